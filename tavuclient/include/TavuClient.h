@@ -1,0 +1,921 @@
+// libTavuClient: the device library's interface as the client uses it.
+//
+// All device work (logins, LAN search, live video, PTZ, recording, search, playback, download,
+// configuration, tours, view projects, record plans, device logs, alarms) goes through these calls.
+// Results are int: greater than 0 is success (often an id or a count), 0 and negative values are
+// error codes. Text in records is local 8-bit text in fixed char arrays. Records have the natural
+// layout of a 64-bit platform (long and pointers are 8 bytes); each size and the offsets the client
+// relies on are checked below.
+//
+// Asynchronous answers arrive through the message callback on the library's own threads.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <ctime>
+#include <list>
+#include <string>
+
+#include <QString>
+
+#define TAVU_API __attribute__((visibility("default")))
+
+static_assert(sizeof(long) == 8, "the device library needs a 64-bit long");
+static_assert(sizeof(void*) == 8, "the device library needs 64-bit pointers");
+static_assert(sizeof(time_t) == 8, "the device library needs a 64-bit time_t");
+
+// ---------------------------------------------------------------------------------------------
+// Result codes
+// ---------------------------------------------------------------------------------------------
+enum tagTavu_Result {
+    Tavu_Result_Success = 1,
+    Tavu_Result_Unknown = 0,
+    Tavu_Result_InvalidParam = -1,
+    Tavu_Result_DeviceNotExist = -2,
+    Tavu_Result_Offline = -3,
+    Tavu_Result_Timeout = -4,
+    Tavu_Result_ConnectServerError = -5,
+    Tavu_Result_GroupNotExist = -6,
+    Tavu_Result_InvalidPassword = -7,
+    Tavu_Result_UserNotExist = -8,
+    Tavu_Result_DeviceNameExist = -12,
+    Tavu_Result_DeviceIPExist = -13,
+    Tavu_Result_GroupExist = -14,
+    Tavu_Result_NoPower = -15,
+    Tavu_Result_ViewNameExist = -23,
+    Tavu_Result_NotSupported = -25,
+    Tavu_Result_UserLocked = -27,
+    Tavu_Result_InBlackList = -28,
+    Tavu_Result_ViewCountLimit = -33,
+    Tavu_Result_NotSupported2 = -41,
+    Tavu_Result_NeedReboot = -100,
+};
+
+// ---------------------------------------------------------------------------------------------
+// Enumerations
+// ---------------------------------------------------------------------------------------------
+
+// Message types of the message callback.
+enum tagTavu_MsgType {
+    Tavu_Msg_Device = 1,   // device events (online, offline, talk, reboot, logs, record search, ...)
+    Tavu_Msg_RealPlay = 2, // live stream events
+    Tavu_Msg_PlayWnd = 3,  // play window, playback and download events
+    Tavu_Msg_Config = 4,   // configuration answers
+    Tavu_Msg_Text = 7,     // text for the operator (sub 1, UTF-8)
+    Tavu_Msg_Alarm = 8,    // alarms; sub is the alarm kind
+};
+
+// Sub types of Tavu_Msg_Device.
+enum {
+    Tavu_DevMsg_Info = 1,          // the device record changed
+    Tavu_DevMsg_Status = 3,        // b > 0 online, otherwise the login error
+    Tavu_DevMsg_Offline = 4,
+    Tavu_DevMsg_TalkOpened = 5,    // a channel, b result
+    Tavu_DevMsg_TalkClosed = 6,
+    Tavu_DevMsg_Reboot = 7,        // b result
+    Tavu_DevMsg_LogEntry = 10,     // text: tagTavu_LogInfo, b flag
+    Tavu_DevMsg_LogPages = 11,     // a previous page available, b next page available
+    Tavu_DevMsg_RecordFound = 12,  // a channel, text: tagTavu_RecordInfo, b 1 file, -2 end, -1 nothing
+    Tavu_DevMsg_LocalRecordStart = 13,
+    Tavu_DevMsg_LocalRecordStop = 14,
+    Tavu_DevMsg_AutoAddress = 15,  // b result
+    Tavu_DevMsg_ModifyIP = 16,     // b result
+    Tavu_DevMsg_ClearLog = 17,     // b result
+};
+
+// Sub types of Tavu_Msg_RealPlay.
+enum {
+    Tavu_StreamMsg_Status = 0,       // a channel, b 0 main / 1 sub opened; (int)n < 0 failed
+    Tavu_StreamMsg_Closed = 1,       // a channel
+    Tavu_StreamMsg_DeviceDrop = 3,   // a channel, b window, (int)n stream
+    Tavu_StreamMsg_ChannelDrop = 4,  // a channel
+};
+
+// Sub types of Tavu_Msg_PlayWnd.
+enum {
+    Tavu_WndMsg_Shown = 0,            // id device, a channel, b window
+    Tavu_WndMsg_Closed = 1,           // id device, a channel, b window
+    Tavu_WndMsg_Capture = 2,          // text path (null: failed), b code, n target
+    Tavu_WndMsg_RecordOn = 3,         // a channel, b window, text non-null
+    Tavu_WndMsg_RecordOff = 4,        // a channel, b window, text null
+    Tavu_WndMsg_Resolution = 7,       // id window, a width, b height
+    Tavu_WndMsg_PlaybackOpened = 8,   // id device, a channel, b window
+    Tavu_WndMsg_PlaybackClosed = 9,   // b window
+    Tavu_WndMsg_DownloadPos = 10,     // id download, a per mille, b state, text file, data device file
+    Tavu_WndMsg_DownloadTimePos = 11, // id download, a per mille, b state, data file, text name (UTF-8)
+    Tavu_WndMsg_DownloadState = 12,   // id download, a channel, text file, b state
+    Tavu_WndMsg_DownloadTimeState = 13, // id download, a channel, text file (UTF-8), b state
+    Tavu_WndMsg_PlaybackArm = 14,     // n != 0 device playback, 0 local
+    Tavu_WndMsg_PlaybackStopped = 15, // b stopped, (int)data window, (int)n kind
+    Tavu_WndMsg_PlaybackSpeed = 16,   // b speed
+    Tavu_WndMsg_TourMode = 17,        // b split of the tour's current project
+    Tavu_WndMsg_PtzResult = 18,       // b command, (int)text result
+    Tavu_WndMsg_Sound = 19,           // b 1 on, 0 off
+    Tavu_WndMsg_Colour = 20,
+    Tavu_WndMsg_Login = 21,
+    Tavu_WndMsg_ViewRemoved = 22,     // text: tagTavu_ViewProjectInfo
+    Tavu_WndMsg_Picture = 23,
+    Tavu_WndMsg_PlatePicture = 24,
+    Tavu_WndMsg_AviDone = 26,         // text converted file
+    Tavu_WndMsg_Proportion = 27,      // a keep, b window
+    Tavu_WndMsg_MaxChannels = 28,
+};
+
+// Sub types of Tavu_Msg_Config.
+enum {
+    Tavu_CfgMsg_Get = 0,          // id, a channel, b command, text the caller's buffer, (int)data length, (int)n result
+    Tavu_CfgMsg_Set = 1,          // id, a channel, b command, (int)text result, data/n JSON answer
+    Tavu_CfgMsg_QualifiedRate = 2,
+    Tavu_CfgMsg_BitRate = 3,      // b command, text range text, (int)n result
+    Tavu_CfgMsg_ChannelNames = 4, // text the caller's buffer, b count
+    Tavu_CfgMsg_DecoderStatus = 5,
+    Tavu_CfgMsg_FishEye = 6,
+    Tavu_CfgMsg_OemStatus = 7,
+    Tavu_CfgMsg_GetByFunction = 8, // b function, (int)n result
+    Tavu_CfgMsg_SetByFunction = 9,
+    Tavu_CfgMsg_Upgrade = 10,      // a 2 batch, b step, (int)text progress, (int)data result, n upgrade id
+};
+
+// Alarm kinds (sub type of Tavu_Msg_Alarm).
+enum tagTavu_AlarmType {
+    Tavu_Alarm_VideoLoss = 0,
+    Tavu_Alarm_Input = 1,
+    Tavu_Alarm_Motion = 2,
+    Tavu_Alarm_VideoAnalyse = 3,
+    Tavu_Alarm_Blind = 4,
+    Tavu_Alarm_DiskFull = 5,
+    Tavu_Alarm_DiskError = 6,
+    Tavu_Alarm_BlurCheck = 7,
+    Tavu_Alarm_Human = 8,
+    Tavu_Alarm_Face = 9,
+};
+
+// Kinds of LAN search.
+enum tagTavu_SearchDeviceType {
+    Tavu_Search_Lan = 0,
+    Tavu_Search_IPv6 = 1,
+};
+
+// Rights of client users; bit n of the rights word is right n.
+enum tagTavu_UserRight {
+    Tavu_Right_Monitor = 0,
+    Tavu_Right_Playback = 1,
+    Tavu_Right_PTZ = 2,
+    Tavu_Right_DeviceConfig = 3,
+    Tavu_Right_DeviceManager = 4,
+    Tavu_Right_ClientLog = 5,
+    Tavu_Right_AlarmConfig = 6,
+    Tavu_Right_Emap = 7,
+    Tavu_Right_ClientConfig = 8,
+    Tavu_Right_Record = 9,
+};
+
+// Vendor codes of devices; 0 is the configured default vendor.
+enum tagTavu_DeviceVendor {
+    Tavu_Vendor_Default = 0,
+    Tavu_Vendor_1 = 1,
+    Tavu_Vendor_3 = 3,
+    Tavu_Vendor_5 = 5,
+    Tavu_Vendor_8 = 8,
+    Tavu_Vendor_9 = 9,
+    Tavu_Vendor_10 = 10,
+};
+
+// Device types (Tavu_DeviceInfo.nDevType); 2 is a single-camera device.
+enum {
+    Tavu_DevType_DVR = 0,
+    Tavu_DevType_NVR = 1,
+    Tavu_DevType_IPC = 2,
+    Tavu_DevType_HVR = 3,
+    Tavu_DevType_Decoder = 4,
+    Tavu_DevType_AIBox = 5,
+};
+
+// Configuration commands the library itself gives a meaning to.
+enum {
+    Tavu_Cfg_SystemInfo = 1,
+    Tavu_Cfg_AlarmOutManual = 343,
+    Tavu_Cfg_Json = 361,
+};
+
+// ---------------------------------------------------------------------------------------------
+// Records
+// ---------------------------------------------------------------------------------------------
+
+// One added device.
+struct TAVU_API Tavu_DeviceInfo {
+    long lDeviceID;
+    long lGroupID;
+    char szDevName[64];
+    char szIP[64];
+    char szUserName[64];
+    char szPassword[64];
+    char szSearchID[32];
+    char szSerialNo[64];
+    int nNetConnType;
+    int nPort;
+    int nChannelNum;
+    int nExtChannelNum;
+    int nAlarmInNum;
+    int nAlarmOutNum;
+    int nLastError;
+    int nLoginType;
+    long lOnline;
+    int nDevType;
+    int nVendor;
+    char reserved416[32];
+    int bNetDetect;
+    int reserved452;
+    void* pOemStatus;
+    char reserved464[64];
+    int nReserved528;
+    int padding532;
+
+    // Defaults the client writes before asking the library to fill a record: user "admin",
+    // port 34567, device type 2, offset 528 set to 1, other listed fields zero. nNetConnType,
+    // offset 452 and the padding are left as they are.
+    Tavu_DeviceInfo()
+    {
+        lDeviceID = 0;
+        lGroupID = 0;
+        std::memset(szDevName, 0, sizeof szDevName);
+        std::memset(szIP, 0, sizeof szIP);
+        std::memcpy(szUserName, "admin", 6);
+        std::memset(szPassword, 0, sizeof szPassword);
+        std::memset(szSearchID, 0, sizeof szSearchID);
+        std::memset(szSerialNo, 0, sizeof szSerialNo);
+        nPort = 34567;
+        nChannelNum = 0;
+        nExtChannelNum = 0;
+        nAlarmInNum = 0;
+        nAlarmOutNum = 0;
+        nLastError = 0;
+        nLoginType = 0;
+        lOnline = 0;
+        nDevType = 2;
+        nVendor = 0;
+        std::memset(reserved416, 0, sizeof reserved416);
+        bNetDetect = 0;
+        pOemStatus = nullptr;
+        std::memset(reserved464, 0, sizeof reserved464);
+        nReserved528 = 1;
+    }
+};
+static_assert(sizeof(Tavu_DeviceInfo) == 536, "Tavu_DeviceInfo");
+static_assert(offsetof(Tavu_DeviceInfo, szDevName) == 16, "szDevName");
+static_assert(offsetof(Tavu_DeviceInfo, szIP) == 80, "szIP");
+static_assert(offsetof(Tavu_DeviceInfo, szUserName) == 144, "szUserName");
+static_assert(offsetof(Tavu_DeviceInfo, szPassword) == 208, "szPassword");
+static_assert(offsetof(Tavu_DeviceInfo, szSearchID) == 272, "szSearchID");
+static_assert(offsetof(Tavu_DeviceInfo, szSerialNo) == 304, "szSerialNo");
+static_assert(offsetof(Tavu_DeviceInfo, nNetConnType) == 368, "nNetConnType");
+static_assert(offsetof(Tavu_DeviceInfo, nPort) == 372, "nPort");
+static_assert(offsetof(Tavu_DeviceInfo, nChannelNum) == 376, "nChannelNum");
+static_assert(offsetof(Tavu_DeviceInfo, nExtChannelNum) == 380, "nExtChannelNum");
+static_assert(offsetof(Tavu_DeviceInfo, nAlarmInNum) == 384, "nAlarmInNum");
+static_assert(offsetof(Tavu_DeviceInfo, nLastError) == 392, "nLastError");
+static_assert(offsetof(Tavu_DeviceInfo, nLoginType) == 396, "nLoginType");
+static_assert(offsetof(Tavu_DeviceInfo, lOnline) == 400, "lOnline");
+static_assert(offsetof(Tavu_DeviceInfo, nDevType) == 408, "nDevType");
+static_assert(offsetof(Tavu_DeviceInfo, nVendor) == 412, "nVendor");
+static_assert(offsetof(Tavu_DeviceInfo, bNetDetect) == 448, "bNetDetect");
+static_assert(offsetof(Tavu_DeviceInfo, pOemStatus) == 456, "pOemStatus");
+static_assert(offsetof(Tavu_DeviceInfo, nReserved528) == 528, "offset 528");
+
+// The OEM status block the library keeps per device (reached through Tavu_DeviceInfo.pOemStatus).
+struct Tavu_OemStatus {
+    int nConnections;
+    char reserved4[164];
+    char szVersion[64];
+};
+static_assert(sizeof(Tavu_OemStatus) == 232, "Tavu_OemStatus");
+static_assert(offsetof(Tavu_OemStatus, szVersion) == 168, "szVersion");
+
+// One device group.
+struct Tavu_DeviceGroupInfo {
+    long lGroupID;
+    char szGroupName[64];
+};
+static_assert(sizeof(Tavu_DeviceGroupInfo) == 72, "Tavu_DeviceGroupInfo");
+
+// One client user.
+struct Tavu_UserInfo {
+    long lUserID;
+    char szUserName[64];
+    char szPassword[64];
+    int nLoginType;  // 0 local account, 1 cloud account
+    int nUserType;   // 0 administrator, otherwise operator
+    unsigned int nUserRight; // bit n: right n of tagTavu_UserRight
+    int padding148;
+};
+static_assert(sizeof(Tavu_UserInfo) == 152, "Tavu_UserInfo");
+static_assert(offsetof(Tavu_UserInfo, szUserName) == 8, "szUserName");
+static_assert(offsetof(Tavu_UserInfo, szPassword) == 72, "szPassword");
+static_assert(offsetof(Tavu_UserInfo, nLoginType) == 136, "nLoginType");
+static_assert(offsetof(Tavu_UserInfo, nUserType) == 140, "nUserType");
+static_assert(offsetof(Tavu_UserInfo, nUserRight) == 144, "nUserRight");
+
+// One client log entry, one alarm or one device log record.
+struct tagTavu_LogInfo {
+    int nLogType;     // 0 operation, 1 alarm
+    int nSubLogType;
+    int nYear;
+    int nMonth;
+    int nDay;
+    int nReserved20;
+    int nHour;
+    int nMinute;
+    int nSecond;
+    int padding36;
+    long lDeviceID;   // -1: no device
+    int nChannel;     // -1: no channel
+    char szUserName[64];
+    int nReserved;
+    char szInfo[256];
+    int nAlarmState;
+    int padding380;
+};
+typedef tagTavu_LogInfo Tavu_LogInfo;
+static_assert(sizeof(tagTavu_LogInfo) == 384, "tagTavu_LogInfo");
+static_assert(offsetof(tagTavu_LogInfo, nHour) == 24, "nHour");
+static_assert(offsetof(tagTavu_LogInfo, lDeviceID) == 40, "lDeviceID");
+static_assert(offsetof(tagTavu_LogInfo, nChannel) == 48, "nChannel");
+static_assert(offsetof(tagTavu_LogInfo, szUserName) == 52, "szUserName");
+static_assert(offsetof(tagTavu_LogInfo, nReserved) == 116, "nReserved");
+static_assert(offsetof(tagTavu_LogInfo, szInfo) == 120, "szInfo");
+static_assert(offsetof(tagTavu_LogInfo, nAlarmState) == 376, "nAlarmState");
+
+// One record file of a search.
+struct tagTavu_RecordInfo {
+    long lDeviceID;
+    int nChannel;
+    int nReserved12;
+    int nRemote;      // nonzero: the file lies on the device; 0: a local file
+    int nReserved20;
+    int nRecordType;  // 0 to 14
+    int nReserved28;
+    int nFileSize;    // KB
+    int nReserved36;
+    char szFileName[108];
+    int nReserved148;
+    time_t nBeginTime;
+    time_t nEndTime;
+};
+typedef tagTavu_RecordInfo Tavu_RecordInfo;
+static_assert(sizeof(tagTavu_RecordInfo) == 168, "tagTavu_RecordInfo");
+static_assert(offsetof(tagTavu_RecordInfo, nRemote) == 16, "nRemote");
+static_assert(offsetof(tagTavu_RecordInfo, nRecordType) == 24, "nRecordType");
+static_assert(offsetof(tagTavu_RecordInfo, nFileSize) == 32, "nFileSize");
+static_assert(offsetof(tagTavu_RecordInfo, szFileName) == 40, "szFileName");
+static_assert(offsetof(tagTavu_RecordInfo, nBeginTime) == 152, "nBeginTime");
+static_assert(offsetof(tagTavu_RecordInfo, nEndTime) == 160, "nEndTime");
+
+// One time span of one channel to play back or download.
+struct tagTavu_TimeRecordInfo {
+    long lDeviceID;
+    int nChannel;
+    int nRecordType;
+    time_t nBeginTime;
+    time_t nEndTime;
+    char szFileName[108];
+    int nReserved140;
+};
+typedef tagTavu_TimeRecordInfo Tavu_TimeRecordInfo;
+static_assert(sizeof(tagTavu_TimeRecordInfo) == 144, "tagTavu_TimeRecordInfo");
+static_assert(offsetof(tagTavu_TimeRecordInfo, nBeginTime) == 16, "nBeginTime");
+static_assert(offsetof(tagTavu_TimeRecordInfo, nEndTime) == 24, "nEndTime");
+static_assert(offsetof(tagTavu_TimeRecordInfo, szFileName) == 32, "szFileName");
+
+// One device found by a LAN search.
+struct TAVU_API Tavu_LanDeviceInfo {
+    char szDevName[64];
+    char szHostIP[16];
+    char szSubmask[16];
+    char szGateway[16];
+    char szSerialNo[64];
+    char szSearchID[32];
+    int nPort;
+    int nReserved212[7];
+    unsigned char bReserved240;
+    char padding241[3];
+    int nVendor;
+    int nReserved248;
+    int nReserved252;
+    char szIPv6Submask[32];
+    char szIP[40];
+    char szAccountInit1[8];
+    char szAccountInit2[10];
+    char szIPv6Gateway[40];
+    char szReserved386[8];
+    char szReserved394[128];
+    char reserved522[2];
+    char szReserved524[32];
+
+    Tavu_LanDeviceInfo()
+    {
+        std::memset(this, 0, sizeof *this);
+        nPort = 34567;
+    }
+};
+static_assert(sizeof(Tavu_LanDeviceInfo) == 556, "Tavu_LanDeviceInfo");
+static_assert(offsetof(Tavu_LanDeviceInfo, szHostIP) == 64, "szHostIP");
+static_assert(offsetof(Tavu_LanDeviceInfo, szSubmask) == 80, "szSubmask");
+static_assert(offsetof(Tavu_LanDeviceInfo, szGateway) == 96, "szGateway");
+static_assert(offsetof(Tavu_LanDeviceInfo, szSerialNo) == 112, "szSerialNo");
+static_assert(offsetof(Tavu_LanDeviceInfo, szSearchID) == 176, "szSearchID");
+static_assert(offsetof(Tavu_LanDeviceInfo, nPort) == 208, "nPort");
+static_assert(offsetof(Tavu_LanDeviceInfo, bReserved240) == 240, "byte 240");
+static_assert(offsetof(Tavu_LanDeviceInfo, nVendor) == 244, "nVendor");
+static_assert(offsetof(Tavu_LanDeviceInfo, nReserved248) == 248, "int 248");
+static_assert(offsetof(Tavu_LanDeviceInfo, szIPv6Submask) == 256, "szIPv6Submask");
+static_assert(offsetof(Tavu_LanDeviceInfo, szIP) == 288, "szIP");
+static_assert(offsetof(Tavu_LanDeviceInfo, szAccountInit1) == 328, "text 328");
+static_assert(offsetof(Tavu_LanDeviceInfo, szAccountInit2) == 336, "text 336");
+static_assert(offsetof(Tavu_LanDeviceInfo, szIPv6Gateway) == 346, "szIPv6Gateway");
+static_assert(offsetof(Tavu_LanDeviceInfo, szReserved386) == 386, "text 386");
+static_assert(offsetof(Tavu_LanDeviceInfo, szReserved394) == 394, "text 394");
+static_assert(offsetof(Tavu_LanDeviceInfo, szReserved524) == 524, "text 524");
+
+// One window of a saved layout (view projects and tour projects).
+struct tagTavu_WndChannel {
+    unsigned char bValid; // bit 0: a channel is bound
+    char reserved1[7];
+    long lDeviceID;
+    int nChannel;
+    int nStream;
+};
+static_assert(sizeof(tagTavu_WndChannel) == 24, "tagTavu_WndChannel");
+
+// One saved view project of a live-view page.
+struct tagTavu_ViewProjectInfo {
+    int nID;
+    char szName[68];
+    int nWndMode;
+    int nReserved76;
+    tagTavu_WndChannel stWnd[64];
+};
+static_assert(sizeof(tagTavu_ViewProjectInfo) == 1616, "tagTavu_ViewProjectInfo");
+static_assert(offsetof(tagTavu_ViewProjectInfo, nWndMode) == 72, "nWndMode");
+static_assert(offsetof(tagTavu_ViewProjectInfo, stWnd) == 80, "stWnd");
+
+// One tour group.
+struct Tavu_TourGroupInfo {
+    int nGroupID;
+    int nReserved4;
+    char szGroupName[64];
+};
+static_assert(sizeof(Tavu_TourGroupInfo) == 72, "Tavu_TourGroupInfo");
+
+// One tour project.
+struct tagTavu_ProjectInfo {
+    int nProjectID;
+    int nGroupID;
+    char szProjectName[64];
+    int nStayTime;
+    int nReserved76;
+    tagTavu_WndChannel stWnd[64];
+    int nWndNum;
+    int nReserved1620;
+};
+static_assert(sizeof(tagTavu_ProjectInfo) == 1624, "tagTavu_ProjectInfo");
+static_assert(offsetof(tagTavu_ProjectInfo, nStayTime) == 72, "nStayTime");
+static_assert(offsetof(tagTavu_ProjectInfo, stWnd) == 80, "stWnd");
+static_assert(offsetof(tagTavu_ProjectInfo, nWndNum) == 1616, "nWndNum");
+
+// Picture colours of a play window: brightness, contrast, saturation, hue (0 to 128), then hue and
+// saturation again.
+struct tagTavu_ColorInfo {
+    int nBrightness;
+    int nContrast;
+    int nSaturation;
+    int nHue;
+    int nHue2;
+    int nSaturation2;
+};
+static_assert(sizeof(tagTavu_ColorInfo) == 24, "tagTavu_ColorInfo");
+
+// The local recording plan of one play window.
+struct RecordPlanUnit {
+    int nWndNo;
+    unsigned char bRecord;
+    unsigned char reserved5;
+    short nFlag;
+    long lBeginTime; // second of the day
+    long lEndTime;
+    unsigned char bDays[8];
+
+    RecordPlanUnit()
+        : nWndNo(0), bRecord(0), reserved5(0), nFlag(1), lBeginTime(0), lEndTime(86399)
+    {
+        std::memset(bDays, 1, sizeof bDays);
+    }
+};
+static_assert(sizeof(RecordPlanUnit) == 32, "RecordPlanUnit");
+static_assert(offsetof(RecordPlanUnit, nFlag) == 6, "nFlag");
+static_assert(offsetof(RecordPlanUnit, lBeginTime) == 8, "lBeginTime");
+static_assert(offsetof(RecordPlanUnit, bDays) == 24, "bDays");
+
+// The library's local recording settings.
+struct TAVU_API RecordSettings {
+    int nReserveSpace; // MB kept free on each record volume
+    int nPacketTime;   // minutes per record file
+    bool bOverwrite;
+    std::list<std::string> lstRecordPath; // folder of each chosen volume
+
+    RecordSettings() : nReserveSpace(5000), nPacketTime(0), bOverwrite(false) {}
+    ~RecordSettings() = default;
+};
+static_assert(sizeof(RecordSettings) == 40, "RecordSettings");
+
+// One time section of a schedule.
+struct tagTavu_TimeSection {
+    int bEnable;
+    int nStartHour;
+    int nStartMinute;
+    int nStartSecond;
+    int nEndHour;
+    int nEndMinute;
+    int nEndSecond;
+};
+static_assert(sizeof(tagTavu_TimeSection) == 28, "tagTavu_TimeSection");
+
+// A weekly schedule: 7 days (Sunday first) of 6 sections.
+struct tagTavu_WorkSheet {
+    tagTavu_TimeSection stSection[7][6];
+};
+static_assert(sizeof(tagTavu_WorkSheet) == 1176, "tagTavu_WorkSheet");
+
+// One channel of the record plan.
+struct tagTavu_RecordPlanDevice {
+    long lIndex;
+    long lDeviceID;
+    char szDevName[64];
+    char szIP[64];
+    int nPort;
+    char szSerialNo[64];
+    char szSearchID[32];
+    char szUserName[64];
+    char szPassword[64];
+    int nChannel;
+    char szChannelName[64];
+    int nStream;
+    int nDevType;
+    int nLoginType;
+    int nVendor;
+    int nFixedA;
+    int nFixedB;
+};
+static_assert(sizeof(tagTavu_RecordPlanDevice) == 464, "tagTavu_RecordPlanDevice");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nPort) == 144, "nPort");
+static_assert(offsetof(tagTavu_RecordPlanDevice, szSerialNo) == 148, "szSerialNo");
+static_assert(offsetof(tagTavu_RecordPlanDevice, szSearchID) == 212, "szSearchID");
+static_assert(offsetof(tagTavu_RecordPlanDevice, szUserName) == 244, "szUserName");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nChannel) == 372, "nChannel");
+static_assert(offsetof(tagTavu_RecordPlanDevice, szChannelName) == 376, "szChannelName");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nStream) == 440, "nStream");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nFixedB) == 460, "nFixedB");
+
+// One day of a record-plan channel's week.
+struct tagTavu_RecordPlanTimeInfo {
+    int nCount;
+    struct {
+        int nTypeMask; // 4 normal, 2 smart alert, 1 alarm
+        int nBeginTime;
+        int nEndTime;
+    } stSection[6];
+};
+static_assert(sizeof(tagTavu_RecordPlanTimeInfo) == 76, "tagTavu_RecordPlanTimeInfo");
+
+// The week of one record-plan channel.
+struct tagTavu_RecordPlanTime {
+    long lDeviceID;
+    int nChannel;
+    tagTavu_RecordPlanTimeInfo stDayInfo[7]; // Sunday first
+};
+static_assert(sizeof(tagTavu_RecordPlanTime) == 544, "tagTavu_RecordPlanTime");
+static_assert(offsetof(tagTavu_RecordPlanTime, stDayInfo) == 12, "stDayInfo");
+
+// The client's alarm linkage of one alarm kind.
+struct AlarmSettingItem {
+    int nIndex;
+    unsigned char bEnable;
+    unsigned char bSound;
+    unsigned char bMaxWindow;
+    unsigned char bAlarmTip;
+    unsigned char bCapture;
+    unsigned char bRecord;
+    unsigned char bShowVideo;
+    unsigned char reserved11;
+    int nShowVideoTime;
+    int nRecordTime;
+    int nCaptureNum;
+    int nIgnoreTime;
+    int nBeginTime;
+    int nEndTime;
+    int nReserved36;
+    int nPtzType;  // 0 none, 1 preset, 2 cruise
+    int nPtzValue;
+    char szSoundPath[256];
+
+    AlarmSettingItem()
+        : nIndex(0), bEnable(0), bSound(1), bMaxWindow(0), bAlarmTip(0), bCapture(0), bRecord(0),
+          bShowVideo(0), reserved11(0), nShowVideoTime(20), nRecordTime(20), nCaptureNum(0),
+          nIgnoreTime(5), nBeginTime(0), nEndTime(86399), nReserved36(0), nPtzType(0), nPtzValue(0)
+    {
+        std::memset(szSoundPath, 0, sizeof szSoundPath);
+    }
+};
+static_assert(sizeof(AlarmSettingItem) == 304, "AlarmSettingItem");
+static_assert(offsetof(AlarmSettingItem, nShowVideoTime) == 12, "nShowVideoTime");
+static_assert(offsetof(AlarmSettingItem, nPtzType) == 40, "nPtzType");
+static_assert(offsetof(AlarmSettingItem, szSoundPath) == 48, "szSoundPath");
+
+// The client's alarm linkage of one device channel: one entry per alarm kind.
+struct AlarmSettings {
+    int nReserved0;
+    int nReserved4;
+    AlarmSettingItem stItem[11];
+
+    AlarmSettings() : nReserved0(0), nReserved4(0)
+    {
+        for (int i = 0; i < 11; ++i)
+            stItem[i].nIndex = i;
+    }
+};
+static_assert(sizeof(AlarmSettings) == 3352, "AlarmSettings");
+
+// Arming record of one device channel, exchanged whole.
+struct Tavu_AlarmArmConfig {
+    unsigned char data[1480];
+};
+static_assert(sizeof(Tavu_AlarmArmConfig) == 1480, "Tavu_AlarmArmConfig");
+
+// Screen split of a decoder output.
+struct tagTavu_SplitControl {
+    int nWnd;   // the window shown alone, 0 when the split shows several
+    int nSplit; // 1, 4, 8, 9, 16, 25, 36 or 64
+    char reserved8[8];
+};
+static_assert(sizeof(tagTavu_SplitControl) == 16, "tagTavu_SplitControl");
+
+// One update check of the client program.
+struct tagTavu_AppUpdateInfo {
+    char szVersion[32];
+    char szUpdateInfo[128];
+    char szWhatsNew[1024];
+};
+static_assert(sizeof(tagTavu_AppUpdateInfo) == 1184, "tagTavu_AppUpdateInfo");
+
+// A face found by an AI device, handed to the live view whole.
+struct tagTavu_AIFaceInfo_CV_Face {
+    unsigned char data[4764];
+};
+static_assert(sizeof(tagTavu_AIFaceInfo_CV_Face) == 4764, "tagTavu_AIFaceInfo_CV_Face");
+
+// A point of a picture (digital zoom).
+struct tagTavu_Point {
+    int x;
+    int y;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Callbacks (all called on the library's threads)
+// ---------------------------------------------------------------------------------------------
+typedef void (*fTavuMsgCallBack)(int nType, int nSubType, long lID, int nValue1, int nValue2, char* pText,
+                                 char* pData, unsigned long nLength, void* pUser);
+// Playback position (a device or window, b position, -1 at the end, c total) and download progress.
+typedef void (*fTavuPlayEndCallBack)(long a, long b, long c, void* pUser);
+// The video of the frame object lFrame ended.
+typedef bool (*fTavuVideoDataEndCallBack)(long lFrame);
+// One exported device log entry.
+typedef void (*fTavuDevLogExportCallBack)(tagTavu_LogInfo* pInfo, void* pUser);
+
+// ---------------------------------------------------------------------------------------------
+// Functions
+// ---------------------------------------------------------------------------------------------
+extern "C" {
+
+// Lifecycle
+TAVU_API int Tavu_Client_Init(void* pReserved, fTavuMsgCallBack fnMsg, void* pUser, int nFlag);
+TAVU_API int Tavu_Client_SetVideoDataEndCallback(fTavuVideoDataEndCallBack fn);
+TAVU_API int Tavu_Client_UnInit();
+TAVU_API int Tavu_Client_GetVendorCap();
+TAVU_API int Tavu_Client_GetPlatformCap();
+TAVU_API int Tavu_Client_CheckAppUpdate(tagTavu_AppUpdateInfo* pInfo);
+
+// Play windows and live video. A play window is 0 to 447; view is the window's frame object, which
+// receives pictures through its slot slot_BufferChange(unsigned long, int, int, int).
+TAVU_API int Tavu_Client_CreatePlayWindow(int nWndNo, void* pView, int nFlag);
+TAVU_API int Tavu_Client_GetWndChannelInfo(int nWndNo, long* pDeviceID, int* pChannel);
+TAVU_API int Tavu_Client_StartPreview(long lDeviceID, int nWndNo, int nChannel, int nStream, int nFlag);
+TAVU_API int Tavu_Client_StopPreviewByWnd(int nWndNo, int nFlag);
+TAVU_API int Tavu_Client_StopPreview(long lDeviceID, int nChannel);
+TAVU_API int Tavu_Client_IsWindowPlaying(int nWndNo);
+TAVU_API int Tavu_Client_DisplayRegion(int nWndNo, tagTavu_Point from, tagTavu_Point to, int nWidth, int nHeight,
+                                       bool bEnable);
+TAVU_API int Tavu_Client_GetVideoSize(int nWndNo, int* pWidth, int* pHeight);
+TAVU_API int Tavu_Client_SetPlayRenderStatus(int nFirstWnd, int nSecondWnd, int nState);
+TAVU_API int Tavu_Client_SetFluencylevel(int nLevel);
+TAVU_API int Tavu_Client_IsSupportOpenGL();
+TAVU_API int Tavu_Client_SetFishEyeMode(long lDeviceID, int nChannel, int nMode);
+TAVU_API int Tavu_Client_RegisterAllCallback(int nFirst, int nLast, void* pUser, long lValue);
+
+// Talk and audio
+TAVU_API int Tavu_Client_StartTalk(long lDeviceID, int nChannel);
+TAVU_API int Tavu_Client_StopTalk(long lDeviceID, int nChannel);
+TAVU_API int Tavu_Client_OpenTalk(int nWndNo, bool bOpen);
+TAVU_API int Tavu_CLient_InputAudioData(int nWndNo, unsigned char* pData, unsigned long nLength);
+TAVU_API int Tavu_CLient_OpenAudioRecord(void* pUser, long a, long b, long c, long d, long e,
+                                         tagTavu_DeviceVendor nVendor);
+TAVU_API void Tavu_CLient_CloseAudioRecord(tagTavu_DeviceVendor nVendor);
+
+// Window tools: capture, local recording, sound, colour, PTZ
+TAVU_API int Tavu_Client_CaptureByWnd(int nWndNo, int nType, char* szPath);
+TAVU_API int Tavu_Client_CaptureByChannel(long lDeviceID, int nChannel, int nValue, char* szPath, int nTarget);
+TAVU_API int Tavu_Client_SetCapturePath(const char* szPath);
+TAVU_API int Tavu_Client_GetCapturePath(char* szBuffer, int nSize);
+TAVU_API int Tavu_Client_GetRecordPlan(int nWndNo, RecordPlanUnit* pPlan);
+TAVU_API int Tavu_Client_SetRecordPlan(RecordPlanUnit* pPlan);
+TAVU_API int Tavu_Client_isRecording(int nWndNo);
+TAVU_API int Tavu_Client_StopAllRecord();
+TAVU_API int Tavu_Client_OpenSound(int nWndNo);
+TAVU_API int Tavu_Client_CloseSound(int nWndNo);
+TAVU_API int Tavu_Client_isSounding(int nWndNo);
+TAVU_API int Tavu_Client_SetColorInfo(int nWndNo, tagTavu_ColorInfo* pInfo);
+TAVU_API int Tavu_Client_GetColorInfo(int nWndNo, tagTavu_ColorInfo* pInfo);
+TAVU_API int Tavu_Client_SendPTZCommand(int nWndNo, int nCommand, int nValue, int nAction);
+TAVU_API int Tavu_Client_SendPTZCtrl(long lDeviceID, int nChannel, int nCommand, int nValue, int nAction);
+
+// Devices and groups
+TAVU_API int Tavu_Client_AddDeviceByIP(const char* szIP, int nPort, const char* szUser, const char* szPassword,
+                                       int nVendor, const char* szName, long lGroupID, int nChannelNum,
+                                       int nDevType, int nMode);
+TAVU_API int Tavu_Client_AddDeviceByUUID(const char* szSerial, const char* szUser, const char* szPassword,
+                                         int nVendor, const char* szName, long lGroupID);
+TAVU_API int Tavu_Client_AddDeviceByID(const char* szSerial, const char* szUser, const char* szPassword,
+                                       int nVendor, const char* szName, long lGroupID);
+TAVU_API int Tavu_Client_EditDevice(long lDeviceID, Tavu_DeviceInfo* pInfo);
+TAVU_API int Tavu_Client_RemoveDevice(long lDeviceID);
+TAVU_API int Tavu_Client_GetDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo);
+TAVU_API int Tavu_Client_GetFirstDevice(Tavu_DeviceInfo* pInfo, long lGroupID);
+TAVU_API int Tavu_Client_GetNextDevice(Tavu_DeviceInfo* pInfo, long lGroupID);
+TAVU_API int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* pCount);
+TAVU_API int Tavu_Client_GetDeviceByID(const char* szKey, Tavu_DeviceInfo* pInfo);
+TAVU_API int Tavu_Client_GetDeviceByIP(const char* szIP, Tavu_DeviceInfo* pInfo);
+TAVU_API int Tavu_Client_GetDeviceByCloudID(const char* szCloudID, Tavu_DeviceInfo* pInfo);
+TAVU_API int Tavu_Client_DeviceLoginOrLogout(long lDeviceID, int bLogin);
+TAVU_API int Tavu_Client_RebootDevice(long lDeviceID);
+TAVU_API int Tavu_Client_SycDeviceTime(long lDeviceID);
+TAVU_API int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID);
+TAVU_API int Tavu_Client_GetChannelName(long lDeviceID, char* pBuffer);
+TAVU_API int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer);
+TAVU_API int Tavu_Client_AddGroup(const char* szName);
+TAVU_API int Tavu_Client_RemoveGroup(long lGroupID);
+TAVU_API int Tavu_Client_EditGroup(long lGroupID, char* szName);
+TAVU_API int Tavu_Client_GetGroupList(Tavu_DeviceGroupInfo* pArray, int* pCount);
+TAVU_API int Tavu_Client_GetGroupInfo(long lGroupID, Tavu_DeviceGroupInfo* pInfo);
+TAVU_API int Tavu_Client_GetGroupInfoByName(const char* szName, Tavu_DeviceGroupInfo* pInfo);
+
+// Device addressing and upgrades
+TAVU_API void Tavu_Client_EnableAutoModDeviceIP(bool bEnable);
+TAVU_API int Tavu_Client_SetAutoModifyIP(bool bEnable);
+TAVU_API int Tavu_Client_ModifyIPWithoutLogin(const char* szSearchID, const char* szIP, int nPort,
+                                              const char* szMask, const char* szGateway, const char* szUser,
+                                              const char* szPassword);
+TAVU_API int Tavu_Client_GetAutoGetAddress(long lDeviceID, char* pData);
+TAVU_API int Tavu_Client_ModifyDeviceIP(long lDeviceID, char* pData);
+TAVU_API int Tavu_Client_TestIP(const char* szIP);
+TAVU_API int Tavu_Client_StartDeviceUpgrade(long lDeviceID, char* pData, int nLength, int nMode);
+TAVU_API int Tavu_Client_StartDeviceBatchUpgrade(char* szPath, int nLength, long* pDevices, int nCount);
+
+// Client users
+TAVU_API int Tavu_Client_UserLogin(const char* szName, const char* szPassword, int nLoginType, char* szServer);
+TAVU_API int Tavu_Client_GetLoginedUser(Tavu_UserInfo* pInfo);
+TAVU_API int Tavu_Client_GetUserPower(tagTavu_UserRight nRight);
+TAVU_API int Tavu_Client_GetFirstUser(Tavu_UserInfo* pInfo);
+TAVU_API int Tavu_Client_GetNextUser(Tavu_UserInfo* pInfo);
+TAVU_API int Tavu_Client_AddUser(const char* szName, const char* szPassword, int nRights);
+TAVU_API int Tavu_Client_EditUser(const char* szOldName, const char* szName, const char* szPassword, int nRights);
+TAVU_API int Tavu_Client_RemoveUser(const char* szName);
+TAVU_API int Tavu_Client_CheckUserExist(char* szName);
+TAVU_API int Tavu_Client_AddDeviceToUser(const char* szName, long lDeviceID);
+TAVU_API int Tavu_Client_RemoveDeviceFromUser(const char* szName, long lDeviceID);
+TAVU_API int Tavu_Client_WriteLocalLogInfo(tagTavu_LogInfo info);
+
+// LAN search: blocks for nTimeout ms; *pCount holds the capacity and receives the number found.
+TAVU_API int Tavu_Client_SearchDevice(Tavu_LanDeviceInfo* pArray, int* pCount, bool bFlag, int nTimeout,
+                                      tagTavu_SearchDeviceType nType);
+
+// View projects
+TAVU_API int Tavu_Client_CreateViewProject(const char* szName, int nBaseWnd, int nWndMode);
+TAVU_API int Tavu_Client_GetViewProject(int nID, tagTavu_ViewProjectInfo* pInfo);
+TAVU_API int Tavu_Client_RemoveViewProject(int nID);
+TAVU_API int Tavu_Client_GetFirstViewProject(tagTavu_ViewProjectInfo* pInfo);
+TAVU_API int Tavu_Client_GetNextViewProject(tagTavu_ViewProjectInfo* pInfo);
+
+// Tours
+TAVU_API int Tavu_Client_GetTourGroupCount();
+TAVU_API int Tavu_Client_GetFirstTourGroup(Tavu_TourGroupInfo* pInfo);
+TAVU_API int Tavu_Client_GetNextTourGroup(Tavu_TourGroupInfo* pInfo);
+TAVU_API int Tavu_Client_AppendTourGroup(Tavu_TourGroupInfo* pInfo);
+TAVU_API int Tavu_Client_RemoveTourGroup(int nGroupID);
+TAVU_API int Tavu_Client_GetTourGroup(int nGroupID, Tavu_TourGroupInfo* pInfo);
+TAVU_API int Tavu_Client_EditTourGroup(int nGroupID, Tavu_TourGroupInfo* pInfo);
+TAVU_API int Tavu_Client_GetTourProjectsCount();
+TAVU_API int Tavu_Client_GetTourProjectsCountByGroupID(int nGroupID);
+TAVU_API int Tavu_Client_GetFirstTourProject(tagTavu_ProjectInfo* pInfo);
+TAVU_API int Tavu_Client_GetNextTourProject(tagTavu_ProjectInfo* pInfo);
+TAVU_API int Tavu_Client_AppendTourProject(tagTavu_ProjectInfo* pInfo);
+TAVU_API int Tavu_Client_RemoveTourProject(int nProjectID);
+TAVU_API int Tavu_Client_GetTourProject(int nProjectID, tagTavu_ProjectInfo* pInfo);
+TAVU_API int Tavu_Client_EditTourProject(int nProjectID, tagTavu_ProjectInfo* pInfo);
+TAVU_API int Tavu_Client_StartTour(int nBaseWnd, int nGroupID);
+TAVU_API int Tavu_Client_StopTour();
+TAVU_API int Tavu_Client_IsTouring();
+
+// Record search and playback
+TAVU_API int Tavu_Client_QueryDeviceRecord(long lDeviceID, int nChannel, time_t tFrom, time_t tTo, int nType,
+                                           int nValue1, int nValue2);
+TAVU_API int Tavu_Client_QureyLocalRecordByChannel(long lDeviceID, int nChannel, time_t tFrom, time_t tTo,
+                                                   int nType, tagTavu_RecordInfo* pArray, int* pCount);
+TAVU_API int Tavu_Client_QureyLocalRecordByWnd(int nWndNo, time_t tFrom, time_t tTo, int nType,
+                                               tagTavu_RecordInfo* pArray, int* pCount);
+TAVU_API int Tavu_Client_PlaybackByFile(int nWndNo, tagTavu_RecordInfo* pArray, int nCount, time_t tStart,
+                                        fTavuPlayEndCallBack fn, void* pUser);
+TAVU_API int Tavu_Client_PlaybackByTime(int nWndNo, tagTavu_TimeRecordInfo* pArray, int nCount, time_t tStart,
+                                        fTavuPlayEndCallBack fn, void* pUser);
+TAVU_API int Tavu_Client_StopPlayback(int nWndNo);
+TAVU_API int Tavu_Client_StopAllPlayback();
+TAVU_API int Tavu_Client_PasuePlayback(int nWndNo);
+TAVU_API int Tavu_Client_FastPlayback(int nWndNo);
+TAVU_API int Tavu_Client_SlowPlayback(int nWndNo);
+TAVU_API int Tavu_Client_SeekPlayback(int nWndNo, unsigned long nTime);
+TAVU_API int Tavu_Client_GetPlaybackStatus(int nWndNo, int* pStatus);
+TAVU_API int Tavu_Client_PlaybackNextFrame(int nWndNo);
+TAVU_API int Tavu_Client_PlaybackPreFrame(int nWndNo);
+TAVU_API int Tavu_Client_GetPlayStatus(int nWndNo, int* pStatus);
+TAVU_API int Tavu_Client_GetPlaySpeed(int nWndNo);
+
+// Downloads; progress arrives through the message callback and fn.
+TAVU_API int Tavu_Client_StartDownloadRecordFile(tagTavu_RecordInfo* pInfo, fTavuPlayEndCallBack fn, void* pUser);
+TAVU_API int Tavu_Client_DownloadByTime(tagTavu_TimeRecordInfo* pInfo, fTavuPlayEndCallBack fn, void* pUser);
+TAVU_API int Tavu_Client_StopDownloadRecordFile(int nDownloadID);
+TAVU_API int Tavu_Client_StopDownloadRecordByTime(int nDownloadID);
+TAVU_API int Tavu_Client_SetDownloadPath(const char* szPath);
+TAVU_API int Tavu_Client_GetDownloadPath(char* szBuffer, int nSize);
+TAVU_API int Tavu_Client_AlarmRecordPath(char* szPath, int bSet);
+
+// Local recording settings and record plans
+TAVU_API int Tavu_Client_GetRecordSettings(RecordSettings* pSettings);
+TAVU_API int Tavu_Client_SetRecordSettings(RecordSettings* pSettings);
+TAVU_API int Tavu_Client_AddRecordPlanDevice(tagTavu_RecordPlanDevice device);
+TAVU_API int Tavu_Client_GetAllRecordPlanDevices(tagTavu_RecordPlanDevice* pArray, int nCapacity);
+TAVU_API int Tavu_Client_AddRecordPlanTime(tagTavu_RecordPlanTime* pPlan);
+TAVU_API void Tavu_Client_RemoveRecordPlanTime(long lDeviceID, int nChannel);
+TAVU_API int Tavu_Client_GetRecordPlanTimeByIDandChannel(tagTavu_RecordPlanTime* pPlan, long lDeviceID, int nChannel);
+
+// Alarms
+TAVU_API int Tavu_Client_GetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings);
+TAVU_API int Tavu_Client_SetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings);
+TAVU_API int Tavu_Client_SetAlarmSettings(int nValue, AlarmSettings* pSettings);
+TAVU_API int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig);
+TAVU_API int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig);
+TAVU_API int Tavu_Client_StartDevAlarmRecord(long lDeviceID, int nChannel, int nValue, time_t tBegin, time_t tEnd,
+                                             int nFlag);
+TAVU_API int Tavu_Client_StopDevAlarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag);
+TAVU_API int Tavu_Client_StartAlarmRecord(long lDeviceID, int nChannel, int nValue, time_t tBegin, time_t tEnd);
+TAVU_API int Tavu_Client_StopAlarmRecord(long lDeviceID, int nChannel, int nValue);
+
+// Device configuration: records of a fixed size per command, channel -1 for the whole device.
+// Asynchronous get and set answer through the message callback (Tavu_Msg_Config).
+TAVU_API int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
+                                         int nFlag);
+TAVU_API int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize);
+TAVU_API int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
+                                            int nFlag);
+TAVU_API int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize);
+TAVU_API int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer,
+                                                   int nValue1, int nValue2, char* szText);
+TAVU_API int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer,
+                                                   int nValue1, int nValue2, char* szText);
+TAVU_API int Tavu_Client_GetDeviceEncodeConfigBitRateValue(long lDeviceID, int nChannel, char* pConfig,
+                                                           int nValue1, int nValue2, int* pResult);
+TAVU_API int Tavu_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(long lDeviceID, int nChannel,
+                                                                         char* pConfig, int nValue1,
+                                                                         char* pOldConfig, int nValue2,
+                                                                         int* pResult);
+TAVU_API int Tavu_Client_SearchWifiDevices(long lDeviceID, int nChannel, char* pBuffer);
+
+} // extern "C"
+
+// Calls that take the toolkit's text objects.
+TAVU_API int Tavu_Client_GetLanDeviceInfo(const QString& strKey, Tavu_LanDeviceInfo* pInfo);
+TAVU_API int Tavu_Client_ExportDevicesDB(const QString& strPath);
+TAVU_API int Tavu_Client_ImportDevicesDB(const QString& strPath);
+TAVU_API int Tavu_Client_QueryDeviceLogInfo(const QString& strDevice, int nValue, int nType, time_t tFrom,
+                                            time_t tTo, int nPage);
+TAVU_API int Tavu_Client_ExportDeviceLogInfo(const QString& strDevice, int nValue, int nType, time_t tFrom,
+                                             time_t tTo, fTavuDevLogExportCallBack fn, void* pUser);
+TAVU_API int Tavu_Client_ClearDevLog(const QString& strDevice);
+TAVU_API int Tavu_Client_ChangedRecordFormatFromH264ToAVI(const QString& strSource, const QString& strTarget,
+                                                          int nValue);

@@ -1,0 +1,49 @@
+// Test control of the simulated device library. For tests and benchmarks only: nothing in the
+// client includes this header.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ctime>
+
+#define TAVU_TEST_API __attribute__((visibility("default")))
+
+// Folder of the library's state database and of the files it writes (captures, downloads).
+// Call before Tavu_Client_Init; the default is the running program's folder + "/data".
+TAVU_TEST_API void TavuTest_SetDataDir(const QString& strDir);
+// A site file that replaces the built-in site; an empty path restores the built-in one.
+// Call before Tavu_Client_Init.
+TAVU_TEST_API void TavuTest_SetSiteFile(const QString& strPath);
+// Deletes the state database of the data folder (the library must not be initialised).
+TAVU_TEST_API void TavuTest_ResetState();
+
+// Fixes the result of the next call of the named function (for example "Tavu_Client_AddUser").
+// Asynchronous calls also answer with that result.
+TAVU_TEST_API void TavuTest_FixNextResult(const char* szFunction, int nResult);
+// The library's clock: a fixed time, or 0 for the real clock.
+TAVU_TEST_API void TavuTest_SetClock(time_t tNow);
+TAVU_TEST_API time_t TavuTest_Now();
+// LAN searches return as soon as the site is scanned instead of waiting for their time-out.
+TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
+// Interval of the site's alarm timer in ms; 0 stops it.
+TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
+// Frames per second of every simulated stream (default 25).
+TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
+
+// Every library call is written to a log while recording is on: "Name(arg, arg, ...)".
+TAVU_TEST_API void TavuTest_RecordCalls(bool bOn);
+TAVU_TEST_API QStringList TavuTest_TakeCalls();
+
+// Event injection. Each message goes through the library's callback thread like a real one.
+TAVU_TEST_API void TavuTest_PostMessage(int nType, int nSubType, long lID, int a, int b, const QByteArray& text,
+                                        const QByteArray& data, unsigned long n);
+TAVU_TEST_API void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState);
+TAVU_TEST_API void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline);
+TAVU_TEST_API void TavuTest_DropStream(long lDeviceID, int nChannel);
+TAVU_TEST_API void TavuTest_SetDownloadProgress(int nDownloadID, int nPerMille);
+TAVU_TEST_API void TavuTest_SetPlaybackPosition(int nWndNo, long lPosition);
+
+// Waits until every message queued so far has been delivered; false after nTimeoutMs.
+TAVU_TEST_API bool TavuTest_WaitIdle(int nTimeoutMs);
+// Number of frames delivered so far to the frame object of a window.
+TAVU_TEST_API long TavuTest_FramesDelivered(int nWndNo);

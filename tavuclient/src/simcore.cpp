@@ -1,0 +1,453 @@
+#include "simcore.h"
+
+#include "TavuTestControl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <chrono>
+
+namespace tavusim {
+
+std::int64_t monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement
+// ---------------------------------------------------------------------------------------------
+Statement::Statement(sqlite3* db, const char* sql)
+{
+    if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        qWarning("tavuclient: cannot prepare \"%s\": %s", sql, db ? sqlite3_errmsg(db) : "no database");
+        m_stmt = nullptr;
+    }
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+Statement& Statement::bind(int index, long long value)
+{
+    if (m_stmt)
+        sqlite3_bind_int64(m_stmt, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const QByteArray& value)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, index, value.constData(), value.size(), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindBlob(int index, const void* data, int size)
+{
+    if (m_stmt)
+        sqlite3_bind_blob(m_stmt, index, data, size, SQLITE_TRANSIENT);
+    return *this;
+}
+
+bool Statement::step()
+{
+    return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW;
+}
+
+bool Statement::exec()
+{
+    if (!m_stmt)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        qWarning("tavuclient: statement failed: %s", sqlite3_errmsg(sqlite3_db_handle(m_stmt)));
+    return rc == SQLITE_DONE;
+}
+
+long long Statement::integer(int column) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
+}
+
+QByteArray Statement::text(int column) const
+{
+    if (!m_stmt)
+        return QByteArray();
+    const unsigned char* p = sqlite3_column_text(m_stmt, column);
+    return p ? QByteArray(reinterpret_cast<const char*>(p), sqlite3_column_bytes(m_stmt, column)) : QByteArray("");
+}
+
+QByteArray Statement::blob(int column) const
+{
+    if (!m_stmt)
+        return QByteArray();
+    const void* p = sqlite3_column_blob(m_stmt, column);
+    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(m_stmt, column)) : QByteArray();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Families
+// ---------------------------------------------------------------------------------------------
+namespace {
+struct Family {
+    int order;
+    void (*start)();
+    void (*stop)();
+};
+std::vector<Family>& families()
+{
+    static std::vector<Family> list;
+    return list;
+}
+} // namespace
+
+FamilyRegistrar::FamilyRegistrar(int order, void (*start)(), void (*stop)())
+{
+    families().push_back({order, start, stop});
+}
+
+void familiesStart()
+{
+    std::vector<Family> list = families();
+    std::stable_sort(list.begin(), list.end(), [](const Family& a, const Family& b) { return a.order < b.order; });
+    for (const Family& f : list)
+        if (f.start)
+            f.start();
+}
+
+void familiesStop()
+{
+    std::vector<Family> list = families();
+    std::stable_sort(list.begin(), list.end(), [](const Family& a, const Family& b) { return a.order > b.order; });
+    for (const Family& f : list)
+        if (f.stop)
+            f.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Core
+// ---------------------------------------------------------------------------------------------
+Core& Core::instance()
+{
+    static Core core;
+    return core;
+}
+
+int Core::init(fTavuMsgCallBack fn, void* user)
+{
+    if (m_initialised.load())
+        return Tavu_Result_Success;
+    m_callback.store(fn);
+    m_user.store(user);
+
+    QString dir = dataDir();
+    QDir().mkpath(dir);
+    QString dbPath = QDir(dir).filePath(QStringLiteral("tavuclient.db"));
+    if (sqlite3_open(QFile::encodeName(dbPath).constData(), &m_db) != SQLITE_OK) {
+        qWarning("tavuclient: cannot open %s", qPrintable(dbPath));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    } else {
+        sqlite3_busy_timeout(m_db, 2000);
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_running = true;
+    }
+    m_thread = std::thread([this] { run(); });
+    m_threadId = m_thread.get_id();
+    m_initialised.store(true);
+    familiesStart();
+    return Tavu_Result_Success;
+}
+
+void Core::uninit()
+{
+    if (!m_initialised.load())
+        return;
+    familiesStop();
+    m_initialised.store(false);
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_running = false;
+        m_tasks.clear();
+    }
+    m_queueCond.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_idleCond.notify_all();
+    m_callback.store(nullptr);
+    m_user.store(nullptr);
+    std::lock_guard<std::recursive_mutex> lock(m_storeMutex);
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Core::post(std::function<void()> task, int delayMs)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (!m_running)
+        return;
+    std::int64_t due = monotonicMs() + (delayMs > 0 ? delayMs : 0);
+    m_tasks.emplace(std::make_pair(due, m_seq++), std::move(task));
+    m_queueCond.notify_all();
+}
+
+void Core::message(int type, int sub, long id, int a, int b, const QByteArray& text, const QByteArray& data,
+                   unsigned long n, int delayMs)
+{
+    post(
+        [this, type, sub, id, a, b, text, data, n] {
+            QByteArray t = text; // owned copies, alive for the whole callback
+            QByteArray d = data;
+            deliver(type, sub, id, a, b, t.isNull() ? nullptr : t.data(), d.isNull() ? nullptr : d.data(), n);
+        },
+        delayMs);
+}
+
+void Core::messageValues(int type, int sub, long id, int a, int b, intptr_t text, intptr_t data, unsigned long n,
+                         int delayMs)
+{
+    post(
+        [this, type, sub, id, a, b, text, data, n] {
+            deliver(type, sub, id, a, b, reinterpret_cast<char*>(text), reinterpret_cast<char*>(data), n);
+        },
+        delayMs);
+}
+
+void Core::deliver(int type, int sub, long id, int a, int b, char* text, char* data, unsigned long n)
+{
+    fTavuMsgCallBack fn = m_callback.load();
+    if (fn)
+        fn(type, sub, id, a, b, text, data, n, m_user.load());
+}
+
+void Core::run()
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    while (m_running) {
+        if (m_tasks.empty()) {
+            m_idleCond.notify_all();
+            m_queueCond.wait(lock);
+            continue;
+        }
+        auto first = m_tasks.begin();
+        std::int64_t wait = first->first.first - monotonicMs();
+        if (wait > 0) {
+            m_idleCond.notify_all();
+            m_queueCond.wait_for(lock, std::chrono::milliseconds(wait));
+            continue;
+        }
+        std::function<void()> fn = std::move(first->second);
+        m_tasks.erase(first);
+        m_busy = true;
+        lock.unlock();
+        fn();
+        lock.lock();
+        m_busy = false;
+    }
+}
+
+bool Core::waitIdle(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        std::int64_t now = monotonicMs();
+        bool pendingNow = m_busy;
+        for (const auto& t : m_tasks) {
+            if (t.first.first <= now) {
+                pendingNow = true;
+                break;
+            }
+        }
+        if (!pendingNow || !m_running)
+            return true;
+        if (m_idleCond.wait_until(lock, deadline) == std::cv_status::timeout)
+            return false;
+    }
+}
+
+bool Core::onCallbackThread() const
+{
+    return std::this_thread::get_id() == m_threadId;
+}
+
+bool Core::takeFixedResult(const char* function, int* result)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    auto it = m_fixed.find(QString::fromLatin1(function));
+    if (it == m_fixed.end() || it->second.empty())
+        return false;
+    *result = it->second.front();
+    it->second.erase(it->second.begin());
+    return true;
+}
+
+void Core::fixNextResult(const QString& function, int result)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_fixed[function].push_back(result);
+}
+
+void Core::logCall(const char* function, const QString& args)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    if (m_recordCalls)
+        m_calls << QStringLiteral("%1(%2)").arg(QLatin1String(function), args);
+}
+
+void Core::setRecordCalls(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_recordCalls = on;
+    if (!on)
+        m_calls.clear();
+}
+
+QStringList Core::takeCalls()
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    QStringList out;
+    out.swap(m_calls);
+    return out;
+}
+
+time_t Core::now() const
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    return m_clock ? m_clock : ::time(nullptr);
+}
+
+void Core::setClock(time_t t)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_clock = t;
+}
+
+QString Core::dataDir() const
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    if (!m_dataDir.isEmpty())
+        return m_dataDir;
+    QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return base + QStringLiteral("/data");
+}
+
+void Core::setDataDir(const QString& dir)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_dataDir = dir;
+}
+
+QString Core::siteFile() const
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    if (!m_siteFile.isNull())
+        return m_siteFile;
+    QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return base + QStringLiteral("/tavusite.json");
+}
+
+void Core::setSiteFile(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    m_siteFile = path.isEmpty() ? QString() : path;
+}
+
+} // namespace tavusim
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle calls and the test-control calls that belong to the core
+// ---------------------------------------------------------------------------------------------
+extern "C" {
+
+int Tavu_Client_Init(void* pReserved, fTavuMsgCallBack fnMsg, void* pUser, int nFlag)
+{
+    TAVU_BEGIN(pReserved, nFlag);
+    return core.init(fnMsg, pUser);
+}
+
+int Tavu_Client_SetVideoDataEndCallback(fTavuVideoDataEndCallBack fn)
+{
+    TAVU_BEGIN(fn ? "set" : "null");
+    core.setVideoDataEnd(fn);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_UnInit()
+{
+    TAVU_BEGIN();
+    core.uninit();
+    return Tavu_Result_Success;
+}
+
+} // extern "C"
+
+void TavuTest_SetDataDir(const QString& strDir)
+{
+    tavusim::Core::instance().setDataDir(strDir);
+}
+
+void TavuTest_SetSiteFile(const QString& strPath)
+{
+    tavusim::Core::instance().setSiteFile(strPath);
+}
+
+void TavuTest_ResetState()
+{
+    tavusim::Core& core = tavusim::Core::instance();
+    if (core.initialised())
+        return;
+    QDir dir(core.dataDir());
+    for (const char* name : {"tavuclient.db", "tavuclient.db-wal", "tavuclient.db-shm"})
+        QFile::remove(dir.filePath(QLatin1String(name)));
+}
+
+void TavuTest_FixNextResult(const char* szFunction, int nResult)
+{
+    tavusim::Core::instance().fixNextResult(QString::fromLatin1(szFunction), nResult);
+}
+
+void TavuTest_SetClock(time_t tNow)
+{
+    tavusim::Core::instance().setClock(tNow);
+}
+
+time_t TavuTest_Now()
+{
+    return tavusim::Core::instance().now();
+}
+
+void TavuTest_RecordCalls(bool bOn)
+{
+    tavusim::Core::instance().setRecordCalls(bOn);
+}
+
+QStringList TavuTest_TakeCalls()
+{
+    return tavusim::Core::instance().takeCalls();
+}
+
+void TavuTest_PostMessage(int nType, int nSubType, long lID, int a, int b, const QByteArray& text,
+                          const QByteArray& data, unsigned long n)
+{
+    tavusim::Core::instance().message(nType, nSubType, lID, a, b, text, data, n);
+}
+
+bool TavuTest_WaitIdle(int nTimeoutMs)
+{
+    return tavusim::Core::instance().waitIdle(nTimeoutMs);
+}

@@ -1,0 +1,202 @@
+// Shared machinery of the simulated device library: the callback thread and its timed task queue,
+// the message callback, fixed results and the call log for tests, the clock, the data folder and the
+// state database. Every call family (devices.cpp, users.cpp, video.cpp, ...) builds on this.
+#pragma once
+
+#include "TavuClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavusim {
+
+// Formats call arguments for the call log.
+inline QString argText(int v) { return QString::number(v); }
+inline QString argText(long v) { return QString::number(v); }
+inline QString argText(unsigned long v) { return QString::number(v); }
+inline QString argText(unsigned int v) { return QString::number(v); }
+inline QString argText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString argText(const char* v) { return v ? QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(v)) : QStringLiteral("null"); }
+inline QString argText(char* v) { return argText(static_cast<const char*>(v)); }
+inline QString argText(const QString& v) { return QStringLiteral("\"%1\"").arg(v); }
+template <typename T> QString argText(T* v) { return v ? QStringLiteral("ptr") : QStringLiteral("null"); }
+template <typename T> QString argText(const T& v) { return QStringLiteral("{}"); }
+inline QString argList() { return QString(); }
+template <typename A, typename... R> QString argList(const A& a, const R&... rest)
+{
+    QString tail = argList(rest...);
+    return tail.isEmpty() ? argText(a) : argText(a) + QStringLiteral(", ") + tail;
+}
+
+// A prepared statement with bound parameters; steps with the store's lock held by the caller.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, long long value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<long long>(value)); }
+    Statement& bind(int index, long value) { return bind(index, static_cast<long long>(value)); }
+    Statement& bind(int index, const QByteArray& value); // bound as text
+    Statement& bindBlob(int index, const void* data, int size);
+    bool step();   // true while a row is available
+    bool exec();   // runs to the end; false on an error
+    long long integer(int column) const;
+    QByteArray text(int column) const;
+    QByteArray blob(int column) const;
+    bool ok() const { return m_stmt != nullptr; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+class Core
+{
+public:
+    static Core& instance();
+
+    // Library lifecycle.
+    int init(fTavuMsgCallBack fn, void* user);
+    void uninit();
+    bool initialised() const { return m_initialised.load(); }
+
+    // Runs a task on the callback thread after delayMs (tasks with equal times keep their order).
+    void post(std::function<void()> task, int delayMs = 0);
+    // Sends one message through the message callback from the callback thread. text and data are
+    // copied and stay valid while the callback runs; a null QByteArray is passed as a null pointer.
+    void message(int type, int sub, long id, int a, int b, const QByteArray& text = QByteArray(),
+                 const QByteArray& data = QByteArray(), unsigned long n = 0, int delayMs = 0);
+    // The same with plain numbers in the text and data places.
+    void messageValues(int type, int sub, long id, int a, int b, intptr_t text, intptr_t data, unsigned long n,
+                       int delayMs = 0);
+    // Calls the message callback right now on the calling thread (which must be a library thread).
+    void deliver(int type, int sub, long id, int a, int b, char* text, char* data, unsigned long n);
+    bool waitIdle(int timeoutMs);
+    bool onCallbackThread() const;
+
+    // Test control: fixed results, call log, clock, data folder, site file.
+    bool takeFixedResult(const char* function, int* result);
+    void fixNextResult(const QString& function, int result);
+    void logCall(const char* function, const QString& args);
+    void setRecordCalls(bool on);
+    QStringList takeCalls();
+    time_t now() const;
+    void setClock(time_t t);
+    QString dataDir() const;
+    void setDataDir(const QString& dir);
+    QString siteFile() const;
+    void setSiteFile(const QString& path);
+
+    // The state database, opened by init. Lock the store mutex around every use.
+    sqlite3* db() const { return m_db; }
+    std::recursive_mutex& storeMutex() { return m_storeMutex; }
+
+    fTavuVideoDataEndCallBack videoDataEnd() const { return m_videoDataEnd.load(); }
+    void setVideoDataEnd(fTavuVideoDataEndCallBack fn) { m_videoDataEnd.store(fn); }
+
+private:
+    Core() = default;
+    void run();
+
+    struct Task {
+        std::int64_t due;
+        std::uint64_t seq;
+        std::function<void()> fn;
+    };
+
+    std::atomic<bool> m_initialised{false};
+    std::atomic<fTavuMsgCallBack> m_callback{nullptr};
+    std::atomic<void*> m_user{nullptr};
+    std::atomic<fTavuVideoDataEndCallBack> m_videoDataEnd{nullptr};
+
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCond;
+    std::condition_variable m_idleCond;
+    std::multimap<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> m_tasks;
+    std::uint64_t m_seq = 0;
+    bool m_running = false;
+    bool m_busy = false;
+    std::thread m_thread;
+    std::thread::id m_threadId;
+
+    mutable std::mutex m_controlMutex;
+    std::map<QString, std::vector<int>> m_fixed;
+    bool m_recordCalls = false;
+    QStringList m_calls;
+    time_t m_clock = 0;
+    QString m_dataDir;
+    QString m_siteFile;
+
+    sqlite3* m_db = nullptr;
+    std::recursive_mutex m_storeMutex;
+};
+
+// Milliseconds of a monotonic clock.
+std::int64_t monotonicMs();
+
+// Hooks between call families, each implemented by the family that owns the state.
+struct DeviceState {
+    long lDeviceID = 0;
+    QByteArray name;
+    QByteArray ip;
+    int nChannelNum = 0;
+    int nExtChannelNum = 0;
+    int nAlarmInNum = 0;
+    int nAlarmOutNum = 0;
+    int nDevType = 2;
+    bool online = false;
+};
+// devices.cpp: the state of an added device; false when the library has no such device.
+bool lookupDevice(long lDeviceID, DeviceState* out);
+// devices.cpp: ids of every added device.
+std::vector<long> deviceIds();
+// video.cpp: the device went offline: its open windows are reported as dropped.
+void devicesWentOffline(long lDeviceID);
+// Each call family registers a start and a stop procedure: start runs in Core::init after the
+// database is open (create tables, load state, start timers), stop in Core::uninit before it
+// closes (stop timers and threads). Starts run by ascending order, stops by descending order.
+struct FamilyRegistrar {
+    FamilyRegistrar(int order, void (*start)(), void (*stop)());
+};
+void familiesStart();
+void familiesStop();
+
+} // namespace tavusim
+
+#define TAVU_FAMILY(order, start, stop) \
+    static tavusim::FamilyRegistrar tavuFamilyRegistrar_##start(order, start, stop);
+
+// Opens a library call: logs it for tests and returns a result fixed by a test.
+#define TAVU_BEGIN(...)                                                                     \
+    tavusim::Core& core = tavusim::Core::instance();                                        \
+    core.logCall(__func__, tavusim::argList(__VA_ARGS__));                                  \
+    do {                                                                                    \
+        int fixedResult_;                                                                   \
+        if (core.takeFixedResult(__func__, &fixedResult_))                                  \
+            return fixedResult_;                                                            \
+    } while (0)
+
+// The same for calls without a result (a fixed result is consumed and ignored).
+#define TAVU_BEGIN_VOID(...)                                                                \
+    tavusim::Core& core = tavusim::Core::instance();                                        \
+    core.logCall(__func__, tavusim::argList(__VA_ARGS__));                                  \
+    do {                                                                                    \
+        int fixedResult_;                                                                   \
+        if (core.takeFixedResult(__func__, &fixedResult_))                                  \
+            return;                                                                         \
+    } while (0)
