@@ -451,3 +451,16 @@ bool TavuTest_WaitIdle(int nTimeoutMs)
 {
     return tavusim::Core::instance().waitIdle(nTimeoutMs);
 }
+
+// Defaults for the hooks between call families, replaced by the families that own the state.
+namespace tavusim {
+__attribute__((weak)) bool lookupDevice(long, DeviceState*)
+{
+    return false;
+}
+__attribute__((weak)) std::vector<long> deviceIds()
+{
+    return {};
+}
+__attribute__((weak)) void devicesWentOffline(long) {}
+} // namespace tavusim
