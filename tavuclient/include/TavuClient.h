@@ -101,8 +101,8 @@ enum {
     Tavu_WndMsg_Resolution = 7,       // id window, a width, b height
     Tavu_WndMsg_PlaybackOpened = 8,   // id device, a channel, b window
     Tavu_WndMsg_PlaybackClosed = 9,   // b window
-    Tavu_WndMsg_DownloadPos = 10,     // id download, a per mille, b state, text file, data device file
-    Tavu_WndMsg_DownloadTimePos = 11, // id download, a per mille, b state, data file, text name (UTF-8)
+    Tavu_WndMsg_DownloadPos = 10,     // id device, a channel, b download, n per mille, text file, data local path
+    Tavu_WndMsg_DownloadTimePos = 11, // id device, a channel, b download, n per mille, data name (UTF-8), text file
     Tavu_WndMsg_DownloadState = 12,   // id download, a channel, text file, b state
     Tavu_WndMsg_DownloadTimeState = 13, // id download, a channel, text file (UTF-8), b state
     Tavu_WndMsg_PlaybackArm = 14,     // n != 0 device playback, 0 local
@@ -133,7 +133,7 @@ enum {
     Tavu_CfgMsg_OemStatus = 7,
     Tavu_CfgMsg_GetByFunction = 8, // b function, (int)n result
     Tavu_CfgMsg_SetByFunction = 9,
-    Tavu_CfgMsg_Upgrade = 10,      // a 2 batch, b step, (int)text progress, (int)data result, n upgrade id
+    Tavu_CfgMsg_Upgrade = 10,      // a 2 batch, b progress, (int)text step, (int)data result, n upgrade id
 };
 
 // Alarm kinds (sub type of Tavu_Msg_Alarm).
@@ -678,6 +678,104 @@ struct tagTavu_Point {
     int y;
 };
 
+// System information of a device (configuration command 1).
+struct Tavu_SystemInfo {
+    char szVersion[64];
+    int nRecordChannels;
+    int nRecordChannels2;
+    int nExtraChannels;
+    int nAlarmInNum;
+    int nAlarmOutNum;
+    int nRunCounter; // shown divided by 60
+    unsigned char bCloudIDValid;
+    char reserved89[3];
+    int nBuildYear;
+    int nBuildMonth;
+    int nBuildDay;
+    int nReserved104;
+    int nBuildHour;
+    int nBuildMinute;
+    int nBuildSecond;
+    int nReserved120;
+    int nNatState; // 0 disabled, 1 detecting DNS, 2 connecting, 3 connected
+    char szNatStatusCode[128];
+    char reserved256[128];
+    char szCloudID[128];
+    char szCloudStatus[128];
+    int nModelValid;
+    char szModel[32];
+    unsigned int nPackedVersion; // four bytes of two decimal digits, most significant first
+    int nSerialValid;
+    char reserved684[72];
+    char szSerialNo[320];
+};
+static_assert(sizeof(Tavu_SystemInfo) == 1076, "Tavu_SystemInfo");
+static_assert(offsetof(Tavu_SystemInfo, nRecordChannels) == 64, "nRecordChannels");
+static_assert(offsetof(Tavu_SystemInfo, nRunCounter) == 84, "nRunCounter");
+static_assert(offsetof(Tavu_SystemInfo, bCloudIDValid) == 88, "bCloudIDValid");
+static_assert(offsetof(Tavu_SystemInfo, nBuildYear) == 92, "nBuildYear");
+static_assert(offsetof(Tavu_SystemInfo, nBuildHour) == 108, "nBuildHour");
+static_assert(offsetof(Tavu_SystemInfo, nNatState) == 124, "nNatState");
+static_assert(offsetof(Tavu_SystemInfo, szNatStatusCode) == 128, "szNatStatusCode");
+static_assert(offsetof(Tavu_SystemInfo, szCloudID) == 384, "szCloudID");
+static_assert(offsetof(Tavu_SystemInfo, szCloudStatus) == 512, "szCloudStatus");
+static_assert(offsetof(Tavu_SystemInfo, nModelValid) == 640, "nModelValid");
+static_assert(offsetof(Tavu_SystemInfo, szModel) == 644, "szModel");
+static_assert(offsetof(Tavu_SystemInfo, nPackedVersion) == 676, "nPackedVersion");
+static_assert(offsetof(Tavu_SystemInfo, nSerialValid) == 680, "nSerialValid");
+static_assert(offsetof(Tavu_SystemInfo, szSerialNo) == 756, "szSerialNo");
+
+// Alarm outputs of a device (configuration command 51; the manual output command 343 has the same size).
+struct tagTavu_AlarmOutConfig {
+    char reserved0[12];
+    int nOutputNum;
+    struct {
+        int nMode;   // 0 automatic, 1 manual, 2 closed
+        int nStatus; // nonzero: the output is on
+    } stOutput[64];
+};
+static_assert(sizeof(tagTavu_AlarmOutConfig) == 528, "tagTavu_AlarmOutConfig");
+static_assert(offsetof(tagTavu_AlarmOutConfig, nOutputNum) == 12, "nOutputNum");
+static_assert(offsetof(tagTavu_AlarmOutConfig, stOutput) == 16, "stOutput");
+
+// One Wi-Fi network seen by a device.
+struct tagTavu_NetWifiDevice {
+    char szSSID[36];
+    int nSignalLevel; // 0 to 5
+    int nAux;
+    char szAux[32];
+    char szEncrypType[32];
+    char szAuthMode[32];
+};
+static_assert(sizeof(tagTavu_NetWifiDevice) == 140, "tagTavu_NetWifiDevice");
+static_assert(offsetof(tagTavu_NetWifiDevice, nSignalLevel) == 36, "nSignalLevel");
+static_assert(offsetof(tagTavu_NetWifiDevice, szAux) == 44, "szAux");
+static_assert(offsetof(tagTavu_NetWifiDevice, szEncrypType) == 76, "szEncrypType");
+static_assert(offsetof(tagTavu_NetWifiDevice, szAuthMode) == 108, "szAuthMode");
+
+// The Wi-Fi networks a device sees (answer of the Wi-Fi scan, configuration command 22).
+struct tagTavu_NetWifiDeviceAll {
+    int nDeviceNum; // at most 32
+    tagTavu_NetWifiDevice stDevice[32];
+};
+static_assert(sizeof(tagTavu_NetWifiDeviceAll) == 4484, "tagTavu_NetWifiDeviceAll");
+
+// A named JSON request (configuration command 361). The caller owns both text buffers.
+struct tagTavu_JsonConfigRequest {
+    char* pInJson;  // set: the JSON text to send, zero-terminated
+    char* pOutJson; // get: the buffer that receives the answer text
+    int nInLen;     // length of pInJson including its terminating zero
+    int nOutSize;   // size of pOutJson in bytes
+    int nMsgCode;
+    char szName[64];
+    int nReserved92;
+};
+static_assert(sizeof(tagTavu_JsonConfigRequest) == 96, "tagTavu_JsonConfigRequest");
+static_assert(offsetof(tagTavu_JsonConfigRequest, nInLen) == 16, "nInLen");
+static_assert(offsetof(tagTavu_JsonConfigRequest, nOutSize) == 20, "nOutSize");
+static_assert(offsetof(tagTavu_JsonConfigRequest, nMsgCode) == 24, "nMsgCode");
+static_assert(offsetof(tagTavu_JsonConfigRequest, szName) == 28, "szName");
+
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)
 // ---------------------------------------------------------------------------------------------
@@ -687,8 +785,10 @@ typedef void (*fTavuMsgCallBack)(int nType, int nSubType, long lID, int nValue1,
 typedef void (*fTavuPlayEndCallBack)(long a, long b, long c, void* pUser);
 // The video of the frame object lFrame ended.
 typedef bool (*fTavuVideoDataEndCallBack)(long lFrame);
-// One exported device log entry.
-typedef void (*fTavuDevLogExportCallBack)(tagTavu_LogInfo* pInfo, void* pUser);
+// Device log export: called once per exported entry with nCode 0, then once more with a null record
+// and a negative code that ends the export: -200 finished, -100 no entry found.
+enum { Tavu_LogExport_Entry = 0, Tavu_LogExport_Finished = -200, Tavu_LogExport_NoRecord = -100 };
+typedef void (*fTavuDevLogExportCallBack)(tagTavu_LogInfo* pInfo, int nCode, void* pUser);
 
 // ---------------------------------------------------------------------------------------------
 // Functions

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <ctime>
 
 #define TAVU_TEST_API __attribute__((visibility("default")))
@@ -37,6 +38,10 @@ TAVU_TEST_API QStringList TavuTest_TakeCalls();
 // Event injection. Each message goes through the library's callback thread like a real one.
 TAVU_TEST_API void TavuTest_PostMessage(int nType, int nSubType, long lID, int a, int b, const QByteArray& text,
                                         const QByteArray& data, unsigned long n);
+// The same where the text or data place may carry a plain number, as the library passes results
+// there: a QByteArray is passed as a text, an integer as a number, an invalid QVariant as null.
+TAVU_TEST_API void TavuTest_PostMessageMixed(int nType, int nSubType, long lID, int a, int b, const QVariant& text,
+                                             const QVariant& data, unsigned long n);
 TAVU_TEST_API void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState);
 TAVU_TEST_API void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline);
 TAVU_TEST_API void TavuTest_DropStream(long lDeviceID, int nChannel);

@@ -213,6 +213,12 @@ void Core::message(int type, int sub, long id, int a, int b, const QByteArray& t
             QByteArray t = text; // owned copies, alive for the whole callback
             QByteArray d = data;
             deliver(type, sub, id, a, b, t.isNull() ? nullptr : t.data(), d.isNull() ? nullptr : d.data(), n);
+            // The buffers are gone once the callback returns; scribble over them so that a reader
+            // that kept the pointer sees garbage rather than the old text.
+            if (!t.isNull())
+                t.fill('\xdd');
+            if (!d.isNull())
+                d.fill('\xdd');
         },
         delayMs);
 }
@@ -445,6 +451,22 @@ void TavuTest_PostMessage(int nType, int nSubType, long lID, int a, int b, const
                           const QByteArray& data, unsigned long n)
 {
     tavusim::Core::instance().message(nType, nSubType, lID, a, b, text, data, n);
+}
+
+void TavuTest_PostMessageMixed(int nType, int nSubType, long lID, int a, int b, const QVariant& text,
+                               const QVariant& data, unsigned long n)
+{
+    auto isBytes = [](const QVariant& v) { return v.userType() == QMetaType::QByteArray; };
+    tavusim::Core& core = tavusim::Core::instance();
+    core.post([&core, nType, nSubType, lID, a, b, text, data, n, isBytes] {
+        QByteArray t = isBytes(text) ? text.toByteArray() : QByteArray();
+        QByteArray d = isBytes(data) ? data.toByteArray() : QByteArray();
+        char* pt = isBytes(text) ? t.data() : reinterpret_cast<char*>(intptr_t(text.toLongLong()));
+        char* pd = isBytes(data) ? d.data() : reinterpret_cast<char*>(intptr_t(data.toLongLong()));
+        core.deliver(nType, nSubType, lID, a, b, pt, pd, n);
+        t.fill('\xdd');
+        d.fill('\xdd');
+    });
 }
 
 bool TavuTest_WaitIdle(int nTimeoutMs)

@@ -29,7 +29,8 @@ inline QString argText(unsigned long v) { return QString::number(v); }
 inline QString argText(unsigned int v) { return QString::number(v); }
 inline QString argText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 inline QString argText(const char* v) { return v ? QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(v)) : QStringLiteral("null"); }
-inline QString argText(char* v) { return argText(static_cast<const char*>(v)); }
+// A non-const char* is a buffer (records, answers) rather than a text: only its presence is logged.
+inline QString argText(char* v) { return v ? QStringLiteral("buf") : QStringLiteral("null"); }
 inline QString argText(const QString& v) { return QStringLiteral("\"%1\"").arg(v); }
 template <typename T> QString argText(T* v) { return v ? QStringLiteral("ptr") : QStringLiteral("null"); }
 template <typename T> QString argText(const T& v) { return QStringLiteral("{}"); }

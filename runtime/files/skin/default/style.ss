@@ -1,0 +1,403 @@
+/* Style sheet of the client. Colours are the skin's colour names and pictures are given as
+   @skinpath followed by the path inside the skin folder; both are filled in at start-up. */
+
+QWidget {
+    color: #StaticText;
+    background-color: #MainBack;
+    selection-background-color: #SelectedBack;
+    selection-color: #ButtonText;
+}
+
+QWidget:disabled {
+    color: #DisabledText;
+}
+
+QToolTip {
+    color: #StaticText;
+    background-color: #ToolTipBack;
+    border: 1px solid #Border;
+    padding: 2px;
+}
+
+/* ---- main window, tab bar and home page ---- */
+
+QWidget#HomeWidget,
+QStackedWidget,
+QWidget#MainWidget_CRealPlayWidget {
+    background-color: #MainBack;
+}
+
+QToolButton#BtnHidenTabs,
+QToolButton#BtnUpdate,
+QToolButton#BtnSkin {
+    border: none;
+    background: transparent;
+}
+
+QToolButton#BtnHidenTabs:hover,
+QToolButton#BtnUpdate:hover,
+QToolButton#BtnSkin:hover {
+    background-color: #HoverBack;
+    border-radius: 3px;
+}
+
+QToolButton#TabCloseButton {
+    border: none;
+    background: transparent;
+    image: url(@skinpath/buttons/tab_close.png);
+}
+
+QToolButton#TabCloseButton:hover {
+    background-color: #RecordIOAlarm;
+    border-radius: 3px;
+}
+
+/* ---- window buttons of the title bars ---- */
+
+QToolButton#SysMin,
+QToolButton#SysMax,
+QToolButton#SysClose {
+    border: none;
+    background: transparent;
+    padding: 0px;
+}
+
+QToolButton#SysMin {
+    image: url(@skinpath/buttons/sys_min.png);
+}
+
+QToolButton#SysMax {
+    image: url(@skinpath/buttons/sys_max.png);
+}
+
+QToolButton#SysMax:checked {
+    image: url(@skinpath/buttons/sys_normal.png);
+}
+
+QToolButton#SysClose {
+    image: url(@skinpath/buttons/sys_cls.png);
+}
+
+QToolButton#SysMin:hover,
+QToolButton#SysMax:hover {
+    background-color: #HoverBack;
+}
+
+QToolButton#SysClose:hover {
+    background-color: #RecordIOAlarm;
+}
+
+QWidget#DlgTitleBar {
+    background-color: #BoxDialogTitlePartBack;
+    color: #BoxDialogTitleText;
+}
+
+/* ---- frameless dialogs and message boxes ---- */
+
+QWidget#BoxDialog,
+QDialog {
+    background-color: #BoxDialogBack;
+}
+
+QWidget#BoxDialog QLabel {
+    background: transparent;
+}
+
+/* ---- buttons ---- */
+
+QPushButton,
+QToolButton#CommonToolButton {
+    color: #ButtonText;
+    background-color: #ButtonBack;
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+    min-height: 18px;
+}
+
+QPushButton:hover,
+QToolButton#CommonToolButton:hover {
+    background-color: #ButtonHover;
+}
+
+QPushButton:pressed,
+QPushButton:checked,
+QToolButton#CommonToolButton:pressed,
+QToolButton#CommonToolButton:checked {
+    background-color: #ButtonPressed;
+}
+
+QPushButton:disabled,
+QToolButton#CommonToolButton:disabled {
+    color: #DisabledText;
+    background-color: #ButtonDisabled;
+}
+
+QToolButton {
+    background: transparent;
+    border: none;
+}
+
+QToolButton:hover {
+    background-color: #HoverBack;
+}
+
+QToolButton#UserButton,
+QToolButton#ButtonUserTag {
+    background: transparent;
+    border: none;
+}
+
+/* ---- text input ---- */
+
+QLineEdit,
+QTextEdit,
+QPlainTextEdit,
+QSpinBox,
+QDoubleSpinBox,
+QDateTimeEdit,
+QTimeEdit,
+QDateEdit,
+QComboBox {
+    color: #StaticText;
+    background-color: #EditBack;
+    border: 1px solid #EditBorder;
+    border-radius: 2px;
+    padding: 2px 4px;
+    min-height: 18px;
+}
+
+QLineEdit:focus,
+QTextEdit:focus,
+QPlainTextEdit:focus,
+QSpinBox:focus,
+QComboBox:focus {
+    border: 1px solid #SelectedBack;
+}
+
+QLineEdit:disabled,
+QComboBox:disabled,
+QSpinBox:disabled {
+    color: #DisabledText;
+    background-color: #MainBack;
+}
+
+QComboBox::drop-down {
+    border: none;
+    width: 18px;
+}
+
+QComboBox::down-arrow {
+    image: url(@skinpath/buttons/arrowdown.png);
+    width: 12px;
+    height: 12px;
+}
+
+QComboBox QAbstractItemView {
+    color: #StaticText;
+    background-color: #EditBack;
+    border: 1px solid #Border;
+    selection-background-color: #SelectedBack;
+}
+
+QCheckBox,
+QRadioButton {
+    background: transparent;
+    spacing: 6px;
+}
+
+QCheckBox::indicator {
+    width: 14px;
+    height: 14px;
+}
+
+QCheckBox::indicator:unchecked {
+    image: url(@skinpath/icons/uncheck.png);
+}
+
+QCheckBox::indicator:checked {
+    image: url(@skinpath/icons/check.png);
+}
+
+QLabel {
+    background: transparent;
+}
+
+QGroupBox {
+    border: 1px solid #Border;
+    border-radius: 3px;
+    margin-top: 10px;
+    padding-top: 6px;
+}
+
+QGroupBox::title {
+    subcontrol-origin: margin;
+    left: 8px;
+    padding: 0px 4px;
+    color: #TitleTextColor;
+}
+
+/* ---- item views ---- */
+
+QTreeView,
+QListView,
+QTableView,
+QTableWidget,
+QTreeWidget,
+QListWidget {
+    color: #StaticText;
+    background-color: #EditBack;
+    alternate-background-color: #MainBack;
+    border: 1px solid #Border;
+    outline: none;
+}
+
+QTreeView::item:hover,
+QListView::item:hover,
+QTableView::item:hover {
+    background-color: #HoverBack;
+}
+
+QTreeView::item:selected,
+QListView::item:selected,
+QTableView::item:selected {
+    color: #ButtonText;
+    background-color: #SelectedBack;
+}
+
+QHeaderView::section {
+    color: #TitleTextColor;
+    background-color: #HeaderBack;
+    border: none;
+    border-right: 1px solid #Border;
+    border-bottom: 1px solid #Border;
+    padding: 3px 6px;
+}
+
+QTableView QTableCornerButton::section {
+    background-color: #HeaderBack;
+    border: none;
+}
+
+/* ---- scroll bars ---- */
+
+QScrollBar#VerticalScrollBar:vertical,
+QScrollBar:vertical {
+    background: #MainBack;
+    width: 10px;
+    margin: 0px;
+}
+
+QScrollBar#HorizontalScrollBar:horizontal,
+QScrollBar:horizontal {
+    background: #MainBack;
+    height: 10px;
+    margin: 0px;
+}
+
+QScrollBar::handle:vertical {
+    background: #ScrollHandle;
+    min-height: 24px;
+    border-radius: 4px;
+}
+
+QScrollBar::handle:horizontal {
+    background: #ScrollHandle;
+    min-width: 24px;
+    border-radius: 4px;
+}
+
+QScrollBar::add-line,
+QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+}
+
+QScrollBar::add-page,
+QScrollBar::sub-page {
+    background: none;
+}
+
+/* ---- tabs ---- */
+
+QTabWidget::pane {
+    border: 1px solid #Border;
+    background-color: #MainBack;
+}
+
+QTabBar::tab {
+    color: #StaticText;
+    background-color: #TabBack;
+    border: 1px solid #Border;
+    border-bottom: none;
+    padding: 5px 14px;
+    margin-right: 1px;
+}
+
+QTabBar::tab:selected {
+    color: #TitleTextColor;
+    background-color: #TabSelectedBack;
+}
+
+QTabBar::tab:hover:!selected {
+    background-color: #HoverBack;
+}
+
+/* ---- menus ---- */
+
+QMenu {
+    color: #StaticText;
+    background-color: #BoxDialogBack;
+    border: 1px solid #Border;
+}
+
+QMenu::item {
+    padding: 4px 24px 4px 20px;
+}
+
+QMenu::item:selected {
+    color: #ButtonText;
+    background-color: #SelectedBack;
+}
+
+QMenu::separator {
+    height: 1px;
+    background: #Border;
+    margin: 3px 6px;
+}
+
+/* ---- sliders and progress ---- */
+
+QSlider::groove:horizontal {
+    height: 4px;
+    background: #Border;
+    border-radius: 2px;
+}
+
+QSlider::handle:horizontal {
+    width: 12px;
+    margin: -5px 0px;
+    background: #ButtonBack;
+    border-radius: 6px;
+}
+
+QSlider::sub-page:horizontal {
+    background: #SelectedBack;
+    border-radius: 2px;
+}
+
+QProgressBar {
+    color: #StaticText;
+    background-color: #EditBack;
+    border: 1px solid #Border;
+    border-radius: 2px;
+    text-align: center;
+}
+
+QProgressBar::chunk {
+    background-color: #RecordRegular;
+}
+
+QSplitter::handle {
+    background-color: #DarkBorder;
+}

@@ -1,0 +1,599 @@
+#include "cvideoframe.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMutexLocker>
+#include <QSet>
+#include <QShowEvent>
+#include <QStringList>
+#include <cstring>
+
+namespace {
+
+const char* const kRealplayFormat = "realplayChannel_id";
+const char* const kExchangeFormat = "exchangeChannel_id";
+
+// Four corners as a triangle strip, and the texture coordinates that put the first picture row
+// (texture row 0) at the top of the frame.
+const GLfloat kVertices[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+const GLfloat kTexCoords[] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f};
+
+const char* const kVertexShader =
+    "attribute vec4 vertexIn;\n"
+    "attribute vec2 textureIn;\n"
+    "varying vec2 textureOut;\n"
+    "void main(void)\n"
+    "{\n"
+    "    gl_Position = vertexIn;\n"
+    "    textureOut = textureIn;\n"
+    "}\n";
+
+const char* const kFragmentShader =
+    "#ifdef GL_ES\n"
+    "precision mediump float;\n"
+    "#endif\n"
+    "varying vec2 textureOut;\n"
+    "uniform sampler2D tex_y;\n"
+    "uniform sampler2D tex_u;\n"
+    "uniform sampler2D tex_v;\n"
+    "void main(void)\n"
+    "{\n"
+    "    vec3 yuv;\n"
+    "    vec3 rgb;\n"
+    "    yuv.x = texture2D(tex_y, textureOut).r;\n"
+    "    yuv.y = texture2D(tex_u, textureOut).r - 0.5;\n"
+    "    yuv.z = texture2D(tex_v, textureOut).r - 0.5;\n"
+    "    rgb = mat3(1.0, 1.0, 1.0,\n"
+    "               0.0, -0.39465, 2.03211,\n"
+    "               1.13983, -0.58060, 0.0) * yuv;\n"
+    "    gl_FragColor = vec4(rgb, 1.0);\n"
+    "}\n";
+
+// Frames that are alive, so that an end-of-video report for a frame already destroyed is ignored
+// instead of touching freed memory.
+QMutex& liveFramesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSet<const CVideoFrame*>& liveFrames()
+{
+    static QSet<const CVideoFrame*> frames;
+    return frames;
+}
+
+QMutex& pictureFolderMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString& pictureFolderValue()
+{
+    static QString folder;
+    return folder;
+}
+
+// A picture can be drawn only when its planes lie inside the bytes the library stated.
+bool isPictureAcceptable(int nWidth, int nHeight, int nSize)
+{
+    if (nWidth <= 0 || nHeight <= 0 || nSize <= 0)
+        return false;
+    return static_cast<qint64>(nWidth) * nHeight * 3 / 2 <= nSize;
+}
+
+bool isInsideFolder(const QString& strCanonicalFile, const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return false;
+    const QString strCanonicalFolder = QFileInfo(strFolder).canonicalFilePath();
+    if (strCanonicalFolder.isEmpty())
+        return false;
+    return strCanonicalFile.startsWith(strCanonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
+CVideoFrame::CVideoFrame(QWidget* parent, int mode)
+    : QGLWidget(parent), m_nPictureMode(mode)
+{
+    setAcceptDrops(true);
+    QMutexLocker locker(&liveFramesMutex());
+    liveFrames().insert(this);
+}
+
+CVideoFrame::~CVideoFrame()
+{
+    {
+        // Once out of the set, no end-of-video report reaches this frame any more.
+        QMutexLocker locker(&liveFramesMutex());
+        liveFrames().remove(this);
+    }
+    if (m_pProgram || m_textures[0] != 0) {
+        makeCurrent();
+        if (m_pProgram)
+            m_pProgram->release();
+        m_pProgram.reset();
+        if (m_textures[0] != 0)
+            glDeleteTextures(3, m_textures);
+        doneCurrent();
+    }
+    QString strPath;
+    {
+        QMutexLocker locker(&m_mutex);
+        strPath = m_strPicturePath;
+    }
+    if (!strPath.isEmpty())
+        removeOwnPictureFile(strPath);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture delivery (any thread)
+// ---------------------------------------------------------------------------------------------
+
+void CVideoFrame::clearPictureLocked()
+{
+    m_nWidth = 0;
+    m_nHeight = 0;
+    m_nSize = 0;
+    m_pVideoData.reset();
+    m_bNewPicture = false;
+    m_bRefusing = false;
+}
+
+bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
+{
+    if (nWidth == m_nWidth && nHeight == m_nHeight && nSize == m_nSize && m_pVideoData)
+        return false;
+    m_pVideoData.reset();
+    m_pVideoData.reset(new unsigned char[static_cast<size_t>(nSize)]());
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+    m_nSize = nSize;
+    m_bNewPicture = false;
+    qDebug() << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
+    return true;
+}
+
+bool CVideoFrame::acceptPictureLocked(int nWidth, int nHeight, int nSize)
+{
+    if (isPictureAcceptable(nWidth, nHeight, nSize)) {
+        m_bRefusing = false;
+        return true;
+    }
+    // Drawing it would read past the copy: the picture held before stays. Logged once per run of
+    // refused pictures, not once per frame.
+    if (!m_bRefusing)
+        qWarning() << "CVideoFrame refused a picture of" << nWidth << "x" << nHeight << "in" << nSize << "bytes";
+    m_bRefusing = true;
+    return false;
+}
+
+void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (dwBuffer == 0) {
+            clearPictureLocked();
+            m_bVideoOn = false;
+            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+        } else if (dwBuffer == 1) {
+            m_bVideoOn = true;
+            clearPictureLocked();
+            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+        } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
+            return;
+        } else {
+            if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize)
+                reallocateLocked(nWidth, nHeight, nSize);
+            if (m_bVideoOn && m_pVideoData) {
+                std::memcpy(m_pVideoData.get(), reinterpret_cast<const void*>(dwBuffer),
+                            static_cast<size_t>(nSize));
+                m_bNewPicture = true;
+            }
+        }
+    }
+    requestRepaint();
+}
+
+void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
+{
+    bool bVideoOn = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (dwBuffer == 0) {
+            clearPictureLocked();
+            m_bVideoOn = false;
+            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+        } else if (dwBuffer == 1) {
+            // Video paused: the copy stays allocated for the next picture.
+            m_bVideoOn = false;
+            m_nWidth = 0;
+            m_nHeight = 0;
+            m_nSize = 0;
+            m_bNewPicture = false;
+            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+        } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
+            // nothing changes
+        } else {
+            if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize) {
+                reallocateLocked(nWidth, nHeight, nSize);
+                m_bVideoOn = true;
+            }
+            if (m_pVideoData) {
+                std::memcpy(m_pVideoData.get(), reinterpret_cast<const void*>(dwBuffer),
+                            static_cast<size_t>(nSize));
+                m_bNewPicture = true;
+            }
+        }
+        bVideoOn = m_bVideoOn;
+    }
+    emit setWndStatus(bVideoOn ? 1 : 0);
+}
+
+void CVideoFrame::slot_setImageBack(int nShow, int nReserved, QString strFirst, QString strPath,
+                                    QString strThird, char* pReserved1, char* pReserved2)
+{
+    Q_UNUSED(nReserved)
+    Q_UNUSED(pReserved1)
+    Q_UNUSED(pReserved2)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_bPictureShown = nShow != 0;
+        m_strFirstText = strFirst;
+        m_strPicturePath = strPath;
+        m_strThirdText = strThird;
+    }
+    requestRepaint();
+}
+
+void CVideoFrame::VideoEnd()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        clearPictureLocked();
+        m_bVideoOn = false;
+    }
+    qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+}
+
+bool CVideoFrame::VideoDataEndCallback(long lUser)
+{
+    if (lUser == 0)
+        return false;
+    const CVideoFrame* pKey = reinterpret_cast<const CVideoFrame*>(lUser);
+    // The registry stays locked while the frame is cleared, so the frame cannot be destroyed meanwhile.
+    QMutexLocker locker(&liveFramesMutex());
+    if (!liveFrames().contains(pKey)) {
+        qWarning() << "CVideoFrame::VideoDataEndCallback for an unknown frame";
+        return false;
+    }
+    const_cast<CVideoFrame*>(pKey)->VideoEnd();
+    return true;
+}
+
+void CVideoFrame::requestRepaint()
+{
+    // Paints belong to the GUI thread; the request is queued from whatever thread delivered.
+    QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State
+// ---------------------------------------------------------------------------------------------
+
+void CVideoFrame::setPictureMode(int nMode)
+{
+    m_nPictureMode = nMode;
+}
+
+int CVideoFrame::pictureMode() const
+{
+    return m_nPictureMode;
+}
+
+int CVideoFrame::pictureWidth() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_nWidth;
+}
+
+int CVideoFrame::pictureHeight() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_nHeight;
+}
+
+int CVideoFrame::pictureSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_nSize;
+}
+
+bool CVideoFrame::isVideoOn() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bVideoOn;
+}
+
+bool CVideoFrame::hasPicture() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_pVideoData != nullptr;
+}
+
+QByteArray CVideoFrame::pictureData() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_pVideoData)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(m_pVideoData.get()), m_nSize);
+}
+
+QString CVideoFrame::picturePath() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_strPicturePath;
+}
+
+bool CVideoFrame::isPictureShown() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bPictureShown;
+}
+
+QString CVideoFrame::firstText() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_strFirstText;
+}
+
+QString CVideoFrame::thirdText() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_strThirdText;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Still picture files
+// ---------------------------------------------------------------------------------------------
+
+void CVideoFrame::SetPictureFolder(const QString& strFolder)
+{
+    QMutexLocker locker(&pictureFolderMutex());
+    pictureFolderValue() = strFolder;
+}
+
+QString CVideoFrame::PictureFolder()
+{
+    QMutexLocker locker(&pictureFolderMutex());
+    return pictureFolderValue();
+}
+
+bool CVideoFrame::isOwnPictureFile(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    if (!info.isFile())
+        return false;
+    const QString strCanonical = info.canonicalFilePath();
+    if (strCanonical.isEmpty())
+        return false;
+    return isInsideFolder(strCanonical, QDir::tempPath()) || isInsideFolder(strCanonical, PictureFolder());
+}
+
+void CVideoFrame::removeOwnPictureFile(const QString& strPath)
+{
+    if (!QFileInfo::exists(strPath))
+        return;
+    if (!isOwnPictureFile(strPath)) {
+        qWarning() << "CVideoFrame keeps a picture file outside the client's folders:" << strPath;
+        return;
+    }
+    if (!QFile::remove(strPath))
+        qWarning() << "CVideoFrame cannot delete the picture file" << strPath;
+}
+
+bool CVideoFrame::ShowPlaybackPicture(QString path)
+{
+    QString strOld;
+    {
+        QMutexLocker locker(&m_mutex);
+        strOld = m_strPicturePath;
+        m_strPicturePath = path;
+        if (!path.isEmpty())
+            m_bPictureShown = true;
+    }
+    if (!strOld.isEmpty() && strOld != path) {
+        // The same file under another spelling is still the picture shown: keep it.
+        const QString strOldCanonical = QFileInfo(strOld).canonicalFilePath();
+        const bool bSameFile = !path.isEmpty() && !strOldCanonical.isEmpty()
+                               && strOldCanonical == QFileInfo(path).canonicalFilePath();
+        if (!bSameFile)
+            removeOwnPictureFile(strOld);
+    }
+    requestRepaint();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drag and drop
+// ---------------------------------------------------------------------------------------------
+
+void CVideoFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* pMime = event->mimeData();
+    if (pMime && (pMime->hasFormat(QLatin1String(kRealplayFormat)) || pMime->hasFormat(QLatin1String(kExchangeFormat)))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+    QGLWidget::dragEnterEvent(event);
+}
+
+void CVideoFrame::dropEvent(QDropEvent* event)
+{
+    const QMimeData* pMime = event->mimeData();
+    if (!pMime)
+        return;
+    if (pMime->hasFormat(QLatin1String(kRealplayFormat))) {
+        const QStringList parts =
+            QString::fromLocal8Bit(pMime->data(QLatin1String(kRealplayFormat))).split(QLatin1Char('_'), Qt::KeepEmptyParts);
+        const long lDeviceID = parts.value(0).toLong();
+        // A payload without the channel part names no channel.
+        const int nChannel = parts.size() > 1 ? parts.at(1).toInt() : -1;
+        qDebug() << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
+        if (lDeviceID > 0 && nChannel >= 0)
+            emit sig_openVideoByDrag(lDeviceID, nChannel);
+    } else if (pMime->hasFormat(QLatin1String(kExchangeFormat))) {
+        const int nWndNo = QString::fromLocal8Bit(pMime->data(QLatin1String(kExchangeFormat))).toInt();
+        qDebug() << "CVideoFrame  DropEvent nWndNo" << nWndNo;
+        if (nWndNo >= 0)
+            emit sig_changeWndByDrag(nWndNo);
+    } else {
+        return;
+    }
+    // The source must not delete anything after the drop.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+}
+
+void CVideoFrame::showEvent(QShowEvent* event)
+{
+    QGLWidget::showEvent(event);
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing (GUI thread)
+// ---------------------------------------------------------------------------------------------
+
+GLuint CVideoFrame::CreateTexture()
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void CVideoFrame::Bind_Texture(unsigned unit, unsigned texture, int width, int height, unsigned char* data)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // rows are tightly packed, whatever the width
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, data);
+}
+
+void CVideoFrame::uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width > 0 && height > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_LUMINANCE, GL_UNSIGNED_BYTE, data);
+}
+
+void CVideoFrame::initializeGL()
+{
+    initializeOpenGLFunctions();
+    m_pProgram.reset(new QGLShaderProgram(context()));
+    bool bOk = m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, QString::fromLatin1(kVertexShader));
+    bOk = m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, QString::fromLatin1(kFragmentShader)) && bOk;
+    m_pProgram->bindAttributeLocation("vertexIn", 0);
+    m_pProgram->bindAttributeLocation("textureIn", 1);
+    bOk = bOk && m_pProgram->link();
+    if (!bOk)
+        qWarning() << "CVideoFrame shader program failed:" << m_pProgram->log();
+    else
+        m_pProgram->bind();
+
+    m_pProgram->setAttributeArray(0, kVertices, 2);
+    m_pProgram->setAttributeArray(1, kTexCoords, 2);
+    m_pProgram->enableAttributeArray(0);
+    m_pProgram->enableAttributeArray(1);
+
+    for (GLuint& texture : m_textures)
+        texture = CreateTexture();
+    m_nTexWidth = -1;
+    m_nTexHeight = -1;
+    m_bRenderValid = false;
+    m_bGLReady = bOk;
+    update();
+}
+
+void CVideoFrame::resizeGL(int w, int h)
+{
+    glViewport(0, 0, w + 1, h + 1);
+    glLoadIdentity();
+    update();
+}
+
+void CVideoFrame::paintGL()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    bool bDraw = false;
+    bool bUpload = false;
+    {
+        // Only the copy of the newest picture happens under the lock; the upload runs without it so
+        // delivery is never held up by the GL work.
+        QMutexLocker locker(&m_mutex);
+        bDraw = m_bVideoOn && m_pVideoData;
+        if (bDraw && m_bNewPicture) {
+            const size_t nBytes = static_cast<size_t>(static_cast<qint64>(m_nWidth) * m_nHeight * 3 / 2);
+            if (m_renderData.size() != nBytes)
+                std::vector<unsigned char>(nBytes).swap(m_renderData); // exact size, no slack
+            std::memcpy(m_renderData.data(), m_pVideoData.get(), nBytes);
+            m_nRenderWidth = m_nWidth;
+            m_nRenderHeight = m_nHeight;
+            m_bRenderValid = true;
+            m_bNewPicture = false;
+            bUpload = true;
+        }
+    }
+    if (!bDraw || !m_bGLReady || !m_bRenderValid) {
+        glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
+        return;
+    }
+
+    const int nWidth = m_nRenderWidth;
+    const int nHeight = m_nRenderHeight;
+    const int nHalfWidth = nWidth / 2;
+    const int nHalfHeight = nHeight / 2;
+    unsigned char* pY = m_renderData.data();
+    unsigned char* pU = pY + static_cast<qint64>(nWidth) * nHeight;
+    unsigned char* pV = pY + static_cast<qint64>(nWidth) * nHeight * 5 / 4;
+
+    if (bUpload) {
+        if (nWidth != m_nTexWidth || nHeight != m_nTexHeight) {
+            Bind_Texture(0, m_textures[0], nWidth, nHeight, pY);
+            Bind_Texture(1, m_textures[1], nHalfWidth, nHalfHeight, pU);
+            Bind_Texture(2, m_textures[2], nHalfWidth, nHalfHeight, pV);
+            m_nTexWidth = nWidth;
+            m_nTexHeight = nHeight;
+        } else {
+            uploadPlane(0, m_textures[0], nWidth, nHeight, pY);
+            uploadPlane(1, m_textures[1], nHalfWidth, nHalfHeight, pU);
+            uploadPlane(2, m_textures[2], nHalfWidth, nHalfHeight, pV);
+        }
+        ++m_nUploadCount;
+    }
+
+    m_pProgram->bind();
+    for (unsigned i = 0; i < 3; ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+    }
+    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_y"), 0);
+    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_u"), 1);
+    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_v"), 2);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QGLShaderProgram>
+#include <QGLWidget>
+#include <QMutex>
+#include <QOpenGLFunctions>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QDragEnterEvent;
+class QDropEvent;
+class QShowEvent;
+
+// The OpenGL widget that draws a window's video. The device library knows a window by the address of
+// its frame: it hands each decoded I420 picture to slot_BufferChange (or the older slot_BufferChanged)
+// on its own thread and reports the end of a video through VideoDataEndCallback. The frame keeps a
+// private copy of the newest picture under its lock; paintGL takes that copy on the GUI thread and
+// uploads it into three luminance textures (Y, U, V) that a shader turns into colour.
+//
+// Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
+// topmost), then the U plane of (width / 2) x (height / 2) bytes at width x height, then the V plane of
+// the same size at width x height x 5 / 4. A delivery whose stated size is smaller than
+// width x height x 3 / 2, or whose width, height or size is not positive, is refused: nothing is
+// copied and the picture held before stays as it was.
+class CVideoFrame : public QGLWidget, protected QOpenGLFunctions
+{
+    Q_OBJECT
+public:
+    explicit CVideoFrame(QWidget* parent = nullptr, int mode = 0);
+    ~CVideoFrame() override;
+
+    // Records the still picture file of this window; the file recorded before is deleted when it is
+    // one of the client's own files (see SetPictureFolder). Returns true.
+    bool ShowPlaybackPicture(QString path);
+
+    GLuint CreateTexture();
+    // Makes the unit active, binds the texture and specifies its whole image from data (one luminance
+    // byte per texel, rows tightly packed).
+    void Bind_Texture(unsigned unit, unsigned texture, int width, int height, unsigned char* data);
+
+    // Clears the held picture; the frame turns idle at its next repaint.
+    void VideoEnd();
+
+    // The library's end-of-video callback. lUser is the address of a frame; 0, or an address that is
+    // no longer a living frame, does nothing and returns false.
+    static bool VideoDataEndCallback(long lUser);
+
+    // Still picture files are deleted only inside the system's temporary folder or this folder (the
+    // client's own picture folder). Empty: the temporary folder only.
+    static void SetPictureFolder(const QString& strFolder);
+    static QString PictureFolder();
+
+    // Picture mode: 1 while the window shows a still picture (set by the render area), else 0.
+    void setPictureMode(int nMode);
+    int pictureMode() const;
+
+    // State of the held picture (each read under the frame lock).
+    int pictureWidth() const;
+    int pictureHeight() const;
+    int pictureSize() const;
+    bool isVideoOn() const;
+    bool hasPicture() const;
+    QByteArray pictureData() const; // a copy of the held picture bytes
+    QString picturePath() const;
+    bool isPictureShown() const;
+    QString firstText() const;
+    QString thirdText() const;
+    // How many pictures paintGL has uploaded into the textures so far (GUI thread).
+    int uploadCount() const { return m_nUploadCount; }
+
+signals:
+    void setWndStatus(int nStatus);
+    void sig_openVideoByDrag(long lDeviceID, int nChannel);
+    void sig_changeWndByDrag(int nWndNo);
+    void sig_setVRFishType(int nFishType, int nMountType, int nShapeType);
+    void sig_setVRMountAndShapeType(int nMountType, int nShapeType);
+    void sig_vrMouseEventType(int nType, int nX, int nY, int nValue);
+
+public slots:
+    void slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHeight, int nSize);
+    void slot_setImageBack(int nShow, int nReserved, QString strFirst, QString strPath, QString strThird,
+                           char* pReserved1, char* pReserved2);
+    void slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHeight, int nSize);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+private:
+    // These need the frame lock held.
+    void clearPictureLocked();
+    bool reallocateLocked(int nWidth, int nHeight, int nSize);
+    bool acceptPictureLocked(int nWidth, int nHeight, int nSize);
+
+    void uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data);
+    void requestRepaint();
+    static bool isOwnPictureFile(const QString& strPath);
+    static void removeOwnPictureFile(const QString& strPath);
+
+    // Guarded by m_mutex: the picture copy and its description, the video-on flag, the still
+    // picture texts, and whether a picture arrived since paintGL last took one.
+    mutable QMutex m_mutex;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nSize = 0;
+    bool m_bVideoOn = false;
+    bool m_bNewPicture = false;
+    bool m_bRefusing = false; // a refused picture was logged; cleared by the next accepted one
+    std::unique_ptr<unsigned char[]> m_pVideoData;
+    QString m_strFirstText;
+    QString m_strThirdText;
+    QString m_strPicturePath;
+    bool m_bPictureShown = false;
+
+    int m_nPictureMode = 0;
+
+    // GUI thread only: the picture taken from the copy for upload, and the textures.
+    bool m_bGLReady = false;
+    std::vector<unsigned char> m_renderData;
+    int m_nRenderWidth = 0;
+    int m_nRenderHeight = 0;
+    bool m_bRenderValid = false;
+    int m_nTexWidth = -1;  // size the textures were allocated for (-1: not yet)
+    int m_nTexHeight = -1;
+    int m_nUploadCount = 0;
+    std::unique_ptr<QGLShaderProgram> m_pProgram; // built by initializeGL with the context current
+    GLuint m_textures[3] = {0, 0, 0}; // Y, U, V
+};

@@ -1,0 +1,314 @@
+#include "cstylemanager.h"
+
+#include "cappfolder.h"
+#include "cmainini.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QVector>
+#include <algorithm>
+#include <tinyxml.h>
+
+QMap<QString, QString> CStyleManager::m_styleMap;
+QMap<int, QColor> CStyleManager::m_colorMap;
+QColor CStyleManager::m_baseColor(0, 0, 128);
+QString CStyleManager::_styleDir;
+
+namespace {
+
+// The colour table in the order in which it is filled: a missing or unreadable entry takes the
+// colour of the entry before it.
+const struct {
+    int index;
+    const char* name;
+} kSkinColors[] = {
+    {StaticText, "#StaticText"},
+    {ButtonText, "#ButtonText"},
+    {TitleBackBegin, "#TitleBackBegin"},
+    {TitleBackEnd, "#TitleBackEnd"},
+    {MainTitleBackBegin, "#MainTitleBackBegin"},
+    {MainTitleBackEnd, "#MainTitleBackEnd"},
+    {LoginBack, "#LoginBack"},
+    {VideoWidgetSelected, "#VideoWidgetSelected"},
+    {VideoWidgetUnSelected, "#VideoWidgetUnSelected"},
+    {Border, "#Border"},
+    {DarkBorder, "#DarkBorder"},
+    {TitleTextColor, "#TitleTextColor"},
+    {RecordMannal, "#RecordMannal"},
+    {RecordKey, "#RecordKey"},
+    {RecordCustom, "#RecordCustom"},
+    {RecordRegular, "#RecordRegular"},
+    {RecordMotion, "#RecordMotion"},
+    {RecordIOAlarm, "#RecordIOAlarm"},
+    {LoginTitleBackBegin, "#LoginTitleBackBegin"},
+    {LoginTitleBackEnd, "#LoginTitleBackEnd"},
+    {LoginTitlePartBack, "#LoginTitlePartBack"},
+    {RecordPanWeekDaytTimeBack, "#RecordPanWeekDaytTimeBack"},
+    {WizardBack, "#WizardBack"},
+    {MainBack, "#MainBack"},
+    {BoxDialogTitleBackBegin, "#BoxDialogTitleBackBegin"},
+    {BoxDialogTitleBackEnd, "#BoxDialogTitleBackEnd"},
+    {BoxDialogTitlePartBack, "#BoxDialogTitlePartBack"},
+    {BoxDialogBack, "#BoxDialogBack"},
+    {BoxDialogTitleText, "#BoxDialogTitleText"},
+    {MessageBoxBack, "#MessageBoxBack"},
+    {TVWallSceneBack, "#TVWallSceneBack"},
+    {PlayBackTimeBack, "#PlayBackTimeBack"},
+    {MotionDetectAreaBack, "#MotionDetectAreaBack"},
+    {FancyMessageBoxTitleTextColor, "#FancyMessageBoxTitleTextColor"},
+    {FancyMessageBoxTitleBackBegin, "#FancyMessageBoxTitleBackBegin"},
+    {FancyMessageBoxTitleBackEnd, "#FancyMessageBoxTitleBackEnd"},
+};
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
+}
+
+// Alpha-only box blur of a premultiplied image, horizontally then vertically.
+void blurAlpha(QImage& image, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    QVector<int> line(qMax(w, h));
+    auto pass = [&](bool horizontal) {
+        const int outer = horizontal ? h : w;
+        const int inner = horizontal ? w : h;
+        for (int o = 0; o < outer; ++o) {
+            for (int i = 0; i < inner; ++i) {
+                const int x = horizontal ? i : o;
+                const int y = horizontal ? o : i;
+                line[i] = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+            }
+            int sum = 0;
+            for (int i = -radius; i <= radius; ++i)
+                sum += (i >= 0 && i < inner) ? line[i] : 0;
+            for (int i = 0; i < inner; ++i) {
+                const int x = horizontal ? i : o;
+                const int y = horizontal ? o : i;
+                const int a = sum / (2 * radius + 1);
+                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgba(0, 0, 0, a);
+                const int addAt = i + radius + 1;
+                const int dropAt = i - radius;
+                sum += (addAt < inner ? line[addAt] : 0) - (dropAt >= 0 ? line[dropAt] : 0);
+            }
+        }
+    };
+    pass(true);
+    pass(false);
+}
+
+} // namespace
+
+void CStyleManager::loadStyles()
+{
+    QString theme = CMainIni::currentThemeName();
+    if (!CMainIni::isPlainFolderName(theme))
+        theme = QStringLiteral("default");
+    const QString appDir = CAppFolder::path();
+    _styleDir = appDir + QStringLiteral("/skin/") + theme;
+
+    TiXmlDocument doc;
+    const QByteArray path = (_styleDir + QStringLiteral("/skin.xml")).toLocal8Bit();
+    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8))
+        return;
+
+    QString suffix;
+    switch (CMainIni::GetZoomMultiple()) {
+    case 1: suffix = QStringLiteral("_1.25"); break;
+    case 2: suffix = QStringLiteral("_1.5"); break;
+    case 3: suffix = QStringLiteral("_1.75"); break;
+    case 4: suffix = QStringLiteral("_2.0"); break;
+    default: break;
+    }
+    // The scaled picture set of the zoom step; without one the pictures of the default skin serve
+    // at every step rather than none at all.
+    if (!suffix.isEmpty() && !QFileInfo(appDir + QStringLiteral("/skin/default") + suffix).isDir())
+        suffix.clear();
+    _styleDir = QStringLiteral("%1/skin/%2%3").arg(appDir, QStringLiteral("default"), suffix);
+
+    const TiXmlElement* root = doc.FirstChildElement();
+    if (!root)
+        return;
+    const TiXmlElement* list = root->FirstChildElement("Color");
+    if (!list)
+        list = root->NextSiblingElement("Color");
+    if (!list)
+        return;
+
+    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* name = e->Attribute("name");
+        const char* value = e->Attribute("value");
+        if (!name || !value)
+            continue;
+        m_styleMap.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+    }
+
+    QColor working;
+    for (const auto& entry : kSkinColors) {
+        parseRGB(m_styleMap.value(QLatin1String(entry.name)), working);
+        m_colorMap.insert(entry.index, working);
+    }
+}
+
+QColor CStyleManager::color(int index)
+{
+    auto it = m_colorMap.constFind(index);
+    if (it != m_colorMap.constEnd() && it->isValid())
+        return *it;
+    return m_baseColor;
+}
+
+QColor CStyleManager::titleTextColor()
+{
+    return color(TitleTextColor);
+}
+
+QString CStyleManager::styleDir()
+{
+    return _styleDir;
+}
+
+void CStyleManager::transStyles(QString& sheet)
+{
+    // One pass over the sheet: at each place the longest skin name that stands there as a whole
+    // (not followed by further name characters) is replaced; values are not scanned again.
+    if (!m_styleMap.isEmpty()) {
+        QMap<QChar, QVector<QString>> byFirst;
+        for (auto it = m_styleMap.constBegin(); it != m_styleMap.constEnd(); ++it) {
+            if (!it.key().isEmpty())
+                byFirst[it.key().at(0)].append(it.key());
+        }
+        for (auto& names : byFirst)
+            std::sort(names.begin(), names.end(),
+                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
+
+        QString out;
+        out.reserve(sheet.size());
+        int i = 0;
+        while (i < sheet.size()) {
+            auto group = byFirst.constFind(sheet.at(i));
+            bool replaced = false;
+            if (group != byFirst.constEnd()) {
+                for (const QString& name : *group) {
+                    if (sheet.midRef(i, name.size()) != name)
+                        continue;
+                    const int end = i + name.size();
+                    if (isNameChar(name.back()) && end < sheet.size() && isNameChar(sheet.at(end)))
+                        continue;
+                    out += m_styleMap.value(name);
+                    i = end;
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                out += sheet.at(i++);
+        }
+        sheet = out;
+    }
+    sheet.replace(QStringLiteral("@skinpath"), _styleDir);
+}
+
+void CStyleManager::parseRGB(QString text, QColor& color)
+{
+    if (text.isEmpty())
+        return;
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('#')) && text.size() == 7) {
+        int rgb[3];
+        for (int k = 0; k < 3; ++k) {
+            bool ok = false;
+            rgb[k] = text.midRef(1 + 2 * k, 2).toInt(&ok, 16);
+            if (!ok)
+                rgb[k] = 0;
+        }
+        color = QColor(rgb[0], rgb[1], rgb[2]);
+        return;
+    }
+    if (text.left(3).toLower() == QLatin1String("rgb")) {
+        QString body = text;
+        body.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const QStringList parts = body.mid(3).split(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (parts.size() != 3)
+            return;
+        int rgb[3];
+        for (int k = 0; k < 3; ++k) {
+            bool ok = false;
+            rgb[k] = parts.at(k).trimmed().toInt(&ok, 10);
+            if (!ok)
+                rgb[k] = 0;
+            if (rgb[k] < 0 || rgb[k] > 255) {
+                color = QColor();
+                return;
+            }
+        }
+        color = QColor(rgb[0], rgb[1], rgb[2]);
+    }
+}
+
+QString CStyleManager::styleSheet()
+{
+    QString sheet;
+    QFile file(styleDir() + QStringLiteral("/style.ss"));
+    if (file.open(QIODevice::ReadOnly))
+        sheet = QString::fromUtf8(file.readAll());
+    transStyles(sheet);
+    return sheet;
+}
+
+void CStyleManager::drawIconWithShadow(const QIcon& icon, const QRect& rect, QPainter* painter, QIcon::Mode mode,
+                                       int radius, const QColor& shadowColor, const QPoint& offset)
+{
+    if (!painter || rect.isEmpty())
+        return;
+    radius = qMax(0, radius);
+    const QString key = QStringLiteral("icon %0 %1 %2").arg(icon.cacheKey()).arg(int(mode)).arg(rect.height());
+    QPixmap cache;
+    if (!QPixmapCache::find(key, &cache)) {
+        QPixmap px = icon.pixmap(rect.size());
+        cache = QPixmap(px.width() + 2 * radius, px.height() + 2 * radius);
+        cache.fill(Qt::transparent);
+
+        if (mode == QIcon::Disabled) {
+            QImage im = px.toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < im.height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(im.scanLine(y));
+                for (int x = 0; x < im.width(); ++x) {
+                    const QRgb p = line[x];
+                    const int g = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32;
+                    line[x] = qRgba(g, g, g, qAlpha(p));
+                }
+            }
+            px = QPixmap::fromImage(im);
+        }
+
+        QImage shadow(px.width() + 2 * radius, px.height() + 2 * radius + 1, QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        {
+            QPainter p(&shadow);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(radius, radius, px);
+        }
+        blurAlpha(shadow, radius);
+        {
+            QPainter p(&shadow);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(shadow.rect(), shadowColor);
+            p.fillRect(shadow.rect(), shadowColor);
+        }
+        {
+            QPainter p(&cache);
+            p.drawImage(cache.rect(), shadow);
+            p.drawPixmap(QPoint(radius, radius) + offset, px);
+        }
+        QPixmapCache::insert(key, cache);
+    }
+    painter->drawPixmap(rect, cache);
+}

@@ -1,0 +1,179 @@
+// The client's alarm linkage per device channel, the arming records of device channels and the
+// alarm recording switches. Linkage and arming are kept in the state database.
+#include "simcore.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace tavusim {
+namespace {
+
+// Alarm recordings that run now, by device, channel and kind.
+std::mutex g_recordMutex;
+std::map<std::tuple<long, int, int, int>, bool> g_alarmRecords;
+
+void alarmSettingsStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS alarm_settings(device INTEGER, channel INTEGER, record BLOB, "
+              "PRIMARY KEY(device, channel))")
+        .exec();
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS alarm_arming(device INTEGER, a INTEGER, b INTEGER, record BLOB, "
+              "PRIMARY KEY(device, a, b))")
+        .exec();
+}
+
+void alarmSettingsStop()
+{
+    std::lock_guard<std::mutex> lock(g_recordMutex);
+    g_alarmRecords.clear();
+}
+
+TAVU_FAMILY(47, alarmSettingsStart, alarmSettingsStop)
+
+int storeSettings(long lDeviceID, int nChannel, const AlarmSettings* pSettings)
+{
+    if (!pSettings)
+        return Tavu_Result_InvalidParam;
+    AlarmSettings record;
+    std::memcpy(&record, pSettings, sizeof record);
+    for (AlarmSettingItem& item : record.stItem)
+        item.szSoundPath[sizeof item.szSoundPath - 1] = '\0';
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "INSERT OR REPLACE INTO alarm_settings(device, channel, record) VALUES(?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, nChannel).bindBlob(3, &record, sizeof record);
+    return q.exec() ? Tavu_Result_Success : Tavu_Result_Unknown;
+}
+
+int deviceKnown(long lDeviceID)
+{
+    DeviceState state;
+    if (!lookupDevice(lDeviceID, &state))
+        return Tavu_Result_DeviceNotExist;
+    return Tavu_Result_Success;
+}
+
+int alarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag, bool bOn)
+{
+    int r = deviceKnown(lDeviceID);
+    if (r <= 0)
+        return r;
+    std::lock_guard<std::mutex> lock(g_recordMutex);
+    auto key = std::make_tuple(lDeviceID, nChannel, nValue, nFlag);
+    if (bOn)
+        g_alarmRecords[key] = true;
+    else
+        g_alarmRecords.erase(key);
+    return Tavu_Result_Success;
+}
+
+} // namespace
+} // namespace tavusim
+
+using namespace tavusim;
+
+extern "C" {
+
+int Tavu_Client_GetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, pSettings);
+    if (!pSettings)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT record FROM alarm_settings WHERE device = ? AND channel = ?");
+    q.bind(1, lDeviceID).bind(2, nChannel);
+    if (q.step()) {
+        QByteArray record = q.blob(0);
+        if (record.size() == static_cast<int>(sizeof *pSettings)) {
+            std::memcpy(pSettings, record.constData(), sizeof *pSettings);
+            return Tavu_Result_Success;
+        }
+    }
+    *pSettings = AlarmSettings();
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_SetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, pSettings);
+    return storeSettings(lDeviceID, nChannel, pSettings);
+}
+
+// Linkage that applies to a channel number of every device (device -1).
+int Tavu_Client_SetAlarmSettings(int nValue, AlarmSettings* pSettings)
+{
+    TAVU_BEGIN(nValue, pSettings);
+    return storeSettings(-1, nValue, pSettings);
+}
+
+int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig)
+{
+    TAVU_BEGIN(lDeviceID, nValue1, nValue2, pConfig);
+    if (!pConfig)
+        return Tavu_Result_InvalidParam;
+    int r = deviceKnown(lDeviceID);
+    if (r <= 0)
+        return r;
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT record FROM alarm_arming WHERE device = ? AND a = ? AND b = ?");
+    q.bind(1, lDeviceID).bind(2, nValue1).bind(3, nValue2);
+    if (q.step()) {
+        QByteArray record = q.blob(0);
+        if (record.size() == static_cast<int>(sizeof *pConfig)) {
+            std::memcpy(pConfig, record.constData(), sizeof *pConfig);
+            return Tavu_Result_Success;
+        }
+    }
+    std::memset(pConfig, 0, sizeof *pConfig);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig)
+{
+    TAVU_BEGIN(lDeviceID, nValue1, nValue2, pConfig);
+    if (!pConfig)
+        return Tavu_Result_InvalidParam;
+    int r = deviceKnown(lDeviceID);
+    if (r <= 0)
+        return r;
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "INSERT OR REPLACE INTO alarm_arming(device, a, b, record) VALUES(?, ?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, nValue1).bind(3, nValue2).bindBlob(4, pConfig, sizeof *pConfig);
+    return q.exec() ? Tavu_Result_Success : Tavu_Result_Unknown;
+}
+
+int Tavu_Client_StartDevAlarmRecord(long lDeviceID, int nChannel, int nValue, time_t tBegin, time_t tEnd, int nFlag)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nValue, static_cast<long>(tBegin), static_cast<long>(tEnd), nFlag);
+    if (tEnd < tBegin)
+        return Tavu_Result_InvalidParam;
+    return alarmRecord(lDeviceID, nChannel, nValue, 1, true);
+}
+
+int Tavu_Client_StopDevAlarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nValue, nFlag);
+    return alarmRecord(lDeviceID, nChannel, nValue, 1, false);
+}
+
+int Tavu_Client_StartAlarmRecord(long lDeviceID, int nChannel, int nValue, time_t tBegin, time_t tEnd)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nValue, static_cast<long>(tBegin), static_cast<long>(tEnd));
+    if (tEnd < tBegin)
+        return Tavu_Result_InvalidParam;
+    return alarmRecord(lDeviceID, nChannel, nValue, 0, true);
+}
+
+int Tavu_Client_StopAlarmRecord(long lDeviceID, int nChannel, int nValue)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nValue);
+    return alarmRecord(lDeviceID, nChannel, nValue, 0, false);
+}
+
+} // extern "C"

@@ -1,0 +1,581 @@
+// Device configuration: records of a fixed size per command, kept per device, channel and command in
+// the state database; requests by function code of plate cameras and decoders; named JSON
+// configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
+#include "configdefaults.h"
+#include "simcore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+namespace {
+
+const int kJsonRequestSize = static_cast<int>(sizeof(tagTavu_JsonConfigRequest));
+const qint64 kMaxPlateListFile = 4 * 1024 * 1024;
+
+void configStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS config_records(device INTEGER, channel INTEGER, command INTEGER, "
+              "data BLOB, PRIMARY KEY(device, channel, command))")
+        .exec();
+    Statement(core.db(), "CREATE TABLE IF NOT EXISTS config_sizes(command INTEGER PRIMARY KEY, size INTEGER)").exec();
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS config_functions(device INTEGER, channel INTEGER, function INTEGER, "
+              "data BLOB, PRIMARY KEY(device, channel, function))")
+        .exec();
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS config_json(device INTEGER, name BLOB, data BLOB, PRIMARY KEY(device, name))")
+        .exec();
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS plate_lists(device INTEGER, channel INTEGER, list INTEGER, data BLOB, "
+              "PRIMARY KEY(device, channel, list))")
+        .exec();
+}
+
+TAVU_FAMILY(40, configStart, nullptr)
+
+// 1 for an online device; -2 unknown, -3 offline.
+int deviceResult(long lDeviceID, DeviceState* state)
+{
+    if (!lookupDevice(lDeviceID, state))
+        return Tavu_Result_DeviceNotExist;
+    return state->online ? Tavu_Result_Success : Tavu_Result_Offline;
+}
+
+// Whether nSize is the size of the command's record. The first size used for a command the library
+// does not know becomes its size.
+bool sizeAccepted(int nCommand, int nSize)
+{
+    if (configIsVariableSize(nCommand))
+        return true;
+    if (int known = configKnownSize(nCommand))
+        return known == nSize;
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT size FROM config_sizes WHERE command = ?");
+    q.bind(1, nCommand);
+    if (q.step())
+        return q.integer(0) == nSize;
+    Statement ins(core.db(), "INSERT INTO config_sizes(command, size) VALUES(?, ?)");
+    ins.bind(1, nCommand).bind(2, nSize).exec();
+    return true;
+}
+
+QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
+{
+    Core& core = Core::instance();
+    {
+        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+        Statement q(core.db(), "SELECT data FROM config_records WHERE device = ? AND channel = ? AND command = ?");
+        q.bind(1, device.lDeviceID).bind(2, nChannel).bind(3, nCommand);
+        if (q.step()) {
+            QByteArray data = q.blob(0);
+            if (data.size() == nSize)
+                return data;
+        }
+    }
+    return configDefaultRecord(device, nChannel, nCommand, nSize);
+}
+
+void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nCommand).bindBlob(4, data.constData(), data.size()).exec();
+}
+
+// Named JSON configurations -------------------------------------------------------------------
+
+QJsonValue storedJson(long lDeviceID, const QString& strName)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT data FROM config_json WHERE device = ? AND name = ?");
+    q.bind(1, lDeviceID).bind(2, strName.toUtf8());
+    if (!q.step())
+        return QJsonValue();
+    QJsonDocument doc = QJsonDocument::fromJson(q.blob(0));
+    if (doc.isObject())
+        return doc.object().value(QStringLiteral("v"));
+    return QJsonValue();
+}
+
+void storeJson(long lDeviceID, const QString& strName, const QJsonValue& value)
+{
+    QJsonObject wrap;
+    wrap.insert(QStringLiteral("v"), value);
+    QByteArray data = QJsonDocument(wrap).toJson(QJsonDocument::Compact);
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "INSERT OR REPLACE INTO config_json(device, name, data) VALUES(?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, strName.toUtf8()).bindBlob(3, data.constData(), data.size()).exec();
+}
+
+struct JsonRequest {
+    QString strName;
+    QByteArray input; // the text to send (set)
+    char* pOut = nullptr;
+    int nOutSize = 0;
+};
+
+JsonRequest readJsonRequest(const char* pBuffer)
+{
+    tagTavu_JsonConfigRequest req;
+    std::memcpy(&req, pBuffer, sizeof req);
+    JsonRequest out;
+    out.strName = QString::fromUtf8(req.szName, static_cast<int>(qstrnlen(req.szName, sizeof req.szName)));
+    if (req.pInJson && req.nInLen > 0)
+        out.input = QByteArray(req.pInJson, static_cast<int>(qstrnlen(req.pInJson, static_cast<uint>(req.nInLen))));
+    out.pOut = req.pOutJson;
+    out.nOutSize = req.nOutSize;
+    return out;
+}
+
+// Writes the device's answer for a named configuration into the request's answer buffer; -1 when
+// there is no buffer or the answer does not fit.
+int writeJsonAnswer(const DeviceState& device, const JsonRequest& req, int nResult)
+{
+    if (!req.pOut || req.nOutSize <= 0)
+        return nResult;
+    QJsonObject answer;
+    answer.insert(QStringLiteral("Name"), req.strName);
+    answer.insert(QStringLiteral("Ret"), 100);
+    if (nResult > 0) {
+        QJsonValue value = storedJson(device.lDeviceID, req.strName);
+        if (value.isNull() || value.isUndefined())
+            value = configJsonDefault(device, req.strName,
+                                      [&](const QString& name) { return storedJson(device.lDeviceID, name); });
+        answer.insert(req.strName, value);
+    }
+    QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Indented);
+    if (text.size() >= req.nOutSize) {
+        std::memset(req.pOut, 0, static_cast<size_t>(req.nOutSize));
+        return Tavu_Result_InvalidParam;
+    }
+    std::memcpy(req.pOut, text.constData(), static_cast<size_t>(text.size()));
+    req.pOut[text.size()] = '\0';
+    return nResult;
+}
+
+// Saves the configuration a set request carries: the member of the same name when the text has
+// one, otherwise the whole text.
+bool saveJsonRequest(long lDeviceID, const JsonRequest& req)
+{
+    if (req.strName.isEmpty())
+        return false;
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(req.input, &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    QJsonValue value;
+    if (doc.isObject() && doc.object().contains(req.strName))
+        value = doc.object().value(req.strName);
+    else if (doc.isObject())
+        value = doc.object();
+    else
+        value = doc.array();
+    storeJson(lDeviceID, req.strName, value);
+    return true;
+}
+
+// By-function records and plate lists --------------------------------------------------------
+
+QByteArray loadFunctionRecord(long lDeviceID, int nChannel, int nFunction, int nSize)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT data FROM config_functions WHERE device = ? AND channel = ? AND function = ?");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nFunction);
+    if (q.step()) {
+        QByteArray data = q.blob(0);
+        if (data.size() == nSize)
+            return data;
+    }
+    return QByteArray(nSize, '\0');
+}
+
+void storeFunctionRecord(long lDeviceID, int nChannel, int nFunction, const QByteArray& data)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(),
+                "INSERT OR REPLACE INTO config_functions(device, channel, function, data) VALUES(?, ?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nFunction).bindBlob(4, data.constData(), data.size()).exec();
+}
+
+QByteArray plateList(long lDeviceID, int nChannel, int nList)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT data FROM plate_lists WHERE device = ? AND channel = ? AND list = ?");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nList);
+    if (q.step())
+        return q.blob(0);
+    return QByteArray("Plate,Begin Time,End Time\n");
+}
+
+void storePlateList(long lDeviceID, int nChannel, int nList, const QByteArray& data)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "INSERT OR REPLACE INTO plate_lists(device, channel, list, data) VALUES(?, ?, ?, ?)");
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nList).bindBlob(4, data.constData(), data.size()).exec();
+}
+
+// Import (action 4) reads the chosen CSV file into the device's list; export (action 5) writes the
+// list into the file the caller names. Other actions change nothing here.
+int plateListOperation(long lDeviceID, int nChannel, int nSubOperation, const QByteArray& path)
+{
+    const int list = nSubOperation / 6;
+    const int action = nSubOperation % 6;
+    if (nSubOperation < 0 || list > 1)
+        return Tavu_Result_InvalidParam;
+    const QString file = QFile::decodeName(path);
+    if (action == 4) {
+        QFileInfo info(file);
+        if (file.isEmpty() || !info.isFile() || info.size() > kMaxPlateListFile)
+            return Tavu_Result_InvalidParam;
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return Tavu_Result_InvalidParam;
+        storePlateList(lDeviceID, nChannel, list, in.readAll());
+        return Tavu_Result_Success;
+    }
+    if (action == 5) {
+        if (file.isEmpty() || QFileInfo(file).isDir())
+            return Tavu_Result_InvalidParam;
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return Tavu_Result_InvalidParam;
+        out.write(plateList(lDeviceID, nChannel, list));
+        return out.commit() ? Tavu_Result_Success : Tavu_Result_InvalidParam;
+    }
+    return Tavu_Result_Success;
+}
+
+void fillWifiScan(long lDeviceID, char* pBuffer)
+{
+    static const struct {
+        const char* ssid;
+        int level;
+        const char* encryption;
+        const char* auth;
+    } kNetworks[] = {
+        {"Office-5G", 5, "AES", "WPA2-PSK"},   {"Office", 4, "AES", "WPA2-PSK"},     {"Guest", 3, "NONE", "OPEN"},
+        {"Warehouse", 2, "TKIP", "WPA-PSK"},   {"Lab-Test", 1, "AES", "WPA/WPA2-PSK"},
+    };
+    tagTavu_NetWifiDeviceAll all;
+    std::memset(&all, 0, sizeof all);
+    // A device sees three to five networks, the same ones on every scan.
+    const int count = 3 + static_cast<int>(lDeviceID % 3);
+    all.nDeviceNum = count;
+    for (int i = 0; i < count; ++i) {
+        tagTavu_NetWifiDevice& d = all.stDevice[i];
+        configCopyText(d.szSSID, sizeof d.szSSID, kNetworks[i].ssid);
+        d.nSignalLevel = kNetworks[i].level;
+        configCopyText(d.szEncrypType, sizeof d.szEncrypType, kNetworks[i].encryption);
+        configCopyText(d.szAuthMode, sizeof d.szAuthMode, kNetworks[i].auth);
+    }
+    std::memcpy(pBuffer, &all, sizeof all);
+}
+
+// Bit rates (Kbit/s) offered for a stream: six choices, then zeros up to the caller's 32 integers.
+QByteArray bitRateChoices(int nStream, int* pCurrent)
+{
+    static const int kMain[6] = {512, 1024, 1536, 2048, 3072, 4096};
+    static const int kExtra[6] = {64, 128, 256, 384, 512, 768};
+    const int* values = nStream == 0 ? kMain : kExtra;
+    *pCurrent = nStream == 0 ? 2048 : 384;
+    QByteArray out(32 * static_cast<int>(sizeof(int)), '\0');
+    std::memcpy(out.data(), values, 6 * sizeof(int));
+    return out;
+}
+
+int bitRateRequest(const char* function, long lDeviceID, int nChannel, int nStream, int* pResult)
+{
+    Core& core = Core::instance();
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(function, &fixed);
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (hasFixed)
+        r = fixed;
+    core.post([lDeviceID, nChannel, nStream, pResult, r] {
+        Core& c = Core::instance();
+        if (r <= 0) {
+            c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_BitRate, lDeviceID, nChannel, nStream, nullptr, nullptr,
+                      static_cast<unsigned long>(static_cast<long>(r)));
+            return;
+        }
+        int current = 0;
+        QByteArray values = bitRateChoices(nStream, &current);
+        if (pResult) {
+            std::memcpy(pResult, values.constData(), static_cast<size_t>(values.size()));
+            c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_BitRate, lDeviceID, nChannel, nStream,
+                      reinterpret_cast<char*>(pResult), nullptr, static_cast<unsigned long>(current));
+        } else {
+            c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_BitRate, lDeviceID, nChannel, nStream, values.data(), nullptr,
+                      static_cast<unsigned long>(current));
+        }
+    });
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+// Reads a record (or a JSON answer) into the caller's buffer; the result of the read.
+int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffer, int nSize, int nResult,
+             const JsonRequest* json)
+{
+    if (nResult <= 0)
+        return nResult;
+    if (nCommand == Tavu_Cfg_Json)
+        return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
+    QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
+    std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
+    return nResult;
+}
+
+// Stores a saved record; the result of the save.
+int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& record, const JsonRequest* json,
+               int nResult)
+{
+    if (nResult <= 0 && nResult != Tavu_Result_NeedReboot)
+        return nResult;
+    if (nCommand == Tavu_Cfg_AlarmOutManual || configIsVariableSize(nCommand))
+        return nResult; // an action, not a setting
+    if (nCommand == Tavu_Cfg_Json)
+        return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    storeRecord(lDeviceID, nChannel, nCommand, record);
+    return nResult;
+}
+
+bool requestValid(int nCommand, const char* pBuffer, int nSize)
+{
+    if (!pBuffer || nSize <= 0)
+        return false;
+    if (nCommand == Tavu_Cfg_Json && nSize < kJsonRequestSize)
+        return false;
+    return sizeAccepted(nCommand, nSize);
+}
+
+} // namespace
+} // namespace tavusim
+
+using namespace tavusim;
+
+extern "C" {
+
+int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__, argList(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize, nFlag));
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    if (!requestValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (hasFixed)
+        r = fixed;
+    JsonRequest json;
+    if (nCommand == Tavu_Cfg_Json)
+        json = readJsonRequest(pBuffer);
+    // The answer's data value is the record length; the remote device search gives back the flag
+    // its caller tagged the search with.
+    const intptr_t dataValue = configIsVariableSize(nCommand) ? nFlag : nSize;
+    core.post([device, lDeviceID, nChannel, nCommand, pBuffer, nSize, r, json, dataValue] {
+        int result = readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, nCommand, pBuffer,
+                                 reinterpret_cast<char*>(dataValue),
+                                 static_cast<unsigned long>(static_cast<long>(result)));
+    });
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__, argList(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize));
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    if (!requestValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    // The caller may reuse its buffer as soon as the call returns.
+    const QByteArray record(pBuffer, nSize);
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (r > 0)
+        r = configSaveResult(nCommand);
+    if (hasFixed)
+        r = fixed;
+    JsonRequest json;
+    if (nCommand == Tavu_Cfg_Json)
+        json = readJsonRequest(pBuffer);
+    r = saveRecord(lDeviceID, nChannel, nCommand, record, &json, r);
+    if (nCommand == Tavu_Cfg_Json) {
+        // The answer hands back the caller's request record, which the caller keeps until then.
+        core.post([device, lDeviceID, nChannel, nCommand, pBuffer, r, json] {
+            int result = writeJsonAnswer(device, json, r);
+            Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, nCommand,
+                                     reinterpret_cast<char*>(static_cast<intptr_t>(result)), pBuffer,
+                                     static_cast<unsigned long>(kJsonRequestSize));
+        });
+    } else {
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, nCommand, r, 0, 0);
+    }
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize, nFlag);
+    if (!requestValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    JsonRequest json;
+    if (nCommand == Tavu_Cfg_Json)
+        json = readJsonRequest(pBuffer);
+    return readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
+}
+
+int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize);
+    if (!requestValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (r > 0)
+        r = configSaveResult(nCommand);
+    JsonRequest json;
+    if (nCommand == Tavu_Cfg_Json)
+        json = readJsonRequest(pBuffer);
+    r = saveRecord(lDeviceID, nChannel, nCommand, QByteArray(pBuffer, nSize), &json, r);
+    if (nCommand == Tavu_Cfg_Json)
+        r = writeJsonAnswer(device, json, r);
+    return r;
+}
+
+int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int nValue1,
+                                          int nValue2, char* szText)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__,
+                 argList(lDeviceID, nChannel, nFunction, static_cast<const void*>(pBuffer), nValue1, nValue2, szText));
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    const int size = functionRecordSize(nFunction);
+    if (size <= 0 || nFunction == 1 || nFunction == 11 || nFunction == 13)
+        return Tavu_Result_InvalidParam; // functions that are only sent, never read
+    const bool listOperation = nFunction == 7 && nValue1 % 6 != 3;
+    if (!pBuffer && !listOperation)
+        return Tavu_Result_InvalidParam;
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (hasFixed)
+        r = fixed;
+    if (nFunction == 7) {
+        // The answer carries the sub-operation in the channel place.
+        const QByteArray path = szText ? QByteArray(szText) : QByteArray();
+        if (r > 0 && listOperation)
+            r = plateListOperation(lDeviceID, nChannel, nValue1, path);
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, lDeviceID, nValue1, nFunction, 0, 0,
+                           static_cast<unsigned long>(static_cast<long>(r)));
+        return hasFixed ? fixed : Tavu_Result_Success;
+    }
+    core.post([lDeviceID, nChannel, nFunction, pBuffer, size, r] {
+        if (r > 0) {
+            QByteArray record = loadFunctionRecord(lDeviceID, nChannel, nFunction, size);
+            std::memcpy(pBuffer, record.constData(), static_cast<size_t>(size));
+        }
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, lDeviceID, nChannel, nFunction, nullptr,
+                                 nullptr, static_cast<unsigned long>(static_cast<long>(r)));
+    });
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int nValue1,
+                                          int nValue2, char* szText)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__,
+                 argList(lDeviceID, nChannel, nFunction, static_cast<const void*>(pBuffer), nValue1, nValue2, szText));
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    const int size = functionRecordSize(nFunction);
+    if (size <= 0 || nFunction == 7 || !pBuffer)
+        return Tavu_Result_InvalidParam;
+    const QByteArray record(pBuffer, size);
+    if (nFunction == 13) {
+        // Screen split of a decoder: kept, no answer.
+        if (hasFixed)
+            return fixed;
+        DeviceState device;
+        int r = deviceResult(lDeviceID, &device);
+        if (r > 0)
+            storeFunctionRecord(lDeviceID, nChannel, nFunction, record);
+        return r;
+    }
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (hasFixed)
+        r = fixed;
+    // Recognise now (1) and open the gate (11) are actions; the others are settings.
+    if (r > 0 && nFunction != 1 && nFunction != 11)
+        storeFunctionRecord(lDeviceID, nChannel, nFunction, record);
+    core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction, lDeviceID, nChannel, nFunction, 0, 0,
+                       static_cast<unsigned long>(static_cast<long>(r)));
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+int Tavu_Client_GetDeviceEncodeConfigBitRateValue(long lDeviceID, int nChannel, char* pConfig, int nValue1,
+                                                  int nValue2, int* pResult)
+{
+    Core::instance().logCall(__func__,
+                             argList(lDeviceID, nChannel, static_cast<const void*>(pConfig), nValue1, nValue2, pResult));
+    return bitRateRequest(__func__, lDeviceID, nChannel, nValue2, pResult);
+}
+
+int Tavu_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(long lDeviceID, int nChannel, char* pConfig,
+                                                                int nValue1, char* pOldConfig, int nValue2,
+                                                                int* pResult)
+{
+    Core::instance().logCall(__func__, argList(lDeviceID, nChannel, static_cast<const void*>(pConfig), nValue1,
+                                               static_cast<const void*>(pOldConfig), nValue2, pResult));
+    return bitRateRequest(__func__, lDeviceID, nChannel, nValue2, pResult);
+}
+
+int Tavu_Client_SearchWifiDevices(long lDeviceID, int nChannel, char* pBuffer)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__, argList(lDeviceID, nChannel, static_cast<const void*>(pBuffer)));
+    int fixed = 0;
+    const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    if (!pBuffer)
+        return Tavu_Result_InvalidParam;
+    DeviceState device;
+    int r = deviceResult(lDeviceID, &device);
+    if (hasFixed)
+        r = fixed;
+    core.post([lDeviceID, nChannel, pBuffer, r] {
+        if (r > 0)
+            fillWifiScan(lDeviceID, pBuffer);
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, 22, pBuffer,
+                                 reinterpret_cast<char*>(static_cast<intptr_t>(sizeof(tagTavu_NetWifiDeviceAll))),
+                                 static_cast<unsigned long>(static_cast<long>(r)));
+    });
+    return hasFixed ? fixed : Tavu_Result_Success;
+}
+
+} // extern "C"

@@ -1,0 +1,323 @@
+#include "configdefaults.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+
+namespace {
+
+// Functions of the ability record (command 0) that every simulated device offers: snapshots, motion,
+// blind and video-loss detection, alarm input and output, the common network services, PTZ and
+// serial ports, log storage settings.
+const int kAbilityCommon[] = {2, 13, 14, 15, 16, 17, 43, 45, 46, 48, 49, 51, 54, 55, 56, 57, 62, 65, 88,
+                              102, 103, 168, 188, 199};
+
+void abilityDefault(const DeviceState& device, int, QByteArray* record)
+{
+    char* p = record->data();
+    for (int pos : kAbilityCommon)
+        if (pos < record->size())
+            p[pos] = 1;
+    auto set = [&](int pos) {
+        if (pos < record->size())
+            p[pos] = 1;
+    };
+    switch (device.nDevType) {
+    case Tavu_DevType_IPC: // a camera: image parameters, intelligent alarms, plate and face detection
+        for (int pos : {23, 29, 31, 35, 178, 181, 189, 195})
+            set(pos);
+        break;
+    case Tavu_DevType_NVR:
+    case Tavu_DevType_HVR: // recorders with digital channels
+        for (int pos : {23, 35, 147, 158})
+            set(pos);
+        break;
+    case Tavu_DevType_AIBox:
+        for (int pos : {23, 35, 40, 206, 227})
+            set(pos);
+        break;
+    default:
+        break;
+    }
+}
+
+void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
+{
+    Tavu_SystemInfo info;
+    std::memset(&info, 0, sizeof info);
+    configCopyText(info.szVersion, sizeof info.szVersion, "V4.02.R11.00000520.10010.131700");
+    info.nRecordChannels = device.nChannelNum;
+    info.nRecordChannels2 = 0;
+    info.nExtraChannels = device.nExtChannelNum;
+    info.nAlarmInNum = device.nAlarmInNum;
+    info.nAlarmOutNum = device.nAlarmOutNum;
+    // Run time in minutes, counted from a fixed start that depends on the device.
+    info.nRunCounter = 60 * 24 * 3 + static_cast<int>(device.lDeviceID % 1000) * 7;
+    info.bCloudIDValid = 1;
+    info.nBuildYear = 2023;
+    info.nBuildMonth = 5;
+    info.nBuildDay = 20;
+    info.nBuildHour = 13;
+    info.nBuildMinute = 17;
+    info.nBuildSecond = 0;
+    info.nNatState = 3;
+    configCopyText(info.szNatStatusCode, sizeof info.szNatStatusCode, "0x00000000");
+    QByteArray serial = QByteArray("5f2c") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID), 16)
+                                                 .rightJustified(12, '0');
+    configCopyText(info.szCloudID, sizeof info.szCloudID, serial);
+    configCopyText(info.szCloudStatus, sizeof info.szCloudStatus, "Connected");
+    info.nModelValid = 1;
+    configCopyText(info.szModel, sizeof info.szModel,
+                   device.nDevType == Tavu_DevType_IPC ? "IPC_50H20AI" : "NBD80S16S");
+    info.nPackedVersion = (4u << 24) | (2u << 16) | (11u << 8) | 0u;
+    info.nSerialValid = 1;
+    configCopyText(info.szSerialNo, sizeof info.szSerialNo, serial);
+    std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));
+}
+
+void alarmOutDefault(const DeviceState& device, int, QByteArray* record)
+{
+    tagTavu_AlarmOutConfig cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.nOutputNum = std::max(1, std::min(device.nAlarmOutNum, 64));
+    for (int i = 0; i < cfg.nOutputNum; ++i) {
+        cfg.stOutput[i].nMode = 0;
+        cfg.stOutput[i].nStatus = 0;
+    }
+    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+}
+
+// Commands with a size, a default and a save result. Sizes are those of the device records the
+// client exchanges; a command missing here takes the size of its first caller and starts zero-filled.
+const ConfigCommandInfo kCommands[] = {
+    {0, 229, abilityDefault, 1},
+    {Tavu_Cfg_SystemInfo, 1076, systemInfoDefault, 1},
+    {2, 3024, nullptr, 1},
+    {3, 264, nullptr, 1},
+    {4, 84, nullptr, 1},
+    {5, 716, nullptr, 1},
+    {7, 472, nullptr, 1},
+    {8, 2048, nullptr, 1},
+    {11, 212, nullptr, 1},
+    {12, 3024, nullptr, 1},
+    {13, 516, nullptr, 1},
+    {16, 216, nullptr, 1},
+    {17, 1720, nullptr, 1},
+    {18, 472, nullptr, 1},
+    {19, 208, nullptr, 1},
+    {20, 16, nullptr, 1},
+    {21, 452, nullptr, 1},
+    {22, 4484, nullptr, 1},
+    {23, 1380, nullptr, 1},
+    {24, 232, nullptr, 1},
+    {26, 56, nullptr, 1},
+    {27, 140, nullptr, 1},
+    {28, 228, nullptr, 1},
+    {29, 140, nullptr, 1},
+    {30, 2104, nullptr, 1},
+    {31, 144, nullptr, 1},
+    {32, 9064, nullptr, 1},
+    {33, 212, nullptr, 1},
+    {34, 168, nullptr, 1},
+    {36, 5608, nullptr, 1},
+    {37, 1372, nullptr, 1},
+    {38, 1356, nullptr, 1},
+    {39, 8812, nullptr, 1},
+    {40, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
+    {41, 3917164, nullptr, 1},
+    {42, 1413520, nullptr, 1},
+    {43, 3917164, nullptr, 1},
+    {44, 17172, nullptr, 1},
+    {45, 90872, nullptr, 1},
+    {46, 12868, nullptr, 1},
+    {47, 90024, nullptr, 1},
+    {48, 2588, nullptr, 1},
+    {49, 2584, nullptr, 1},
+    {50, 166952, nullptr, 1},
+    {51, 528, alarmOutDefault, 1},
+    {54, 727732, nullptr, 1},
+    {62, 727732, nullptr, 1},
+    {63, 1239336, nullptr, 1},
+    {64, 216, nullptr, 1},
+    {67, 3308, nullptr, 1},
+    {68, 3084, nullptr, 1},
+    {69, 65608, nullptr, 1},
+    {70, 13696, nullptr, 1},
+    {71, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
+    {72, 2740, nullptr, 1},
+    {73, 2592, nullptr, 1},
+    {74, 2600, nullptr, 1},
+    {75, 4016, nullptr, 1},
+    {76, 14180, nullptr, 1},
+    {188, 84, nullptr, 1},
+    {252, 591112, nullptr, 1},
+    {302, 164628, nullptr, 1},
+    {Tavu_Cfg_AlarmOutManual, 528, nullptr, 1},
+    {344, 2632, nullptr, 1},
+    {345, 9216, nullptr, 1},
+    {350, 64268, nullptr, 1},
+    {Tavu_Cfg_Json, 96, nullptr, 1},
+};
+
+} // namespace
+
+void configCopyText(char* dst, int width, const QByteArray& text)
+{
+    if (!dst || width <= 0)
+        return;
+    int n = std::min(text.size(), width - 1);
+    // Do not cut a multi-byte character in half.
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text.at(n)) & 0xC0) == 0x80)
+            --n;
+    std::memcpy(dst, text.constData(), n);
+    std::memset(dst + n, 0, width - n);
+}
+
+const ConfigCommandInfo* configCommandInfo(int nCommand)
+{
+    for (const ConfigCommandInfo& info : kCommands)
+        if (info.nCommand == nCommand)
+            return &info;
+    return nullptr;
+}
+
+int configKnownSize(int nCommand)
+{
+    const ConfigCommandInfo* info = configCommandInfo(nCommand);
+    return info ? info->nSize : 0;
+}
+
+QByteArray configDefaultRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
+{
+    QByteArray record(nSize > 0 ? nSize : 0, '\0');
+    const ConfigCommandInfo* info = configCommandInfo(nCommand);
+    if (info && info->fnDefault && !record.isEmpty())
+        info->fnDefault(device, nChannel, &record);
+    return record;
+}
+
+int configSaveResult(int nCommand)
+{
+    const ConfigCommandInfo* info = configCommandInfo(nCommand);
+    return info ? info->nSaveResult : Tavu_Result_Success;
+}
+
+bool configIsVariableSize(int nCommand)
+{
+    // 65: remote device search, answered into buffers of the plain (72000 bytes) or the typed
+    // (137220 bytes) form.
+    return nCommand == 65;
+}
+
+int functionRecordSize(int nFunction)
+{
+    switch (nFunction) {
+    case 0: return 4;     // fill light
+    case 1: return 1;     // recognise now
+    case 3: return 3972;  // LED screen texts
+    case 4: return 4;     // recognition trigger mode
+    case 5: return 8;     // list work mode
+    case 6: return 2;     // automatic gate control
+    case 7: return 34824; // list search block
+    case 8: return 8;     // LED show mode
+    case 10: return 25;   // entry or exit role
+    case 11: return 8;    // open the gate
+    case 12: return 2740; // plate area
+    case 13: return 16;   // decoder screen split
+    default: return 0;
+    }
+}
+
+} // namespace tavusim
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace tavusim {
+
+QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
+                             const std::function<QJsonValue(const QString&)>& stored)
+{
+    const int channels = std::max(1, device.nChannelNum + device.nExtChannelNum);
+    const int slotCount =
+        device.nDevType == Tavu_DevType_AIBox ? std::max(4, device.nExtChannelNum) : device.nExtChannelNum;
+    static const QString kSlotPrefix = QStringLiteral("NetWork.AIBoxDeviceConnInfo.[");
+    if (strName == QLatin1String("SystemInfo")) {
+        QJsonObject o;
+        o.insert(QStringLiteral("DigChannel"), slotCount);
+        o.insert(QStringLiteral("VideoInChannel"), device.nChannelNum);
+        o.insert(QStringLiteral("AlarmInChannel"), device.nAlarmInNum);
+        o.insert(QStringLiteral("AlarmOutChannel"), device.nAlarmOutNum);
+        o.insert(QStringLiteral("SoftWareVersion"), QStringLiteral("V4.02.R11.00000520.10010.131700"));
+        return o;
+    }
+    if (strName == QLatin1String("WorkState")) {
+        // Bit rates move a little with the clock so that charts show a live curve.
+        const qint64 t = static_cast<qint64>(Core::instance().now());
+        QJsonArray states;
+        for (int ch = 0; ch < channels; ++ch) {
+            QJsonObject s;
+            const qint64 rate = 1024 + (ch * 131 + t * 37 + device.lDeviceID * 17) % 1024;
+            s.insert(QStringLiteral("Bitrate"), static_cast<int>(rate));
+            s.insert(QStringLiteral("VideoLoss"), false);
+            states.append(s);
+        }
+        QJsonObject o;
+        o.insert(QStringLiteral("ChannelState"), states);
+        return o;
+    }
+    if (strName == QLatin1String("SystemFunction")) {
+        QJsonObject other;
+        other.insert(QStringLiteral("SupportAIBox"), device.nDevType == Tavu_DevType_AIBox);
+        QJsonObject o;
+        o.insert(QStringLiteral("OtherFunction"), other);
+        return o;
+    }
+    if (strName == QLatin1String("NetWork.AIBoxDeviceStatus")) {
+        QJsonArray list;
+        for (int i = 0; i < slotCount; ++i) {
+            QJsonValue slot = stored(kSlotPrefix + QString::number(i) + QLatin1Char(']'));
+            const QJsonObject info = slot.toObject().value(QStringLiteral("DevInfo")).toObject();
+            const bool enabled = info.value(QStringLiteral("Enable")).toBool();
+            QJsonObject s;
+            s.insert(QStringLiteral("Status"), enabled ? QStringLiteral("Connected") : QStringLiteral("NoLogin"));
+            list.append(s);
+        }
+        return list;
+    }
+    if (strName == QLatin1String("NetLocalSearch")) {
+        QJsonArray list;
+        for (int i = 0; i < 3; ++i) {
+            // Cameras 192.168.1.(101 + i); the address is written with its first octet lowest.
+            quint32 ip = 192u | (168u << 8) | (1u << 16) | (static_cast<quint32>(101 + i) << 24);
+            QJsonObject c;
+            const QString hex = QStringLiteral("%1").arg(ip, 8, 16, QLatin1Char('0')).toUpper();
+            c.insert(QStringLiteral("HostIP"), QStringLiteral("0x") + hex);
+            c.insert(QStringLiteral("HostName"), QStringLiteral("IPC%1").arg(i + 1));
+            c.insert(QStringLiteral("SN"), QStringLiteral("a1b2c3d4e5f6%1").arg(i, 4, 10, QLatin1Char('0')));
+            c.insert(QStringLiteral("MAC"), QStringLiteral("00:12:31:a0:10:%1").arg(0x20 + i, 2, 16, QLatin1Char('0')));
+            c.insert(QStringLiteral("MonMode"), i == 2 ? QStringLiteral("UDP") : QStringLiteral("TCP"));
+            c.insert(QStringLiteral("TCPPort"), 34567);
+            list.append(c);
+        }
+        return list;
+    }
+    if (strName.startsWith(kSlotPrefix)) {
+        QJsonObject info;
+        info.insert(QStringLiteral("Enable"), false);
+        for (const char* key : {"IPAddress", "Protocol", "UserName", "PassWord", "ConfName", "SerialNo", "MacAddr",
+                                "DevType", "StreamType", "MainRtspUrl", "SubRtspUrl"})
+            info.insert(QLatin1String(key), QString());
+        info.insert(QStringLiteral("Port"), 0);
+        info.insert(QStringLiteral("Channel"), 0);
+        info.insert(QStringLiteral("Interval"), 0);
+        QJsonObject o;
+        o.insert(QStringLiteral("DevInfo"), info);
+        return o;
+    }
+    return QJsonObject();
+}
+
+} // namespace tavusim

@@ -1,0 +1,1244 @@
+// Devices and groups of the library: the added devices with their simulated logins, groups, device
+// commands (reboot, time sync, login/logout), OEM status blocks, channel names, decoder channel
+// status, address queries and firmware upgrades. Devices and groups persist in the state database.
+#include "simcore.h"
+#include "site.h"
+
+#include "TavuTestControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace tavusim {
+namespace {
+
+constexpr int kLoginDelayMs = 300;
+constexpr int kRebootMs = 2000;
+constexpr int kUpgradeStepMs = 120;
+constexpr long kMaxDeviceId = (1L << 24) - 1;
+constexpr int kMaxChannels = 64;
+// Answer buffers of the channel queries: 64 names of 64 bytes; 64 digital channel entries of
+// 214 bytes with the source address text at 0 and the status text at 164.
+constexpr int kNameWidth = 64;
+constexpr int kSourceEntry = 214;
+constexpr int kSourceStatus = 164;
+// Firmware upgrade steps and results as the client reads them.
+constexpr int kUpgradeFailed = 0;
+constexpr int kUpgradeDone = 1;
+constexpr int kUpgradeDownloading = 3;
+constexpr int kUpgradeSending = 4;
+constexpr int kUpgradeFlashing = 5;
+constexpr int kUpgradeNotConnected = -1;
+constexpr int kUpgradeNoDevice = -2;
+constexpr int kUpgradeOpenFile = -10008;
+constexpr int kUpgradeInvalidFormat = -11805;
+
+struct Device {
+    long id = 0;
+    long group = 0;
+    QByteArray name;
+    QByteArray ip;
+    QByteArray user;
+    QByteArray password;
+    QByteArray searchId;
+    QByteArray serial;
+    int port = 34567;
+    int loginType = 0;
+    int netConnType = 1;
+    int channels = 1;
+    int ext = 0;
+    int alarmIn = 0;
+    int alarmOut = 0;
+    int devType = 2;
+    int vendor = 0;
+    int mode = 0;
+    // Run-time state, not stored.
+    bool online = false;
+    int lastError = 0;
+    std::uint64_t seq = 0; // changes with every login state change; stale login tasks compare it
+};
+
+std::mutex g_mutex; // leaf lock; taken after the store mutex where both are needed
+std::map<long, Device> g_devices;
+std::map<long, QByteArray> g_groups;
+// OEM status blocks by device id. Blocks are never freed while the library is loaded: copies of
+// device records handed to the client keep pointing at them.
+std::map<long, std::unique_ptr<Tavu_OemStatus>> g_oem;
+std::atomic<int> g_upgradeSeq{0};
+
+bool byAddress(int loginType)
+{
+    return loginType == 0 || loginType == 5 || loginType == -1;
+}
+
+bool sameAddress(const Device& a, const Device& b)
+{
+    if (byAddress(a.loginType) && byAddress(b.loginType) && a.ip == b.ip && a.port == b.port)
+        return true;
+    return !a.serial.isEmpty() && a.serial == b.serial;
+}
+
+bool siteFor(const Device& d, SiteDevice* s)
+{
+    if (byAddress(d.loginType))
+        return Site::instance().findByAddress(d.ip, d.port, s);
+    return Site::instance().findBySerial(d.serial, s);
+}
+
+Tavu_OemStatus* oemBlock(long id) // g_mutex held
+{
+    std::unique_ptr<Tavu_OemStatus>& block = g_oem[id];
+    if (!block) {
+        block.reset(new Tavu_OemStatus);
+        std::memset(block.get(), 0, sizeof(Tavu_OemStatus));
+    }
+    return block.get();
+}
+
+void fill(const Device& d, Tavu_DeviceInfo* p) // g_mutex held
+{
+    p->lDeviceID = d.id;
+    p->lGroupID = d.group;
+    putText(p->szDevName, sizeof p->szDevName, d.name);
+    putText(p->szIP, sizeof p->szIP, d.ip);
+    putText(p->szUserName, sizeof p->szUserName, d.user);
+    putText(p->szPassword, sizeof p->szPassword, d.password);
+    putText(p->szSearchID, sizeof p->szSearchID, d.searchId);
+    putText(p->szSerialNo, sizeof p->szSerialNo, d.serial);
+    p->nNetConnType = d.netConnType;
+    p->nPort = d.port;
+    p->nChannelNum = d.channels;
+    p->nExtChannelNum = d.ext;
+    p->nAlarmInNum = d.alarmIn;
+    p->nAlarmOutNum = d.alarmOut;
+    p->nLastError = d.lastError;
+    p->nLoginType = d.loginType;
+    p->lOnline = d.online ? 1 : 0;
+    p->nDevType = d.devType;
+    p->nVendor = d.vendor;
+    std::memset(p->reserved416, 0, sizeof p->reserved416);
+    p->bNetDetect = (d.vendor == 0 || d.vendor >= 8) ? 1 : 0;
+    p->pOemStatus = oemBlock(d.id);
+    std::memset(p->reserved464, 0, sizeof p->reserved464);
+    p->nReserved528 = 1;
+}
+
+void store(const Device& d) // store mutex held
+{
+    Statement st(Core::instance().db(),
+                 "INSERT OR REPLACE INTO devices (id, group_id, name, ip, port, user, password, search_id, serial, "
+                 "login_type, net_conn_type, channels, ext_channels, alarm_in, alarm_out, dev_type, vendor, mode) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    st.bind(1, d.id).bind(2, d.group).bind(3, d.name).bind(4, d.ip).bind(5, d.port).bind(6, d.user);
+    st.bind(7, d.password).bind(8, d.searchId).bind(9, d.serial).bind(10, d.loginType).bind(11, d.netConnType);
+    st.bind(12, d.channels).bind(13, d.ext).bind(14, d.alarmIn).bind(15, d.alarmOut).bind(16, d.devType);
+    st.bind(17, d.vendor).bind(18, d.mode);
+    st.exec();
+}
+
+// Sends the offline message and tells the video family, from the callback thread.
+void postOffline(long id, int delayMs = 0)
+{
+    Core::instance().post(
+        [id] {
+            Core::instance().deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, id, 0, 0, nullptr, nullptr, 0);
+            devicesWentOffline(id);
+        },
+        delayMs);
+}
+
+void runLogin(long id, std::uint64_t seq)
+{
+    Core& core = Core::instance();
+    int result = Tavu_Result_Timeout;
+    {
+        std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_devices.find(id);
+        if (it == g_devices.end() || it->second.seq != seq)
+            return;
+        Device& d = it->second;
+        SiteDevice s;
+        if (!siteFor(d, &s) || !s.reachable) {
+            result = Tavu_Result_Timeout;
+        } else if (d.user != s.user || d.password != s.password) {
+            result = Tavu_Result_InvalidPassword;
+        } else {
+            result = Tavu_Result_Success;
+            bool changed = d.channels != s.channels || d.ext != s.extChannels || d.alarmIn != s.alarmIn
+                           || d.alarmOut != s.alarmOut || d.devType != s.devType || d.serial.isEmpty();
+            if (changed) {
+                d.channels = s.channels;
+                d.ext = s.extChannels;
+                d.alarmIn = s.alarmIn;
+                d.alarmOut = s.alarmOut;
+                d.devType = s.devType;
+                if (d.serial.isEmpty())
+                    d.serial = s.serial;
+                store(d);
+            }
+        }
+        d.online = result > 0;
+        d.lastError = result > 0 ? 0 : result;
+    }
+    core.deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, id, 0, result, nullptr, nullptr, 0);
+}
+
+// Starts a fresh login of a device (g_mutex held). A device that is online goes offline first.
+void startLogin(Device& d, int delayMs)
+{
+    if (d.online) {
+        d.online = false;
+        postOffline(d.id);
+    }
+    std::uint64_t seq = ++d.seq;
+    long id = d.id;
+    Core::instance().post([id, seq] { runLogin(id, seq); }, delayMs);
+}
+
+void devicesStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+    sqlite3* db = core.db();
+    sqlite3_exec(db,
+                 "CREATE TABLE IF NOT EXISTS device_groups (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE);"
+                 "INSERT OR IGNORE INTO device_groups (id, name) VALUES (0, 'Default Group');"
+                 "CREATE TABLE IF NOT EXISTS devices (id INTEGER PRIMARY KEY AUTOINCREMENT, group_id INTEGER, "
+                 "name TEXT, ip TEXT, port INTEGER, user TEXT, password TEXT, search_id TEXT, serial TEXT, "
+                 "login_type INTEGER, net_conn_type INTEGER, channels INTEGER, ext_channels INTEGER, "
+                 "alarm_in INTEGER, alarm_out INTEGER, dev_type INTEGER, vendor INTEGER, mode INTEGER);"
+                 // Devices whose group was removed but not the devices themselves join the default group.
+                 "UPDATE devices SET group_id = 0 WHERE group_id NOT IN (SELECT id FROM device_groups);",
+                 nullptr, nullptr, nullptr);
+
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_devices.clear();
+    g_groups.clear();
+    {
+        Statement st(db, "SELECT id, name FROM device_groups ORDER BY id");
+        while (st.step())
+            g_groups[static_cast<long>(st.integer(0))] = st.text(1);
+    }
+    Statement st(db, "SELECT id, group_id, name, ip, port, user, password, search_id, serial, login_type, "
+                     "net_conn_type, channels, ext_channels, alarm_in, alarm_out, dev_type, vendor, mode FROM devices");
+    int n = 0;
+    while (st.step()) {
+        Device d;
+        d.id = static_cast<long>(st.integer(0));
+        d.group = static_cast<long>(st.integer(1));
+        d.name = st.text(2);
+        d.ip = st.text(3);
+        d.port = static_cast<int>(st.integer(4));
+        d.user = st.text(5);
+        d.password = st.text(6);
+        d.searchId = st.text(7);
+        d.serial = st.text(8);
+        d.loginType = static_cast<int>(st.integer(9));
+        d.netConnType = static_cast<int>(st.integer(10));
+        d.channels = static_cast<int>(st.integer(11));
+        d.ext = static_cast<int>(st.integer(12));
+        d.alarmIn = static_cast<int>(st.integer(13));
+        d.alarmOut = static_cast<int>(st.integer(14));
+        d.devType = static_cast<int>(st.integer(15));
+        d.vendor = static_cast<int>(st.integer(16));
+        d.mode = static_cast<int>(st.integer(17));
+        if (d.id <= 0 || d.id > kMaxDeviceId)
+            continue;
+        Device& stored = g_devices[d.id];
+        stored = d;
+        // Every stored device logs in again, spread a little like a real start.
+        startLogin(stored, 200 + (n++ % 4) * 100);
+    }
+}
+
+void devicesStop()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_devices.clear();
+    g_groups.clear();
+}
+
+TAVU_FAMILY(10, devicesStart, devicesStop)
+
+int addDevice(Device d)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!core.initialised())
+        return Tavu_Result_Unknown;
+    if (g_groups.find(d.group) == g_groups.end())
+        return Tavu_Result_GroupNotExist;
+    for (const auto& e : g_devices)
+        if (e.second.name == d.name)
+            return Tavu_Result_DeviceNameExist;
+    for (const auto& e : g_devices)
+        if (sameAddress(e.second, d))
+            return Tavu_Result_DeviceIPExist;
+
+    d.id = 0;
+    Statement st(core.db(), "INSERT INTO devices (name) VALUES (?)");
+    st.bind(1, d.name);
+    if (!st.exec())
+        return Tavu_Result_Unknown;
+    long id = static_cast<long>(sqlite3_last_insert_rowid(core.db()));
+    if (id <= 0 || id > kMaxDeviceId) {
+        Statement del(core.db(), "DELETE FROM devices WHERE id = ?");
+        del.bind(1, id).exec();
+        return Tavu_Result_Unknown;
+    }
+    d.id = id;
+    store(d);
+    std::memset(oemBlock(id), 0, sizeof(Tavu_OemStatus));
+    Device& added = g_devices[id];
+    added = d;
+    startLogin(added, kLoginDelayMs);
+    return static_cast<int>(id);
+}
+
+// Fills the fields of a new device from the site device it is (when the site knows it).
+void takeSite(Device& d, const SiteDevice& s, bool fromSearch)
+{
+    d.channels = s.channels;
+    d.ext = s.extChannels;
+    d.alarmIn = s.alarmIn;
+    d.alarmOut = s.alarmOut;
+    d.devType = s.devType;
+    d.serial = s.serial;
+    if (d.ip.isEmpty()) {
+        d.ip = s.ip;
+        d.port = s.port;
+    }
+    if (fromSearch)
+        d.searchId = s.searchId;
+}
+
+QByteArray textArg(const char* p)
+{
+    return p ? QByteArray(p) : QByteArray();
+}
+
+// Looks a device up (g_mutex held); nullptr when unknown.
+Device* findDevice(long id)
+{
+    auto it = g_devices.find(id);
+    return it == g_devices.end() ? nullptr : &it->second;
+}
+
+// Checks that a device exists and is online; a result code.
+int checkOnline(long id)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(id);
+    if (!d)
+        return Tavu_Result_DeviceNotExist;
+    return d->online ? Tavu_Result_Success : Tavu_Result_Offline;
+}
+
+QByteArray channelName(const SiteDevice* s, const Device& d, int ch)
+{
+    if (s && ch < s->channelNames.size() && !s->channelNames.at(ch).isEmpty())
+        return s->channelNames.at(ch);
+    if (ch >= d.channels)
+        return "IP Camera " + QByteArray::number(ch - d.channels + 1).rightJustified(2, '0');
+    return "Camera " + QByteArray::number(ch + 1).rightJustified(2, '0');
+}
+
+// One upgrade progress series of one device: a = 2 for a batch, b progress, text the step, data the
+// result, n the upgrade id.
+void postUpgradeSeries(long id, int upgradeId, bool batch, bool online, bool exists, bool download, bool valid)
+{
+    Core& core = Core::instance();
+    const int a = batch ? 2 : 0;
+    const unsigned long n = static_cast<unsigned long>(upgradeId);
+    int delay = 50;
+    if (!exists || !online) {
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, 0, kUpgradeFailed,
+                           exists ? kUpgradeNotConnected : kUpgradeNoDevice, n, delay);
+        return;
+    }
+    std::vector<int> steps;
+    if (download)
+        steps.push_back(kUpgradeDownloading);
+    steps.push_back(kUpgradeSending);
+    for (int step : steps) {
+        for (int p = 0; p <= 100; p += 25) {
+            core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, p, step, 1, n, delay);
+            delay += kUpgradeStepMs;
+        }
+    }
+    if (!valid) {
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, 0, kUpgradeFailed, kUpgradeInvalidFormat, n,
+                           delay);
+        return;
+    }
+    for (int p = 1; p <= 99; p += 49) {
+        core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, p, kUpgradeFlashing, 1, n, delay);
+        delay += kUpgradeStepMs;
+    }
+    core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id, a, 100, kUpgradeDone, 1, n, delay);
+    // The device restarts with its new firmware.
+    core.post(
+        [id] {
+            std::uint64_t seq = 0;
+            {
+                std::lock_guard<std::mutex> lock(g_mutex);
+                Device* d = findDevice(id);
+                if (!d || !d->online)
+                    return;
+                d->online = false;
+                seq = ++d->seq;
+            }
+            Core::instance().deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, id, 0, 0, nullptr, nullptr, 0);
+            devicesWentOffline(id);
+            Core::instance().post([id, seq] { runLogin(id, seq); }, kRebootMs);
+        },
+        delay + 100);
+}
+
+// Reads an upgrade file path argument; empty when it is missing.
+QString upgradeFile(const char* data, int length)
+{
+    if (!data || length <= 0)
+        return QString();
+    return QFile::decodeName(QByteArray(data, static_cast<int>(qstrnlen(data, static_cast<uint>(length)))));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hooks for the other call families
+// ---------------------------------------------------------------------------------------------
+bool lookupDevice(long lDeviceID, DeviceState* out)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(lDeviceID);
+    if (!d)
+        return false;
+    if (out) {
+        out->lDeviceID = d->id;
+        out->name = d->name;
+        out->ip = d->ip;
+        out->nChannelNum = d->channels;
+        out->nExtChannelNum = d->ext;
+        out->nAlarmInNum = d->alarmIn;
+        out->nAlarmOutNum = d->alarmOut;
+        out->nDevType = d->devType;
+        out->online = d->online;
+    }
+    return true;
+}
+
+bool isSiteDeviceAdded(const SiteDevice& device)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& e : g_devices) {
+        const Device& d = e.second;
+        if ((byAddress(d.loginType) && d.ip == device.ip && d.port == device.port)
+            || (!d.serial.isEmpty() && d.serial == device.serial)
+            || (!d.searchId.isEmpty() && d.searchId == device.searchId))
+            return true;
+    }
+    return false;
+}
+
+void siteAddressChanged(const QByteArray& oldIp, int oldPort)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (auto& e : g_devices) {
+        Device& d = e.second;
+        if (byAddress(d.loginType) && d.ip == oldIp && d.port == oldPort)
+            startLogin(d, kLoginDelayMs);
+    }
+}
+
+std::vector<long> deviceIds()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::vector<long> ids;
+    for (const auto& e : g_devices)
+        ids.push_back(e.first);
+    return ids;
+}
+
+} // namespace tavusim
+
+using namespace tavusim;
+
+extern "C" {
+
+// ---------------------------------------------------------------------------------------------
+// Devices
+// ---------------------------------------------------------------------------------------------
+int Tavu_Client_AddDeviceByIP(const char* szIP, int nPort, const char* szUser, const char* szPassword, int nVendor,
+                              const char* szName, long lGroupID, int nChannelNum, int nDevType, int nMode)
+{
+    TAVU_BEGIN(szIP, nPort, szUser, nVendor, szName, lGroupID, nChannelNum, nDevType, nMode);
+    QByteArray ip = textArg(szIP).trimmed();
+    if (ip.isEmpty() || ip.size() > 63 || nPort <= 0 || nPort > 65535)
+        return Tavu_Result_InvalidParam;
+    Device d;
+    d.ip = ip;
+    d.port = nPort;
+    d.user = textArg(szUser);
+    d.password = textArg(szPassword);
+    d.vendor = nVendor;
+    d.name = textArg(szName).trimmed();
+    if (d.name.isEmpty())
+        d.name = ip;
+    d.group = lGroupID;
+    d.loginType = 0;
+    d.netConnType = 1;
+    d.mode = nMode;
+    d.channels = qBound(1, nChannelNum, kMaxChannels);
+    d.devType = (nDevType >= 0 && nDevType <= 5) ? nDevType : 2;
+    SiteDevice s;
+    if (Site::instance().findByAddress(ip, nPort, &s))
+        takeSite(d, s, nMode == 1);
+    return addDevice(d);
+}
+
+int Tavu_Client_AddDeviceByUUID(const char* szSerial, const char* szUser, const char* szPassword, int nVendor,
+                                const char* szName, long lGroupID)
+{
+    TAVU_BEGIN(szSerial, szUser, nVendor, szName, lGroupID);
+    QByteArray serial = textArg(szSerial).trimmed();
+    if (serial.isEmpty() || serial.size() > 63)
+        return Tavu_Result_InvalidParam;
+    Device d;
+    d.serial = serial;
+    d.user = textArg(szUser);
+    d.password = textArg(szPassword);
+    d.vendor = nVendor;
+    d.name = textArg(szName).trimmed();
+    if (d.name.isEmpty())
+        d.name = serial;
+    d.group = lGroupID;
+    d.loginType = 4;
+    d.netConnType = 1;
+    SiteDevice s;
+    if (Site::instance().findBySerial(serial, &s))
+        takeSite(d, s, false);
+    return addDevice(d);
+}
+
+int Tavu_Client_AddDeviceByID(const char* szSerial, const char* szUser, const char* szPassword, int nVendor,
+                              const char* szName, long lGroupID)
+{
+    TAVU_BEGIN(szSerial, szUser, nVendor, szName, lGroupID);
+    QByteArray serial = textArg(szSerial).trimmed();
+    if (serial.isEmpty() || serial.size() > 63)
+        return Tavu_Result_InvalidParam;
+    Device d;
+    d.serial = serial;
+    d.user = textArg(szUser);
+    d.password = textArg(szPassword);
+    d.vendor = nVendor;
+    d.name = textArg(szName).trimmed();
+    if (d.name.isEmpty())
+        d.name = serial;
+    d.group = lGroupID;
+    d.loginType = 2;
+    d.netConnType = 0; // through the cloud relay
+    SiteDevice s;
+    if (Site::instance().findBySerial(serial, &s))
+        takeSite(d, s, false);
+    return addDevice(d);
+}
+
+int Tavu_Client_EditDevice(long lDeviceID, Tavu_DeviceInfo* pInfo)
+{
+    TAVU_BEGIN(lDeviceID, pInfo);
+    if (!pInfo)
+        return Tavu_Result_InvalidParam;
+    QByteArray name = getText(pInfo->szDevName, sizeof pInfo->szDevName).trimmed();
+    QByteArray ip = getText(pInfo->szIP, sizeof pInfo->szIP).trimmed();
+    if (name.isEmpty() || pInfo->nPort <= 0 || pInfo->nPort > 65535)
+        return Tavu_Result_InvalidParam;
+    bool changedRecord = false;
+    {
+        std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+        std::lock_guard<std::mutex> lock(g_mutex);
+        Device* d = findDevice(lDeviceID);
+        if (!d)
+            return Tavu_Result_DeviceNotExist;
+        Device edited = *d;
+        edited.name = name;
+        edited.ip = ip;
+        edited.port = pInfo->nPort;
+        edited.user = getText(pInfo->szUserName, sizeof pInfo->szUserName);
+        edited.password = getText(pInfo->szPassword, sizeof pInfo->szPassword);
+        edited.serial = getText(pInfo->szSerialNo, sizeof pInfo->szSerialNo);
+        edited.group = pInfo->lGroupID;
+        if (byAddress(edited.loginType) && ip.isEmpty())
+            return Tavu_Result_InvalidParam;
+        if (g_groups.find(edited.group) == g_groups.end())
+            return Tavu_Result_GroupNotExist;
+        for (const auto& e : g_devices)
+            if (e.first != lDeviceID && e.second.name == edited.name)
+                return Tavu_Result_DeviceNameExist;
+        for (const auto& e : g_devices)
+            if (e.first != lDeviceID && sameAddress(e.second, edited))
+                return Tavu_Result_DeviceIPExist;
+        bool relogin = edited.ip != d->ip || edited.port != d->port || edited.user != d->user
+                       || edited.password != d->password || edited.serial != d->serial;
+        changedRecord = relogin || edited.name != d->name || edited.group != d->group;
+        edited.online = d->online;
+        *d = edited;
+        store(*d);
+        if (relogin)
+            startLogin(*d, kLoginDelayMs);
+    }
+    if (changedRecord)
+        core.message(Tavu_Msg_Device, Tavu_DevMsg_Info, lDeviceID, 0, 0);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_RemoveDevice(long lDeviceID)
+{
+    TAVU_BEGIN(lDeviceID);
+    bool wasOnline = false;
+    {
+        std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+        std::lock_guard<std::mutex> lock(g_mutex);
+        Device* d = findDevice(lDeviceID);
+        if (!d)
+            return Tavu_Result_DeviceNotExist;
+        wasOnline = d->online;
+        g_devices.erase(lDeviceID);
+        Statement del(core.db(), "DELETE FROM devices WHERE id = ?");
+        del.bind(1, lDeviceID).exec();
+        Statement rights(core.db(), "DELETE FROM user_devices WHERE device_id = ?");
+        rights.bind(1, lDeviceID).exec();
+    }
+    if (wasOnline)
+        core.post([lDeviceID] { devicesWentOffline(lDeviceID); });
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_GetDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo)
+{
+    TAVU_BEGIN(lDeviceID, pInfo);
+    if (!pInfo)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(lDeviceID);
+    if (!d)
+        return Tavu_Result_DeviceNotExist;
+    fill(*d, pInfo);
+    return Tavu_Result_Success;
+}
+
+// Iteration over the devices of a group by ascending id: the next call continues after the id in the
+// record. Every end or failure gives 0, as callers loop while the result is not 0.
+int Tavu_Client_GetFirstDevice(Tavu_DeviceInfo* pInfo, long lGroupID)
+{
+    TAVU_BEGIN(pInfo, lGroupID);
+    if (!pInfo)
+        return 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& e : g_devices) {
+        if (e.second.group == lGroupID) {
+            fill(e.second, pInfo);
+            return Tavu_Result_Success;
+        }
+    }
+    return 0;
+}
+
+int Tavu_Client_GetNextDevice(Tavu_DeviceInfo* pInfo, long lGroupID)
+{
+    TAVU_BEGIN(pInfo, lGroupID);
+    if (!pInfo)
+        return 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (auto it = g_devices.upper_bound(pInfo->lDeviceID); it != g_devices.end(); ++it) {
+        if (it->second.group == lGroupID) {
+            fill(it->second, pInfo);
+            return Tavu_Result_Success;
+        }
+    }
+    return 0;
+}
+
+int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* pCount)
+{
+    TAVU_BEGIN(lGroupID, pArray, pCount);
+    if (!pCount)
+        return Tavu_Result_InvalidParam;
+    int capacity = *pCount;
+    *pCount = 0;
+    if (capacity < 0 || (capacity > 0 && !pArray))
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool any = false;
+    int n = 0;
+    // Devices of a group that was just removed are still listed, so that the client can remove them.
+    for (const auto& e : g_devices) {
+        if (e.second.group != lGroupID)
+            continue;
+        any = true;
+        if (n >= capacity)
+            break;
+        fill(e.second, &pArray[n++]);
+    }
+    *pCount = n;
+    if (!any && g_groups.find(lGroupID) == g_groups.end())
+        return Tavu_Result_GroupNotExist;
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_GetDeviceByID(const char* szKey, Tavu_DeviceInfo* pInfo)
+{
+    TAVU_BEGIN(szKey, pInfo);
+    QByteArray key = textArg(szKey);
+    if (!pInfo || key.isEmpty())
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& e : g_devices) {
+        const Device& d = e.second;
+        if (d.serial == key || d.searchId == key) {
+            fill(d, pInfo);
+            return Tavu_Result_Success;
+        }
+    }
+    return Tavu_Result_DeviceNotExist;
+}
+
+int Tavu_Client_GetDeviceByIP(const char* szIP, Tavu_DeviceInfo* pInfo)
+{
+    TAVU_BEGIN(szIP, pInfo);
+    QByteArray ip = textArg(szIP).trimmed();
+    if (!pInfo || ip.isEmpty())
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& e : g_devices) {
+        if (e.second.ip == ip) {
+            fill(e.second, pInfo);
+            return Tavu_Result_Success;
+        }
+    }
+    return Tavu_Result_DeviceNotExist;
+}
+
+int Tavu_Client_GetDeviceByCloudID(const char* szCloudID, Tavu_DeviceInfo* pInfo)
+{
+    TAVU_BEGIN(szCloudID, pInfo);
+    QByteArray key = textArg(szCloudID).trimmed();
+    if (!pInfo || key.isEmpty())
+        return Tavu_Result_InvalidParam;
+    QByteArray head = key.left(key.indexOf('_') >= 0 ? key.indexOf('_') : key.size());
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& e : g_devices) {
+        const Device& d = e.second;
+        QByteArray own = d.serial.left(d.serial.indexOf('_') >= 0 ? d.serial.indexOf('_') : d.serial.size());
+        if (!d.serial.isEmpty() && (d.serial == key || own == head)) {
+            fill(d, pInfo);
+            return Tavu_Result_Success;
+        }
+    }
+    return Tavu_Result_DeviceNotExist;
+}
+
+int Tavu_Client_DeviceLoginOrLogout(long lDeviceID, int bLogin)
+{
+    TAVU_BEGIN(lDeviceID, bLogin);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Device* d = findDevice(lDeviceID);
+    if (!d)
+        return Tavu_Result_DeviceNotExist;
+    if (bLogin) {
+        startLogin(*d, kLoginDelayMs);
+    } else {
+        ++d->seq; // a login under way is dropped
+        if (d->online) {
+            d->online = false;
+            postOffline(lDeviceID);
+        }
+    }
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_RebootDevice(long lDeviceID)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__, argList(lDeviceID));
+    int fixed = 0;
+    bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    int r = checkOnline(lDeviceID);
+    if (r <= 0 && !hasFixed)
+        return r;
+    if (hasFixed) {
+        // A fixed result is both the call's result and the device's answer; the device stays up.
+        core.message(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, fixed);
+        return fixed;
+    }
+    core.post(
+        [lDeviceID] {
+            Core& c = Core::instance();
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Reboot, lDeviceID, 0, Tavu_Result_Success, nullptr, nullptr, 0);
+            std::uint64_t seq = 0;
+            {
+                std::lock_guard<std::mutex> lock(g_mutex);
+                Device* d = findDevice(lDeviceID);
+                if (!d)
+                    return;
+                d->online = false;
+                seq = ++d->seq;
+            }
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, lDeviceID, 0, 0, nullptr, nullptr, 0);
+            devicesWentOffline(lDeviceID);
+            c.post([lDeviceID, seq] { runLogin(lDeviceID, seq); }, kRebootMs);
+        },
+        100);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_SycDeviceTime(long lDeviceID)
+{
+    TAVU_BEGIN(lDeviceID);
+    return checkOnline(lDeviceID);
+}
+
+int Tavu_Client_GetOemDeviceStatusInfo(long lDeviceID)
+{
+    TAVU_BEGIN(lDeviceID);
+    int r = checkOnline(lDeviceID);
+    if (r <= 0)
+        return r;
+    core.post([lDeviceID] {
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            Device* d = findDevice(lDeviceID);
+            if (!d || !d->online)
+                return;
+            SiteDevice s;
+            bool known = siteFor(*d, &s);
+            Tavu_OemStatus* block = oemBlock(lDeviceID);
+            block->nConnections = known ? s.connections : 1;
+            putText(block->szVersion, sizeof block->szVersion, known ? s.version : QByteArray());
+        }
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_OemStatus, lDeviceID, 0, Tavu_Result_Success, nullptr,
+                                 nullptr, 0);
+    });
+    return Tavu_Result_Success;
+}
+
+// Channel names: pBuffer holds 64 names of 64 bytes, entry j the zero-terminated name of channel j.
+// The buffer is the caller's until the answer (type 4 sub 4, b the number of names or the error);
+// every accepted buffer is answered, also when the device is unknown or offline, so that the
+// caller can release it.
+int Tavu_Client_GetChannelName(long lDeviceID, char* pBuffer)
+{
+    TAVU_BEGIN(lDeviceID, pBuffer);
+    if (!pBuffer)
+        return Tavu_Result_InvalidParam;
+    int r = checkOnline(lDeviceID);
+    if (r <= 0) {
+        core.post([lDeviceID, pBuffer, r] {
+            Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, lDeviceID, 0, r, pBuffer, nullptr, 0);
+        });
+        return r;
+    }
+    core.post([lDeviceID, pBuffer] {
+        int count = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            Device* d = findDevice(lDeviceID);
+            if (d) {
+                SiteDevice s;
+                bool known = siteFor(*d, &s);
+                count = qMin(d->channels + d->ext, kMaxChannels);
+                for (int j = 0; j < count; ++j)
+                    putText(pBuffer + j * kNameWidth, kNameWidth, channelName(known ? &s : nullptr, *d, j));
+            }
+        }
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, lDeviceID, 0,
+                                 count > 0 ? count : Tavu_Result_DeviceNotExist, pBuffer, nullptr, 0);
+    });
+    return Tavu_Result_Success;
+}
+
+// Digital channel sources: pBuffer holds 64 entries of 214 bytes, entry k for digital channel
+// nChannelNum + k: the source address text at byte 0 and the status text at byte 164 ("Connected"
+// when the source is connected, "NoConfig" otherwise). Answered like the channel names (type 4
+// sub 5, b the result).
+int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer)
+{
+    TAVU_BEGIN(lDeviceID, pBuffer);
+    if (!pBuffer)
+        return Tavu_Result_InvalidParam;
+    int r = checkOnline(lDeviceID);
+    if (r <= 0) {
+        core.post([lDeviceID, pBuffer, r] {
+            Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, lDeviceID, 0, r, pBuffer, nullptr, 0);
+        });
+        return r;
+    }
+    core.post([lDeviceID, pBuffer] {
+        int result = Tavu_Result_DeviceNotExist;
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            Device* d = findDevice(lDeviceID);
+            if (d) {
+                result = Tavu_Result_Success;
+                int entries = qMin(d->ext, kMaxChannels);
+                for (int k = 0; k < entries; ++k) {
+                    char* entry = pBuffer + k * kSourceEntry;
+                    // The last of three or more digital channels has no source configured.
+                    bool connected = !(entries > 2 && k == entries - 1);
+                    putText(entry, kSourceStatus,
+                            connected ? "192.168.1." + QByteArray::number(static_cast<int>(100 + (d->id * 8 + k) % 100)) : QByteArray());
+                    putText(entry + kSourceStatus, kSourceEntry - kSourceStatus,
+                            connected ? QByteArray("Connected") : QByteArray("NoConfig"));
+                }
+            }
+        }
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, lDeviceID, 0, result, pBuffer, nullptr, 0);
+    });
+    return Tavu_Result_Success;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Groups
+// ---------------------------------------------------------------------------------------------
+int Tavu_Client_AddGroup(const char* szName)
+{
+    TAVU_BEGIN(szName);
+    QByteArray name = textArg(szName).trimmed();
+    if (name.isEmpty() || name.size() > 63)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& g : g_groups)
+        if (g.second == name)
+            return Tavu_Result_GroupExist;
+    Statement st(core.db(), "INSERT INTO device_groups (name) VALUES (?)");
+    st.bind(1, name);
+    if (!st.exec())
+        return Tavu_Result_Unknown;
+    long id = static_cast<long>(sqlite3_last_insert_rowid(core.db()));
+    g_groups[id] = name;
+    return static_cast<int>(id);
+}
+
+// The default group (id 0) stays; removing another group leaves its devices listed under the old
+// group id until the client removes them (they join the default group at the next start).
+int Tavu_Client_RemoveGroup(long lGroupID)
+{
+    TAVU_BEGIN(lGroupID);
+    if (lGroupID == 0)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_groups.erase(lGroupID) == 0)
+        return Tavu_Result_GroupNotExist;
+    Statement st(core.db(), "DELETE FROM device_groups WHERE id = ?");
+    st.bind(1, lGroupID).exec();
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_EditGroup(long lGroupID, char* szName)
+{
+    TAVU_BEGIN(lGroupID, szName);
+    QByteArray name = textArg(szName).trimmed();
+    if (name.isEmpty() || name.size() > 63 || lGroupID == 0)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::recursive_mutex> storeLock(core.storeMutex());
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_groups.find(lGroupID);
+    if (it == g_groups.end())
+        return Tavu_Result_GroupNotExist;
+    for (const auto& g : g_groups)
+        if (g.first != lGroupID && g.second == name)
+            return Tavu_Result_GroupExist;
+    it->second = name;
+    Statement st(core.db(), "UPDATE device_groups SET name = ? WHERE id = ?");
+    st.bind(1, name).bind(2, lGroupID).exec();
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_GetGroupList(Tavu_DeviceGroupInfo* pArray, int* pCount)
+{
+    TAVU_BEGIN(pArray, pCount);
+    if (!pCount)
+        return Tavu_Result_InvalidParam;
+    int capacity = *pCount;
+    *pCount = 0;
+    if (capacity < 0 || (capacity > 0 && !pArray))
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    int n = 0;
+    for (const auto& g : g_groups) {
+        if (n >= capacity)
+            break;
+        std::memset(&pArray[n], 0, sizeof(Tavu_DeviceGroupInfo));
+        pArray[n].lGroupID = g.first;
+        putText(pArray[n].szGroupName, sizeof pArray[n].szGroupName, g.second);
+        ++n;
+    }
+    *pCount = n;
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_GetGroupInfo(long lGroupID, Tavu_DeviceGroupInfo* pInfo)
+{
+    TAVU_BEGIN(lGroupID, pInfo);
+    if (!pInfo)
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_groups.find(lGroupID);
+    if (it == g_groups.end())
+        return Tavu_Result_GroupNotExist;
+    std::memset(pInfo, 0, sizeof(Tavu_DeviceGroupInfo));
+    pInfo->lGroupID = it->first;
+    putText(pInfo->szGroupName, sizeof pInfo->szGroupName, it->second);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_GetGroupInfoByName(const char* szName, Tavu_DeviceGroupInfo* pInfo)
+{
+    TAVU_BEGIN(szName, pInfo);
+    QByteArray name = textArg(szName).trimmed();
+    if (!pInfo || name.isEmpty())
+        return Tavu_Result_InvalidParam;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& g : g_groups) {
+        if (g.second == name) {
+            std::memset(pInfo, 0, sizeof(Tavu_DeviceGroupInfo));
+            pInfo->lGroupID = g.first;
+            putText(pInfo->szGroupName, sizeof pInfo->szGroupName, g.second);
+            return Tavu_Result_Success;
+        }
+    }
+    return Tavu_Result_GroupNotExist;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Addressing of added devices and upgrades
+// ---------------------------------------------------------------------------------------------
+// The address record the caller passes is the device's; the simulated device reads nothing from it
+// and only answers (type 1 sub 15, b the result).
+int Tavu_Client_GetAutoGetAddress(long lDeviceID, char* pData)
+{
+    TAVU_BEGIN(lDeviceID, pData);
+    int r = checkOnline(lDeviceID);
+    if (r <= 0)
+        return r;
+    core.message(Tavu_Msg_Device, Tavu_DevMsg_AutoAddress, lDeviceID, 0, Tavu_Result_Success, QByteArray(),
+                 QByteArray(), 0, 100);
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_ModifyDeviceIP(long lDeviceID, char* pData)
+{
+    TAVU_BEGIN(lDeviceID, pData);
+    if (!pData)
+        return Tavu_Result_InvalidParam;
+    int r = checkOnline(lDeviceID);
+    if (r <= 0)
+        return r;
+    core.message(Tavu_Msg_Device, Tavu_DevMsg_ModifyIP, lDeviceID, 0, Tavu_Result_Success, QByteArray(),
+                 QByteArray(), 0, 200);
+    return Tavu_Result_Success;
+}
+
+// Upgrade progress arrives as type 4 sub 10: id the device, a 2 for a batch (0 otherwise), b the
+// progress 0 to 100, text the step (3 downloading, 4 sending, 5 upgrading, 1 done, 0 failed),
+// data the result (an upgrade result code when failed), n the upgrade id the call returned.
+int Tavu_Client_StartDeviceUpgrade(long lDeviceID, char* pData, int nLength, int nMode)
+{
+    TAVU_BEGIN(lDeviceID, pData, nLength, nMode);
+    if (!pData || nLength <= 0 || (nMode != 0 && nMode != 1))
+        return Tavu_Result_InvalidParam;
+    int r = checkOnline(lDeviceID);
+    if (r <= 0)
+        return r;
+    bool valid = true;
+    if (nMode == 0) {
+        QFileInfo file(upgradeFile(pData, nLength));
+        if (file.filePath().isEmpty() || !file.isFile() || !file.isReadable())
+            return kUpgradeOpenFile;
+        valid = file.size() > 0;
+    }
+    int upgradeId = ++g_upgradeSeq;
+    postUpgradeSeries(lDeviceID, upgradeId, false, true, true, nMode == 1, valid);
+    return upgradeId;
+}
+
+int Tavu_Client_StartDeviceBatchUpgrade(char* szPath, int nLength, long* pDevices, int nCount)
+{
+    TAVU_BEGIN(szPath, nLength, pDevices, nCount);
+    if (!szPath || nLength <= 0 || !pDevices || nCount <= 0 || nCount > 4096)
+        return Tavu_Result_InvalidParam;
+    QFileInfo file(upgradeFile(szPath, nLength));
+    if (file.filePath().isEmpty() || !file.isFile() || !file.isReadable())
+        return kUpgradeOpenFile;
+    bool valid = file.size() > 0;
+    int upgradeId = ++g_upgradeSeq;
+    for (int i = 0; i < nCount; ++i) {
+        int state = checkOnline(pDevices[i]);
+        postUpgradeSeries(pDevices[i], upgradeId, true, state > 0, state != Tavu_Result_DeviceNotExist, false, valid);
+    }
+    return upgradeId;
+}
+
+} // extern "C"
+
+// ---------------------------------------------------------------------------------------------
+// Device list export and import: a JSON file of the groups and added devices. Device passwords are
+// not written; imported devices log in with an empty password until they are edited.
+// ---------------------------------------------------------------------------------------------
+int Tavu_Client_ExportDevicesDB(const QString& strPath)
+{
+    TAVU_BEGIN(strPath);
+    if (strPath.isEmpty() || QFileInfo(strPath).isDir())
+        return Tavu_Result_InvalidParam;
+    QJsonArray groups;
+    QJsonArray devices;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (const auto& g : g_groups) {
+            QJsonObject o;
+            o.insert(QStringLiteral("id"), static_cast<double>(g.first));
+            o.insert(QStringLiteral("name"), QString::fromLocal8Bit(g.second));
+            groups.append(o);
+        }
+        for (const auto& e : g_devices) {
+            const Device& d = e.second;
+            QJsonObject o;
+            o.insert(QStringLiteral("name"), QString::fromLocal8Bit(d.name));
+            o.insert(QStringLiteral("group"), static_cast<double>(d.group));
+            o.insert(QStringLiteral("ip"), QString::fromLocal8Bit(d.ip));
+            o.insert(QStringLiteral("port"), d.port);
+            o.insert(QStringLiteral("user"), QString::fromLocal8Bit(d.user));
+            o.insert(QStringLiteral("serial"), QString::fromLocal8Bit(d.serial));
+            o.insert(QStringLiteral("searchId"), QString::fromLocal8Bit(d.searchId));
+            o.insert(QStringLiteral("loginType"), d.loginType);
+            o.insert(QStringLiteral("vendor"), d.vendor);
+            o.insert(QStringLiteral("type"), d.devType);
+            o.insert(QStringLiteral("channels"), d.channels);
+            o.insert(QStringLiteral("extChannels"), d.ext);
+            o.insert(QStringLiteral("alarmIn"), d.alarmIn);
+            o.insert(QStringLiteral("alarmOut"), d.alarmOut);
+            devices.append(o);
+        }
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QStringLiteral("tavuclient-devices"));
+    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("groups"), groups);
+    root.insert(QStringLiteral("devices"), devices);
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return Tavu_Result_Unknown;
+    file.write(QJsonDocument(root).toJson());
+    return file.commit() ? Tavu_Result_Success : Tavu_Result_Unknown;
+}
+
+// Returns the number of devices added from the file (0 when all were already there), or -1 for a
+// file that is not a device list.
+int Tavu_Client_ImportDevicesDB(const QString& strPath)
+{
+    TAVU_BEGIN(strPath);
+    QFile file(strPath);
+    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+        return Tavu_Result_InvalidParam;
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return Tavu_Result_InvalidParam;
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String("tavuclient-devices")
+        || !root.value(QStringLiteral("devices")).isArray())
+        return Tavu_Result_InvalidParam;
+
+    // Groups are matched by name; missing ones are created.
+    std::map<long, long> groupMap{{0, 0}};
+    for (const QJsonValue& v : root.value(QStringLiteral("groups")).toArray()) {
+        const QJsonObject o = v.toObject();
+        long fileId = static_cast<long>(o.value(QStringLiteral("id")).toDouble(-1));
+        QByteArray name = o.value(QStringLiteral("name")).toString().toLocal8Bit().trimmed();
+        if (fileId <= 0 || name.isEmpty() || name.size() > 63)
+            continue;
+        Tavu_DeviceGroupInfo info;
+        int r = Tavu_Client_GetGroupInfoByName(name.constData(), &info);
+        long id = r > 0 ? info.lGroupID : Tavu_Client_AddGroup(name.constData());
+        if (id > 0)
+            groupMap[fileId] = id;
+    }
+
+    int added = 0;
+    const QJsonArray list = root.value(QStringLiteral("devices")).toArray();
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject o = list.at(i).toObject();
+        Device d;
+        d.name = o.value(QStringLiteral("name")).toString().toLocal8Bit().trimmed();
+        d.ip = o.value(QStringLiteral("ip")).toString().toLocal8Bit().trimmed();
+        d.port = o.value(QStringLiteral("port")).toInt(34567);
+        d.user = o.value(QStringLiteral("user")).toString(QStringLiteral("admin")).toLocal8Bit();
+        d.serial = o.value(QStringLiteral("serial")).toString().toLocal8Bit().trimmed();
+        d.searchId = o.value(QStringLiteral("searchId")).toString().toLocal8Bit().trimmed();
+        d.loginType = o.value(QStringLiteral("loginType")).toInt(0);
+        d.netConnType = d.loginType == 2 ? 0 : 1;
+        d.vendor = o.value(QStringLiteral("vendor")).toInt(0);
+        d.devType = o.value(QStringLiteral("type")).toInt(2);
+        d.channels = o.value(QStringLiteral("channels")).toInt(1);
+        d.ext = o.value(QStringLiteral("extChannels")).toInt(0);
+        d.alarmIn = o.value(QStringLiteral("alarmIn")).toInt(0);
+        d.alarmOut = o.value(QStringLiteral("alarmOut")).toInt(0);
+        auto g = groupMap.find(static_cast<long>(o.value(QStringLiteral("group")).toDouble(0)));
+        d.group = g == groupMap.end() ? 0 : g->second;
+        bool ok = !d.name.isEmpty() && d.name.size() < 64 && d.ip.size() < 64 && d.serial.size() < 64
+                  && d.searchId.size() < 32 && d.user.size() < 64 && d.port > 0 && d.port <= 65535
+                  && d.devType >= 0 && d.devType <= 5 && d.channels >= 0 && d.channels <= kMaxChannels
+                  && d.ext >= 0 && d.ext <= kMaxChannels && d.channels + d.ext > 0 && d.alarmIn >= 0
+                  && d.alarmIn <= kMaxChannels && d.alarmOut >= 0 && d.alarmOut <= kMaxChannels
+                  && (byAddress(d.loginType) ? !d.ip.isEmpty() : !d.serial.isEmpty());
+        if (!ok) {
+            qWarning("tavuclient: device %d of the imported list is not valid; skipped", i);
+            continue;
+        }
+        if (addDevice(d) > 0)
+            ++added;
+    }
+    return added;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Test control
+// ---------------------------------------------------------------------------------------------
+void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline)
+{
+    Core::instance().post([lDeviceID, bOnline] {
+        bool changed = false;
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            Device* d = findDevice(lDeviceID);
+            if (!d)
+                return;
+            ++d->seq;
+            changed = d->online != bOnline;
+            d->online = bOnline;
+            if (bOnline)
+                d->lastError = 0;
+        }
+        Core& c = Core::instance();
+        if (bOnline) {
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, lDeviceID, 0, Tavu_Result_Success, nullptr, nullptr, 0);
+        } else if (changed) {
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_Offline, lDeviceID, 0, 0, nullptr, nullptr, 0);
+            devicesWentOffline(lDeviceID);
+        }
+    });
+}

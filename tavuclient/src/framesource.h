@@ -1,0 +1,44 @@
+// The simulated camera picture: a moving test pattern in I420 (planar Y, U, V of 4:2:0), distinct per
+// device and channel, with the time, a frame counter and the device-channel number drawn in.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+namespace tavusim {
+
+class FrameSource
+{
+public:
+    // Precomputed bands of one picture size and variant, twice the picture height so that a scrolled
+    // picture is one contiguous copy per plane.
+    struct Pattern {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> y; // width x 2*height
+        std::vector<std::uint8_t> u; // width/2 x height
+        std::vector<std::uint8_t> v;
+    };
+
+    // The shared pattern of a size and a device channel (cached; patterns are never freed while used).
+    static std::shared_ptr<const Pattern> pattern(int width, int height, long lDeviceID, int nChannel);
+    // Renders one picture of width*height*3/2 bytes into out.
+    static void render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
+                       long lDeviceID, int nChannel);
+    static int pictureSize(int width, int height) { return width * height * 3 / 2; }
+    // Converts an I420 picture to an RGB image (BT.601, studio range).
+    static QImage toImage(const std::uint8_t* i420, int width, int height);
+
+private:
+    static std::shared_ptr<Pattern> build(int width, int height, int variant);
+    static void drawText(std::uint8_t* out, int width, int height, int x, int y, int scale, const char* text);
+};
+
+} // namespace tavusim

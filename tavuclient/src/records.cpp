@@ -1,0 +1,361 @@
+// Recordings of the simulated library: device recordings derived from device, channel and time
+// (so that every search over the same span finds the same files), and the local recordings that
+// window recording wrote, kept in the state database.
+#include "simcore.h"
+#include "videosession.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+namespace {
+
+constexpr time_t kSlotSeconds = 1800; // one device file per half hour at most
+constexpr long long kMaxSlots = 100000;
+constexpr int kMaxFiles = 1024;
+
+std::uint64_t mix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t slotHash(long lDeviceID, int nChannel, long long slot)
+{
+    return mix((static_cast<std::uint64_t>(lDeviceID) << 40) ^ (static_cast<std::uint64_t>(nChannel) << 32)
+               ^ static_cast<std::uint64_t>(slot));
+}
+
+bool isPictureType(int nType)
+{
+    return (nType >= 7 && nType <= 14) || nType == 16;
+}
+
+char typeLetter(int nType)
+{
+    switch (nType) {
+    case 1: return 'A';
+    case 2: return 'M';
+    case 4: return 'H';
+    default: return 'R';
+    }
+}
+
+void setName(tagTavu_RecordInfo& rec, const QByteArray& name)
+{
+    qstrncpy(rec.szFileName, name.constData(), sizeof rec.szFileName);
+}
+
+void recordsStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS local_records (id INTEGER PRIMARY KEY AUTOINCREMENT, device INTEGER, "
+              "channel INTEGER, window INTEGER, type INTEGER, begin_time INTEGER, end_time INTEGER, "
+              "size_kb INTEGER, path TEXT)")
+        .exec();
+    Statement(core.db(), "CREATE TABLE IF NOT EXISTS library_files (path TEXT PRIMARY KEY)").exec();
+}
+
+} // namespace
+
+TAVU_FAMILY(40, recordsStart, nullptr)
+
+QString fieldText(const char* field, int width)
+{
+    return QString::fromLocal8Bit(field, static_cast<int>(qstrnlen(field, static_cast<uint>(width))));
+}
+
+namespace records {
+
+std::vector<tagTavu_RecordInfo> deviceRecordings(long lDeviceID, int nChannel, time_t from, time_t to, int nType,
+                                                 int nStream, int nMax)
+{
+    std::vector<tagTavu_RecordInfo> out;
+    if (from >= to || nMax <= 0)
+        return out;
+    const bool pictures = isPictureType(nType);
+    long long first = static_cast<long long>(from / kSlotSeconds);
+    long long last = static_cast<long long>((to - 1) / kSlotSeconds);
+    last = std::min(last, first + kMaxSlots);
+    for (long long slot = first; slot <= last && static_cast<int>(out.size()) < nMax; ++slot) {
+        const std::uint64_t h = slotHash(lDeviceID, nChannel, slot);
+        const time_t slotBegin = static_cast<time_t>(slot * kSlotSeconds);
+        if (pictures) {
+            int count = static_cast<int>(h % 4);
+            for (int i = 0; i < count && static_cast<int>(out.size()) < nMax; ++i) {
+                time_t t = slotBegin + static_cast<time_t>((h >> (8 + 10 * i)) % kSlotSeconds);
+                if (t < from || t >= to)
+                    continue;
+                tagTavu_RecordInfo rec;
+                std::memset(&rec, 0, sizeof rec);
+                rec.lDeviceID = lDeviceID;
+                rec.nChannel = nChannel;
+                rec.nRemote = 1;
+                rec.nRecordType = (nType == 7 || nType == 16) ? 8 + static_cast<int>((h >> 50) % 4) : nType;
+                rec.nFileSize = 60 + static_cast<int>((h >> 40) % 200);
+                rec.nBeginTime = t;
+                rec.nEndTime = t;
+                QDateTime dt = QDateTime::fromSecsSinceEpoch(t);
+                setName(rec, QStringLiteral("/idea0/%1/%2/%3[P][@%4][%5].jpg")
+                                 .arg(dt.toString(QStringLiteral("yyyy-MM-dd")))
+                                 .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
+                                 .arg(dt.toString(QStringLiteral("hh.mm.ss")))
+                                 .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
+                                 .arg(i)
+                                 .toLocal8Bit());
+                out.push_back(rec);
+            }
+            continue;
+        }
+        if (h % 8 == 0)
+            continue; // no recording in this half hour
+        int recordType = 3;
+        switch ((h >> 24) % 16) {
+        case 0: recordType = 1; break;
+        case 1:
+        case 2: recordType = 2; break;
+        case 3: recordType = 4; break;
+        default: break;
+        }
+        if (nType != 0 && nType != recordType)
+            continue;
+        const time_t begin = slotBegin + static_cast<time_t>((h >> 8) % 90);
+        const time_t end = slotBegin + kSlotSeconds - static_cast<time_t>((h >> 16) % 60);
+        if (end <= from || begin >= to)
+            continue;
+        tagTavu_RecordInfo rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.lDeviceID = lDeviceID;
+        rec.nChannel = nChannel;
+        rec.nRemote = 1;
+        rec.nRecordType = recordType;
+        rec.nFileSize = static_cast<int>((end - begin) * (nStream ? 32 : 256));
+        rec.nBeginTime = begin;
+        rec.nEndTime = end;
+        QDateTime b = QDateTime::fromSecsSinceEpoch(begin);
+        QDateTime e = QDateTime::fromSecsSinceEpoch(end);
+        setName(rec, QStringLiteral("/idea0/%1/%2/%3-%4[%5][@%6][0].h264")
+                         .arg(b.toString(QStringLiteral("yyyy-MM-dd")))
+                         .arg(nChannel + 1, 3, 10, QLatin1Char('0'))
+                         .arg(b.toString(QStringLiteral("hh.mm.ss")), e.toString(QStringLiteral("hh.mm.ss")))
+                         .arg(QLatin1Char(typeLetter(recordType)))
+                         .arg(static_cast<uint>(h & 0xffff), 4, 16, QLatin1Char('0'))
+                         .toLocal8Bit());
+        out.push_back(rec);
+    }
+    return out;
+}
+
+long long addLocal(long lDeviceID, int nChannel, int nWndNo, int nType, time_t begin, const QString& path)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement insert(core.db(),
+                     "INSERT INTO local_records (device, channel, window, type, begin_time, end_time, size_kb, path) "
+                     "VALUES (?, ?, ?, ?, ?, ?, 0, ?)");
+    insert.bind(1, static_cast<long long>(lDeviceID))
+        .bind(2, nChannel)
+        .bind(3, nWndNo)
+        .bind(4, nType)
+        .bind(5, static_cast<long long>(begin))
+        .bind(6, static_cast<long long>(begin))
+        .bind(7, path.toUtf8());
+    if (!insert.exec())
+        return 0;
+    noteFile(path);
+    return sqlite3_last_insert_rowid(core.db());
+}
+
+void updateLocal(long long row, time_t end, int sizeKb)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(), "UPDATE local_records SET end_time = ?, size_kb = ? WHERE id = ?")
+        .bind(1, static_cast<long long>(end))
+        .bind(2, sizeKb)
+        .bind(3, row)
+        .exec();
+}
+
+std::vector<tagTavu_RecordInfo> localRecordings(long lDeviceID, int nChannel, int nWndNo, time_t from, time_t to,
+                                                int nType, int nMax)
+{
+    std::vector<tagTavu_RecordInfo> out;
+    if (from >= to || nMax <= 0)
+        return out;
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    const char* sql = nWndNo >= 0
+        ? "SELECT device, channel, type, begin_time, end_time, size_kb, path FROM local_records "
+          "WHERE window = ? AND begin_time < ? AND end_time >= ? AND (? = 0 OR type = ?) "
+          "ORDER BY begin_time, id LIMIT ?"
+        : "SELECT device, channel, type, begin_time, end_time, size_kb, path FROM local_records "
+          "WHERE device = ? AND channel = ? AND begin_time < ? AND end_time >= ? AND (? = 0 OR type = ?) "
+          "ORDER BY begin_time, id LIMIT ?";
+    Statement q(core.db(), sql);
+    int i = 1;
+    if (nWndNo >= 0) {
+        q.bind(i++, nWndNo);
+    } else {
+        q.bind(i++, static_cast<long long>(lDeviceID));
+        q.bind(i++, nChannel);
+    }
+    q.bind(i, static_cast<long long>(to));
+    q.bind(i + 1, static_cast<long long>(from));
+    q.bind(i + 2, nType);
+    q.bind(i + 3, nType);
+    q.bind(i + 4, nMax);
+    while (q.step()) {
+        tagTavu_RecordInfo rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.lDeviceID = static_cast<long>(q.integer(0));
+        rec.nChannel = static_cast<int>(q.integer(1));
+        rec.nRemote = 0;
+        rec.nRecordType = static_cast<int>(q.integer(2));
+        rec.nBeginTime = static_cast<time_t>(q.integer(3));
+        rec.nEndTime = static_cast<time_t>(q.integer(4));
+        rec.nFileSize = static_cast<int>(q.integer(5));
+        QByteArray path = QString::fromUtf8(q.text(6)).toLocal8Bit();
+        if (path.size() >= static_cast<int>(sizeof rec.szFileName))
+            continue; // a path that does not fit would name another file
+        setName(rec, path);
+        out.push_back(rec);
+    }
+    return out;
+}
+
+void noteFile(const QString& path)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(), "INSERT OR IGNORE INTO library_files (path) VALUES (?)")
+        .bind(1, QFileInfo(path).absoluteFilePath().toUtf8())
+        .exec();
+}
+
+bool isLibraryFile(const QString& path)
+{
+    QString abs = QFileInfo(path).absoluteFilePath();
+    QString original = abs;
+    original.replace(QLatin1String(".h265x"), QLatin1String(".h264")); // the page renames finished downloads
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT 1 FROM library_files WHERE path = ? OR path = ?");
+    q.bind(1, abs.toUtf8()).bind(2, original.toUtf8());
+    return q.step();
+}
+
+bool localTimes(const QString& path, time_t* begin, time_t* end, long* lDeviceID, int* nChannel)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement q(core.db(), "SELECT begin_time, end_time, device, channel FROM local_records WHERE path = ? LIMIT 1");
+    q.bind(1, QFileInfo(path).absoluteFilePath().toUtf8());
+    if (!q.step())
+        return false;
+    *begin = static_cast<time_t>(q.integer(0));
+    *end = static_cast<time_t>(q.integer(1));
+    *lDeviceID = static_cast<long>(q.integer(2));
+    *nChannel = static_cast<int>(q.integer(3));
+    return true;
+}
+
+} // namespace records
+} // namespace tavusim
+
+using namespace tavusim;
+
+namespace {
+
+int fillLocal(const std::vector<tagTavu_RecordInfo>& found, tagTavu_RecordInfo* pArray, int* pCount)
+{
+    const int n = static_cast<int>(found.size());
+    for (int i = 0; i < n; ++i)
+        pArray[i] = found[static_cast<size_t>(i)];
+    *pCount = n;
+    return n > 0 ? n : Tavu_Result_Unknown;
+}
+
+} // namespace
+
+extern "C" {
+
+int Tavu_Client_QueryDeviceRecord(long lDeviceID, int nChannel, time_t tFrom, time_t tTo, int nType, int nValue1,
+                                  int nValue2)
+{
+    Core& core = Core::instance();
+    core.logCall(__func__, argList(lDeviceID, nChannel, static_cast<long>(tFrom), static_cast<long>(tTo), nType,
+                                   nValue1, nValue2));
+    auto nothing = [=](int flag) {
+        video::send(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, lDeviceID, nChannel, flag);
+    };
+    int fixed;
+    if (core.takeFixedResult(__func__, &fixed) && fixed <= 0) {
+        nothing(fixed);
+        return fixed;
+    }
+    if (lDeviceID <= 0)
+        return Tavu_Result_DeviceNotExist;
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device)) {
+        nothing(-1);
+        return Tavu_Result_DeviceNotExist;
+    }
+    if (!device.online) {
+        nothing(-1);
+        return Tavu_Result_Offline;
+    }
+    if (nChannel < 0 || nChannel >= std::max(1, device.nChannelNum + device.nExtChannelNum)) {
+        nothing(-1);
+        return Tavu_Result_InvalidParam;
+    }
+    core.post([=] {
+        if (!video::running())
+            return;
+        std::vector<tagTavu_RecordInfo> files =
+            records::deviceRecordings(lDeviceID, nChannel, tFrom, tTo, nType, nValue2, kMaxFiles);
+        Core& c = Core::instance();
+        if (files.empty()) {
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, lDeviceID, nChannel, -1, nullptr, nullptr, 0);
+            return;
+        }
+        for (const tagTavu_RecordInfo& rec : files) {
+            tagTavu_RecordInfo copy = rec;
+            c.deliver(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, lDeviceID, nChannel, 1,
+                      reinterpret_cast<char*>(&copy), nullptr, sizeof copy);
+            if (!video::running())
+                return;
+        }
+        c.deliver(Tavu_Msg_Device, Tavu_DevMsg_RecordFound, lDeviceID, nChannel, -2, nullptr, nullptr, 0);
+    });
+    return Tavu_Result_Success;
+}
+
+int Tavu_Client_QureyLocalRecordByChannel(long lDeviceID, int nChannel, time_t tFrom, time_t tTo, int nType,
+                                          tagTavu_RecordInfo* pArray, int* pCount)
+{
+    TAVU_BEGIN(lDeviceID, nChannel, static_cast<long>(tFrom), static_cast<long>(tTo), nType, pArray, pCount);
+    if (!pArray || !pCount || *pCount <= 0)
+        return Tavu_Result_InvalidParam;
+    const int capacity = std::min(*pCount, kMaxFiles);
+    return fillLocal(records::localRecordings(lDeviceID, nChannel, -1, tFrom, tTo, nType, capacity), pArray, pCount);
+}
+
+int Tavu_Client_QureyLocalRecordByWnd(int nWndNo, time_t tFrom, time_t tTo, int nType, tagTavu_RecordInfo* pArray,
+                                      int* pCount)
+{
+    TAVU_BEGIN(nWndNo, static_cast<long>(tFrom), static_cast<long>(tTo), nType, pArray, pCount);
+    if (!video::validWindow(nWndNo) || !pArray || !pCount || *pCount <= 0)
+        return Tavu_Result_InvalidParam;
+    const int capacity = std::min(*pCount, kMaxFiles);
+    return fillLocal(records::localRecordings(0, 0, nWndNo, tFrom, tTo, nType, capacity), pArray, pCount);
+}
+
+} // extern "C"

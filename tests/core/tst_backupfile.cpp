@@ -1,0 +1,222 @@
+#include "testregistry.h"
+
+#include "ckestocipher.h"
+#include "globaldata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace {
+
+struct Site {
+    QMap<long, Tavu_DeviceInfo> devices;
+    QMap<long, QByteArray> groups;
+};
+Site* s_site = nullptr;
+
+template <int N> void put(char (&field)[N], const QByteArray& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.constData(), size_t(qMin(text.size(), N)));
+}
+
+Tavu_DeviceInfo device(long id, long group, const QByteArray& name, const QByteArray& password)
+{
+    Tavu_DeviceInfo d;
+    d.lDeviceID = id;
+    d.lGroupID = group;
+    put(d.szDevName, name);
+    put(d.szIP, "192.168.1." + QByteArray::number(int(id)));
+    put(d.szSerialNo, "SN" + QByteArray::number(int(id)));
+    put(d.szPassword, password);
+    d.nPort = 34567 + int(id);
+    d.nLoginType = 1;
+    d.nVendor = 3;
+    d.nDevType = 5;
+    d.nChannelNum = 8;
+    d.nExtChannelNum = 4;
+    return d;
+}
+
+} // namespace
+
+class TestBackupFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Site m_site;
+
+    static CGlobalData* gd() { return CGlobalData::Instance(); }
+
+    void addToMap(long id)
+    {
+        auto* info = new DEVICE_INFO;
+        info->lDeviceID = id;
+        gd()->AddDevice(info);
+    }
+
+    QString exportFile(const QString& name)
+    {
+        const QString path = m_dir.path() + "/" + name;
+        if (!gd()->BackupDeviceInfo(path))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_site = Site();
+        s_site = &m_site;
+        CGlobalData::s_fnGetDeviceInfo = [](long id, Tavu_DeviceInfo* p) {
+            if (!s_site->devices.contains(id))
+                return -2;
+            *p = s_site->devices.value(id);
+            return 1;
+        };
+        CGlobalData::s_fnGetGroupInfo = [](long id, Tavu_DeviceGroupInfo* p) {
+            if (!s_site->groups.contains(id))
+                return -1;
+            p->lGroupID = id;
+            put(p->szGroupName, s_site->groups.value(id));
+            return 1;
+        };
+    }
+
+    void cleanup()
+    {
+        CGlobalData::UnInstance();
+        s_site = nullptr;
+    }
+
+    void noDeviceGivesAnEmptyRoot()
+    {
+        const QString path = exportFile("empty_Device.xml");
+        QVERIFY(!path.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
+        QVERIFY(!text.contains("standalone"));
+        QVERIFY(text.contains("<DeviceManager />"));
+    }
+
+    void attributesInOrderEscapedAndEnciphered()
+    {
+        m_site.groups.insert(2, "Hall & \"East\"");
+        m_site.devices.insert(7, device(7, 2, "Gate <A> & \"B\" 'c'", "se<cr>et&1"));
+        m_site.devices.insert(3, device(3, 99, "Lobby", "")); // group no longer exists
+        Tavu_DeviceInfo big = device(12, (1L << 32) + 5, "Big group", "12345678");
+        m_site.devices.insert(12, big);
+        m_site.groups.insert((1L << 32) + 5, "Far");
+        addToMap(12);
+        addToMap(7);
+        addToMap(3);
+        addToMap(40); // the library does not know it: left out
+
+        const QString path = exportFile("a_Device.xml");
+        QVERIFY(!path.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray raw = f.readAll();
+        QVERIFY(raw.contains("Gate &lt;A&gt; &amp; &quot;B&quot;"));
+
+        TiXmlDocument doc;
+        doc.Parse(raw.constData());
+        QVERIFY(!doc.Error());
+        TiXmlElement* root = doc.RootElement();
+        QVERIFY(root);
+        QCOMPARE(QByteArray(root->Value()), QByteArray("DeviceManager"));
+        QVERIFY(!root->FirstAttribute());
+
+        const QList<QByteArray> order{"GroupName", "Name", "IP",      "SN",     "Port",     "UserName",
+                                      "GroupID",   "Password", "LoginType", "Vendor", "DevcType", "ChanNum"};
+        QList<long> ids;
+        for (TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            QCOMPARE(QByteArray(e->Value()), QByteArray("Device"));
+            QList<QByteArray> names;
+            for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
+                names << a->Name();
+            QCOMPARE(names, order);
+            ids << QByteArray(e->Attribute("SN")).mid(2).toLong();
+        }
+        QCOMPARE(ids, (QList<long>{3, 7, 12})); // ascending device ids
+
+        TiXmlElement* lobby = root->FirstChildElement();
+        QCOMPARE(QByteArray(lobby->Attribute("GroupName")), QByteArray());
+        QCOMPARE(QByteArray(lobby->Attribute("GroupID")), QByteArray("99"));
+
+        TiXmlElement* gate = lobby->NextSiblingElement();
+        QCOMPARE(QByteArray(gate->Attribute("Name")), QByteArray("Gate <A> & \"B\" 'c'"));
+        QCOMPARE(QByteArray(gate->Attribute("GroupName")), QByteArray("Hall & \"East\""));
+        QCOMPARE(QByteArray(gate->Attribute("IP")), QByteArray("192.168.1.7"));
+        QCOMPARE(QByteArray(gate->Attribute("Port")), QByteArray("34574"));
+        QCOMPARE(QByteArray(gate->Attribute("UserName")), QByteArray("admin"));
+        QCOMPARE(QByteArray(gate->Attribute("LoginType")), QByteArray("1"));
+        QCOMPARE(QByteArray(gate->Attribute("Vendor")), QByteArray("3"));
+        QCOMPARE(QByteArray(gate->Attribute("DevcType")), QByteArray("5"));
+        QCOMPARE(QByteArray(gate->Attribute("ChanNum")), QByteArray("8")); // extra channels not counted
+
+        const QByteArray cipher = gate->Attribute("Password");
+        QVERIFY(!cipher.contains("se<cr>et"));
+        char expected[256] = {};
+        EncryptStringEX("se<cr>et&1", expected);
+        QCOMPARE(cipher, QByteArray(expected));
+        char plain[96] = {};
+        QVERIFY(DecryptStringEX(cipher.constData(), plain, sizeof plain));
+        QCOMPARE(QByteArray(plain), QByteArray("se<cr>et&1"));
+
+        TiXmlElement* far = gate->NextSiblingElement();
+        QCOMPARE(QByteArray(far->Attribute("GroupID")), QByteArray("5")); // cut to 32 bits
+        QCOMPARE(QByteArray(far->Attribute("GroupName")), QByteArray("Far"));
+        QCOMPARE(QByteArray(far->Attribute("Password")).size(), 32); // 8 bytes: two blocks
+    }
+
+    void fullPasswordFieldIsBounded()
+    {
+        Tavu_DeviceInfo d = device(1, 0, "Full", QByteArray());
+        std::memset(d.szPassword, 'p', sizeof d.szPassword); // no terminator in the field
+        m_site.devices.insert(1, d);
+        addToMap(1);
+        const QString path = exportFile("full_Device.xml");
+        QVERIFY(!path.isEmpty());
+        TiXmlDocument doc;
+        QVERIFY(doc.LoadFile(path.toLocal8Bit().constData()));
+        const QByteArray cipher = doc.RootElement()->FirstChildElement()->Attribute("Password");
+        char plain[96] = {};
+        QVERIFY(DecryptStringEX(cipher.constData(), plain, sizeof plain));
+        QCOMPARE(QByteArray(plain), QByteArray(64, 'p'));
+    }
+
+    void unwritablePathFailsAndLeavesNothing()
+    {
+        m_site.devices.insert(1, device(1, 0, "One", "pw"));
+        addToMap(1);
+        QVERIFY(!gd()->BackupDeviceInfo(m_dir.path() + "/missing/folder/x_Device.xml"));
+        QVERIFY(!QFileInfo::exists(m_dir.path() + "/missing"));
+
+        // A path that names a folder cannot be replaced by the file.
+        const QString folder = m_dir.path() + "/taken_Device.xml";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!gd()->BackupDeviceInfo(folder));
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // A successful export leaves only the file, no temporary beside it.
+        const QString sub = m_dir.path() + "/out";
+        QVERIFY(QDir().mkpath(sub));
+        QVERIFY(gd()->BackupDeviceInfo(sub + "/b_Device.xml"));
+        QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"b_Device.xml"});
+    }
+};
+
+KESTO_TEST(TestBackupFile)
+#include "tst_backupfile.moc"

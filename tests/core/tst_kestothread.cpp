@@ -1,0 +1,84 @@
+#include "testregistry.h"
+
+#include "mythread.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> s_runs{0};
+std::atomic<void*> s_data{nullptr};
+
+unsigned long countRun(void* data)
+{
+    s_data = data;
+    ++s_runs;
+    return 0;
+}
+} // namespace
+
+class TestKestoThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutProcedureEndsAtOnce()
+    {
+        CKestoThread thread;
+        thread.start();
+        QVERIFY(thread.wait(5000));
+    }
+
+    void runsTheProcedureOncePerStart()
+    {
+        s_runs = 0;
+        int data = 0;
+        CKestoThread thread;
+        thread.SetThreadProcess(&countRun, &data);
+        thread.start();
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(s_runs.load(), 1);
+        QCOMPARE(s_data.load(), static_cast<void*>(&data));
+        thread.start();
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(s_runs.load(), 2);
+    }
+
+    void destructorWaitsForTheProcedure()
+    {
+        static std::atomic<bool> stop{false};
+        static std::atomic<bool> returned{false};
+        stop = false;
+        returned = false;
+        {
+            CKestoThread thread;
+            thread.SetThreadProcess(
+                [](void*) -> unsigned long {
+                    while (!stop)
+                        CKestoThread::mySleep(5);
+                    returned = true;
+                    return 0;
+                },
+                nullptr);
+            thread.start();
+            stop = true;
+        }
+        QVERIFY(returned.load());
+    }
+
+    void sleeps()
+    {
+        QElapsedTimer t;
+        t.start();
+        CKestoThread::mySleep(0);
+        CKestoThread::mySleep(-3);
+        QVERIFY(t.elapsed() < 50);
+        CKestoThread::mySleep(30);
+        QVERIFY(t.elapsed() >= 29);
+    }
+};
+
+KESTO_TEST(TestKestoThread)
+#include "tst_kestothread.moc"

@@ -1,0 +1,482 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "csqllogmanager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <thread>
+
+namespace {
+
+tagTavu_LogInfo makeEntry(int type, int sub, const QDateTime& t, long device = 1, int channel = 0,
+                          const QByteArray& info = QByteArray(), int state = 0)
+{
+    tagTavu_LogInfo e;
+    std::memset(&e, 0, sizeof e);
+    e.nLogType = type;
+    e.nSubLogType = sub;
+    e.nYear = t.date().year();
+    e.nMonth = t.date().month();
+    e.nDay = t.date().day();
+    e.nHour = t.time().hour();
+    e.nMinute = t.time().minute();
+    e.nSecond = t.time().second();
+    e.lDeviceID = device;
+    e.nChannel = channel;
+    std::memcpy(e.szUserName, "alice", 5);
+    std::memcpy(e.szInfo, info.constData(), size_t(qMin(info.size(), 255)));
+    e.nReserved = -1;
+    e.nAlarmState = state;
+    return e;
+}
+
+const QDateTime kBase(QDate(2024, 3, 1), QTime(10, 0, 0));
+
+struct Page {
+    QList<tagTavu_LogInfo> rows;
+    int index = -1, count = -1, first = -1, last = -1;
+};
+
+} // namespace
+
+class TestSqlLogManager : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_user = QStringLiteral("alice");
+    int m_loginType = 0;
+
+    void startManager()
+    {
+        const QByteArray name = m_user.toLocal8Bit();
+        const int type = m_loginType;
+        CSqlLogManager::s_fnGetCurrentUser = [name, type](Tavu_UserInfo* p) {
+            std::memset(p, 0, sizeof *p);
+            std::memcpy(p->szUserName, name.constData(), size_t(qMin(name.size(), 63)));
+            p->nLoginType = type;
+            return 1;
+        };
+        CSqlLogManager::Instance();
+    }
+
+    static CSqlLogManager* mgr() { return CSqlLogManager::Instance(); }
+
+    int rowCount(const QString& table)
+    {
+        const QString path = mgr()->databasePath();
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_count");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec("select count(*) from " + table) && q.next())
+                    n = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_count");
+        return n;
+    }
+
+    void execSql(const QString& sql)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_exec");
+            db.setDatabaseName(mgr()->databasePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(sql), qPrintable(sql));
+        }
+        QSqlDatabase::removeDatabase("tst_exec");
+    }
+
+    void writeAll(const QList<tagTavu_LogInfo>& entries)
+    {
+        for (const auto& e : entries)
+            QCOMPARE(mgr()->writeLog(e), 1);
+    }
+
+    Page query(int pageSize, QDateTime begin, QDateTime end, int type, int sub, int direction)
+    {
+        Page page;
+        auto c1 = connect(mgr(), &CSqlLogManager::queryLogInfoResult, this,
+                          [&](Tavu_LogInfo info) { page.rows << info; });
+        auto c2 = connect(mgr(), &CSqlLogManager::getQueryLogInfoNumResult, this, [&](int i, int n, int f, int l) {
+            page.index = i;
+            page.count = n;
+            page.first = f;
+            page.last = l;
+        });
+        mgr()->queryLogInfo(pageSize, begin, end, type, sub, -1, direction);
+        disconnect(c1);
+        disconnect(c2);
+        return page;
+    }
+
+    QList<QPair<tagTavu_LogInfo, int>> backup(QDateTime begin, QDateTime end, int type, int sub, bool* finished)
+    {
+        QList<QPair<tagTavu_LogInfo, int>> rows;
+        *finished = false;
+        auto c1 = connect(mgr(), &CSqlLogManager::emitGetBackupLogInfo, this,
+                          [&](Tavu_LogInfo info, int n) { rows << qMakePair(info, n); });
+        auto c2 = connect(mgr(), &CSqlLogManager::emitBackupFinish, this, [&] { *finished = true; });
+        mgr()->BackupLogInfo(begin, end, type, sub, -1);
+        disconnect(c1);
+        disconnect(c2);
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        CAppFolder::setPath(m_dir->path());
+        m_user = QStringLiteral("alice");
+        m_loginType = 0;
+    }
+
+    void cleanup()
+    {
+        CSqlLogManager::Uninstance();
+        CAppFolder::setPath(QString());
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void roundTripKeepsEveryField()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(mgr()->databasePath(), m_dir->path() + "/data/users/alice/logs.db");
+
+        const QByteArray longInfo = QByteArray(200, 'x') + QByteArray(55, 'y'); // 255 bytes
+        const long bigDevice = (1L << 40) + 5;
+        writeAll({makeEntry(0, 11, kBase, bigDevice, 3, longInfo),
+                  makeEntry(1, 4, kBase.addSecs(1), 7, 2, "ignored for alarms", 1),
+                  makeEntry(5, 1, kBase.addSecs(2))}); // not a client log type: dropped
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 1, 5000);
+
+        QDateTime b = kBase.addDays(-1), e = kBase.addDays(1);
+        Page op = query(128, b, e, 0, 0, 0);
+        QCOMPARE(op.rows.size(), 1);
+        const tagTavu_LogInfo& r = op.rows[0];
+        QCOMPARE(r.nLogType, 0);
+        QCOMPARE(r.nSubLogType, 11);
+        QCOMPARE(r.lDeviceID, bigDevice);
+        QCOMPARE(r.nChannel, 3);
+        QCOMPARE(QByteArray(r.szInfo), longInfo);
+        QCOMPARE(QByteArray(r.szUserName), QByteArray("alice"));
+        QCOMPARE(QDateTime(QDate(r.nYear, r.nMonth, r.nDay), QTime(r.nHour, r.nMinute, r.nSecond)), kBase);
+        QCOMPARE(r.nReserved, op.first); // the row number
+        QCOMPARE(r.nAlarmState, 0);
+        QCOMPARE(op.count, 1);
+
+        Page al = query(128, b, e, 1, 0, 0);
+        QCOMPARE(al.rows.size(), 1);
+        QCOMPARE(al.rows[0].nLogType, 1);
+        QCOMPARE(QByteArray(al.rows[0].szUserName), QByteArray());
+        QCOMPARE(QByteArray(al.rows[0].szInfo), QByteArray());
+        QCOMPARE(al.rows[0].nAlarmState, 1);
+        QCOMPARE(al.rows[0].lDeviceID, 7L);
+
+        bool finished = false;
+        auto rows = backup(b, e, 0, 0, &finished);
+        QVERIFY(finished);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].second, 1);
+        QCOMPARE(QByteArray(rows[0].first.szInfo), longInfo);
+        QCOMPARE(rows[0].first.lDeviceID, bigDevice);
+    }
+
+    void timeRangeIsInclusiveToTheSecond()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        writeAll({makeEntry(0, 1, kBase.addSecs(-1)), makeEntry(0, 1, kBase), makeEntry(0, 1, kBase.addSecs(1)),
+                  makeEntry(0, 1, kBase.addSecs(2))});
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 4, 5000);
+        // End given with milliseconds still includes the row of that second.
+        QDateTime b = kBase, e = kBase.addSecs(1).addMSecs(0);
+        Page p = query(128, b, e, 0, 0, 0);
+        QCOMPARE(p.rows.size(), 2);
+        QCOMPARE(p.rows[0].nSecond, 0);
+        QCOMPARE(p.rows[1].nSecond, 1);
+        QDateTime b2 = kBase.addMSecs(500), e2 = kBase.addSecs(1).addMSecs(500);
+        bool finished = false;
+        QCOMPARE(backup(b2, e2, 0, 0, &finished).size(), 2);
+    }
+
+    void rangeLateInTheTableKeepsEarlierRows()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        // Many rows before the range, one of them stamped inside it (a clock set back), then the range.
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 50; ++i)
+            entries << makeEntry(0, 1, i == 2 ? kBase.addSecs(5) : kBase.addDays(-1).addSecs(i));
+        for (int i = 0; i < 10; ++i)
+            entries << makeEntry(0, 1, kBase.addSecs(i));
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 60, 5000);
+        QDateTime b = kBase, e = kBase.addSecs(9);
+        Page p = query(128, b, e, 0, 0, 0);
+        QCOMPARE(p.rows.size(), 11);
+        QCOMPARE(p.first, 3);
+        QCOMPARE(p.last, 60);
+        Page small = query(4, b, e, 0, 0, 0);
+        QCOMPARE(small.rows.first().nReserved, 3);
+        QCOMPARE(small.count, 5);
+    }
+
+    void pagingFollowsRowIds()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 300; ++i)
+            entries << makeEntry(0, 2, kBase.addSecs(i));
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 300, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+
+        Page p0 = query(128, b, e, 0, 0, 0);
+        QCOMPARE(p0.rows.size(), 128);
+        QCOMPARE(p0.count, 129);
+        QCOMPARE(p0.index, 0);
+        QCOMPARE(p0.first, 1);
+        QCOMPARE(p0.last, 128);
+
+        Page p1 = query(128, b, e, 0, 0, 2);
+        QCOMPARE(p1.index, 1);
+        QCOMPARE(p1.count, 129);
+        QCOMPARE(p1.rows.first().nReserved, 129);
+        QCOMPARE(p1.rows.last().nReserved, 256);
+
+        Page p2 = query(128, b, e, 0, 0, 2);
+        QCOMPARE(p2.index, 2);
+        QCOMPARE(p2.rows.size(), 44);
+        QCOMPARE(p2.count, 44);
+
+        Page back = query(128, b, e, 0, 0, 1);
+        QCOMPARE(back.index, 1);
+        QCOMPARE(back.rows.size(), 128);
+        QCOMPARE(back.rows.first().nReserved, 129);
+        QCOMPARE(back.count, 129);
+
+        // Another log type starts again at page 0, whatever the direction.
+        Page other = query(128, b, e, 1, 0, 2);
+        QCOMPARE(other.index, 0);
+        QCOMPARE(other.count, 0);
+        Page again = query(128, b, e, 0, 0, 2);
+        QCOMPARE(again.index, 0);
+        QCOMPARE(again.rows.first().nReserved, 1);
+
+        // "Previous" on the first page shows it again.
+        Page first = query(128, b, e, 0, 0, 1);
+        QCOMPARE(first.index, 0);
+        QCOMPARE(first.rows.first().nReserved, 1);
+    }
+
+    void fullPageReportsAnyFurtherRow()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 128; ++i)
+            entries << makeEntry(0, 2, kBase.addSecs(i));
+        for (int i = 0; i < 5; ++i)
+            entries << makeEntry(0, 2, kBase.addDays(10));
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 133, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+        QCOMPARE(query(128, b, e, 0, 0, 0).count, 129);
+        Page next = query(128, b, e, 0, 0, 2);
+        QCOMPARE(next.rows.size(), 0);
+        QCOMPARE(next.count, 0);
+    }
+
+    void pageIndexStaysInItsHistory()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 140; ++i)
+            entries << makeEntry(0, 2, kBase.addSecs(i));
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 140, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+        Page p = query(1, b, e, 0, 0, 0);
+        for (int i = 0; i < 135; ++i)
+            p = query(1, b, e, 0, 0, 2);
+        QCOMPARE(p.index, CSqlLogManager::MaxPages - 1);
+        QCOMPARE(p.rows.size(), 1);
+        QCOMPARE(p.rows[0].nReserved, 136); // next still moves on past the last page of the history
+        p = query(1, b, e, 0, 0, 1);
+        QCOMPARE(p.index, CSqlLogManager::MaxPages - 2);
+    }
+
+    void subTypeFilters()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int sub = 1; sub <= 6; ++sub) {
+            entries << makeEntry(0, sub, kBase.addSecs(sub));
+            entries << makeEntry(1, sub, kBase.addSecs(sub));
+        }
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 6, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 6, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+
+        Page op = query(128, b, e, 0, 5, 0);
+        QCOMPARE(op.rows.size(), 1);
+        QCOMPARE(op.rows[0].nSubLogType, 5);
+        QCOMPARE(query(128, b, e, 1, 3, 0).rows.size(), 6); // alarm pages are not filtered by sub type
+
+        bool finished = false;
+        auto exp = backup(b, e, 0, 5, &finished);
+        QCOMPARE(exp.size(), 1);
+        QCOMPARE(exp[0].first.nSubLogType, 5);
+        exp = backup(b, e, 1, 3, &finished);
+        QCOMPARE(exp.size(), 1);
+        QCOMPARE(exp[0].first.nSubLogType, 2);
+        exp = backup(b, e, 1, 0, &finished);
+        QCOMPARE(exp.size(), 6);
+        for (int i = 0; i < exp.size(); ++i)
+            QCOMPARE(exp[i].second, i + 1);
+        QVERIFY(finished);
+    }
+
+    void writerSurvivesFailedInsert()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        execSql("create trigger refuse before insert on operateLogInfo when NEW.Info = 'bad' "
+                "begin select raise(abort, 'refused'); end");
+        writeAll({makeEntry(0, 1, kBase, 1, 0, "good"), makeEntry(0, 1, kBase, 1, 0, "bad"),
+                  makeEntry(0, 1, kBase, 1, 0, "also good")});
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2, 5000);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "later")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 3, 5000);
+    }
+
+    void stopWritesQueuedAndRefusesLater()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 50; ++i)
+            entries << makeEntry(0, 1, kBase.addSecs(i));
+        writeAll(entries);
+        const QString path = mgr()->databasePath();
+        mgr()->stop();
+        QVERIFY(mgr()->isFinished());
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), -1);
+        CSqlLogManager::Uninstance();
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_after");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("select count(*) from operateLogInfo") && q.next());
+            n = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase("tst_after");
+        QCOMPARE(n, 50);
+    }
+
+    void accountFolders_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("loginType");
+        QTest::addColumn<QString>("expected"); // relative to the application folder; empty: not open
+        QTest::newRow("local") << "bob" << 0 << "/data/users/bob/logs.db";
+        QTest::newRow("cloud") << "bob" << 1 << "/data/cloudusers/bob/logs.db";
+        QTest::newRow("other kind") << "bob" << 2 << "";
+        QTest::newRow("path in name") << "../bob" << 0 << "";
+        QTest::newRow("empty name") << "" << 0 << "";
+    }
+
+    void accountFolders()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, loginType);
+        QFETCH(QString, expected);
+        m_user = user;
+        m_loginType = loginType;
+        startManager();
+        if (!expected.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+            QCOMPARE(mgr()->databasePath(), m_dir->path() + expected);
+            QVERIFY(QFileInfo::exists(m_dir->path() + expected));
+            return;
+        }
+        // Not open: the first entry is kept, later ones are refused, queries find nothing.
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), 1);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), -1);
+        QDateTime b = kBase, e = kBase.addDays(1);
+        Page p = query(128, b, e, 0, 0, 0);
+        QCOMPARE(p.count, 0);
+        QVERIFY(!mgr()->isOpen());
+        QVERIFY(mgr()->databasePath().isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir->path() + "/data/logs.db"));
+    }
+
+    void retentionKeepsTheNewestDays()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int day = 0; day <= 40; ++day) {
+            entries << makeEntry(0, 1, kBase.addDays(day));
+            entries << makeEntry(1, 1, kBase.addDays(day));
+        }
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 41, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 41, 5000);
+        // 40 days from the first to the last row, 30 to keep: the rows before day 10 go.
+        mgr()->SetLogMaxSaveDays(30);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 31, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 31, 5000);
+        mgr()->SetLogMaxSaveDays(60);
+        mgr()->DeleteLogInfo();
+        QCOMPARE(rowCount("operateLogInfo"), 31);
+    }
+
+    void queriesFromAnotherThreadWhileWriting()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int i = 0; i < 2000; ++i)
+                mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(i)));
+            done = true;
+        });
+        QDateTime b = kBase, e = kBase.addDays(1);
+        int pages = 0;
+        while (!done || pages < 5) {
+            Page p = query(128, b, e, 0, 0, 0);
+            QVERIFY(p.count >= 0 && p.count <= 129);
+            ++pages;
+        }
+        writer.join();
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2000, 5000);
+    }
+};
+
+KESTO_TEST(TestSqlLogManager)
+#include "tst_sqllogmanager.moc"

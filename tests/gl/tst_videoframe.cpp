@@ -1,0 +1,520 @@
+#include "cvideoframe.h"
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One call of a delivery slot: variant 'A' is slot_BufferChange, 'B' slot_BufferChanged. marker is 0
+// or 1 for the markers, -1 for a picture of w x h stated as size bytes, every byte set to fill.
+struct Step {
+    char variant;
+    int marker;
+    int w;
+    int h;
+    int size;
+    int fill;
+};
+using Steps = QVector<Step>;
+
+Step start(char variant = 'A') { return {variant, 1, 0, 0, 0, 0}; }
+Step stop(char variant = 'A') { return {variant, 0, 0, 0, 0, 0}; }
+Step pic(int w, int h, int size, int fill, char variant = 'A') { return {variant, -1, w, h, size, fill}; }
+
+// An I420 picture in the frame's layout: Y plane, U from w*h, V from w*h*5/4.
+QByteArray i420(int w, int h, int y, int u, int v)
+{
+    QByteArray data(w * h * 3 / 2, char(v));
+    std::fill(data.begin(), data.begin() + w * h, char(y));
+    std::fill(data.begin() + w * h, data.begin() + w * h * 5 / 4, char(u));
+    return data;
+}
+
+unsigned long addressOf(const QByteArray& data)
+{
+    return reinterpret_cast<unsigned long>(data.constData());
+}
+
+// The colour the shader makes of one Y, U, V triple.
+QColor expectedColour(int y, int u, int v)
+{
+    const double Y = y / 255.0;
+    const double U = u / 255.0 - 0.5;
+    const double V = v / 255.0 - 0.5;
+    auto channel = [](double c) { return int(std::lround(std::min(1.0, std::max(0.0, c)) * 255.0)); };
+    return QColor(channel(Y + 1.13983 * V), channel(Y - 0.39465 * U - 0.58060 * V), channel(Y + 2.03211 * U));
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 4)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString describe(const QColor& c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Counts the frame's "new copy" debug lines; other messages go on to the previous handler.
+std::atomic<int> g_nReallocLines{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (msg.contains(QLatin1String("New  m_pVideoData"))) {
+        ++g_nReallocLines;
+        return;
+    }
+    if (type == QtDebugMsg)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, msg);
+}
+
+bool writeFile(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write("picture") == 7;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class TestVideoFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Paints the frame now and reads back what it drew.
+    static QImage drawn(CVideoFrame& frame)
+    {
+        frame.updateGL();
+        return frame.grabFrameBuffer();
+    }
+
+private slots:
+    void init()
+    {
+        g_nReallocLines = 0;
+        g_previousHandler = qInstallMessageHandler(countingHandler);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(g_previousHandler);
+        g_previousHandler = nullptr;
+        CVideoFrame::SetPictureFolder(QString());
+    }
+
+    void delivery_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("videoOn");
+        QTest::addColumn<bool>("hasCopy");
+        QTest::addColumn<int>("fill"); // every held byte; -1: not compared
+        QTest::addColumn<int>("reallocs");
+        QTest::addColumn<QString>("statuses"); // setWndStatus values, in order
+
+        QTest::newRow("picture before start sizes but copies nothing")
+            << Steps{pic(4, 4, 24, 7)} << 4 << 4 << 24 << false << true << 0 << 1 << "";
+        QTest::newRow("start then picture is copied")
+            << Steps{start(), pic(4, 4, 24, 7)} << 4 << 4 << 24 << true << true << 7 << 1 << "";
+        QTest::newRow("same size reuses the copy")
+            << Steps{start(), pic(4, 4, 24, 1), pic(4, 4, 24, 2)} << 4 << 4 << 24 << true << true << 2 << 1 << "";
+        QTest::newRow("new size reallocates")
+            << Steps{start(), pic(4, 4, 24, 1), pic(6, 4, 36, 2)} << 6 << 4 << 36 << true << true << 2 << 2 << "";
+        QTest::newRow("end marker clears")
+            << Steps{start(), pic(4, 4, 24, 1), stop()} << 0 << 0 << 0 << false << false << -1 << 1 << "";
+        QTest::newRow("start marker drops the held picture")
+            << Steps{start(), pic(4, 4, 24, 1), start()} << 0 << 0 << 0 << true << false << -1 << 1 << "";
+        QTest::newRow("too small refused, previous picture kept")
+            << Steps{start(), pic(4, 4, 24, 1), pic(8, 8, 50, 2)} << 4 << 4 << 24 << true << true << 1 << 1 << "";
+        QTest::newRow("zero width refused")
+            << Steps{start(), pic(0, 4, 24, 1)} << 0 << 0 << 0 << true << false << -1 << 0 << "";
+        QTest::newRow("negative size refused")
+            << Steps{start(), pic(4, 4, -24, 1)} << 0 << 0 << 0 << true << false << -1 << 0 << "";
+        QTest::newRow("odd width accepted")
+            << Steps{start(), pic(5, 4, 30, 9)} << 5 << 4 << 30 << true << true << 9 << 1 << "";
+        QTest::newRow("larger stated size accepted")
+            << Steps{start(), pic(4, 4, 32, 3)} << 4 << 4 << 32 << true << true << 3 << 1 << "";
+
+        QTest::newRow("older: first picture turns video on")
+            << Steps{pic(4, 4, 24, 5, 'B')} << 4 << 4 << 24 << true << true << 5 << 1 << "1";
+        QTest::newRow("older: pause keeps the copy")
+            << Steps{pic(4, 4, 24, 5, 'B'), start('B')} << 0 << 0 << 0 << false << true << -1 << 1 << "1,0";
+        QTest::newRow("older: picture after pause reallocates")
+            << Steps{pic(4, 4, 24, 5, 'B'), start('B'), pic(4, 4, 24, 6, 'B')} << 4 << 4 << 24 << true << true << 6
+            << 2 << "1,0,1";
+        QTest::newRow("older: end marker clears")
+            << Steps{pic(4, 4, 24, 5, 'B'), stop('B')} << 0 << 0 << 0 << false << false << -1 << 1 << "1,0";
+        QTest::newRow("older: too small refused")
+            << Steps{pic(4, 4, 10, 5, 'B')} << 0 << 0 << 0 << false << false << -1 << 0 << "0";
+    }
+
+    void delivery()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, size);
+        QFETCH(bool, videoOn);
+        QFETCH(bool, hasCopy);
+        QFETCH(int, fill);
+        QFETCH(int, reallocs);
+        QFETCH(QString, statuses);
+
+        CVideoFrame frame(nullptr, 0);
+        QSignalSpy statusSpy(&frame, &CVideoFrame::setWndStatus);
+        for (const Step& step : steps) {
+            // The source holds exactly the stated bytes, so ASan sees any read past them.
+            std::vector<unsigned char> source(static_cast<size_t>(std::max(step.size, 1)),
+                                              static_cast<unsigned char>(step.fill));
+            const unsigned long dwBuffer =
+                step.marker >= 0 ? static_cast<unsigned long>(step.marker) : reinterpret_cast<unsigned long>(source.data());
+            if (step.variant == 'A')
+                frame.slot_BufferChange(dwBuffer, step.w, step.h, step.size);
+            else
+                frame.slot_BufferChanged(dwBuffer, step.w, step.h, step.size);
+        }
+
+        QCOMPARE(frame.pictureWidth(), width);
+        QCOMPARE(frame.pictureHeight(), height);
+        QCOMPARE(frame.pictureSize(), size);
+        QCOMPARE(frame.isVideoOn(), videoOn);
+        QCOMPARE(frame.hasPicture(), hasCopy);
+        if (fill >= 0) {
+            const QByteArray data = frame.pictureData();
+            QCOMPARE(data.size(), size);
+            QCOMPARE(data.count(char(fill)), size);
+        }
+        QCOMPARE(int(g_nReallocLines), reallocs);
+        QStringList seen;
+        for (const QList<QVariant>& args : statusSpy)
+            seen << QString::number(args.at(0).toInt());
+        QCOMPARE(seen.join(QLatin1Char(',')), statuses);
+    }
+
+    void deliveryThroughMetaObject()
+    {
+        // The library reaches the slot by name on its own thread.
+        CVideoFrame frame;
+        const QByteArray picture = i420(4, 2, 200, 100, 50);
+        std::thread library([&] {
+            QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection, Q_ARG(unsigned long, 1UL),
+                                      Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0));
+            QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection,
+                                      Q_ARG(unsigned long, addressOf(picture)), Q_ARG(int, 4), Q_ARG(int, 2),
+                                      Q_ARG(int, picture.size()));
+        });
+        library.join();
+        QCOMPARE(frame.pictureData(), picture);
+    }
+
+    void videoDataEndCallback()
+    {
+        QVERIFY(!CVideoFrame::VideoDataEndCallback(0));
+
+        CVideoFrame frame;
+        const QByteArray picture = i420(4, 4, 1, 2, 3);
+        frame.slot_BufferChange(1, 0, 0, 0);
+        frame.slot_BufferChange(addressOf(picture), 4, 4, picture.size());
+        QVERIFY(frame.hasPicture());
+        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame)));
+        QVERIFY(!frame.hasPicture());
+        QVERIFY(!frame.isVideoOn());
+        QCOMPARE(frame.pictureWidth(), 0);
+        QCOMPARE(frame.pictureSize(), 0);
+
+        // A late report for a window already closed must not touch the freed frame.
+        auto* gone = new CVideoFrame;
+        const long lGone = reinterpret_cast<long>(gone);
+        delete gone;
+        QVERIFY(!CVideoFrame::VideoDataEndCallback(lGone));
+    }
+
+    void dragEnter_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("channel") << "realplayChannel_id" << true;
+        QTest::newRow("window") << "exchangeChannel_id" << true;
+        QTest::newRow("other") << "text/plain" << false;
+    }
+
+    void dragEnter()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, accepted);
+        CVideoFrame frame;
+        QVERIFY(frame.acceptDrops());
+        QMimeData mime;
+        mime.setData(format, "12_0");
+        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        // Straight to the frame: the application would route drops through its drag manager.
+        static_cast<QObject*>(&frame)->event(&event);
+        QCOMPARE(event.isAccepted(), accepted);
+        if (accepted)
+            QCOMPARE(event.dropAction(), Qt::MoveAction);
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<long>("device");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("accepted");
+
+        const QString channel = QStringLiteral("realplayChannel_id");
+        const QString window = QStringLiteral("exchangeChannel_id");
+        QTest::newRow("device 12 channel 0") << channel << QByteArray("12_0") << 1 << 12L << 0 << 0 << 0 << true;
+        QTest::newRow("device 7 channel 0") << channel << QByteArray("7_0") << 1 << 7L << 0 << 0 << 0 << true;
+        QTest::newRow("device 0") << channel << QByteArray("0_3") << 0 << 0L << 0 << 0 << 0 << true;
+        QTest::newRow("channel -1") << channel << QByteArray("7_-1") << 0 << 0L << 0 << 0 << 0 << true;
+        QTest::newRow("device not a number") << channel << QByteArray("abc_1") << 0 << 0L << 0 << 0 << 0 << true;
+        QTest::newRow("no channel part") << channel << QByteArray("7") << 0 << 0L << 0 << 0 << 0 << true;
+        QTest::newRow("window 3") << window << QByteArray("3") << 0 << 0L << 0 << 1 << 3 << true;
+        QTest::newRow("window -1") << window << QByteArray("-1") << 0 << 0L << 0 << 0 << 0 << true;
+        QTest::newRow("window text not a number") << window << QByteArray("xyz") << 0 << 0L << 0 << 1 << 0 << true;
+        QTest::newRow("other format") << QStringLiteral("text/plain") << QByteArray("12_0") << 0 << 0L << 0 << 0 << 0
+                                      << false;
+    }
+
+    void drop()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, opens);
+        QFETCH(long, device);
+        QFETCH(int, channel);
+        QFETCH(int, changes);
+        QFETCH(int, window);
+        QFETCH(bool, accepted);
+
+        CVideoFrame frame;
+        QSignalSpy openSpy(&frame, &CVideoFrame::sig_openVideoByDrag);
+        QSignalSpy changeSpy(&frame, &CVideoFrame::sig_changeWndByDrag);
+        QMimeData mime;
+        mime.setData(format, payload);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(Qt::MoveAction);
+        event.ignore();
+        // Straight to the frame: the application would route drops through its drag manager.
+        static_cast<QObject*>(&frame)->event(&event);
+
+        QCOMPARE(openSpy.count(), opens);
+        if (opens) {
+            QCOMPARE(openSpy.at(0).at(0).value<long>(), device);
+            QCOMPARE(openSpy.at(0).at(1).toInt(), channel);
+        }
+        QCOMPARE(changeSpy.count(), changes);
+        if (changes)
+            QCOMPARE(changeSpy.at(0).at(0).toInt(), window);
+        QCOMPARE(event.isAccepted(), accepted);
+        // An accepted drop never lets the source delete what it dragged.
+        if (accepted)
+            QCOMPARE(event.dropAction(), Qt::IgnoreAction);
+    }
+
+    void playbackPictureFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString a = dir.filePath(QStringLiteral("a.jpg"));
+        const QString b = dir.filePath(QStringLiteral("b.jpg"));
+        const QString c = dir.filePath(QStringLiteral("c.jpg"));
+        QVERIFY(writeFile(a) && writeFile(b) && writeFile(c));
+
+        auto* frame = new CVideoFrame;
+        QVERIFY(!frame->isPictureShown());
+        QVERIFY(frame->ShowPlaybackPicture(a));
+        QVERIFY(frame->isPictureShown());
+        QCOMPARE(frame->picturePath(), a);
+        QVERIFY(frame->ShowPlaybackPicture(b));
+        QVERIFY(!QFile::exists(a));
+        QVERIFY(frame->ShowPlaybackPicture(b)); // the same file again stays
+        QVERIFY(QFile::exists(b));
+        QVERIFY(frame->ShowPlaybackPicture(QString()));
+        QVERIFY(frame->isPictureShown()); // an empty path leaves the flag as it was
+        QCOMPARE(frame->picturePath(), QString());
+        QVERIFY(!QFile::exists(b));
+
+        frame->slot_setImageBack(0, 5, QStringLiteral("first"), c, QStringLiteral("third"), nullptr, nullptr);
+        QVERIFY(!frame->isPictureShown());
+        QCOMPARE(frame->firstText(), QStringLiteral("first"));
+        QCOMPARE(frame->thirdText(), QStringLiteral("third"));
+        QCOMPARE(frame->picturePath(), c);
+        QVERIFY(QFile::exists(c));
+        delete frame; // the recorded picture goes with the frame
+        QVERIFY(!QFile::exists(c));
+    }
+
+    void playbackPictureOutsideOwnFolders()
+    {
+        QTemporaryDir outside;
+        QTemporaryDir fakeTemp;
+        QVERIFY(outside.isValid() && fakeTemp.isValid());
+        // The system's temporary folder becomes fakeTemp for this test, so that `outside` is outside it.
+        struct TmpDirOverride {
+            QByteArray saved = qgetenv("TMPDIR");
+            bool bHad = qEnvironmentVariableIsSet("TMPDIR");
+            explicit TmpDirOverride(const QString& strPath) { qputenv("TMPDIR", strPath.toLocal8Bit()); }
+            ~TmpDirOverride()
+            {
+                if (bHad)
+                    qputenv("TMPDIR", saved);
+                else
+                    qunsetenv("TMPDIR");
+            }
+        } tmpOverride(fakeTemp.path());
+        QCOMPARE(QFileInfo(QDir::tempPath()).canonicalFilePath(), QFileInfo(fakeTemp.path()).canonicalFilePath());
+
+        const QString foreign = outside.filePath(QStringLiteral("user.jpg"));
+        const QString own = outside.filePath(QStringLiteral("own.jpg"));
+        QVERIFY(writeFile(foreign) && writeFile(own));
+        {
+            CVideoFrame frame;
+            frame.ShowPlaybackPicture(foreign);
+            frame.ShowPlaybackPicture(QString());
+            QVERIFY2(QFile::exists(foreign), "a file outside the client's folders must stay");
+
+            // Also through a relative spelling that climbs out of the temporary folder.
+            frame.ShowPlaybackPicture(fakeTemp.path() + QStringLiteral("/../")
+                                      + QFileInfo(outside.path()).fileName() + QStringLiteral("/user.jpg"));
+            frame.ShowPlaybackPicture(QString());
+            QVERIFY(QFile::exists(foreign));
+
+            CVideoFrame::SetPictureFolder(outside.path());
+            frame.ShowPlaybackPicture(own);
+            frame.ShowPlaybackPicture(QString());
+            QVERIFY(!QFile::exists(own));
+        }
+    }
+
+    void render()
+    {
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        // Idle: the blue-grey clear colour (from the second paint on).
+        drawn(frame);
+        QImage image = drawn(frame);
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describe(image.pixelColor(32, 24))));
+
+        // A near-white picture reaches the screen through the queued repaint.
+        frame.slot_BufferChange(1, 0, 0, 0);
+        const QByteArray white = i420(16, 12, 235, 128, 128);
+        frame.slot_BufferChange(addressOf(white), 16, 12, white.size());
+        QTRY_COMPARE_WITH_TIMEOUT(frame.uploadCount(), 1, 5000);
+        image = drawn(frame);
+        QCOMPARE(image.size(), QSize(64, 48));
+        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)),
+                 qPrintable(describe(image.pixelColor(32, 24))));
+        QVERIFY(image.pixelColor(32, 24).red() > 225);
+
+        // A pure colour of the same size: uploaded once more, and not again without a new picture.
+        const QByteArray red = i420(16, 12, 76, 85, 255);
+        frame.slot_BufferChange(addressOf(red), 16, 12, red.size());
+        image = drawn(frame);
+        QCOMPARE(frame.uploadCount(), 2);
+        QVERIFY2(near(image.pixelColor(10, 10), expectedColour(76, 85, 255)), qPrintable(describe(image.pixelColor(10, 10))));
+        image = drawn(frame);
+        QCOMPARE(frame.uploadCount(), 2);
+        QVERIFY2(near(image.pixelColor(50, 40), expectedColour(76, 85, 255)), qPrintable(describe(image.pixelColor(50, 40))));
+
+        // The first picture row is drawn at the top.
+        QByteArray halves = i420(16, 12, 16, 128, 128);
+        std::fill(halves.begin(), halves.begin() + 16 * 6, char(235));
+        frame.slot_BufferChange(addressOf(halves), 16, 12, halves.size());
+        image = drawn(frame);
+        QVERIFY2(image.pixelColor(32, 6).red() > 200, qPrintable(describe(image.pixelColor(32, 6))));
+        QVERIFY2(image.pixelColor(32, 42).red() < 40, qPrintable(describe(image.pixelColor(32, 42))));
+
+        // Odd width: 5 x 4 in exactly 30 bytes, chroma 2 x 2. Rows 0 and 1 bright, 2 and 3 dark; a
+        // padded row read would shift dark bytes into row 1's right end.
+        const QByteArray odd = [] {
+            QByteArray data = i420(5, 4, 16, 128, 128);
+            std::fill(data.begin(), data.begin() + 10, char(235));
+            return data;
+        }();
+        QCOMPARE(odd.size(), 30);
+        frame.slot_BufferChange(addressOf(odd), 5, 4, odd.size());
+        image = drawn(frame);
+        QCOMPARE(frame.uploadCount(), 4);
+        for (const QPoint& p : {QPoint(6, 6), QPoint(58, 6), QPoint(6, 18), QPoint(58, 18)})
+            QVERIFY2(image.pixelColor(p).red() > 200, qPrintable(describe(image.pixelColor(p))));
+        for (const QPoint& p : {QPoint(6, 42), QPoint(58, 42)})
+            QVERIFY2(image.pixelColor(p).red() < 40, qPrintable(describe(image.pixelColor(p))));
+
+        // Back to a larger size, then the end of the video turns the frame idle.
+        frame.slot_BufferChange(addressOf(white), 16, 12, white.size());
+        image = drawn(frame);
+        QVERIFY(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)));
+        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame)));
+        image = drawn(frame);
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describe(image.pixelColor(32, 24))));
+    }
+
+    void deliveryFromLibraryThread()
+    {
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        const QByteArray small = i420(16, 12, 235, 128, 128);
+        const QByteArray large = i420(32, 24, 16, 128, 128);
+        std::atomic<bool> done{false};
+        std::thread library([&] {
+            QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection, Q_ARG(unsigned long, 1UL),
+                                      Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0));
+            for (int i = 0; i < 310; ++i) {
+                const QByteArray& picture = (i / 10) % 2 ? large : small;
+                const int w = (i / 10) % 2 ? 32 : 16;
+                QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection,
+                                          Q_ARG(unsigned long, addressOf(picture)), Q_ARG(int, w),
+                                          Q_ARG(int, w * 3 / 4), Q_ARG(int, picture.size()));
+                if (i % 7 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        library.join();
+
+        // The last picture (index 309, the small one) is held and drawn.
+        QCOMPARE(frame.pictureData(), small);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.uploadCount() > 0, 5000);
+        const QImage image = drawn(frame);
+        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)),
+                 qPrintable(describe(image.pixelColor(32, 24))));
+    }
+};
+
+KESTO_TEST(TestVideoFrame)
+#include "tst_videoframe.moc"

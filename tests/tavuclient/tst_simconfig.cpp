@@ -1,0 +1,361 @@
+// The simulator's device configuration calls: the record store, its answers and results, requests
+// by function, named JSON configurations, bit-rate choices and the Wi-Fi scan.
+#include "simrecorder.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+class TestSimConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimRecorder> rec;
+
+    // The set answer of a command: its result, or 0x7fffffff when none came.
+    int waitSetResult(int command)
+    {
+        int result = 0x7fffffff;
+        for (int i = 0; i < 500 && result == 0x7fffffff; ++i) {
+            for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
+                if (m.b == command)
+                    result = static_cast<int>(reinterpret_cast<intptr_t>(m.textPtr));
+            if (result == 0x7fffffff)
+                QTest::qWait(10);
+        }
+        rec->clear();
+        return result;
+    }
+
+    // Reads a record through the asynchronous call; the answer's result.
+    int readRecord(long device, int channel, int command, char* buffer, int size)
+    {
+        rec->clear();
+        if (Tavu_Client_GetDeviceConfig(device, channel, command, buffer, size, -1) <= 0)
+            return -1000;
+        if (!TavuTest_WaitIdle(5000))
+            return -1001;
+        QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get);
+        if (answers.size() != 1)
+            return -1002;
+        return static_cast<int>(answers.first().n);
+    }
+
+private slots:
+    void init()
+    {
+        rec.reset(new SimRecorder);
+        QVERIFY(rec->start());
+    }
+
+    void cleanup()
+    {
+        rec->stop();
+        rec.reset();
+    }
+
+    void readWritesCallerBufferFromCallbackThread()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        QByteArray buffer(sizeof(Tavu_SystemInfo), '\0');
+        QCOMPARE(Tavu_Client_GetDeviceConfig(device, -1, Tavu_Cfg_SystemInfo, buffer.data(), buffer.size(), -1), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 1, 5000);
+        const SimMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get).first();
+        QVERIFY(m.thread != std::this_thread::get_id());
+        QCOMPARE(m.id, device);
+        QCOMPARE(m.a, -1);
+        QCOMPARE(m.b, int(Tavu_Cfg_SystemInfo));
+        QCOMPARE(m.textPtr, buffer.constData());
+        QCOMPARE(int(m.dataValue), int(sizeof(Tavu_SystemInfo)));
+        QCOMPARE(int(m.n), 1);
+        Tavu_SystemInfo info;
+        std::memcpy(&info, buffer.constData(), sizeof info);
+        QVERIFY(qstrlen(info.szVersion) > 0);
+        QCOMPARE(info.szVersion[sizeof info.szVersion - 1], '\0');
+        Tavu_DeviceInfo dev;
+        QVERIFY(Tavu_Client_GetDeviceInfo(device, &dev) > 0);
+        QCOMPARE(info.nRecordChannels, dev.nChannelNum);
+        QCOMPARE(info.nAlarmOutNum, dev.nAlarmOutNum);
+    }
+
+    void alarmOutputDefault()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        tagTavu_AlarmOutConfig cfg;
+        std::memset(&cfg, 0x5a, sizeof cfg);
+        QCOMPARE(readRecord(device, -1, 51, reinterpret_cast<char*>(&cfg), sizeof cfg), 1);
+        QVERIFY(cfg.nOutputNum >= 1);
+        QCOMPARE(cfg.stOutput[0].nMode, 0);
+    }
+
+    void setThenGet_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("alarm output") << 51 << 528 << -1;
+        QTest::newRow("record settings of a channel") << 37 << 1372 << 0;
+        QTest::newRow("command the library does not know") << 999 << 100 << 2;
+    }
+
+    void setThenGet()
+    {
+        QFETCH(int, command);
+        QFETCH(int, size);
+        QFETCH(int, channel);
+        SIM_NEED_DEVICE(*rec, device);
+        QByteArray saved(size, '\0');
+        for (int i = 0; i < size; ++i)
+            saved[i] = static_cast<char>(i * 7 + 3);
+        QByteArray buffer = saved;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, channel, command, buffer.data(), size), 1);
+        buffer.fill('\x11'); // the caller reuses its buffer at once
+        QCOMPARE(waitSetResult(command), 1);
+
+        QByteArray read(size, '\0');
+        QCOMPARE(readRecord(device, channel, command, read.data(), size), 1);
+        QCOMPARE(read, saved);
+        // Another channel keeps its own record.
+        QByteArray other(size, '\0');
+        QCOMPARE(readRecord(device, channel + 1, command, other.data(), size), 1);
+        QVERIFY(other != saved);
+        // The store survives a restart of the library.
+        QVERIFY(rec->restart());
+        for (int i = 0; i < 500 && Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) == -3; ++i)
+            QTest::qWait(10);
+        read.fill('\0');
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1), 1);
+        QCOMPARE(read, saved);
+    }
+
+    void fixedFailureLeavesStoreUnchanged()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        QByteArray first(1372, 'a');
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, 0, 37, first.data(), first.size()), 1);
+        QCOMPARE(waitSetResult(37), 1);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
+        QByteArray second(1372, 'b');
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, 0, 37, second.data(), second.size()), int(Tavu_Result_Timeout));
+        QCOMPARE(waitSetResult(37), int(Tavu_Result_Timeout));
+        QByteArray read(1372, '\0');
+        QCOMPARE(readRecord(device, 0, 37, read.data(), read.size()), 1);
+        QCOMPARE(read, first);
+    }
+
+    void rebootResultReachesAnswer_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("restore defaults") << 40 << 14 << false;
+        QTest::newRow("fixed by the test") << 37 << 1372 << true;
+    }
+
+    void rebootResultReachesAnswer()
+    {
+        QFETCH(int, command);
+        QFETCH(int, size);
+        QFETCH(bool, fixed);
+        SIM_NEED_DEVICE(*rec, device);
+        if (fixed)
+            TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_NeedReboot);
+        QByteArray record(size, 'r');
+        Tavu_Client_SetDeviceConfig(device, 0, command, record.data(), size);
+        QCOMPARE(waitSetResult(command), int(Tavu_Result_NeedReboot));
+        // Saved all the same: it takes effect after the reboot.
+        QByteArray read(size, '\0');
+        QCOMPARE(readRecord(device, 0, command, read.data(), size), 1);
+        QCOMPARE(read, record);
+    }
+
+    void failuresOfTheRead_data()
+    {
+        QTest::addColumn<bool>("withDevice");
+        QTest::addColumn<int>("fixedResult");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("unknown device") << false << 0 << int(Tavu_Result_DeviceNotExist);
+        QTest::newRow("fixed time-out") << true << int(Tavu_Result_Timeout) << int(Tavu_Result_Timeout);
+    }
+
+    void failuresOfTheRead()
+    {
+        QFETCH(bool, withDevice);
+        QFETCH(int, fixedResult);
+        QFETCH(int, expected);
+        long device = 123456;
+        if (withDevice) {
+            device = rec->addOnlineDevice();
+            QVERIFY(device > 0);
+        }
+        if (fixedResult)
+            TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", fixedResult);
+        QByteArray buffer(528, '\x77');
+        Tavu_Client_GetDeviceConfig(device, -1, 51, buffer.data(), buffer.size(), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 1, 5000);
+        QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get).first().n), expected);
+        QCOMPARE(buffer, QByteArray(528, '\x77')); // a failed read writes nothing
+    }
+
+    void sizeMismatchRefused()
+    {
+        char buffer[2000] = {};
+        // A command of known size.
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 37, buffer, 1371, -1), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_SetDeviceConfig(1, 0, 37, buffer, 1373), int(Tavu_Result_InvalidParam));
+        // A new command takes the size of its first caller.
+        QCOMPARE(Tavu_Client_SetDeviceConfig(1, 0, 4711, buffer, 64), 1);
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 65, -1), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 4711, buffer, 64, -1), 1);
+        QCOMPARE(Tavu_Client_GetDeviceConfig(1, 0, 37, nullptr, 1372, -1), int(Tavu_Result_InvalidParam));
+        QVERIFY(TavuTest_WaitIdle(5000));
+        // Refused calls are not answered.
+        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1);
+        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 1);
+    }
+
+    void manualAlarmOutputAnswersOnlyItsResult()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        rec->clear();
+        char buffer[528] = {};
+        int value = 1;
+        std::memcpy(buffer + 12, &value, sizeof value);
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_AlarmOutManual, buffer, sizeof buffer), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1, 5000);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QTest::qWait(50);
+        const QList<SimMessage> all = rec->all();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().b, int(Tavu_Cfg_AlarmOutManual));
+        QCOMPARE(int(reinterpret_cast<intptr_t>(all.first().textPtr)), 1);
+    }
+
+    void jsonSetThenGet()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[0]";
+        QByteArray text = "{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"192.168.1.64\",\"Port\":34567}}";
+        tagTavu_JsonConfigRequest set;
+        std::memset(&set, 0, sizeof set);
+        set.pInJson = text.data();
+        set.nInLen = text.size() + 1;
+        set.nMsgCode = 1040;
+        qstrncpy(set.szName, name.constData(), sizeof set.szName);
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&set), sizeof set), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1, 5000);
+        SimMessage answer = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).first();
+        QCOMPARE(int(reinterpret_cast<intptr_t>(answer.textPtr)), 1);
+        // The answer hands back the request record.
+        QCOMPARE(answer.dataValue, reinterpret_cast<intptr_t>(&set));
+
+        QByteArray out(10240, '\0');
+        tagTavu_JsonConfigRequest get;
+        std::memset(&get, 0, sizeof get);
+        get.pOutJson = out.data();
+        get.nOutSize = out.size();
+        get.nMsgCode = 1042;
+        qstrncpy(get.szName, name.constData(), sizeof get.szName);
+        QCOMPARE(readRecord(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&get), sizeof get), 1);
+        QJsonObject doc = QJsonDocument::fromJson(QByteArray(out.constData())).object();
+        QCOMPARE(doc.value("Ret").toInt(), 100);
+        QJsonObject info = doc.value(QString::fromLatin1(name)).toObject().value("DevInfo").toObject();
+        QCOMPARE(info.value("Enable").toBool(), true);
+        QCOMPARE(info.value("IPAddress").toString(), QStringLiteral("192.168.1.64"));
+    }
+
+    void byFunctionRoundTrip()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        char gate[2] = {1, 0};
+        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(device, 0, 6, gate, 0, 0, nullptr), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction), 1, 5000);
+        SimMessage set = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction).first();
+        QCOMPARE(set.b, 6);
+        QCOMPARE(int(set.n), 1);
+        char read[2] = {0x55, 0x55};
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(device, 0, 6, read, 0, 0, nullptr), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 1, 5000);
+        QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction).first().n), 1);
+        QCOMPARE(read[0], char(1));
+        QCOMPARE(read[1], char(0));
+
+        // The decoder split is kept without an answer.
+        rec->clear();
+        tagTavu_SplitControl split = {0, 9, {}};
+        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(device, 0, 13, reinterpret_cast<char*>(&split), 0, 16,
+                                                       const_cast<char*>("")), 1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(rec->all().size(), 0);
+    }
+
+    void plateListExportWritesTheFile()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        QTemporaryDir out;
+        QByteArray source = QFile::encodeName(out.filePath("import.csv"));
+        {
+            QFile f(QString::fromLocal8Bit(source));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Plate,Begin Time,End Time\nAB123,2024-01-01,2024-12-31\n");
+        }
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(device, 0, 7, nullptr, 4, 0, source.data()), 1);
+        QByteArray target = QFile::encodeName(out.filePath("WhiteList.csv"));
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(device, 0, 7, nullptr, 5, 0, target.data()), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 2, 5000);
+        QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction);
+        QCOMPARE(answers.at(0).a, 4); // the sub-operation in the channel place
+        QCOMPARE(int(answers.at(0).n), 1);
+        QCOMPARE(answers.at(1).a, 5);
+        QCOMPARE(int(answers.at(1).n), 1);
+        QFile written(out.filePath("WhiteList.csv"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("AB123"));
+        // Importing a file that does not exist fails on the answer.
+        QByteArray missing = QFile::encodeName(out.filePath("missing.csv"));
+        Tavu_Client_GetDeviceConfigByFunction(device, 0, 7, nullptr, 10, 0, missing.data());
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 3, 5000);
+        QVERIFY(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction).last().n) <= 0);
+    }
+
+    void bitRateChoicesFillCallerBuffer()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        int values[32] = {};
+        QCOMPARE(Tavu_Client_GetDeviceEncodeConfigBitRateValue(device, 0, nullptr, 0, 1, values), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_BitRate), 1, 5000);
+        SimMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate).first();
+        QCOMPARE(m.b, 1);
+        QCOMPARE(m.textPtr, reinterpret_cast<const char*>(values));
+        QVERIFY(values[0] > 0);
+        for (int i = 1; i < 6; ++i)
+            QVERIFY(values[i] > values[i - 1]);
+        QCOMPARE(values[6], 0);
+        QVERIFY(int(m.n) >= values[0] && int(m.n) <= values[5]);
+    }
+
+    void wifiScanAnswersAsCommand22()
+    {
+        SIM_NEED_DEVICE(*rec, device);
+        tagTavu_NetWifiDeviceAll all;
+        std::memset(&all, 0, sizeof all);
+        QCOMPARE(Tavu_Client_SearchWifiDevices(device, -1, reinterpret_cast<char*>(&all)), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Get), 1, 5000);
+        SimMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Get).first();
+        QCOMPARE(m.b, 22);
+        QCOMPARE(int(m.dataValue), 4484);
+        QCOMPARE(int(m.n), 1);
+        QVERIFY(all.nDeviceNum > 0 && all.nDeviceNum <= 32);
+        QVERIFY(qstrlen(all.stDevice[0].szSSID) > 0);
+    }
+};
+
+KESTO_TEST(TestSimConfig)
+#include "tst_simconfig.moc"

@@ -1,0 +1,454 @@
+// Record search, playback and downloads of the simulated device library.
+#include "testregistry.h"
+#include "videofixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+tagTavu_RecordInfo recordOf(const VideoMessage& m)
+{
+    tagTavu_RecordInfo rec;
+    std::memset(&rec, 0, sizeof rec);
+    if (m.text.size() == static_cast<int>(sizeof rec))
+        std::memcpy(&rec, m.text.constData(), sizeof rec);
+    return rec;
+}
+
+// A midnight well in the past, so that every span used here is recorded on the device.
+time_t dayStart()
+{
+    return QDateTime(QDate(2026, 3, 2), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+} // namespace
+
+class TestSimPlayback : public QObject
+{
+    Q_OBJECT
+
+private:
+    VideoFixture* fx = nullptr;
+    long dev = 0;
+
+    QList<VideoMessage> search(int channel, time_t from, time_t to, int type)
+    {
+        const int before = fx->count(Tavu_Msg_Device, Tavu_DevMsg_RecordFound);
+        if (Tavu_Client_QueryDeviceRecord(dev, channel, from, to, type, 0, 0) <= 0)
+            return {};
+        for (int i = 0; i < 500; ++i) {
+            QList<VideoMessage> found = fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).mid(before);
+            if (!found.isEmpty() && found.last().b <= 0)
+                return found;
+            QTest::qWait(10);
+        }
+        return {};
+    }
+
+    // Records a few seconds of window 0 and returns the file's path.
+    QString recordLocally(int channel)
+    {
+        VideoSink sink;
+        Tavu_Client_CreatePlayWindow(0, &sink, 0);
+        if (Tavu_Client_StartPreview(dev, 0, channel, 1, 0) <= 0)
+            return QString();
+        RecordPlanUnit plan;
+        plan.nWndNo = 0;
+        plan.bRecord = 1;
+        Tavu_Client_SetRecordPlan(&plan);
+        for (int i = 0; i < 500 && fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn) == 0; ++i)
+            QTest::qWait(10);
+        QTest::qWait(1100);
+        plan.bRecord = 0;
+        Tavu_Client_SetRecordPlan(&plan);
+        Tavu_Client_StopPreviewByWnd(0, 0);
+        Tavu_Client_CreatePlayWindow(0, nullptr, 0);
+        QList<VideoMessage> on = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn);
+        return on.isEmpty() ? QString() : QString::fromLocal8Bit(on.last().text);
+    }
+
+private slots:
+    void init()
+    {
+        fx = new VideoFixture;
+        QVERIFY(fx->start());
+        dev = fx->addDevice();
+        QVERIFY2(dev > 0, "the built-in recorder could not be added");
+    }
+
+    void cleanup()
+    {
+        fx->stop();
+        delete fx;
+        fx = nullptr;
+    }
+
+    void deviceSearchSendsFilesThenEnd()
+    {
+        const time_t from = dayStart() + 3600;
+        const time_t to = from + 6 * 3600;
+        QList<VideoMessage> found = search(2, from, to, 0);
+        QVERIFY(found.size() >= 3);
+        QCOMPARE(found.last().b, -2);
+        time_t previous = 0;
+        for (int i = 0; i < found.size() - 1; ++i) {
+            QCOMPARE(found[i].b, 1);
+            QCOMPARE(found[i].a, 2);
+            tagTavu_RecordInfo rec = recordOf(found[i]);
+            QCOMPARE(rec.lDeviceID, dev);
+            QCOMPARE(rec.nChannel, 2);
+            QVERIFY(rec.nRemote != 0);
+            QVERIFY(rec.nBeginTime < rec.nEndTime);
+            QVERIFY(rec.nEndTime > from && rec.nBeginTime < to);
+            QVERIFY(rec.nBeginTime >= previous);
+            QVERIFY(rec.nFileSize > 0);
+            QVERIFY(qstrnlen(rec.szFileName, sizeof rec.szFileName) > 0);
+            QVERIFY(qstrnlen(rec.szFileName, sizeof rec.szFileName) < sizeof rec.szFileName);
+            previous = rec.nEndTime;
+        }
+        QVERIFY(found.last().thread != std::this_thread::get_id());
+
+        // The same span finds the same files; a type filter keeps only its type.
+        QList<VideoMessage> again = search(2, from, to, 0);
+        QCOMPARE(again.size(), found.size());
+        for (int i = 0; i < found.size(); ++i)
+            QCOMPARE(again[i].text, found[i].text);
+        for (const VideoMessage& m : search(2, from, to, 3).mid(0, -1))
+            if (m.b == 1)
+                QCOMPARE(recordOf(m).nRecordType, 3);
+    }
+
+    void deviceSearchWithoutFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("span");
+        QTest::newRow("empty span") << 0 << 0;
+        QTest::newRow("type the device never records") << 5 << 4 * 3600;
+    }
+
+    void deviceSearchWithoutFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(int, span);
+        QList<VideoMessage> found = search(0, dayStart(), dayStart() + span, type);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().b, -1);
+        QVERIFY(found.first().textNull);
+    }
+
+    void deviceSearchFailureReachesTheAnswer()
+    {
+        TavuTest_FixNextResult("Tavu_Client_QueryDeviceRecord", -25);
+        QCOMPARE(Tavu_Client_QueryDeviceRecord(dev, 0, dayStart(), dayStart() + 3600, 0, 0, 0), -25);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_Device, Tavu_DevMsg_RecordFound), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).first().b, -25);
+        QCOMPARE(Tavu_Client_QueryDeviceRecord(dev + 1000, 0, dayStart(), dayStart() + 3600, 0, 0, 0),
+                 int(Tavu_Result_DeviceNotExist));
+    }
+
+    void localSearchFillsAndLowersCount()
+    {
+        const QString path = recordLocally(3);
+        QVERIFY(QFileInfo(path).isFile());
+        const time_t now = TavuTest_Now();
+        std::vector<tagTavu_RecordInfo> array(1024);
+        int count = 1024;
+        QCOMPARE(Tavu_Client_QureyLocalRecordByChannel(dev, 3, now - 3600, now + 3600, 0, array.data(), &count), 1);
+        QCOMPARE(count, 1);
+        QCOMPARE(array[0].nRemote, 0);
+        QCOMPARE(array[0].lDeviceID, dev);
+        QCOMPARE(array[0].nChannel, 3);
+        QCOMPARE(QString::fromLocal8Bit(array[0].szFileName), path);
+        QVERIFY(array[0].nBeginTime <= array[0].nEndTime);
+
+        count = 1024;
+        QCOMPARE(Tavu_Client_QureyLocalRecordByWnd(0, now - 3600, now + 3600, 0, array.data(), &count), 1);
+        QCOMPARE(count, 1);
+
+        count = 1024;
+        QVERIFY(Tavu_Client_QureyLocalRecordByChannel(dev, 2, now - 3600, now + 3600, 0, array.data(), &count) <= 0);
+        QCOMPARE(count, 0);
+        count = 0;
+        QVERIFY(Tavu_Client_QureyLocalRecordByChannel(dev, 3, now - 3600, now + 3600, 0, array.data(), &count) <= 0);
+    }
+
+    void downloadByFileWritesFileAndReportsProgress()
+    {
+        tagTavu_RecordInfo rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.lDeviceID = dev;
+        rec.nChannel = 1;
+        rec.nRemote = 1;
+        rec.nRecordType = 3;
+        rec.nFileSize = 300;
+        rec.nBeginTime = dayStart() + 100;
+        rec.nEndTime = dayStart() + 1800;
+        qstrncpy(rec.szFileName, "/idea0/../../outside/01.00.00-01.30.00[R].h264", sizeof rec.szFileName);
+        const int id = Tavu_Client_StartDownloadRecordFile(&rec, &VideoFixture::playEnd, fx);
+        QVERIFY(id > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos) >= 2, 5000);
+        TavuTest_SetDownloadProgress(id, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState), 1, 5000);
+
+        QList<VideoMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos);
+        unsigned long last = 0;
+        for (const VideoMessage& m : progress) {
+            QCOMPARE(m.id, dev);
+            QCOMPARE(m.a, 1);
+            QCOMPARE(m.b, id);
+            QCOMPARE(m.text, QByteArray(rec.szFileName));
+            QVERIFY(m.n >= last);
+            last = m.n;
+        }
+        QCOMPARE(last, 1000UL);
+        const QString local = QString::fromLocal8Bit(progress.last().data);
+        QCOMPARE(QFileInfo(local).absolutePath(), QDir::cleanPath(fx->dir.path() + "/data/downloads"));
+        QVERIFY(QFileInfo(local).size() > 0);
+        VideoMessage state = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState).first();
+        QCOMPARE(state.b, -2);
+        QCOMPARE(state.text, QByteArray(rec.szFileName));
+        QVERIFY(!QFileInfo::exists(fx->dir.path() + "/outside"));
+        QVERIFY(fx->playReports().isEmpty()); // downloads report through messages only
+    }
+
+    void downloadByTimeWritesFileAndReportsProgress()
+    {
+        tagTavu_TimeRecordInfo span;
+        std::memset(&span, 0, sizeof span);
+        span.lDeviceID = dev;
+        span.nChannel = 4;
+        span.nRecordType = 3;
+        span.nBeginTime = dayStart() + 600;
+        span.nEndTime = dayStart() + 900;
+        qstrncpy(span.szFileName, "/idea0/2026-03-02/005/00.00.10-00.30.00[R][@1a2b][0].h264", sizeof span.szFileName);
+        const int id = Tavu_Client_DownloadByTime(&span, &VideoFixture::playEnd, fx);
+        QVERIFY(id > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState), 1, 10000);
+        QList<VideoMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos);
+        QVERIFY(progress.size() >= 3);
+        QCOMPARE(progress.last().n, 1000UL);
+        QCOMPARE(progress.last().b, id);
+        QCOMPARE(progress.last().text, QByteArray(span.szFileName));
+        const QString name = QString::fromUtf8(progress.last().data);
+        QVERIFY(name.endsWith(".h264"));
+        QVERIFY(!name.contains('/'));
+        QVERIFY(QFileInfo(fx->dir.path() + "/data/downloads/" + name).size() > 0);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState).first().b, -2);
+    }
+
+    void stoppedDownloadLeavesNoPartialFile()
+    {
+        tagTavu_TimeRecordInfo span;
+        std::memset(&span, 0, sizeof span);
+        span.lDeviceID = dev;
+        span.nChannel = 0;
+        span.nBeginTime = dayStart();
+        span.nEndTime = dayStart() + 1200;
+        qstrncpy(span.szFileName, "a.h264", sizeof span.szFileName);
+        const int id = Tavu_Client_DownloadByTime(&span, nullptr, nullptr);
+        QVERIFY(id > 0);
+        // A second download of the same channel is refused by the device while the first runs.
+        const int busy = Tavu_Client_DownloadByTime(&span, nullptr, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState).first().b, -1);
+        QVERIFY(busy > 0);
+
+        TavuTest_SetDownloadProgress(id, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos).isEmpty()
+                                     && fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos).last().n >= 500,
+                                 5000);
+        const QString path =
+            fx->dir.path() + "/data/downloads/"
+            + QString::fromUtf8(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos).last().data);
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(Tavu_Client_StopDownloadRecordByTime(id), 1);
+        QVERIFY(!QFileInfo::exists(path));
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState), 2, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState).last().b, -2);
+        QVERIFY(Tavu_Client_StopDownloadRecordByTime(id) <= 0);
+        QVERIFY(Tavu_Client_StopDownloadRecordFile(12345) <= 0);
+    }
+
+    void folders()
+    {
+        char buffer[512];
+        QCOMPARE(Tavu_Client_GetDownloadPath(buffer, sizeof buffer), 1);
+        QCOMPARE(QString::fromLocal8Bit(buffer), QDir::cleanPath(fx->dir.path() + "/data/downloads"));
+        QVERIFY(Tavu_Client_SetDownloadPath("relative/folder") <= 0);
+        const QByteArray mine = QDir::cleanPath(fx->dir.path() + "/mine").toLocal8Bit();
+        QCOMPARE(Tavu_Client_SetDownloadPath(mine.constData()), 1);
+        QCOMPARE(Tavu_Client_GetDownloadPath(buffer, sizeof buffer), 1);
+        QCOMPARE(QByteArray(buffer), mine);
+        char small[8];
+        QCOMPARE(Tavu_Client_GetDownloadPath(small, sizeof small), 1);
+        QCOMPARE(QByteArray(small), mine.left(7));
+
+        QByteArray alarm = QDir::cleanPath(fx->dir.path() + "/alarm").toLocal8Bit();
+        alarm.resize(512);
+        QCOMPARE(Tavu_Client_AlarmRecordPath(alarm.data(), 1), 1);
+        char read[512] = {};
+        QCOMPARE(Tavu_Client_AlarmRecordPath(read, 0), 1);
+        QCOMPARE(QString::fromLocal8Bit(read), QDir::cleanPath(fx->dir.path() + "/alarm"));
+
+        // The folders survive a restart.
+        fx->stop();
+        QVERIFY(fx->start());
+        QCOMPARE(Tavu_Client_GetDownloadPath(buffer, sizeof buffer), 1);
+        QCOMPARE(QByteArray(buffer), mine);
+    }
+
+    void playbackReportsPositionsAndEnd()
+    {
+        VideoSink sink;
+        QCOMPARE(Tavu_Client_CreatePlayWindow(256, &sink, 1), 1);
+        tagTavu_TimeRecordInfo span;
+        std::memset(&span, 0, sizeof span);
+        span.lDeviceID = dev;
+        span.nChannel = 1;
+        span.nBeginTime = dayStart() + 3600;
+        span.nEndTime = span.nBeginTime + 600;
+        QCOMPARE(Tavu_Client_PlaybackByTime(256, &span, 1, 0, &VideoFixture::playEnd, fx), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= 2, 5000);
+        QVERIFY(sink.firstCallIsStart());
+        QCOMPARE(sink.calls().last().width, 704);
+
+        VideoMessage opened = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackOpened).value(0);
+        QCOMPARE(opened.id, dev);
+        QCOMPARE(opened.a, 1);
+        QCOMPARE(opened.b, 256);
+        QVERIFY(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm).value(0).n != 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx->playReports().size() >= 2, 5000);
+        for (const PlayReport& r : fx->playReports()) {
+            QCOMPARE(r.a, 256L);
+            QVERIFY(r.b >= 0 && r.b <= 1000);
+            QVERIFY(r.c >= span.nBeginTime && r.c <= span.nEndTime);
+        }
+
+        int kind = 0;
+        QCOMPARE(Tavu_Client_GetPlaybackStatus(256, &kind), 1);
+        QCOMPARE(kind, 2);
+        QCOMPARE(Tavu_Client_GetPlaySpeed(256), 1024);
+        QCOMPARE(Tavu_Client_FastPlayback(256), 1);
+        QCOMPARE(Tavu_Client_GetPlaySpeed(256), 2048);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackSpeed), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackSpeed).first().b, 2048);
+        for (int i = 0; i < 6; ++i)
+            Tavu_Client_SlowPlayback(256);
+        QCOMPARE(Tavu_Client_GetPlaySpeed(256), 128);
+
+        QCOMPARE(Tavu_Client_PasuePlayback(256), 1);
+        QCOMPARE(Tavu_Client_GetPlaybackStatus(256, &kind), 2);
+        QCOMPARE(Tavu_Client_PasuePlayback(256), 1);
+        QCOMPARE(Tavu_Client_GetPlaybackStatus(256, &kind), 1);
+
+        const int reports = fx->playReports().size();
+        QCOMPARE(Tavu_Client_SeekPlayback(256, 500), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(fx->playReports().size() > reports, 5000);
+        const PlayReport seek = fx->playReports().at(reports);
+        QVERIFY(seek.b >= 500 && seek.b <= 510);
+
+        TavuTest_SetPlaybackPosition(256, static_cast<long>(span.nEndTime));
+        QTRY_COMPARE_WITH_TIMEOUT(fx->playReports().last().b, -1L, 5000);
+        QCOMPARE(fx->playReports().last().a, 256L);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackClosed), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackClosed).first().b, 256);
+        QTRY_VERIFY_WITH_TIMEOUT(fx->endedFrames().contains(reinterpret_cast<long>(&sink)), 5000);
+        QCOMPARE(Tavu_Client_GetPlaybackStatus(256, &kind), 0);
+        QCOMPARE(Tavu_Client_IsWindowPlaying(256), 0);
+    }
+
+    void playbackRefusals()
+    {
+        tagTavu_TimeRecordInfo span;
+        std::memset(&span, 0, sizeof span);
+        span.lDeviceID = dev;
+        span.nBeginTime = dayStart();
+        span.nEndTime = dayStart() + 60;
+        QVERIFY(Tavu_Client_PlaybackByTime(256, &span, 0, 0, nullptr, nullptr) <= 0);
+        tagTavu_RecordInfo missing;
+        std::memset(&missing, 0, sizeof missing);
+        qstrncpy(missing.szFileName, "/no/such/file.h264", sizeof missing.szFileName);
+        QVERIFY(Tavu_Client_PlaybackByFile(256, &missing, 1, 0, nullptr, nullptr) <= 0);
+        span.lDeviceID = dev + 1000;
+        QCOMPARE(Tavu_Client_PlaybackByTime(256, &span, 1, 0, nullptr, nullptr), int(Tavu_Result_DeviceNotExist));
+        QVERIFY(Tavu_Client_StopPlayback(257) <= 0);
+        QVERIFY(Tavu_Client_PasuePlayback(257) <= 0);
+    }
+
+    void stopAndLocalPlayback()
+    {
+        const QString path = recordLocally(2);
+        QVERIFY(!path.isEmpty());
+        const time_t now = TavuTest_Now();
+        std::vector<tagTavu_RecordInfo> array(16);
+        int count = 16;
+        QCOMPARE(Tavu_Client_QureyLocalRecordByChannel(dev, 2, now - 60, now + 60, 0, array.data(), &count), 1);
+        QCOMPARE(Tavu_Client_PlaybackByFile(260, array.data(), count, 0, &VideoFixture::playEnd, fx), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm).first().n, 0UL);
+        int kind = 0;
+        QCOMPARE(Tavu_Client_GetPlaybackStatus(260, &kind), 1);
+        QCOMPARE(kind, 3);
+        QCOMPARE(Tavu_Client_StopPlayback(260), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackClosed), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped), 1, 5000);
+        VideoMessage stopped = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).first();
+        QVERIFY(stopped.b != 0);
+        QCOMPARE(int(stopped.dataValue), 260);
+        QCOMPARE(int(stopped.n), 0);
+        QCOMPARE(Tavu_Client_IsWindowPlaying(260), 0);
+    }
+
+    void aviConversionReportsOnlyOwnFiles()
+    {
+        tagTavu_RecordInfo rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.lDeviceID = dev;
+        rec.nRemote = 1;
+        rec.nFileSize = 8;
+        rec.nBeginTime = dayStart();
+        rec.nEndTime = dayStart() + 60;
+        qstrncpy(rec.szFileName, "x.h264", sizeof rec.szFileName);
+        const int id = Tavu_Client_StartDownloadRecordFile(&rec, nullptr, nullptr);
+        QVERIFY(id > 0);
+        TavuTest_SetDownloadProgress(id, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState), 1, 5000);
+        const QString own = QString::fromLocal8Bit(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos).last().data);
+
+        const QString foreign = fx->dir.path() + "/data/downloads/foreign.h264";
+        QFile f(foreign);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not ours");
+        f.close();
+
+        QCOMPARE(Tavu_Client_ChangedRecordFormatFromH264ToAVI(own, fx->dir.path() + "/own.avi", 0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone), 1, 5000);
+        QCOMPARE(QString::fromLocal8Bit(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone).first().text), own);
+        QFile avi(fx->dir.path() + "/own.avi");
+        QVERIFY(avi.open(QIODevice::ReadOnly));
+        const QByteArray head = avi.read(12);
+        QVERIFY(head.startsWith("RIFF"));
+        QCOMPARE(head.mid(8, 4), QByteArray("AVI "));
+
+        QCOMPARE(Tavu_Client_ChangedRecordFormatFromH264ToAVI(foreign, fx->dir.path() + "/foreign.avi", 0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone), 2, 5000);
+        VideoMessage second = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone).last();
+        QVERIFY(!second.textNull);
+        QVERIFY(second.text.isEmpty());
+        QVERIFY(QFileInfo(fx->dir.path() + "/foreign.avi").size() > 0);
+
+        QVERIFY(Tavu_Client_ChangedRecordFormatFromH264ToAVI(fx->dir.path() + "/missing.h264",
+                                                              fx->dir.path() + "/m.avi", 0) <= 0);
+        QVERIFY(Tavu_Client_ChangedRecordFormatFromH264ToAVI(own, "relative.avi", 0) <= 0);
+    }
+};
+
+KESTO_TEST(TestSimPlayback)
+#include "tst_simplayback.moc"

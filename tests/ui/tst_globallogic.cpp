@@ -1,0 +1,493 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cgloballogic.h"
+#include "cmainini.h"
+#include "globaldata.h"
+
+#include "TavuTestControl.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void setAlarmSwitches(bool on)
+{
+    CMainIni::EnableVideoLoss(on);
+    CMainIni::EnableIOAlarm(on);
+    CMainIni::EnableMotionDetect(on);
+    CMainIni::EnableVAalarm(on);
+    CMainIni::EnableBlindDetect(on);
+    CMainIni::EnableDFalarm(on);
+    CMainIni::EnableDEalarm(on);
+    CMainIni::EnableHumanDetect(on);
+    CMainIni::EnableFDalarm(on);
+}
+
+QString argText(const QVariant& v)
+{
+    const int type = v.userType();
+    if (type == qMetaTypeId<tagTavu_LogInfo>()) {
+        const auto info = v.value<tagTavu_LogInfo>();
+        return QString("log{%1,%2,%3,%4,%5}")
+            .arg(info.nLogType)
+            .arg(info.nSubLogType)
+            .arg(info.lDeviceID)
+            .arg(info.nChannel)
+            .arg(info.nAlarmState);
+    }
+    if (type == qMetaTypeId<tagTavu_RecordInfo>()) {
+        const auto info = v.value<tagTavu_RecordInfo>();
+        return QString("rec{%1,%2,%3}").arg(info.lDeviceID).arg(info.nChannel).arg(info.nBeginTime);
+    }
+    if (type == qMetaTypeId<Tavu_DeviceInfo>())
+        return QString("dev{%1}").arg(v.value<Tavu_DeviceInfo>().lDeviceID);
+    if (type == QMetaType::QByteArray)
+        return QString("\"%1\"").arg(QString::fromLatin1(v.toByteArray()));
+    if (type == QMetaType::QString)
+        return QString("\"%1\"").arg(v.toString());
+    if (type == qMetaTypeId<char*>())
+        return v.value<char*>() ? "ptr" : "null";
+    if (type == qMetaTypeId<const char*>())
+        return v.value<const char*>() ? "ptr" : "null";
+    if (type == QMetaType::Bool)
+        return v.toBool() ? "true" : "false";
+    return v.toString();
+}
+
+// Watches every signal of the bridge and lists what was emitted, as "name(arg,arg)".
+class SignalLog
+{
+public:
+    explicit SignalLog(QObject* object)
+    {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal)
+                continue;
+            m_names << QString::fromLatin1(method.name());
+            m_spies.emplace_back(new QSignalSpy(object, method));
+        }
+    }
+
+    QStringList take()
+    {
+        QStringList out;
+        for (size_t i = 0; i < m_spies.size(); ++i) {
+            for (const QList<QVariant>& args : *m_spies[i]) {
+                QStringList parts;
+                for (const QVariant& v : args)
+                    parts << argText(v);
+                out << QString("%1(%2)").arg(m_names[int(i)], parts.join(','));
+            }
+            m_spies[i]->clear();
+        }
+        out.sort();
+        return out;
+    }
+
+private:
+    QStringList m_names;
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+void settle()
+{
+    QVERIFY(TavuTest_WaitIdle(5000));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestGlobalLogic : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_bridge = nullptr;
+    QList<QPair<int, QString>> m_sounds;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetInstantSearch(true);
+        TavuTest_SetAlarmInterval(0);
+        CGlobalLogic::s_soundPlayer = [this](int kind, const QString& path) { m_sounds << qMakePair(kind, path); };
+        m_bridge = CGlobalLogic::Instance();
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+    }
+
+    void cleanupTestCase()
+    {
+        CGlobalLogic::Uninstance();
+        CGlobalLogic::s_soundPlayer = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void dispatch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QVariant>("text"); // QByteArray: a text; int: a number in the text place
+        QTest::addColumn<QVariant>("data");
+        QTest::addColumn<qulonglong>("n");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QStringList>("expected");
+
+        const QVariant none;
+        auto num = [](long v) { return QVariant(qlonglong(v)); };
+        auto txt = [](const char* v) { return QVariant(QByteArray(v)); };
+
+        QTest::newRow("device online") << 1 << 3 << 5000 << 0 << 5 << none << none << 0ull << true
+                                       << QStringList{"deviceConnected(5000)", "updateDeviceDisconnectStatus(5000,1)",
+                                                      "updateDeviceStatus(5000,1)"};
+        QTest::newRow("device login failed") << 1 << 3 << 5000 << 0 << -3 << none << none << 0ull << true
+                                             << QStringList{"deviceDisconected(5000)",
+                                                            "updateDeviceDisconnectStatus(5000,-3)",
+                                                            "updateDeviceStatus(5000,-3)"};
+        QTest::newRow("device offline") << 1 << 4 << 5000 << 0 << 0 << none << none << 0ull << true
+                                        << QStringList{"deviceDisconected(5000)",
+                                                       "updateDeviceDisconnectStatus(5000,0)",
+                                                       "updateDeviceStatus(5000,0)"};
+        QTest::newRow("reboot answer") << 1 << 7 << 9 << 0 << 1 << none << none << 0ull << true
+                                       << QStringList{"notifyRebootResult(9,1)"};
+        QTest::newRow("device log without record") << 1 << 10 << 9 << 0 << 1 << none << none << 0ull << true
+                                                   << QStringList{};
+        QTest::newRow("record search end without record")
+            << 1 << 12 << 9 << 3 << -1 << none << none << 0ull << true
+            << QStringList{"recordSearched(9,3,rec{0,0,0},-1)"};
+        QTest::newRow("clear log answer") << 1 << 17 << 9 << 0 << -3 << none << none << 0ull << true
+                                          << QStringList{"notifyClearLogResult(9,-3)"};
+        QTest::newRow("stream opened sub") << 2 << 0 << 9 << 1 << 1 << none << none << 0ull << true
+                                           << QStringList{"realPlayStarted(9,1,1)", "updateRealPlayStatus(9,1,1)"};
+        QTest::newRow("stream open failed") << 2 << 0 << 9 << 1 << 1 << none << none << 0x80000000ull << true
+                                            << QStringList{"updateRealPlayStatus(9,1,-1)"};
+        QTest::newRow("stream closed") << 2 << 1 << 9 << 1 << 0 << none << none << 0ull << true
+                                       << QStringList{"realPlayStoped(9,1)", "updateRealPlayStatus(9,1,2)"};
+        QTest::newRow("channel drop") << 2 << 4 << 9 << 2 << 0 << none << none << 0ull << true
+                                      << QStringList{"deviceSubDisconnect(9,2)"};
+        QTest::newRow("window shown key") << 3 << 0 << 7 << 2 << 5 << none << none << 0ull << true
+                                          << QStringList{"showFishEyeEnable(5,7,2)",
+                                                         QString("showVideoRsp(5,%1)").arg(7 | (2 << 24))};
+        QTest::newRow("window closed") << 3 << 1 << 7 << 2 << 5 << none << none << 0ull << true
+                                       << QStringList{"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"};
+        QTest::newRow("capture without path") << 3 << 2 << 7 << 0 << 0 << none << none << 0ull << true
+                                              << QStringList{};
+        QTest::newRow("capture") << 3 << 2 << 7 << 1 << 0 << txt("/p/a.jpg") << none << 0ull << true
+                                 << QStringList{"capturePicture(7,1,0,\"/p/a.jpg\")"};
+        QTest::newRow("capture for config") << 3 << 2 << 7 << 1 << -1 << txt("/p/a.jpg") << none << 0ull << true
+                                            << QStringList{"capturePictureByDeviceConfig(7,1,-1,\"/p/a.jpg\")"};
+        QTest::newRow("capture for plate") << 3 << 2 << 7 << 1 << -1 << txt("/p/a.jpg") << none << 1ull << true
+                                           << QStringList{"capturePictureByPlateFunction(7,1,-1,\"/p/a.jpg\")"};
+        QTest::newRow("record on") << 3 << 3 << 7 << 1 << 4 << txt("x") << none << 0ull << true
+                                   << QStringList{"updateRecordStatus(7,1,4,true)"};
+        QTest::newRow("record off") << 3 << 4 << 7 << 1 << 4 << none << none << 0ull << true
+                                    << QStringList{"updateRecordStatus(7,1,4,true)"};
+        QTest::newRow("resolution") << 3 << 7 << 12 << 704 << 576 << none << none << 0ull << true
+                                    << QStringList{"resolutionChanged(12,704,576)"};
+        QTest::newRow("download position copied")
+            << 3 << 10 << 21 << 500 << 1 << txt("/d/file.h264") << txt("dev_file") << 77ull << true
+            << QStringList{"updateDownloadFilesPos(21,500,1,\"/d/file.h264\",\"dev_file\",77)"};
+        QTest::newRow("download by time: data first")
+            << 3 << 11 << 21 << 1000 << 2 << txt("name") << txt("/d/t.h264") << 0ull << true
+            << QStringList{"downloadByTimePosChanged(21,1000,2,\"/d/t.h264\",\"name\",0)"};
+        QTest::newRow("download state copied") << 3 << 12 << 21 << 3 << 4 << txt("/d/f") << none << 0ull << true
+                                               << QStringList{"updateDownloadFileState(21,3,\"/d/f\",4)"};
+        QTest::newRow("speed") << 3 << 16 << 0 << 0 << 2 << none << none << 0ull << true
+                               << QStringList{"playbackFastedSpeed(2)", "playbackSlowedSpeed(2)"};
+        QTest::newRow("tour mode without tour") << 3 << 17 << 0 << 0 << 4 << none << none << 0ull << true
+                                                << QStringList{};
+        QTest::newRow("ptz result") << 3 << 18 << 7 << 0 << 17 << num(-1) << none << 0ull << true
+                                    << QStringList{"updatePtzCtrResult(17,-1)"};
+        QTest::newRow("view removed without record") << 3 << 22 << 0 << 0 << 0 << none << none << 0ull << true
+                                                     << QStringList{};
+        QTest::newRow("picture copied") << 3 << 23 << 3 << 1 << 2 << txt("JPEGDATA") << num(9) << 8ull << true
+                                        << QStringList{"showVideoPicture(3,\"JPEGDATA\",8,1,9,2)"};
+        QTest::newRow("conversion without path") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
+                                                 << QStringList{"emitConverSuccess()"};
+        QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 0 << txt("/x/a.h264") << none << 0ull << true
+                                              << QStringList{"emitConverSuccess()",
+                                                             "emitRemoveConverFile(\"/x/a.h264\")"};
+        QTest::newRow("proportion") << 3 << 27 << 0 << 1 << 6 << none << none << 0ull << true
+                                    << QStringList{"changeVideoProportion(6,true)"};
+        QTest::newRow("too many previews") << 3 << 28 << 0 << 0 << 3 << none << none << 0ull << true
+                                           << QStringList{"exceedMaxChanelNum(3)"};
+        QTest::newRow("save 42 failed") << 4 << 1 << 3 << 0 << 42 << num(0) << none << 0ull << true
+                                        << QStringList{"deviceConfigSaved(3,0,42,0)"};
+        QTest::newRow("save 42 ok") << 4 << 1 << 3 << 0 << 42 << num(1) << none << 0ull << true
+                                    << QStringList{"deviceConfigSaved(3,0,42,1)", "outputModeConfigChanged(3,0)"};
+        QTest::newRow("save 63 ok") << 4 << 1 << 3 << 1 << 63 << num(1) << none << 0ull << true
+                                    << QStringList{"deviceConfigSaved(3,1,63,1)", "outputModeConfigChanged(3,1)"};
+        QTest::newRow("save 343") << 4 << 1 << 3 << -1 << 343 << num(1) << none << 0ull << true
+                                  << QStringList{"devAlarmOutResult(1)"};
+        QTest::newRow("save 361 json") << 4 << 1 << 3 << 0 << 361 << num(1) << txt("{\"Ret\":100}") << 11ull << true
+                                       << QStringList{"deviceJsonConfigSaved(3,0,361,\"{\"Ret\":100}\",11,1)"};
+        QTest::newRow("save other -100") << 4 << 1 << 3 << 0 << 10 << num(-100) << none << 0ull << true
+                                         << QStringList{"deviceConfigSaved(3,0,10,-100)"};
+        QTest::newRow("bit rate text copied") << 4 << 3 << 3 << 0 << 5 << txt("256-4096") << none << 1ull << true
+                                              << QStringList{"deviceConfigGetEncodeBitRateValue(3,0,5,\"256-4096\",1)"};
+        QTest::newRow("fish eye") << 4 << 6 << 3 << 1 << 2 << none << none << 1ull << true
+                                  << QStringList{"updateFishEyeEnable(3,true,1,2)"};
+        QTest::newRow("get light control") << 4 << 8 << 3 << 0 << 0 << none << none << 1ull << true
+                                           << QStringList{"updateGetDeviceConfigByFunction_LPRLightControl(3,0,0,1)"};
+        QTest::newRow("get by function 1 unknown") << 4 << 8 << 3 << 0 << 1 << none << none << 1ull << true
+                                                   << QStringList{};
+        QTest::newRow("get import export") << 4 << 8 << 3 << 0 << 7 << none << none << 1ull << true
+                                           << QStringList{
+                                                  "updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(3,0,7,1)"};
+        QTest::newRow("set import export: none") << 4 << 9 << 3 << 0 << 7 << none << none << 1ull << true
+                                                 << QStringList{};
+        QTest::newRow("set open gate") << 4 << 9 << 3 << 0 << 11 << none << none << 1ull << true
+                                       << QStringList{"updateSetDeviceConfigByFunction_LPROpenGateConfig(3,0,11,1)"};
+        QTest::newRow("get open gate: none") << 4 << 8 << 3 << 0 << 11 << none << none << 1ull << true
+                                             << QStringList{};
+        QTest::newRow("upgrade") << 4 << 10 << 3 << 1 << 2 << num(50) << num(0) << 4ull << true
+                                 << QStringList{"updateDeviceUpgradeProgress(3,4,1,2,50,0)"};
+        QTest::newRow("batch upgrade") << 4 << 10 << 3 << 2 << 2 << num(50) << num(0) << 4ull << true
+                                       << QStringList{"updateDeviceBatchUpgradeProgress(3,4,2,2,50,0)"};
+        QTest::newRow("type 5 ignored") << 5 << 0 << 3 << 0 << 0 << none << none << 0ull << true << QStringList{};
+        QTest::newRow("motion alarm") << 8 << 2 << 3 << 1 << 1700000000 << num(0) << none << 0ull << true
+                                      << QStringList{"alarmInfo(log{1,2,3,1,0})"};
+        QTest::newRow("motion alarm switched off") << 8 << 2 << 3 << 1 << 1700000000 << num(0) << none << 0ull
+                                                   << false << QStringList{};
+        QTest::newRow("blur alarm dropped") << 8 << 7 << 3 << 1 << 1700000000 << num(0) << none << 0ull << true
+                                            << QStringList{};
+        QTest::newRow("kind 10 dropped") << 8 << 10 << 3 << 1 << 1700000000 << num(0) << none << 0ull << true
+                                         << QStringList{};
+        QTest::newRow("face alarm state") << 8 << 9 << 3 << 0 << 1700000000 << num(1) << none << 0ull << true
+                                          << QStringList{"alarmInfo(log{1,9,3,0,1})"};
+    }
+
+    void dispatch()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sub);
+        QFETCH(int, id);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, data);
+        QFETCH(qulonglong, n);
+        QFETCH(bool, switches);
+        QFETCH(QStringList, expected);
+
+        setAlarmSwitches(switches);
+        SignalLog log(m_bridge);
+        TavuTest_PostMessageMixed(type, sub, id, a, b, text, data, n);
+        settle();
+        expected.sort();
+        QCOMPARE(log.take(), expected);
+        setAlarmSwitches(true);
+    }
+
+    // Signals from the library's thread reach receivers on the GUI thread, with data that stays
+    // valid after the library has freed (and scribbled over) its own buffer.
+    void signalsArriveOnGuiThreadWithOwnedData()
+    {
+        QThread* seen = nullptr;
+        QByteArray file;
+        auto conn = connect(m_bridge, &CGlobalLogic::updateDownloadFilesPos, this,
+                            [&](long, int, int, QByteArray f, QByteArray, long) {
+                                seen = QThread::currentThread();
+                                file = f;
+                            });
+        TavuTest_PostMessage(3, 10, 4, 10, 1, "/downloads/a.h264", "remote", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(seen != nullptr, 5000);
+        QCOMPARE(seen, QThread::currentThread());
+        QCOMPARE(file, QByteArray("/downloads/a.h264"));
+        disconnect(conn);
+    }
+
+    // Connections by the registered record names work across threads.
+    void recordNamesConnect()
+    {
+        QVERIFY(connect(m_bridge, SIGNAL(alarmInfo(Tavu_LogInfo)), this, SLOT(onAlarm(Tavu_LogInfo))));
+        QVERIFY(connect(m_bridge, SIGNAL(recordSearched(long, long, Tavu_RecordInfo, int)), this,
+                        SLOT(onRecord(long, long, Tavu_RecordInfo, int))));
+        m_alarms = 0;
+        m_records = 0;
+        TavuTest_PostMessageMixed(8, 0, 3, 1, 1700000000, qlonglong(0), QVariant(), 0);
+        TavuTest_PostMessage(1, 12, 3, 1, 1, QByteArray(sizeof(tagTavu_RecordInfo), '\0'), QByteArray(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_alarms, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_records, 1, 5000);
+        disconnect(m_bridge, nullptr, this, nullptr);
+    }
+
+    void parseErrorTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << "Success";
+        QTest::newRow("0") << 0 << "Unknow Error";
+        QTest::newRow("-7") << -7 << "Invalid Password";
+        QTest::newRow("-41") << -41 << "Function is not supported";
+        QTest::newRow("-100") << -100 << "Success,Take effect affter reboot device";
+        QTest::newRow("-9") << -9 << "Unknow Error";
+        QTest::newRow("2") << 2 << "Unknow Error";
+    }
+
+    void parseErrorTable()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(CGlobalLogic::parseError(code), text);
+    }
+
+    void upgradeErrorTable()
+    {
+        QCOMPARE(CGlobalLogic::getUpgradeError(-3), QString("Unkown error"));
+        QCOMPARE(CGlobalLogic::getUpgradeError(0), QString("Unkown error"));
+        QCOMPARE(CGlobalLogic::getUpgradeError(-11811), QString("Invalid wifi drive"));
+        QCOMPARE(CGlobalLogic::getUpgradeError(1), QString("Success"));
+    }
+
+    void ipv6_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expanded"); // empty: invalid
+        QTest::newRow("fe80::1") << QByteArray("fe80::1") << QByteArray("fe80") + QByteArray(27, '0') + "1";
+        QTest::newRow("::1") << QByteArray("::1") << QByteArray(31, '0') + "1";
+        QTest::newRow("1::") << QByteArray("1::") << QByteArray("0001") + QByteArray(28, '0');
+        QTest::newRow("full") << QByteArray("2001:DB8:0:0:0:0:0:1") << QByteArray("20010db8000000000000000000000001");
+        QTest::newRow("seven groups") << QByteArray("1:2:3:4:5:6:7") << QByteArray();
+        QTest::newRow("::") << QByteArray("::") << QByteArray();
+        QTest::newRow("single leading colon") << QByteArray(":1::2") << QByteArray();
+        QTest::newRow(":: twice") << QByteArray("1::2::3") << QByteArray();
+        QTest::newRow("long group") << QByteArray("12345::1") << QByteArray();
+        QTest::newRow("nine groups") << QByteArray("1:2:3:4:5:6:7:8:9") << QByteArray();
+        QTest::newRow("not hex") << QByteArray("fe80::g") << QByteArray();
+    }
+
+    void ipv6()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expanded);
+        char out[33];
+        std::memset(out, 'x', sizeof out);
+        const int ok = CGlobalLogic::GetIPv6String(out, text.data());
+        if (expanded.isEmpty()) {
+            QCOMPARE(ok, 0);
+            QCOMPARE(out[0], 'x');
+        } else {
+            QCOMPARE(ok, 1);
+            QCOMPARE(QByteArray(out), expanded);
+        }
+    }
+
+    void subnetPrefix()
+    {
+        char a[33], b[33];
+        QVERIFY(CGlobalLogic::GetIPv6String(a, const_cast<char*>("2001:db8::1")));
+        QVERIFY(CGlobalLogic::GetIPv6String(b, const_cast<char*>("2001:db9::1")));
+        QCOMPARE(CGlobalLogic::GetMaxSubnetPrefix(a, b), 31);
+        QCOMPARE(CGlobalLogic::GetMaxSubnetPrefix(a, a), 128);
+        QCOMPARE(CGlobalLogic::GetMaxSubnetPrefix(const_cast<char*>("2"), const_cast<char*>("3")), 3);
+    }
+
+    void nameRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("empty 0") << "" << 0 << true;
+        QTest::newRow("empty 1") << "" << 1 << false;
+        QTest::newRow("empty 2") << "" << 2 << false;
+        QTest::newRow("empty 3") << "" << 3 << false;
+        QTest::newRow("space") << "abc 1" << 0 << false;
+        QTest::newRow("Ab1! 0") << "Ab1!" << 0 << true;
+        QTest::newRow("Ab1! 1") << "Ab1!" << 1 << true;
+        QTest::newRow("Ab1! 2") << "Ab1!" << 2 << true;
+        QTest::newRow("Ab1! 3") << "Ab1!" << 3 << true;
+        QTest::newRow("kind 4") << "Ab1!" << 4 << false;
+        QTest::newRow("kind -1") << "Ab1!" << -1 << false;
+        QTest::newRow("accent") << QString::fromUtf8("caf\xc3\xa9") << 0 << false;
+    }
+
+    void nameRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(bool, ok);
+        QCOMPARE(m_bridge->isNameMeetRules(text, kind), ok);
+    }
+
+    void screenSplit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("wnd");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("alone");
+        QTest::newRow("9") << 9 << -1 << 9 << 0;
+        QTest::newRow("10") << 10 << -1 << 16 << 0;
+        QTest::newRow("37") << 37 << -1 << 64 << 0;
+        QTest::newRow("5") << 5 << -1 << 8 << 0;
+        QTest::newRow("8") << 8 << -1 << 8 << 0;
+        QTest::newRow("0") << 0 << -1 << 1 << 0;
+        QTest::newRow("26") << 26 << -1 << 36 << 0;
+        QTest::newRow("window 3") << 16 << 3 << 1 << 3;
+    }
+
+    void screenSplit()
+    {
+        QFETCH(int, count);
+        QFETCH(int, wnd);
+        QFETCH(int, split);
+        QFETCH(int, alone);
+        tagTavu_SplitControl control;
+        std::memset(&control, 0x7f, sizeof control);
+        m_bridge->setDevScreenDiv(1, count, &control, wnd);
+        QCOMPARE(control.nSplit, split);
+        QCOMPARE(control.nWnd, alone);
+        QCOMPARE(control.reserved8[0], '\0');
+    }
+
+    void nullRecordsRefused()
+    {
+        QCOMPARE(m_bridge->getDeviceInfo(1, nullptr), -1);
+        int count = 4;
+        QCOMPARE(m_bridge->getGroupList(nullptr, &count), -1);
+        Tavu_DeviceGroupInfo groups[4];
+        QCOMPARE(m_bridge->getGroupList(groups, nullptr), -1);
+        QCOMPARE(m_bridge->setVideoColorByWnd(0, nullptr), -1);
+        QCOMPARE(m_bridge->getDeviceInfoByIP("1.2.3.4", nullptr), -1);
+        QCOMPARE(m_bridge->getLanDeviceInfo("x", nullptr), -1);
+    }
+
+    void localSearchSignals()
+    {
+        SignalLog log(m_bridge);
+        const QDateTime from = QDateTime::fromSecsSinceEpoch(1700000000);
+        m_bridge->queryLocalRecordByChannel(424242, 0, from, from.addSecs(3600), 0);
+        QCOMPARE(log.take(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
+    }
+
+public slots:
+    void onAlarm(Tavu_LogInfo) { ++m_alarms; }
+    void onRecord(long, long, Tavu_RecordInfo, int) { ++m_records; }
+
+private:
+    int m_alarms = 0;
+    int m_records = 0;
+};
+
+KESTO_TEST(TestGlobalLogic)
+#include "tst_globallogic.moc"
