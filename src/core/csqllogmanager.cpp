@@ -162,7 +162,7 @@ int CSqlLogManager::writeLog(tagTavu_LogInfo info)
     QMutexLocker lock(&m_queueMutex);
     if (m_bStop.load())
         return -1; // the writer has stopped: the record would never be written
-    if (!m_bFirst.exchange(false) && !m_bOpen.load())
+    if (m_queue.size() >= MaxQueued)
         return -1;
     m_queue.push_back(info);
     return 1;
@@ -198,7 +198,12 @@ int CSqlLogManager::initDB()
     if (user.nLoginType == 0 || user.nLoginType == 1)
         folder = CUserFolder::ensure(name, user.nLoginType == 1);
     if (folder.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "no log folder for the user" << name << "of account kind" << user.nLoginType;
+        // Retried while entries wait for a user: say it once per user.
+        static QString s_lastRefused;
+        const QString who = QString::number(user.nLoginType) + QLatin1Char('/') + name;
+        if (who != s_lastRefused)
+            qWarning() << Q_FUNC_INFO << "no log folder for the user" << name << "of account kind" << user.nLoginType;
+        s_lastRefused = who;
         return -2;
     }
 
@@ -260,8 +265,21 @@ void CSqlLogManager::run()
             if (m_bOpen.load())
                 batch.swap(m_queue);
         }
-        if (!m_bOpen.load())
-            continue;
+        if (!m_bOpen.load()) {
+            // Nobody was logged in when the thread started: open the user's database as soon as
+            // there is something to write and a user to write it for.
+            bool pending;
+            {
+                QMutexLocker lock(&m_queueMutex);
+                pending = !m_queue.empty();
+            }
+            if (pending && !bLast)
+                initDB();
+            if (!m_bOpen.load())
+                continue;
+            QMutexLocker lock(&m_queueMutex);
+            batch.swap(m_queue);
+        }
         QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
         if (!batch.empty()) {
             writeBatch(db, batch);

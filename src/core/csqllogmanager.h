@@ -31,8 +31,9 @@ public:
     // Fetches the logged-in user whose folder holds the database; defaults to the library call.
     static std::function<int(Tavu_UserInfo*)> s_fnGetCurrentUser;
 
-    // Queues a copy of the record: 1 when queued, -1 when refused (database not open, or the writer
-    // has stopped). The first record after start is kept even before the database is open.
+    // Queues a copy of the record: 1 when queued, -1 when refused (the writer has stopped, or the
+    // queue is full). The manager exists from start-up, before anybody logs in: records queued before
+    // the user's database can be opened are written once it is.
     int writeLog(tagTavu_LogInfo info);
 
     // One page of rows of one table (logType 0 operations, 1 alarms). direction: 0 first page of a
@@ -80,7 +81,7 @@ private:
 
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bStop{false};
-    std::atomic<bool> m_bFirst{true};
+    enum { MaxQueued = 100000 };
     std::atomic<bool> m_bRetention{false};
 
     QMutex m_queueMutex;

@@ -55,11 +55,13 @@ class TestSqlLogManager : public QObject
     QString m_user = QStringLiteral("alice");
     int m_loginType = 0;
 
+    // The logged-in user as the manager sees it; read at every attempt to open the database, so a
+    // test can log somebody in later.
     void startManager()
     {
-        const QByteArray name = m_user.toLocal8Bit();
-        const int type = m_loginType;
-        CSqlLogManager::s_fnGetCurrentUser = [name, type](Tavu_UserInfo* p) {
+        CSqlLogManager::s_fnGetCurrentUser = [this](Tavu_UserInfo* p) {
+            const QByteArray name = m_user.toLocal8Bit();
+            const int type = m_loginType;
             std::memset(p, 0, sizeof *p);
             std::memcpy(p->szUserName, name.constData(), size_t(qMin(name.size(), 63)));
             p->nLoginType = type;
@@ -424,15 +426,20 @@ private slots:
             QVERIFY(QFileInfo::exists(m_dir->path() + expected));
             return;
         }
-        // Not open: the first entry is kept, later ones are refused, queries find nothing.
+        // Not open: entries wait in the queue, queries find nothing, no file appears anywhere.
         QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), 1);
-        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), -1);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase)), 1);
         QDateTime b = kBase, e = kBase.addDays(1);
         Page p = query(128, b, e, 0, 0, 0);
         QCOMPARE(p.count, 0);
         QVERIFY(!mgr()->isOpen());
         QVERIFY(mgr()->databasePath().isEmpty());
         QVERIFY(!QFileInfo::exists(m_dir->path() + "/data/logs.db"));
+        // A local user logs in later: the waiting entries are written into that user's database.
+        m_user = "bob";
+        m_loginType = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2, 5000);
     }
 
     void retentionKeepsTheNewestDays()
