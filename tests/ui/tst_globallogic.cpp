@@ -3,12 +3,16 @@
 #include "cappfolder.h"
 #include "cgloballogic.h"
 #include "cmainini.h"
+#include "csqllogmanager.h"
 #include "globaldata.h"
 
 #include "TavuTestControl.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -480,11 +484,203 @@ private slots:
         QCOMPARE(log.take(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
     }
 
+
+    // --- Live windows against the simulator ---------------------------------------------------
+
+    void playDeviceWindows_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QList<int>>("unavailable");
+        QTest::addColumn<QStringList>("expected"); // "window:channel"
+        QTest::newRow("stops at the page's last window") << 2 << 4 << 64 << 0 << QList<int>{}
+                                                         << QStringList{"2:0", "3:1"};
+        QTest::newRow("one window, no wait") << 0 << 16 << 1 << 0 << QList<int>{} << QStringList{"0:0"};
+        QTest::newRow("unavailable first channel")
+            << 0 << 4 << 64 << 0 << QList<int>{0} << QStringList{"0:1", "1:2", "2:3", "3:4"};
+        QTest::newRow("second page") << 66 << 4 << 64 << 64 << QList<int>{} << QStringList{"66:0", "67:1"};
+        QTest::newRow("whole device") << 0 << 16 << 64 << 0 << QList<int>{}
+                                      << QStringList{"0:0", "1:1", "2:2", "3:3", "4:4", "5:5", "6:6", "7:7"};
+    }
+
+    void playDeviceWindows()
+    {
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(int, max);
+        QFETCH(int, base);
+        QFETCH(QList<int>, unavailable);
+        QFETCH(QStringList, expected);
+        const long device = dvr();
+        QVERIFY(device > 0);
+        CGlobalLogic::s_channelAvailable = [unavailable](long, int ch) { return !unavailable.contains(ch); };
+        const int opened = m_bridge->playDevice(device, start, count, max, 1, base);
+        CGlobalLogic::s_channelAvailable = nullptr;
+
+        QCOMPARE(opened, expected.size());
+        QCOMPARE(playingWindows(device), expected);
+        // The library shows the same channels in the same windows.
+        for (const QString& cell : expected) {
+            long shown = 0;
+            int channel = -1;
+            QVERIFY(m_bridge->getWindowChannelInfo(cell.section(':', 0, 0).toInt(), &shown, &channel) > 0);
+            QCOMPARE(shown, device);
+            QCOMPARE(channel, cell.section(':', 1, 1).toInt());
+        }
+        QVERIFY(m_bridge->stopDevice(device) > 0);
+        QCOMPARE(playingWindows(device), QStringList());
+    }
+
+    void playDeviceUnknownDevice()
+    {
+        QVERIFY(m_bridge->playDevice(987654, 0, 4, 64, 0, 0) <= 0);
+        QCOMPARE(CGlobalData::Instance()->GetRealPlayingChannelCount(), 0);
+    }
+
+    void connectDecision_data()
+    {
+        QTest::addColumn<QString>("queued");   // what waits for the device: "reconnect", "resume" or ""
+        QTest::addColumn<bool>("busyWindow"); // the waiting window already plays something else
+        QTest::addColumn<bool>("autoPlay");
+        QTest::addColumn<bool>("expectAuto");
+        QTest::addColumn<QStringList>("expected"); // playing "window:channel" afterwards
+        QTest::newRow("reconnect reopens, no auto play") << "reconnect" << false << true << false
+                                                         << QStringList{"5:3"};
+        QTest::newRow("resume reopens, no auto play") << "resume" << false << true << false << QStringList{"6:4"};
+        QTest::newRow("nothing waits: auto play") << "" << false << true << true << QStringList{};
+        QTest::newRow("nothing waits, auto play off") << "" << false << false << false << QStringList{};
+        QTest::newRow("reconnect into a busy window is dropped")
+            << "reconnect" << true << true << true << QStringList{"5:0"};
+    }
+
+    void connectDecision()
+    {
+        QFETCH(QString, queued);
+        QFETCH(bool, busyWindow);
+        QFETCH(bool, autoPlay);
+        QFETCH(bool, expectAuto);
+        QFETCH(QStringList, expected);
+        const long device = dvr();
+        QVERIFY(device > 0);
+        CGlobalData* data = CGlobalData::Instance();
+        CMainIni::setAutoRealPlay(autoPlay);
+        if (busyWindow)
+            QVERIFY(m_bridge->startRealPlay(device, 0, 5, 1) > 0);
+        if (queued == "reconnect") {
+            auto* entry = new REAL_PLAY_INFO;
+            entry->DeviceID = device;
+            entry->Channel = 3;
+            entry->WndNo = 5;
+            entry->Stream = 1;
+            data->AddRealPlayReconnectItem(entry);
+        } else if (queued == "resume") {
+            data->SetResumePreviewState(true);
+            data->InsertNeedResumePreviewInfo(device, 4, 6, 1, false, false);
+        }
+        QSignalSpy autoSpy(m_bridge, &CGlobalLogic::autoRealPlay);
+
+        m_bridge->onDeviceConnected(device);
+
+        QCOMPARE(autoSpy.count(), expectAuto ? 1 : 0);
+        QCOMPARE(playingWindows(device), expected);
+        int wnd = -1;
+        int stream = -1;
+        QVERIFY(!data->IsRealPlayReconnectItem(device, 3, wnd, stream));
+        bool record = false;
+        bool audio = false;
+        QVERIFY(!data->NeedResumePreview(device, 4, wnd, stream, record, audio));
+
+        data->SetResumePreviewState(false);
+        CMainIni::setAutoRealPlay(false);
+        m_bridge->stopDevice(device);
+    }
+
+    // A device playback logs its end once; a local playback logs it at every end report.
+    void playbackEndStates()
+    {
+        const long device = dvr();
+        QVERIFY(device > 0);
+        const QString local = "Local Playback";
+        const QString remote = "Device Playback";
+        const int localBefore = logRows(10, local);
+        const int remoteBefore = logRows(10, remote);
+
+        TavuTest_PostMessageMixed(3, 15, device, 0, 0, QVariant(), qlonglong(256), 1);
+        settle();
+        PlayEndCallBack(256, -1, 0, m_bridge);
+        PlayEndCallBack(256, -1, 0, m_bridge);
+        QTRY_COMPARE_WITH_TIMEOUT(logRows(10, remote), remoteBefore + 1, 5000);
+
+        TavuTest_PostMessageMixed(3, 15, device, 0, 0, QVariant(), qlonglong(256), 0);
+        settle();
+        PlayEndCallBack(256, -1, 0, m_bridge);
+        PlayEndCallBack(256, 500, 0, m_bridge);
+        PlayEndCallBack(256, -1, 0, m_bridge);
+        QTRY_COMPARE_WITH_TIMEOUT(logRows(10, local), localBefore + 2, 5000);
+        QCOMPARE(logRows(10, remote), remoteBefore + 1);
+    }
+
 public slots:
     void onAlarm(Tavu_LogInfo) { ++m_alarms; }
     void onRecord(long, long, Tavu_RecordInfo, int) { ++m_records; }
 
 private:
+    // The DVR of the simulated site, added once and online.
+    long dvr()
+    {
+        if (m_dvr > 0)
+            return m_dvr;
+        const long id = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 1, 0, 1);
+        if (id <= 0)
+            return id;
+        for (int i = 0; i < 500; ++i) {
+            Tavu_DeviceInfo info;
+            if (m_bridge->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
+                break;
+            QTest::qWait(10);
+        }
+        settle();
+        m_dvr = id;
+        return id;
+    }
+
+    static QStringList playingWindows(long device)
+    {
+        QMap<int, int> cells;
+        for (REAL_PLAY_INFO* p : CGlobalData::Instance()->GetRealPlayingList())
+            if (p->DeviceID == device)
+                cells.insert(p->WndNo, p->Channel);
+        QStringList out;
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            out << QString("%1:%2").arg(it.key()).arg(it.value());
+        return out;
+    }
+
+    static int logRows(int subType, const QString& info)
+    {
+        const QString path = CSqlLogManager::Instance()->databasePath();
+        if (path.isEmpty())
+            return -1;
+        int rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-log-reader");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare("select count(*) from operateLogInfo where SubLogType = ? and Info = ?");
+                query.addBindValue(subType);
+                query.addBindValue(info);
+                if (query.exec() && query.next())
+                    rows = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("test-log-reader");
+        return rows;
+    }
+
+    long m_dvr = 0;
     int m_alarms = 0;
     int m_records = 0;
 };
