@@ -414,6 +414,30 @@ QString upgradeFile(const char* data, int length)
     return QFile::decodeName(QByteArray(data, static_cast<int>(qstrnlen(data, static_cast<uint>(length)))));
 }
 
+// Adds a device known by its UUID (login type 4) or cloud ID (login type 2).
+int addDeviceBySerial(const char* szSerial, const char* szUser, const char* szPassword, int nVendor,
+                      const char* szName, long lGroupID, int nLoginType)
+{
+    QByteArray serial = textArg(szSerial).trimmed();
+    if (serial.isEmpty() || serial.size() > 63)
+        return Tavu_Result_InvalidParam;
+    Device d;
+    d.serial = serial;
+    d.user = textArg(szUser);
+    d.password = textArg(szPassword);
+    d.vendor = nVendor;
+    d.name = textArg(szName).trimmed();
+    if (d.name.isEmpty())
+        d.name = serial;
+    d.group = lGroupID;
+    d.loginType = nLoginType;
+    d.netConnType = nLoginType == 2 ? 0 : 1; // a cloud ID connects through the cloud relay
+    SiteDevice s;
+    if (Site::instance().findBySerial(serial, &s))
+        takeSite(d, s, false);
+    return addDevice(d);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -512,48 +536,14 @@ int Tavu_Client_AddDeviceByUUID(const char* szSerial, const char* szUser, const 
                                 const char* szName, long lGroupID)
 {
     TAVU_BEGIN(szSerial, szUser, nVendor, szName, lGroupID);
-    QByteArray serial = textArg(szSerial).trimmed();
-    if (serial.isEmpty() || serial.size() > 63)
-        return Tavu_Result_InvalidParam;
-    Device d;
-    d.serial = serial;
-    d.user = textArg(szUser);
-    d.password = textArg(szPassword);
-    d.vendor = nVendor;
-    d.name = textArg(szName).trimmed();
-    if (d.name.isEmpty())
-        d.name = serial;
-    d.group = lGroupID;
-    d.loginType = 4;
-    d.netConnType = 1;
-    SiteDevice s;
-    if (Site::instance().findBySerial(serial, &s))
-        takeSite(d, s, false);
-    return addDevice(d);
+    return addDeviceBySerial(szSerial, szUser, szPassword, nVendor, szName, lGroupID, 4);
 }
 
 int Tavu_Client_AddDeviceByID(const char* szSerial, const char* szUser, const char* szPassword, int nVendor,
                               const char* szName, long lGroupID)
 {
     TAVU_BEGIN(szSerial, szUser, nVendor, szName, lGroupID);
-    QByteArray serial = textArg(szSerial).trimmed();
-    if (serial.isEmpty() || serial.size() > 63)
-        return Tavu_Result_InvalidParam;
-    Device d;
-    d.serial = serial;
-    d.user = textArg(szUser);
-    d.password = textArg(szPassword);
-    d.vendor = nVendor;
-    d.name = textArg(szName).trimmed();
-    if (d.name.isEmpty())
-        d.name = serial;
-    d.group = lGroupID;
-    d.loginType = 2;
-    d.netConnType = 0; // through the cloud relay
-    SiteDevice s;
-    if (Site::instance().findBySerial(serial, &s))
-        takeSite(d, s, false);
-    return addDevice(d);
+    return addDeviceBySerial(szSerial, szUser, szPassword, nVendor, szName, lGroupID, 2);
 }
 
 int Tavu_Client_EditDevice(long lDeviceID, Tavu_DeviceInfo* pInfo)
