@@ -11,7 +11,7 @@
 #include <QPropertyAnimation>
 #include <QThread>
 
-FancyMessageBox* FancyMessageBox::s_this = nullptr;
+std::atomic<FancyMessageBox*> FancyMessageBox::s_this{nullptr};
 
 FancyMessageBox::FancyMessageBox(QWidget* parent)
     : QLabel(parent)
@@ -47,22 +47,23 @@ void FancyMessageBox::init()
 
 FancyMessageBox* FancyMessageBox::Instance()
 {
-    if (!s_this) {
+    FancyMessageBox* box = s_this.load();
+    if (!box) {
         // A widget can only be made on the GUI thread; start-up makes the toast there before any
         // other thread can ask for it.
         if (qApp && QThread::currentThread() != qApp->thread()) {
             qWarning("FancyMessageBox: the toast must be created on the GUI thread first");
             return nullptr;
         }
-        s_this = new FancyMessageBox(nullptr);
+        box = new FancyMessageBox(nullptr);
+        s_this.store(box);
     }
-    return s_this;
+    return box;
 }
 
 void FancyMessageBox::UnInstance()
 {
-    delete s_this;
-    s_this = nullptr;
+    delete s_this.exchange(nullptr);
 }
 
 void FancyMessageBox::showMessage(const QString& text)
@@ -77,7 +78,10 @@ void FancyMessageBox::showMessage(const QString& text)
 
 void FancyMessageBox::showMessageQueued(const QString& text)
 {
-    if (FancyMessageBox* box = s_this ? s_this : Instance()) {
+    FancyMessageBox* box = s_this.load();
+    if (!box)
+        box = Instance();
+    if (box) {
         box->emit_message(text);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <atomic>
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
@@ -42,5 +43,6 @@ private:
 
     QGraphicsOpacityEffect* m_pEffect = nullptr;
     QPropertyAnimation* m_pAnimation = nullptr;
-    static FancyMessageBox* s_this;
+    // Written only on the GUI thread (creation, deletion); read by any thread that hands a text over.
+    static std::atomic<FancyMessageBox*> s_this;
 };

@@ -1,0 +1,50 @@
+#include "csearchdevicethread.h"
+
+#include "cgloballogic.h"
+#include "cmodelmanager.h"
+
+CSearchDeviceThread::CSearchDeviceThread(QObject* parent)
+    : QThread(parent)
+{
+    connect(this, &CSearchDeviceThread::searchStarted, CModelManager::Instance(),
+            &CModelManager::onStartSearchDevice);
+}
+
+CSearchDeviceThread::~CSearchDeviceThread()
+{
+    if (!isRunning())
+        return;
+    // The search blocks in the library for at most its time-out. Ending the thread inside a
+    // library call could leave the library's locks held, so the search gets a grace period first.
+    if (!wait(static_cast<unsigned long>(qMax(0, m_nTimeout)) + s_nGraceMs)) {
+        terminate();
+        wait();
+    }
+}
+
+void CSearchDeviceThread::setTimeOut(int nMilliseconds)
+{
+    m_nTimeout = nMilliseconds;
+}
+
+void CSearchDeviceThread::setSearchType(tagTavu_SearchDeviceType nType)
+{
+    m_nSearchType = nType;
+}
+
+void CSearchDeviceThread::enableSearchAddedDevice(bool bOn)
+{
+    m_bSearchAddedDevice = bOn;
+}
+
+void CSearchDeviceThread::run()
+{
+    const int timeout = m_nTimeout;
+    const bool added = m_bSearchAddedDevice;
+    const tagTavu_SearchDeviceType type = m_nSearchType;
+    emit searchStateChanged(true);
+    emit searchStarted();
+    CGlobalLogic::Instance()->searchDevices(timeout, added, type);
+    emit searchStateChanged(false);
+    emit searchEnded();
+}

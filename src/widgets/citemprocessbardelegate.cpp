@@ -1,0 +1,52 @@
+#include "citemprocessbardelegate.h"
+
+#include <QPainter>
+
+namespace {
+const int kFailed = -1000;
+const int kFull = 1000;
+} // namespace
+
+CItemProcessbarDelegate::CItemProcessbarDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    const QRect rect = option.rect;
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(rect, option.palette.highlight());
+
+    int value = index.data(Qt::UserRole).toInt();
+    double ratio = value / 1000.0;
+
+    painter->save();
+    QBrush brush(Qt::green);
+    if (value == kFailed) {
+        ratio = 1.0;
+        brush = QBrush(Qt::red);
+    }
+    painter->setBrush(brush);
+    painter->setPen(Qt::transparent);
+    // The bar stays inside its cell whatever the model holds.
+    const int fullWidth = qMax(0, rect.width() - 5);
+    const int barWidth = qBound(0, int(qBound(0.0, ratio, 1.0) * fullWidth), fullWidth);
+    painter->drawRect(rect.x() + 2, rect.y() + 2, barWidth, qMax(0, rect.height() - 5));
+
+    painter->setPen(Qt::black);
+    painter->setFont(option.font);
+    QString text = index.data(Qt::EditRole).toString();
+    if (ratio > 0.01 && value != kFailed) {
+        value = qMin(value, kFull);
+        text += QStringLiteral("(%1%)").arg(value / 10);
+    }
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->restore();
+}
+
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return option.rect.size();
+}

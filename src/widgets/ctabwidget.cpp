@@ -1,0 +1,13 @@
+#include "ctabwidget.h"
+
+#include <QTabBar>
+
+CTabWidget::CTabWidget(QWidget* parent)
+    : QTabWidget(parent)
+{
+}
+
+QTabBar* CTabWidget::getTabBar() const
+{
+    return tabBar();
+}

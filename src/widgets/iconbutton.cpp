@@ -1,0 +1,49 @@
+#include "iconbutton.h"
+
+#include <QPainter>
+#include <QPropertyAnimation>
+
+IconButton::IconButton(QWidget* parent)
+    : QToolButton(parent)
+{
+    setCursor(Qt::ArrowCursor);
+    // The button is often invisible (faded out); Tab must not land on it.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+float IconButton::fader() const
+{
+    return m_fader;
+}
+
+void IconButton::setFader(float value)
+{
+    m_fader = value;
+    update();
+}
+
+void IconButton::animateShow(bool visible)
+{
+    // Owned by the button so that an animation still running when the button goes is not left behind.
+    auto* animation = new QPropertyAnimation(this, "fader", this);
+    animation->setDuration(160);
+    animation->setEndValue(visible ? 1.0f : 0.0f);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void IconButton::paintEvent(QPaintEvent*)
+{
+    QIcon::Mode mode = QIcon::Normal;
+    if (!isEnabled())
+        mode = QIcon::Disabled;
+    else if (isDown())
+        mode = QIcon::Selected;
+    const QPixmap pixmap = icon().pixmap(QSize(16, 16), mode, QIcon::Off);
+    if (pixmap.isNull())
+        return;
+    QRect target(QPoint(0, 0), pixmap.size() / pixmap.devicePixelRatioF());
+    target.moveCenter(rect().center());
+    QPainter painter(this);
+    painter.setOpacity(double(m_fader));
+    painter.drawPixmap(target, pixmap);
+}

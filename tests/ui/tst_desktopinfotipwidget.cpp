@@ -1,0 +1,84 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cdesktopinfotipwidget.h"
+#include "cmainini.h"
+#include "cstylemanager.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+class TestDesktopInfoTipWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CStyleManager::loadStyles();
+    }
+
+    void cleanupTestCase() { CAppFolder::setPath(QString()); }
+
+    void quietAndAlarming()
+    {
+        CDesktopInfoTipWidget tip;
+        const int g = tip.pictureSize().height();
+        QVERIFY(g > 0);
+        QCOMPARE(tip.size(), QSize(g + 10, g + 10));
+        QLabel* number = tip.findChild<QLabel*>("BtnAbout");
+        QVERIFY(number);
+        QVERIFY(number->isHidden());
+        QCOMPARE(tip.toolTip(), QString("Double click to see the messages"));
+        QVERIFY(tip.findChild<QGroupBox*>("NoColorGroup"));
+
+        tip.onUpdateUnprocessedInfoNum(5, 3);
+        QCOMPARE(number->text(), QString("3"));
+        QVERIFY(!number->isHidden());
+        QCOMPARE(tip.movie()->state(), QMovie::Running);
+        QGroupBox* badge = tip.findChild<QGroupBox*>("ColorGroup");
+        QVERIFY(badge);
+        QVERIFY(badge->styleSheet().contains(QStringLiteral("border-radius:%1px").arg(g / 2)));
+        const int textWidth = QFontMetrics(number->font()).horizontalAdvance("3");
+        const int rounded = (textWidth / 8) * 8 + 8;
+        QVERIFY(rounded > textWidth && rounded % 8 == 0);
+        QCOMPARE(tip.size(), QSize(int(g + rounded + 10 + 25 * CMainIni::GetGuiScale()), g + 10));
+
+        tip.onUpdateUnprocessedInfoNum(5, 0);
+        QVERIFY(number->isHidden());
+        QCOMPARE(tip.movie()->state(), QMovie::NotRunning);
+        QCOMPARE(tip.size(), QSize(g + 10, g + 10));
+        QVERIFY(tip.findChild<QGroupBox*>("NoColorGroup"));
+
+        tip.onUpdateUnprocessedInfoNum(1, -4);
+        QVERIFY(number->isHidden());
+    }
+
+    void doubleClick()
+    {
+        CDesktopInfoTipWidget tip;
+        tip.onUpdateUnprocessedInfoNum(2, 2);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QSignalSpy spy(&tip, &CDesktopInfoTipWidget::showFunction);
+        QLabel* number = tip.findChild<QLabel*>("BtnAbout");
+        QTest::mouseDClick(&tip, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(spy.count(), 0);
+        // Through the window, on the picture and on the number: both reach the tip itself.
+        QWindow* window = tip.windowHandle();
+        QVERIFY(window);
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(tip.height() / 2, tip.height() / 2));
+        QTest::qWait(50);
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, number->mapTo(&tip, number->rect().center()));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toInt(), 12);
+    }
+};
+
+KESTO_TEST(TestDesktopInfoTipWidget)
+#include "tst_desktopinfotipwidget.moc"

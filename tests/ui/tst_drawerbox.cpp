@@ -1,0 +1,203 @@
+#include "testregistry.h"
+
+#include "cdrawerbox.h"
+#include "cdrawerboxitem.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(CDrawerBoxItem*)
+
+class TestDrawerBox : public QObject
+{
+    Q_OBJECT
+
+    // A shown box with items X, Y and Z, each with a section, and spies on the four signals.
+    struct Fixture {
+        std::unique_ptr<CDrawerBox> box{new CDrawerBox};
+        QList<CDrawerBoxItem*> items;
+        QList<QPointer<QLabel>> sections;
+        QSignalSpy changingItem{box.get(), qOverload<CDrawerBoxItem*>(&CDrawerBox::currentItemChanging)};
+        QSignalSpy changingIndex{box.get(), qOverload<int>(&CDrawerBox::currentItemChanging)};
+        QSignalSpy changedItem{box.get(), qOverload<CDrawerBoxItem*>(&CDrawerBox::currentItemChanged)};
+        QSignalSpy changedIndex{box.get(), qOverload<int>(&CDrawerBox::currentItemChanged)};
+
+        Fixture()
+        {
+            for (const char* name : {"X", "Y", "Z"}) {
+                auto* section = new QLabel(QString::fromLatin1(name).repeated(3));
+                sections << section;
+                items << box->addItem(QString::fromLatin1(name), section);
+            }
+            box->resize(200, 300);
+            box->show();
+        }
+        void press(CDrawerBoxItem* item, Qt::MouseButton button = Qt::LeftButton)
+        {
+            QTest::mousePress(item, button, {}, QPoint(5, 5));
+            QTest::mouseRelease(item, button, {}, QPoint(5, 5));
+        }
+        // Which sections are shown, as a string such as "010".
+        QString open() const
+        {
+            QString result;
+            for (const auto& s : sections)
+                result += (s && s->isVisibleTo(box.get())) ? QLatin1Char('1') : QLatin1Char('0');
+            return result;
+        }
+        void clearSpies()
+        {
+            changingItem.clear();
+            changingIndex.clear();
+            changedItem.clear();
+            changedIndex.clear();
+        }
+    };
+
+    static CDrawerBoxItem* itemArg(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<CDrawerBoxItem*>(); }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<CDrawerBoxItem*>(); }
+
+    void pressingOpensOneSectionAndSignals()
+    {
+        Fixture f;
+        QCOMPARE(f.open(), QStringLiteral("000"));
+        QCOMPARE(f.box->currentIndex(), -1);
+        QCOMPARE(f.box->sizeHint(), QSize(200, 200));
+        QCOMPARE(f.items[0]->objectName(), QStringLiteral("DrawerBoxItem"));
+
+        f.press(f.items[1]);
+        QCOMPARE(f.open(), QStringLiteral("010"));
+        QCOMPARE(f.changingItem.count(), 1);
+        QVERIFY(!itemArg(f.changingItem, 0));
+        QCOMPARE(f.changingIndex.at(0).at(0).toInt(), -1);
+        QVERIFY(itemArg(f.changedItem, 0) == f.items[1]);
+        QCOMPARE(f.changedIndex.at(0).at(0).toInt(), 1);
+        QVERIFY(f.items[1]->isChecked());
+
+        f.clearSpies();
+        f.press(f.items[2]);
+        QCOMPARE(f.open(), QStringLiteral("001"));
+        QVERIFY(itemArg(f.changingItem, 0) == f.items[1]);
+        QCOMPARE(f.changingIndex.at(0).at(0).toInt(), 1);
+        QVERIFY(itemArg(f.changedItem, 0) == f.items[2]);
+        QCOMPARE(f.changedIndex.at(0).at(0).toInt(), 2);
+        QVERIFY(!f.items[1]->isChecked());
+
+        // The current item again: all four signals, the section stays open.
+        f.clearSpies();
+        f.press(f.items[2]);
+        QCOMPARE(f.open(), QStringLiteral("001"));
+        QCOMPARE(f.changingItem.count() + f.changingIndex.count() + f.changedItem.count() + f.changedIndex.count(), 4);
+    }
+
+    void rightPressDoesNothing()
+    {
+        Fixture f;
+        f.press(f.items[0], Qt::RightButton);
+        QCOMPARE(f.open(), QStringLiteral("000"));
+        QCOMPARE(f.changedItem.count(), 0);
+        QVERIFY(!f.items[0]->isChecked());
+    }
+
+    void itemWithoutSectionStillBecomesCurrent()
+    {
+        Fixture f;
+        CDrawerBoxItem* bare = f.box->addItem(QStringLiteral("bare"), nullptr);
+        f.press(f.items[0]);
+        f.clearSpies();
+        f.press(bare);
+        QCOMPARE(f.open(), QStringLiteral("000"));
+        QVERIFY(bare->isChecked());
+        QCOMPARE(f.box->currentIndex(), 3);
+        QCOMPARE(f.changedIndex.at(0).at(0).toInt(), 3);
+    }
+
+    void sectionsStayPairedAfterRemoval()
+    {
+        Fixture f;
+        QPointer<CDrawerBoxItem> x = f.items[0];
+        f.box->removeItem(f.items[0]);
+        QVERIFY(!x);
+        QVERIFY(f.sections[0]); // the caller's to dispose of
+        QVERIFY(f.sections[0]->parentWidget() == f.box.get());
+        f.press(f.items[1]);
+        QCOMPARE(f.open().mid(1), QStringLiteral("10"));
+        QCOMPARE(f.box->currentIndex(), 0);
+        f.press(f.items[2]);
+        QCOMPARE(f.open().mid(1), QStringLiteral("01"));
+        QCOMPARE(f.box->currentIndex(), 1);
+    }
+
+    void removingCurrentClearsIt()
+    {
+        Fixture f;
+        f.press(f.items[1]);
+        f.box->removeItem(f.items[1]);
+        QCOMPARE(f.box->currentIndex(), -1);
+        f.clearSpies();
+        f.press(f.items[0]);
+        QVERIFY(!itemArg(f.changingItem, 0));
+        QCOMPARE(f.changingIndex.at(0).at(0).toInt(), -1);
+        QCOMPARE(f.box->currentIndex(), 0);
+    }
+
+    void indexSlot_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<int>("signalCount");
+        QTest::addColumn<int>("current");
+        QTest::newRow("negative closes without signals") << -1 << "000" << 0 << 1;
+        QTest::newRow("valid opens") << 2 << "001" << 4 << 2;
+        QTest::newRow("past the end ignored") << 3 << "010" << 0 << 1;
+        QTest::newRow("far past the end ignored") << 1000 << "010" << 0 << 1;
+    }
+
+    void indexSlot()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, open);
+        QFETCH(int, signalCount);
+        QFETCH(int, current);
+        Fixture f;
+        f.box->setCurrentItem(1);
+        f.clearSpies();
+        f.box->setCurrentItem(index);
+        QCOMPARE(f.open(), open);
+        QCOMPARE(f.changingItem.count() + f.changingIndex.count() + f.changedItem.count() + f.changedIndex.count(),
+                 signalCount);
+        QCOMPARE(f.box->currentIndex(), current);
+    }
+
+    void multiSelectionTogglesEachSection()
+    {
+        Fixture f;
+        f.box->setMultiSelectionEnable(true);
+        f.press(f.items[0]);
+        f.press(f.items[1]);
+        QCOMPARE(f.open(), QStringLiteral("110"));
+        f.press(f.items[0]);
+        QCOMPARE(f.open(), QStringLiteral("010"));
+        QCOMPARE(f.changingItem.count() + f.changedItem.count(), 0);
+        QCOMPARE(f.box->currentIndex(), -1);
+        f.box->setCurrentItem(-1);
+        QCOMPARE(f.open(), QStringLiteral("010"));
+    }
+
+    void textAlignmentAppliesToLaterItems()
+    {
+        Fixture f;
+        f.box->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        CDrawerBoxItem* later = f.box->addItem(QStringLiteral("later"), new QLabel);
+        QCOMPARE(f.items[0]->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(later->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+};
+
+KESTO_TEST(TestDrawerBox)
+#include "tst_drawerbox.moc"

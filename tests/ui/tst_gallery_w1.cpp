@@ -1,0 +1,158 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cdesktopinfotipwidget.h"
+#include "cdialogtitle.h"
+#include "cdialogwidget.h"
+#include "cframelesswidget.h"
+#include "cmessagebox.h"
+#include "cstylemanager.h"
+#include "cwaitingwidget.h"
+#include "fancymessagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A stand-in picture for the rectangle to sit on.
+class PictureBackground : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(40, 70, 110));
+        gradient.setColorAt(1, QColor(120, 150, 90));
+        painter.fillRect(rect(), gradient);
+    }
+};
+
+} // namespace
+
+// Renders each widget of the message, dialog and tip set offscreen into a PNG of its class name.
+class TestGalleryW1 : public QObject
+{
+    Q_OBJECT
+
+    QString m_strDir;
+    QString m_strOldSheet;
+
+    void save(QWidget* widget, const QString& name)
+    {
+        const QPixmap picture = widget->grab();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save(m_strDir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CStyleManager::loadStyles();
+        m_strOldSheet = qApp->styleSheet();
+        qApp->setStyleSheet(CStyleManager::styleSheet());
+        m_strDir = QStringLiteral(KESTO_GALLERY_DIR);
+        QVERIFY(QDir().mkpath(m_strDir));
+    }
+
+    void cleanupTestCase()
+    {
+        qApp->setStyleSheet(m_strOldSheet);
+        CAppFolder::setPath(QString());
+    }
+
+    void messageBox()
+    {
+        CMessageBox box(CMessageBox::Question, "Question", "Do you want to close", 0, nullptr, true);
+        box.addButton("Yes", QDialogButtonBox::ActionRole);
+        box.addButton("No", QDialogButtonBox::ActionRole);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.messageFrame()));
+        save(box.messageFrame(), "CMessageBox");
+        box.hide();
+    }
+
+    void toast()
+    {
+        FancyMessageBox toast;
+        toast.setText("Capture Failed!");
+        toast.resize(200, 50);
+        toast.setOpacity(1.0);
+        save(&toast, "FancyMessageBox");
+    }
+
+    void dialogWidget()
+    {
+        CDialogWidget dialog(nullptr, "Stream Statistics");
+        auto* body = new QLabel("Channel 1: 2048 kbps, 25 fps\nChannel 2: 512 kbps, 15 fps");
+        body->setObjectName("BoxDialog");
+        body->setAlignment(Qt::AlignCenter);
+        dialog.addMainWidget(body);
+        dialog.setWidgetSize(QSize(360, 160));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        save(&dialog, "CDialogWidget");
+    }
+
+    void dialogTitle()
+    {
+        QWidget panel;
+        panel.resize(320, 140);
+        auto* layout = new QVBoxLayout(&panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* title = new CDialogTitle(&panel);
+        title->setTextColor(CStyleManager::color(BoxDialogTitleText));
+        title->initUI(CStyleManager::styleDir());
+        title->setTitle("PTZ");
+        title->setFixedHeight(30);
+        title->setStyleSheet(QStringLiteral("#DlgTitleBar{background-color:%1;}")
+                                 .arg(CStyleManager::color(BoxDialogTitleBackBegin).name()));
+        layout->addWidget(title);
+        layout->addWidget(new QLabel("  panel content"), 1);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        save(&panel, "CDialogTitle");
+    }
+
+    void framelessWidget()
+    {
+        PictureBackground picture;
+        picture.resize(320, 200);
+        auto* region = new CFramelessWidget(QRect(0, 0, 320, 200), &picture, true);
+        region->setObjectName("Region");
+        region->setAttribute(Qt::WA_StyledBackground);
+        region->setStyleSheet("#Region{border:2px solid rgb(255,200,0);background-color:rgba(255,200,0,60);}");
+        region->setGeometry(90, 50, 140, 100);
+        save(&picture, "CFramelessWidget");
+    }
+
+    void waitingWidget()
+    {
+        CWaitingWidget waiting(10, "Please wait for the program to automatically add nearby devices");
+        waiting.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+        save(&waiting, "CWaitingWidget");
+    }
+
+    void desktopInfoTip()
+    {
+        QWidget holder;
+        auto* layout = new QHBoxLayout(&holder);
+        auto* tip = new CDesktopInfoTipWidget(&holder);
+        tip->onUpdateUnprocessedInfoNum(12, 7);
+        layout->addWidget(tip);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        save(tip, "CDesktopInfoTipWidget");
+    }
+};
+
+KESTO_TEST(TestGalleryW1)
+#include "tst_gallery_w1.moc"
