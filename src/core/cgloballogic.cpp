@@ -143,6 +143,9 @@ inline int lowInt(const void* p)
 {
     return int(reinterpret_cast<intptr_t>(p));
 }
+
+// Number of bit-rate choices an encoding answer carries.
+constexpr int kBitRateChoices = 6;
 } // namespace
 
 void CGlobalLogic::writeOperationLog(int nSubType, long lDeviceID, int nChannel, const QString& strInfo)
@@ -472,7 +475,11 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             emit getQualifiedRate(id, a, int(n), boundedText(text, 4096));
             break;
         case 3:
-            emit deviceConfigGetEncodeBitRateValue(id, a, b, boundedText(text, 4096), int(n));
+            // The bit-rate choices: six 32-bit rates, copied before the library's buffer goes.
+            emit deviceConfigGetEncodeBitRateValue(id, a, b,
+                                                   text ? QByteArray(text, kBitRateChoices * int(sizeof(int)))
+                                                        : QByteArray(),
+                                                   int(n));
             break;
         case 4:
             emit updateChannelNames(id, text, b);

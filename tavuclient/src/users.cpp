@@ -241,6 +241,9 @@ int Tavu_Client_UserLogin(const char* szName, const char* szPassword, int nLogin
         std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
         if (!findUser(name, &u))
             return Tavu_Result_UserNotExist;
+        // An account without a password cannot be used until one is set.
+        if (password.isEmpty())
+            return Tavu_Result_InvalidPassword;
         int& failures = g_failures[name];
         if (failures >= kMaxFailures)
             return Tavu_Result_UserLocked;

@@ -136,6 +136,17 @@ private slots:
         QCOMPARE(Tavu_Client_UserLogin("operator", "op-new", 0, nullptr), 1);
     }
 
+    // A new account without a password cannot log in until the administrator sets one.
+    void emptyPasswordRefused()
+    {
+        QVERIFY(Tavu_Client_UserLogin("admin", adminPassword.constData(), 0, nullptr) > 0);
+        QVERIFY(Tavu_Client_AddUser("newcomer", "", 0) > 0);
+        QCOMPARE(Tavu_Client_UserLogin("newcomer", "", 0, nullptr), -7);
+        QVERIFY(Tavu_Client_UserLogin("admin", adminPassword.constData(), 0, nullptr) > 0);
+        QVERIFY(Tavu_Client_EditUser("newcomer", "newcomer", "Pa55word", 0) > 0);
+        QCOMPARE(Tavu_Client_UserLogin("newcomer", "Pa55word", 0, nullptr), 1);
+    }
+
     void addEditRemoveRules()
     {
         QVERIFY(Tavu_Client_UserLogin("admin", adminPassword.constData(), 0, nullptr) > 0);

@@ -36,6 +36,14 @@ void setAlarmSwitches(bool on)
     CMainIni::EnableFDalarm(on);
 }
 
+// The bit-rate choices of the dispatch table as argText shows them.
+QString rates()
+{
+    const QByteArray bytes("\x00\x01\x00\x00\x00\x02\x00\x00\x00\x04\x00\x00"
+                           "\x00\x08\x00\x00\x00\x10\x00\x00\x00\x20\x00\x00", 24);
+    return QString("\"%1\"").arg(QString::fromLatin1(bytes));
+}
+
 QString argText(const QVariant& v)
 {
     const int type = v.userType();
@@ -247,8 +255,11 @@ private slots:
                                        << QStringList{"deviceJsonConfigSaved(3,0,361,\"{\"Ret\":100}\",11,1)"};
         QTest::newRow("save other -100") << 4 << 1 << 3 << 0 << 10 << num(-100) << none << 0ull << true
                                          << QStringList{"deviceConfigSaved(3,0,10,-100)"};
-        QTest::newRow("bit rate text copied") << 4 << 3 << 3 << 0 << 5 << txt("256-4096") << none << 1ull << true
-                                              << QStringList{"deviceConfigGetEncodeBitRateValue(3,0,5,\"256-4096\",1)"};
+        QTest::newRow("bit rate choices copied")
+            << 4 << 3 << 3 << 0 << 1 << QVariant(QByteArray("\x00\x01\x00\x00\x00\x02\x00\x00\x00\x04\x00\x00"
+                                                         "\x00\x08\x00\x00\x00\x10\x00\x00\x00\x20\x00\x00", 24))
+            << none << 1024ull << true
+            << QStringList{QString("deviceConfigGetEncodeBitRateValue(3,0,1,%1,1024)").arg(rates())};
         QTest::newRow("fish eye") << 4 << 6 << 3 << 1 << 2 << none << none << 1ull << true
                                   << QStringList{"updateFishEyeEnable(3,true,1,2)"};
         QTest::newRow("get light control") << 4 << 8 << 3 << 0 << 0 << none << none << 1ull << true
