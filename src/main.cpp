@@ -1,26 +1,115 @@
-#include "TavuClient.h"
+#include "cappfolder.h"
+#include "cappstartup.h"
+#include "cautocapture.h"
+#include "ccapturedialog.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "ckestomainwidget.h"
+#include "clogindlg.h"
+#include "cmainini.h"
+#include "cmodelmanager.h"
+#include "crecordtext.h"
+#include "cstylemanager.h"
+#include "cwizarddlg.h"
+#include "globaldata.h"
+#include "savedpreview.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QWidget>
+#include <QPixmap>
+#include <QSettings>
+#include <QSplashScreen>
+
+#include <cstring>
+#include <memory>
 
 namespace {
-void onClientMessage(int, int, long, int, int, char*, char*, unsigned long, void*) {}
+
+// Runs the program from the login to the end of the event loop; returns the loop's exit code and
+// the logged-in user's name. The main window and the start splash end with this function.
+int runLoggedIn(QString& userName)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    std::unique_ptr<QSplashScreen> splash;
+    const QPixmap logo(CStyleManager::styleDir() + QStringLiteral("/logos/logo.png"));
+    if (!logo.isNull()) {
+        splash.reset(new QSplashScreen(logo));
+        splash->show();
+        splash->showMessage(QObject::tr("Loading"), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    }
+
+    CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+    QObject::connect(registry, &CFuncWidgetManager::closeAllWidget, qApp, &QApplication::closeAllWindows);
+    // The one snapshot review dialog of the run.
+    CCaptureDialog::installReview();
+
+    CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidgetType(0)); // the start-up's own window
+    CGlobalLogic* bridge = CGlobalLogic::Instance();
+    bridge->updateDeviceList();
+    bridge->updateViewProjectList();
+    window.setWindowTitle(QCoreApplication::applicationName());
+    CAppStartup::placeMainWindow(&window);
+    window.showWndStatus(CMainIni::windowStatus());
+    if (splash)
+        splash->finish(&window);
+
+    CModelManager::Instance()->StartJudgeDeviceStatusThread();
+    QObject::connect(registry, &CFuncWidgetManager::activated, &window, &CKestoMainWidget::OnSystemTrayClicked);
+
+    Tavu_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    bridge->getCurrentUser(&user);
+    userName = CRecordText::read(user.szUserName);
+    const QString userFolder = CAppStartup::userFolder(userName);
+
+    if (CAppStartup::isResumePreview(userName)) {
+        CGlobalData::Instance()->SetResumePreviewState(true);
+        parse_resume_preview(userFolder, &window);
+    }
+    QSettings appSettings(CAppFolder::path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    if (appSettings.value(QStringLiteral("Gui/AutoStartTour"), false).toBool())
+        parse_preview_start_tour(&window);
+
+    bool autoModifyIp = false;
+    if (!userFolder.isEmpty()) {
+        QSettings userSettings(userFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        autoModifyIp = userSettings.value(QStringLiteral("System/automodifyip"), false).toBool();
+    }
+    bridge->enableAutoModDeviceIP(autoModifyIp);
+
+    if (CMainIni::isShowWizard() && user.nLoginType == 0) {
+        auto* wizard = new CWizardDlg(&window);
+        QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
+        wizard->show();
+    }
+
+    CAutoCapture::Instance()->onAutoCapture(CMainIni::isAutoCapture(), CMainIni::GetAutoCaptureTime());
+
+    return QApplication::exec();
 }
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL, true);
     QApplication app(argc, argv);
-    app.setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    const QString program = QCoreApplication::applicationFilePath();
+    CAppStartup::prepareApplication();
 
-    Tavu_Client_Init(nullptr, onClientMessage, nullptr, 0);
+    // The keeper of the models makes the bridge, which starts the library.
+    CModelManager::Instance();
 
-    QWidget window;
-    window.setWindowTitle(app.applicationName());
-    window.resize(1024, 640);
-    window.show();
-    int code = app.exec();
+    CLoginDlg login(nullptr);
+    bool loggedIn = CMainIni::isAutoLogin() && login.onAccept();
+    if (!loggedIn)
+        loggedIn = login.exec() == QDialog::Accepted;
 
-    Tavu_Client_UnInit();
-    return code == 0 ? 0 : code;
+    int exitCode = 0;
+    QString userName;
+    if (loggedIn)
+        exitCode = runLoggedIn(userName);
+
+    CAppStartup::shutdown(userName, exitCode, program);
+    return 0;
 }

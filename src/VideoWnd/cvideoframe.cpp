@@ -546,7 +546,7 @@ void CVideoFrame::paintGL()
         // Only the copy of the newest picture happens under the lock; the upload runs without it so
         // delivery is never held up by the GL work.
         QMutexLocker locker(&m_mutex);
-        bDraw = m_bVideoOn && m_pVideoData;
+        bDraw = m_bVideoOn && m_pVideoData && m_nWidth > 0 && m_nHeight > 0;
         if (bDraw && m_bNewPicture) {
             const size_t nBytes = static_cast<size_t>(static_cast<qint64>(m_nWidth) * m_nHeight * 3 / 2);
             if (m_renderData.size() != nBytes)

@@ -36,7 +36,7 @@ public:
     bool ShowPlaybackPicture(QString path);
 
     GLuint CreateTexture();
-    // Makes the unit active, binds the texture and specifies its whole image from data (one luminance
+    // Makes the unit active, binds the texture and sets its whole image from data (one luminance
     // byte per texel, rows tightly packed).
     void Bind_Texture(unsigned unit, unsigned texture, int width, int height, unsigned char* data);
 

@@ -42,11 +42,12 @@ enum tagTavu_Result {
     Tavu_Result_DeviceIPExist = -13,
     Tavu_Result_GroupExist = -14,
     Tavu_Result_NoPower = -15,
-    Tavu_Result_ViewNameExist = -23,
+    Tavu_Result_ViewNoVideo = -23,      // a view project of a page that shows no video
     Tavu_Result_NotSupported = -25,
     Tavu_Result_UserLocked = -27,
     Tavu_Result_InBlackList = -28,
-    Tavu_Result_ViewCountLimit = -33,
+    Tavu_Result_ViewNameExist = -33,
+    Tavu_Result_ViewCountLimit = -34,
     Tavu_Result_NotSupported2 = -41,
     Tavu_Result_NeedReboot = -100,
 };
@@ -195,6 +196,7 @@ enum {
 enum {
     Tavu_Cfg_SystemInfo = 1,
     Tavu_Cfg_AlarmOutManual = 343,
+    Tavu_Cfg_VideoColor = 356, // tagTavu_VideoColorConfig, per channel
     Tavu_Cfg_Json = 361,
 };
 
@@ -494,6 +496,43 @@ struct tagTavu_ColorInfo {
 };
 static_assert(sizeof(tagTavu_ColorInfo) == 24, "tagTavu_ColorInfo");
 
+// Picture settings of one set of lighting conditions inside the video colour record.
+struct tagTavu_VideoColorParam {
+    int nBrightness; // 0 to 100
+    int nContrast;   // 0 to 100
+    int nSaturation; // 0 to 100
+    int nHue;        // 0 to 100
+    int nGain;       // 0 to 100
+    int nReserved;
+    int nAcutance;   // bits 0 to 3 horizontal, bits 8 to 11 vertical (0 to 15 each)
+};
+static_assert(sizeof(tagTavu_VideoColorParam) == 28, "tagTavu_VideoColorParam");
+
+// The image settings a camera channel stores on the device (configuration command 356), for the
+// IR-cut filter closed (day) and open (night), with mirror and flip. The other bytes hold settings
+// the client does not edit; they go back exactly as received.
+struct tagTavu_VideoColorConfig {
+    unsigned char byOther1[40];
+    int nFlip;   // 0 or non-zero
+    int nMirror; // 0 or non-zero
+    unsigned char byOther2[64];
+    tagTavu_VideoColorParam stIrcutClose;
+    unsigned char byOther3[32];
+    tagTavu_VideoColorParam stIrcutOpen;
+    unsigned char byOther4[4];
+};
+static_assert(sizeof(tagTavu_VideoColorConfig) == 204, "tagTavu_VideoColorConfig");
+static_assert(offsetof(tagTavu_VideoColorConfig, nFlip) == 40, "nFlip");
+static_assert(offsetof(tagTavu_VideoColorConfig, nMirror) == 44, "nMirror");
+static_assert(offsetof(tagTavu_VideoColorConfig, stIrcutClose) == 112, "stIrcutClose");
+static_assert(offsetof(tagTavu_VideoColorConfig, stIrcutClose) + offsetof(tagTavu_VideoColorParam, nGain) == 128,
+              "stIrcutClose.nGain");
+static_assert(offsetof(tagTavu_VideoColorConfig, stIrcutClose) + offsetof(tagTavu_VideoColorParam, nAcutance) == 136,
+              "stIrcutClose.nAcutance");
+static_assert(offsetof(tagTavu_VideoColorConfig, stIrcutOpen) == 172, "stIrcutOpen");
+static_assert(offsetof(tagTavu_VideoColorConfig, stIrcutOpen) + offsetof(tagTavu_VideoColorParam, nAcutance) == 196,
+              "stIrcutOpen.nAcutance");
+
 // The local recording plan of one play window.
 struct RecordPlanUnit {
     int nWndNo;
@@ -775,6 +814,160 @@ static_assert(offsetof(tagTavu_JsonConfigRequest, nInLen) == 16, "nInLen");
 static_assert(offsetof(tagTavu_JsonConfigRequest, nOutSize) == 20, "nOutSize");
 static_assert(offsetof(tagTavu_JsonConfigRequest, nMsgCode) == 24, "nMsgCode");
 static_assert(offsetof(tagTavu_JsonConfigRequest, szName) == 28, "szName");
+
+// The ability record of a device or channel (configuration command 0): one flag per byte, bit 0
+// set when the device offers the function of that position.
+struct tagTavu_DeviceAbility {
+    unsigned char byAbility[229];
+};
+static_assert(sizeof(tagTavu_DeviceAbility) == 229, "tagTavu_DeviceAbility");
+
+// Record settings of a channel, or of every channel for channel -1 (configuration command 37).
+struct tagTavu_RecordConfig {
+    unsigned char byReserved0;
+    unsigned char bSDAvailable;  // bit 0: the device can record to an SD card
+    unsigned char bUSBAvailable; // bit 0: the device can record to USB storage
+    unsigned char byReserved3;
+    int nReserved4;
+    int nPreRecordTime; // seconds
+    unsigned char bRedundancy;
+    unsigned char byReserved13[3];
+    int nRecordLength; // minutes per record file
+    int nRecordMode;   // 0 closed, 1 manual (continuous), 2 automatic (by the week of sections)
+    tagTavu_TimeSection stSection[7][6]; // Sunday first
+    unsigned int nTypeMask[7][6];
+    unsigned char byReserved1368;
+    unsigned char bRecordToUSB;
+    unsigned char bRecordToSD;
+    unsigned char byReserved1371;
+};
+static_assert(sizeof(tagTavu_RecordConfig) == 1372, "tagTavu_RecordConfig");
+static_assert(offsetof(tagTavu_RecordConfig, nPreRecordTime) == 8, "nPreRecordTime");
+static_assert(offsetof(tagTavu_RecordConfig, bRedundancy) == 12, "bRedundancy");
+static_assert(offsetof(tagTavu_RecordConfig, nRecordLength) == 16, "nRecordLength");
+static_assert(offsetof(tagTavu_RecordConfig, nRecordMode) == 20, "nRecordMode");
+static_assert(offsetof(tagTavu_RecordConfig, stSection) == 24, "stSection");
+static_assert(offsetof(tagTavu_RecordConfig, nTypeMask) == 1200, "nTypeMask");
+static_assert(offsetof(tagTavu_RecordConfig, bRecordToUSB) == 1369, "bRecordToUSB");
+static_assert(offsetof(tagTavu_RecordConfig, bRecordToSD) == 1370, "bRecordToSD");
+
+// Snapshot settings of a channel (configuration command 38).
+struct tagTavu_SnapConfig {
+    int nPreSnap; // pre-snap pictures
+    int nReserved4;
+    int nSnapMode; // 0 closed, 1 manual, 2 automatic (by the week of sections)
+    tagTavu_TimeSection stSection[7][6];
+    unsigned int nTypeMask[7][6];
+};
+static_assert(sizeof(tagTavu_SnapConfig) == 1356, "tagTavu_SnapConfig");
+static_assert(offsetof(tagTavu_SnapConfig, nSnapMode) == 8, "nSnapMode");
+static_assert(offsetof(tagTavu_SnapConfig, stSection) == 12, "stSection");
+static_assert(offsetof(tagTavu_SnapConfig, nTypeMask) == 1188, "nTypeMask");
+
+// A point in time of a disk's recordings: year, month, day, hour, minute, second.
+struct tagTavu_StorageTime {
+    int nYear;
+    int nMonth;
+    int nDay;
+    int nReserved12;
+    int nHour;
+    int nMinute;
+    int nSecond;
+    int nReserved28;
+};
+static_assert(sizeof(tagTavu_StorageTime) == 32, "tagTavu_StorageTime");
+
+// One partition of a device disk.
+struct tagTavu_PartitionInfo {
+    int nType; // 0 read-write, 1 read-only, 3 redundant, 4 snapshot
+    int nReserved4;
+    int nTotalSize; // MB
+    int nFreeSize;  // MB
+    int nStatus;    // 0 normal, any other value an error
+    int nReserved20;
+    tagTavu_StorageTime stFirstRecord;
+    tagTavu_StorageTime stLastRecord;
+    char reserved88[72];
+};
+static_assert(sizeof(tagTavu_PartitionInfo) == 160, "tagTavu_PartitionInfo");
+static_assert(offsetof(tagTavu_PartitionInfo, nTotalSize) == 8, "nTotalSize");
+static_assert(offsetof(tagTavu_PartitionInfo, nStatus) == 16, "nStatus");
+static_assert(offsetof(tagTavu_PartitionInfo, stFirstRecord) == 24, "stFirstRecord");
+static_assert(offsetof(tagTavu_PartitionInfo, stLastRecord) == 56, "stLastRecord");
+
+// One disk of a device with its partitions.
+struct tagTavu_DiskInfo {
+    int nDiskNo; // the device's number of the disk, from 0
+    int nPartitionNum;
+    char reserved8[48];
+    tagTavu_PartitionInfo stPartition[4];
+};
+static_assert(sizeof(tagTavu_DiskInfo) == 696, "tagTavu_DiskInfo");
+static_assert(offsetof(tagTavu_DiskInfo, stPartition) == 56, "stPartition");
+
+// The disk operation a save of the storage record asks for.
+struct tagTavu_StorageOperation {
+    int nOperation;     // 0 set the type, 1 recover, 2 partition, 3 format
+    int nDiskIndex;     // position in the record's disk array, not the disk number
+    int nPartitionIndex;
+    int nNewType;       // operation 0: the partition type to set
+    int nRecordSize;    // operation 2: MB of the record part
+    int nPictureSize;   // operation 2: MB of the picture part
+    char reserved24[8];
+};
+static_assert(sizeof(tagTavu_StorageOperation) == 32, "tagTavu_StorageOperation");
+
+// The disks of a device and a disk operation (configuration command 36).
+struct tagTavu_StorageInfo {
+    unsigned char bSnapshotDisk;      // bit 0: disks can be given the snapshot type
+    unsigned char bOperationsAllowed; // bit 0: disk operations are allowed
+    char reserved2[2];
+    int nDiskNum;
+    tagTavu_DiskInfo stDisk[8];
+    tagTavu_StorageOperation stOperation;
+};
+static_assert(sizeof(tagTavu_StorageInfo) == 5608, "tagTavu_StorageInfo");
+static_assert(offsetof(tagTavu_StorageInfo, nDiskNum) == 4, "nDiskNum");
+static_assert(offsetof(tagTavu_StorageInfo, stDisk) == 8, "stDisk");
+static_assert(offsetof(tagTavu_StorageInfo, stOperation) == 5576, "stOperation");
+
+// One time of day of a timed snapshot plan.
+struct tagTavu_SnapTimePoint {
+    char reserved0[16];
+    int nHour;
+    int nMinute;
+    int nSecond;
+    int nReserved28;
+    unsigned char bFtp;     // bit 0: the picture goes to FTP
+    unsigned char bEmail;   // bit 0: the picture goes by e-mail
+    unsigned char bStorage; // bit 0: the picture goes to picture storage
+    unsigned char byReserved35;
+};
+static_assert(sizeof(tagTavu_SnapTimePoint) == 36, "tagTavu_SnapTimePoint");
+static_assert(offsetof(tagTavu_SnapTimePoint, nHour) == 16, "nHour");
+static_assert(offsetof(tagTavu_SnapTimePoint, bFtp) == 32, "bFtp");
+
+// The timed snapshot plan of one channel.
+struct tagTavu_SnapScheduleChannel {
+    int nMode;     // 0 by interval, 1 at the listed times, 2 closed
+    int nPointNum; // used time point entries, 0 to 256
+    int nFtpInterval;     // seconds, 0: none
+    int nEmailInterval;   // seconds, 0: none
+    int nStorageInterval; // seconds, 0: none
+    tagTavu_SnapTimePoint stPoint[256];
+};
+static_assert(sizeof(tagTavu_SnapScheduleChannel) == 9236, "tagTavu_SnapScheduleChannel");
+static_assert(offsetof(tagTavu_SnapScheduleChannel, nEmailInterval) == 12, "nEmailInterval");
+static_assert(offsetof(tagTavu_SnapScheduleChannel, stPoint) == 20, "stPoint");
+
+// Timed snapshot plans of all 64 channels of a device (configuration command 252).
+struct tagTavu_SnapSchedule {
+    tagTavu_SnapScheduleChannel stChannel[64];
+    unsigned char bBreviary;
+    char reserved591105[7];
+};
+static_assert(sizeof(tagTavu_SnapSchedule) == 591112, "tagTavu_SnapSchedule");
+static_assert(offsetof(tagTavu_SnapSchedule, bBreviary) == 591104, "bBreviary");
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

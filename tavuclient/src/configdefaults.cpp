@@ -88,6 +88,125 @@ void alarmOutDefault(const DeviceState& device, int, QByteArray* record)
     std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
 }
 
+// Image settings of a camera channel: middle picture values, a little gain, middle acutance, and a
+// few device-side settings the client never edits.
+void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* record)
+{
+    tagTavu_VideoColorConfig cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.byOther1[0] = 1; // day/night switching by the light sensor
+    cfg.byOther1[4] = 3; // exposure level
+    cfg.byOther2[0] = static_cast<unsigned char>(device.lDeviceID & 0x7F);
+    cfg.byOther3[0] = static_cast<unsigned char>(nChannel & 0x7F);
+    cfg.byOther4[0] = 0x5A;
+    for (tagTavu_VideoColorParam* p : {&cfg.stIrcutClose, &cfg.stIrcutOpen}) {
+        p->nBrightness = 50;
+        p->nContrast = 50;
+        p->nSaturation = 50;
+        p->nHue = 50;
+        p->nGain = 30;
+        p->nAcutance = 8 | (8 << 8);
+    }
+    cfg.stIrcutOpen.nSaturation = 0; // the night picture is grey
+    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+}
+
+// A week of one section a day, all day long, of the normal type.
+template <typename Record>
+void allDayWeek(Record* cfg)
+{
+    for (int d = 0; d < 7; ++d) {
+        tagTavu_TimeSection& s = cfg->stSection[d][0];
+        s.bEnable = 1;
+        s.nEndHour = 24;
+        cfg->nTypeMask[d][0] = 4;
+    }
+}
+
+// Record settings: one-hour files, four seconds of pre-record, recording by the week plan.
+void recordConfigDefault(const DeviceState& device, int, QByteArray* record)
+{
+    tagTavu_RecordConfig cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    cfg.bSDAvailable = camera ? 1 : 0;
+    cfg.bUSBAvailable = camera ? 0 : 1;
+    cfg.nPreRecordTime = 4;
+    cfg.nRecordLength = 60;
+    cfg.nRecordMode = 2;
+    allDayWeek(&cfg);
+    cfg.bRecordToSD = camera ? 1 : 0;
+    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+}
+
+// Snapshot settings: one pre-snap picture, snapshots closed, an all-day plan ready.
+void snapConfigDefault(const DeviceState&, int, QByteArray* record)
+{
+    tagTavu_SnapConfig cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.nPreSnap = 1;
+    cfg.nSnapMode = 0;
+    allDayWeek(&cfg);
+    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+}
+
+void setStorageTime(tagTavu_StorageTime* t, int y, int mo, int d, int h, int mi, int s)
+{
+    t->nYear = y;
+    t->nMonth = mo;
+    t->nDay = d;
+    t->nHour = h;
+    t->nMinute = mi;
+    t->nSecond = s;
+}
+
+// Disks: a recorder has a 2 TB disk split into a record and a snapshot part and a 1 TB disk; a
+// camera has a 32 GB SD card.
+void storageInfoDefault(const DeviceState& device, int, QByteArray* record)
+{
+    tagTavu_StorageInfo info;
+    std::memset(&info, 0, sizeof info);
+    info.bSnapshotDisk = 1;
+    info.bOperationsAllowed = 1;
+    auto partition = [](tagTavu_DiskInfo& disk, int nType, int nTotal, int nFree, int nDay) {
+        tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
+        p.nType = nType;
+        p.nTotalSize = nTotal;
+        p.nFreeSize = nFree;
+        setStorageTime(&p.stFirstRecord, 2024, 3, nDay, 8, 0, 0);
+        setStorageTime(&p.stLastRecord, 2024, 5, 20, 17, 45, 12);
+    };
+    if (device.nDevType == Tavu_DevType_IPC) {
+        info.nDiskNum = 1;
+        partition(info.stDisk[0], 0, 30436, 12210, 11);
+    } else {
+        info.nDiskNum = 2;
+        info.stDisk[0].nDiskNo = 0;
+        partition(info.stDisk[0], 0, 1805824, 402117, 2);
+        partition(info.stDisk[0], 4, 102400, 88064, 2);
+        info.stDisk[1].nDiskNo = 1;
+        partition(info.stDisk[1], 0, 953344, 953344, 28);
+    }
+    std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));
+}
+
+// Timed snapshots: every channel closed with two storage times of day ready.
+void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_SnapSchedule)))
+        return;
+    auto* plan = reinterpret_cast<tagTavu_SnapSchedule*>(record->data());
+    for (tagTavu_SnapScheduleChannel& c : plan->stChannel) {
+        c.nMode = 2;
+        c.nPointNum = 2;
+        c.stPoint[0].nHour = 8;
+        c.stPoint[0].bStorage = 1;
+        c.stPoint[1].nHour = 18;
+        c.stPoint[1].nMinute = 30;
+        c.stPoint[1].bStorage = 1;
+    }
+}
+
 // Commands with a size, a default and a save result. Sizes are those of the device records the
 // client exchanges; a command missing here takes the size of its first caller and starts zero-filled.
 const ConfigCommandInfo kCommands[] = {
@@ -120,9 +239,9 @@ const ConfigCommandInfo kCommands[] = {
     {32, 9064, nullptr, 1},
     {33, 212, nullptr, 1},
     {34, 168, nullptr, 1},
-    {36, 5608, nullptr, 1},
-    {37, 1372, nullptr, 1},
-    {38, 1356, nullptr, 1},
+    {36, 5608, storageInfoDefault, 1},
+    {37, 1372, recordConfigDefault, 1},
+    {38, 1356, snapConfigDefault, 1},
     {39, 8812, nullptr, 1},
     {40, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {41, 3917164, nullptr, 1},
@@ -151,12 +270,13 @@ const ConfigCommandInfo kCommands[] = {
     {75, 4016, nullptr, 1},
     {76, 14180, nullptr, 1},
     {188, 84, nullptr, 1},
-    {252, 591112, nullptr, 1},
+    {252, 591112, snapScheduleDefault, 1},
     {302, 164628, nullptr, 1},
     {Tavu_Cfg_AlarmOutManual, 528, nullptr, 1},
     {344, 2632, nullptr, 1},
     {345, 9216, nullptr, 1},
     {350, 64268, nullptr, 1},
+    {Tavu_Cfg_VideoColor, 204, videoColorDefault, 1},
     {Tavu_Cfg_Json, 96, nullptr, 1},
 };
 

@@ -64,6 +64,7 @@ int Tavu_Client_CreateViewProject(const char* szName, int nBaseWnd, int nWndMode
     std::memset(&info, 0, sizeof info);
     configCopyText(info.szName, sizeof info.szName, QByteArray(szName));
     info.nWndMode = nWndMode;
+    bool anyVideo = false;
     for (int i = 0; i < kWindowsPerPage; ++i) {
         long device = 0;
         int channel = 0;
@@ -72,8 +73,11 @@ int Tavu_Client_CreateViewProject(const char* szName, int nBaseWnd, int nWndMode
             info.stWnd[i].lDeviceID = device;
             info.stWnd[i].nChannel = channel;
             info.stWnd[i].nStream = 0;
+            anyVideo = true;
         }
     }
+    if (!anyVideo)
+        return Tavu_Result_ViewNoVideo;
 
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     const QByteArray name(info.szName);

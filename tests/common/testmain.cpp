@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
-#include <cstring>
+#include <QThread>
+
+#include <cstdio>
 #include <memory>
 
 namespace KestoTest {
@@ -15,30 +19,92 @@ std::vector<Entry>& registry()
 }
 } // namespace KestoTest
 
+namespace {
+
+const char kChildVariable[] = "KESTO_TEST_CHILD";
+
+// Runs every test class in a process of its own, a few at a time, so that singletons, static seams
+// and the device library's state of one class never leak into the next. Returns the number of
+// classes that failed.
+int runIsolated(const QString& program, const QStringList& classes, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+#ifdef KESTO_TEST_SERIAL
+    const int width = 1;
+#else
+    const int width = qBound(1, QThread::idealThreadCount(), 8);
+#endif
+    int next = 0;
+    int failed = 0;
+    QList<QPair<QString, QProcess*>> running;
+    while (next < classes.size() || !running.isEmpty()) {
+        while (next < classes.size() && running.size() < width) {
+            auto* process = new QProcess;
+            process->setProcessEnvironment(env);
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            process->start(program, QStringList{QStringLiteral("-class"), classes[next]} + args);
+            running.append(qMakePair(classes[next], process));
+            ++next;
+        }
+        // Wait for the oldest one, so the output keeps the classes' order.
+        auto [name, process] = running.takeFirst();
+        process->waitForFinished(-1);
+        const QByteArray output = process->readAll();
+        std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+        std::fflush(stdout);
+        if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
+            std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(name), process->exitCode());
+            ++failed;
+        }
+        delete process;
+    }
+    return failed;
+}
+
+} // namespace
+
 // Usage: <test> [-class Name]... [QtTest arguments]
+// Without -class every registered class runs, each in its own process.
 int main(int argc, char** argv)
 {
+    const bool child = qEnvironmentVariableIsSet(kChildVariable);
+    QStringList only;
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("-class") && i + 1 < argc)
+            only << QString::fromLocal8Bit(argv[++i]);
+        else
+            args << arg;
+    }
+
+    if (!child && only.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        QStringList classes;
+        for (const auto& entry : KestoTest::registry())
+            classes << QLatin1String(entry.name);
+        if (classes.isEmpty())
+            return 2;
+        const int failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args);
+        std::printf("%d passed, %d failed\n", int(classes.size()) - failed, failed);
+        return failed ? 1 : 0;
+    }
+
 #ifdef KESTO_TEST_GUI
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif
-    QStringList only;
-    QStringList args;
-    const QStringList all = app.arguments();
-    for (int i = 0; i < all.size(); ++i) {
-        if (all[i] == QLatin1String("-class") && i + 1 < all.size())
-            only << all[++i];
-        else
-            args << all[i];
-    }
+    QStringList qtArgs{app.arguments().value(0)};
+    qtArgs += args;
     int failed = 0;
     int ran = 0;
     for (const auto& entry : KestoTest::registry()) {
         if (!only.isEmpty() && !only.contains(QLatin1String(entry.name)))
             continue;
         std::unique_ptr<QObject> test(entry.make());
-        failed += QTest::qExec(test.get(), args) != 0 ? 1 : 0;
+        failed += QTest::qExec(test.get(), qtArgs) != 0 ? 1 : 0;
         ++ran;
     }
     return ran == 0 ? 2 : (failed ? 1 : 0);

@@ -56,8 +56,18 @@ private slots:
         rec.reset();
     }
 
+    // Views are saved only from pages that show video.
+    void showVideo(long device, int wnd)
+    {
+        QVERIFY(Tavu_Client_StartPreview(device, wnd, 0, 1, 0) > 0);
+    }
+
     void viewProjectLifecycle()
     {
+        QCOMPARE(Tavu_Client_CreateViewProject("Lobby", 0, 4), int(Tavu_Result_ViewNoVideo));
+        SIM_NEED_DEVICE(*rec, device);
+        showVideo(device, 0);
+        showVideo(device, 64);
         const int a = Tavu_Client_CreateViewProject("Lobby", 0, 4);
         const int b = Tavu_Client_CreateViewProject("Gate", 64, 9);
         QVERIFY(a > 0);
@@ -93,6 +103,8 @@ private slots:
 
     void viewProjectLimit()
     {
+        SIM_NEED_DEVICE(*rec, device);
+        showVideo(device, 0);
         for (int i = 0; i < 64; ++i)
             QVERIFY(Tavu_Client_CreateViewProject(QByteArray("View ").append(QByteArray::number(i)).constData(), 0, 1) > 0);
         QCOMPARE(Tavu_Client_CreateViewProject("One too many", 0, 1), int(Tavu_Result_ViewCountLimit));
@@ -100,6 +112,8 @@ private slots:
 
     void longNameIsCut()
     {
+        SIM_NEED_DEVICE(*rec, device);
+        showVideo(device, 0);
         const QByteArray name(200, 'x');
         const int id = Tavu_Client_CreateViewProject(name.constData(), 0, 1);
         QVERIFY(id > 0);

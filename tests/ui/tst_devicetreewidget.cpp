@@ -222,6 +222,8 @@ private slots:
     void viewProjects()
     {
         CGlobalLogic* logic = CGlobalLogic::Instance();
+        // Views are saved from pages that show video.
+        QVERIFY(Tavu_Client_StartPreview(m_site.dvr, 0, 0, 1, 0) > 0);
         const int first = logic->createViewProject("Lobby view", 0, 4);
         const int second = logic->createViewProject("Yard view", 0, 9);
         QVERIFY(first > 0 && second > 0);

@@ -792,6 +792,8 @@ private slots:
     void viewProjects()
     {
         QStandardItemModel* m = model(7);
+        // Views are saved from pages that show video.
+        QVERIFY(Tavu_Client_StartPreview(m_dvr, 0, 0, 1, 0) > 0);
         const int a = f.logic->createViewProject("Lobby", 0, 4);
         const int b = f.logic->createViewProject("Lobby 2", 0, 9);
         QVERIFY(a > 0 && b > 0 && a != b);

@@ -1,0 +1,140 @@
+#include "cautocapture.h"
+
+#include "cgloballogic.h"
+#include "crecordtext.h"
+#include "globaldata.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimerEvent>
+
+CAutoCapture* CAutoCapture::m_pInstance = nullptr;
+std::function<QDateTime()> CAutoCapture::s_fnNow;
+
+CAutoCapture* CAutoCapture::Instance()
+{
+    if (!m_pInstance)
+        m_pInstance = new CAutoCapture;
+    return m_pInstance;
+}
+
+void CAutoCapture::UnInstance()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+CAutoCapture::CAutoCapture() : QObject(nullptr) {}
+
+CAutoCapture::~CAutoCapture()
+{
+    if (m_nCaptureTimerId != -1) {
+        killTimer(m_nCaptureTimerId);
+        m_nCaptureTimerId = -1;
+    }
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+void CAutoCapture::onAutoCapture(bool bEnable, int nTime)
+{
+    if (m_nCaptureTimerId != -1) {
+        killTimer(m_nCaptureTimerId);
+        m_nCaptureTimerId = -1;
+        m_nIntervalSeconds = 0;
+    }
+    if (!bEnable)
+        return;
+    // A stored interval below the minimum (or not positive) would flood the library with requests.
+    const int seconds = qMax(nTime, int(MinimumInterval));
+    m_nCaptureTimerId = startTimer(seconds * 1000);
+    if (m_nCaptureTimerId != 0)
+        m_nIntervalSeconds = seconds;
+    else
+        m_nCaptureTimerId = -1;
+}
+
+QString CAutoCapture::cleanDeviceName(const QString& strName)
+{
+    QString clean = strName;
+    for (QChar& c : clean) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return clean;
+}
+
+QString CAutoCapture::normalised(const QString& strPath)
+{
+    return QDir::cleanPath(QFileInfo(strPath).absoluteFilePath());
+}
+
+QString CAutoCapture::GetFileFullName(QString strDeviceName, int nChannel)
+{
+    const QString folder = CGlobalLogic::Instance()->getCapturePath();
+    if (folder.isEmpty())
+        return QString();
+    const QDateTime now = s_fnNow ? s_fnNow() : QDateTime::currentDateTime();
+    const QString path = QStringLiteral("%1/%2_%3/%4.bmp")
+                             .arg(folder)
+                             .arg(cleanDeviceName(strDeviceName))
+                             .arg(nChannel + 1)
+                             .arg(now.toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+    // The folder part comes from outside: the cleaned path must stay directly in the capture folder.
+    const QString root = QDir::cleanPath(folder);
+    const QString clean = QDir::cleanPath(path);
+    const QString parent = QFileInfo(clean).path();
+    if (QFileInfo(parent).path() != root || parent == root)
+        return QString();
+    return clean;
+}
+
+void CAutoCapture::timerEvent(QTimerEvent* pEvent)
+{
+    if (!pEvent || pEvent->timerId() != m_nCaptureTimerId)
+        return;
+    capturePass();
+}
+
+void CAutoCapture::capturePass()
+{
+    // A copy: the list's entries belong to the store and may go while the library is called.
+    QList<REAL_PLAY_INFO> playing;
+    for (const REAL_PLAY_INFO* info : CGlobalData::Instance()->GetRealPlayingList()) {
+        if (info)
+            playing.append(*info);
+    }
+
+    CGlobalLogic* bridge = CGlobalLogic::Instance();
+    for (const REAL_PLAY_INFO& info : qAsConst(playing)) {
+        Tavu_DeviceInfo device;
+        bridge->getDeviceInfo(info.DeviceID, &device);
+        const QString path = GetFileFullName(CRecordText::read(device.szDevName), info.Channel);
+        if (path.isEmpty())
+            continue;
+        // The library writes the file but expects its folder to exist.
+        QDir().mkpath(QFileInfo(path).path());
+
+        const QString key = normalised(path);
+        m_requested.append(key);
+        while (m_requested.size() > MaxRememberedPaths)
+            m_requested.removeFirst();
+
+        QByteArray local = path.toLocal8Bit();
+        if (bridge->captureByWnd(info.WndNo, 0, local.data()) < 0)
+            m_requested.removeAll(key);
+    }
+}
+
+bool CAutoCapture::isRequestedCapture(const QString& strPath) const
+{
+    return !strPath.isEmpty() && m_requested.contains(normalised(strPath));
+}
+
+bool CAutoCapture::takeRequestedCapture(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return false;
+    return m_requested.removeOne(normalised(strPath));
+}

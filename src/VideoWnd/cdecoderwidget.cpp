@@ -1,0 +1,6 @@
+#include "cdecoderwidget.h"
+
+CDecoderWidget::CDecoderWidget(QWidget* parent, int index)
+    : CVideoWidget(parent, index, 5, WND_TYPE_MONITOR)
+{
+}

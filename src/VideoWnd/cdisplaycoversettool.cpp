@@ -1,0 +1,15 @@
+#include "cdisplaycoversettool.h"
+
+#include "ui_cdisplaycoversettool.h"
+
+CDisplayCoverSetTool::CDisplayCoverSetTool(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CDisplayCoverSetTool)
+{
+    ui->setupUi(this);
+}
+
+CDisplayCoverSetTool::~CDisplayCoverSetTool()
+{
+    delete ui;
+}

@@ -1,0 +1,752 @@
+#include "cdeviceconfigwidget.h"
+
+#include "cconfigpagebase.h"
+#include "cdiskconfig.h"
+#include "crecordconfig.h"
+#include "csnapconfig.h"
+#include "csnapscheduleconfig.h"
+#include "cdeviceconfigpanel.h"
+#include "cdevicetreewidget.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "cmessagebox.h"
+#include "cmodelmanager.h"
+#include "cstylemanager.h"
+#include "fancymessagebox.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QMetaMethod>
+#include <QStackedLayout>
+
+#include <cstring>
+
+// The read requests still waiting for their answer. The library writes into their buffers from its
+// own thread until it answers, so they are freed only on their answer or once the library is down.
+struct CDeviceConfigWidget::Pending {
+    std::vector<std::unique_ptr<Request>> requests;
+};
+
+namespace {
+
+// Record lengths a read answer of these types must have.
+const struct {
+    int nType;
+    int nLen;
+} kRecordLengths[] = {
+    {0, 229},      {1, 1076},     {2, 3024},    {3, 264},     {4, 84},     {5, 716},     {7, 472},
+    {8, 2048},     {11, 212},     {12, 3024},   {13, 516},    {16, 216},   {17, 1720},   {18, 472},
+    {19, 208},     {20, 16},      {21, 452},    {22, 4484},   {23, 1380},  {24, 232},    {26, 56},
+    {27, 140},     {28, 228},     {29, 140},    {30, 2104},   {31, 144},   {32, 9064},   {33, 212},
+    {34, 168},     {36, 5608},    {37, 1372},   {38, 1356},   {39, 8812},  {40, 14},     {41, 3917164},
+    {42, 1413520}, {43, 3917164}, {44, 17172},  {45, 90872},  {46, 12868}, {47, 90024},  {48, 2588},
+    {49, 2584},    {50, 166952},  {51, 528},    {54, 727732}, {62, 727732}, {63, 1239336}, {64, 216},
+    {67, 3308},    {68, 3084},    {69, 65608},  {70, 13696},  {72, 2740},  {73, 2592},   {74, 2600},
+    {76, 14180},   {252, 591112}, {302, 164628},
+};
+
+// The panel's buttons in the order they are added.
+struct ButtonRow {
+    int nId;
+    int nGroup;
+    const char* text;
+    const char* whatsThis;
+    const char* icon;
+    const char* name;
+};
+
+#define CFG_TR(s) QT_TRANSLATE_NOOP("CDeviceConfigWidget", s)
+const ButtonRow kButtons[] = {
+    {33, 3, CFG_TR("System Config"), CFG_TR("System Config"), "/buttons/SystemConfig.png", "SystemConfig"},
+    {17, 3, CFG_TR("Network"), CFG_TR("Network"), "/buttons/Network.png", "Network"},
+    {18, 3, CFG_TR("Encode Config"), CFG_TR("Encode Config"), "/buttons/EncodeConfig.png", "EncodeConfig"},
+    {20, 3, CFG_TR("Camera Param"), CFG_TR("Camera Param"), "/buttons/CameraParam.png", "CameraParam"},
+    {44, 3, CFG_TR("Overlay"), CFG_TR("Overlay"), "/buttons/OutputMode.png", "OutputMode"},
+    {19, 3, CFG_TR("PTZ Config"), CFG_TR("PTZ Config"), "/buttons/PTZConfig.png", "PTZConfig"},
+    {21, 3, CFG_TR("UART Config"), CFG_TR("UART Config"), "/buttons/Network.png", "Network"},
+    {34, 3, CFG_TR("Version Info"), CFG_TR("Version Info"), "/buttons/VersionInfo.png", "VersionInfo"},
+    {23, 4, CFG_TR("Video Detect"), CFG_TR("Video Detect"), "/buttons/VideoDetect.png", "VideoDetect"},
+    {52, 4, CFG_TR("Smart alert"), CFG_TR("Smart alert"), "/buttons/VideoDetect.png", "VideoDetect"},
+    {22, 4, CFG_TR("Abnormality"), CFG_TR("Exception Handling"), "/buttons/ExceptionHandling.png",
+     "ExceptionHandling"},
+    {24, 4, CFG_TR("Video Analysis"), CFG_TR("Video Analysis"), "/buttons/AlarmInfoVideoAnalyse.png",
+     "AlarmInfoVideoAnalyse"},
+    {55, 4, CFG_TR("Human Detect"), CFG_TR("Human Detect"), "/buttons/HumanMotionDetect.png", "HumanMotionDetect"},
+    {25, 4, CFG_TR("Face Detect"), CFG_TR("Face Detect"), "/buttons/FaceMotionDetect.png", "FaceMotionDetect"},
+    {26, 4, CFG_TR("License Plate Detect"), CFG_TR("License Plate Detect"), "/buttons/LicensePlateDetect.png",
+     "LicensePlateDetect"},
+    {27, 4, CFG_TR("Alarm Input"), CFG_TR("Alarm Input"), "/buttons/AlarmIn.png", "AlarmIn"},
+    {28, 4, CFG_TR("Alarm Output"), CFG_TR("Alarm Output"), "/buttons/AlarmOut.png", "AlarmOut"},
+    {30, 5, CFG_TR("Disk Manager"), CFG_TR("Disk Manager"), "/buttons/DiskManager.png", "DiskManager"},
+    {31, 5, CFG_TR("Record Config"), CFG_TR("Record Config"), "/buttons/RecordSettings.png", "RecordSettings"},
+    {32, 5, CFG_TR("Snap Config"), CFG_TR("Snap Config"), "/buttons/Pictures.png", "Pictures"},
+    {53, 5, CFG_TR("Snap Config"), CFG_TR("Snap Config"), "/buttons/Pictures.png", "Pictures"},
+    {40, 6, CFG_TR("Digital Channel"), CFG_TR("Digital Channel"), "/buttons/DigitalChannel.png", "DigitalChannel"},
+    {41, 6, CFG_TR("Channel Mode"), CFG_TR("Channel Mode"), "/buttons/ChannelMode.png", "ChannelMode"},
+    {42, 6, CFG_TR("Channel Status"), CFG_TR("Channel Status"), "/buttons/ChannelStatus.png", "ChannelStatus"},
+    {36, 6, CFG_TR("User Manager"), CFG_TR("User Manager"), "/buttons/DeviceUserManager.png", "DeviceUserManager"},
+    {37, 6, CFG_TR("Default"), CFG_TR("Default"), "/buttons/Default.png", "Default"},
+    {38, 6, CFG_TR("More"), CFG_TR("More"), "/buttons/MoreFunction.png", "MoreFunction"},
+    {43, 6, CFG_TR("AIBOX"), CFG_TR("AIBOX"), "/buttons/AIBOX.png", "AIBOX"},
+};
+#undef CFG_TR
+
+// Requests of a page that the frame carries to the library (page signal, frame slot).
+const struct {
+    const char* signal;
+    const char* slot;
+} kPageRequests[] = {
+    {"returnToMainPanel()", "onReturnMainPanel()"},
+    {"updateConfigByChannelChanged(long,int)", "onChangeChannelUpdatePage(long,int)"},
+    {"getConfigByRefush(int,char*,int)", "onGetDeviceConfig(int,char*,int)"},
+    {"catchPicture()", "onCatchPicture()"},
+    {"capture()", "onCatchPicture()"},
+    {"saveBuf(int,char*,int)", "onSaveDeviceConfig(int,char*,int)"},
+    {"catchRulePicture(int)", "onCatchRulePicture(int)"},
+    {"ptzControllOrder(int,int,int,int,int)", "onPtzControllOrder(int,int,int,int,int)"},
+    {"startUpgrade(char*,int,int)", "onStartUpgrade(char*,int,int)"},
+    {"getCodeStearmValue(char*,int,int,int*)", "ongetCodeStearmValue(char*,int,int,int*)"},
+    {"getCodeStreamValueByFrameChanged(char*,int,char*,int,int*)",
+     "ongetCodeStearmValueByFrameChanged(char*,int,char*,int,int*)"},
+    {"emitSearchWifiDevices(char*)", "onSearchWifiDevices(char*)"},
+    {"emitclearPhoneInfoNum(int,char*,int)", "onClearPboneInfoNum(int,char*,int)"},
+};
+
+// Answers the frame hands to one page (frame signal, page slot or signal that takes it).
+const struct {
+    const char* signal;
+    const char* member;
+    const char* altMember;
+} kPageAnswers[] = {
+    {"updateCapturePic(QString)", "onUpdateCapturePic(QString)", "updateCapturePic(QString)"},
+    {"updateRuleCapturePic(QString,int)", "updateRuleCapturePic(QString,int)", nullptr},
+    {"updateSaveOpertionStorageInfoResult(long,int,int,int)", "onUpdateSaveOpertionStorageInfoResult(long,int,int,int)",
+     nullptr},
+    {"getSeviceWifiDevices(char*)", "getSeviceWifiDevices(char*)", nullptr},
+    {"updateNetPMSClearPhoneInfoNum(int)", "updateNetPMSClearPhoneInfoNum(int)", nullptr},
+    {"updateDDNSStatus(long,int,int,char*,int)", "updateDDNSStatus(long,int,int,char*,int)", nullptr},
+    {"updateNetEmailTestResult(long,int,int)", "updateNetEmailTestResult(long,int,int)", nullptr},
+    {"updateNetFtpTestResult(long,int,int)", "updateNetFtpTestResult(long,int,int)", nullptr},
+    {"updateEncodeBitRateValue(int,char*,int)", "updateEncodeBitRateValue(int,char*,int)", nullptr},
+    {"updateQualifiedRate(int,char*)", "updateQualifiedRate(int,char*)", nullptr},
+    {"updateUserManagerResult(long,int,int,int)", "onUpdateUserManagerResult(long,int,int,int)", nullptr},
+    {"updateUserManagerInfo(long,int,int,char*,int)", "onUpdateUserManagerInfo(long,int,int,char*,int)", nullptr},
+    {"updateDeviceExportConfig(long,int,int,char*,int)", "onUpdateExportDeviceConfig(long,int,int,char*,int)",
+     nullptr},
+    {"updateDeviceExportIpcLog(long,int,int,char*,int)", "onUpdateExportIpcLog(long,int,int,char*,int)", nullptr},
+    {"updateDeviceImportConfigResult(long,int,int,int)", "onUpdateDeviceImportConfigResult(long,int,int,int)",
+     nullptr},
+    {"updateDigRemoteChannelConfig(long,int,int,char*,int)", "updateDigRemoteChannelConfig(long,int,int,char*,int)",
+     nullptr},
+    {"updateDigRemoteChannelSearchDevice(long,int,int,char*,int,int)",
+     "updateDigRemoteChannelSearchDevice(long,int,int,char*,int,int)", nullptr},
+    {"updateDigitalChannelModifyDeviceIP(long,int,int,int)", "updateDigitalChannelModifyDeviceIP(long,int,int,int)",
+     nullptr},
+};
+
+bool configurableVendor(int nVendor)
+{
+    return nVendor == 0 || nVendor == 8 || nVendor == 9 || nVendor == 10;
+}
+
+// The signal or slot of an object by its normalized signature, invalid when it has none.
+QMetaMethod member(const QObject* object, const char* signature)
+{
+    const QMetaObject* meta = object->metaObject();
+    const int index = meta->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
+    return index >= 0 ? meta->method(index) : QMetaMethod();
+}
+
+} // namespace
+
+void CDeviceConfigWidget::registerFunctionPage()
+{
+    CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig,
+                                       [](int) -> QWidget* { return new CDeviceConfigWidget(nullptr); });
+}
+
+namespace {
+// The frame is the registry's page of function 13 from the moment the library is loaded.
+const bool s_registered = (CDeviceConfigWidget::registerFunctionPage(), true);
+} // namespace
+
+int CDeviceConfigWidget::expectedLength(int nType)
+{
+    for (const auto& row : kRecordLengths) {
+        if (row.nType == nType)
+            return row.nLen;
+    }
+    return 0;
+}
+
+CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
+    : CDropWidget(parent), m_pPending(std::make_shared<Pending>())
+{
+    Q_UNUSED(s_registered)
+    setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
+    CGlobalLogic* bridge = CGlobalLogic::Instance();
+    m_pBridge = bridge;
+
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(10);
+    m_pTree = new CDeviceTreeWidget(this, DeviceTree_DeviceConfig);
+    m_pTree->setMinimumSize(200, 200);
+    m_pTree->setMaximumSize(200, 65535);
+    m_pTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_pLayout->addWidget(m_pTree);
+    m_pStack = new QStackedLayout;
+    m_pLayout->addLayout(m_pStack);
+    m_pPanel = new CDeviceConfigPanel(this);
+    m_pPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pStack->addWidget(m_pPanel);
+
+    // The pages of the configuration subsystems are added here as they are built, each with its
+    // function ids: addPage(new CXxxConfig(this), {id, ...}).
+    addPage(new CDiskConfig(this), {ConfigFunction_DiskManager});
+    addPage(new CRecordConfig(this), {ConfigFunction_RecordConfig});
+    addPage(new CSnapConfig(this), {ConfigFunction_SnapConfig});
+    addPage(new CSnapScheduleConfig(this), {ConfigFunction_SnapSchedule});
+
+    addButtons();
+
+    connect(m_pTree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(m_pTree, &CDeviceTreeWidget::channelClicked, m_pPanel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_pPanel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(m_pPanel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+    connect(bridge, &CGlobalLogic::updateDeviceUpgradeProgress, m_pPanel,
+            &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(bridge, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
+    connect(bridge, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
+    connect(bridge, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
+            &CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue);
+    connect(bridge, &CGlobalLogic::getQualifiedRate, this, &CDeviceConfigWidget::onUpdateQualifiedRate);
+    connect(bridge, &CGlobalLogic::updateDeviceDisconnectStatus, this,
+            &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(bridge, &CGlobalLogic::capturePictureByDeviceConfig, this,
+            &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+
+    qDebug() << "CDeviceConfigWidget    end";
+}
+
+CDeviceConfigWidget::~CDeviceConfigWidget()
+{
+    // Buffers of unanswered reads stay with the library until it is shut down.
+    if (m_pBridge && !m_pPending->requests.empty()) {
+        std::shared_ptr<Pending> pending = m_pPending;
+        QObject::connect(m_pBridge.data(), &QObject::destroyed, [pending] { pending->requests.clear(); });
+    }
+}
+
+void CDeviceConfigWidget::addPage(QWidget* page, std::initializer_list<int> ids)
+{
+    m_pStack->addWidget(page);
+    for (int id : ids)
+        m_pages.insert(id, page);
+    wirePage(page);
+}
+
+void CDeviceConfigWidget::wirePage(QWidget* page)
+{
+    for (const auto& row : kPageRequests) {
+        const QMetaMethod signal = member(page, row.signal);
+        if (signal.isValid() && signal.methodType() == QMetaMethod::Signal)
+            connect(page, signal, this, member(this, row.slot));
+    }
+    // A page base sends its saves through the connection it makes on show; other pages (tab
+    // containers) hand theirs over here.
+    if (!qobject_cast<CConfigPageBase*>(page)) {
+        const QMetaMethod save = member(page, "saveConfig(int,char*,int)");
+        if (save.isValid() && save.methodType() == QMetaMethod::Signal)
+            connect(page, save, this, member(this, "onSaveDeviceConfig(int,char*,int)"));
+    }
+    for (const auto& row : kPageAnswers) {
+        QMetaMethod target = member(page, row.member);
+        if (!target.isValid() && row.altMember)
+            target = member(page, row.altMember);
+        if (target.isValid())
+            connect(this, member(this, row.signal), page, target);
+    }
+}
+
+void CDeviceConfigWidget::addButtons()
+{
+    for (const ButtonRow& row : kButtons) {
+        // A function whose page is not built yet gets no button.
+        if (!m_pages.contains(row.nId))
+            continue;
+        m_pPanel->appendButton(row.nGroup, tr(row.text), tr(row.whatsThis),
+                               QIcon(CStyleManager::styleDir() + QLatin1String(row.icon)), row.nId,
+                               QLatin1String(row.name));
+    }
+}
+
+int CDeviceConfigWidget::pendingRequestCount() const
+{
+    return int(m_pPending->requests.size());
+}
+
+void CDeviceConfigWidget::selectDevice(long lDeviceID)
+{
+    m_pTree->seleteDevice(lDeviceID);
+}
+
+bool CDeviceConfigWidget::isPageVisible(int nFunctionId) const
+{
+    QWidget* p = page(nFunctionId);
+    return p && p->isVisible();
+}
+
+// ---- binding -------------------------------------------------------------------------------
+
+void CDeviceConfigWidget::onBindDeviceChannel(long lDeviceID, int nChannel)
+{
+    if (lDeviceID != m_lCurDeviceID || nChannel != m_nCurChannel) {
+        Tavu_DeviceInfo previous;
+        const int previousType =
+            CGlobalLogic::Instance()->getDeviceInfo(m_lCurDeviceID, &previous) > 0 ? previous.nDevType : 0;
+        m_lCurDeviceID = lDeviceID;
+        m_nCurChannel = nChannel;
+        if (nChannel == -1) {
+            onReturnMainPanel();
+        } else {
+            Tavu_DeviceInfo info;
+            if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) <= 0 || !configurableVendor(info.nVendor)) {
+                onReturnMainPanel();
+            } else {
+                if (info.nChannelNum + info.nExtChannelNum > 2 && nChannel >= 0)
+                    onReturnMainPanel();
+                const bool channelPages = isPageVisible(ConfigFunction_DigitalChannel)
+                                          || isPageVisible(ConfigFunction_ChannelStatus)
+                                          || isPageVisible(ConfigFunction_ChannelMode);
+                if ((info.nDevType != previousType && channelPages) || isPageVisible(ConfigFunction_SnapConfig)
+                    || isPageVisible(ConfigFunction_SnapSchedule)) {
+                    onReturnMainPanel();
+                } else {
+                    m_pPanel->onBindDeviceChannel(lDeviceID, nChannel);
+                    onUpdateCurrentConfigPage();
+                }
+            }
+        }
+    }
+    m_lCurDeviceID = lDeviceID;
+    m_nCurChannel = nChannel;
+    emit deviceChanged(lDeviceID, nChannel);
+}
+
+void CDeviceConfigWidget::onChangeChannelUpdatePage(long lDeviceID, int nChannel)
+{
+    if (lDeviceID != m_lCurDeviceID || nChannel != m_nCurChannel) {
+        m_lCurDeviceID = lDeviceID;
+        m_nCurChannel = nChannel;
+        Tavu_DeviceInfo info;
+        if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && configurableVendor(info.nVendor)) {
+            m_pPanel->onBindDeviceChannel(lDeviceID, nChannel);
+            onUpdateCurrentConfigPage();
+        }
+    }
+    m_lCurDeviceID = lDeviceID;
+    m_nCurChannel = nChannel;
+    emit deviceChanged(lDeviceID, nChannel);
+}
+
+void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long lDeviceID, int nStatus)
+{
+    if (lDeviceID != m_lCurDeviceID)
+        return;
+    Tavu_DeviceInfo info;
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) != 0 && nStatus == 1)
+        emit bindDeviceChannel(lDeviceID, m_nCurChannel);
+    else
+        emit bindDeviceChannel(0, 0);
+}
+
+// ---- page selection ------------------------------------------------------------------------
+
+void CDeviceConfigWidget::onFunctionSelected(int nId)
+{
+    if (QWidget* p = page(nId))
+        m_pStack->setCurrentWidget(p);
+}
+
+void CDeviceConfigWidget::onReturnMainPanel()
+{
+    m_pStack->setCurrentWidget(m_pPanel);
+}
+
+void CDeviceConfigWidget::showEvent(QShowEvent* event)
+{
+    onReturnMainPanel();
+    CDropWidget::showEvent(event);
+}
+
+void CDeviceConfigWidget::onUpdateCurrentConfigPage()
+{
+    if (QWidget* current = m_pStack->currentWidget()) {
+        current->hide();
+        current->show();
+    }
+}
+
+// ---- requests ------------------------------------------------------------------------------
+
+bool CDeviceConfigWidget::deviceBound(const QString& strWhat)
+{
+    if (m_lCurDeviceID > 0)
+        return true;
+    FancyMessageBox::showMessage(strWhat + QLatin1Char(' ') + CGlobalLogic::parseError(Tavu_Result_DeviceNotExist));
+    return false;
+}
+
+char* CDeviceConfigWidget::sendRequest(int nType, char* pTarget, int nLen)
+{
+    auto request = std::make_unique<Request>();
+    request->lDeviceID = m_lCurDeviceID;
+    request->nChannel = m_nCurChannel;
+    request->nType = nType;
+    request->pTarget = pTarget;
+    request->nLen = nLen;
+    request->buffer.reset(new char[size_t(nLen)]);
+    // The record travels as the page holds it: some requests carry their parameters in it.
+    std::memcpy(request->buffer.get(), pTarget, size_t(nLen));
+    char* buffer = request->buffer.get();
+    m_pPending->requests.push_back(std::move(request));
+    return buffer;
+}
+
+std::unique_ptr<CDeviceConfigWidget::Request> CDeviceConfigWidget::takeRequest(const char* pData)
+{
+    if (!pData)
+        return nullptr;
+    auto& list = m_pPending->requests;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->buffer.get() == pData) {
+            std::unique_ptr<Request> request = std::move(*it);
+            list.erase(it);
+            return request;
+        }
+    }
+    return nullptr;
+}
+
+void CDeviceConfigWidget::onGetDeviceConfig(int nType, char* pConfig, int nLen)
+{
+    if (!pConfig || nLen <= 0)
+        return;
+    if (m_lCurDeviceID <= 0) {
+        // Nothing to read from: the page is told instead of waiting. The function panel waits
+        // quietly for the next binding.
+        if (nType != 0)
+            emit notifyUpdateConfigResult(nType, Tavu_Result_DeviceNotExist);
+        return;
+    }
+    Tavu_DeviceInfo info;
+    const int found = CGlobalLogic::Instance()->getDeviceInfo(m_lCurDeviceID, &info);
+    if (found < 0) {
+        emit notifyUpdateConfigResult(nType, found);
+        return;
+    }
+    int extra = -1;
+    if (nType == 50) {
+        if (info.nAlarmInNum != 0)
+            extra = 0;
+        else if (info.nExtChannelNum > 0 && m_nCurChannel >= info.nChannelNum)
+            extra = 1;
+    }
+    char* buffer = sendRequest(nType, pConfig, nLen);
+    const int result = CGlobalLogic::Instance()->getDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, buffer, nLen,
+                                                                 extra);
+    if (result == Tavu_Result_InvalidParam) {
+        // Refused before it was queued: no answer will come.
+        takeRequest(buffer);
+        readFailed(m_lCurDeviceID, m_nCurChannel, nType, result);
+    }
+}
+
+void CDeviceConfigWidget::onSaveDeviceConfig(int nType, char* pConfig, int nLen)
+{
+    if (m_lCurDeviceID <= 0 || !pConfig || nLen <= 0) {
+        emit notifySaveConfigResult(nType, m_lCurDeviceID <= 0 ? Tavu_Result_DeviceNotExist
+                                                               : Tavu_Result_InvalidParam);
+        return;
+    }
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
+    if (result == Tavu_Result_InvalidParam)
+        emit notifySaveConfigResult(nType, result);
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int nType, char* pConfig, int nLen)
+{
+    if (m_lCurDeviceID <= 0) {
+        emit notifySaveConfigResult(nType, Tavu_Result_DeviceNotExist);
+        emit updateNetPMSClearPhoneInfoNum(Tavu_Result_DeviceNotExist);
+        return;
+    }
+    CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValue(char* pConfig, int a, int b, int* pResult)
+{
+    if (!deviceBound(tr("Encode")))
+        return;
+    CGlobalLogic::Instance()->getCodeStreamValue(m_lCurDeviceID, m_nCurChannel, pConfig, a, b, pResult);
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char* pConfig, int a, char* pOldConfig, int b,
+                                                             int* pResult)
+{
+    if (!deviceBound(tr("Encode")))
+        return;
+    CGlobalLogic::Instance()->getCodeStreamValueByFrameChanged(m_lCurDeviceID, m_nCurChannel, pConfig, a, pOldConfig,
+                                                               b, pResult);
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices(char* pBuffer)
+{
+    if (!pBuffer || !deviceBound(tr("Wifi")))
+        return;
+    // The scan is answered like a read of type 22: into a buffer of the frame, copied to the page's
+    // buffer when it passes the filters.
+    const int nLen = expectedLength(22);
+    char* buffer = sendRequest(22, pBuffer, nLen);
+    if (CGlobalLogic::Instance()->searchWifiDevices(m_lCurDeviceID, m_nCurChannel, buffer) == Tavu_Result_InvalidParam)
+        takeRequest(buffer);
+}
+
+void CDeviceConfigWidget::onStartUpgrade(char* pData, int nLen, int nMode)
+{
+    if (!deviceBound(tr("Upgrade")))
+        return;
+    CGlobalLogic::Instance()->startDeviceUpgrade(m_lCurDeviceID, pData, nLen, nMode);
+}
+
+void CDeviceConfigWidget::onGetCurrentDeviceID(long& out)
+{
+    out = m_lCurDeviceID;
+}
+
+void CDeviceConfigWidget::capture()
+{
+    if (m_lCurDeviceID <= 0)
+        return;
+    CGlobalLogic::Instance()->captureByChannel(m_lCurDeviceID, m_nCurChannel < 0 ? 0 : m_nCurChannel, 0, 0);
+}
+
+void CDeviceConfigWidget::onCatchPicture()
+{
+    // A plain snapshot goes to the picture pages, whatever rule snapshot went unanswered before.
+    m_nRulePicType = 0;
+    capture();
+}
+
+void CDeviceConfigWidget::onCatchRulePicture(int nKind)
+{
+    m_nRulePicType = nKind;
+    capture();
+}
+
+void CDeviceConfigWidget::onPtzControllOrder(int nCommand, int nStartStop, int nWnd, int nValue, int nKind)
+{
+    CGlobalLogic::Instance()->ptzControl(nWnd, nCommand, nValue, nStartStop);
+    onCatchRulePicture(nKind);
+}
+
+// ---- answers -------------------------------------------------------------------------------
+
+void CDeviceConfigWidget::readFailed(long lDeviceID, int nChannel, int nType, int nResult)
+{
+    emit notifyUpdateConfigResult(nType, nResult);
+    char empty[1] = {0};
+    emit updateConfig(nType, lDeviceID, nChannel, empty, 0);
+}
+
+void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int nType, const char* pData, int nLen,
+                                               int nResult)
+{
+    qDebug() << "CDeviceConfigWidget----->>> before";
+    // The request this answer fills, if the frame made it; its buffer is freed when this returns.
+    const std::unique_ptr<Request> request = takeRequest(pData);
+
+    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
+        return;
+    const bool channelMatches = nChannel == m_nCurChannel || nType == 64 || (nChannel == -1 && nType == 65)
+                                || nType == 355 || nType == 359;
+    if (!channelMatches)
+        return;
+    // An answer in a buffer of the frame belongs to the request made for that buffer alone.
+    if (request && (request->lDeviceID != lDeviceID || request->nType != nType))
+        return;
+
+    // The data handed on: for a request of the frame, the page's own buffer once the answer is
+    // copied into it; otherwise the library's data as it came.
+    char* data = const_cast<char*>(pData);
+    auto deliverToPage = [&](int nBytes) {
+        if (request && request->pTarget && nBytes > 0) {
+            std::memcpy(request->pTarget, request->buffer.get(), size_t(qMin(nBytes, request->nLen)));
+            data = request->pTarget;
+        }
+    };
+
+    switch (nType) {
+    case 9:
+        deliverToPage(request ? request->nLen : 0);
+        emit updateDDNSStatus(lDeviceID, nChannel, 9, data, nResult);
+        return;
+    case 355:
+        deliverToPage(request ? request->nLen : 0);
+        emit updateDeviceExportIpcLog(lDeviceID, nChannel, 355, data, nResult);
+        return;
+    case 359:
+        deliverToPage(request ? request->nLen : 0);
+        emit updateDeviceExportConfig(lDeviceID, nChannel, 359, data, nResult);
+        return;
+    default:
+        break;
+    }
+
+    if (nResult <= 0 && !(nType == 50 && nResult == -1)) {
+        readFailed(lDeviceID, nChannel, nType, nResult);
+        return;
+    }
+    // A read that brought no record, or a record of the wrong length, is a failed read.
+    if (!pData) {
+        readFailed(lDeviceID, nChannel, nType, Tavu_Result_Unknown);
+        return;
+    }
+    if (nType == 65) {
+        deliverToPage(request ? request->nLen : 0);
+        emit updateDigRemoteChannelSearchDevice(lDeviceID, nChannel, 65, data, nResult, nLen);
+        return;
+    }
+    const int expected = expectedLength(nType);
+    if (nLen < 0 || (expected > 0 && nLen != expected) || (request && nLen != request->nLen)) {
+        readFailed(lDeviceID, nChannel, nType, Tavu_Result_Unknown);
+        return;
+    }
+
+    switch (nType) {
+    case 22:
+        deliverToPage(nLen);
+        emit getSeviceWifiDevices(data);
+        return;
+    case 62:
+        deliverToPage(nLen);
+        emit updateUserManagerInfo(lDeviceID, nChannel, 62, data, nResult);
+        return;
+    case 64:
+        deliverToPage(nLen);
+        emit updateDigRemoteChannelConfig(lDeviceID, nChannel, 64, data, nResult);
+        return;
+    case 69:
+        deliverToPage(nLen);
+        emit updateDeviceExportConfig(lDeviceID, nChannel, 69, data, nResult);
+        break;
+    default:
+        deliverToPage(nLen);
+        break;
+    }
+
+    // Every page sees a copy of the record, valid during the call only.
+    QByteArray copy(pData, nLen);
+    emit updateConfig(nType, lDeviceID, nChannel, copy.data(), 1);
+}
+
+void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int nType, int nResult)
+{
+    // Results for a device the frame is not bound to (any more) concern none of its pages.
+    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
+        return;
+    emit notifySaveConfigResult(nType, nResult);
+
+    if (nType == 25) {
+        emit updateNetPMSClearPhoneInfoNum(nResult);
+        return;
+    }
+    if (nType == 348) {
+        if (nResult > 0)
+            FancyMessageBox::showMessage(tr("Send Success"));
+        return;
+    }
+    if (nType == 349) {
+        if (nResult > 0)
+            FancyMessageBox::showMessage(tr("Save Success"));
+        return;
+    }
+    if (nType == 6) {
+        emit updateNetEmailTestResult(lDeviceID, nChannel, nResult);
+        return;
+    }
+    if (nType == 347) {
+        emit updateNetFtpTestResult(lDeviceID, nChannel, nResult);
+        return;
+    }
+    if (nType >= 55 && nType <= 61)
+        emit updateUserManagerResult(lDeviceID, nChannel, nType, nResult);
+    if (nType == 10) {
+        emit updateDDNSStatus(lDeviceID, nChannel, 10, nullptr, nResult);
+        return;
+    }
+    if (nType == 66) {
+        emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, 66, nResult);
+        return;
+    }
+    if (nType == 42 && nResult == -40) {
+        FancyMessageBox::showMessage(tr("channel name is too long"));
+        return;
+    }
+    if (nType == 36) {
+        emit updateSaveOpertionStorageInfoResult(lDeviceID, nChannel, 36, nResult);
+        return;
+    }
+    if (nType == 69 || nType == 360) {
+        emit updateDeviceImportConfigResult(lDeviceID, nChannel, nType, nResult);
+        return;
+    }
+    if (nType == 63 && nResult > 0) {
+        CModelManager::Instance()->getDecoderStatusByDevice(lDeviceID);
+        return;
+    }
+    if (nResult == Tavu_Result_NeedReboot) {
+        const QString text = tr("Save Config") + CGlobalLogic::parseError(Tavu_Result_NeedReboot) + QLatin1Char(',')
+                             + tr("Whether to restart immediately?");
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"),
+                                                 QString(), 0, -1);
+        // The device may have been unbound while the question was open.
+        if (answer == 0 && lDeviceID == m_lCurDeviceID)
+            CGlobalLogic::Instance()->rebootDevice(lDeviceID);
+    }
+}
+
+void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long lDeviceID, int nChannel, int nStream,
+                                                              QByteArray values, int nCurrent)
+{
+    Q_UNUSED(nChannel)
+    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
+        return;
+    emit updateEncodeBitRateValue(nStream, values.data(), nCurrent);
+}
+
+void CDeviceConfigWidget::onUpdateQualifiedRate(long lDeviceID, int nChannelID, int nStreamType,
+                                                QByteArray qualifiedRate)
+{
+    Q_UNUSED(nChannelID)
+    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
+        return;
+    emit updateQualifiedRate(nStreamType, qualifiedRate.data());
+}
+
+void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long lDeviceID, int nChannel, int nCode,
+                                                         const QString& strPath)
+{
+    Q_UNUSED(nChannel)
+    Q_UNUSED(nCode)
+    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
+        return;
+    if (m_nRulePicType != 0)
+        emit updateRuleCapturePic(strPath, m_nRulePicType);
+    else
+        emit updateCapturePic(strPath);
+    m_nRulePicType = 0;
+}

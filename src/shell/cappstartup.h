@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// What the program entry does besides running the event loop: the start-up look, the placement of
+// the main window, the shutdown order and the restart. Each outside effect (screen, process start)
+// goes through a replaceable point so that tests run without a screen or a new process.
+class CAppStartup
+{
+public:
+    CAppStartup() = delete;
+
+    // The exit code with which a page asks for the program to be started again after shutdown.
+    static const int RestartExitCode = 799;
+
+    // The main window's rectangle: the saved size when both of its dimensions are nonzero, otherwise
+    // 80 % of the available size (each dimension truncated), replaced as a whole by the minimum size
+    // when either dimension is below it; placed at half the difference of the available size and its
+    // own, without the position of the available area.
+    static QRect mainWindowGeometry(const QSize& minimum, const QSize& saved, const QSize& available);
+
+    // The available area of the screen that holds the widget; defaults to the desktop's.
+    static std::function<QRect(const QWidget*)> s_fnAvailableGeometry;
+    static QRect availableGeometry(const QWidget* widget);
+    // Gives the main window its minimum, maximum and start size and places it.
+    static void placeMainWindow(QWidget* window);
+
+    // Starts a program detached with an argument list; defaults to QProcess::startDetached.
+    static std::function<bool(const QString& program, const QStringList& arguments)> s_fnStartDetached;
+    // After shutdown: starts the program again, with no arguments, when the event loop ended with the
+    // restart code. True when a start was asked for.
+    static bool restartIfRequested(int exitCode, const QString& program);
+
+    // Start-up steps 2 to 9: application name, translators, sound folder, plug-in path, cursor, skin,
+    // window icon, style sheet and font.
+    static void prepareApplication();
+    // The logged-in user's folder, or an empty text when the name cannot name a folder.
+    static QString userFolder(const QString& userName);
+    // The per-user "Monitor/ResumePreview" switch (false without a user).
+    static bool isResumePreview(const QString& userName);
+
+    // The shutdown that follows the event loop, or a login that never succeeded (an empty user name):
+    // the stop splash, the end of the status poll, the saved preview (only for a logged-in user),
+    // the bridge, the settings, the registry and the models, then the restart when asked for.
+    static void shutdown(const QString& userName, int exitCode, const QString& program);
+};
+
+// The icon of the first of ":/Resources/images/<name>" and ":/Resources/images/win/<name>" that
+// exists; an empty icon when neither does.
+QIcon createIconSet(const QString& name);
+QIcon emptyIcon();
+// Hands a fatal error to the outside crash reporter.
+void ThrowFatalError(char* text);

@@ -1,0 +1,134 @@
+#include "cpreviewfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+int toInt(const char* szText)
+{
+    const long long value = CPreviewFile::toNumber(szText);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+void setNumber(TiXmlElement* element, const char* name, long long value)
+{
+    element->SetAttribute(name, std::to_string(value).c_str());
+}
+} // namespace
+
+QString CPreviewFile::filePath(const QString& strUserFolder)
+{
+    return strUserFolder + QStringLiteral("/preview.xml");
+}
+
+long long CPreviewFile::toNumber(const char* szText)
+{
+    if (!szText)
+        return 0;
+    errno = 0;
+    // strtoll reads like atoi (white space, sign, digits) and stops at the first other character;
+    // out-of-range values are held at the limits.
+    return std::strtoll(szText, nullptr, 10);
+}
+
+bool CPreviewFile::write(const QString& strFile, const QList<Page>& pages)
+{
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto* preview = new TiXmlElement("preview");
+    doc.LinkEndChild(preview);
+    for (const Page& page : pages) {
+        auto* pageElement = new TiXmlElement("page");
+        setNumber(pageElement, "PageNo", page.nPageNo);
+        setNumber(pageElement, "WndCount", page.nWndCount);
+        setNumber(pageElement, "Detach", 0);
+        setNumber(pageElement, "Actived", 0);
+        preview->LinkEndChild(pageElement);
+        for (const Window& window : page.windows) {
+            auto* monitor = new TiXmlElement("Monitor");
+            setNumber(monitor, "WndNo", window.nWndNo);
+            setNumber(monitor, "DeviceID", window.lDeviceID);
+            setNumber(monitor, "Channel", window.nChannel);
+            setNumber(monitor, "Stream", window.nStream);
+            setNumber(monitor, "Record", window.bRecord ? 1 : 0);
+            setNumber(monitor, "Audio", window.bAudio ? 1 : 0);
+            pageElement->LinkEndChild(monitor);
+        }
+    }
+
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    QSaveFile file(strFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text(printer.CStr(), int(printer.Size()));
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CPreviewFile::read(const QString& strFile, QList<Page>* pPages)
+{
+    if (!pPages)
+        return false;
+    QFile file(strFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    file.close();
+
+    TiXmlDocument doc;
+    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return false;
+    const TiXmlElement* preview = doc.FirstChildElement("preview");
+    if (!preview)
+        return false;
+
+    QList<Page> pages;
+    for (const TiXmlElement* pageElement = preview->FirstChildElement("page"); pageElement;
+         pageElement = pageElement->NextSiblingElement("page")) {
+        const char* pageNo = pageElement->Attribute("PageNo");
+        Page page;
+        page.nPageNo = toInt(pageNo);
+        if (!pageNo || page.nPageNo < 0 || page.nPageNo >= kPageCount)
+            continue;
+        page.nWndCount = qMax(0, toInt(pageElement->Attribute("WndCount")));
+        const int firstWindow = page.nPageNo * kWindowsPerPage;
+        for (const TiXmlElement* monitor = pageElement->FirstChildElement("Monitor"); monitor;
+             monitor = monitor->NextSiblingElement("Monitor")) {
+            const char* wndNo = monitor->Attribute("WndNo");
+            const char* deviceId = monitor->Attribute("DeviceID");
+            const char* channel = monitor->Attribute("Channel");
+            if (!wndNo || !deviceId || !channel)
+                continue;
+            Window window;
+            window.nWndNo = toInt(wndNo);
+            if (window.nWndNo < firstWindow || window.nWndNo >= firstWindow + kWindowsPerPage)
+                continue;
+            window.lDeviceID = long(toNumber(deviceId));
+            window.nChannel = toInt(channel);
+            window.nStream = toInt(monitor->Attribute("Stream"));
+            window.bRecord = toInt(monitor->Attribute("Record")) != 0;
+            window.bAudio = toInt(monitor->Attribute("Audio")) != 0;
+            page.windows << window;
+        }
+        pages << page;
+    }
+    *pPages = pages;
+    return true;
+}

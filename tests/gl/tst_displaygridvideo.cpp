@@ -1,0 +1,182 @@
+#include "TavuTestControl.h"
+#include "cappfolder.h"
+#include "cdisplaywidget.h"
+#include "cgloballogic.h"
+#include "cvideoframe.h"
+#include "cvideowidget.h"
+#include "globaldata.h"
+#include "testregistry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Channel {
+    long device;
+    int channel;
+};
+
+// The simulated camera picture of a device channel carries a grey (colourless) vertical stripe whose
+// place along the width is one of 16 slots, chosen by the device and channel; everything else crosses
+// coloured bars. The slot therefore tells which channel a window shows.
+int stripeSlot(long lDevice, int nChannel)
+{
+    return static_cast<int>((static_cast<unsigned long>(lDevice) * 7u + static_cast<unsigned>(nChannel)) % 16u);
+}
+
+// The slot of the least colourful column band of the picture drawn in rect of the screen image.
+int drawnSlot(const QImage& screen, const QRect& rect, QString* pDetail)
+{
+    double best = 1e9;
+    int bestSlot = -1;
+    QStringList detail;
+    for (int slot = 0; slot < 16; ++slot) {
+        const int x0 = rect.left() + (2 * slot + 1) * rect.width() / 32;
+        double sum = 0;
+        int n = 0;
+        for (int y = rect.top() + rect.height() * 3 / 10; y < rect.top() + rect.height() * 19 / 20; y += 2) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = screen.pixelColor(x0 + dx, y);
+                sum += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+                ++n;
+            }
+        }
+        const double mean = n ? sum / n : 1e9;
+        detail << QString::number(int(mean));
+        if (mean < best) {
+            best = mean;
+            bestSlot = slot;
+        }
+    }
+    if (pDetail)
+        *pDetail = detail.join(QLatin1Char(' '));
+    return bestSlot;
+}
+
+} // namespace
+
+class TestDisplayGridVideo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_logic = nullptr;
+
+    long addOnline(const char* szAddress, const char* szPassword, const char* szName, int nChannels, int nType)
+    {
+        const long id = m_logic->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, 0, nChannels,
+                                           nType, 1);
+        if (id <= 0)
+            return id;
+        for (int i = 0; i < 500; ++i) {
+            Tavu_DeviceInfo info;
+            if (m_logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
+                return id;
+            QTest::qWait(10);
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        TavuTest_SetFrameRate(5);
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+    }
+
+    void cleanupTestCase()
+    {
+        CGlobalLogic::Uninstance();
+        TavuTest_SetFrameRate(25);
+        CAppFolder::setPath(QString());
+    }
+
+    // Thirteen channels in a 13-split grid: each window of a screen grab shows its own channel.
+    void thirteenChannelsReachTheirWindows()
+    {
+        const long dvr = addOnline("192.168.1.10", "", "Front Office DVR", 8, 0);
+        const long hvr = addOnline("192.168.1.11", "admin", "Warehouse HVR", 8, 3);
+        const long gate = addOnline("192.168.1.20", "admin", "Gate PTZ Camera", 1, 2);
+        const long parking = addOnline("192.168.1.21", "", "Parking Camera", 1, 2);
+        QVERIFY(dvr > 0);
+        QVERIFY(hvr > 0);
+
+        // The DVR's 8 channels, then channels of the HVR and the cameras whose pictures differ from
+        // every one chosen before.
+        QList<Channel> pool;
+        for (int ch = 0; ch < 8; ++ch)
+            pool << Channel{dvr, ch};
+        for (int ch = 0; ch < 8; ++ch)
+            pool << Channel{hvr, ch};
+        for (long camera : {gate, parking})
+            if (camera > 0)
+                pool << Channel{camera, 0};
+        QList<Channel> chosen;
+        QSet<int> usedSlots;
+        for (const Channel& c : pool) {
+            if (chosen.size() == 13 || usedSlots.contains(stripeSlot(c.device, c.channel)))
+                continue;
+            usedSlots.insert(stripeSlot(c.device, c.channel));
+            chosen << c;
+        }
+        QCOMPARE(chosen.size(), 13);
+
+        CDisplayWidget grid(nullptr, WND_TYPE_MONITOR, 0, 13);
+        connect(m_logic, &CGlobalLogic::showVideoRsp, &grid, &CDisplayWidget::onOpenVideo);
+        connect(m_logic, &CGlobalLogic::closeVideoRsp, &grid, &CDisplayWidget::onCloseVideo);
+        grid.setWindowMode(13);
+        const QSize screenSize = QGuiApplication::primaryScreen()->size();
+        grid.setGeometry(0, 0, std::min(1040, screenSize.width()), std::min(780, screenSize.height()));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.videoWnd()->GetWndCount(0), 13);
+
+        for (int i = 0; i < 13; ++i)
+            QVERIFY2(m_logic->startRealPlay(chosen[i].device, chosen[i].channel, i, 1) > 0,
+                     qPrintable(QString::number(i)));
+        for (int i = 0; i < 13; ++i) {
+            CVideoFrame* frame = grid.videoWnd()->GetVideoWidget(grid.videoWnd()->GetHWND(i))->GetWndFrame();
+            QTRY_VERIFY2_WITH_TIMEOUT(TavuTest_FramesDelivered(i) > 2 && frame->uploadCount() > 1,
+                                      qPrintable(QString::number(i)), 10000);
+        }
+        QTest::qWait(300);
+
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        for (int i = 0; i < 13; ++i) {
+            CVideoFrame* frame = grid.videoWnd()->GetVideoWidget(grid.videoWnd()->GetHWND(i))->GetWndFrame();
+            const QRect rect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            QVERIFY2(screen.rect().contains(rect), qPrintable(QString::number(i)));
+            QVERIFY2(rect.width() >= 64 && rect.height() >= 32, qPrintable(QString::number(i)));
+            QString detail;
+            const int slot = drawnSlot(screen, rect, &detail);
+            QVERIFY2(slot == stripeSlot(chosen[i].device, chosen[i].channel),
+                     qPrintable(QStringLiteral("window %1 (device %2 channel %3) shows slot %4, expected %5: %6")
+                                    .arg(i)
+                                    .arg(chosen[i].device)
+                                    .arg(chosen[i].channel)
+                                    .arg(slot)
+                                    .arg(stripeSlot(chosen[i].device, chosen[i].channel))
+                                    .arg(detail)));
+        }
+
+        grid.closeAllVideo();
+        TavuTest_WaitIdle(5000);
+    }
+};
+
+KESTO_TEST(TestDisplayGridVideo)
+#include "tst_displaygridvideo.moc"

@@ -1,0 +1,356 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cappversioninfo.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "chomewidget.h"
+#include "ckestomainwidget.h"
+#include "cmainini.h"
+#include "cmaintab.h"
+#include "cmaintabbar.h"
+#include "cmessagebox.h"
+#include "cmodelmanager.h"
+#include "csqllogmanager.h"
+#include "cstylemanager.h"
+#include "fancymessagebox.h"
+#include "globaldata.h"
+
+#include "TavuTestControl.h"
+
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A page of the registry standing in for a subsystem's page.
+class StandInPage : public QWidget
+{
+public:
+    explicit StandInPage(int id) : functionId(id) {}
+    int functionId;
+};
+
+const QList<int> kStandInIds = {6, 7, 8, 9};
+
+} // namespace
+
+class TestKestoMainWidget : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_nQuestions = 0;
+    int m_nAnswer = 0;
+
+    static bool login(const QString& name, const QString& password)
+    {
+        if (CGlobalLogic::Instance()->userLogin(name, password, 0, nullptr) != 1)
+            return false;
+        CGlobalData::_User = name;
+        return true;
+    }
+
+    static std::unique_ptr<CKestoMainWidget> mainWindow(Kesto_MainWidgetType type = Kesto_MainWidget)
+    {
+        return std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), type);
+    }
+
+    static QString toast() { return FancyMessageBox::Instance()->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetInstantSearch(true);
+        TavuTest_SetAlarmInterval(0);
+        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CModelManager::Instance();
+        QVERIFY(login("admin", "admin"));
+        QVERIFY(CGlobalLogic::Instance()->addUser("viewer", "viewer1", 1 << Tavu_Right_Monitor) > 0);
+        for (int id : kStandInIds)
+            CFuncWidgetManager::setPageFactory(id, [](int functionId) { return new StandInPage(functionId); });
+        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) {
+            ++m_nQuestions;
+            return m_nAnswer;
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        CMessageBox::s_fnAnswer = nullptr;
+        CFuncWidgetManager::Uninstance();
+        for (int id : kStandInIds)
+            CFuncWidgetManager::setPageFactory(id, nullptr);
+        CAppVersionInfo::Uninstance();
+        CGlobalLogic::Uninstance();
+        CModelManager::Uninstance();
+        CGlobalData::UnInstance();
+        CGlobalLogic::s_soundPlayer = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void cleanup()
+    {
+        // Pages live in the registry across the run; every case starts with a fresh one.
+        CFuncWidgetManager::Uninstance();
+        QVERIFY(login("admin", "admin"));
+    }
+
+    void administratorGetsUserManager()
+    {
+        auto window = mainWindow();
+        QVERIFY(window->hasFunction(15));
+        QVERIFY(login("viewer", "viewer1"));
+        auto operatorWindow = mainWindow();
+        QVERIFY(!operatorWindow->hasFunction(15));
+        QVERIFY(operatorWindow->hasFunction(2));
+    }
+
+    // Requests that must change nothing: functions the window does not offer, functions the user
+    // may not open (with the toast), and functions whose page is not part of the build.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("toastShown");
+        QTest::newRow("second live view") << "admin" << 3 << false;
+        QTest::newRow("monitor button id") << "admin" << 1 << false;
+        QTest::newRow("cloud") << "admin" << 16 << false;
+        QTest::newRow("alarm tip") << "admin" << 45 << false;
+        QTest::newRow("record plan") << "admin" << 49 << false;
+        QTest::newRow("unknown") << "admin" << 99 << false;
+        QTest::newRow("page not built") << "admin" << 14 << false;
+        QTest::newRow("playback without right") << "viewer" << 7 << true;
+        QTest::newRow("device manager without right") << "viewer" << 6 << true;
+        QTest::newRow("user manager for operator") << "viewer" << 15 << false;
+    }
+    void refusals()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, id);
+        QFETCH(bool, toastShown);
+        QVERIFY(login(user, user == "admin" ? "admin" : "viewer1"));
+        auto window = mainWindow();
+        FancyMessageBox::Instance()->setText(QString());
+        window->onSelectedFuction(id);
+        QCOMPARE(window->tabBar()->tabCount(), 1);
+        QVERIFY(!window->tabBar()->hasTab(id));
+        QCOMPARE(window->pageStack()->count(), 1);
+        QCOMPARE(window->pageStack()->currentWidget(), static_cast<QWidget*>(window->homeWidget()));
+        QCOMPARE(toast(), toastShown ? QString("No Power!") : QString());
+    }
+
+    // The right is checked on every opening, also when the function's tab is already there.
+    void refusedWithExistingTab()
+    {
+        auto window = mainWindow();
+        window->onSelectedFuction(6);
+        window->onSelectedFuction(0);
+        QVERIFY(window->tabBar()->hasTab(6));
+        QVERIFY(login("viewer", "viewer1"));
+        FancyMessageBox::Instance()->setText(QString());
+        window->onSelectedFuction(6);
+        QCOMPARE(toast(), QString("No Power!"));
+        QCOMPARE(window->pageStack()->currentWidget(), static_cast<QWidget*>(window->homeWidget()));
+    }
+
+    void openTwiceAndReopen()
+    {
+        auto window = mainWindow();
+        window->onSelectedFuction(7);
+        QWidget* page = window->pageStack()->currentWidget();
+        QVERIFY(dynamic_cast<StandInPage*>(page));
+        window->onSelectedFuction(7);
+        QCOMPARE(window->tabBar()->tabCount(), 2);
+        QCOMPARE(window->pageStack()->count(), 2);
+        QCOMPARE(window->functionOfPage(page), 7);
+
+        window->tabBar()->onClosed(window->tabBar()->tab(7)->button());
+        QVERIFY(!window->tabBar()->hasTab(7));
+        window->onSelectedFuction(7);
+        QVERIFY(window->tabBar()->hasTab(7));
+        QCOMPARE(window->pageStack()->currentWidget(), page);
+        QCOMPARE(window->pageStack()->count(), 2);
+    }
+
+    // Pages torn off one after the other: each window closes the tab of exactly the page it lost,
+    // although the positions in its stack shift with every removal.
+    void tornOffPagesCloseTheirOwnTabs()
+    {
+        auto window = mainWindow();
+        for (int id : {6, 7, 8})
+            window->onSelectedFuction(id);
+        QCOMPARE(window->pageStack()->count(), 4);
+
+        window->onDropWidget(window->functionInfo(7), 0);
+        QVERIFY(!window->tabBar()->hasTab(7));
+        QVERIFY(window->tabBar()->hasTab(6));
+        QVERIFY(window->tabBar()->hasTab(8));
+
+        window->onDropWidget(window->functionInfo(8), 0);
+        QVERIFY(!window->tabBar()->hasTab(8));
+        QVERIFY(window->tabBar()->hasTab(6));
+        QCOMPARE(window->pageStack()->count(), 2);
+        QCOMPARE(CFuncWidgetManager::Instance()->subKestoMainWidgetCount(), 2);
+
+        QWidget* page8 = CFuncWidgetManager::Instance()->existingFuncWidget(8);
+        QVERIFY(page8);
+        auto* sub = qobject_cast<CKestoMainWidget*>(page8->window());
+        QVERIFY(sub);
+        QCOMPARE(sub->getCurrentWidgetType(), int(Kesto_SubMainWidget));
+        QVERIFY(sub->tabBar()->hasTab(8));
+        QCOMPARE(sub->pageStack()->currentWidget(), page8);
+
+        // Opening the page again in the main window takes it back; the torn-off window keeps only
+        // its home page.
+        window->onSelectedFuction(8);
+        QCOMPARE(page8->window(), static_cast<QWidget*>(window.get()));
+        QVERIFY(window->tabBar()->hasTab(8));
+        QVERIFY(!sub->tabBar()->hasTab(8));
+        QCOMPARE(sub->tabBar()->tabCount(), 1);
+        QCOMPARE(sub->pageStack()->currentWidget(), static_cast<QWidget*>(sub->homeWidget()));
+    }
+
+    // A torn-off window that is deleted takes its pages along: neither the registry nor the window
+    // the page came from may hand the old page out again.
+    void deletedTornOffWindowLeavesNoDanglingPages()
+    {
+        auto window = mainWindow();
+        window->onSelectedFuction(9);
+        QPointer<QWidget> page = window->pageStack()->currentWidget();
+        QVERIFY(page);
+        window->onDropWidget(window->functionInfo(9), 0);
+        QVERIFY(page->window() != window.get());
+        QCOMPARE(window->functionInfo(9).widget, page.data());
+
+        QCOMPARE(CFuncWidgetManager::Instance()->closeAllSubKestoMainWidget(), 1);
+        QVERIFY(page.isNull());
+        QCOMPARE(window->functionInfo(9).widget, static_cast<QWidget*>(nullptr));
+        QCOMPARE(CFuncWidgetManager::Instance()->existingFuncWidget(9), static_cast<QWidget*>(nullptr));
+
+        window->onSelectedFuction(9);
+        QWidget* fresh = window->pageStack()->currentWidget();
+        QVERIFY(dynamic_cast<StandInPage*>(fresh));
+        QVERIFY(window->tabBar()->hasTab(9));
+        QCOMPARE(fresh->window(), static_cast<QWidget*>(window.get()));
+    }
+
+    void closeAsksAndLogsTheUser()
+    {
+        auto window = mainWindow();
+        window->show();
+        m_nQuestions = 0;
+        m_nAnswer = 1;
+        QVERIFY(!window->close());
+        QCOMPARE(m_nQuestions, 1);
+        QVERIFY(window->isVisible());
+
+        CFuncWidgetManager::Instance()->SetRealPlayWidgetShowed(2, true);
+        m_nAnswer = 0;
+        QVERIFY(window->close());
+        QCOMPARE(m_nQuestions, 2);
+        QVERIFY(CGlobalData::Instance()->IsRealWingetShowed(2));
+        CFuncWidgetManager::Instance()->SetRealPlayWidgetShowed(2, false);
+
+        const QString path = CSqlLogManager::Instance()->databasePath();
+        QVERIFY(!path.isEmpty());
+        int rows = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_kestomainwidget");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    QSqlQuery query(db);
+                    query.exec("select count(*) from operateLogInfo where SubLogType = 2 and DeviceName = 'admin'"
+                               " and DeviceID = -1 and ChannelID = -1");
+                    rows = query.next() ? query.value(0).toInt() : 0;
+                    return rows == 1;
+                }(),
+                5000);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("tst_kestomainwidget");
+    }
+
+    void tornOffWindowClosesWithoutQuestion()
+    {
+        auto window = mainWindow(Kesto_SubMainWidget);
+        window->show();
+        m_nQuestions = 0;
+        QVERIFY(window->close());
+        QCOMPARE(m_nQuestions, 0);
+    }
+
+    // Only the start-up's window leaves its size for the next start.
+    void onlyTheMainWindowSavesItsSize()
+    {
+        CMainIni::setLastSize(QSize(900, 700));
+        const QSize saved = CMainIni::lastSize();
+        {
+            auto sub = mainWindow(Kesto_SubMainWidget);
+            sub->resize(saved.width() + 111, saved.height() + 77);
+        }
+        QCOMPARE(CMainIni::lastSize(), saved);
+        {
+            auto window = mainWindow();
+            window->resize(saved.width() + 111, saved.height() + 77);
+        }
+        QVERIFY(CMainIni::lastSize() != saved);
+    }
+
+    void showWndStatus()
+    {
+        auto window = mainWindow();
+        window->showWndStatus(Qt::WindowMaximized);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->tabBar()->isMaximized());
+        QVERIFY(window->tabBar()->maxButton()->isChecked());
+        auto normal = mainWindow();
+        normal->showWndStatus(0);
+        QVERIFY(normal->isVisible());
+        QVERIFY(!normal->tabBar()->isMaximized());
+    }
+
+    void frameHitTest_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("edge");
+        // The window is 400 x 300 at (100, 50).
+        QTest::newRow("left edge") << QPoint(0, 150) << int(CKestoMainBackWidget::RegionLeft) << 2;
+        QTest::newRow("top-left") << QPoint(0, 0) << int(CKestoMainBackWidget::RegionTopLeft) << 4;
+        QTest::newRow("last column") << QPoint(399, 150) << int(CKestoMainBackWidget::RegionNone) << 3;
+        QTest::newRow("last row") << QPoint(200, 299) << int(CKestoMainBackWidget::RegionNone) << 1;
+        QTest::newRow("right line") << QPoint(400, 150) << int(CKestoMainBackWidget::RegionRight) << 8;
+        QTest::newRow("bottom-right") << QPoint(400, 300) << int(CKestoMainBackWidget::RegionBottomRight) << 8;
+        QTest::newRow("inside") << QPoint(200, 150) << int(CKestoMainBackWidget::RegionNone) << 8;
+        QTest::newRow("near bottom-left") << QPoint(3, 297) << int(CKestoMainBackWidget::RegionNone) << 5;
+    }
+    void frameHitTest()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(int, region);
+        QFETCH(int, edge);
+        auto window = mainWindow(Kesto_SubMainWidget);
+        window->setMinimumSize(0, 0);
+        window->setGeometry(100, 50, 400, 300);
+        QCOMPARE(window->IsInRegularRect(pos), region);
+        QCOMPARE(window->region(window->mapToGlobal(pos)), edge);
+    }
+};
+
+KESTO_TEST(TestKestoMainWidget)
+#include "tst_kestomainwidget.moc"

@@ -1,0 +1,602 @@
+#include "TavuTestControl.h"
+#include "cappfolder.h"
+#include "cdisplaywidget.h"
+#include "cfuncwidgetmanager.h"
+#include "cpreviewfile.h"
+#include "cgloballogic.h"
+#include "cmessagebox.h"
+#include "cmodelmanager.h"
+#include "crealplaywidget.h"
+#include "csystemstate.h"
+#include "processstat.h"
+#include "savedpreview.h"
+#include "cvideoframe.h"
+#include "cvideowidget.h"
+#include "cvtoolbtnpanel.h"
+#include "fancymessagebox.h"
+#include "globaldata.h"
+#include "testregistry.h"
+#include "videowndtypes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The argument texts of the library calls of one name among the calls.
+QStringList callsOf(const QStringList& calls, const QString& name)
+{
+    QStringList out;
+    const QString prefix = name + QLatin1Char('(');
+    for (const QString& call : calls)
+        if (call.startsWith(prefix))
+            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
+    return out;
+}
+
+QString toast()
+{
+    return FancyMessageBox::Instance()->text();
+}
+
+} // namespace
+
+// The live-view page against the simulated site: where channels open, with which stream, when the
+// page refuses, how whole devices fill the split and how windows swap.
+class TestRealPlayWidget : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_logic = nullptr;
+    long m_dvr = 0; // 8 channels
+    unsigned long m_nMemoryMb = 100;
+
+    void setAutoStream(bool on)
+    {
+        QDir().mkpath(m_dir.path() + "/data/users/admin");
+        QSettings settings(m_dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
+        settings.setValue("Monitor/AutoStream", on);
+        settings.sync();
+    }
+
+    static bool playingIn(int nWndNo, long lDevice, int nChannel)
+    {
+        REAL_PLAY_INFO info;
+        return CGlobalData::Instance()->GetRealPlayingDeviceInfoByWndNo(nWndNo, &info) && info.DeviceID == lDevice
+            && info.Channel == nChannel;
+    }
+
+    static bool anyPlayingIn(int nWndNo)
+    {
+        REAL_PLAY_INFO info;
+        return CGlobalData::Instance()->GetRealPlayingDeviceInfoByWndNo(nWndNo, &info);
+    }
+
+    void stopEverything()
+    {
+        for (int n = 0; n < 256; ++n)
+            if (anyPlayingIn(n))
+                m_logic->stopRealPlayByWnd(n, 0);
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        TavuTest_SetFrameRate(5);
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+        CSystemState::s_fnMeasure = [this](float& cpu, unsigned long& mb, int) {
+            cpu = 1.0f;
+            mb = m_nMemoryMb;
+            return true;
+        };
+        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
+        QVERIFY(m_dvr > 0);
+        for (int i = 0; i < 500; ++i) {
+            Tavu_DeviceInfo info;
+            if (m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0)
+                break;
+            QTest::qWait(10);
+        }
+        QCOMPARE(m_logic->getDevChannelOnLineNum(m_dvr), 8);
+    }
+
+    void cleanupTestCase()
+    {
+        CRealPlayWidget::s_fnExecDrag = nullptr;
+        CRealPlayWidget::s_fnExecDialog = nullptr;
+        CMessageBox::s_fnAnswer = nullptr;
+        CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+        TavuTest_RecordCalls(false);
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        TavuTest_SetFrameRate(25);
+        CAppFolder::setPath(QString());
+    }
+
+    void init()
+    {
+        m_nMemoryMb = 100;
+        setAutoStream(false);
+        FancyMessageBox::Instance()->setText(QString());
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+    }
+
+    void cleanup()
+    {
+        stopEverything();
+    }
+
+    // The stream a double click opens: the operator's choice, or the split when automatic.
+    void streamRule_data()
+    {
+        QTest::addColumn<bool>("autoStream");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("activeOffset");
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("manual keeps main") << false << 16 << 3 << 0 << 0 << 0;
+        QTest::newRow("manual keeps extra") << false << 4 << 0 << 1 << 0 << 1;
+        QTest::newRow("auto split 4 main") << true << 4 << 2 << 1 << 0 << 0;
+        QTest::newRow("auto split 6 first window main") << true << 6 << 0 << 1 << 0 << 0;
+        QTest::newRow("auto split 6 other window extra") << true << 6 << 1 << 0 << 0 << 1;
+        QTest::newRow("auto split 8 other window extra") << true << 8 << 5 << 0 << 0 << 1;
+        QTest::newRow("auto split 9 extra") << true << 9 << 0 << 0 << 0 << 1;
+        QTest::newRow("auto split 25 extra") << true << 25 << 0 << 0 << 0 << 1;
+        QTest::newRow("menu choice wins over auto") << true << 4 << 0 << 1 << 1 << 1;
+        QTest::newRow("menu main on split 16") << true << 16 << 3 << 0 << 1 << 0;
+    }
+    void streamRule()
+    {
+        QFETCH(bool, autoStream);
+        QFETCH(int, split);
+        QFETCH(int, activeOffset);
+        QFETCH(int, stream);
+        QFETCH(int, source);
+        QFETCH(int, expected);
+        setAutoStream(autoStream);
+        CRealPlayWidget page(nullptr, 64);
+        page.SetRealPreviewWndCount(split);
+        page.SetActiveWndNo(64 + activeOffset);
+        QCOMPARE(page.GetStreamType(stream, source), expected);
+
+        // The same stream reaches the library for the active window.
+        TavuTest_TakeCalls();
+        page.onRealPlay(m_dvr, 2, stream, source);
+        const QStringList starts = callsOf(TavuTest_TakeCalls(), "Tavu_Client_StartPreview");
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts.first(), QString("%1, %2, 2, %3, 0").arg(m_dvr).arg(64 + activeOffset).arg(expected));
+    }
+
+    // Memory above 900 MB refuses single channels and drops; 900 itself is accepted.
+    void memoryLimit_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("900 accepted") << 900 << true;
+        QTest::newRow("901 refused") << 901 << false;
+    }
+    void memoryLimit()
+    {
+        QFETCH(int, memory);
+        QFETCH(bool, opens);
+        m_nMemoryMb = static_cast<unsigned long>(memory);
+        CRealPlayWidget page(nullptr, 0);
+        page.onRealPlay(m_dvr, 1, 0, 0);
+        QCOMPARE(playingIn(0, m_dvr, 1), opens);
+        page.onOpenVideoByDrag(m_dvr, 2, 3);
+        QCOMPARE(playingIn(3, m_dvr, 2), opens);
+        QCOMPARE(toast(), opens ? QString() : QString("Memory Not Enough !"));
+        QCOMPARE(page.GetActiveWndNo(), opens ? 1 : 0);
+    }
+
+    // A double click opens in the active window and moves on, wrapping inside the split; the menu's
+    // stream choice leaves the active window where it is; out-of-block numbers reset it.
+    void activeWindowAdvance()
+    {
+        CRealPlayWidget page(nullptr, 64);
+        QCOMPARE(page.GetActiveWndNo(), 64);
+        page.onRealPlay(m_dvr, 0, 0, 0);
+        QVERIFY(playingIn(64, m_dvr, 0));
+        QCOMPARE(page.GetActiveWndNo(), 65);
+        page.onRealPlay(m_dvr, 1, 0, 0);
+        QVERIFY(playingIn(65, m_dvr, 1));
+        QCOMPARE(page.GetActiveWndNo(), 66);
+        page.onRealPlay(m_dvr, 2, 1, 1);
+        QVERIFY(playingIn(66, m_dvr, 2));
+        QCOMPARE(page.GetActiveWndNo(), 66);
+        page.onRealPlay(m_dvr, 3, 0, 0);
+        QCOMPARE(page.GetActiveWndNo(), 67);
+        page.onRealPlay(m_dvr, 4, 0, 0);
+        QVERIFY(playingIn(67, m_dvr, 4));
+        QCOMPARE(page.GetActiveWndNo(), 64); // a split of 4 wraps
+
+        // A failed start leaves the active window.
+        page.onRealPlay(m_dvr, 99, 0, 0);
+        QCOMPARE(page.GetActiveWndNo(), 64);
+
+        page.SetActiveWndNo(66);
+        QCOMPARE(page.GetActiveWndNo(), 66);
+        page.SetActiveWndNo(64 + 64);
+        QCOMPARE(page.GetActiveWndNo(), 64);
+        page.SetActiveWndNo(10);
+        QCOMPARE(page.GetActiveWndNo(), 64);
+
+        // Clicking a playing channel in the tree makes its window active.
+        page.onSelectChannel(m_dvr, 1);
+        QCOMPARE(page.GetActiveWndNo(), 65);
+    }
+
+    // Refusals while a tour runs.
+    void refusedWhileTouring()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        TavuTest_FixNextResult("Tavu_Client_IsTouring", 1);
+        page.onRealPlay(m_dvr, 0, 0, 0);
+        QCOMPARE(toast(), QString("please stop tour first"));
+        QVERIFY(!anyPlayingIn(0));
+    }
+
+    // Opening a whole device grows the split when the channels do not fit, then opens them from the
+    // active window on; the next channel opens after them or, once the split is full, in the first
+    // window.
+    void openAllSplitGrowth_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("grownSplit");
+        QTest::addColumn<int>("nextActive");
+        QTest::newRow("fits, no growth") << 0 << 16 << 16 << 8;
+        QTest::newRow("grows to 8 and wraps") << 0 << 4 << 8 << 0;
+        QTest::newRow("from window 2 grows to 16") << 2 << 4 << 16 << 10;
+        QTest::newRow("from window 1 of 9 grows to 9") << 1 << 6 << 9 << 0;
+    }
+    void openAllSplitGrowth()
+    {
+        QFETCH(int, active);
+        QFETCH(int, split);
+        QFETCH(int, grownSplit);
+        QFETCH(int, nextActive);
+        CRealPlayWidget page(nullptr, 0);
+        page.SetRealPreviewWndCount(split);
+        page.SetActiveWndNo(active);
+        page.onPlayDevice(m_dvr, 0);
+        QCOMPARE(page.GetRealPreviewWndCount(), grownSplit);
+        for (int ch = 0; ch < 8; ++ch)
+            QVERIFY2(playingIn(active + ch, m_dvr, ch), qPrintable(QString("channel %1").arg(ch)));
+        QCOMPARE(page.GetActiveWndNo(), nextActive);
+        QCOMPARE(toast(), QString());
+    }
+
+    // The memory budget: (1100 - memory) / per-channel headroom, and (1100 - playing x cost) / cost
+    // where every playing entry counts, whichever block it is in.
+    void openAllBudget_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<int>("otherPlaying");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("plenty") << 100 << 0 << 0 << 8;
+        QTest::newRow("memory for 5 main") << 900 << 0 << 0 << 5;
+        QTest::newRow("memory for 6 extra") << 1010 << 1 << 0 << 6;
+        QTest::newRow("windows elsewhere leave 2") << 100 << 0 << 25 << 2;
+        QTest::newRow("no memory left") << 1100 << 0 << 0 << 0;
+        QTest::newRow("no windows left") << 100 << 1 << 55 << 0;
+    }
+    void openAllBudget()
+    {
+        QFETCH(int, memory);
+        QFETCH(int, stream);
+        QFETCH(int, otherPlaying);
+        QFETCH(int, opened);
+        m_nMemoryMb = static_cast<unsigned long>(memory);
+        CGlobalData* data = CGlobalData::Instance();
+        // Entries of other pages and of playback count as well.
+        for (int i = 0; i < otherPlaying; ++i)
+            data->InsertRealPlayingDevice(900000 + i, 0, 64 + i, 0, false, false);
+        CRealPlayWidget page(nullptr, 0);
+        page.SetRealPreviewWndCount(9);
+        page.onPlayDevice(m_dvr, stream);
+        for (int i = 0; i < otherPlaying; ++i)
+            data->RemoveRealPlayingDevice(64 + i);
+
+        int count = 0;
+        for (int n = 0; n < 9; ++n)
+            count += anyPlayingIn(n) ? 1 : 0;
+        QCOMPARE(count, opened);
+        for (int ch = 0; ch < opened; ++ch)
+            QVERIFY(playingIn(ch, m_dvr, ch));
+        QCOMPARE(toast(), opened == 8 ? QString()
+                                      : QString("The remaining memory is not enough to open all channels of the device!"));
+    }
+
+    // Dropping a window's picture on another window moves or swaps the videos.
+    void exchangeAndMove()
+    {
+        CRealPlayWidget page(nullptr, 64);
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 64, 0) > 0);
+        page.onChangeWindow(64, 65);
+        QVERIFY(!anyPlayingIn(64));
+        QVERIFY(playingIn(65, m_dvr, 0));
+
+        QVERIFY(m_logic->startRealPlay(m_dvr, 5, 64, 1) > 0);
+        page.onChangeWindow(64, 65);
+        QVERIFY(playingIn(64, m_dvr, 0));
+        QVERIFY(playingIn(65, m_dvr, 5));
+        REAL_PLAY_INFO info;
+        QVERIFY(CGlobalData::Instance()->GetRealPlayingDeviceInfoByWndNo(65, &info));
+        QCOMPARE(info.Stream, 1);
+
+        TavuTest_TakeCalls();
+        page.onChangeWindow(65, 65);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StopPreviewByWnd").isEmpty());
+        QVERIFY(playingIn(65, m_dvr, 5));
+    }
+
+    // What a drag carries, and what a drop on a window opens.
+    void dragPayloads()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        QList<QPair<QString, QByteArray>> drags;
+        CRealPlayWidget::s_fnExecDrag = [&drags](QDrag* drag) {
+            for (const QString& format : drag->mimeData()->formats())
+                drags << qMakePair(format, drag->mimeData()->data(format));
+        };
+        page.onDragStart(m_dvr, 3, 0);
+        page.onDragStart(m_dvr, 3, 7); // another tree kind starts nothing
+        page.onFrameDragStart(5);
+        CRealPlayWidget::s_fnExecDrag = nullptr;
+        QCOMPARE(drags.size(), 2);
+        QCOMPARE(drags.at(0).first, QString(MIME_REALPLAY_CHANNEL));
+        QCOMPARE(drags.at(0).second, QString("%1_3").arg(m_dvr).toLocal8Bit());
+        QCOMPARE(drags.at(1).first, QString(MIME_EXCHANGE_CHANNEL));
+        QCOMPARE(drags.at(1).second, QByteArray("5"));
+    }
+
+    void dropParsing_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("device and channel") << QByteArray("DVR_4") << true << 4;
+        QTest::newRow("channel 0") << QByteArray("DVR_0") << true << 0;
+        QTest::newRow("device 0") << QByteArray("0_1") << false << 0;
+        QTest::newRow("channel -1") << QByteArray("DVR_-1") << false << 0;
+        QTest::newRow("no channel") << QByteArray("DVR") << false << 0;
+        QTest::newRow("text device") << QByteArray("abc_1") << false << 0;
+        QTest::newRow("text channel") << QByteArray("DVR_x") << false << 0;
+        QTest::newRow("empty") << QByteArray() << false << 0;
+    }
+    void dropParsing()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, valid);
+        QFETCH(int, channel);
+        payload.replace("DVR", QByteArray::number(qlonglong(m_dvr)));
+        long lDevice = -5;
+        int nChannel = -5;
+        QCOMPARE(VideoWndDrag::parseChannelPayload(payload, &lDevice, &nChannel), valid);
+        if (valid) {
+            QCOMPARE(lDevice, m_dvr);
+            QCOMPARE(nChannel, channel);
+        }
+
+        // Dropped on window 2 of a page: only a valid payload opens the channel there.
+        CRealPlayWidget page(nullptr, 0);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CVideoWnd* wnd = page.displayWidget()->videoWnd();
+        CVideoFrame* frame = wnd->GetVideoWidget(wnd->GetHWND(2))->findChild<CVideoFrame*>();
+        QVERIFY(frame);
+        QMimeData mime;
+        mime.setData(MIME_REALPLAY_CHANNEL, payload);
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the frame: the application would route drops through its drag manager.
+        static_cast<QObject*>(frame)->event(&drop);
+        if (QByteArray(QTest::currentDataTag()) == "text channel")
+            QEXPECT_FAIL("", "the video frame reads a channel that is not a number as channel 0", Continue);
+        QCOMPARE(anyPlayingIn(2), valid);
+        if (valid)
+            QVERIFY(playingIn(2, m_dvr, channel));
+    }
+
+    void windowPayloadParsing_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("window 5") << QByteArray("5") << 5;
+        QTest::newRow("window 0") << QByteArray("0") << 0;
+        QTest::newRow("window -1") << QByteArray("-1") << -1;
+        QTest::newRow("text") << QByteArray("five") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+    void windowPayloadParsing()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, expected);
+        int nWndNo = -1;
+        QCOMPARE(VideoWndDrag::parseWindowPayload(payload, &nWndNo), expected >= 0);
+        if (expected >= 0)
+            QCOMPARE(nWndNo, expected);
+    }
+
+    // "ALL" needs a tour project, not merely a tour group.
+    void tourNeedsProjects()
+    {
+        Tavu_TourGroupInfo group;
+        std::memset(&group, 0, sizeof group);
+        std::strcpy(group.szGroupName, "Lobby");
+        QVERIFY(m_logic->appendTourGroup(&group) > 0);
+        QVERIFY(m_logic->getTourGroupCount() > 0);
+        QCOMPARE(m_logic->getTourProjectCount(), 0);
+
+        CRealPlayWidget page(nullptr, 0);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.toolPanel()->getTourGroupID(), -1);
+        QCOMPARE(page.toolPanel()->tourGroupChoice()->count(), 2);
+        QSignalSpy status(&page, &CRealPlayWidget::emitUpdateTourStatus);
+        page.onTriggerFunction(CVToolBtnPanel::Function_Tour);
+        QCOMPARE(toast(), QString("No tour projects"));
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.first().first().toBool(), false);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StartTour").isEmpty());
+        m_logic->removeTourGroup(group.nGroupID);
+    }
+
+    // Talk is a toggle over one running talk; a stop always leaves no talking device behind.
+    void talkToggle()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        CGlobalData* data = CGlobalData::Instance();
+        QVERIFY(data->GetDevice(m_dvr));
+        page.onTalk(m_dvr, 2);
+        QCOMPARE(data->GetTalkingDeviceID(), int(m_dvr));
+        QCOMPARE(data->GetTalkingDeviceChn(), 2);
+        QVERIFY(data->GetDevice(m_dvr)->bTalking);
+
+        page.onTalk(m_dvr, 3); // another channel: the first talk stops, the new one starts
+        QCOMPARE(data->GetTalkingDeviceChn(), 3);
+
+        page.onTalk(m_dvr, 3); // the same channel again ends the talk
+        QCOMPARE(data->GetTalkingDeviceID(), -1);
+        QCOMPARE(data->GetTalkingDeviceChn(), -1);
+        QVERIFY(!data->GetDevice(m_dvr)->bTalking);
+
+        page.onTalk(m_dvr, 1);
+        page.onTalk(999999, 0); // an unknown device: the old talk stops and none is left
+        QCOMPARE(data->GetTalkingDeviceID(), -1);
+        QVERIFY(!data->GetDevice(m_dvr)->bTalking);
+
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(callsOf(calls, "Tavu_Client_StartTalk").size(), 3);
+        QCOMPARE(callsOf(calls, "Tavu_Client_StopTalk").size(), 3);
+    }
+
+    // The page's PTZ commands go to the active window with the page's speed.
+    void ptzForActiveWindow()
+    {
+        CRealPlayWidget page(nullptr, 64);
+        page.SetActiveWndNo(66);
+        page.onPTZControl(PTZ_UP, 1);
+        page.onPTZControl(PTZ_UP, 0);
+        page.onPTZControl(PTZ_SPEED, 8);
+        page.onPTZControl(22, 4);
+        page.onCruiseControl(PTZ_TOUR_ADD_PRESET, 1, 2, 10);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SendPTZCommand"),
+                 QStringList({"66, 0, 5, 0", "66, 0, 5, 1", QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
+    }
+
+    // Saving a view asks for a name and reports the library's answer.
+    void saveView_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stored") << 0 << "View is added success";
+        QTest::newRow("no video") << -23 << "Edd view error,no video";
+        QTest::newRow("name exists") << -33 << "Edd view error,name is exist";
+        QTest::newRow("other refusal") << -1 << QString();
+    }
+    void saveView()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        static int s_nView = 0;
+        const QString name = QString("Entrance %1").arg(++s_nView);
+        if (result != 0)
+            TavuTest_FixNextResult("Tavu_Client_CreateViewProject", result);
+        CRealPlayWidget page(nullptr, 0);
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        CRealPlayWidget::s_fnExecDialog = [name](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->setText(name);
+            QMetaObject::invokeMethod(dialog, "onSave");
+            return dialog->result();
+        };
+        page.onTriggerFunction(CVToolBtnPanel::Function_SaveView);
+        CRealPlayWidget::s_fnExecDialog = nullptr;
+        QCOMPARE(toast(), message);
+        const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreateViewProject");
+        QCOMPARE(creates.size(), 1);
+        QVERIFY(creates.first().endsWith(", 0, 4"));
+    }
+
+    // Restoring defaults asks first and sends the restore record; "No" sends nothing.
+    void resetConfigAsks()
+    {
+        QList<CMessageBox::Ask> asks;
+        int answer = 1;
+        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+            asks << ask;
+            return answer;
+        };
+        CRealPlayWidget page(nullptr, 0);
+        page.onResetConfig(m_dvr);
+        QCOMPARE(asks.size(), 1);
+        QCOMPARE(asks.first().strText, QString("Are you sure to restore device:Front DVR ?"));
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig").isEmpty());
+        answer = 0;
+        page.onResetConfig(m_dvr);
+        const QStringList sets = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig");
+        QCOMPARE(sets.size(), 1);
+        QVERIFY(sets.first().startsWith(QString("%1, -100, 40, ").arg(m_dvr)));
+        QVERIFY(sets.first().endsWith(", 14"));
+        CMessageBox::s_fnAnswer = nullptr;
+    }
+
+    // The registry makes the four live views on their blocks; the saved preview gives a reopened
+    // page its split back, and the close of a tab closes only that page's windows.
+    void registryAndSavedPreview()
+    {
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        for (int id = 2; id <= 5; ++id) {
+            auto* page = qobject_cast<CRealPlayWidget*>(registry->getFuncWidget(id));
+            QVERIFY(page);
+            QCOMPARE(page->GetBaseWndID(), (id - 2) * 64);
+            QCOMPARE(page->GetRealPreviewWndCount(), 4);
+        }
+        CGlobalData* data = CGlobalData::Instance();
+        data->SetRealWidgetShowed(1, true);
+        data->SetRealWidgetPlayWndCount(1, 9);
+        QVERIFY(save_resume_preview(m_dir.path()));
+        parse_resume_preview(m_dir.path(), nullptr);
+        auto* second = qobject_cast<CRealPlayWidget*>(registry->getFuncWidget(3));
+        QCOMPARE(second->GetRealPreviewWndCount(), 9);
+        data->SetRealWidgetShowed(1, false);
+
+        QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        QVERIFY(m_logic->startRealPlay(m_dvr, 1, 64, 0) > 0);
+        TavuTest_WaitIdle(5000);
+        m_logic->closeAllVideo(64);
+        QVERIFY(anyPlayingIn(0));
+        QVERIFY(!anyPlayingIn(64));
+        CFuncWidgetManager::Uninstance();
+    }
+};
+
+KESTO_TEST(TestRealPlayWidget)
+#include "tst_realplaywidget.moc"

@@ -1,0 +1,156 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cappstartup.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "cmainini.h"
+#include "cmodelmanager.h"
+#include "cuserfolder.h"
+
+#include "TavuTestControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TestAppStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QList<QPair<QString, QStringList>> m_starts;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        CAppStartup::s_fnStartDetached = [this](const QString& program, const QStringList& arguments) {
+            m_starts << qMakePair(program, arguments);
+            return true;
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        CAppStartup::s_fnStartDetached = nullptr;
+        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void init() { m_starts.clear(); }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QSize>("saved");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("first start on 1920x1080")
+            << QSize(1080, 720) << QSize(0, 0) << QSize(1920, 1080) << QRect(192, 108, 1536, 864);
+        QTest::newRow("80% truncated") << QSize(100, 100) << QSize(0, 0) << QSize(1367, 769)
+                                       << QRect(137, 77, 1093, 615);
+        QTest::newRow("narrower than minimum: minimum in both")
+            << QSize(1080, 720) << QSize(0, 0) << QSize(1280, 1024) << QRect(100, 152, 1080, 720);
+        QTest::newRow("lower than minimum: minimum in both")
+            << QSize(1080, 720) << QSize(0, 0) << QSize(1920, 800) << QRect(420, 40, 1080, 720);
+        QTest::newRow("saved size used unchanged")
+            << QSize(1080, 720) << QSize(1300, 800) << QSize(1920, 1080) << QRect(310, 140, 1300, 800);
+        QTest::newRow("saved size with zero height is not a size")
+            << QSize(1080, 720) << QSize(1300, 0) << QSize(1920, 1080) << QRect(192, 108, 1536, 864);
+        QTest::newRow("odd difference truncates")
+            << QSize(10, 10) << QSize(101, 51) << QSize(200, 100) << QRect(49, 24, 101, 51);
+    }
+
+    void geometry()
+    {
+        QFETCH(QSize, minimum);
+        QFETCH(QSize, saved);
+        QFETCH(QSize, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(CAppStartup::mainWindowGeometry(minimum, saved, available), expected);
+    }
+
+    void placementIgnoresAreaPosition()
+    {
+        // A screen whose available area does not start at the origin: the position is not added.
+        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
+        CMainIni::setLastSize(QSize(0, 0));
+        QWidget window;
+        CAppStartup::placeMainWindow(&window);
+        CAppStartup::s_fnAvailableGeometry = nullptr;
+        QCOMPARE(window.maximumSize(), QSize(1920, 1080));
+        QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
+        QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));
+    }
+
+    void restart_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("restart code") << 799 << 1;
+        QTest::newRow("normal end") << 0 << 0;
+        QTest::newRow("other code") << 1 << 0;
+    }
+
+    void restart()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(int, starts);
+        QCOMPARE(CAppStartup::restartIfRequested(exitCode, "/opt/kesto/Kesto Client"), starts == 1);
+        QCOMPARE(m_starts.size(), starts);
+        if (starts) {
+            // The program itself, a path with a blank, as one argument-list start without arguments.
+            QCOMPARE(m_starts.first().first, QString("/opt/kesto/Kesto Client"));
+            QVERIFY(m_starts.first().second.isEmpty());
+        }
+    }
+
+    void shutdown_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("logged in, restart") << true << 799 << 1;
+        QTest::newRow("logged in, quit") << true << 0 << 0;
+        QTest::newRow("login failed") << false << 799 << 0;
+    }
+
+    // The whole shutdown: the singletons go, the restart follows only a run that logged in, and the
+    // per-user step runs only for a user who logged in.
+    void shutdown()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(int, exitCode);
+        QFETCH(int, starts);
+
+        CModelManager::Instance();
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        CFuncWidgetManager::Instance();
+        CModelManager::Instance()->StartJudgeDeviceStatusThread();
+
+        const QString folder = CUserFolder::ensure("admin");
+        QVERIFY(!folder.isEmpty());
+        QFile::remove(folder + "/preview.xml");
+        {
+            QSettings user(folder + "/config.ini", QSettings::IniFormat);
+            user.setValue("Monitor/ResumePreview", true);
+        }
+
+        CAppStartup::shutdown(loggedIn ? QString("admin") : QString(), exitCode, "/opt/kesto/KestoClient");
+
+        QCOMPARE(m_starts.size(), starts);
+        QCOMPARE(QFile::exists(folder + "/preview.xml"), loggedIn);
+        QVERIFY(QFile::exists(m_dir.path() + "/config.ini"));
+    }
+};
+
+KESTO_TEST(TestAppStartup)
+#include "tst_appstartup.moc"

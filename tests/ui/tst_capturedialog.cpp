@@ -1,0 +1,257 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cautocapture.h"
+#include "cboxdialoglook.h"
+#include "ccapturedialog.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "cmainini.h"
+#include "fancymessagebox.h"
+
+#include "TavuTestControl.h"
+
+#include <QBitmap>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The dialog's controls, found by their object names.
+struct Form {
+    explicit Form(QWidget* dialog)
+        : labelFormat(dialog->findChild<QLabel*>("labelFormat")),
+          labelSize(dialog->findChild<QLabel*>("labelSize")),
+          labelChannel(dialog->findChild<QLabel*>("labelChannel")),
+          labelDeviceName(dialog->findChild<QLabel*>("labelDeviceName")),
+          labelDateTime(dialog->findChild<QLabel*>("labelDateTime")),
+          Picture(dialog->findChild<QLabel*>("Picture")),
+          groupBoxPic(dialog->findChild<QGroupBox*>("groupBoxPic")),
+          lineEditSavePath(dialog->findChild<QLineEdit*>("lineEditSavePath")),
+          textEditReason(dialog->findChild<QTextEdit*>("textEditReason"))
+    {
+    }
+    QLabel* labelFormat;
+    QLabel* labelSize;
+    QLabel* labelChannel;
+    QLabel* labelDeviceName;
+    QLabel* labelDateTime;
+    QLabel* Picture;
+    QGroupBox* groupBoxPic;
+    QLineEdit* lineEditSavePath;
+    QTextEdit* textEditReason;
+};
+
+} // namespace
+
+// The snapshot review dialog: what it shows for a file, its look, and the review queue it serves
+// for the function-page registry.
+class TestCaptureDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_bridge = nullptr;
+    QString m_captures;
+
+    QString writePicture(const QString& relative, const char* format, QSize size = QSize(64, 36))
+    {
+        const QString path = m_dir.path() + "/" + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image.save(path, format) ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        m_bridge = CGlobalLogic::Instance();
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        m_captures = m_dir.path() + "/captures";
+        QVERIFY(QDir().mkpath(m_captures));
+        QVERIFY(m_bridge->setCapturePath(m_captures) > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CCaptureDialog::removeReview();
+        CCaptureDialog::s_fnRunDialog = nullptr;
+        CAutoCapture::UnInstance();
+        CFuncWidgetManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        CAppFolder::setPath(QString());
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QByteArray>("writeAs");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("bmp") << "a/shot.bmp" << QByteArray("BMP") << "BMP";
+        QTest::newRow("jpeg under a bmp folder") << "bmpfiles/shot.jpg" << QByteArray("JPG") << "BMP";
+        QTest::newRow("jpg") << "a/shot.jpg" << QByteArray("JPG") << "JPG";
+        QTest::newRow("jpeg") << "a/shot.jpeg" << QByteArray("JPG") << "JPG";
+        QTest::newRow("png") << "a/shot.png" << QByteArray("PNG") << "PNG";
+        QTest::newRow("upper-case PNG keeps the text before") << "a/SHOT.PNG" << QByteArray("PNG") << "BMP";
+    }
+
+    void format()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QByteArray, writeAs);
+        QFETCH(QString, format);
+        CCaptureDialog dialog(nullptr);
+        const QString path = writePicture(relative, writeAs.constData(), QSize(40, 30));
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(dialog.setImage(-1, 0, 0, path), 0);
+        const Form ui(&dialog);
+        QCOMPARE(ui.labelFormat->text(), format);
+        QCOMPARE(ui.labelSize->text(), QString("40*30"));
+        QCOMPARE(ui.labelChannel->text(), QString("1"));
+        QCOMPARE(ui.labelDeviceName->text(), QString());
+        QCOMPARE(ui.groupBoxPic->title(), QFileInfo(path).fileName());
+        QCOMPARE(ui.lineEditSavePath->text(), QFileInfo(path).path());
+        QVERIFY(QDateTime::fromString(ui.labelDateTime->text(), "yyyy-MM-dd,hh:mm:ss").isValid());
+    }
+
+    // A failed load after a good one keeps the previous picture's texts but shows the new channel.
+    void failedLoadKeepsPrevious()
+    {
+        CCaptureDialog dialog(nullptr);
+        const QString good = writePicture("keep/first.png", "PNG", QSize(20, 10));
+        QCOMPARE(dialog.setImage(0, 4, 0, good), 0);
+        const QString broken = m_dir.path() + "/keep/broken.jpg";
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        QCOMPARE(dialog.setImage(0, 6, 0, broken), -1);
+        QVERIFY(!dialog.isPictureLoaded());
+        QVERIFY(dialog.picture().isNull());
+        const Form ui(&dialog);
+        QCOMPARE(ui.labelChannel->text(), QString("7"));
+        QCOMPARE(ui.groupBoxPic->title(), QString("first.png"));
+        QCOMPARE(ui.labelSize->text(), QString("20*10"));
+        QCOMPARE(dialog.setImage(0, 0, 0, "no-slash.png"), -1);
+    }
+
+    void scaledPicture()
+    {
+        CCaptureDialog dialog(nullptr);
+        const QString path = writePicture("big/full.png", "PNG", QSize(1920, 1080));
+        QCOMPARE(dialog.setImage(0, 0, 0, path), 0);
+        Form(&dialog).Picture->setFixedWidth(700);
+        dialog.show();
+        QCOMPARE(Form(&dialog).Picture->size(), QSize(700, 393));
+        QCOMPARE(Form(&dialog).Picture->pixmap(Qt::ReturnByValue).size(), QSize(700, 393));
+        dialog.hide();
+    }
+
+    void look()
+    {
+        CCaptureDialog dialog(nullptr);
+        QCOMPARE(dialog.objectName(), QString("BoxDialog_CCaptureDlg"));
+        QCOMPARE(dialog.windowTitle(), QString("Capture Infomation"));
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog.size(), QSize(int(750 * CMainIni::GetGuiScale()), int(450 * CMainIni::GetGuiScale())));
+        QVERIFY(!Form(&dialog).textEditReason->isVisibleTo(&dialog));
+
+        const QBitmap mask = CBoxDialogLook::roundedMask(QSize(300, 200), 10);
+        const QImage bits = mask.toImage();
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 199), QPoint(299, 199)})
+            QCOMPARE(bits.pixelColor(corner), QColor(Qt::white)); // outside the rounded rectangle
+        QCOMPARE(bits.pixelColor(150, 100), QColor(Qt::black));
+        QCOMPARE(bits.pixelColor(150, 0), QColor(Qt::black));
+
+        // The strip under the title band starts at the band's height.
+        dialog.resize(dialog.size());
+        QImage shot(dialog.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::transparent);
+        dialog.render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int band = CMainIni::currentBoxDialogTitleHeight();
+        QVERIFY(shot.pixelColor(dialog.width() / 4, band + 1) != shot.pixelColor(dialog.width() / 4, band + 5));
+    }
+
+    void dragAnywhere()
+    {
+        CCaptureDialog dialog(nullptr);
+        dialog.move(100, 80);
+        const QPoint start = dialog.pos();
+        const QPoint local(5, 200); // the body, not a control
+        QMouseEvent press(QEvent::MouseButtonPress, local, dialog.mapToGlobal(local), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &press);
+        const QPoint moved = local + QPoint(10, 5);
+        QMouseEvent move(QEvent::MouseMove, moved, dialog.mapToGlobal(local) + QPoint(10, 5), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &move);
+        QCOMPARE(dialog.pos(), start + QPoint(10, 5));
+    }
+
+    // Reports that arrive while one snapshot is reviewed wait for it: the review never runs twice
+    // at once. A cancelled snapshot in the capture folder is deleted, a kept one stays, a picture
+    // that does not load is reported and deleted.
+    void reviewQueue()
+    {
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        CCaptureDialog::installReview();
+        QVERIFY(CCaptureDialog::reviewDialog());
+
+        const QString first = writePicture("captures/first.jpg", "JPG");
+        const QString second = writePicture("captures/second.jpg", "JPG");
+        const QString broken = m_captures + "/broken.jpg";
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+
+        int depth = 0;
+        int deepest = 0;
+        QStringList shown;
+        int pendingDuringFirst = -1;
+        CCaptureDialog::s_fnRunDialog = [&](CCaptureDialog* dialog) -> int {
+            ++depth;
+            deepest = qMax(deepest, depth);
+            shown << QFileInfo(dialog->picturePath()).fileName();
+            if (shown.size() == 1) {
+                registry->onPictureCaptured(1, 0, 0, second);
+                registry->onPictureCaptured(1, 0, 0, broken);
+                pendingDuringFirst = registry->pendingCaptureCount();
+            }
+            --depth;
+            return shown.size() == 1 ? int(QDialog::Rejected) : int(QDialog::Accepted);
+        };
+
+        registry->onPictureCaptured(1, 0, 0, first);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(pendingDuringFirst, 2);
+        QCOMPARE(shown, (QStringList{"first.jpg", "second.jpg"}));
+        QCOMPARE(registry->pendingCaptureCount(), 0);
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(QFileInfo::exists(second));
+        QVERIFY(!QFileInfo::exists(broken));
+        QCOMPARE(FancyMessageBox::Instance()->text(), QString("load picture failed"));
+        CCaptureDialog::removeReview();
+        QVERIFY(!CFuncWidgetManager::s_fnReviewCapture);
+        CCaptureDialog::s_fnRunDialog = nullptr;
+    }
+};
+
+KESTO_TEST(TestCaptureDialog)
+#include "tst_capturedialog.moc"

@@ -1,0 +1,273 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cbuttonpanel.h"
+#include "cdeviceconfigpanel.h"
+#include "cgloballogic.h"
+#include "cmodelmanager.h"
+#include "cstylemanager.h"
+#include "fancymessagebox.h"
+#include "globaldata.h"
+
+#include "TavuTestControl.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+// Every button of the frame's table: id and group.
+const int kButtons[][2] = {{33, 3}, {17, 3}, {18, 3}, {20, 3}, {44, 3}, {19, 3}, {21, 3}, {34, 3}, {23, 4}, {52, 4},
+                           {22, 4}, {24, 4}, {55, 4}, {25, 4}, {26, 4}, {27, 4}, {28, 4}, {30, 5}, {31, 5}, {32, 5},
+                           {53, 5}, {40, 6}, {41, 6}, {42, 6}, {36, 6}, {37, 6}, {38, 6}, {43, 6}};
+
+QList<int> allIds()
+{
+    QList<int> ids;
+    for (const auto& b : kButtons)
+        ids << b[0];
+    return ids;
+}
+
+} // namespace
+
+class TestDeviceConfigPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_logic = nullptr;
+    CDeviceConfigPanel* m_panel = nullptr;
+    long m_dvr = 0;    // 192.168.1.10: recorder, 8 own channels
+    long m_hvr = 0;    // 192.168.1.11: recorder, 4 own and 4 digital channels
+    long m_ipc = 0;    // 192.168.1.21: camera
+    long m_vendor7 = 0; // 192.168.1.20 added as vendor 7
+
+    void waitOnline(long id)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Tavu_DeviceInfo info;
+        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(id, &info) <= 0 || info.lOnline <= 0))
+            QTest::qWait(20);
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+    }
+
+    // Binds the panel and answers its ability read with the given flags set.
+    void bindAndAnswer(long id, int channel, const QList<int>& flags)
+    {
+        m_panel->onBindDeviceChannel(id, channel);
+        std::memset(CConfigPageBase::_commonInfo.pAbility, 0, CDeviceConfigPanel::kAbilityLength);
+        for (int n : flags)
+            CConfigPageBase::_commonInfo.pAbility[n] = 1;
+        m_panel->onUpdateConfig(0, id, channel, reinterpret_cast<char*>(CConfigPageBase::_commonInfo.pAbility), 1);
+    }
+
+    QList<int> shown() const
+    {
+        QList<int> ids;
+        for (int id : allIds())
+            if (!m_panel->isButtonHidden(id))
+                ids << id;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    // Gives digital channel n of the hybrid recorder a source device or takes it away.
+    void setSource(int n, bool has)
+    {
+        QStandardItem* device =
+            CModelManager::Instance()->findDeviceItem(ModelType_CheckDeviceTree, m_hvr);
+        QVERIFY(device);
+        QStandardItem* channel = device->child(n, 0);
+        QVERIFY(channel);
+        channel->setData(has ? 1 : 0, CModelManager::Role_HasSource);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+        m_logic->updateDeviceList();
+        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
+        m_hvr = m_logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "HVR", 0, 8, 3, 0);
+        m_ipc = m_logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "IPC", 0, 1, 2, 0);
+        m_vendor7 = m_logic->addDevice(0, 0, "192.168.1.20", 34567, "", "admin", "admin", "V7", 7, 1, 2, 0);
+        QVERIFY(m_dvr > 0 && m_hvr > 0 && m_ipc > 0 && m_vendor7 > 0);
+        for (long id : {m_dvr, m_hvr, m_ipc, m_vendor7})
+            waitOnline(id);
+
+        m_panel = new CDeviceConfigPanel;
+        for (const auto& b : kButtons)
+            QCOMPARE(m_panel->appendButton(b[1], "text", "help", QIcon(), b[0], "Name"), b[0]);
+        QCOMPARE(m_panel->appendButton(7, "x", "x", QIcon(), 99, "x"), -1);
+        QVERIFY(CConfigPageBase::_commonInfo.pAbility);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_panel;
+        QCOMPARE(CConfigPageBase::_commonInfo.pAbility, nullptr);
+        TavuTest_WaitIdle(5000);
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        CGlobalLogic::s_soundPlayer = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void startsDisabledAndBindsTheRecord()
+    {
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(!m_panel->group(type)->isEnabled());
+
+        m_panel->onBindDeviceChannel(m_hvr, 5);
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        QCOMPARE(info.lDeviceID, m_hvr);
+        QCOMPARE(info.nChannel, 5);
+        QCOMPARE(info.nChannelNum, 4);
+        QCOMPARE(info.nExtChannelNum, 4);
+        QCOMPARE(info.nDevType, 3);
+        QVERIFY(qstrnlen(info.szSerialNo, 64) > 0);
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(m_panel->group(type)->isEnabled());
+
+        m_panel->onBindDeviceChannel(m_hvr, -1);
+        QCOMPARE(info.nChannel, -1);
+        QCOMPARE(info.nChannelNum, 4);
+
+        // Unbinding keeps the record of the last device.
+        m_panel->onBindDeviceChannel(0, 0);
+        QCOMPARE(info.lDeviceID, m_hvr);
+        QCOMPARE(info.nChannel, -1);
+        QVERIFY(!m_panel->group(3)->isEnabled());
+    }
+
+    void buttonsByDeviceAndAbility_data()
+    {
+        QTest::addColumn<int>("device"); // 0 DVR, 1 HVR, 2 IPC
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<int>>("flags");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("recorder entry, no abilities")
+            << 0 << -1 << QList<int>() << QList<int>{17, 18, 22, 23, 30, 31, 33, 34, 36, 37, 38, 41, 44};
+        QTest::newRow("recorder with digital channels, entry")
+            << 1 << -1 << QList<int>() << QList<int>{17, 22, 23, 30, 31, 33, 34, 36, 37, 38, 40, 41, 42, 44};
+        QTest::newRow("recorder analog channel, abilities")
+            << 0 << 1 << QList<int>{2, 13, 16, 102, 103}
+            << QList<int>{18, 19, 23, 27, 31, 32, 44};
+        QTest::newRow("digital channel with source")
+            << 1 << 5 << QList<int>{13, 147, 158}
+            << QList<int>{18, 20, 23, 31, 40, 42, 44};
+        QTest::newRow("digital channel without source")
+            << 1 << 6 << QList<int>{13, 147, 158} << QList<int>{31, 40, 42};
+        QTest::newRow("camera on its channel")
+            << 2 << 0 << QList<int>{13, 35, 102}
+            << QList<int>{17, 18, 19, 20, 22, 23, 30, 31, 33, 34, 36, 37, 38, 44, 55};
+        QTest::newRow("smart alert replaces video detect")
+            << 0 << -1 << QList<int>{36} << QList<int>{17, 18, 22, 30, 31, 33, 34, 36, 37, 38, 41, 44, 52};
+        QTest::newRow("no storage functions")
+            << 0 << -1 << QList<int>{133} << QList<int>{17, 18, 22, 23, 33, 34, 36, 37, 38, 41, 44};
+        QTest::newRow("timed snapshots")
+            << 0 << 0 << QList<int>{2, 176} << QList<int>{18, 31, 44, 53};
+    }
+
+    void buttonsByDeviceAndAbility()
+    {
+        QFETCH(int, device);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, flags);
+        QFETCH(QList<int>, expected);
+        const long id = device == 0 ? m_dvr : device == 1 ? m_hvr : m_ipc;
+        setSource(5, true);
+        setSource(6, false);
+        bindAndAnswer(id, channel, flags);
+        QCOMPARE(shown(), expected);
+        // The same answer again gives the same buttons.
+        m_panel->onUpdateConfig(0, id, channel, reinterpret_cast<char*>(CConfigPageBase::_commonInfo.pAbility), 1);
+        QCOMPARE(shown(), expected);
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(m_panel->group(type)->isEnabled());
+    }
+
+    void groupsFollowTheirButtons()
+    {
+        bindAndAnswer(m_dvr, -1, {});
+        // Alarm buttons of the recorder entry: "Video Detect" and "Abnormality" only.
+        QVERIFY(!m_panel->group(4)->isHidden());
+        setSource(6, false);
+        bindAndAnswer(m_hvr, 6, {13}); // a digital channel without a source
+        QVERIFY(m_panel->group(3)->isHidden());
+        QVERIFY(m_panel->group(4)->isHidden());
+        QVERIFY(!m_panel->group(5)->isHidden());
+        bindAndAnswer(m_dvr, -1, {});
+        QVERIFY(!m_panel->group(3)->isHidden());
+    }
+
+    void vendorSevenIsDisabled()
+    {
+        Tavu_DeviceInfo info;
+        QVERIFY(m_logic->getDeviceInfo(m_vendor7, &info) > 0);
+        QCOMPARE(info.nVendor, 7);
+        bindAndAnswer(m_vendor7, 0, {13});
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(!m_panel->group(type)->isEnabled());
+        // The next binding of a configurable device enables them again.
+        bindAndAnswer(m_ipc, 0, {});
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(m_panel->group(type)->isEnabled());
+    }
+
+    void answersForAnotherBindingAreIgnored()
+    {
+        bindAndAnswer(m_dvr, -1, {});
+        const QList<int> before = shown();
+        m_panel->onBindDeviceChannel(m_dvr, -1);
+        std::memset(CConfigPageBase::_commonInfo.pAbility, 1, CDeviceConfigPanel::kAbilityLength);
+        m_panel->onUpdateConfig(0, m_dvr, 3, nullptr, 1);   // the channel picked before
+        m_panel->onUpdateConfig(0, m_ipc, -1, nullptr, 1);  // another device
+        m_panel->onUpdateConfig(36, m_dvr, -1, nullptr, 1); // another type
+        std::memset(CConfigPageBase::_commonInfo.pAbility, 0, CDeviceConfigPanel::kAbilityLength);
+        m_panel->onUpdateConfig(0, m_dvr, -1, nullptr, 1);
+        QCOMPARE(shown(), before);
+    }
+
+    void upgradeOfTheBoundDeviceOnly()
+    {
+        bindAndAnswer(m_dvr, -1, {});
+        m_panel->resize(400, 300);
+        m_panel->onUpdateDeviceUpgradeProgress(m_ipc, 0, 0, 40, 4, 0);
+        QVERIFY(m_panel->upgradeProgress()->isHidden());
+        QVERIFY(m_panel->group(3)->isEnabled());
+
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 0, 5, 0);
+        QVERIFY(!m_panel->upgradeProgress()->isHidden());
+        QCOMPARE(m_panel->upgradeProgress()->value(), 1);
+        QVERIFY(!m_panel->group(3)->isEnabled());
+
+        // Binding another device takes the foreign upgrade panel down and enables the groups.
+        bindAndAnswer(m_ipc, 0, {});
+        QVERIFY(m_panel->upgradeProgress()->isHidden());
+        QVERIFY(m_panel->group(3)->isEnabled());
+    }
+};
+
+KESTO_TEST(TestDeviceConfigPanel)
+#include "tst_deviceconfigpanel.moc"

@@ -1,0 +1,386 @@
+#include "testregistry.h"
+
+#include "tst_configpagefixture.h"
+
+#include "cappfolder.h"
+#include "cdeviceconfigpanel.h"
+#include "cdeviceconfigwidget.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "cmessagebox.h"
+#include "cmodelmanager.h"
+#include "cstylemanager.h"
+#include "globaldata.h"
+
+#include "TavuTestControl.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ConfigTest;
+
+class TestDeviceConfigRouting : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_logic = nullptr;
+    CDeviceConfigWidget* m_frame = nullptr;
+    long m_dvr = 0; // 192.168.1.10, 8 channels
+    long m_ipc = 0; // 192.168.1.21
+    QStringList m_log;
+    QStringList m_questions;
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(TavuTest_WaitIdle(5000));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void waitOnline(long id)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Tavu_DeviceInfo info;
+        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(id, &info) <= 0 || info.lOnline <= 0))
+            QTest::qWait(20);
+        settle();
+    }
+
+    void record(const QString& entry) { m_log << entry; }
+
+    void logSignals()
+    {
+        auto* f = m_frame;
+        connect(f, &CDeviceConfigWidget::updateConfig, this,
+                [this](int t, long, int, char*, int v) { record(QString("updateConfig(%1,%2)").arg(t).arg(v)); });
+        connect(f, &CDeviceConfigWidget::notifyUpdateConfigResult, this,
+                [this](int t, int r) { record(QString("notifyUpdateConfigResult(%1,%2)").arg(t).arg(r)); });
+        connect(f, &CDeviceConfigWidget::notifySaveConfigResult, this,
+                [this](int t, int r) { record(QString("notifySaveConfigResult(%1,%2)").arg(t).arg(r)); });
+        connect(f, &CDeviceConfigWidget::updateDDNSStatus, this,
+                [this](long, int, int t, char*, int r) { record(QString("updateDDNSStatus(%1,%2)").arg(t).arg(r)); });
+        connect(f, &CDeviceConfigWidget::updateDeviceExportIpcLog, this,
+                [this] { record("updateDeviceExportIpcLog"); });
+        connect(f, &CDeviceConfigWidget::updateDeviceExportConfig, this,
+                [this](long, int, int t) { record(QString("updateDeviceExportConfig(%1)").arg(t)); });
+        connect(f, &CDeviceConfigWidget::getSeviceWifiDevices, this, [this] { record("getSeviceWifiDevices"); });
+        connect(f, &CDeviceConfigWidget::updateUserManagerInfo, this, [this] { record("updateUserManagerInfo"); });
+        connect(f, &CDeviceConfigWidget::updateDigRemoteChannelConfig, this,
+                [this] { record("updateDigRemoteChannelConfig"); });
+        connect(f, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, this,
+                [this] { record("updateDigRemoteChannelSearchDevice"); });
+        connect(f, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, this,
+                [this] { record("updateNetPMSClearPhoneInfoNum"); });
+        connect(f, &CDeviceConfigWidget::updateNetEmailTestResult, this, [this] { record("updateNetEmailTestResult"); });
+        connect(f, &CDeviceConfigWidget::updateNetFtpTestResult, this, [this] { record("updateNetFtpTestResult"); });
+        connect(f, &CDeviceConfigWidget::updateUserManagerResult, this,
+                [this] { record("updateUserManagerResult"); });
+        connect(f, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, this,
+                [this] { record("updateDigitalChannelModifyDeviceIP"); });
+        connect(f, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, this,
+                [this] { record("updateSaveOpertionStorageInfoResult"); });
+        connect(f, &CDeviceConfigWidget::updateDeviceImportConfigResult, this,
+                [this] { record("updateDeviceImportConfigResult"); });
+        connect(f, &CDeviceConfigWidget::updateEncodeBitRateValue, this, [this] { record("updateEncodeBitRateValue"); });
+        connect(f, &CDeviceConfigWidget::updateQualifiedRate, this, [this] { record("updateQualifiedRate"); });
+        connect(f, &CDeviceConfigWidget::updateCapturePic, this, [this] { record("updateCapturePic"); });
+        connect(f, &CDeviceConfigWidget::updateRuleCapturePic, this,
+                [this](QString, int k) { record(QString("updateRuleCapturePic(%1)").arg(k)); });
+    }
+
+    QStringList take()
+    {
+        QStringList out = m_log;
+        m_log.clear();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+        m_logic->updateDeviceList();
+        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
+        m_ipc = m_logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "IPC", 0, 1, 2, 0);
+        waitOnline(m_dvr);
+        waitOnline(m_ipc);
+
+        CFuncWidgetManager::Uninstance();
+        CDeviceConfigWidget::registerFunctionPage();
+        m_frame = qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+        QVERIFY(m_frame);
+        logSignals();
+        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+            m_questions << ask.strTitle + "|" + ask.strText + "|" + ask.buttons.join(',');
+            return 1; // "No"
+        };
+    }
+
+    void cleanupTestCase()
+    {
+        settle();
+        CFuncWidgetManager::Uninstance();
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        CMessageBox::s_fnAnswer = nullptr;
+        CGlobalLogic::s_soundPlayer = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void init()
+    {
+        m_frame->onBindDeviceChannel(m_dvr, 2);
+        settle();
+        take();
+        m_questions.clear();
+        clearToast();
+    }
+
+    void bindingFillsTheRecord()
+    {
+        QCOMPARE(m_frame->currentDeviceID(), m_dvr);
+        QCOMPARE(m_frame->currentChannel(), 2);
+        QCOMPARE(CConfigPageBase::_commonInfo.lDeviceID, m_dvr);
+        QCOMPARE(CConfigPageBase::_commonInfo.nChannel, 2);
+        QCOMPARE(CConfigPageBase::_commonInfo.nChannelNum, 8);
+        QCOMPARE(m_frame->expectedLength(37), 1372);
+        QCOMPARE(m_frame->expectedLength(71), 0);
+    }
+
+    void readAnswers_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("length"); // -2: no data
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList failed37{"notifyUpdateConfigResult(37,0)", "updateConfig(37,0)"};
+        QTest::newRow("record") << true << 2 << 37 << 1372 << 1 << QStringList{"updateConfig(37,1)"};
+        QTest::newRow("record one byte short") << true << 2 << 37 << 1371 << 1 << failed37;
+        QTest::newRow("record without data") << true << 2 << 37 << -2 << 1 << failed37;
+        QTest::newRow("record, other device") << false << 2 << 37 << 1372 << 1 << QStringList();
+        QTest::newRow("record, other channel") << true << 3 << 37 << 1372 << 1 << QStringList();
+        QTest::newRow("record, device entry") << true << -1 << 37 << 1372 << 1 << QStringList();
+        QTest::newRow("channel mode, any length") << true << 2 << 71 << 5 << 1 << QStringList{"updateConfig(71,1)"};
+        QTest::newRow("negative length") << true << 2 << 71 << -1 << 1
+                                         << QStringList{"notifyUpdateConfigResult(71,0)", "updateConfig(71,0)"};
+        QTest::newRow("remote channel, any channel")
+            << true << 5 << 64 << 216 << 1 << QStringList{"updateDigRemoteChannelConfig"};
+        QTest::newRow("remote search, channel -1")
+            << true << -1 << 65 << 3 << 1 << QStringList{"updateDigRemoteChannelSearchDevice"};
+        QTest::newRow("remote search, bound channel")
+            << true << 2 << 65 << 3 << 1 << QStringList{"updateDigRemoteChannelSearchDevice"};
+        QTest::newRow("remote search, other channel") << true << 5 << 65 << 3 << 1 << QStringList();
+        QTest::newRow("alarm input -1 is success") << true << 2 << 50 << 166952 << -1
+                                                   << QStringList{"updateConfig(50,1)"};
+        QTest::newRow("alarm input -1 short") << true << 2 << 50 << 100 << -1
+                                              << QStringList{"notifyUpdateConfigResult(50,0)", "updateConfig(50,0)"};
+        QTest::newRow("alarm input offline") << true << 2 << 50 << 166952 << -3
+                                             << QStringList{"notifyUpdateConfigResult(50,-3)", "updateConfig(50,0)"};
+        QTest::newRow("ddns status, failed") << true << 2 << 9 << 0 << -3 << QStringList{"updateDDNSStatus(9,-3)"};
+        QTest::newRow("camera log, any channel") << true << 6 << 355 << 10 << 1
+                                                 << QStringList{"updateDeviceExportIpcLog"};
+        QTest::newRow("export, any channel") << true << 6 << 359 << 10 << 1
+                                             << QStringList{"updateDeviceExportConfig(359)"};
+        QTest::newRow("wifi scan") << true << 2 << 22 << 4484 << 1 << QStringList{"getSeviceWifiDevices"};
+        QTest::newRow("exported config") << true << 2 << 69 << 65608 << 1
+                                         << QStringList{"updateDeviceExportConfig(69)", "updateConfig(69,1)"};
+        QTest::newRow("account list") << true << 2 << 62 << 727732 << 1 << QStringList{"updateUserManagerInfo"};
+        QTest::newRow("encode failed") << true << 2 << 41 << 0 << 0
+                                       << QStringList{"notifyUpdateConfigResult(41,0)", "updateConfig(41,0)"};
+    }
+
+    void readAnswers()
+    {
+        QFETCH(bool, bound);
+        QFETCH(int, channel);
+        QFETCH(int, type);
+        QFETCH(int, length);
+        QFETCH(int, result);
+        QFETCH(QStringList, expected);
+        QByteArray data(qMax(length, 1), '\x33');
+        m_frame->onDeviceConfigUpdate(bound ? m_dvr : m_ipc, channel, type, length == -2 ? nullptr : data.constData(),
+                                      length == -2 ? 0 : length, result);
+        QCOMPARE(take(), expected);
+    }
+
+    void saveResults_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("toastText");
+        const QString ask = "question";
+        auto saved = [](int t, int r) { return QString("notifySaveConfigResult(%1,%2)").arg(t).arg(r); };
+        QTest::newRow("pms clear") << true << 25 << 1 << QStringList{saved(25, 1), "updateNetPMSClearPhoneInfoNum"}
+                                   << "";
+        QTest::newRow("debug send") << true << 348 << 1 << QStringList{saved(348, 1)} << "Send Success";
+        QTest::newRow("debug send failed") << true << 348 << -1 << QStringList{saved(348, -1)} << "";
+        QTest::newRow("debug save") << true << 349 << 1 << QStringList{saved(349, 1)} << "Save Success";
+        QTest::newRow("mail test") << true << 6 << 1 << QStringList{saved(6, 1), "updateNetEmailTestResult"} << "";
+        QTest::newRow("ftp test") << true << 347 << -3 << QStringList{saved(347, -3), "updateNetFtpTestResult"} << "";
+        QTest::newRow("account, reboot") << true << 56 << -100
+                                         << QStringList{saved(56, -100), "updateUserManagerResult", ask} << "";
+        QTest::newRow("ddns register") << true << 10 << 1 << QStringList{saved(10, 1), "updateDDNSStatus(10,1)"} << "";
+        QTest::newRow("remote address") << true << 66 << 1
+                                        << QStringList{saved(66, 1), "updateDigitalChannelModifyDeviceIP"} << "";
+        QTest::newRow("long channel name") << true << 42 << -40 << QStringList{saved(42, -40)}
+                                           << "channel name is too long";
+        QTest::newRow("disk operation") << true << 36 << 0
+                                        << QStringList{saved(36, 0), "updateSaveOpertionStorageInfoResult"} << "";
+        QTest::newRow("import, reboot") << true << 69 << -100
+                                        << QStringList{saved(69, -100), "updateDeviceImportConfigResult"} << "";
+        QTest::newRow("defaults, reboot") << true << 40 << -100 << QStringList{saved(40, -100), ask} << "";
+        QTest::newRow("tcp timeout") << true << 2 << -4 << QStringList{saved(2, -4)} << "";
+        QTest::newRow("other device") << false << 40 << -100 << QStringList() << "";
+    }
+
+    void saveResults()
+    {
+        QFETCH(bool, bound);
+        QFETCH(int, type);
+        QFETCH(int, result);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, toastText);
+        m_frame->onDeviceConfigSaved(bound ? m_dvr : m_ipc, 2, type, result);
+        QStringList log = take();
+        if (!m_questions.isEmpty())
+            log << "question";
+        QCOMPARE(log, expected);
+        if (!toastText.isEmpty())
+            QCOMPARE(toast(), toastText);
+        if (!m_questions.isEmpty())
+            QCOMPARE(m_questions.first(), QString("Prompt|Save ConfigSuccess,Take effect affter reboot device,"
+                                                  "Whether to restart immediately?|Yes,No"));
+    }
+
+    void otherAnswersFollowTheBoundDevice()
+    {
+        m_frame->onDeviceConfigGetEncodeBitRateValue(m_ipc, 0, 0, QByteArray("x"), 1);
+        m_frame->onUpdateQualifiedRate(m_ipc, 0, 0, QByteArray("x"));
+        m_frame->onCapturePictureByDeviceConfig(m_ipc, 0, 0, "/tmp/a.jpg");
+        QCOMPARE(take(), QStringList());
+        m_frame->onDeviceConfigGetEncodeBitRateValue(m_dvr, 2, 0, QByteArray("x"), 1);
+        m_frame->onUpdateQualifiedRate(m_dvr, 2, 0, QByteArray("x"));
+        QCOMPARE(take(), (QStringList{"updateEncodeBitRateValue", "updateQualifiedRate"}));
+
+        // A rule snapshot goes to the rule editors; the next plain one to the picture pages.
+        m_frame->onCatchRulePicture(4);
+        m_frame->onCapturePictureByDeviceConfig(m_dvr, 2, 0, "/tmp/a.jpg");
+        m_frame->onCapturePictureByDeviceConfig(m_dvr, 2, 0, "/tmp/b.jpg");
+        m_frame->onCatchRulePicture(2);
+        m_frame->onCatchPicture();
+        m_frame->onCapturePictureByDeviceConfig(m_dvr, 2, 0, "/tmp/c.jpg");
+        settle();
+        QStringList log = take();
+        log.removeAll("updateCapturePic"); // snapshots the library itself answered meanwhile
+        QCOMPARE(log, QStringList{"updateRuleCapturePic(4)"});
+    }
+
+    void pageReadsThroughTheFrame()
+    {
+        QByteArray stored(1372, '\0');
+        for (int i = 0; i < stored.size(); ++i)
+            stored[i] = char(i * 7);
+        QVERIFY(m_logic->saveDeviceConfig(m_dvr, 2, 37, stored.data(), stored.size()) > 0);
+        settle();
+        take();
+        clearToast();
+
+        TestPage page(37, 1372);
+        page.show();
+        QCOMPARE(m_frame->pendingRequestCount(), 1);
+        QCOMPARE(page.record(), QByteArray(1372, '\0')); // the library writes elsewhere
+        settle();
+        QCOMPARE(m_frame->pendingRequestCount(), 0);
+        QCOMPARE(page.m_nAccepted, 1);
+        QCOMPARE(page.record(), stored);
+        QCOMPARE(page.m_lastCopy, stored);
+        QVERIFY(page.isEnabled());
+
+        // Saving the whole record: a timeout is told as a timeout.
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", -4);
+        QVERIFY(page.trySaveConfig());
+        settle();
+        QCOMPARE(toast(), QString("Record Config Save Config Timeout"));
+        QVERIFY(page.isEnabled());
+    }
+
+    void lateAnswerForThePreviousDeviceChangesNothing()
+    {
+        TestPage page(37, 1372);
+        page.show();
+        QCOMPARE(m_frame->pendingRequestCount(), 1);
+        // The operator picks another device before the answer is handled.
+        m_frame->onBindDeviceChannel(m_ipc, 0);
+        settle();
+        QCOMPARE(m_frame->pendingRequestCount(), 0);
+        QCOMPARE(page.m_nAccepted, 0);
+        QCOMPARE(page.record(), QByteArray(1372, '\0'));
+    }
+
+    void failuresReachThePage()
+    {
+        TestPage page(47, 90024);
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", -3);
+        page.show();
+        settle();
+        QCOMPARE(toast(), QString("Motion Detect Get Config Offline"));
+        QVERIFY(page.isEnabled());
+        QCOMPARE(page.m_nFailed, 1);
+        QVERIFY(!page.isConfigLoaded());
+
+        // Nothing is asked of the library without a bound device; the page is told.
+        m_frame->onBindDeviceChannel(0, 0);
+        QCOMPARE(m_frame->currentDeviceID(), 0L);
+        clearToast();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.hide();
+        page.show();
+        QCOMPARE(toast(), QString("Motion Detect Get Config Device Not Exist"));
+        QVERIFY(page.isEnabled());
+        m_frame->onSaveDeviceConfig(47, page.configBuffer(), page.configLength());
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY(calls.filter("DeviceConfig").isEmpty());
+        QCOMPARE(toast(), QString("Motion Detect Save Config Device Not Exist"));
+    }
+
+    void rebootOnlyWhenAnsweredYes()
+    {
+        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+            m_questions << ask.strText;
+            return 0;
+        };
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_frame->onDeviceConfigSaved(m_dvr, 2, 40, -100);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(calls.filter("Reboot").size(), 1);
+    }
+};
+
+KESTO_TEST(TestDeviceConfigRouting)
+#include "tst_deviceconfigrouting.moc"

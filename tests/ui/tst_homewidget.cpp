@@ -1,0 +1,233 @@
+#include "testregistry.h"
+
+#include "cbottomwidget.h"
+#include "cbuttonpanel.h"
+#include "cdropwidget.h"
+#include "cfuntoolbutton.h"
+#include "chomewidget.h"
+#include "cstylemanager.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Reaches the page's drop handler without a drag in progress.
+class DropPage : public CDropWidget
+{
+public:
+    using CDropWidget::dragEnterEvent;
+    using CDropWidget::dropEvent;
+};
+} // namespace
+
+class TestHomeWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_savedStyleDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A skin whose "Map" picture is 120 x 90; "Monitor" has no picture.
+        QVERIFY(QDir().mkpath(m_dir.path() + "/buttons"));
+        QImage map(120, 90, QImage::Format_ARGB32);
+        map.fill(Qt::blue);
+        QVERIFY(map.save(m_dir.path() + "/buttons/Map_normal.png"));
+        m_savedStyleDir = CStyleManager::_styleDir;
+        CStyleManager::_styleDir = m_dir.path();
+    }
+
+    void cleanupTestCase() { CStyleManager::_styleDir = m_savedStyleDir; }
+
+    void buttons_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("emitted");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("monitor sends the first live view") << 0 << 1 << "Monitor" << 2 << QSize(140, 100);
+        QTest::newRow("map keeps its id, picture size") << 2 << 50 << "Map" << 50 << QSize(120, 90);
+        QTest::newRow("config panel") << 1 << 13 << "DeviceConfig" << 13 << QSize(140, 100);
+    }
+
+    void buttons()
+    {
+        QFETCH(int, panel);
+        QFETCH(int, id);
+        QFETCH(QString, picture);
+        QFETCH(int, emitted);
+        QFETCH(QSize, size);
+        CHomeWidget home;
+        QCOMPARE(home.objectName(), QString("HomeWidget"));
+        QCOMPARE(home.appendButton(panel, picture, picture, QIcon(), id, picture), id);
+        QSignalSpy spy(&home, &CHomeWidget::selectedFuction);
+        auto* button = qobject_cast<CFunToolButton*>(home.panel(panel)->buttonGroup()->button(id));
+        QVERIFY(button);
+        QCOMPARE(button->size(), size);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toInt(), emitted);
+    }
+
+    void panelsInOrder()
+    {
+        CHomeWidget home;
+        QCOMPARE(home.appendButton(3, "x", "x", QIcon(), 7, "x"), -1);
+        QCOMPARE(home.panel(0)->title(), QString("General Functions"));
+        QCOMPARE(home.panel(1)->title(), QString("Config Manager"));
+        QCOMPARE(home.panel(2)->title(), QString("Extensions"));
+        auto* layout = home.layout();
+        QCOMPARE(layout->itemAt(0)->widget(), home.panel(0));
+        QCOMPARE(layout->itemAt(1)->widget(), home.panel(1));
+        QCOMPARE(layout->itemAt(2)->widget(), home.panel(2));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("12 characters stay") << "Camera Param" << "Camera Param";
+        QTest::newRow("break before the blank") << "System Config" << "System\n Config";
+        QTest::newRow("first blank from position 5") << "Video Analysis" << "Video\n Analysis";
+        QTest::newRow("blank before position 5 skipped") << "Log of the day" << "Log of\n the day";
+        QTest::newRow("no blank") << "BatchUpgradeTool" << "BatchUpgradeTool";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QCOMPARE(CButtonPanel::breakText(text), caption);
+        CButtonPanel panel;
+        const int id = panel.appendButton(text, "help", QIcon(), 4, QSize(140, 100), "Map");
+        auto* button = qobject_cast<CFunToolButton*>(panel.buttonGroup()->button(id));
+        QCOMPARE(button->captionLabel()->text(), caption);
+    }
+
+    void automaticIdsAreShared()
+    {
+        CButtonPanel::_index = 1;
+        CButtonPanel a;
+        CButtonPanel b;
+        QCOMPARE(a.appendButton("A", "", QIcon(), -1, QSize(10, 10), ""), 1);
+        QCOMPARE(b.appendButton("B", "", QIcon(), -1, QSize(10, 10), ""), 2);
+        QCOMPARE(a.appendButton("C", "", QIcon(), -1, QSize(10, 10), ""), 3);
+        QCOMPARE(a.appendButton("D", "", QIcon(), 40, QSize(10, 10), ""), 40);
+        QCOMPARE(CButtonPanel::_index, 4);
+    }
+
+    void helpTextFollowsMouse()
+    {
+        CButtonPanel panel;
+        panel.appendButton("One", "first tile", QIcon(), 1, QSize(50, 50), "Map");
+        panel.appendButton("Two", "second tile", QIcon(), 2, QSize(50, 50), "Map");
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel.buttonGroup()->button(1), &enter);
+        QCOMPARE(panel.helpText(), QString("first tile"));
+        QCoreApplication::sendEvent(panel.buttonGroup()->button(1), &leave);
+        QCoreApplication::sendEvent(panel.buttonGroup()->button(2), &enter);
+        QCOMPARE(panel.helpText(), QString("second tile"));
+        QCoreApplication::sendEvent(panel.buttonGroup()->button(2), &leave);
+        QVERIFY(panel.helpText().isEmpty());
+    }
+
+    void checkButton()
+    {
+        QWidget window;
+        auto* panel = new CButtonPanel(&window);
+        window.show();
+        panel->checkButton(); // no tiles: left as it is
+        QVERIFY(panel->isVisible());
+        panel->appendButton("One", "", QIcon(), 1, QSize(50, 50), "Map");
+        panel->appendButton("Two", "", QIcon(), 2, QSize(50, 50), "Map");
+        panel->setButtonHiden(1, true);
+        panel->setButtonHiden(99, true); // no such tile
+        panel->checkButton();
+        QVERIFY(panel->isVisible());
+        panel->setButtonHiden(2, true);
+        panel->checkButton();
+        QVERIFY(!panel->isVisible());
+        panel->setButtonHiden(2, false);
+        panel->checkButton();
+        QVERIFY(panel->isVisible());
+    }
+
+    void dropRules_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain text") << "text/plain" << QByteArray("x") << true;
+        QTest::newRow("empty id") << "id" << QByteArray() << true;
+        QTest::newRow("id of zero bytes") << "id" << QByteArray("\0abc", 4) << true;
+        QTest::newRow("id with text") << "id" << QByteArray("12") << false;
+        QTest::newRow("item rows") << "application/x-qabstractitemmodeldatalist" << QByteArray() << false;
+        QTest::newRow("live channel") << "realplayChannel_id" << QByteArray() << false;
+        QTest::newRow("window exchange") << "exchangeChannel_id" << QByteArray() << false;
+    }
+
+    void dropRules()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        DropPage page;
+        CDropWidget other;
+        QVERIFY(page.acceptDrops());
+        QMimeData data;
+        data.setData(format, bytes);
+        QCOMPARE(page.acceptsDrag(&data, &other), accepted);
+        QCOMPARE(page.acceptsDrag(&data, nullptr), accepted);
+        // A drag started in the page itself is always refused.
+        QVERIFY(!page.acceptsDrag(&data, &page));
+
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        page.dragEnterEvent(&enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        page.dropEvent(&drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        if (accepted)
+            QCOMPARE(drop.dropAction(), Qt::MoveAction);
+    }
+
+    void cursorResetOnEnter()
+    {
+        CDropWidget page;
+        page.setCursor(Qt::SizeFDiagCursor);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&page, &enter);
+        QCOMPARE(page.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void bottomStrip()
+    {
+        CBottomWidget strip;
+        QStringList texts;
+        for (QLabel* label : strip.findChildren<QLabel*>()) {
+            texts << label->text();
+            QVERIFY(label->styleSheet().contains("font-size:16px"));
+        }
+        QCOMPARE(texts, (QStringList{"User:", "admin", "Time:", "2014/12/20  12:00:00"}));
+    }
+};
+
+KESTO_TEST(TestHomeWidget)
+#include "tst_homewidget.moc"

@@ -1,0 +1,244 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cgloballogic.h"
+#include "ckestocipher.h"
+#include "clogindlg.h"
+#include "cmainini.h"
+#include "fancymessagebox.h"
+#include "globaldata.h"
+#include "qpnglineedit.h"
+
+#include "TavuTestControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The login dialog against the simulated library, whose administrator is admin / admin.
+class TestLoginDlg : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString iniValue(const QString& key) const
+    {
+        return QSettings(m_dir.path() + "/config.ini", QSettings::IniFormat).value(key).toString();
+    }
+    template <class T> static T* part(QWidget& dlg, const char* name) { return dlg.findChild<T*>(name); }
+    static QLineEdit* userField(QWidget& dlg) { return part<QLineEdit>(dlg, "UserName"); }
+    static QLineEdit* passwordField(QWidget& dlg) { return part<QLineEdit>(dlg, "Password"); }
+    static QCheckBox* rememberBox(QWidget& dlg) { return part<QCheckBox>(dlg, "CommonCheckButton"); }
+    static QComboBox* typeBox(QWidget& dlg) { return part<QComboBox>(dlg, "comboBoxAccountType"); }
+
+    static QString toast() { return FancyMessageBox::Instance()->text(); }
+    static void clearToast() { FancyMessageBox::Instance()->setText(QString()); }
+    static void remember(const QString& password, int type = 0)
+    {
+        CMainIni::setUser("admin", password.isEmpty() ? QString() : EncryptPasswordText(password), type);
+        CMainIni::setSavePassword(!password.isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        CMainIni::initData();
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        CGlobalLogic::Instance();
+    }
+
+    void cleanupTestCase()
+    {
+        CGlobalLogic::Uninstance();
+        CGlobalData::_User = "admin";
+        CMainIni::_currentUser = sUserinfo();
+        CMainIni::_bSavePassword = false;
+        CAppFolder::setPath(QString());
+    }
+
+    void init()
+    {
+        clearToast();
+        CGlobalData::_User.clear();
+    }
+
+    // Only the types the library offers are listed; the remembered type is found by its value.
+    void accountTypeByCapability_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("savedType");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("usedType");
+        QTest::addColumn<bool>("cloudLink");
+        QTest::newRow("local only") << 0x1 << 1 << QStringList{"Local"} << 0 << false;
+        QTest::newRow("cloud only") << 0x2 << 0 << QStringList{"Cloud"} << 1 << true;
+        QTest::newRow("saved ARSP found by value") << 0xB << 3 << QStringList{"Local", "Cloud", "ARSP"} << 3 << false;
+        QTest::newRow("saved type not offered") << 0xB << 2 << QStringList{"Local", "Cloud", "ARSP"} << 0 << false;
+        QTest::newRow("saved cloud") << 0x3 << 1 << QStringList{"Local", "Cloud"} << 1 << true;
+    }
+    void accountTypeByCapability()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, savedType);
+        QFETCH(QStringList, items);
+        QFETCH(int, usedType);
+        QFETCH(bool, cloudLink);
+        CMainIni::setUser("admin", QString(), savedType);
+        TavuTest_FixNextResult("Tavu_Client_GetPlatformCap", mask);
+        CLoginDlg dlg;
+        QStringList shown;
+        for (int i = 0; i < typeBox(dlg)->count(); ++i)
+            shown << typeBox(dlg)->itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(dlg.currentAccountType(), usedType);
+        QVERIFY(typeBox(dlg)->isHidden());
+        QCOMPARE(part<QLabel>(dlg, "labelRegister")->isVisibleTo(&dlg), cloudLink);
+        QCOMPARE(part<QLabel>(dlg, "labelNoAccount")->isVisibleTo(&dlg), cloudLink);
+    }
+
+    // The automatic login runs on the hidden dialog: it sets the current user and keeps the
+    // remembered login as it was.
+    void autoLogin_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("succeeds") << "admin" << true << QString();
+        QTest::newRow("wrong password") << "nimda" << false << "Invalid Password";
+    }
+    void autoLogin()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        remember(password);
+        const QString stored = iniValue("Login/password");
+        CLoginDlg dlg;
+        QCOMPARE(passwordField(dlg)->text(), password);
+        QCOMPARE(dlg.onAccept(), ok);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(toast(), message);
+        QCOMPARE(CGlobalData::_User, ok ? QString("admin") : QString());
+        QCOMPARE(iniValue("Login/password"), stored);
+        QCOMPARE(iniValue("Login/savepassword"), QString("true"));
+        sUserinfo current;
+        CMainIni::currentUser(current);
+        QCOMPARE(current.strUserName, QString("admin"));
+        QCOMPARE(current.strPassword, stored);
+    }
+
+    // A login from the shown dialog remembers the password only enciphered, and only when asked.
+    void rememberedPassword_data()
+    {
+        QTest::addColumn<bool>("rememberIt");
+        QTest::newRow("remember") << true;
+        QTest::newRow("forget") << false;
+    }
+    void rememberedPassword()
+    {
+        QFETCH(bool, rememberIt);
+        remember(QString());
+        CLoginDlg dlg;
+        QVERIFY(passwordField(dlg)->text().isEmpty());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        userField(dlg)->setText("admin");
+        QTest::keyClicks(passwordField(dlg), "admin");
+        rememberBox(dlg)->setChecked(rememberIt);
+        QTest::keyClick(passwordField(dlg), Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(CGlobalData::_User, QString("admin"));
+
+        const QString stored = iniValue("Login/password");
+        QCOMPARE(iniValue("Login/savepassword"), rememberIt ? QString("true") : QString("false"));
+        if (!rememberIt) {
+            QVERIFY(stored.isEmpty());
+            return;
+        }
+        QVERIFY(!stored.contains("admin"));
+        QVERIFY(QRegExp("[0-9A-F]+").exactMatch(stored));
+        QString plain;
+        QVERIFY(DecryptPasswordText(stored, plain));
+        QCOMPARE(plain, QString("admin"));
+
+        CLoginDlg next;
+        QCOMPARE(passwordField(next)->text(), QString("admin"));
+    }
+
+    // A remembered password of 32 three-byte characters (longer than the cipher's usual 96-byte
+    // buffers) comes back whole.
+    void rememberedLongPassword()
+    {
+        const QString password(32, QChar(0x20AC));
+        const QByteArray bytes = password.toLocal8Bit();
+        QCOMPARE(bytes.size(), 96);
+        QByteArray cipher(2 * ((bytes.size() & ~7) + 8) + 1, '\0');
+        EncryptStringEX(bytes.constData(), cipher.data());
+        CMainIni::setUser("admin", QString::fromLatin1(cipher.constData()), 0);
+        CMainIni::setSavePassword(true);
+        CLoginDlg dlg;
+        QCOMPARE(passwordField(dlg)->text(), password);
+    }
+
+    void emptyUserIsRefused()
+    {
+        CLoginDlg dlg;
+        userField(dlg)->clear();
+        QVERIFY(!dlg.onAccept());
+        QCOMPARE(toast(), QString("Identification failed: user is empty!"));
+    }
+
+    void registerLink_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("https") << "https://cloud.example.com/signup?a=1&b=<2>"
+                               << "<a href=\"https://cloud.example.com/signup?a=1&amp;b=%3C2%3E\">Register</a>";
+        QTest::newRow("quote") << "http://cloud.example.com/\"onmouseover=\"x"
+                               << "<a href=\"http://cloud.example.com/%22onmouseover=%22x\">Register</a>";
+        QTest::newRow("script") << "javascript:alert(1)" << "Register";
+        QTest::newRow("file") << "file:///etc/passwd" << "Register";
+        QTest::newRow("empty") << "" << "Register";
+    }
+    void registerLink()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, html);
+        QCOMPARE(CLoginDlg::registerLinkHtml(url), html);
+    }
+
+    void pngLineEdit()
+    {
+        QLineEdit plain;
+        auto* icon = new QPngLineEdit(&plain, "user.png");
+        QCOMPARE(plain.findChildren<QToolButton*>().size(), 1);
+        QCOMPARE(plain.textMargins().left(), 40);
+        QVERIFY(!icon->rightButton());
+
+        QLineEdit password;
+        password.resize(200, 40);
+        auto* withRight = new QPngLineEdit(&password, "lock.png", true, "eye");
+        QVERIFY(withRight->rightButton());
+        QCOMPARE(withRight->rightButton()->objectName(), QString("PasswordToolButton"));
+        QCOMPARE(withRight->rightButton()->pos(), QPoint(160, 0));
+        QSignalSpy spy(withRight, &QPngLineEdit::clickedRightBtn);
+        withRight->rightButton()->click();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+    }
+};
+
+KESTO_TEST(TestLoginDlg)
+#include "tst_logindlg.moc"

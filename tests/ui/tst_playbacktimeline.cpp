@@ -1,0 +1,307 @@
+#include "testregistry.h"
+#include "tst_devicetreefixture.h"
+
+#include "cplaybackrecordtime.h"
+#include "ctimeaxle.h"
+#include "ctimepanel.h"
+#include "ctimepanelitem.h"
+#include "cstylemanager.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <cstring>
+
+using namespace DeviceTreeTest;
+
+namespace {
+
+QDateTime at(int day, int h, int m = 0, int s = 0)
+{
+    return QDateTime(QDate(2023, 11, day), QTime(h, m, s));
+}
+
+tagTavu_RecordInfo record(long dev, int channel, const QDateTime& begin, const QDateTime& end, int type = 3)
+{
+    tagTavu_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.lDeviceID = dev;
+    r.nChannel = channel;
+    r.nRemote = 1;
+    r.nRecordType = type;
+    r.nBeginTime = time_t(begin.toSecsSinceEpoch());
+    r.nEndTime = time_t(end.toSecsSinceEpoch());
+    qstrncpy(r.szFileName, begin.toString("hhmmss").toLatin1().constData(), sizeof r.szFileName);
+    return r;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, int x, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(x, 5), w->mapToGlobal(QPoint(x, 5)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// True when the event was consumed.
+bool sendWheel(QWidget* w, int delta)
+{
+    QWheelEvent event(QPointF(10, 5), w->mapToGlobal(QPoint(10, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    return QApplication::sendEvent(w, &event);
+}
+
+void resizeNow(QWidget* w, int width)
+{
+    const QSize old = w->size();
+    w->resize(width, 40);
+    QResizeEvent event(w->size(), old);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestPlaybackTimeLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    Site m_site;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.setUp());
+        QVERIFY(m_site.waitOnline());
+    }
+
+    void cleanupTestCase() { Site::tearDown(); }
+
+    void init() { clearToast(); }
+
+    void axisMapping()
+    {
+        CTimeAxle axis;
+        const int margin = int(axis.margin());
+        resizeNow(&axis, 1200 + 2 * margin);
+        QCOMPARE(axis.axisWidth(), 1200.0);
+        QCOMPARE(axis.centreX(), 600.0);
+        QCOMPARE(axis.tickSpacing(), 100);
+        QCOMPARE(axis.secondsPerPixel(), 72.0);
+        axis.setDate(QDate(2023, 11, 14));
+        const QDateTime noon = at(14, 12);
+        QCOMPARE(axis.centreTime(), noon);
+        QCOMPARE(axis.timeToPixel(noon), 600 + margin - 3);
+        QCOMPARE(axis.timeToPixel(at(14, 14)), 700 + margin - 3);
+        QCOMPARE(axis.pixelToTime(600 + margin - 1), noon);
+        QCOMPARE(axis.pixelToTime(700 + margin - 1), at(14, 14));
+        // A time without a date lies on the date shown.
+        QCOMPARE(axis.timeToPixel(QDateTime(QDate(), QTime(14, 0))), 700 + margin - 3);
+
+        // Dragging whole label spacings moves the centre by whole ticks.
+        axis.updateAxle(100);
+        QCOMPARE(axis.dragOffset(), 100);
+        QCOMPARE(axis.centreTime(), at(14, 10));
+        QCOMPARE(axis.pixelToTime(700 + margin - 1), noon);
+        axis.updateAxle(-100);
+        QCOMPARE(axis.centreTime(), noon);
+    }
+
+    void zoomLevels()
+    {
+        CTimeAxle axis;
+        resizeNow(&axis, 1200 + 2 * int(axis.margin()));
+        axis.updateAxle(10);
+        const double ranges[] = {86400, 43200, 21600, 10800, 5400, 5400};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(axis.range(), ranges[i]);
+            QCOMPARE(axis.tick(), ranges[i] / 12);
+            QCOMPARE(axis.secondsPerPixel(), ranges[i] / 1200);
+            axis.halfRange();
+        }
+        QCOMPARE(axis.dragOffset(), 160);
+        for (int i = 0; i < 5; ++i)
+            axis.doubleRange();
+        QCOMPARE(axis.range(), 86400.0);
+        QCOMPARE(axis.dragOffset(), 10);
+    }
+
+    void narrowAxisPaintsNothing_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("below the margins") << 5;
+        QTest::newRow("tick spacing 0") << 40;
+        QTest::newRow("tick spacing 1") << 80;
+    }
+
+    void narrowAxisPaintsNothing()
+    {
+        QFETCH(int, width);
+        CTimeAxle axis;
+        resizeNow(&axis, width);
+        QVERIFY(axis.secondsPerPixel() > 0);
+        axis.grab(); // must return
+        axis.updateAxle(-5000000);
+        axis.grab();
+        axis.updateAxle(10000000);
+        axis.grab();
+        QVERIFY(axis.pixelToTime(3).isValid());
+        (void)axis.timeToPixel(at(14, 1));
+    }
+
+    void panelRowsAndClicks()
+    {
+        CTimePanel panel;
+        panel.resize(800, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(panel.itemCount(), 4);
+        QCOMPARE(panel.itemText(0), QString("(1)"));
+        QCOMPARE(panel.currentIndex(), 0);
+        panel.addItem(QString());
+        QCOMPARE(panel.itemText(4), QString("(5)"));
+        panel.setItemExtentText(1, "Front DVR-2");
+        QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
+        panel.addTime(1, at(14, 1), at(14, 2), Qt::green);
+        panel.clear(1);
+        QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
+        QVERIFY(panel.item(1)->sections().isEmpty());
+        panel.clear(-1);
+        QCOMPARE(panel.itemText(1), QString("(2)"));
+        panel.addTime(9, at(14, 1), at(14, 2), Qt::green); // ignored
+
+        QSignalSpy times(&panel, &CTimePanel::currentTimeChanged);
+        CTimePanelItem* row = panel.item(2);
+        const int startOffset = panel.axle()->dragOffset();
+        // A small movement (4 px, even back and forth) is a click.
+        sendMouse(row, QEvent::MouseButtonPress, 100, Qt::LeftButton);
+        sendMouse(row, QEvent::MouseMove, 106, Qt::NoButton);
+        sendMouse(row, QEvent::MouseMove, 104, Qt::NoButton);
+        sendMouse(row, QEvent::MouseButtonRelease, 104, Qt::NoButton);
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.first().at(0).toInt(), 2);
+        QCOMPARE(times.first().at(1).toDateTime(), panel.pixelToTime(104));
+        // Five pixels with the left button held drag the ruler and do not click.
+        sendMouse(row, QEvent::MouseButtonPress, 100, Qt::LeftButton);
+        sendMouse(row, QEvent::MouseMove, 105, Qt::LeftButton);
+        sendMouse(row, QEvent::MouseButtonRelease, 105, Qt::NoButton);
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(panel.axle()->dragOffset(), startOffset + 5);
+        // A release on the ruler never clicks.
+        sendMouse(panel.axle(), QEvent::MouseButtonPress, 100, Qt::LeftButton);
+        sendMouse(panel.axle(), QEvent::MouseButtonRelease, 100, Qt::NoButton);
+        QCOMPARE(times.count(), 1);
+
+        // The wheel zooms and is consumed; at 24 h zooming out changes nothing.
+        QVERIFY(sendWheel(row, 120));
+        QCOMPARE(panel.axle()->range(), 86400.0);
+        QVERIFY(!panel.hoverText().isEmpty());
+        sendWheel(row, 7); // step 0 zooms in
+        QCOMPARE(panel.axle()->range(), 43200.0);
+        panel.grab();
+    }
+
+    void rowsAndMidnightCut()
+    {
+        CPlaybackRecordTime time(256, nullptr);
+        time.onClearRecordList();
+        const long dvr = m_site.dvr;
+        time.onRecordSearched(dvr, 1, record(dvr, 1, at(14, 23), at(15, 1)), 1);
+        time.onRecordSearched(dvr, 4, record(dvr, 4, at(14, 9), at(14, 10), 2), 1);
+        QCOMPARE(time.lastRowInUse(), 1);
+        CTimePanel* panel = time.timePanel();
+        QCOMPARE(panel->itemText(0), QString("(1) Front DVR-2"));
+        QCOMPARE(panel->itemText(1), QString("(2) Front DVR-5"));
+        QCOMPARE(panel->item(0)->sections().first().span.second, at(14, 23, 59, 59));
+        QCOMPARE(panel->item(1)->sections().first().color, CStyleManager::color(RecordMotion));
+        QCOMPARE(time.day(), QDate(2023, 11, 14));
+        QCOMPARE(panel->item(0)->currentTime(), at(14, 23));
+        QCOMPARE(panel->item(1)->currentTime(), at(14, 9)); // the earliest begin so far
+
+        // Nine rows at most: a tenth device channel is dropped, the others keep their rows.
+        for (int ch = 0; ch < 8; ++ch)
+            time.onRecordSearched(dvr, ch, record(1000 + ch, 0, at(14, 3), at(14, 4)), 1);
+        QCOMPARE(time.rowRecords(8).size(), 1);
+        QVERIFY(time.lastRowInUse() >= 9);
+        time.onRecordSearched(dvr, 1, record(dvr, 1, at(14, 5), at(14, 6)), 1);
+        QCOMPARE(time.rowRecords(0).size(), 2);
+        QCOMPARE(panel->itemCount(), 9);
+
+        // Played directly, the record is drawn past midnight.
+        time.onPlayRecordsDirect(0, {record(dvr, 1, at(14, 23), at(15, 1))});
+        QCOMPARE(panel->item(0)->sections().size(), 1);
+        QCOMPARE(panel->item(0)->sections().first().span.second, at(15, 1));
+
+        time.onRecordSearched(dvr, 2, tagTavu_RecordInfo(), -1);
+        QCOMPARE(toast(), QString("Front DVRchannel:3no record file"));
+        time.onClearRecordList();
+        QCOMPARE(time.lastRowInUse(), -1);
+        QCOMPARE(panel->itemText(0), QString("(1)"));
+    }
+
+    void seekCollection()
+    {
+        CPlaybackRecordTime time(256, nullptr);
+        const long dvr = m_site.dvr;
+        const auto a = record(dvr, 0, at(14, 10), at(14, 10, 30));
+        const auto b = record(dvr, 0, at(14, 11), at(14, 11, 30));
+        const auto c = record(dvr, 0, at(14, 12), at(14, 12, 30));
+        time.onRecordSearched(dvr, 0, c, 1);
+        time.onRecordSearched(dvr, 0, a, 1);
+        time.onRecordSearched(dvr, 0, b, 1);
+        auto later = record(dvr, 1, at(14, 11), at(14, 13));
+        time.onRecordSearched(dvr, 1, later, 1);
+        // Same begin second: the later record replaces the earlier one.
+        auto replaced = later;
+        replaced.nEndTime += 60;
+        time.onRecordSearched(dvr, 1, replaced, 1);
+        QCOMPARE(time.rowRecords(1).size(), 1);
+        QCOMPARE(time.rowRecords(1).first().nEndTime, replaced.nEndTime);
+
+        QSignalSpy play(&time, &CPlaybackRecordTime::playRecords);
+        auto names = [&](int i) {
+            QStringList out;
+            for (const auto& r : play.at(i).at(1).value<QList<Tavu_RecordInfo>>())
+                out << QString(r.szFileName);
+            return out.join(',');
+        };
+        time.onSeekTime(0, at(14, 10, 15));
+        QCOMPARE(play.count(), 1);
+        QCOMPARE(names(0), QString("100000,110000,120000"));
+        QCOMPARE(play.at(0).at(2).toDateTime(), at(14, 10, 15));
+        time.onSeekTime(0, at(14, 10, 45)); // a gap: the next file and the later ones
+        QCOMPARE(names(1), QString("110000,120000"));
+        time.onSeekTime(0, at(14, 9));   // before the first file
+        time.onSeekTime(0, at(14, 13));  // after the last
+        time.onSeekTime(5, at(14, 10));  // a row not in use
+        QCOMPARE(play.count(), 2);
+
+        // Sync play: every row in use from the clicked time; rows that begin later are skipped.
+        time.onSynPlayStateChanged(2);
+        time.onSeekTime(0, at(14, 10, 15));
+        QCOMPARE(play.count(), 3);
+        time.onSeekTime(1, at(14, 12, 10));
+        QCOMPARE(play.count(), 5);
+        QCOMPARE(play.at(3).at(0).toInt(), 0);
+        QCOMPARE(play.at(4).at(0).toInt(), 1);
+
+        time.onSynPlayStateChanged(0);
+        play.clear();
+        time.onPlayRecord(1);
+        QCOMPARE(play.count(), 1);
+        QVERIFY(play.first().at(2).toDateTime().isNull());
+        time.onPlayRecordsDirect(3, {a});
+        time.onClearRecordList();
+        time.onRecordSearched(dvr, 0, a, 1);
+        time.onRecordSearched(dvr, 1, tagTavu_RecordInfo(), -2);
+        time.onPlayRecordsDirect(1, {});
+        time.onPlayRecord(0);
+        QCOMPARE(play.count(), 2);
+    }
+};
+
+KESTO_TEST(TestPlaybackTimeLine)
+#include "tst_playbacktimeline.moc"

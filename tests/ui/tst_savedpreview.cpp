@@ -1,0 +1,271 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cfuncwidgetmanager.h"
+#include "cgloballogic.h"
+#include "cmainini.h"
+#include "cpreviewfile.h"
+#include "globaldata.h"
+#include "savedpreview.h"
+
+#include "TavuTestControl.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// Stands in for a live-view page. Only a real live view takes a window count (the live-view
+// tests check that); the restore must still open the page and queue its windows.
+class LivePageStandIn : public QWidget
+{
+    Q_OBJECT
+};
+
+using Windows = QList<QList<int>>; // WndNo, DeviceID, Channel, Stream, Record, Audio
+
+Windows windowsOf(const CPreviewFile::Page& page)
+{
+    Windows out;
+    for (const CPreviewFile::Window& w : page.windows)
+        out << QList<int>{w.nWndNo, int(w.lDeviceID), w.nChannel, w.nStream, w.bRecord, w.bAudio};
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+// Takes every queued restart of the channels 0 to 15 of a device.
+QList<QList<int>> takeQueue(long deviceId)
+{
+    QList<QList<int>> out;
+    for (int channel = 0; channel < 16; ++channel) {
+        int wnd = 0, stream = 0;
+        bool record = false, audio = false;
+        while (CGlobalData::Instance()->NeedResumePreview(deviceId, channel, wnd, stream, record, audio))
+            out << QList<int>{channel, wnd, stream};
+    }
+    return out;
+}
+} // namespace
+
+class TestSavedPreview : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString file() const { return m_dir.path() + "/preview.xml"; }
+
+    static void resetPages()
+    {
+        CGlobalData* data = CGlobalData::Instance();
+        for (int p = 0; p < 4; ++p) {
+            data->SetRealWidgetShowed(p, false);
+            data->SetRealWidgetPlayWndCount(p, 0);
+        }
+        while (!data->GetRealPlayingList().isEmpty())
+            data->RemoveRealPlayingDevice(data->GetRealPlayingList().first());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        CMainIni::initData();
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+    }
+
+    void cleanupTestCase()
+    {
+        resetPages();
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager::setPageFactory(2, nullptr);
+        CFuncWidgetManager::setPageFactory(3, nullptr);
+        CGlobalLogic::Uninstance();
+        CAppFolder::setPath(QString());
+    }
+
+    void cleanup() { resetPages(); }
+
+    // Open pages in page order with their playing windows; playback windows and windows of
+    // closed pages are left out; record and sound are not kept.
+    void saveFromState()
+    {
+        CGlobalData* data = CGlobalData::Instance();
+        data->SetRealWidgetShowed(2, true);
+        data->SetRealWidgetPlayWndCount(2, 4);
+        data->SetRealWidgetShowed(0, true);
+        data->SetRealWidgetPlayWndCount(0, 1);
+        data->InsertRealPlayingDevice(5001, 3, 130, 1, true, true);
+        data->InsertRealPlayingDevice(5000, 0, 70, 0, false, false);
+        data->InsertRealPlayingDevice(5000, 1, 300, 0, false, false); // playback
+        data->InsertRealPlayingDevice(5000, 2, 64, 0, false, false);  // page 1 is not open
+        data->InsertRealPlayingDevice(5002, 7, 128, 1, false, false);
+        QVERIFY(save_resume_preview(m_dir.path()));
+
+        QFile raw(file());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray text = raw.readAll();
+        QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
+        QVERIFY(text.contains("<page PageNo=\"0\" WndCount=\"1\" Detach=\"0\" Actived=\"0\" />"));
+        QVERIFY(text.contains("<Monitor WndNo=\"130\" DeviceID=\"5001\" Channel=\"3\" Stream=\"1\" Record=\"0\" Audio=\"0\" />"));
+
+        QList<CPreviewFile::Page> pages;
+        QVERIFY(CPreviewFile::read(file(), &pages));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].nPageNo, 0);
+        QCOMPARE(pages[0].nWndCount, 1);
+        QVERIFY(pages[0].windows.isEmpty());
+        QCOMPARE(pages[1].nPageNo, 2);
+        QCOMPARE(pages[1].nWndCount, 4);
+        QCOMPARE(windowsOf(pages[1]), (Windows{{130, 5001, 3, 1, 0, 0}, {128, 5002, 7, 1, 0, 0}}));
+    }
+
+    void noPageOpen()
+    {
+        QVERIFY(save_resume_preview(m_dir.path()));
+        QList<CPreviewFile::Page> pages{CPreviewFile::Page()};
+        QVERIFY(CPreviewFile::read(file(), &pages));
+        QVERIFY(pages.isEmpty());
+    }
+
+    void writeReadRoundTrip()
+    {
+        CPreviewFile::Page one;
+        one.nPageNo = 1;
+        one.nWndCount = 9;
+        CPreviewFile::Window a;
+        a.nWndNo = 64;
+        a.lDeviceID = 0x7fffffffffL; // wider than 32 bits
+        a.nChannel = 5;
+        a.nStream = 1;
+        a.bRecord = true;
+        one.windows << a;
+        a.nWndNo = 127;
+        a.lDeviceID = 12;
+        a.bRecord = false;
+        a.bAudio = true;
+        one.windows << a;
+        QVERIFY(CPreviewFile::write(file(), {one}));
+        QList<CPreviewFile::Page> back;
+        QVERIFY(CPreviewFile::read(file(), &back));
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back[0].nWndCount, 9);
+        QCOMPARE(back[0].windows.size(), 2);
+        QCOMPARE(back[0].windows[0].lDeviceID, 0x7fffffffffL);
+        QCOMPARE(back[0].windows[0].bRecord, true);
+        QCOMPARE(back[0].windows[1].nWndNo, 127);
+        QCOMPARE(back[0].windows[1].bAudio, true);
+    }
+
+    void writeFailsIntoMissingFolder()
+    {
+        QVERIFY(!CPreviewFile::write(m_dir.path() + "/no/such/folder/preview.xml", {}));
+    }
+
+    void malformed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut off") << QByteArray("<?xml version=\"1.0\"?><preview><page PageNo=\"0\" WndCount=\"4\">"
+                                               "<Monitor WndNo=\"0\" DeviceID=\"5000\" Channel=\"0\"");
+        QTest::newRow("not xml") << QByteArray("PageNo=0 WndNo=0");
+        QTest::newRow("no preview") << QByteArray("<other><page PageNo=\"0\"><Monitor WndNo=\"0\" DeviceID=\"5000\" "
+                                                  "Channel=\"0\" Stream=\"0\"/></page></other>");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe<preview>", 12);
+    }
+    void malformed()
+    {
+        QFETCH(QByteArray, text);
+        writeFile(file(), text);
+        QList<CPreviewFile::Page> pages;
+        QVERIFY(!CPreviewFile::read(file(), &pages));
+        parse_resume_preview(m_dir.path(), nullptr);
+        QVERIFY(takeQueue(5000).isEmpty());
+    }
+
+    void missingFile()
+    {
+        QFile::remove(file());
+        QList<CPreviewFile::Page> pages;
+        QVERIFY(!CPreviewFile::read(file(), &pages));
+        parse_resume_preview(m_dir.path(), nullptr);
+        QVERIFY(takeQueue(5000).isEmpty());
+    }
+
+    // Pages outside 0 to 3, windows of another page and incomplete entries are skipped; values
+    // read like atoi; device ids in 64 bits.
+    void badEntriesIgnored()
+    {
+        writeFile(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><preview>"
+                          "<page PageNo=\"7\" WndCount=\"4\"><Monitor WndNo=\"448\" DeviceID=\"1\" Channel=\"0\"/></page>"
+                          "<page PageNo=\"-1\" WndCount=\"4\"/>"
+                          "<page WndCount=\"4\"/>"
+                          "<page PageNo=\"1abc\" WndCount=\"x\">"
+                          "<Monitor WndNo=\"65\" DeviceID=\"4294967301\" Channel=\"2\" Stream=\"1\" Record=\"3\"/>"
+                          "<Monitor WndNo=\"3\" DeviceID=\"9\" Channel=\"0\"/>"
+                          "<Monitor WndNo=\"66\" Channel=\"0\"/>"
+                          "<Other WndNo=\"67\" DeviceID=\"9\" Channel=\"0\"/>"
+                          "</page></preview>");
+        QList<CPreviewFile::Page> pages;
+        QVERIFY(CPreviewFile::read(file(), &pages));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].nPageNo, 1);
+        QCOMPARE(pages[0].nWndCount, 0);
+        QCOMPARE(pages[0].windows.size(), 1);
+        QCOMPARE(pages[0].windows[0].lDeviceID, 4294967301L);
+        QCOMPARE(pages[0].windows[0].nWndNo, 65);
+        QCOMPARE(pages[0].windows[0].bRecord, true);
+        QCOMPARE(pages[0].windows[0].bAudio, false);
+    }
+
+    // Restoring opens the pages through the registry and queues every window for its device.
+    void restoreQueuesWindows()
+    {
+        LivePageStandIn* pages[2] = {nullptr, nullptr};
+        CFuncWidgetManager::setPageFactory(2, [&pages](int) { return pages[0] = new LivePageStandIn; });
+        CFuncWidgetManager::setPageFactory(3, [&pages](int) { return pages[1] = new LivePageStandIn; });
+
+        CGlobalData* data = CGlobalData::Instance();
+        data->SetRealWidgetShowed(0, true);
+        data->SetRealWidgetPlayWndCount(0, 4);
+        data->SetRealWidgetShowed(1, true);
+        data->SetRealWidgetPlayWndCount(1, 9);
+        data->InsertRealPlayingDevice(6000, 1, 2, 1, false, false);
+        data->InsertRealPlayingDevice(6000, 3, 70, 0, false, false);
+        QVERIFY(save_resume_preview(m_dir.path()));
+        resetPages();
+
+        parse_resume_preview(m_dir.path(), nullptr);
+        QVERIFY(pages[0] && pages[1]);
+        QCOMPARE(takeQueue(6000), (QList<QList<int>>{{1, 2, 1}, {3, 70, 0}}));
+        delete pages[0];
+        delete pages[1];
+    }
+
+    void groupByPage()
+    {
+        REAL_PLAY_INFO a, b, c;
+        a.WndNo = 5;
+        b.WndNo = 300;
+        c.WndNo = 63;
+        QMap<int, QList<REAL_PLAY_INFO*>*> map;
+        splitRealPlayInfoByPage({&a, &b, &c}, map);
+        QCOMPARE(map.keys(), (QList<int>{0, 4}));
+        QCOMPARE(*map[0], (QList<REAL_PLAY_INFO*>{&a, &c}));
+        QCOMPARE(*map[4], (QList<REAL_PLAY_INFO*>{&b}));
+        qDeleteAll(map);
+    }
+};
+
+KESTO_TEST(TestSavedPreview)
+#include "tst_savedpreview.moc"

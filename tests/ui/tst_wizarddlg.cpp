@@ -1,0 +1,193 @@
+#include "testregistry.h"
+
+#include "cappfolder.h"
+#include "cgloballogic.h"
+#include "cmainini.h"
+#include "cmessagebox.h"
+#include "cmodelmanager.h"
+#include "cuserfolder.h"
+#include "cwaitingwidget.h"
+#include "cwizarddlg.h"
+
+#include "TavuTestControl.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWizardDlg : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QStandardItemModel* searchModel() { return CModelManager::Instance()->getModel(ModelType_SearchedDevices); }
+
+    // A LAN search row as the device models make it; the group sits in column 5 behind a vendor
+    // column, as it does with more than one vendor.
+    static void addFound(const QString& address)
+    {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 6; ++c)
+            row << new QStandardItem;
+        row[0]->setData(address, 266);
+        row[0]->setData(34567, 267);
+        row[0]->setData("SN", 268);
+        row[0]->setData("ID", 269);
+        row[0]->setData(0, 270);
+        row[0]->setData("admin", 274);
+        row[0]->setData(QString(), 275);
+        row[0]->setData(0, 278);
+        row[4]->setData(2, 270);
+        row[5]->setData(0, 278);
+        searchModel()->appendRow(row);
+    }
+
+    static QStringList addresses()
+    {
+        QStringList out;
+        for (int r = 0; r < searchModel()->rowCount(); ++r)
+            out << searchModel()->item(r, 0)->data(266).toString();
+        return out;
+    }
+
+    static int addCalls()
+    {
+        int n = 0;
+        for (const QString& call : TavuTest_TakeCalls())
+            n += call.startsWith("Tavu_Client_AddDeviceByIP") ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        CMainIni::initData();
+        CMainIni::setWizardShownTime(1);
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        CModelManager::Instance();
+    }
+
+    void cleanupTestCase()
+    {
+        CMessageBox::s_fnAnswer = nullptr;
+        TavuTest_RecordCalls(false);
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        CAppFolder::setPath(QString());
+        CMainIni::initData();
+    }
+
+    void init() { searchModel()->removeRows(0, searchModel()->rowCount()); }
+
+    // Three devices found, the second refused (its address is already taken by the first): the
+    // first and third are added and leave the list; the device manager opens after the countdown.
+    void automaticAdd()
+    {
+        addFound("192.168.1.10");
+        addFound("192.168.1.10");
+        addFound("192.168.1.11");
+        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        CWizardDlg wizard;
+        QSignalSpy action(&wizard, &CWizardDlg::sig_action);
+        QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
+        wizard.onNext();
+        QCOMPARE(action.size(), 1);
+        QCOMPARE(action.at(0).at(0).toInt(), 6);
+        QCOMPARE(addresses(), QStringList{"192.168.1.10"});
+        QCOMPARE(added.size(), 2);
+        // Devices added by the wizard are named by their address.
+        QCOMPARE(QByteArray(added.at(1).at(0).value<Tavu_DeviceInfo>().szDevName), QByteArray("192.168.1.11"));
+        const QString userIni = CUserFolder::path("admin") + "/config.ini";
+        QCOMPARE(QSettings(userIni, QSettings::IniFormat).value("System/automodifyip").toBool(), true);
+        for (const Tavu_DeviceInfo& d : {added.at(0).at(0).value<Tavu_DeviceInfo>(), added.at(1).at(0).value<Tavu_DeviceInfo>()})
+            CGlobalLogic::Instance()->removeDevice(d.lDeviceID);
+    }
+
+    void declinedWarningStillOpensDeviceManager()
+    {
+        addFound("192.168.1.10");
+        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CWizardDlg wizard;
+        QSignalSpy action(&wizard, &CWizardDlg::sig_action);
+        wizard.onNext();
+        QCOMPARE(action.size(), 1);
+        QCOMPARE(addresses().size(), 1);
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    }
+
+    // Closing the wizard ends its countdown; Escape on the countdown adds nothing.
+    void rejectStopsCountdown()
+    {
+        CWizardDlg wizard;
+        wizard.countdown()->start();
+        QVERIFY(wizard.countdown()->isCounting());
+        wizard.reject();
+        QVERIFY(!wizard.countdown()->isCounting());
+
+        addFound("192.168.1.10");
+        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        QTimer::singleShot(100, [&wizard] { wizard.countdown()->reject(); });
+        QSignalSpy action(&wizard, &CWizardDlg::sig_action);
+        wizard.onNext();
+        QCOMPARE(action.size(), 1);
+        QCOMPARE(addresses().size(), 1);
+    }
+
+    // Adding lets the event loop run; a second run asked for meanwhile does not start.
+    void addLoopNotReentered()
+    {
+        addFound("192.168.1.12");
+        addFound("192.168.1.13");
+        CWizardDlg wizard;
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QMetaObject::invokeMethod(&wizard, "onAddAllNearbyDevice", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&wizard, "onAddAllNearbyDevice", Qt::QueuedConnection);
+        wizard.onAddAllNearbyDevice();
+        QCOMPARE(addCalls(), 2);
+        QVERIFY(addresses().isEmpty());
+        TavuTest_RecordCalls(false);
+    }
+
+    void dontShowNextTime()
+    {
+        CMainIni::setShowWizard(true);
+        CWizardDlg wizard;
+        wizard.findChild<QCheckBox*>("checkBoxDontShow")->setChecked(true);
+        for (QToolButton* button : wizard.findChildren<QToolButton*>()) {
+            if (button->text() == "Cancel")
+                button->click();
+        }
+        QCOMPARE(QSettings(CMainIni::iniFile(), QSettings::IniFormat).value("GUI/showwizard").toBool(), false);
+        QVERIFY(!CMainIni::isShowWizard());
+        CMainIni::setShowWizard(true);
+    }
+
+    void groupColumn()
+    {
+        QStandardItemModel model;
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 5; ++c)
+            row << new QStandardItem;
+        row[4]->setData(7, 278);
+        model.appendRow(row);
+        QCOMPARE(CWizardDlg::searchRowGroupId(&model, 0), 7);
+        addFound("10.0.0.1");
+        searchModel()->item(0, 5)->setData(3, 278);
+        QCOMPARE(CWizardDlg::searchRowGroupId(searchModel(), 0), 3);
+    }
+};
+
+KESTO_TEST(TestWizardDlg)
+#include "tst_wizarddlg.moc"
