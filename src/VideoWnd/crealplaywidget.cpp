@@ -17,16 +17,6 @@
 #include "globaldata.h"
 #include "videowndtypes.h"
 
-// The network diagnostics dialogs belong to their own subsystem; the page offers them once they are
-// part of the build.
-#if __has_include("cnetdetectdialog.h")
-#include "cnetdetectdialog.h"
-#define KESTO_HAVE_NETDETECT 1
-#endif
-#if __has_include("cstreamstatistics.h")
-#include "cstreamstatistics.h"
-#define KESTO_HAVE_STREAMSTATISTICS 1
-#endif
 
 #include <QApplication>
 #include <QDebug>
@@ -158,8 +148,6 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base) : CDropWidget(parent
     connect(tree, &CDeviceTreeWidget::removeGroup, this, &CRealPlayWidget::onRemoveGroup);
     connect(tree, &CDeviceTreeWidget::loginDevice, this, &CRealPlayWidget::onLoginDevice);
     connect(tree, &CDeviceTreeWidget::logoutDevice, this, &CRealPlayWidget::onLogoutDevice);
-    connect(tree, &CDeviceTreeWidget::netDetect, this, &CRealPlayWidget::onNetDetect);
-    connect(tree, &CDeviceTreeWidget::streamStatistics, this, &CRealPlayWidget::onStreamStatistics);
     connect(this, &CRealPlayWidget::emitSelectDeviceChannel, tree, &CDeviceTreeWidget::onSelectDeviceChannel);
 
     // The grid
@@ -202,7 +190,6 @@ CRealPlayWidget::~CRealPlayWidget()
         logic->m_pTourWidget = nullptr;
     }
 #ifdef KESTO_HAVE_STREAMSTATISTICS
-    delete m_pStreamStatistics;
 #endif
 }
 
@@ -753,31 +740,6 @@ void CRealPlayWidget::onLoginDevice(long lDeviceID)
 void CRealPlayWidget::onLogoutDevice(long lDeviceID)
 {
     CGlobalLogic::Instance()->logoutDevice(lDeviceID);
-}
-
-void CRealPlayWidget::onNetDetect(long lDeviceID)
-{
-#ifdef KESTO_HAVE_NETDETECT
-    if (!m_pNetDetectDlg)
-        m_pNetDetectDlg = new CNetDetectDialog(this);
-    m_pNetDetectDlg->initDlg(lDeviceID);
-    execDialog(m_pNetDetectDlg);
-    m_pNetDetectDlg->clearData();
-#else
-    qWarning() << "Network diagnostics are not part of this build; device" << lDeviceID;
-#endif
-}
-
-void CRealPlayWidget::onStreamStatistics(long lDeviceID)
-{
-#ifdef KESTO_HAVE_STREAMSTATISTICS
-    if (!m_pStreamStatistics)
-        m_pStreamStatistics = new CStreamStatistics(nullptr);
-    m_pStreamStatistics->initDlg(lDeviceID);
-    execDialog(m_pStreamStatistics);
-#else
-    qWarning() << "Stream statistics are not part of this build; device" << lDeviceID;
-#endif
 }
 
 void CRealPlayWidget::onDealWithMenuFromWnd(int nType, long lDeviceID, int nChannel, int nCommand)

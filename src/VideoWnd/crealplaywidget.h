@@ -12,8 +12,6 @@ class CDisplayWidget;
 class CSystemState;
 class CVToolBtnPanel;
 class CVideoColorDlg;
-class CNetDetectDialog;
-class CStreamStatistics;
 class QDialog;
 class QDrag;
 class QHideEvent;
@@ -100,8 +98,6 @@ public slots:
     void onRemoveGroup(long lGroupID);
     void onLoginDevice(long lDeviceID);
     void onLogoutDevice(long lDeviceID);
-    void onNetDetect(long lDeviceID);
-    void onStreamStatistics(long lDeviceID);
 
 signals:
     void emitChangeWindowMode(int n);
@@ -133,7 +129,5 @@ private:
     CDisplayWidget* m_pDisplayWidget = nullptr;
     CVToolBtnPanel* m_pToolPanel = nullptr;
     QToolButton* m_pToggleButton = nullptr;
-    CNetDetectDialog* m_pNetDetectDlg = nullptr;     // child of the page, made on first use
-    CStreamStatistics* m_pStreamStatistics = nullptr; // no parent, made on first use, freed with the page
     CVideoColorDlg* m_pColorDlg = nullptr;           // child of the page, made on first use
 };

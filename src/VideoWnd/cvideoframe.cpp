@@ -1,5 +1,7 @@
 #include "cvideoframe.h"
 
+#include "videowndtypes.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -441,13 +443,14 @@ void CVideoFrame::dropEvent(QDropEvent* event)
     if (!pMime)
         return;
     if (pMime->hasFormat(QLatin1String(kRealplayFormat))) {
-        const QStringList parts =
-            QString::fromLocal8Bit(pMime->data(QLatin1String(kRealplayFormat))).split(QLatin1Char('_'), Qt::KeepEmptyParts);
-        const long lDeviceID = parts.value(0).toLong();
-        // A payload without the channel part names no channel.
-        const int nChannel = parts.size() > 1 ? parts.at(1).toInt() : -1;
+        // Only a payload naming a device above 0 and a channel of 0 or more, both as numbers,
+        // opens anything: a text that is not a number never stands for device or channel 0.
+        long lDeviceID = 0;
+        int nChannel = -1;
+        const bool bValid =
+            VideoWndDrag::parseChannelPayload(pMime->data(QLatin1String(kRealplayFormat)), &lDeviceID, &nChannel);
         qDebug() << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
-        if (lDeviceID > 0 && nChannel >= 0)
+        if (bValid)
             emit sig_openVideoByDrag(lDeviceID, nChannel);
     } else if (pMime->hasFormat(QLatin1String(kExchangeFormat))) {
         const int nWndNo = QString::fromLocal8Bit(pMime->data(QLatin1String(kExchangeFormat))).toInt();

@@ -67,6 +67,7 @@ QAction* addEntry(QMenu* menu, const QString& text, int op)
 }
 } // namespace
 
+bool CDeviceTree::s_bNetDiagnostics = false;
 std::function<bool(const QUrl&)> CDeviceTree::s_fnOpenUrl = [](const QUrl& url) {
     return QDesktopServices::openUrl(url);
 };
@@ -292,7 +293,8 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
                     if (hasRight(Op_EditDeviceName))
                         addEntry(menu, tr("Edit Device Name"), Op_EditDeviceName);
                     addEntry(menu, tr("Sync The System Time"), Op_SyncTime);
-                    addEntry(menu, tr("Stream Statistics"), Op_StreamStatistics);
+                    if (s_bNetDiagnostics)
+                        addEntry(menu, tr("Stream Statistics"), Op_StreamStatistics);
                     if (hasRight(Op_Config))
                         addEntry(menu, tr("Config"), Op_Config);
                     if (hasRight(Op_ResetConfig))
@@ -308,7 +310,7 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
         addEntry(menu, tr("OpenAll By Main Stream"), Op_OpenAllMain);
         addEntry(menu, tr("OpenAll By Sub Stream"), Op_OpenAllSub);
         addEntry(menu, tr("CloseAll Channels"), Op_CloseAll);
-        if (isOwnVendor(roleInt(index, RoleVendor))) {
+        if (isOwnVendor(roleInt(index, RoleVendor)) && s_bNetDiagnostics) {
             addEntry(menu, tr("Stream Statistics"), Op_StreamStatistics);
             Tavu_DeviceInfo info;
             if (readDevice(id, &info) && info.bNetDetect != 0)

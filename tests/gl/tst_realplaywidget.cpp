@@ -417,8 +417,6 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         // Straight to the frame: the application would route drops through its drag manager.
         static_cast<QObject*>(frame)->event(&drop);
-        if (QByteArray(QTest::currentDataTag()) == "text channel")
-            QEXPECT_FAIL("", "the video frame reads a channel that is not a number as channel 0", Continue);
         QCOMPARE(anyPlayingIn(2), valid);
         if (valid)
             QVERIFY(playingIn(2, m_dvr, channel));

@@ -83,6 +83,8 @@ private:
                 CModelManager::Instance()->onRealPlayStarted(idOf(p[1]), p[2].toInt(), p[3].toInt());
             else if (p[0] == "nosource") // nosource:device:channel
                 Site::channel(idOf(p[1]), p[2].toInt())->setData(0, CModelManager::Role_HasSource);
+            else if (p[0] == "nodiagnostics") // the network diagnostics pages are not built in
+                CDeviceTree::s_bNetDiagnostics = false;
         }
     }
 
@@ -94,6 +96,8 @@ private:
                 CModelManager::Instance()->onRealPlayStoped(idOf(p[1]), p[2].toInt());
             else if (p[0] == "nosource")
                 Site::channel(idOf(p[1]), p[2].toInt())->setData(1, CModelManager::Role_HasSource);
+            else if (p[0] == "nodiagnostics")
+                CDeviceTree::s_bNetDiagnostics = true;
         }
     }
 
@@ -114,6 +118,7 @@ private slots:
     {
         m_openUrl = CDeviceTree::s_fnOpenUrl;
         m_runMenu = CDeviceTree::s_fnRunMenu;
+        CDeviceTree::s_bNetDiagnostics = true; // the menus as they are once every page exists
         QVERIFY(m_site.setUp());
         QVERIFY(m_site.waitOnline());
         QVERIFY(!Site::online(m_site.offline));
@@ -334,6 +339,12 @@ private slots:
                            "Stream Statistics=27",     "Net Detect=26",           "Edit Device Name=14",
                            "Reboot Device=9",          "Sync The System Time=11", "Config=17",
                            "Reset Config=8",           "Logout=23",               "Delete Device=10"};
+        QTest::newRow("recorder without the diagnostics pages")
+            << 0 << "dev:dvr" << "nodiagnostics"
+            << QStringList{"OpenAll By Main Stream=3", "OpenAll By Sub Stream=4", "CloseAll Channels=5",
+                           "Edit Device Name=14",      "Reboot Device=9",         "Sync The System Time=11",
+                           "Config=17",                "Reset Config=8",          "Logout=23",
+                           "Delete Device=10"};
         QTest::newRow("recorder of other vendor")
             << 0 << "dev:foreign" << ""
             << QStringList{"OpenAll By Main Stream=3", "OpenAll By Sub Stream=4", "CloseAll Channels=5",
