@@ -322,13 +322,13 @@ void CMainIni::initData()
     _DeviceVendor = ini.value("DefaultDeviceInfo/Vendor", "Pellam").toString();
     _DeviceDefaultPort = ini.value("DefaultDeviceInfo/DefaultPort", "34567").toString();
     _DeviceDefaultUser = ini.value("DefaultDeviceInfo/DefaultUser", "admin").toString();
-    // The proposed device password is kept enciphered like every other stored password; a text that
-    // does not decipher proposes no password.
+    // The proposed device password is kept enciphered like every other stored password. A file
+    // written before passwords were enciphered holds it in clear: that text is still proposed.
     const QString pwdCipher = ini.value("DefaultDeviceInfo/DefaultPwd", QString()).toString();
     QString pwd;
     if (!pwdCipher.isEmpty() && !DecryptPasswordText(pwdCipher, pwd)) {
-        qWarning() << "CMainIni: DefaultDeviceInfo/DefaultPwd is not an enciphered password; ignored";
-        pwd.clear();
+        qWarning() << "CMainIni: DefaultDeviceInfo/DefaultPwd is kept in clear; store it enciphered";
+        pwd = pwdCipher;
     }
     _DeviceDefaultPwd = pwd;
     _nAlarmInfoNum = ini.value("System/MaxAlarmInfoNum", 30000).toInt();

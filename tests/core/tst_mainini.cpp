@@ -349,9 +349,9 @@ private slots:
         QCOMPARE(user.nType, 1);
         QVERIFY(CMainIni::isAutoLogin());
         QCOMPARE(CMainIni::DeviceDefaultPwd(), QStringLiteral("dev pass"));
-        // A proposal kept in clear is not taken as a password.
+        // A proposal kept in clear by an older file is still proposed.
         loadWith({{"DefaultDeviceInfo/DefaultPwd", "plain"}});
-        QVERIFY(CMainIni::DeviceDefaultPwd().isEmpty());
+        QCOMPARE(CMainIni::DeviceDefaultPwd(), QStringLiteral("plain"));
     }
 
     void alarmIdIsNotLoaded()
