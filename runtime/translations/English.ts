@@ -2,9 +2,2877 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomePage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrom Helpline:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddDeviceDialog</name>
+    <message>
+        <source>Modify Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddViewProjectDlg</name>
+    <message>
+        <source>Add View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input view name please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input view name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum character limit is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View name can&apos;t contains American single quotes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPeriodWeekDayWidget</name>
+    <message>
+        <source>Section Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBatchUpgradeWidget</name>
+    <message>
+        <source>Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade files (*.bin);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select upgrade file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>CBottomWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2014/12/20  12:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCapsLockTipsLineEdit</name>
+    <message>
+        <source>Caps Lock On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCaptureDialog</name>
+    <message>
+        <source>Capture Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCheckGroupWidget</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorControl</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetDefault</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorControlWidget</name>
+    <message>
+        <source>VideoColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConfigPageBase</name>
+    <message>
+        <source>TCP/IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Intelligent Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The config has not been read from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this time  must be greater than 0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopInfoTipWidget</name>
+    <message>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click to see the messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceBackupFile</name>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a device backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown element &quot;%1&quot; in the device backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device %1 of the backup file lacks a value or holds an invalid one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of device %1 in the backup file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceConfigPanel</name>
+    <message>
+        <source>General Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceConfigWidget</name>
+    <message>
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to restart immediately?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManagerWidget</name>
+    <message>
+        <source>Added Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searched Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6 Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All: %1  Online: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully exported device congfig file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure exported device congfig file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure imported device config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTree</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AscendingOrder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DescendingOrder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync all device System Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Realplay Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Realplay Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync The System Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenAll By Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenAll By Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloseAll Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Not Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to remove device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name length mast less than 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name length can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name can&apos;t contains American single quotes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name is already exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name edit success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name edit failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name is Empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum character limit is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name Eidt Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTreeWidget</name>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTitle</name>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogWidget</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskConfig</name>
+    <message>
+        <source>CDiskConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R/W Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Only Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read/Wirte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record StartTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record EndTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a storage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During formatting, please be patient and do not perform other operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are You Sure to Execute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just read the disk can not be partitioned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partition success,Need to reboot!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format has finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save config failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskPartitionWidget</name>
+    <message>
+        <source>Partiton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record partition size can not be less than 1G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap partition size can not be less than 1G</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayCoverSetTool</name>
+    <message>
+        <source>CDisplayCoverSetTool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayWidget</name>
+    <message>
+        <source>Press the key &apos;ESC&apos; to exit the full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disk has been set yet, go to set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Recrod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadByTimeDialog</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begin time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin time must be earlier end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadByTimeFinishedDialog</name>
+    <message>
+        <source>Open file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFuncWidgetManager</name>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load picture failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>View Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Support Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Talk Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual alarm success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual alarm failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Point Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Point Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tour Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear device log success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear device log error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of serial number previews reaches the maximum limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHomeWidget</name>
+    <message>
+        <source>General Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKestoMainWidget</name>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoginDlg</name>
+    <message>
+        <source>Account Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LICENSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identification failed: user is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainIni</name>
     <message>
         <source>CloudID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainTabBar</name>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application of a new version is released, click to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CModelManager</name>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exteranl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoAnalyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk  Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pswd Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altessa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellam Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellam Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellam Lite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unprocess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorWidget</name>
+    <message>
+        <source>Fish Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Proportion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMyCloudWidget</name>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud ID Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayBackViewWidget</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayViewWidget</name>
+    <message>
+        <source>1/8X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/4X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/2X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8X</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackRecordFace</name>
+    <message>
+        <source>Up Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBClick To Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackRecordList</name>
+    <message>
+        <source>the record is downloading, please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per Page </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function does not support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk sleep and wake up, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Type Not Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a record file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sure to cancel download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current channel is being downloaded, please waiting!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackRecordTime</name>
+    <message>
+        <source>Function does not support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk sleep and wake up, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has not record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchDevice</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOAlarmPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionAlarmPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RegularPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ManualPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IdximgPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CarNoPic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoAnalysePic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some record is searching, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time mode can only search record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select One Channel Please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels playback is supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackToolBtnPanel</name>
+    <message>
+        <source>Sync Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(*.h264 *.h265 *.h265x *.avi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackWidget</name>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device %1 channel %2 is playing, close this channel first please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this window is playing, please close video first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(*.h264 *.h265 *.h265x *.avi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPointTourDialog</name>
+    <message>
+        <source>CPointTourDialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay time must be more than 5 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add preset succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete preset succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear preset succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPtzCtrlPanel</name>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZoomReduce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZoomAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IrisReduce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IrisAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FocusReduce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FocusAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRealPlayWidget</name>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please stop tour first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Not Enough !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remaining memory is not enough to open all channels of the device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View is added success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edd view error,no video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edd view error,name is exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read view info error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tour projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to restart device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to restore device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordConfig</name>
+    <message>
+        <source>CRecordConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordLen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreRecord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record length must be between 0 and %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pre-record time must be between 0 and %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record length can&apos;t empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record length can&apos;t equal zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSnapConfig</name>
+    <message>
+        <source>CSnapConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Snap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pre-snap count must be between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSnapScheduleConfig</name>
+    <message>
+        <source>CSnapScheduleConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breviary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimePoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PicStor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 has no timed snapshot plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of time configurations cannot be more than 256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time interval cannot be less than 5s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20,6 +2888,708 @@
     </message>
     <message>
         <source>Memory State: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimePanel</name>
+    <message>
+        <source>(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimePeriodWeekDayWidget</name>
+    <message>
+        <source>Section Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimePeriodWidget</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTitleBar</name>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTourConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Tour List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tour project cann&apos;t more the 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please stop tour first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTourInfoList</name>
+    <message>
+        <source>Tour Task List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please stop tour first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name length can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name length mast less than 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name is already exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name edit success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name edit failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTourProjectConfig</name>
+    <message>
+        <source>Tour Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StayTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save And Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbinding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read tour project failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel has been binded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Window Num is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind at least one camera !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stay time max more than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour name already exist !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name can&apos;t contains American single quotes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum character limit is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tour project cann&apos;t more the 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTourViewWidget</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserAuthorityWidget</name>
+    <message>
+        <source>User Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceManger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClientLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClientConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserInfoWidget</name>
+    <message>
+        <source>CUserInfoWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to Setup the User Rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>√</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be longer than 64 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user name an not begin with &amp;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name can not contain &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input username please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two input password inconsistency!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user was exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User edit error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserListWidget</name>
+    <message>
+        <source>CUserListWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the user %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVRToolWidget</name>
+    <message>
+        <source>Ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball_Hat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball_Bowl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle_2R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid_4R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid_1O_5R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid_1L_2R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid_3R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVToolBtnPanel</name>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change window mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoColorDlg</name>
+    <message>
+        <source>Video Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IrcutClose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IrcutOpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Acutance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Acutance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Video Color Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Unbinding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWaitingWidget</name>
+    <message>
+        <source>10(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a way to add some devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for the program to automatically add nearby devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterWidget</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSubWidget</name>
+    <message>
+        <source>VR Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideBar</name>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoColor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
