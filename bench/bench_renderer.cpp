@@ -1,14 +1,19 @@
 // Measures what the client's video renderer costs per picture. A feeder thread hands I420 pictures to
 // 16 windows of 1920x1080 and then to 64 windows of 704x576, 25 pictures per second per window, the way
 // the device library does (a direct call of the frame's delivery slot on the library's thread). The
-// pictures are made before the run, so producing them costs nothing during it.
+// pictures are made before the run, so producing them costs nothing during it. Every window has
+// pictures of its own in memory, as it would with one camera stream each: sources shared by all
+// windows would sit in the processor's cache and make whichever path reads them look cheaper than
+// it is with real video.
 //
-// For each set of windows it runs twice in this process: once with the client's frames (the copy on
-// delivery, then on the GUI thread the copy of the newest picture, the texture upload and the draw)
-// and once with a bare frame that uploads the delivered picture straight from the feeder's memory with
-// glTexSubImage2D and draws it with the same kind of shader. It prints the cost per picture of each and
-// their ratio (the aim is 1.3 or less), and how many pictures each dropped (delivered, but replaced by
-// a newer one before a paint took it).
+// For each set of windows it runs three kinds of frame in this process: the client's frames (the copy
+// on delivery, then on the GUI thread the texture upload and the draw); a bare frame that uploads the
+// delivered picture straight from the feeder's memory with glTexSubImage2D and draws it with the same
+// kind of shader; and that bare frame keeping one copy of the picture the plainest way. The cost per picture of each is the time its delivery call takes on
+// the feeder thread plus the time of its paint events (upload, draw and the buffer swap that shows the
+// window) per picture shown. It prints each, split into delivery and paint, the client's ratio to the
+// straight upload (the aim is 1.3 or less) and to the one-copy frame, and how many pictures each dropped (delivered, but replaced by a newer one before a
+// paint took it).
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per run, default 3]
@@ -27,9 +32,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -85,15 +92,21 @@ private:
     PaintClock* m_clock;
 };
 
-// The reference: uploads the newest delivered picture straight from the sender's memory.
+// The references. Straight: uploads the newest delivered picture from the sender's memory, which only
+// works because the feeder's pictures outlive the call. Copying: the plainest frame that keeps the
+// picture as a library's frame must (its buffer is gone once the delivery returns): one copy under a
+// lock on delivery, the upload from that copy under the same lock.
 class BareFrame : public QGLWidget, protected QOpenGLFunctions
 {
 public:
-    BareFrame(PaintClock* clock, int width, int height)
+    BareFrame(PaintClock* clock, int width, int height, bool copying)
         : m_clock(clock)
         , m_width(width)
         , m_height(height)
+        , m_copying(copying)
     {
+        if (m_copying)
+            m_copy.resize(static_cast<size_t>(width) * height * 3 / 2);
     }
     ~BareFrame() override
     {
@@ -107,8 +120,14 @@ public:
     void deliver(const unsigned char* picture)
     {
         ++m_delivered;
-        if (m_pending.exchange(picture) != nullptr)
+        if (m_copying) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            std::memcpy(m_copy.data(), picture, m_copy.size());
+            if (m_pending.exchange(m_copy.data()) != nullptr)
+                ++m_dropped;
+        } else if (m_pending.exchange(picture) != nullptr) {
             ++m_dropped;
+        }
         QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
     }
 
@@ -149,6 +168,9 @@ protected:
     void paintGL() override
     {
         glClear(GL_COLOR_BUFFER_BIT);
+        std::unique_lock<std::mutex> lock(m_mutex, std::defer_lock);
+        if (m_copying)
+            lock.lock();
         const unsigned char* picture = m_pending.exchange(nullptr);
         if (picture) {
             const unsigned char* planes[3] = {picture, picture + m_width * m_height,
@@ -163,6 +185,8 @@ protected:
             ++m_uploads;
             m_shown = true;
         }
+        if (lock.owns_lock())
+            lock.unlock();
         if (!m_shown)
             return;
         m_program->bind();
@@ -189,6 +213,9 @@ private:
     PaintClock* m_clock;
     const int m_width;
     const int m_height;
+    const bool m_copying;
+    std::mutex m_mutex;                // copying only: guards m_copy
+    std::vector<unsigned char> m_copy; // copying only: the kept picture
     std::atomic<const unsigned char*> m_pending{nullptr};
     std::atomic<long> m_delivered{0};
     std::atomic<long> m_dropped{0};
@@ -198,7 +225,7 @@ private:
     GLuint m_textures[3] = {0, 0, 0};
 };
 
-// A few different pictures of one size: moving colour bands.
+// Pictures of one size: moving colour bands.
 std::vector<std::vector<unsigned char>> makePictures(int width, int height, int count)
 {
     std::vector<std::vector<unsigned char>> pictures(count);
@@ -209,23 +236,25 @@ std::vector<std::vector<unsigned char>> makePictures(int width, int height, int 
             std::fill_n(p.begin() + static_cast<long>(y) * width, width,
                         static_cast<unsigned char>(16 + ((y + k * 8) % 220)));
         const size_t chroma = static_cast<size_t>(width / 2) * (height / 2);
-        std::fill_n(p.begin() + static_cast<long>(width) * height, chroma, static_cast<unsigned char>(64 + k * 16));
+        std::fill_n(p.begin() + static_cast<long>(width) * height, chroma, static_cast<unsigned char>(64 + (k % 8) * 16));
         std::fill_n(p.begin() + static_cast<long>(width) * height + chroma, chroma,
-                    static_cast<unsigned char>(192 - k * 16));
+                    static_cast<unsigned char>(192 - (k % 8) * 16));
     }
     return pictures;
 }
 
+// Each window's pictures: window w uses pictures w * kVariants ... w * kVariants + kVariants - 1.
+const int kVariants = 2;
+
 // Calls deliver(window, picture) for every window 25 times a second until stop is set.
-void feed(int windows, int variants, const std::atomic<bool>& stop, long* late,
-          const std::function<void(int, int)>& deliver)
+void feed(int windows, const std::atomic<bool>& stop, long* late, const std::function<void(int, int)>& deliver)
 {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(40000);
     auto next = Clock::now();
     for (long tick = 0; !stop; ++tick) {
         for (int w = 0; w < windows; ++w)
-            deliver(w, static_cast<int>((tick + w) % variants));
+            deliver(w, w * kVariants + static_cast<int>(tick % kVariants));
         next += period;
         if (Clock::now() > next)
             ++*late;
@@ -244,7 +273,7 @@ void runFor(double seconds)
 
 struct Result {
     double perPicture = 0; // seconds
-    double copyPart = 0;   // of which the copy on delivery (client frames only)
+    double copyPart = 0;   // of which the delivery call (for the client frames, the copy)
     long delivered = 0;
     long shown = 0;
     long dropped = 0;
@@ -267,7 +296,7 @@ QWidget* makeGrid(int windows, const std::function<QWidget*(QWidget*)>& make)
 
 Result runClient(int windows, int width, int height, double seconds)
 {
-    const auto pictures = makePictures(width, height, 4);
+    const auto pictures = makePictures(width, height, windows * kVariants);
     const int size = width * height * 3 / 2;
     PaintClock clock;
     std::vector<TimedFrame*> frames;
@@ -290,7 +319,7 @@ Result runClient(int windows, int width, int height, double seconds)
     for (TimedFrame* frame : frames)
         uploadsBefore.push_back(frame->uploadCount());
     std::thread feeder([&] {
-        feed(windows, 4, stop, &late, [&](int w, int k) {
+        feed(windows, stop, &late, [&](int w, int k) {
             QElapsedTimer timer;
             timer.start();
             frames[w]->slot_BufferChange(reinterpret_cast<unsigned long>(pictures[k].data()), width, height, size);
@@ -317,13 +346,13 @@ Result runClient(int windows, int width, int height, double seconds)
     return r;
 }
 
-Result runBare(int windows, int width, int height, double seconds)
+Result runBare(int windows, int width, int height, double seconds, bool copying)
 {
-    const auto pictures = makePictures(width, height, 4);
+    const auto pictures = makePictures(width, height, windows * kVariants);
     PaintClock clock;
     std::vector<BareFrame*> frames;
     std::unique_ptr<QWidget> grid(makeGrid(windows, [&](QWidget* parent) {
-        auto* frame = new BareFrame(&clock, width, height);
+        auto* frame = new BareFrame(&clock, width, height, copying);
         frame->setParent(parent);
         frames.push_back(frame);
         return frame;
@@ -331,10 +360,16 @@ Result runBare(int windows, int width, int height, double seconds)
     runFor(0.5);
 
     long late = 0;
+    double deliverSeconds = 0; // feeder thread until joined
     std::atomic<bool> stop{false};
     const double paintBefore = clock.seconds;
     std::thread feeder([&] {
-        feed(windows, 4, stop, &late, [&](int w, int k) { frames[w]->deliver(pictures[k].data()); });
+        feed(windows, stop, &late, [&](int w, int k) {
+            QElapsedTimer timer;
+            timer.start();
+            frames[w]->deliver(pictures[k].data());
+            deliverSeconds += timer.nsecsElapsed() / 1e9;
+        });
     });
     runFor(seconds);
     stop = true;
@@ -349,8 +384,10 @@ Result runBare(int windows, int width, int height, double seconds)
         r.dropped += frame->dropped();
     }
     r.late = late;
-    if (r.shown > 0)
-        r.perPicture = (clock.seconds - paintBefore) / r.shown;
+    if (r.shown > 0 && r.delivered > 0) {
+        r.copyPart = deliverSeconds / r.delivered;
+        r.perPicture = r.copyPart + (clock.seconds - paintBefore) / r.shown;
+    }
     return r;
 }
 
@@ -374,27 +411,37 @@ Result combine(const std::vector<Result>& runs)
     return sum;
 }
 
-// The two kinds run in turns, three times each, so that a busy moment of the machine does not
-// weigh on one kind only.
+// The kinds run in turns, three times each, so that a busy moment of the machine does not weigh on
+// one kind only.
 void report(const char* label, int windows, int width, int height, double seconds)
 {
     std::vector<Result> clientRuns;
     std::vector<Result> bareRuns;
+    std::vector<Result> copyingRuns;
     for (int round = 0; round < 3; ++round) {
         clientRuns.push_back(runClient(windows, width, height, seconds));
-        bareRuns.push_back(runBare(windows, width, height, seconds));
+        bareRuns.push_back(runBare(windows, width, height, seconds, false));
+        copyingRuns.push_back(runBare(windows, width, height, seconds, true));
     }
     const Result client = combine(clientRuns);
     const Result bare = combine(bareRuns);
+    const Result copying = combine(copyingRuns);
     std::printf("%s: %d windows of %dx%d at 25 fps, 3 runs of %.1f s each\n", label, windows, width, height, seconds);
     const char* const line =
         "  %s: %8.3f ms per picture (median), %ld delivered, %ld shown, %ld dropped, %ld late ticks\n";
     std::printf(line, "client renderer", client.perPicture * 1000, client.delivered, client.shown, client.dropped,
                 client.late);
     std::printf(line, "bare upload    ", bare.perPicture * 1000, bare.delivered, bare.shown, bare.dropped, bare.late);
-    std::printf("  client copy on delivery: %.3f ms of it\n", client.copyPart * 1000);
+    std::printf(line, "bare, one copy ", copying.perPicture * 1000, copying.delivered, copying.shown, copying.dropped,
+                copying.late);
+    const char* const split = "  %s: delivery %.3f ms + paint %.3f ms\n";
+    std::printf(split, "client renderer", client.copyPart * 1000, (client.perPicture - client.copyPart) * 1000);
+    std::printf(split, "bare upload    ", bare.copyPart * 1000, (bare.perPicture - bare.copyPart) * 1000);
+    std::printf(split, "bare, one copy ", copying.copyPart * 1000, (copying.perPicture - copying.copyPart) * 1000);
     if (bare.perPicture > 0)
-        std::printf("  ratio client / bare: %.2fx (target 1.30x or less)\n", client.perPicture / bare.perPicture);
+        std::printf("  ratio client / bare upload: %.2fx (target 1.30x or less)\n", client.perPicture / bare.perPicture);
+    if (copying.perPicture > 0)
+        std::printf("  ratio client / bare with one copy: %.2fx\n", client.perPicture / copying.perPicture);
     std::fflush(stdout);
 }
 

@@ -13,7 +13,11 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QStringList>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -55,6 +59,39 @@ const char* const kFragmentShader =
     "               1.13983, -0.58060, 0.0) * yuv;\n"
     "    gl_FragColor = vec4(rgb, 1.0);\n"
     "}\n";
+
+// Copies a delivered picture into the frame's buffer. The copy is read back only once, by the next
+// paint's upload on the GUI thread, so large pictures are written with streaming stores that bypass
+// the cache: that spares reading the destination in before overwriting it, a third of the copy's
+// memory traffic, and copy plus upload together come out faster than with a plain copy.
+void copyPicture(unsigned char* pDest, const unsigned char* pSource, size_t nBytes)
+{
+#if defined(__SSE2__)
+    const size_t kStreamFrom = 256 * 1024;
+    if (nBytes >= kStreamFrom) {
+        size_t i = 0;
+        for (; i < nBytes && (reinterpret_cast<uintptr_t>(pDest + i) & 15) != 0; ++i)
+            pDest[i] = pSource[i];
+        for (; i + 64 <= nBytes; i += 64) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 48));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 16), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 32), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 48), d);
+        }
+        // Streaming stores are weakly ordered: the fence makes them visible before the buffer is
+        // published under the frame lock.
+        _mm_sfence();
+        if (i < nBytes)
+            std::memcpy(pDest + i, pSource + i, nBytes - i);
+        return;
+    }
+#endif
+    std::memcpy(pDest, pSource, nBytes);
+}
 
 // Frames that are alive, so that an end-of-video report for a frame already destroyed is ignored
 // instead of touching freed memory.
@@ -145,6 +182,8 @@ void CVideoFrame::clearPictureLocked()
     m_nHeight = 0;
     m_nSize = 0;
     m_pVideoData.reset();
+    m_pSpare.reset();
+    ++m_nGeneration;
     m_bNewPicture = false;
     m_bRefusing = false;
 }
@@ -154,10 +193,12 @@ bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
     if (nWidth == m_nWidth && nHeight == m_nHeight && nSize == m_nSize && m_pVideoData)
         return false;
     m_pVideoData.reset();
-    m_pVideoData.reset(new unsigned char[static_cast<size_t>(nSize)]());
+    m_pSpare.reset();
+    m_pVideoData = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]());
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nSize = nSize;
+    ++m_nGeneration;
     m_bNewPicture = false;
     qDebug() << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
     return true;
@@ -177,8 +218,52 @@ bool CVideoFrame::acceptPictureLocked(int nWidth, int nHeight, int nSize)
     return false;
 }
 
+CVideoFrame::PictureBuffer CVideoFrame::takeSpareLocked()
+{
+    // Only the frame hands out references, always under the lock: a count of one here means no one
+    // else can read the buffer any more.
+    if (m_pSpare && m_pSpare.use_count() == 1)
+        return std::move(m_pSpare);
+    m_pSpare.reset();
+    return PictureBuffer();
+}
+
+void CVideoFrame::keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration)
+{
+    if (!m_pSpare && buffer && nGeneration == m_nGeneration && buffer != m_pVideoData && buffer.use_count() == 1)
+        m_pSpare = std::move(buffer);
+}
+
+bool CVideoFrame::publishPicture(unsigned long dwBuffer, int nSize, bool bNeedVideoOn)
+{
+    PictureBuffer copy;
+    quint64 nGeneration = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        copy = takeSpareLocked();
+        nGeneration = m_nGeneration;
+    }
+    if (!copy)
+        copy = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]);
+    copyPicture(copy.get(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
+
+    bool bPublished = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (nGeneration == m_nGeneration && m_pVideoData && (m_bVideoOn || !bNeedVideoOn)) {
+            m_pVideoData.swap(copy); // copy now holds the picture it replaced
+            m_bNewPicture = true;
+            bPublished = true;
+            keepSpareLocked(copy, nGeneration);
+        }
+    }
+    // A replaced picture that paintGL is still uploading is freed when paintGL lets it go.
+    return bPublished;
+}
+
 void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
 {
+    bool bCopy = false;
     {
         QMutexLocker locker(&m_mutex);
         if (dwBuffer == 0) {
@@ -194,19 +279,18 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
         } else {
             if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize)
                 reallocateLocked(nWidth, nHeight, nSize);
-            if (m_bVideoOn && m_pVideoData) {
-                std::memcpy(m_pVideoData.get(), reinterpret_cast<const void*>(dwBuffer),
-                            static_cast<size_t>(nSize));
-                m_bNewPicture = true;
-            }
+            // While video is off a picture only sizes the copy.
+            bCopy = m_bVideoOn && m_pVideoData;
         }
     }
+    if (bCopy)
+        publishPicture(dwBuffer, nSize, true);
     requestRepaint();
 }
 
 void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
 {
-    bool bVideoOn = false;
+    bool bCopy = false;
     {
         QMutexLocker locker(&m_mutex);
         if (dwBuffer == 0) {
@@ -219,24 +303,21 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
             m_nWidth = 0;
             m_nHeight = 0;
             m_nSize = 0;
+            m_pSpare.reset();
+            ++m_nGeneration;
             m_bNewPicture = false;
             qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
-        } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
-            // nothing changes
-        } else {
+        } else if (acceptPictureLocked(nWidth, nHeight, nSize)) {
             if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize) {
                 reallocateLocked(nWidth, nHeight, nSize);
                 m_bVideoOn = true;
             }
-            if (m_pVideoData) {
-                std::memcpy(m_pVideoData.get(), reinterpret_cast<const void*>(dwBuffer),
-                            static_cast<size_t>(nSize));
-                m_bNewPicture = true;
-            }
+            bCopy = m_pVideoData != nullptr;
         }
-        bVideoOn = m_bVideoOn;
     }
-    emit setWndStatus(bVideoOn ? 1 : 0);
+    if (bCopy)
+        publishPicture(dwBuffer, nSize, false);
+    emit setWndStatus(isVideoOn() ? 1 : 0);
 }
 
 void CVideoFrame::slot_setImageBack(int nShow, int nReserved, QString strFirst, QString strPath,
@@ -517,6 +598,10 @@ void CVideoFrame::initializeGL()
         qWarning() << "CVideoFrame shader program failed:" << m_pProgram->log();
     else
         m_pProgram->bind();
+    // The samplers read texture units 0, 1 and 2 (Y, U, V) for the program's whole life.
+    m_pProgram->setUniformValue("tex_y", 0);
+    m_pProgram->setUniformValue("tex_u", 1);
+    m_pProgram->setUniformValue("tex_v", 2);
 
     m_pProgram->setAttributeArray(0, kVertices, 2);
     m_pProgram->setAttributeArray(1, kTexCoords, 2);
@@ -544,38 +629,34 @@ void CVideoFrame::paintGL()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     bool bDraw = false;
-    bool bUpload = false;
+    PictureBuffer picture;
+    int nWidth = 0;
+    int nHeight = 0;
+    quint64 nGeneration = 0;
     {
-        // Only the copy of the newest picture happens under the lock; the upload runs without it so
-        // delivery is never held up by the GL work.
+        // Only the hand-over happens under the lock; the upload runs without it, so delivery is never
+        // held up by the GL work. A published picture is never written, so reading it here is safe.
         QMutexLocker locker(&m_mutex);
         bDraw = m_bVideoOn && m_pVideoData && m_nWidth > 0 && m_nHeight > 0;
         if (bDraw && m_bNewPicture) {
-            const size_t nBytes = static_cast<size_t>(static_cast<qint64>(m_nWidth) * m_nHeight * 3 / 2);
-            if (m_renderData.size() != nBytes)
-                std::vector<unsigned char>(nBytes).swap(m_renderData); // exact size, no slack
-            std::memcpy(m_renderData.data(), m_pVideoData.get(), nBytes);
-            m_nRenderWidth = m_nWidth;
-            m_nRenderHeight = m_nHeight;
-            m_bRenderValid = true;
+            picture = m_pVideoData;
+            nWidth = m_nWidth;
+            nHeight = m_nHeight;
+            nGeneration = m_nGeneration;
             m_bNewPicture = false;
-            bUpload = true;
         }
     }
-    if (!bDraw || !m_bGLReady || !m_bRenderValid) {
+    if (!bDraw || !m_bGLReady) {
         glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
         return;
     }
 
-    const int nWidth = m_nRenderWidth;
-    const int nHeight = m_nRenderHeight;
-    const int nHalfWidth = nWidth / 2;
-    const int nHalfHeight = nHeight / 2;
-    unsigned char* pY = m_renderData.data();
-    unsigned char* pU = pY + static_cast<qint64>(nWidth) * nHeight;
-    unsigned char* pV = pY + static_cast<qint64>(nWidth) * nHeight * 5 / 4;
-
-    if (bUpload) {
+    if (picture) {
+        const int nHalfWidth = nWidth / 2;
+        const int nHalfHeight = nHeight / 2;
+        unsigned char* pY = picture.get();
+        unsigned char* pU = pY + static_cast<qint64>(nWidth) * nHeight;
+        unsigned char* pV = pY + static_cast<qint64>(nWidth) * nHeight * 5 / 4;
         if (nWidth != m_nTexWidth || nHeight != m_nTexHeight) {
             Bind_Texture(0, m_textures[0], nWidth, nHeight, pY);
             Bind_Texture(1, m_textures[1], nHalfWidth, nHalfHeight, pU);
@@ -587,16 +668,26 @@ void CVideoFrame::paintGL()
             uploadPlane(1, m_textures[1], nHalfWidth, nHalfHeight, pU);
             uploadPlane(2, m_textures[2], nHalfWidth, nHalfHeight, pV);
         }
+        m_bRenderValid = true;
         ++m_nUploadCount;
+        {
+            // The textures hold the picture now; its buffer can take the next delivery once newer
+            // video replaced it.
+            QMutexLocker locker(&m_mutex);
+            keepSpareLocked(picture, nGeneration);
+        }
+        picture.reset();
+    }
+    if (!m_bRenderValid) {
+        glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
+        return;
     }
 
+    // The program stays bound from initializeGL and its samplers were set there.
     m_pProgram->bind();
     for (unsigned i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + i);
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
     }
-    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_y"), 0);
-    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_u"), 1);
-    m_pProgram->setUniformValue(m_pProgram->uniformLocation("tex_v"), 2);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -7,7 +7,6 @@
 #include <QOpenGLFunctions>
 #include <QString>
 #include <memory>
-#include <vector>
 
 class QDragEnterEvent;
 class QDropEvent;
@@ -16,8 +15,14 @@ class QShowEvent;
 // The OpenGL widget that draws a window's video. The device library knows a window by the address of
 // its frame: it hands each decoded I420 picture to slot_BufferChange (or the older slot_BufferChanged)
 // on its own thread and reports the end of a video through VideoDataEndCallback. The frame keeps a
-// private copy of the newest picture under its lock; paintGL takes that copy on the GUI thread and
-// uploads it into three luminance textures (Y, U, V) that a shader turns into colour.
+// private copy of the newest picture; paintGL takes it on the GUI thread and uploads it into three
+// luminance textures (Y, U, V) that a shader turns into colour.
+//
+// Each picture is copied once, into a buffer no other party can see, outside the frame lock; the lock
+// is held only to publish the finished copy (a pointer swap) and to hand it to paintGL, which uploads
+// it without the lock. Buffers are shared between delivery and paint, so a picture being uploaded is
+// never written, and the buffer of a replaced picture is kept for the next delivery so steady video
+// allocates nothing.
 //
 // Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
 // topmost), then the U plane of (width / 2) x (height / 2) bytes at width x height, then the V plane of
@@ -93,10 +98,19 @@ protected:
     void paintGL() override;
 
 private:
+    using PictureBuffer = std::shared_ptr<unsigned char[]>;
+
     // These need the frame lock held.
     void clearPictureLocked();
     bool reallocateLocked(int nWidth, int nHeight, int nSize);
     bool acceptPictureLocked(int nWidth, int nHeight, int nSize);
+    PictureBuffer takeSpareLocked();
+    void keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration);
+
+    // Copies nSize bytes from the library's picture into a private buffer without the lock and makes
+    // it the held picture, unless the held picture was cleared or resized meanwhile (or, when
+    // bNeedVideoOn, video was turned off). Returns whether it was published.
+    bool publishPicture(unsigned long dwBuffer, int nSize, bool bNeedVideoOn);
 
     void uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data);
     void requestRepaint();
@@ -104,7 +118,8 @@ private:
     static void removeOwnPictureFile(const QString& strPath);
 
     // Guarded by m_mutex: the picture copy and its description, the video-on flag, the still
-    // picture texts, and whether a picture arrived since paintGL last took one.
+    // picture texts, and whether a picture arrived since paintGL last took one. The bytes of a
+    // published buffer are never written again; only the pointers change under the lock.
     mutable QMutex m_mutex;
     int m_nWidth = 0;
     int m_nHeight = 0;
@@ -112,7 +127,9 @@ private:
     bool m_bVideoOn = false;
     bool m_bNewPicture = false;
     bool m_bRefusing = false; // a refused picture was logged; cleared by the next accepted one
-    std::unique_ptr<unsigned char[]> m_pVideoData;
+    PictureBuffer m_pVideoData;  // the held picture, m_nSize bytes; null when none
+    PictureBuffer m_pSpare;      // a buffer of m_nSize bytes no one uses, for the next delivery
+    quint64 m_nGeneration = 0;   // counts clears and resizes: a copy made before one is stale
     QString m_strFirstText;
     QString m_strThirdText;
     QString m_strPicturePath;
@@ -120,11 +137,8 @@ private:
 
     int m_nPictureMode = 0;
 
-    // GUI thread only: the picture taken from the copy for upload, and the textures.
+    // GUI thread only: the textures and whether they hold a picture.
     bool m_bGLReady = false;
-    std::vector<unsigned char> m_renderData;
-    int m_nRenderWidth = 0;
-    int m_nRenderHeight = 0;
     bool m_bRenderValid = false;
     int m_nTexWidth = -1;  // size the textures were allocated for (-1: not yet)
     int m_nTexHeight = -1;

@@ -479,22 +479,33 @@ private slots:
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describe(image.pixelColor(32, 24))));
     }
 
+    // Small pictures are copied plainly, large ones (from 256 KiB) with streaming stores.
+    void deliveryFromLibraryThread_data()
+    {
+        QTest::addColumn<int>("smallWidth");
+        QTest::addColumn<int>("largeWidth");
+        QTest::newRow("small pictures") << 16 << 32;
+        QTest::newRow("large pictures") << 640 << 704;
+    }
+
     void deliveryFromLibraryThread()
     {
+        QFETCH(int, smallWidth);
+        QFETCH(int, largeWidth);
         CVideoFrame frame;
         frame.resize(64, 48);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
-        const QByteArray small = i420(16, 12, 235, 128, 128);
-        const QByteArray large = i420(32, 24, 16, 128, 128);
+        const QByteArray small = i420(smallWidth, smallWidth * 3 / 4, 235, 128, 128);
+        const QByteArray large = i420(largeWidth, largeWidth * 3 / 4, 16, 128, 128);
         std::atomic<bool> done{false};
         std::thread library([&] {
             QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection, Q_ARG(unsigned long, 1UL),
                                       Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 0));
             for (int i = 0; i < 310; ++i) {
                 const QByteArray& picture = (i / 10) % 2 ? large : small;
-                const int w = (i / 10) % 2 ? 32 : 16;
+                const int w = (i / 10) % 2 ? largeWidth : smallWidth;
                 QMetaObject::invokeMethod(&frame, "slot_BufferChange", Qt::DirectConnection,
                                           Q_ARG(unsigned long, addressOf(picture)), Q_ARG(int, w),
                                           Q_ARG(int, w * 3 / 4), Q_ARG(int, picture.size()));
@@ -513,6 +524,60 @@ private slots:
         const QImage image = drawn(frame);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)),
                  qPrintable(describe(image.pixelColor(32, 24))));
+    }
+
+    // Pictures are kept byte for byte whatever their alignment and length, a paint never changes the
+    // held picture, and the newest of several deliveries between paints is the one drawn.
+    void heldPictureAcrossPaints()
+    {
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.slot_BufferChange(1, 0, 0, 0);
+
+        // 641 x 481: 462,481 bytes, not a multiple of any vector width, read from an odd address.
+        const int w = 641;
+        const int h = 481;
+        const int size = w * h * 3 / 2;
+        auto patterned = [size](int seed) {
+            QByteArray data(size + 1, Qt::Uninitialized);
+            for (int i = 0; i < data.size(); ++i)
+                data[i] = char((i * 7 + seed) % 251);
+            return data;
+        };
+        const QByteArray first = patterned(1);
+        const QByteArray second = patterned(2);
+        const QByteArray third = patterned(3);
+        auto deliver = [&](const QByteArray& data) { frame.slot_BufferChange(addressOf(data) + 1, w, h, size); };
+        auto held = [size](const QByteArray& data) { return data.mid(1, size); };
+
+        deliver(first);
+        QCOMPARE(frame.pictureData(), held(first));
+        drawn(frame);
+        QCOMPARE(frame.uploadCount(), 1);
+        QCOMPARE(frame.pictureData(), held(first));
+
+        deliver(second);
+        deliver(third);
+        QCOMPARE(frame.pictureData(), held(third));
+        drawn(frame);
+        QCOMPARE(frame.uploadCount(), 2);
+        QCOMPARE(frame.pictureData(), held(third));
+        drawn(frame);
+        QCOMPARE(frame.uploadCount(), 2);
+
+        // Steady video of one size: what is drawn is always the picture just delivered.
+        for (int y : {40, 200, 90}) {
+            const QByteArray solid = i420(w, h, y, 128, 128);
+            frame.slot_BufferChange(addressOf(solid), w, h, solid.size());
+            const QImage image = drawn(frame);
+            QVERIFY2(near(image.pixelColor(32, 24), expectedColour(y, 128, 128)),
+                     qPrintable(describe(image.pixelColor(32, 24))));
+            QCOMPARE(frame.pictureData(), solid);
+        }
+        QCOMPARE(frame.uploadCount(), 5);
+        QCOMPARE(g_nReallocLines.load(), 1);
     }
 };
 
