@@ -234,36 +234,28 @@ void CVideoFrame::keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration)
         m_pSpare = std::move(buffer);
 }
 
-bool CVideoFrame::publishPicture(unsigned long dwBuffer, int nSize, bool bNeedVideoOn)
+void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize,
+                              bool bNeedVideoOn)
 {
-    PictureBuffer copy;
-    quint64 nGeneration = 0;
-    {
-        QMutexLocker locker(&m_mutex);
-        copy = takeSpareLocked();
-        nGeneration = m_nGeneration;
-    }
     if (!copy)
         copy = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]);
     copyPicture(copy.get(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
 
-    bool bPublished = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (nGeneration == m_nGeneration && m_pVideoData && (m_bVideoOn || !bNeedVideoOn)) {
-            m_pVideoData.swap(copy); // copy now holds the picture it replaced
-            m_bNewPicture = true;
-            bPublished = true;
-            keepSpareLocked(copy, nGeneration);
-        }
+    QMutexLocker locker(&m_mutex);
+    if (nGeneration == m_nGeneration && m_pVideoData && (m_bVideoOn || !bNeedVideoOn)) {
+        m_pVideoData.swap(copy); // copy now holds the picture it replaced
+        m_bNewPicture = true;
+        keepSpareLocked(copy, nGeneration);
     }
-    // A replaced picture that paintGL is still uploading is freed when paintGL lets it go.
-    return bPublished;
+    // Whatever copy still holds (a stale copy, or a replaced picture paintGL is still uploading) is
+    // freed when the last reference goes.
 }
 
 void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
 {
     bool bCopy = false;
+    PictureBuffer copy;
+    quint64 nGeneration = 0;
     {
         QMutexLocker locker(&m_mutex);
         if (dwBuffer == 0) {
@@ -281,16 +273,23 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
                 reallocateLocked(nWidth, nHeight, nSize);
             // While video is off a picture only sizes the copy.
             bCopy = m_bVideoOn && m_pVideoData;
+            if (bCopy) {
+                copy = takeSpareLocked();
+                nGeneration = m_nGeneration;
+            }
         }
     }
     if (bCopy)
-        publishPicture(dwBuffer, nSize, true);
+        publishCopy(std::move(copy), nGeneration, dwBuffer, nSize, true);
     requestRepaint();
 }
 
 void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
 {
     bool bCopy = false;
+    bool bVideoOn = false;
+    PictureBuffer copy;
+    quint64 nGeneration = 0;
     {
         QMutexLocker locker(&m_mutex);
         if (dwBuffer == 0) {
@@ -313,11 +312,16 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
                 m_bVideoOn = true;
             }
             bCopy = m_pVideoData != nullptr;
+            if (bCopy) {
+                copy = takeSpareLocked();
+                nGeneration = m_nGeneration;
+            }
         }
+        bVideoOn = m_bVideoOn;
     }
     if (bCopy)
-        publishPicture(dwBuffer, nSize, false);
-    emit setWndStatus(isVideoOn() ? 1 : 0);
+        publishCopy(std::move(copy), nGeneration, dwBuffer, nSize, false);
+    emit setWndStatus(bVideoOn ? 1 : 0);
 }
 
 void CVideoFrame::slot_setImageBack(int nShow, int nReserved, QString strFirst, QString strPath,

@@ -107,10 +107,11 @@ private:
     PictureBuffer takeSpareLocked();
     void keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration);
 
-    // Copies nSize bytes from the library's picture into a private buffer without the lock and makes
-    // it the held picture, unless the held picture was cleared or resized meanwhile (or, when
-    // bNeedVideoOn, video was turned off). Returns whether it was published.
-    bool publishPicture(unsigned long dwBuffer, int nSize, bool bNeedVideoOn);
+    // Without the lock: copies nSize bytes from the library's picture into copy (the spare taken
+    // under the lock, or a new buffer when there was none), then makes it the held picture unless
+    // the held picture was cleared or resized since nGeneration was read (or, when bNeedVideoOn,
+    // video was turned off).
+    void publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize, bool bNeedVideoOn);
 
     void uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data);
     void requestRepaint();
