@@ -1,7 +1,7 @@
 // Client log database: sustained writes through the queue and a filtered page query on a database of
 // 1,000,000 entries, each compared with the same work done directly with SQLite in this process.
-#include "cappfolder.h"
-#include "csqllogmanager.h"
+#include "core/cappfolder.h"
+#include "core/csqllogmanager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // poll whose answers change every device's state. Each phase is timed against building (or
 // changing) the same rows in bare QStandardItemModels in the same run, and the poll is checked to
 // change the rows in place (no reset, no row removed, inserted or moved).
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
 
 #include "TavuClient.h"
 #include "TavuTestControl.h"

@@ -17,7 +17,7 @@
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per run, default 3]
-#include "cvideoframe.h"
+#include "VideoWnd/cvideoframe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "caddviewprojectdlg.h"
+#include "VideoWnd/caddviewprojectdlg.h"
 
-#include "cboxdialoglook.h"
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "VideoWnd/cboxdialoglook.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

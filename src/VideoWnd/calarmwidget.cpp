@@ -1,4 +1,4 @@
-#include "calarmwidget.h"
+#include "VideoWnd/calarmwidget.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -1,8 +1,8 @@
-#include "cautocapture.h"
+#include "VideoWnd/cautocapture.h"
 
-#include "cgloballogic.h"
-#include "crecordtext.h"
-#include "globaldata.h"
+#include "core/cgloballogic.h"
+#include "core/crecordtext.h"
+#include "core/globaldata.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "cboxdialoglook.h"
+#include "VideoWnd/cboxdialoglook.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QBitmap>
 #include <QLinearGradient>

@@ -1,12 +1,12 @@
-#include "ccapturedialog.h"
+#include "VideoWnd/ccapturedialog.h"
 #include "ui_ccapturedialog.h"
 
-#include "cautocapture.h"
-#include "cboxdialoglook.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
+#include "VideoWnd/cautocapture.h"
+#include "VideoWnd/cboxdialoglook.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
 
 #include <QDateTime>
 #include <QFileDialog>

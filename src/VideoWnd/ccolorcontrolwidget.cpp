@@ -1,9 +1,9 @@
-#include "ccolorcontrolwidget.h"
+#include "VideoWnd/ccolorcontrolwidget.h"
 #include "ui_ccolorcontrol.h"
 
-#include "cdialogtitle.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "widgets/cdialogtitle.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

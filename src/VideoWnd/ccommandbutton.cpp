@@ -1,4 +1,4 @@
-#include "ccommandbutton.h"
+#include "VideoWnd/ccommandbutton.h"
 
 #include <QEvent>
 #include <QMouseEvent>

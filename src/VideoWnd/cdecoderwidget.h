@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cvideowidget.h"
+#include "VideoWnd/cvideowidget.h"
 
 // A plain video window of the live kind. Part of the window family; no window manager creates it.
 class CDecoderWidget : public CVideoWidget

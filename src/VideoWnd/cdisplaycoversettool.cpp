@@ -1,4 +1,4 @@
-#include "cdisplaycoversettool.h"
+#include "VideoWnd/cdisplaycoversettool.h"
 
 #include "ui_cdisplaycoversettool.h"
 

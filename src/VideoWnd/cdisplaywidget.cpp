@@ -1,13 +1,13 @@
-#include "cdisplaywidget.h"
+#include "VideoWnd/cdisplaywidget.h"
 
-#include "cgloballogic.h"
-#include "cmessagebox.h"
-#include "crecordtext.h"
-#include "cvideoframe.h"
-#include "cvideowidget.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
-#include "qsubwidget.h"
+#include "core/cgloballogic.h"
+#include "widgets/cmessagebox.h"
+#include "core/crecordtext.h"
+#include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cvideowidget.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
+#include "VideoWnd/qsubwidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cvideownd.h"
+#include "VideoWnd/cvideownd.h"
 
 #include <QHash>
 #include <QPoint>

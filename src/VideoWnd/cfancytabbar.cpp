@@ -1,4 +1,4 @@
-#include "cfancytabbar.h"
+#include "VideoWnd/cfancytabbar.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "cmonitortoolbar.h"
+#include "VideoWnd/cmonitortoolbar.h"
 
-#include "cvoicecontrol.h"
+#include "VideoWnd/cvoicecontrol.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
-#include "cmonitorwidget.h"
+#include "VideoWnd/cmonitorwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "ctoolbuttonpainter.h"
-#include "qsubwidget.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "VideoWnd/ctoolbuttonpainter.h"
+#include "VideoWnd/qsubwidget.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

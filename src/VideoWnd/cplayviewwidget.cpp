@@ -1,6 +1,6 @@
-#include "cplayviewwidget.h"
+#include "VideoWnd/cplayviewwidget.h"
 
-#include "cvideownd.h"
+#include "VideoWnd/cvideownd.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cvideowidget.h"
+#include "VideoWnd/cvideowidget.h"
 
 class QLabel;
 class QSlider;

@@ -1,10 +1,10 @@
-#include "cpointtourdialog.h"
+#include "VideoWnd/cpointtourdialog.h"
 #include "ui_cpointtourdialog.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
-#include "videowndtypes.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "cptzbuttons.h"
+#include "VideoWnd/cptzbuttons.h"
 
-#include "ccommandbutton.h"
-#include "cmainini.h"
-#include "videowndtypes.h"
+#include "VideoWnd/ccommandbutton.h"
+#include "core/cmainini.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QPainter>
 #include <QPainterPath>

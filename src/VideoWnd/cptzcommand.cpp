@@ -1,8 +1,8 @@
-#include "cptzcommand.h"
+#include "VideoWnd/cptzcommand.h"
 
-#include "cgloballogic.h"
-#include "fancymessagebox.h"
-#include "videowndtypes.h"
+#include "core/cgloballogic.h"
+#include "widgets/fancymessagebox.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "cptzctrlpanel.h"
+#include "VideoWnd/cptzctrlpanel.h"
 
-#include "ccommandbutton.h"
-#include "cdialogtitle.h"
-#include "cmainini.h"
-#include "cpointtourdialog.h"
-#include "cptzbuttons.h"
-#include "cstylemanager.h"
-#include "videowndtypes.h"
+#include "VideoWnd/ccommandbutton.h"
+#include "widgets/cdialogtitle.h"
+#include "core/cmainini.h"
+#include "VideoWnd/cpointtourdialog.h"
+#include "VideoWnd/cptzbuttons.h"
+#include "core/cstylemanager.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QComboBox>
 #include <QEvent>

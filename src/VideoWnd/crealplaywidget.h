@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdropwidget.h"
+#include "shell/cdropwidget.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ctoolbuttonpainter.h"
+#include "VideoWnd/ctoolbuttonpainter.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "ctourconfigwidget.h"
+#include "VideoWnd/ctourconfigwidget.h"
 #include "ui_ctourconfigwidget.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "ctournodewidget.h"
-#include "ctourprojectconfig.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "VideoWnd/ctournodewidget.h"
+#include "VideoWnd/ctourprojectconfig.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QFrame>
 #include <QGridLayout>

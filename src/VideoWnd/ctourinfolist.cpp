@@ -1,13 +1,13 @@
-#include "ctourinfolist.h"
+#include "VideoWnd/ctourinfolist.h"
 
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "citemdevicenamedelegate.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "ctourconfigwidget.h"
-#include "fancymessagebox.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "devicemanager/citemdevicenamedelegate.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "VideoWnd/ctourconfigwidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

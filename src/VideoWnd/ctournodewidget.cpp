@@ -1,8 +1,8 @@
-#include "ctournodewidget.h"
+#include "VideoWnd/ctournodewidget.h"
 
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "ctournodewnd.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "VideoWnd/ctournodewnd.h"
 
 #include <QFrame>
 #include <QGridLayout>

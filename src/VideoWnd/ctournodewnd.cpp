@@ -1,4 +1,4 @@
-#include "ctournodewnd.h"
+#include "VideoWnd/ctournodewnd.h"
 
 #include <QPainter>
 

@@ -1,14 +1,14 @@
-#include "ctourprojectconfig.h"
+#include "VideoWnd/ctourprojectconfig.h"
 
-#include "cboxdialoglook.h"
-#include "cdevicetreewidget.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "ctourconfigwidget.h"
-#include "cvideownd.h"
-#include "cvtoolbtnpanel.h"
-#include "fancymessagebox.h"
+#include "VideoWnd/cboxdialoglook.h"
+#include "models/cdevicetreewidget.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "VideoWnd/ctourconfigwidget.h"
+#include "VideoWnd/cvideownd.h"
+#include "VideoWnd/cvtoolbtnpanel.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QFrame>
 #include <QGridLayout>

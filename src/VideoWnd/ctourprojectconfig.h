@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
-#include "videowndtypes.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "ctourviewwidget.h"
+#include "VideoWnd/ctourviewwidget.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

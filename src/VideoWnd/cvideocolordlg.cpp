@@ -1,9 +1,9 @@
-#include "cvideocolordlg.h"
+#include "VideoWnd/cvideocolordlg.h"
 #include "ui_cvideocolordlg.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QFrame>
 #include <cstring>

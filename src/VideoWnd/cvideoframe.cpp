@@ -1,6 +1,6 @@
-#include "cvideoframe.h"
+#include "VideoWnd/cvideoframe.h"
 
-#include "videowndtypes.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QDebug>
 #include <QDir>

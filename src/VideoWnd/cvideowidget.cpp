@@ -1,9 +1,9 @@
-#include "cvideowidget.h"
+#include "VideoWnd/cvideowidget.h"
 
-#include "cstylemanager.h"
-#include "cvideoframe.h"
-#include "cvideownd.h"
-#include "qsubwidget.h"
+#include "core/cstylemanager.h"
+#include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cvideownd.h"
+#include "VideoWnd/qsubwidget.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

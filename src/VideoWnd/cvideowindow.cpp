@@ -1,6 +1,6 @@
-#include "cvideowindow.h"
+#include "VideoWnd/cvideowindow.h"
 
-#include "cvideowidget.h"
+#include "VideoWnd/cvideowidget.h"
 
 #include <QGridLayout>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "videowndtypes.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "cvoicecontrol.h"
+#include "VideoWnd/cvoicecontrol.h"
 
 CVoiceControl::CVoiceControl(QWidget* parent)
     : QMenu(parent)

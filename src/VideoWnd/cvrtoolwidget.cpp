@@ -1,7 +1,7 @@
-#include "cvrtoolwidget.h"
+#include "VideoWnd/cvrtoolwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

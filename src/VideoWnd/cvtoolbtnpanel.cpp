@@ -1,10 +1,10 @@
-#include "cvtoolbtnpanel.h"
+#include "VideoWnd/cvtoolbtnpanel.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "qsubwidget.h"
+#include "VideoWnd/qsubwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "cvideoframe.h"
-#include "cvrtoolwidget.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cvrtoolwidget.h"
 
 #include <QApplication>
 #include <QCursor>

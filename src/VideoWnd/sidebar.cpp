@@ -1,7 +1,7 @@
-#include "sidebar.h"
+#include "VideoWnd/sidebar.h"
 
-#include "ccolorcontrolwidget.h"
-#include "cptzctrlpanel.h"
+#include "VideoWnd/ccolorcontrolwidget.h"
+#include "VideoWnd/cptzctrlpanel.h"
 
 #include <QAction>
 #include <QCursor>

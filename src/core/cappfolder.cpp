@@ -1,4 +1,4 @@
-#include "cappfolder.h"
+#include "core/cappfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

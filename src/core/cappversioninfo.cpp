@@ -1,7 +1,7 @@
-#include "cappversioninfo.h"
+#include "core/cappversioninfo.h"
 
-#include "cappfolder.h"
-#include "crecordtext.h"
+#include "core/cappfolder.h"
+#include "core/crecordtext.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "cblowfish.h"
+#include "core/cblowfish.h"
 
 #include <cstring>
 

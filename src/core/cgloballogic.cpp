@@ -1,14 +1,14 @@
-#include "cgloballogic.h"
+#include "core/cgloballogic.h"
 
-#include "cappfolder.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "csqllogmanager.h"
-#include "cuserfolder.h"
-#include "cvideoframe.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
-#include "mythread.h"
+#include "core/cappfolder.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/csqllogmanager.h"
+#include "core/cuserfolder.h"
+#include "VideoWnd/cvideoframe.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
+#include "core/mythread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,10 +5,10 @@
 #include <openssl/md5.h>
 #undef MD5_CTX
 
-#include "ckestocipher.h"
+#include "core/ckestocipher.h"
 
-#include "cblowfish.h"
-#include "cmainini.h"
+#include "core/cblowfish.h"
+#include "core/cmainini.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

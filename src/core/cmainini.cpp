@@ -1,8 +1,8 @@
-#include "cmainini.h"
+#include "core/cmainini.h"
 
-#include "cappfolder.h"
-#include "ckestocipher.h"
-#include "cuserfolder.h"
+#include "core/cappfolder.h"
+#include "core/ckestocipher.h"
+#include "core/cuserfolder.h"
 
 #include <QCoreApplication>
 #include <QDebug>

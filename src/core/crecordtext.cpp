@@ -1,4 +1,4 @@
-#include "crecordtext.h"
+#include "core/crecordtext.h"
 
 #include <QTextCodec>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "csqllogmanager.h"
+#include "core/csqllogmanager.h"
 
-#include "crecordtext.h"
-#include "cuserfolder.h"
+#include "core/crecordtext.h"
+#include "core/cuserfolder.h"
 
 #include <QDebug>
 #include <QMutexLocker>

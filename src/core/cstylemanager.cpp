@@ -1,7 +1,7 @@
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
-#include "cappfolder.h"
-#include "cmainini.h"
+#include "core/cappfolder.h"
+#include "core/cmainini.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "csystemstate.h"
+#include "core/csystemstate.h"
 
-#include "cappversioninfo.h"
-#include "cmainini.h"
-#include "processstat.h"
+#include "core/cappversioninfo.h"
+#include "core/cmainini.h"
+#include "core/processstat.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

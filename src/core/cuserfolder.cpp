@@ -1,6 +1,6 @@
-#include "cuserfolder.h"
+#include "core/cuserfolder.h"
 
-#include "cappfolder.h"
+#include "core/cappfolder.h"
 
 #include <QDir>
 #include <QFileInfo>

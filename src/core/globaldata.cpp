@@ -1,6 +1,6 @@
-#include "globaldata.h"
+#include "core/globaldata.h"
 
-#include "ckestocipher.h"
+#include "core/ckestocipher.h"
 
 #include <QCoreApplication>
 #include <QDebug>

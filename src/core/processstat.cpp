@@ -1,4 +1,4 @@
-#include "processstat.h"
+#include "core/processstat.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "cadddevicedialog.h"
+#include "devicemanager/cadddevicedialog.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
 #include <QFormLayout>

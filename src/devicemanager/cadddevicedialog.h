@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdialogwidget.h"
+#include "widgets/cdialogwidget.h"
 
 class QComboBox;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "cbatchupgradewidget.h"
+#include "devicemanager/cbatchupgradewidget.h"
 
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "citemprocessbardelegate.h"
-#include "cmainini.h"
-#include "cmodelmanager.h"
-#include "fancymessagebox.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "widgets/citemprocessbardelegate.h"
+#include "core/cmainini.h"
+#include "models/cmodelmanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QDir>
 #include <QFileDialog>

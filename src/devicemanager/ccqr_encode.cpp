@@ -1,4 +1,4 @@
-#include "ccqr_encode.h"
+#include "devicemanager/ccqr_encode.h"
 
 #include <qrencode.h>
 

@@ -1,6 +1,6 @@
-#include "cdevicebackupfile.h"
+#include "devicemanager/cdevicebackupfile.h"
 
-#include "ckestocipher.h"
+#include "core/ckestocipher.h"
 
 #include <QFile>
 #include <tinyxml.h>

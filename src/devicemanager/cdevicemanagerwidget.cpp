@@ -1,16 +1,16 @@
-#include "cdevicemanagerwidget.h"
+#include "devicemanager/cdevicemanagerwidget.h"
 
-#include "cadddevicedialog.h"
-#include "cdevicebackupfile.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "crecordtext.h"
-#include "csearchdevicethread.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
+#include "devicemanager/cadddevicedialog.h"
+#include "devicemanager/cdevicebackupfile.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "core/crecordtext.h"
+#include "models/csearchdevicethread.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "cdevicetreeview.h"
+#include "devicemanager/cdevicetreeview.h"
 
-#include "cmodelmanager.h"
+#include "models/cmodelmanager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

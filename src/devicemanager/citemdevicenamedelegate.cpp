@@ -1,4 +1,4 @@
-#include "citemdevicenamedelegate.h"
+#include "devicemanager/citemdevicenamedelegate.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "cmycloudwidget.h"
+#include "devicemanager/cmycloudwidget.h"
 
-#include "cfuncwidgetmanager.h"
-#include "cmainini.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cmainini.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "cdevicetree.h"
+#include "models/cdevicetree.h"
 
-#include "cdevicetreedelegate.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "crecordtext.h"
-#include "fancymessagebox.h"
-#include "filterwidget.h"
-#include "globaldata.h"
+#include "models/cdevicetreedelegate.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "core/crecordtext.h"
+#include "widgets/fancymessagebox.h"
+#include "widgets/filterwidget.h"
+#include "core/globaldata.h"
 
 #include <QAction>
 #include <QApplication>

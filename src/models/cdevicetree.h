@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdevicetreeview.h"
+#include "devicemanager/cdevicetreeview.h"
 
 #include <QFrame>
 #include <QModelIndex>

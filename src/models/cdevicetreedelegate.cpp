@@ -1,6 +1,6 @@
-#include "cdevicetreedelegate.h"
+#include "models/cdevicetreedelegate.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QTreeView>
 

@@ -1,10 +1,10 @@
-#include "cdevicetreewidget.h"
+#include "models/cdevicetreewidget.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmodelmanager.h"
-#include "cmylistview.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "models/cmodelmanager.h"
+#include "widgets/cmylistview.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAction>
 #include <QCursor>

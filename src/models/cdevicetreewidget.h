@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdevicetree.h"
+#include "models/cdevicetree.h"
 
 #include <QFrame>
 #include <QList>

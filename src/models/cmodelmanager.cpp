@@ -1,11 +1,11 @@
-#include "cmodelmanager.h"
+#include "models/cmodelmanager.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "globaldata.h"
-#include "mythread.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
+#include "core/mythread.h"
 
 #include <QColor>
 #include <QDate>

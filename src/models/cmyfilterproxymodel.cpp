@@ -1,4 +1,4 @@
-#include "cmyfilterproxymodel.h"
+#include "models/cmyfilterproxymodel.h"
 
 CMyFilterProxyModel::CMyFilterProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)

@@ -1,7 +1,7 @@
-#include "cmyfiltertreeview.h"
+#include "models/cmyfiltertreeview.h"
 
-#include "cmainini.h"
-#include "cmyfilterproxymodel.h"
+#include "core/cmainini.h"
+#include "models/cmyfilterproxymodel.h"
 
 #include <QMouseEvent>
 #include <QRegExp>

@@ -1,4 +1,4 @@
-#include "cmymodeproxymodel.h"
+#include "models/cmymodeproxymodel.h"
 
 CMyModeProxyModel::CMyModeProxyModel(FilterMode mode, QObject* parent)
     : CMyFilterProxyModel(parent)

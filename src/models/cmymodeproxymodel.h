@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmyfilterproxymodel.h"
+#include "models/cmyfilterproxymodel.h"
 
 // A proxy that keeps a filter mode and accepts no row at all.
 class CMyModeProxyModel : public CMyFilterProxyModel

@@ -1,7 +1,7 @@
-#include "csearchdevicethread.h"
+#include "models/csearchdevicethread.h"
 
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
 
 CSearchDeviceThread::CSearchDeviceThread(QObject* parent)
     : QThread(parent)

@@ -1,7 +1,7 @@
-#include "cdownloadbytimedialog.h"
+#include "playback/cdownloadbytimedialog.h"
 
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>

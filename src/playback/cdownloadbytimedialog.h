@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tavumetatypes.h"
+#include "core/tavumetatypes.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "cdownloadbytimefinisheddialog.h"
+#include "playback/cdownloadbytimefinisheddialog.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

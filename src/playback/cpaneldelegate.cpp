@@ -1,4 +1,4 @@
-#include "cpaneldelegate.h"
+#include "playback/cpaneldelegate.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "cplaybacklistbutton.h"
+#include "playback/cplaybacklistbutton.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 CPlaybackListButton::CPlaybackListButton(QWidget* parent)
     : QToolButton(parent)

@@ -1,4 +1,4 @@
-#include "cplaybackrecordbase.h"
+#include "playback/cplaybackrecordbase.h"
 
 CPlaybackRecordBase::CPlaybackRecordBase(int baseIndex, QWidget* parent)
     : QWidget(parent), m_nWindowBaseIndex(baseIndex)

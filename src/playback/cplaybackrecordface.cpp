@@ -1,11 +1,11 @@
-#include "cplaybackrecordface.h"
+#include "playback/cplaybackrecordface.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cplaybcakrecordfacebtn.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "playback/cplaybcakrecordfacebtn.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "cplaybackrecordtime.h"
+#include "playback/cplaybackrecordtime.h"
 
-#include "cgloballogic.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "ctimepanel.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "playback/ctimepanel.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
 

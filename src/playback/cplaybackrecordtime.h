@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cplaybackrecordbase.h"
-#include "tavumetatypes.h"
+#include "playback/cplaybackrecordbase.h"
+#include "core/tavumetatypes.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,11 +1,11 @@
-#include "cplaybacksearchdevice.h"
+#include "playback/cplaybacksearchdevice.h"
 
-#include "cdevicetreewidget.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "models/cdevicetreewidget.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

@@ -1,10 +1,10 @@
-#include "cplaybacksearchlocal.h"
+#include "playback/cplaybacksearchlocal.h"
 
-#include "cdevicetreewidget.h"
-#include "cmainini.h"
-#include "cplaybacksearchdevice.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "models/cdevicetreewidget.h"
+#include "core/cmainini.h"
+#include "playback/cplaybacksearchdevice.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -1,9 +1,9 @@
-#include "cplaybacktoolbtnpanel.h"
+#include "playback/cplaybacktoolbtnpanel.h"
 
-#include "cmainini.h"
-#include "cplaybackwidget.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "playback/cplaybackwidget.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

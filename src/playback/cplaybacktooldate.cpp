@@ -1,4 +1,4 @@
-#include "cplaybacktooldate.h"
+#include "playback/cplaybacktooldate.h"
 
 #include <QDateTimeEdit>
 #include <QHBoxLayout>

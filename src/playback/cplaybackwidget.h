@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cdropwidget.h"
-#include "tavumetatypes.h"
+#include "shell/cdropwidget.h"
+#include "core/tavumetatypes.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

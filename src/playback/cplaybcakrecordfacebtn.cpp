@@ -1,4 +1,4 @@
-#include "cplaybcakrecordfacebtn.h"
+#include "playback/cplaybcakrecordfacebtn.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "ctimeaxle.h"
+#include "playback/ctimeaxle.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QFontMetrics>
 #include <QPainter>

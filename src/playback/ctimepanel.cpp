@@ -1,9 +1,9 @@
-#include "ctimepanel.h"
+#include "playback/ctimepanel.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "ctimeaxle.h"
-#include "ctimepanelitem.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "playback/ctimeaxle.h"
+#include "playback/ctimepanelitem.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "ctimepanelitem.h"
+#include "playback/ctimepanelitem.h"
 
-#include "cmainini.h"
-#include "ctimeaxle.h"
+#include "core/cmainini.h"
+#include "playback/ctimeaxle.h"
 
 #include <QPainter>
 

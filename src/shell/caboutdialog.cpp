@@ -1,8 +1,8 @@
-#include "caboutdialog.h"
+#include "shell/caboutdialog.h"
 
-#include "cappversioninfo.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cappversioninfo.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "ui_caboutdialog.h"
 
 #include <QBitmap>

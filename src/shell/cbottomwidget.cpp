@@ -1,4 +1,4 @@
-#include "cbottomwidget.h"
+#include "shell/cbottomwidget.h"
 
 #include "ui_cbottomwidget.h"
 

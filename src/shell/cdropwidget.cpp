@@ -1,4 +1,4 @@
-#include "cdropwidget.h"
+#include "shell/cdropwidget.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

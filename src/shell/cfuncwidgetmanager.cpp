@@ -1,14 +1,14 @@
-#include "cfuncwidgetmanager.h"
+#include "shell/cfuncwidgetmanager.h"
 
-#include "cappversioninfo.h"
-#include "cdesktopinfotipwidget.h"
-#include "cgloballogic.h"
-#include "ckestomainwidget.h"
-#include "cmainini.h"
-#include "csearchdevicethread.h"
-#include "cstylemanager.h"
-#include "cusermanagewidget.h"
-#include "fancymessagebox.h"
+#include "core/cappversioninfo.h"
+#include "widgets/cdesktopinfotipwidget.h"
+#include "core/cgloballogic.h"
+#include "shell/ckestomainwidget.h"
+#include "core/cmainini.h"
+#include "models/csearchdevicethread.h"
+#include "core/cstylemanager.h"
+#include "shell/cusermanagewidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "chomewidget.h"
+#include "shell/chomewidget.h"
 
-#include "cbuttonpanel.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "ckestomainbackwidget.h"
+#include "shell/ckestomainbackwidget.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QDebug>
 #include <QMouseEvent>

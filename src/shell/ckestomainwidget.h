@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ckestomainbackwidget.h"
-#include "stabinfo.h"
+#include "shell/ckestomainbackwidget.h"
+#include "shell/stabinfo.h"
 
 #include <QHash>
 #include <QIcon>
@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QSystemTrayIcon>
 
-#include "cfuncwidgetmanager.h"
+#include "shell/cfuncwidgetmanager.h"
 
 class CHomeWidget;
 class CMainTabBar;

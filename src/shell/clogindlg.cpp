@@ -1,12 +1,12 @@
-#include "clogindlg.h"
+#include "shell/clogindlg.h"
 
-#include "caboutdialog.h"
-#include "cgloballogic.h"
-#include "ckestocipher.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
+#include "shell/caboutdialog.h"
+#include "core/cgloballogic.h"
+#include "core/ckestocipher.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
 #include "ui_clogindlg.h"
 
 #include <QBitmap>

@@ -1,7 +1,7 @@
-#include "cmaintab.h"
+#include "shell/cmaintab.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stabinfo.h"
+#include "shell/stabinfo.h"
 
 #include <QPointer>
 #include <QWidget>

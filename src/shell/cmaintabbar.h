@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ctitlebar.h"
-#include "stabinfo.h"
+#include "widgets/ctitlebar.h"
+#include "shell/stabinfo.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "cpreviewfile.h"
+#include "shell/cpreviewfile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "cuserauthoritywidget.h"
+#include "shell/cuserauthoritywidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "ui_cuserauthoritywidget.h"
 
 #include <QBitmap>

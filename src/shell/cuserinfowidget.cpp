@@ -1,12 +1,12 @@
-#include "cuserinfowidget.h"
+#include "shell/cuserinfowidget.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "cuserauthoritywidget.h"
-#include "cuserfolder.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "shell/cuserauthoritywidget.h"
+#include "core/cuserfolder.h"
+#include "widgets/fancymessagebox.h"
 #include "ui_cuserinfowidget.h"
 
 #include <QDebug>

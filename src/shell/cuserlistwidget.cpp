@@ -1,11 +1,11 @@
-#include "cuserlistwidget.h"
+#include "shell/cuserlistwidget.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "crecordtext.h"
-#include "cuserinfowidget.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "core/crecordtext.h"
+#include "shell/cuserinfowidget.h"
+#include "widgets/fancymessagebox.h"
 #include "ui_cuserlistwidget.h"
 
 #include <QFrame>

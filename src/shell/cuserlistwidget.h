@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
-#include "tavumetatypes.h"
+#include "core/tavumetatypes.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "cusermanagewidget.h"
+#include "shell/cusermanagewidget.h"
 
-#include "cuserlistwidget.h"
+#include "shell/cuserlistwidget.h"
 
 #include <QStackedLayout>
 

@@ -1,12 +1,12 @@
-#include "cwizarddlg.h"
+#include "shell/cwizarddlg.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "crecordtext.h"
-#include "cuserfolder.h"
-#include "cwaitingwidget.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "core/crecordtext.h"
+#include "core/cuserfolder.h"
+#include "widgets/cwaitingwidget.h"
 #include "ui_cwizarddlg.h"
 
 #include <QApplication>

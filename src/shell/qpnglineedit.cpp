@@ -1,6 +1,6 @@
-#include "qpnglineedit.h"
+#include "shell/qpnglineedit.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "savedpreview.h"
+#include "shell/savedpreview.h"
 
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "ckestomainwidget.h"
-#include "cpreviewfile.h"
-#include "crealplaywidget.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "shell/ckestomainwidget.h"
+#include "shell/cpreviewfile.h"
+#include "VideoWnd/crealplaywidget.h"
 
 #include <QDebug>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "globaldata.h"
+#include "core/globaldata.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
-#include "calarmperiodweekdaywidget.h"
+#include "widgets/calarmperiodweekdaywidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ccapslocktipslineedit.h"
+#include "widgets/ccapslocktipslineedit.h"
 
-#include "fancymessagebox.h"
+#include "widgets/fancymessagebox.h"
 
 CCapsLockTipsLineEdit::CCapsLockTipsLineEdit(QWidget* parent)
     : QLineEdit(parent)

@@ -1,6 +1,6 @@
-#include "ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractItemView>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "ccheckgroupwidget.h"
+#include "widgets/ccheckgroupwidget.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QGridLayout>
 #include <QToolButton>

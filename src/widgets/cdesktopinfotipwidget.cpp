@@ -1,7 +1,7 @@
-#include "cdesktopinfotipwidget.h"
+#include "widgets/cdesktopinfotipwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "ui_cdesktopinfotipwidget.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "cdialogtitle.h"
+#include "widgets/cdialogtitle.h"
 
 #include <QGuiApplication>
 #include <QIcon>

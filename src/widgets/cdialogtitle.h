@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ctitlebar.h"
+#include "widgets/ctitlebar.h"
 
 // The title bar of dialogs and floating panels: no minimise button; its maximise button switches the
 // window between the available area of its screen and its former geometry, and its close button hides

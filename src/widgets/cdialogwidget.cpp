@@ -1,7 +1,7 @@
-#include "cdialogwidget.h"
+#include "widgets/cdialogwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "cdrawerbox.h"
+#include "widgets/cdrawerbox.h"
 
-#include "cdrawerboxitem.h"
+#include "widgets/cdrawerboxitem.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "cdrawerboxitem.h"
+#include "widgets/cdrawerboxitem.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmytoolbutton.h"
+#include "widgets/cmytoolbutton.h"
 
 // The title bar of one drawer section: a shaded bar with its title that reports a left mouse press.
 // Its checked state (and so its section's visibility) is set by the drawer, never by the mouse.

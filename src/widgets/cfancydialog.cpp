@@ -1,6 +1,6 @@
-#include "cfancydialog.h"
+#include "widgets/cfancydialog.h"
 
-#include "cwindow.h"
+#include "widgets/cwindow.h"
 
 #include <QBitmap>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "cframelesswidget.h"
+#include "widgets/cframelesswidget.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 #include <QMouseEvent>
 #include <QToolButton>

@@ -1,6 +1,6 @@
-#include "cfuntoolbutton.h"
+#include "widgets/cfuntoolbutton.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "citemoperationwidget.h"
+#include "widgets/citemoperationwidget.h"
 
 #include <QHBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "citemprocessbardelegate.h"
+#include "widgets/citemprocessbardelegate.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "cloadingtableview.h"
+#include "widgets/cloadingtableview.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

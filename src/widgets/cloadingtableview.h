@@ -1,6 +1,6 @@
 #pragma once
 
-#include "freezetablewidget.h"
+#include "widgets/freezetablewidget.h"
 
 class QLabel;
 class QMovie;

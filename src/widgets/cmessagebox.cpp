@@ -1,7 +1,7 @@
-#include "cmessagebox.h"
+#include "widgets/cmessagebox.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "cmyipaddredit.h"
+#include "widgets/cmyipaddredit.h"
 
-#include "cmyippartlineedit.h"
+#include "widgets/cmyippartlineedit.h"
 
 #include <QLabel>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "cmyippartlineedit.h"
+#include "widgets/cmyippartlineedit.h"
 
 #include <QIntValidator>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "cmylistview.h"
+#include "widgets/cmylistview.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

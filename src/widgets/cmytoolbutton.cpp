@@ -1,4 +1,4 @@
-#include "cmytoolbutton.h"
+#include "widgets/cmytoolbutton.h"
 
 #include <QBitmap>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "csliderwithlabel.h"
+#include "widgets/csliderwithlabel.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

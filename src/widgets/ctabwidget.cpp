@@ -1,4 +1,4 @@
-#include "ctabwidget.h"
+#include "widgets/ctabwidget.h"
 
 #include <QTabBar>
 

@@ -1,6 +1,6 @@
-#include "ctimeperiodtextwidget.h"
+#include "widgets/ctimeperiodtextwidget.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "ctimeperiodweekdaywidget.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
 
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

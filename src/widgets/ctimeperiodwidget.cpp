@@ -1,10 +1,10 @@
-#include "ctimeperiodwidget.h"
+#include "widgets/ctimeperiodwidget.h"
 #include "ui_ctimeperiodwidget.h"
 
-#include "cstylemanager.h"
-#include "ctimeperiodtextwidget.h"
-#include "ctimeperiodweekdaywidget.h"
-#include "fancymessagebox.h"
+#include "core/cstylemanager.h"
+#include "widgets/ctimeperiodtextwidget.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ctitlebar.h"
+#include "widgets/ctitlebar.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QIcon>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ctreegriddelegate.h"
+#include "widgets/ctreegriddelegate.h"
 
 #include <QPainter>
 

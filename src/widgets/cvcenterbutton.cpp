@@ -1,4 +1,4 @@
-#include "cvcenterbutton.h"
+#include "widgets/cvcenterbutton.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

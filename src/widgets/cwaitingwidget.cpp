@@ -1,6 +1,6 @@
-#include "cwaitingwidget.h"
+#include "widgets/cwaitingwidget.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 #include "ui_cwaitingwidget.h"
 
 #include <QGuiApplication>

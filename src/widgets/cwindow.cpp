@@ -1,6 +1,6 @@
-#include "cwindow.h"
+#include "widgets/cwindow.h"
 
-#include "cstylemanager.h"
+#include "core/cstylemanager.h"
 
 #include <QLinearGradient>
 #include <QPainter>

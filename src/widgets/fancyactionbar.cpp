@@ -1,6 +1,6 @@
-#include "fancyactionbar.h"
+#include "widgets/fancyactionbar.h"
 
-#include "fancytoolbutton.h"
+#include "widgets/fancytoolbutton.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "fancymessagebox.h"
+#include "widgets/fancymessagebox.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

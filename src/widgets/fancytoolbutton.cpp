@@ -1,6 +1,6 @@
-#include "fancytoolbutton.h"
+#include "widgets/fancytoolbutton.h"
 
-#include "stylehelper.h"
+#include "widgets/stylehelper.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "filterwidget.h"
+#include "widgets/filterwidget.h"
 
-#include "cmainini.h"
-#include "hintlineedit.h"
-#include "iconbutton.h"
+#include "core/cmainini.h"
+#include "widgets/hintlineedit.h"
+#include "widgets/iconbutton.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "hintlineedit.h"
+#include "widgets/hintlineedit.h"
 
 #include <QCursor>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "stylehelper.h"
+#include "widgets/stylehelper.h"
 
 #include <QApplication>
 #include <QLinearGradient>

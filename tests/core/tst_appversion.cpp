@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cappversioninfo.h"
+#include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "ckestocipher.h"
-#include "globaldata.h"
+#include "core/ckestocipher.h"
+#include "core/globaldata.h"
 
 #include <QDir>
 #include <QFile>

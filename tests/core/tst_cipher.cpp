@@ -1,6 +1,6 @@
-#include "cappfolder.h"
-#include "cblowfish.h"
-#include "ckestocipher.h"
+#include "core/cappfolder.h"
+#include "core/cblowfish.h"
+#include "core/ckestocipher.h"
 #include "testregistry.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "globaldata.h"
+#include "core/globaldata.h"
 
 #include <QTest>
 

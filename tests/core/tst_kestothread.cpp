@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "mythread.h"
+#include "core/mythread.h"
 
 #include <QElapsedTimer>
 #include <QTest>

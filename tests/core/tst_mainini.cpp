@@ -1,6 +1,6 @@
-#include "cappfolder.h"
-#include "ckestocipher.h"
-#include "cmainini.h"
+#include "core/cappfolder.h"
+#include "core/ckestocipher.h"
+#include "core/cmainini.h"
 #include "testregistry.h"
 
 #include <QDir>

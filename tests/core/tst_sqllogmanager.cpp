@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "csqllogmanager.h"
+#include "core/cappfolder.h"
+#include "core/csqllogmanager.h"
 
 #include <QDir>
 #include <QFileInfo>

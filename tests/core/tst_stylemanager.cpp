@@ -1,6 +1,6 @@
-#include "cappfolder.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cappfolder.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "testregistry.h"
 
 #include <QDir>

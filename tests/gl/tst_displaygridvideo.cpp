@@ -1,10 +1,10 @@
 #include "TavuTestControl.h"
-#include "cappfolder.h"
-#include "cdisplaywidget.h"
-#include "cgloballogic.h"
-#include "cvideoframe.h"
-#include "cvideowidget.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "VideoWnd/cdisplaywidget.h"
+#include "core/cgloballogic.h"
+#include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cvideowidget.h"
+#include "core/globaldata.h"
 #include "testregistry.h"
 
 #include <QGuiApplication>

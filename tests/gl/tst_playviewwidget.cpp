@@ -1,6 +1,6 @@
-#include "cplaybackviewwidget.h"
-#include "cplayviewwidget.h"
-#include "cvideownd.h"
+#include "VideoWnd/cplaybackviewwidget.h"
+#include "VideoWnd/cplayviewwidget.h"
+#include "VideoWnd/cvideownd.h"
 #include "testregistry.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "cmonitorwidget.h"
-#include "cvideoframe.h"
-#include "cvrtoolwidget.h"
-#include "qsubwidget.h"
+#include "VideoWnd/cmonitorwidget.h"
+#include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cvrtoolwidget.h"
+#include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "cvideoframe.h"
+#include "VideoWnd/cvideoframe.h"
 #include "testregistry.h"
 
 #include <QApplication>

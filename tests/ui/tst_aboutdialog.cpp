@@ -1,8 +1,8 @@
 #include "testregistry.h"
 
-#include "caboutdialog.h"
-#include "cappfolder.h"
-#include "cappversioninfo.h"
+#include "shell/caboutdialog.h"
+#include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cappstartup.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmodelmanager.h"
-#include "cuserfolder.h"
+#include "core/cappfolder.h"
+#include "shell/cappstartup.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "models/cmodelmanager.h"
+#include "core/cuserfolder.h"
 
 #include "TavuTestControl.h"
 

@@ -1,12 +1,12 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cautocapture.h"
-#include "ccapturedialog.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "crecordtext.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "VideoWnd/cautocapture.h"
+#include "VideoWnd/ccapturedialog.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/crecordtext.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

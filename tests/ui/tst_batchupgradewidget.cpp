@@ -1,8 +1,8 @@
 #include "testregistry.h"
 #include "tst_devicetreefixture.h"
 
-#include "cbatchupgradewidget.h"
-#include "cfuncwidgetmanager.h"
+#include "devicemanager/cbatchupgradewidget.h"
+#include "shell/cfuncwidgetmanager.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cautocapture.h"
-#include "cboxdialoglook.h"
-#include "ccapturedialog.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cappfolder.h"
+#include "VideoWnd/cautocapture.h"
+#include "VideoWnd/cboxdialoglook.h"
+#include "VideoWnd/ccapturedialog.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
 

@@ -1,10 +1,10 @@
 #include "testregistry.h"
 
-#include "ccheckcombox.h"
-#include "ccheckgroupwidget.h"
-#include "cmainini.h"
-#include "csliderwithlabel.h"
-#include "cstylemanager.h"
+#include "widgets/ccheckcombox.h"
+#include "widgets/ccheckgroupwidget.h"
+#include "core/cmainini.h"
+#include "widgets/csliderwithlabel.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>

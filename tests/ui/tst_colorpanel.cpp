@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "ccolorcontrolwidget.h"
-#include "cmainini.h"
+#include "VideoWnd/ccolorcontrolwidget.h"
+#include "core/cmainini.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 
 #include "tst_configpagefixture.h"
 
-#include "cappfolder.h"
-#include "cdeviceconfigwidget.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
+#include "core/cappfolder.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
 
 #include "TavuTestControl.h"
 

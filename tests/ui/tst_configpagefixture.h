@@ -3,8 +3,8 @@
 // keeps the bytes of the last valid record it saw.
 #pragma once
 
-#include "cconfigpagebase.h"
-#include "fancymessagebox.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QByteArray>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cdesktopinfotipwidget.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cappfolder.h"
+#include "widgets/cdesktopinfotipwidget.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QGroupBox>
 #include <QLabel>

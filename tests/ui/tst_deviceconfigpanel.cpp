@@ -1,13 +1,13 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cbuttonpanel.h"
-#include "cdeviceconfigpanel.h"
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

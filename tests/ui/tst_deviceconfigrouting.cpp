@@ -2,15 +2,15 @@
 
 #include "tst_configpagefixture.h"
 
-#include "cappfolder.h"
-#include "cdeviceconfigpanel.h"
-#include "cdeviceconfigwidget.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "cstylemanager.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

@@ -1,16 +1,16 @@
 #include "testregistry.h"
 #include "tst_devicetreefixture.h"
 
-#include "cadddevicedialog.h"
-#include "cbatchupgradewidget.h"
-#include "cdevicemanagerwidget.h"
-#include "cfuncwidgetmanager.h"
-#include "ckestocipher.h"
-#include "cmycloudwidget.h"
-#include "crecordtext.h"
-#include "csearchdevicethread.h"
+#include "devicemanager/cadddevicedialog.h"
+#include "devicemanager/cbatchupgradewidget.h"
+#include "devicemanager/cdevicemanagerwidget.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/ckestocipher.h"
+#include "devicemanager/cmycloudwidget.h"
+#include "core/crecordtext.h"
+#include "models/csearchdevicethread.h"
 
-#include "cmainini.h"
+#include "core/cmainini.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -2,9 +2,9 @@
 
 #include "tst_devicetreefixture.h"
 
-#include "cdevicetree.h"
-#include "cmainini.h"
-#include "crecordtext.h"
+#include "models/cdevicetree.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // against the device library stand-in, one user is logged in and a few devices are added.
 #pragma once
 
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

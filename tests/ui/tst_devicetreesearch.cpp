@@ -2,10 +2,10 @@
 
 #include "tst_devicetreefixture.h"
 
-#include "cmyfilterproxymodel.h"
-#include "cmyfiltertreeview.h"
-#include "cmymodeproxymodel.h"
-#include "csearchdevicethread.h"
+#include "models/cmyfilterproxymodel.h"
+#include "models/cmyfiltertreeview.h"
+#include "models/cmymodeproxymodel.h"
+#include "models/csearchdevicethread.h"
 
 #include <QElapsedTimer>
 #include <QStandardItemModel>

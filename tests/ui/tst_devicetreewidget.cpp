@@ -2,8 +2,8 @@
 
 #include "tst_devicetreefixture.h"
 
-#include "cdevicetreewidget.h"
-#include "cmylistview.h"
+#include "models/cdevicetreewidget.h"
+#include "widgets/cmylistview.h"
 
 #include <QAction>
 #include <QMenu>

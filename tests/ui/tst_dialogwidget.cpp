@@ -1,10 +1,10 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cdialogtitle.h"
-#include "cdialogwidget.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "core/cappfolder.h"
+#include "widgets/cdialogtitle.h"
+#include "widgets/cdialogwidget.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QApplication>
 #include <QGuiApplication>

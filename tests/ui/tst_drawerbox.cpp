@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cdrawerbox.h"
-#include "cdrawerboxitem.h"
+#include "widgets/cdrawerbox.h"
+#include "widgets/cdrawerboxitem.h"
 
 #include <QLabel>
 #include <QPointer>

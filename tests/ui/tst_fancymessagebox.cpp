@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #include "testregistry.h"
 
-#include "cfancydialog.h"
-#include "cvcenterbutton.h"
-#include "cwindow.h"
-#include "fancyactionbar.h"
-#include "fancytoolbutton.h"
-#include "stylehelper.h"
+#include "widgets/cfancydialog.h"
+#include "widgets/cvcenterbutton.h"
+#include "widgets/cwindow.h"
+#include "widgets/fancyactionbar.h"
+#include "widgets/fancytoolbutton.h"
+#include "widgets/stylehelper.h"
 
 #include <QAction>
 #include <QBitmap>

@@ -1,8 +1,8 @@
 #include "testregistry.h"
 
-#include "filterwidget.h"
-#include "hintlineedit.h"
-#include "iconbutton.h"
+#include "widgets/filterwidget.h"
+#include "widgets/hintlineedit.h"
+#include "widgets/iconbutton.h"
 
 #include <QApplication>
 #include <QClipboard>

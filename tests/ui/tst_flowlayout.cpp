@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "flowlayout.h"
+#include "widgets/flowlayout.h"
 
 #include <QPointer>
 #include <QStyle>

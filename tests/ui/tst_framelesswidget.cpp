@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "cframelesswidget.h"
+#include "widgets/cframelesswidget.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 
-#include "csearchdevicethread.h"
+#include "models/csearchdevicethread.h"
 
 #include <QAction>
 #include <QDir>

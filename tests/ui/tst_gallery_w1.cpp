@@ -1,14 +1,14 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cdesktopinfotipwidget.h"
-#include "cdialogtitle.h"
-#include "cdialogwidget.h"
-#include "cframelesswidget.h"
-#include "cmessagebox.h"
-#include "cstylemanager.h"
-#include "cwaitingwidget.h"
-#include "fancymessagebox.h"
+#include "core/cappfolder.h"
+#include "widgets/cdesktopinfotipwidget.h"
+#include "widgets/cdialogtitle.h"
+#include "widgets/cdialogwidget.h"
+#include "widgets/cframelesswidget.h"
+#include "widgets/cmessagebox.h"
+#include "core/cstylemanager.h"
+#include "widgets/cwaitingwidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
 #include "testregistry.h"
 
-#include "calarmperiodweekdaywidget.h"
-#include "cappfolder.h"
-#include "ccapslocktipslineedit.h"
-#include "ccheckcombox.h"
-#include "ccheckgroupwidget.h"
-#include "cmyipaddredit.h"
-#include "csliderwithlabel.h"
-#include "cstylemanager.h"
-#include "ctimeperiodtextwidget.h"
-#include "ctimeperiodweekdaywidget.h"
-#include "ctimeperiodwidget.h"
+#include "widgets/calarmperiodweekdaywidget.h"
+#include "core/cappfolder.h"
+#include "widgets/ccapslocktipslineedit.h"
+#include "widgets/ccheckcombox.h"
+#include "widgets/ccheckgroupwidget.h"
+#include "widgets/cmyipaddredit.h"
+#include "widgets/csliderwithlabel.h"
+#include "core/cstylemanager.h"
+#include "widgets/ctimeperiodtextwidget.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
+#include "widgets/ctimeperiodwidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "csqllogmanager.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/csqllogmanager.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

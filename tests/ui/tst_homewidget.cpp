@@ -1,11 +1,11 @@
 #include "testregistry.h"
 
-#include "cbottomwidget.h"
-#include "cbuttonpanel.h"
-#include "cdropwidget.h"
-#include "cfuntoolbutton.h"
-#include "chomewidget.h"
-#include "cstylemanager.h"
+#include "shell/cbottomwidget.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
+#include "shell/cdropwidget.h"
+#include "widgets/cfuntoolbutton.h"
+#include "shell/chomewidget.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "testregistry.h"
 
-#include "ccapslocktipslineedit.h"
-#include "cmyipaddredit.h"
-#include "cmyippartlineedit.h"
-#include "fancymessagebox.h"
+#include "widgets/ccapslocktipslineedit.h"
+#include "widgets/cmyipaddredit.h"
+#include "widgets/cmyippartlineedit.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "citemdevicenamedelegate.h"
+#include "devicemanager/citemdevicenamedelegate.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>

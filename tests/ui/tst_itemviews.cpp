@@ -1,14 +1,14 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "citemoperationwidget.h"
-#include "citemprocessbardelegate.h"
-#include "cloadingtableview.h"
-#include "cmylistview.h"
-#include "cstylemanager.h"
-#include "ctabwidget.h"
-#include "ctreegriddelegate.h"
-#include "freezetablewidget.h"
+#include "core/cappfolder.h"
+#include "widgets/citemoperationwidget.h"
+#include "widgets/citemprocessbardelegate.h"
+#include "widgets/cloadingtableview.h"
+#include "widgets/cmylistview.h"
+#include "core/cstylemanager.h"
+#include "widgets/ctabwidget.h"
+#include "widgets/ctreegriddelegate.h"
+#include "widgets/freezetablewidget.h"
 
 #include <QHeaderView>
 #include <QLabel>

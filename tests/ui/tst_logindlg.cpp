@@ -1,13 +1,13 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "ckestocipher.h"
-#include "clogindlg.h"
-#include "cmainini.h"
-#include "fancymessagebox.h"
-#include "globaldata.h"
-#include "qpnglineedit.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/ckestocipher.h"
+#include "shell/clogindlg.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
+#include "core/globaldata.h"
+#include "shell/qpnglineedit.h"
 
 #include "TavuTestControl.h"
 

@@ -1,8 +1,8 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cmessagebox.h"
-#include "cstylemanager.h"
+#include "core/cappfolder.h"
+#include "widgets/cmessagebox.h"
+#include "core/cstylemanager.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

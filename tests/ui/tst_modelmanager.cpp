@@ -1,12 +1,12 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmodelmanager.h"
-#include "crecordtext.h"
-#include "cstylemanager.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "models/cmodelmanager.h"
+#include "core/crecordtext.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
 
 #include "TavuTestControl.h"
 

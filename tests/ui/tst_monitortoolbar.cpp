@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cmonitortoolbar.h"
-#include "cvoicecontrol.h"
+#include "VideoWnd/cmonitortoolbar.h"
+#include "VideoWnd/cvoicecontrol.h"
 
 #include <QAction>
 #include <QMenu>

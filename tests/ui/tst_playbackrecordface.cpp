@@ -1,8 +1,8 @@
 #include "testregistry.h"
 #include "tst_devicetreefixture.h"
 
-#include "cplaybackrecordface.h"
-#include "cplaybcakrecordfacebtn.h"
+#include "playback/cplaybackrecordface.h"
+#include "playback/cplaybcakrecordfacebtn.h"
 
 #include <QDir>
 #include <QFile>

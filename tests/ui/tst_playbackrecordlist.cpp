@@ -1,10 +1,10 @@
 #include "testregistry.h"
 #include "tst_devicetreefixture.h"
 
-#include "cdownloadbytimedialog.h"
-#include "cloadingtableview.h"
-#include "cplaybacklistbutton.h"
-#include "cplaybackrecordlist.h"
+#include "playback/cdownloadbytimedialog.h"
+#include "widgets/cloadingtableview.h"
+#include "playback/cplaybacklistbutton.h"
+#include "playback/cplaybackrecordlist.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

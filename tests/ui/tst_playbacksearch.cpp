@@ -5,9 +5,9 @@
 
 #include "tst_devicetreefixture.h"
 
-#include "cdevicetreewidget.h"
-#include "cplaybacksearchdevice.h"
-#include "cplaybacksearchlocal.h"
+#include "models/cdevicetreewidget.h"
+#include "playback/cplaybacksearchdevice.h"
+#include "playback/cplaybacksearchlocal.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -1,11 +1,11 @@
 #include "testregistry.h"
 #include "tst_devicetreefixture.h"
 
-#include "cplaybackrecordtime.h"
-#include "ctimeaxle.h"
-#include "ctimepanel.h"
-#include "ctimepanelitem.h"
-#include "cstylemanager.h"
+#include "playback/cplaybackrecordtime.h"
+#include "playback/ctimeaxle.h"
+#include "playback/ctimepanel.h"
+#include "playback/ctimepanelitem.h"
+#include "core/cstylemanager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 // and the open-file path limit.
 #include "testregistry.h"
 
-#include "cplaybacktoolbtnpanel.h"
-#include "cplaybackwidget.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "playback/cplaybacktoolbtnpanel.h"
+#include "playback/cplaybackwidget.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "ccqr_encode.h"
+#include "devicemanager/ccqr_encode.h"
 
 #include <QCryptographicHash>
 #include <QImage>

@@ -1,12 +1,12 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cpreviewfile.h"
-#include "globaldata.h"
-#include "savedpreview.h"
+#include "core/cappfolder.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "shell/cpreviewfile.h"
+#include "core/globaldata.h"
+#include "shell/savedpreview.h"
 
 #include "TavuTestControl.h"
 

@@ -1,9 +1,9 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cappversioninfo.h"
-#include "csystemstate.h"
-#include "processstat.h"
+#include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
+#include "core/csystemstate.h"
+#include "core/processstat.h"
 
 #include <QCoreApplication>
 #include <QLabel>

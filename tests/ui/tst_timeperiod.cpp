@@ -1,9 +1,9 @@
 #include "testregistry.h"
 
-#include "calarmperiodweekdaywidget.h"
-#include "ctimeperiodweekdaywidget.h"
-#include "ctimeperiodwidget.h"
-#include "fancymessagebox.h"
+#include "widgets/calarmperiodweekdaywidget.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
+#include "widgets/ctimeperiodwidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "ctoolbuttonpainter.h"
-#include "cvrtoolwidget.h"
+#include "VideoWnd/ctoolbuttonpainter.h"
+#include "VideoWnd/cvrtoolwidget.h"
 #include "testregistry.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cfuntoolbutton.h"
-#include "cmytoolbutton.h"
+#include "widgets/cfuntoolbutton.h"
+#include "widgets/cmytoolbutton.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "cvideowindow.h"
+#include "VideoWnd/cvideowindow.h"
 #include "testregistry.h"
-#include "videowndtypes.h"
+#include "VideoWnd/videowndtypes.h"
 
 #include <QGridLayout>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
-#include "cmainini.h"
-#include "cwaitingwidget.h"
+#include "core/cmainini.h"
+#include "widgets/cwaitingwidget.h"
 
 #include <QLabel>
 #include <QSet>

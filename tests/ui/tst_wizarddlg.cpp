@@ -1,13 +1,13 @@
 #include "testregistry.h"
 
-#include "cappfolder.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "cmodelmanager.h"
-#include "cuserfolder.h"
-#include "cwaitingwidget.h"
-#include "cwizarddlg.h"
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "models/cmodelmanager.h"
+#include "core/cuserfolder.h"
+#include "widgets/cwaitingwidget.h"
+#include "shell/cwizarddlg.h"
 
 #include "TavuTestControl.h"
 

@@ -1,11 +1,11 @@
 // Opens four channels of the simulated DVR in the first live-view page and grabs the page.
 #include "TavuTestControl.h"
-#include "cappfolder.h"
-#include "cappstartup.h"
-#include "cdisplaywidget.h"
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
-#include "crealplaywidget.h"
+#include "core/cappfolder.h"
+#include "shell/cappstartup.h"
+#include "VideoWnd/cdisplaywidget.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
+#include "VideoWnd/crealplaywidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 // Shows the playback page with a time line of simulated recordings and grabs the screen.
 #include "TavuTestControl.h"
-#include "cappfolder.h"
-#include "cappstartup.h"
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
-#include "cplaybackrecordtime.h"
-#include "cplaybacksearchdevice.h"
-#include "cplaybacktoolbtnpanel.h"
-#include "cplaybackwidget.h"
-#include "globaldata.h"
+#include "core/cappfolder.h"
+#include "shell/cappstartup.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
+#include "playback/cplaybackrecordtime.h"
+#include "playback/cplaybacksearchdevice.h"
+#include "playback/cplaybacktoolbtnpanel.h"
+#include "playback/cplaybackwidget.h"
+#include "core/globaldata.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

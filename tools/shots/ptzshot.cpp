@@ -1,10 +1,10 @@
 // Opens the PTZ panel of a live window manager and grabs the screen around it.
 #include "TavuTestControl.h"
-#include "cappfolder.h"
-#include "cappstartup.h"
-#include "cgloballogic.h"
-#include "cptzctrlpanel.h"
-#include "cvideownd.h"
+#include "core/cappfolder.h"
+#include "shell/cappstartup.h"
+#include "core/cgloballogic.h"
+#include "VideoWnd/cptzctrlpanel.h"
+#include "VideoWnd/cvideownd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "cbuttonpanel.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
 
-#include "cfuntoolbutton.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
+#include "widgets/cfuntoolbutton.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
-#include "cconfigpagebase.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "cfuncwidgetmanager.h"
-#include "cgloballogic.h"
-#include "fancymessagebox.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "core/cgloballogic.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

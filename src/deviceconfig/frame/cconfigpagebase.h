@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloadingwidget.h"
+#include "deviceconfig/frame/cloadingwidget.h"
 
 #include <QString>
 

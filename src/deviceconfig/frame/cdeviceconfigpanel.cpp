@@ -1,9 +1,9 @@
-#include "cdeviceconfigpanel.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
 
-#include "cbuttonpanel.h"
-#include "cgloballogic.h"
-#include "cmodelmanager.h"
-#include "cstylemanager.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
+#include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
+#include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
-#include "cdiskconfig.h"
+#include "deviceconfig/frame/cdiskconfig.h"
 #include "ui_cdiskconfig.h"
 
-#include "cdiskpartitionwidget.h"
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cmessagebox.h"
-#include "fancymessagebox.h"
+#include "deviceconfig/frame/cdiskpartitionwidget.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
-#include "cdiskpartitionwidget.h"
+#include "deviceconfig/frame/cdiskpartitionwidget.h"
 #include "ui_cdiskpartitionwidget.h"
 
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QBitmap>
 #include <QLinearGradient>

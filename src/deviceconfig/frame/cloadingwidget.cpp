@@ -1,9 +1,9 @@
-#include "cloadingwidget.h"
+#include "deviceconfig/frame/cloadingwidget.h"
 
-#include "cgloballogic.h"
-#include "cmainini.h"
-#include "cstylemanager.h"
-#include "fancymessagebox.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "crecordtext.h"
+#include "core/crecordtext.h"
 
 CLoadingWidget::CLoadingWidget(QWidget* parent) : QWidget(parent)
 {

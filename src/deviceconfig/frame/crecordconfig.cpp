@@ -1,8 +1,8 @@
-#include "crecordconfig.h"
+#include "deviceconfig/frame/crecordconfig.h"
 #include "ui_crecordconfig.h"
 
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QIntValidator>
 

@@ -1,7 +1,7 @@
-#include "csnapconfig.h"
+#include "deviceconfig/frame/csnapconfig.h"
 #include "ui_csnapconfig.h"
 
-#include "fancymessagebox.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QIntValidator>
 

@@ -1,8 +1,8 @@
-#include "csnapscheduleconfig.h"
+#include "deviceconfig/frame/csnapscheduleconfig.h"
 #include "ui_csnapscheduleconfig.h"
 
-#include "cmainini.h"
-#include "fancymessagebox.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cconfigpagebase.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
 
 #include "TavuClient.h"
 
