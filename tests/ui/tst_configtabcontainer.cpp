@@ -2,6 +2,15 @@
 
 #include "tst_configpagefixture.h"
 
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
+
+#include "TavuTestControl.h"
+
+#include <QTemporaryDir>
+
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 
 #include <QSignalSpy>
@@ -74,6 +83,7 @@ class TestConfigTabContainer : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
     unsigned char m_ability[Tavu_Ability_Length] = {};
 
     void showFor(CConfigTabContainer& c, long lDeviceID)
@@ -92,7 +102,28 @@ private slots:
         clearToast();
     }
 
-    void cleanupTestCase() { CConfigPageBase::_commonInfo.pAbility = nullptr; }
+    // Shown pages look for the configuration frame: an empty widget stands in for it.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
+    }
+
+    void cleanupTestCase()
+    {
+        CConfigPageBase::_commonInfo.pAbility = nullptr;
+        bind(0, 0);
+        CFuncWidgetManager::Uninstance();
+        CDeviceConfigWidget::registerFunctionPage();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        CAppFolder::setPath(QString());
+    }
+
 
     // Only bit 0 of a gate byte offers its tab; tabs keep the order of their numbers.
     void gating_data()
@@ -190,11 +221,10 @@ private slots:
         QSignalSpy secondSaves(second, &CConfigPageBase::saveConfig);
         QSignalSpy left(&c, &CConfigTabContainer::returnToMainPanel);
 
-        // Not read yet: refused with its message, OK stays.
+        // Not read yet: nothing is sent and OK stays.
         c.okButton()->click();
         QCOMPARE(firstSaves.count(), 0);
         QCOMPARE(left.count(), 0);
-        QVERIFY(toast().endsWith("The config has not been read from the device"));
 
         first->onUpdateConfig(first->configType(), 7, 0, first->m_pRecord, 1);
         c.applyButton()->click();

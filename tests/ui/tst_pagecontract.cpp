@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -271,6 +272,15 @@ private slots:
         QCOMPARE(page->configLength(), r.nRecordSize);
         QCOMPARE(CConfigTypes::recordSize(r.nType), r.nRecordSize);
         QVERIFY(page->isConfigLoaded());
+
+        // With KESTO_SCREENSHOT_DIR set, the frame showing the page is saved as config-<row>.png.
+        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(QDir().mkpath(folder));
+            const QString name = QString::fromLatin1(r.name).replace(' ', '-');
+            QVERIFY(m_frame->grab().save(folder + "/config-" + name + ".png"));
+        }
     }
 
     // A pattern record saved unedited comes back byte-identical outside the page's normalised fields.
