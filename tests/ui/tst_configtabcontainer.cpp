@@ -2,13 +2,6 @@
 
 #include "tst_configpagefixture.h"
 
-#include "core/cappfolder.h"
-#include "core/cgloballogic.h"
-#include "deviceconfig/frame/cdeviceconfigwidget.h"
-#include "shell/cfuncwidgetmanager.h"
-
-#include "TavuTestControl.h"
-
 #include <QTemporaryDir>
 
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -102,26 +95,15 @@ private slots:
         clearToast();
     }
 
-    // Shown pages look for the configuration frame: an empty widget stands in for it.
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        CFuncWidgetManager::Uninstance();
-        CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
+        useEmptyFrame(m_dir);
     }
 
     void cleanupTestCase()
     {
-        CConfigPageBase::_commonInfo.pAbility = nullptr;
-        bind(0, 0);
-        CFuncWidgetManager::Uninstance();
-        CDeviceConfigWidget::registerFunctionPage();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CAppFolder::setPath(QString());
+        restoreFrame();
     }
 
 

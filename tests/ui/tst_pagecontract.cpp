@@ -59,12 +59,6 @@ struct PageRow {
     std::function<void(QWidget*)> refuse;
 };
 
-template <typename Record>
-Record* as(QByteArray& data)
-{
-    return reinterpret_cast<Record*>(data.data());
-}
-
 QLineEdit* edit(QWidget* page, const char* name)
 {
     return page->findChild<QLineEdit*>(QLatin1String(name));
@@ -94,29 +88,6 @@ const QVector<PageRow>& pageRows()
          nullptr, nullptr},
     };
     return rows;
-}
-
-// A record of recognisable bytes.
-QByteArray pattern(int nLen)
-{
-    QByteArray data(nLen, '\0');
-    for (int i = 0; i < nLen; ++i)
-        data[i] = char(i * 7 + 3);
-    return data;
-}
-
-QString diffOutside(const QByteArray& a, const QByteArray& b, const Ranges& allowed)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        bool skip = false;
-        for (const auto& range : allowed)
-            skip = skip || (i >= range.first && i < range.second);
-        if (!skip && a.at(i) != b.at(i))
-            return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
-    }
-    return QString();
 }
 
 // What the operator sees of a form: texts, ticks, selections and list sizes.
@@ -295,16 +266,12 @@ private slots:
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
         QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), stored);
-        QSignalSpy sent(page, &CConfigPageBase::saveConfig);
-        QByteArray back;
-        connect(page, &CConfigPageBase::saveConfig, this,
-                [&back](int, char* p, int nLen) { back = QByteArray(p, nLen); });
+        SentRecords sent(page);
         QVERIFY2(page->applyConfig(), qPrintable(toast()));
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(0).toInt(), r.nType);
-        QCOMPARE(diffOutside(back, stored, r.normalised), QString());
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(sent.records[0].first, r.nType);
+        QCOMPARE(diffOutside(sent.records[0].second, stored, r.normalised), QString());
         settle();
-        disconnect(page, &CConfigPageBase::saveConfig, this, nullptr);
     }
 
     // Any bytes from a device load and save without a sanitizer report (counts, indexes and texts
