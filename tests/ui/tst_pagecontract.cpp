@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstddef>
 #include <functional>
@@ -160,6 +161,28 @@ private:
         QCOMPARE(data.size(), r.nRecordSize);
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, r.nChannel, r.nType, data.data(), data.size()) > 0);
         settle();
+    }
+
+    // The container a tab page sits in, or null for a page of its own.
+    static CConfigTabContainer* containerOf(QWidget* page)
+    {
+        for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget()) {
+            if (auto* c = qobject_cast<CConfigTabContainer*>(w))
+                return c;
+        }
+        return nullptr;
+    }
+
+    // The OK and Apply the operator has for the page: the container's for a tab, else its own.
+    static QAbstractButton* okOf(CConfigPageBase* page)
+    {
+        CConfigTabContainer* c = containerOf(page);
+        return c ? static_cast<QAbstractButton*>(c->okButton()) : page->okButton();
+    }
+    static QAbstractButton* applyOf(CConfigPageBase* page)
+    {
+        CConfigTabContainer* c = containerOf(page);
+        return c ? static_cast<QAbstractButton*>(c->applyButton()) : page->applyButton();
     }
 
     // Binds the row's channel and opens its page through the panel (and the container's tab).
@@ -306,10 +329,10 @@ private slots:
         QVERIFY(!page->isConfigLoaded());
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
         QVERIFY(!page->applyConfig());
-        if (page->okButton())
-            page->okButton()->click();
-        if (page->applyButton())
-            page->applyButton()->click();
+        if (QAbstractButton* ok = okOf(page))
+            ok->click();
+        if (QAbstractButton* apply = applyOf(page))
+            apply->click();
         QCOMPARE(sent.count(), 0);
         settle();
     }
@@ -357,10 +380,11 @@ private slots:
         r.refuse(page);
         const QString shown = formState(page);
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
-        QSignalSpy left(page, &CConfigPageBase::returnToMainPanel);
+        CConfigTabContainer* container = containerOf(page);
+        QSignalSpy left(container ? static_cast<QObject*>(container) : page, SIGNAL(returnToMainPanel()));
         clearToast();
-        if (page->okButton())
-            page->okButton()->click();
+        if (QAbstractButton* ok = okOf(page))
+            ok->click();
         else
             page->okConfig();
         QCOMPARE(sent.count(), 0);
