@@ -483,6 +483,8 @@ void CSqlLogManager::run()
                 // entries wait.
                 if (m_queue.empty())
                     m_bWriterWaiting = true;
+                // Writers waiting for room (the database was lost meanwhile) are refused instead.
+                m_queueFree.wakeAll();
                 m_queueWake.wait(&m_queueMutex, 200);
             } else if (m_queue.empty() && !m_bRetention.load()) {
                 m_bWriterWaiting = true;
