@@ -734,15 +734,18 @@ QByteArray CMainIni::installationKey(bool bCreate)
         file.close();
         const QByteArray key = QByteArray::fromHex(text);
         static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
-        if (!hex.match(QString::fromLatin1(text)).hasMatch() || key.size() < 8 || key.size() > 56) {
-            qWarning() << "CMainIni: the key file" << path << "is not 8 to 56 bytes of hexadecimal text";
-            return QByteArray();
+        if (hex.match(QString::fromLatin1(text)).hasMatch() && key.size() >= 8 && key.size() <= 56) {
+            restrictToUser(path);
+            return key;
         }
-        restrictToUser(path);
-        return key;
+        // Nothing enciphered under a damaged key can be read again: a new key replaces it when one
+        // is needed.
+        qWarning() << "CMainIni: the key file" << path << "is not 8 to 56 bytes of hexadecimal text";
+        if (!bCreate)
+            return QByteArray();
+    } else if (!bCreate || file.exists()) {
+        return QByteArray(); // no key yet, or one that cannot be read: never overwritten
     }
-    if (!bCreate || file.exists())
-        return QByteArray();
 
     unsigned char bytes[16];
     if (RAND_bytes(bytes, int(sizeof bytes)) != 1) {

@@ -192,12 +192,16 @@ private slots:
         QCOMPARE(CMainIni::installationKey(false), otherKey);
         QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
 
-        // A damaged key file is not used, and not replaced (values under it stay recognisable).
+        // A damaged key file is not used; a new key replaces it when one is needed.
         QFile f(CMainIni::installationKeyFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not hex\n");
         f.close();
-        QVERIFY(CMainIni::installationKey(true).isEmpty());
+        QVERIFY(CMainIni::installationKey(false).isEmpty());
+        const QByteArray replaced = CMainIni::installationKey(true);
+        QCOMPARE(replaced.size(), 16);
+        QCOMPARE(CMainIni::installationKey(false), replaced);
+        QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
         CAppFolder::setPath(m_dir->path());
     }
 
