@@ -102,7 +102,8 @@ public:
 
     bool Visit(const XMLDeclaration& node) override { return line("<?", node.Value(), "?>"); }
     bool Visit(const XMLComment& node) override { return line("<!--", node.Value(), "-->"); }
-    bool Visit(const XMLUnknown& node) override { return line("<", node.Value(), ">"); }
+    // The parser keeps what follows "<!" of a declaration it does not know (a DOCTYPE).
+    bool Visit(const XMLUnknown& node) override { return line("<!", node.Value(), ">"); }
 
 private:
     void indent() { text += QByteArray(4 * m_depth, ' '); }
@@ -186,6 +187,13 @@ bool CXmlFile::parse(const QByteArray& content)
         return fail(tr("The file nests elements deeper than %1 levels.").arg(m_nMaxDepth));
     if (result != XML_SUCCESS)
         return fail(tr("The file is not a valid XML document (line %1).").arg(m_doc.ErrorLineNum()));
+    // Text outside every element is not XML, and a file without an element holds nothing.
+    if (!m_doc.RootElement())
+        return fail(tr("The file is not a valid XML document."));
+    for (const XMLNode* node = m_doc.FirstChild(); node; node = node->NextSibling()) {
+        if (node->ToText())
+            return fail(tr("The file is not a valid XML document (text outside the elements)."));
+    }
     if (elementDepth(&m_doc) > m_nMaxDepth)
         return fail(tr("The file nests elements deeper than %1 levels.").arg(m_nMaxDepth));
     return true;

@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(QByteArray(xml.rootElement()->Attribute("v")), QByteArray(value));
     }
 
+    // A document read from a file writes back into one that reads the same: declarations the
+    // parser does not know, comments and CDATA included.
+    void readDocumentWritesBack()
+    {
+        const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!DOCTYPE r>\n<!-- note -->\n"
+                                "<r a=\"1 &amp; 2\" b='x \"y\"'>\n  text\n  <e/>\n  <![CDATA[raw <data>]]>\n"
+                                "  <n><m k=\"&#x41;\">inner</m></n>\n</r>\n<second/>\n";
+        CXmlFile xml;
+        QVERIFY2(xml.parse(text), qPrintable(xml.errorString()));
+        const QByteArray written = CXmlFile::toBytes(xml.document());
+        QVERIFY(written.contains("<!DOCTYPE r>\n<!-- note -->\n"));
+        CXmlFile again;
+        QVERIFY2(again.parse(written), qPrintable(again.errorString() + "\n" + written));
+        QCOMPARE(QByteArray(again.rootElement()->Attribute("b")), QByteArray("x \"y\""));
+        QCOMPARE(QByteArray(again.rootElement()->FirstChildElement("n")->FirstChildElement("m")->Attribute("k")),
+                 QByteArray("A"));
+        QVERIFY(again.rootElement()->NextSiblingElement("second"));
+    }
+
     void saveIntoMissingFolderFails()
     {
         XMLDocument doc;
@@ -134,6 +153,9 @@ private slots:
         QTest::newRow("wrong close") << QByteArray("<a></b>") << big << "not a valid XML";
         QTest::newRow("duplicate attribute") << QByteArray("<a x=\"1\" x=\"2\"/>") << big << "not a valid XML";
         QTest::newRow("unquoted value") << QByteArray("<a x=1/>") << big << "not a valid XML";
+        QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\"?><!-- only -->") << big
+                                    << "not a valid XML";
+        QTest::newRow("text outside") << QByteArray("<?xml version=\"1.0\"?>\nm<a/>") << big << "text outside";
     }
     void refused()
     {
