@@ -16,6 +16,8 @@ QTemporaryDir* s_folder = nullptr;
 
 void init(int* argc, char*** argv)
 {
+    // Refused inputs are warned about; at thousands of inputs a second that only slows the run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
     s_folder = new QTemporaryDir; // lives as long as the process
     CAppFolder::setPath(s_folder->path());

@@ -164,8 +164,17 @@ bool CXmlFile::load(const QString& strPath)
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
         return fail(tr("Cannot open the file: %1").arg(file.errorString()));
-    // Read one byte beyond the limit: the size of a pipe or device is not known beforehand.
-    const QByteArray content = file.read(m_nMaxBytes + 1);
+    if (!file.isSequential() && file.size() > m_nMaxBytes)
+        return fail(tr("The file is larger than %1 bytes.").arg(m_nMaxBytes));
+    // In pieces up to one byte beyond the limit: the size of a pipe or device is not known
+    // beforehand, and a small file needs no buffer of the limit's size.
+    QByteArray content;
+    while (content.size() <= m_nMaxBytes) {
+        const QByteArray piece = file.read(qMin<qint64>(64 * 1024, m_nMaxBytes + 1 - content.size()));
+        if (piece.isEmpty())
+            break;
+        content += piece;
+    }
     if (content.size() > m_nMaxBytes)
         return fail(tr("The file is larger than %1 bytes.").arg(m_nMaxBytes));
     if (file.error() != QFileDevice::NoError)

@@ -197,6 +197,12 @@ private slots:
         const QString path = writeFile(exact);
         QVERIFY(sized.load(path));
         QCOMPARE(QByteArray(sized.rootElement()->Name()), QByteArray("a"));
+
+        // A file of several read pieces arrives whole.
+        const QByteArray value(200000, 'v');
+        CXmlFile large;
+        QVERIFY(large.load(writeFile("<a v=\"" + value + "\"/>")));
+        QCOMPARE(QByteArray(large.rootElement()->Attribute("v")), value);
     }
 
     void missingFileNamesTheReason()
