@@ -2,6 +2,7 @@
 
 #include "core/cappfolder.h"
 #include "core/cmainini.h"
+#include "core/cxmlfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QVector>
+#include <QtDebug>
 #include <algorithm>
-#include <tinyxml.h>
 
 QMap<QString, QString> CStyleManager::m_styleMap;
 QMap<int, QColor> CStyleManager::m_colorMap;
@@ -114,10 +115,14 @@ void CStyleManager::loadStyles()
     const QString appDir = CAppFolder::path();
     _styleDir = appDir + QStringLiteral("/skin/") + theme;
 
-    TiXmlDocument doc;
-    const QByteArray path = (_styleDir + QStringLiteral("/skin.xml")).toLocal8Bit();
-    if (!doc.LoadFile(path.constData(), TIXML_ENCODING_UTF8))
+    // A skin file holds a few dozen colours.
+    CXmlFile xml(1024 * 1024);
+    const QString path = _styleDir + QStringLiteral("/skin.xml");
+    if (!xml.load(path)) {
+        if (QFileInfo::exists(path))
+            qWarning() << "skin not read:" << path << xml.errorString();
         return;
+    }
 
     QString suffix;
     switch (CMainIni::GetZoomMultiple()) {
@@ -133,16 +138,16 @@ void CStyleManager::loadStyles()
         suffix.clear();
     _styleDir = QStringLiteral("%1/skin/%2%3").arg(appDir, QStringLiteral("default"), suffix);
 
-    const TiXmlElement* root = doc.FirstChildElement();
+    const tinyxml2::XMLElement* root = xml.rootElement();
     if (!root)
         return;
-    const TiXmlElement* list = root->FirstChildElement("Color");
+    const tinyxml2::XMLElement* list = root->FirstChildElement("Color");
     if (!list)
         list = root->NextSiblingElement("Color");
     if (!list)
         return;
 
-    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const char* name = e->Attribute("name");
         const char* value = e->Attribute("value");
         if (!name || !value)

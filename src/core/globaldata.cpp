@@ -1,12 +1,10 @@
 #include "core/globaldata.h"
 
 #include "core/ckestocipher.h"
+#include "core/cxmlfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSaveFile>
-
-#include <tinyxml.h>
 
 #include <cstring>
 
@@ -57,9 +55,9 @@ REAL_PLAY_INFO* makeEntry(long lDeviceID, int nChannel, int nWndNo, int nStream,
 }
 
 // The bytes of a fixed text field up to its terminator or its width, unchanged.
-template <int N> std::string fieldBytes(const char (&field)[N])
+template <int N> QByteArray fieldBytes(const char (&field)[N])
 {
-    return std::string(field, qstrnlen(field, N));
+    return QByteArray(field, int(qstrnlen(field, N)));
 }
 
 } // namespace
@@ -236,10 +234,10 @@ void CGlobalData::RemoveDevice(long lDeviceID)
 
 bool CGlobalData::BackupDeviceInfo(const QString& strPath)
 {
-    TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    auto* root = new TiXmlElement("DeviceManager");
-    doc.LinkEndChild(root);
+    tinyxml2::XMLDocument doc;
+    CXmlFile::addDeclaration(&doc);
+    tinyxml2::XMLElement* root = doc.NewElement("DeviceManager");
+    doc.InsertEndChild(root);
 
     // The ids as they are now: events processed below may change the map, and a device removed
     // meanwhile is no longer known to the library and is skipped.
@@ -259,42 +257,28 @@ bool CGlobalData::BackupDeviceInfo(const QString& strPath)
         char szCipher[256] = {};
         EncryptStringEX(szPassword, szCipher);
 
-        auto* dev = new TiXmlElement("Device");
-        dev->SetAttribute("GroupName", fieldBytes(group.szGroupName));
-        dev->SetAttribute("Name", fieldBytes(info.szDevName));
-        dev->SetAttribute("IP", fieldBytes(info.szIP));
-        dev->SetAttribute("SN", fieldBytes(info.szSerialNo));
+        tinyxml2::XMLElement* dev = doc.NewElement("Device");
+        dev->SetAttribute("GroupName", fieldBytes(group.szGroupName).constData());
+        dev->SetAttribute("Name", fieldBytes(info.szDevName).constData());
+        dev->SetAttribute("IP", fieldBytes(info.szIP).constData());
+        dev->SetAttribute("SN", fieldBytes(info.szSerialNo).constData());
         dev->SetAttribute("Port", info.nPort);
-        dev->SetAttribute("UserName", fieldBytes(info.szUserName));
+        dev->SetAttribute("UserName", fieldBytes(info.szUserName).constData());
         dev->SetAttribute("GroupID", static_cast<qint32>(static_cast<quint32>(info.lGroupID & 0xffffffff)));
-        dev->SetAttribute("Password", std::string(szCipher, qstrnlen(szCipher, sizeof szCipher)));
+        dev->SetAttribute("Password", QByteArray(szCipher, int(qstrnlen(szCipher, sizeof szCipher))).constData());
         dev->SetAttribute("LoginType", info.nLoginType);
         dev->SetAttribute("Vendor", info.nVendor);
         dev->SetAttribute("DevcType", info.nDevType);
         dev->SetAttribute("ChanNum", info.nChannelNum);
-        root->LinkEndChild(dev);
+        root->InsertEndChild(dev);
 
         QCoreApplication::processEvents();
     }
 
-    TiXmlPrinter printer;
-    doc.Accept(&printer);
-
-    // Write through a temporary file: a failed export never leaves a half-written file.
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << Q_FUNC_INFO << "cannot create" << strPath << file.errorString();
-        return false;
-    }
-    const std::string& text = printer.Str();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        qWarning() << Q_FUNC_INFO << "cannot write" << strPath << file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << Q_FUNC_INFO << "cannot save" << strPath << file.errorString();
+    // Written through a temporary file: a failed export never leaves a half-written file.
+    QString error;
+    if (!CXmlFile::save(doc, strPath, &error)) {
+        qWarning() << Q_FUNC_INFO << strPath << error;
         return false;
     }
     return true;

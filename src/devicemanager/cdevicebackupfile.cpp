@@ -1,32 +1,30 @@
 #include "devicemanager/cdevicebackupfile.h"
 
 #include "core/ckestocipher.h"
-
-#include <QFile>
-#include <tinyxml.h>
+#include "core/cxmlfile.h"
 
 #include <openssl/crypto.h>
 
 namespace {
 
 // A required text attribute; false when it is missing.
-bool textAttribute(const TiXmlElement* element, const char* name, QString* out)
+bool textAttribute(const tinyxml2::XMLElement* element, const char* name, QString* out)
 {
-    const std::string* value = element->Attribute(std::string(name));
+    const char* value = element->Attribute(name);
     if (!value)
         return false;
-    *out = QString::fromLocal8Bit(value->data(), int(value->size()));
+    *out = QString::fromLocal8Bit(value);
     return true;
 }
 
 // A required decimal attribute within [low, high]; false when it is missing or not such a number.
-bool intAttribute(const TiXmlElement* element, const char* name, qint64 low, qint64 high, int* out)
+bool intAttribute(const tinyxml2::XMLElement* element, const char* name, qint64 low, qint64 high, int* out)
 {
-    const std::string* value = element->Attribute(std::string(name));
+    const char* value = element->Attribute(name);
     if (!value)
         return false;
     bool ok = false;
-    const qint64 number = QByteArray(value->data(), int(value->size())).trimmed().toLongLong(&ok);
+    const qint64 number = QByteArray(value).trimmed().toLongLong(&ok);
     if (!ok || number < low || number > high)
         return false;
     *out = int(number);
@@ -37,16 +35,27 @@ bool intAttribute(const TiXmlElement* element, const char* name, qint64 low, qin
 
 bool CDeviceBackupFile::read(const QString& strPath, QList<Entry>* pEntries, QString* pError)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    CXmlFile xml(kMaxFileBytes);
+    if (!xml.load(strPath)) {
         if (pError)
-            *pError = tr("Cannot open the file: %1").arg(file.errorString());
+            *pError = xml.errorString();
         return false;
     }
-    return parse(file.readAll(), pEntries, pError);
+    return readDocument(xml, pEntries, pError);
 }
 
 bool CDeviceBackupFile::parse(const QByteArray& content, QList<Entry>* pEntries, QString* pError)
+{
+    CXmlFile xml(kMaxFileBytes);
+    if (!xml.parse(content)) {
+        if (pError)
+            *pError = xml.errorString();
+        return false;
+    }
+    return readDocument(xml, pEntries, pError);
+}
+
+bool CDeviceBackupFile::readDocument(const CXmlFile& xml, QList<Entry>* pEntries, QString* pError)
 {
     auto fail = [pError](const QString& strReason) {
         if (pError)
@@ -54,21 +63,17 @@ bool CDeviceBackupFile::parse(const QByteArray& content, QList<Entry>* pEntries,
         return false;
     };
 
-    TiXmlDocument doc;
-    doc.Parse(content.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (content.isEmpty() || doc.Error())
-        return fail(tr("The file is not a valid XML document."));
-    const TiXmlElement* root = doc.RootElement();
-    if (!root || root->ValueStr() != "DeviceManager")
+    const tinyxml2::XMLElement* root = xml.rootElement();
+    if (!root || qstrcmp(root->Name(), "DeviceManager") != 0)
         return fail(tr("The file is not a device backup file."));
 
     QList<Entry> entries;
     int index = 0;
-    for (const TiXmlElement* element = root->FirstChildElement(); element;
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
          element = element->NextSiblingElement(), ++index) {
-        if (element->ValueStr() != "Device")
+        if (qstrcmp(element->Name(), "Device") != 0)
             return fail(tr("Unknown element \"%1\" in the device backup file.")
-                            .arg(QString::fromLocal8Bit(element->Value())));
+                            .arg(QString::fromLocal8Bit(element->Name())));
         Entry entry;
         QString strCipher;
         const bool complete = textAttribute(element, "GroupName", &entry.strGroupName)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class CXmlFile;
+
 // Reads the device backup file that the core writes (root element DeviceManager, one Device element
 // per device, passwords enciphered with the password cipher). The whole file is checked before
 // anything is handed out: one bad element makes the file refused as a whole.
@@ -33,4 +35,10 @@ public:
     static bool read(const QString& strPath, QList<Entry>* pEntries, QString* pError);
     // The same on the file's bytes.
     static bool parse(const QByteArray& content, QList<Entry>* pEntries, QString* pError);
+
+    // Files beyond this size are not read (a device takes some 300 bytes).
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+
+private:
+    static bool readDocument(const CXmlFile& xml, QList<Entry>* pEntries, QString* pError);
 };

@@ -3,6 +3,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "playback/cplaybcakrecordfacebtn.h"
+#include "playback/crecordtimes.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -131,6 +132,7 @@ void CPlaybackRecordFace::onRecordSearched(long, long, Tavu_RecordInfo record, i
         m_currentRecords.clear();
         return;
     }
+    CRecordTimes::clamp(&record);
     const QString path = CRecordText::read(record.szFileName);
     if (path.isEmpty() || (m_end.isValid() && qint64(record.nBeginTime) > m_end.toSecsSinceEpoch()))
         return;
@@ -140,7 +142,7 @@ void CPlaybackRecordFace::onRecordSearched(long, long, Tavu_RecordInfo record, i
 
     auto* tile = new CPlaybcakRecordFaceBtn(this, path);
     tile->setFixedSize(m_nTileWidth, m_nTileHeight);
-    tile->setDate(QDateTime::fromTime_t(uint(record.nBeginTime)));
+    tile->setDate(QDateTime::fromSecsSinceEpoch(qint64(record.nBeginTime)));
     tile->setToolTip(tr("DBClick To Play"));
     m_pTileLayout->addWidget(tile);
     connect(tile, &CPlaybcakRecordFaceBtn::btnDBClickSignal, this, &CPlaybackRecordFace::onFaceBtnDBClick);

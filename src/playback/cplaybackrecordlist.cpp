@@ -10,6 +10,7 @@
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
 #include "playback/cplaybacklistbutton.h"
+#include "playback/crecordtimes.h"
 #include "core/crecordtext.h"
 #include "widgets/fancymessagebox.h"
 #include "core/mythread.h"
@@ -202,6 +203,7 @@ void CPlaybackRecordList::onRecordSearched(long lDeviceID, long nChannel, Tavu_R
     Tavu_DeviceInfo info;
     CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
     if (nResult >= 0) {
+        CRecordTimes::clamp(&record);
         m_records.append(record);
         ++m_nRecordCount;
         m_nPageCount = (m_records.size() - 1) / m_nRecordsPerPage + 1;
@@ -296,7 +298,7 @@ void CPlaybackRecordList::fillRecordList(int nPage)
 
         m_typeNames[2] = m_nSource ? tr("MotionAlarm") : tr("Smart alert");
         const int type = (record.nRecordType < 0 || record.nRecordType > 14) ? 0 : record.nRecordType;
-        const qint64 seconds = qint64(record.nEndTime) - qint64(record.nBeginTime);
+        const qint64 seconds = CRecordTimes::length(record);
         const QString size = sizeText(record.nFileSize);
         const QString length =
             record.nRecordType < 7 ? lengthText(seconds) + QStringLiteral(" ") + size : size;
@@ -838,7 +840,7 @@ void CPlaybackRecordList::startTimeDownload(int nRow)
         return;
     }
     const tagTavu_RecordInfo record = GetRecordInfoFromRecordModel(nRow);
-    m_nRecordSpan = qint64(record.nEndTime) - qint64(record.nBeginTime);
+    m_nRecordSpan = CRecordTimes::length(record);
     QDateTime begin;
     QDateTime end;
     bool accepted = false;

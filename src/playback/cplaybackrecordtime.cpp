@@ -3,6 +3,7 @@
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
+#include "playback/crecordtimes.h"
 #include "playback/ctimepanel.h"
 #include "widgets/fancymessagebox.h"
 
@@ -99,6 +100,7 @@ void CPlaybackRecordTime::onRecordSearched(long lDevID, long lChannel, Tavu_Reco
         return;
     }
 
+    CRecordTimes::clamp(&record);
     const QString key = QStringLiteral("%1-%2").arg(record.lDeviceID).arg(record.nChannel);
     if (!m_rowKeys.contains(key)) {
         ++m_nLastRow;
@@ -174,7 +176,8 @@ void CPlaybackRecordTime::onPlayRecordsDirect(int nRow, QList<Tavu_RecordInfo> r
     m_earliestBegin = QDateTime();
     m_day = QDate();
 
-    const tagTavu_RecordInfo& record = records.first();
+    tagTavu_RecordInfo record = records.first();
+    CRecordTimes::clamp(&record);
     const QString key = QStringLiteral("%1-%2").arg(record.lDeviceID).arg(record.nChannel);
     m_rowKeys.removeAll(key);
     m_rowKeys.append(key);

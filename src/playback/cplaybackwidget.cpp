@@ -11,6 +11,7 @@
 #include "playback/cplaybacksearchdevice.h"
 #include "playback/cplaybacksearchlocal.h"
 #include "playback/cplaybacktoolbtnpanel.h"
+#include "playback/crecordtimes.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
 #include "widgets/ctabwidget.h"
@@ -54,7 +55,7 @@ QIcon toggleIcon(const QString& checkedPicture, const QString& uncheckedPicture)
 
 QDateTime recordTime(time_t t)
 {
-    return QDateTime::fromTime_t(static_cast<uint>(t));
+    return QDateTime::fromSecsSinceEpoch(CRecordTimes::clamp(qint64(t)));
 }
 
 } // namespace
@@ -636,7 +637,7 @@ void CPlaybackWidget::onPlayTimeChanged(long nWnd, long nPos, long nTime)
         }
         return;
     }
-    m_pRecordTime->setItemCurrentTime(int(nWnd - m_nBaseWndNo), QDateTime::fromSecsSinceEpoch(qint64(nTime)));
+    m_pRecordTime->setItemCurrentTime(int(nWnd - m_nBaseWndNo), QDateTime::fromSecsSinceEpoch(CRecordTimes::clamp(qint64(nTime))));
     if (m_pSlider->isVisible() && nWnd == m_nActiveWndNo)
         m_pSlider->setValue(int(nPos));
 }

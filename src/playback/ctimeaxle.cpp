@@ -12,6 +12,7 @@
 namespace {
 const double kFullRange = 86400;
 const double kSmallestRange = 5400;
+const int kFarPixel = 1 << 24;
 } // namespace
 
 CTimeAxle::CTimeAxle(QWidget* parent)
@@ -46,7 +47,10 @@ int CTimeAxle::timeToPixel(QDateTime t) const
     if (!t.isValid())
         t.setDate(m_centreTime.date());
     const double seconds = double(m_centreTime.secsTo(t));
-    return int(seconds / m_dSecondsPerPixel + m_dCentreX + m_dMargin - 3);
+    // A time years away from the ruler lies far outside any widget: held to a range that every
+    // painter coordinate can take.
+    const double pixel = seconds / m_dSecondsPerPixel + m_dCentreX + m_dMargin - 3;
+    return int(qBound(-double(kFarPixel), pixel, double(kFarPixel)));
 }
 
 void CTimeAxle::getCheckTime(double x, double& correction) const

@@ -1,10 +1,6 @@
 #include "shell/cpreviewfile.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-
-#include <tinyxml.h>
+#include "core/cxmlfile.h"
 
 #include <cerrno>
 #include <climits>
@@ -22,10 +18,13 @@ int toInt(const char* szText)
     return int(value);
 }
 
-void setNumber(TiXmlElement* element, const char* name, long long value)
+void setNumber(tinyxml2::XMLElement* element, const char* name, long long value)
 {
     element->SetAttribute(name, std::to_string(value).c_str());
 }
+
+// The file holds at most four pages of 64 windows; anything far larger is not a preview file.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
 } // namespace
 
 QString CPreviewFile::filePath(const QString& strUserFolder)
@@ -45,62 +44,45 @@ long long CPreviewFile::toNumber(const char* szText)
 
 bool CPreviewFile::write(const QString& strFile, const QList<Page>& pages)
 {
-    TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    auto* preview = new TiXmlElement("preview");
-    doc.LinkEndChild(preview);
+    tinyxml2::XMLDocument doc;
+    CXmlFile::addDeclaration(&doc);
+    tinyxml2::XMLElement* preview = doc.NewElement("preview");
+    doc.InsertEndChild(preview);
     for (const Page& page : pages) {
-        auto* pageElement = new TiXmlElement("page");
+        tinyxml2::XMLElement* pageElement = doc.NewElement("page");
         setNumber(pageElement, "PageNo", page.nPageNo);
         setNumber(pageElement, "WndCount", page.nWndCount);
         setNumber(pageElement, "Detach", 0);
         setNumber(pageElement, "Actived", 0);
-        preview->LinkEndChild(pageElement);
+        preview->InsertEndChild(pageElement);
         for (const Window& window : page.windows) {
-            auto* monitor = new TiXmlElement("Monitor");
+            tinyxml2::XMLElement* monitor = doc.NewElement("Monitor");
             setNumber(monitor, "WndNo", window.nWndNo);
             setNumber(monitor, "DeviceID", window.lDeviceID);
             setNumber(monitor, "Channel", window.nChannel);
             setNumber(monitor, "Stream", window.nStream);
             setNumber(monitor, "Record", window.bRecord ? 1 : 0);
             setNumber(monitor, "Audio", window.bAudio ? 1 : 0);
-            pageElement->LinkEndChild(monitor);
+            pageElement->InsertEndChild(monitor);
         }
     }
 
-    TiXmlPrinter printer;
-    doc.Accept(&printer);
-    QSaveFile file(strFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text(printer.CStr(), int(printer.Size()));
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CXmlFile::save(doc, strFile);
 }
 
 bool CPreviewFile::read(const QString& strFile, QList<Page>* pPages)
 {
     if (!pPages)
         return false;
-    QFile file(strFile);
-    if (!file.open(QIODevice::ReadOnly))
+    CXmlFile xml(kMaxFileBytes);
+    if (!xml.load(strFile))
         return false;
-    const QByteArray text = file.readAll();
-    file.close();
-
-    TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
-        return false;
-    const TiXmlElement* preview = doc.FirstChildElement("preview");
+    const tinyxml2::XMLElement* preview = xml.document().FirstChildElement("preview");
     if (!preview)
         return false;
 
     QList<Page> pages;
-    for (const TiXmlElement* pageElement = preview->FirstChildElement("page"); pageElement;
+    for (const tinyxml2::XMLElement* pageElement = preview->FirstChildElement("page"); pageElement;
          pageElement = pageElement->NextSiblingElement("page")) {
         const char* pageNo = pageElement->Attribute("PageNo");
         Page page;
@@ -109,7 +91,7 @@ bool CPreviewFile::read(const QString& strFile, QList<Page>* pPages)
             continue;
         page.nWndCount = qMax(0, toInt(pageElement->Attribute("WndCount")));
         const int firstWindow = page.nPageNo * kWindowsPerPage;
-        for (const TiXmlElement* monitor = pageElement->FirstChildElement("Monitor"); monitor;
+        for (const tinyxml2::XMLElement* monitor = pageElement->FirstChildElement("Monitor"); monitor;
              monitor = monitor->NextSiblingElement("Monitor")) {
             const char* wndNo = monitor->Attribute("WndNo");
             const char* deviceId = monitor->Attribute("DeviceID");

@@ -1,6 +1,8 @@
 #include "testregistry.h"
 
+#ifdef KESTO_TEST_GUI
 #include <QApplication>
+#endif
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>

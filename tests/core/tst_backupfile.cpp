@@ -2,6 +2,7 @@
 
 #include "core/ckestocipher.h"
 #include "core/globaldata.h"
+#include "devicemanager/cdevicebackupfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <cstring>
 
@@ -130,10 +131,9 @@ private slots:
         const QByteArray raw = f.readAll();
         QVERIFY(raw.contains("Gate &lt;A&gt; &amp; &quot;B&quot;"));
 
-        TiXmlDocument doc;
-        doc.Parse(raw.constData());
-        QVERIFY(!doc.Error());
-        TiXmlElement* root = doc.RootElement();
+        tinyxml2::XMLDocument doc;
+        QCOMPARE(doc.Parse(raw.constData(), size_t(raw.size())), tinyxml2::XML_SUCCESS);
+        const tinyxml2::XMLElement* root = doc.RootElement();
         QVERIFY(root);
         QCOMPARE(QByteArray(root->Value()), QByteArray("DeviceManager"));
         QVERIFY(!root->FirstAttribute());
@@ -141,21 +141,21 @@ private slots:
         const QList<QByteArray> order{"GroupName", "Name", "IP",      "SN",     "Port",     "UserName",
                                       "GroupID",   "Password", "LoginType", "Vendor", "DevcType", "ChanNum"};
         QList<long> ids;
-        for (TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
             QCOMPARE(QByteArray(e->Value()), QByteArray("Device"));
             QList<QByteArray> names;
-            for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
+            for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next())
                 names << a->Name();
             QCOMPARE(names, order);
             ids << QByteArray(e->Attribute("SN")).mid(2).toLong();
         }
         QCOMPARE(ids, (QList<long>{3, 7, 12})); // ascending device ids
 
-        TiXmlElement* lobby = root->FirstChildElement();
+        const tinyxml2::XMLElement* lobby = root->FirstChildElement();
         QCOMPARE(QByteArray(lobby->Attribute("GroupName")), QByteArray());
         QCOMPARE(QByteArray(lobby->Attribute("GroupID")), QByteArray("99"));
 
-        TiXmlElement* gate = lobby->NextSiblingElement();
+        const tinyxml2::XMLElement* gate = lobby->NextSiblingElement();
         QCOMPARE(QByteArray(gate->Attribute("Name")), QByteArray("Gate <A> & \"B\" 'c'"));
         QCOMPARE(QByteArray(gate->Attribute("GroupName")), QByteArray("Hall & \"East\""));
         QCOMPARE(QByteArray(gate->Attribute("IP")), QByteArray("192.168.1.7"));
@@ -175,10 +175,69 @@ private slots:
         QVERIFY(DecryptStringEX(cipher.constData(), plain, sizeof plain));
         QCOMPARE(QByteArray(plain), QByteArray("se<cr>et&1"));
 
-        TiXmlElement* far = gate->NextSiblingElement();
+        const tinyxml2::XMLElement* far = gate->NextSiblingElement();
         QCOMPARE(QByteArray(far->Attribute("GroupID")), QByteArray("5")); // cut to 32 bits
         QCOMPARE(QByteArray(far->Attribute("GroupName")), QByteArray("Far"));
         QCOMPARE(QByteArray(far->Attribute("Password")).size(), 32); // 8 bytes: two blocks
+    }
+
+    // Other installations read the file: its bytes stay as they have always been.
+    void exportKeepsItsBytes()
+    {
+        m_site.groups.insert(2, "Hall & \"East\"");
+        m_site.devices.insert(7, device(7, 2, "Gate <A>", "12345678"));
+        addToMap(7);
+        const QString path = exportFile("bytes_Device.xml");
+        QVERIFY(!path.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        char cipher[256] = {};
+        EncryptStringEX("12345678", cipher);
+        QCOMPARE(f.readAll(),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<DeviceManager>\n"
+                 "    <Device GroupName='Hall &amp; &quot;East&quot;' Name=\"Gate &lt;A&gt;\" IP=\"192.168.1.7\" "
+                 "SN=\"SN7\" Port=\"34574\" UserName=\"admin\" GroupID=\"2\" Password=\""
+                     + QByteArray(cipher)
+                     + "\" LoginType=\"1\" Vendor=\"3\" DevcType=\"5\" ChanNum=\"8\" />\n"
+                       "</DeviceManager>\n");
+
+        QList<CDeviceBackupFile::Entry> entries;
+        QString error;
+        QVERIFY2(CDeviceBackupFile::read(path, &entries, &error), qPrintable(error));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].strGroupName, QString("Hall & \"East\""));
+        QCOMPARE(entries[0].strName, QString("Gate <A>"));
+        QCOMPARE(entries[0].strPassword, QString("12345678"));
+        QCOMPARE(entries[0].nPort, 34574);
+    }
+
+    // Hostile or damaged files are refused as a whole with a reason; nothing is handed out.
+    void hostileFilesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray deep = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<DeviceManager>";
+        for (int i = 0; i < 40000; ++i)
+            deep += "<Device>";
+        QTest::newRow("40000 nested elements") << deep;
+        QTest::newRow("cut off") << QByteArray("<?xml version=\"1.0\" ?><DeviceManager><Device GroupName=\"a");
+        QTest::newRow("cut in a reference") << QByteArray("<DeviceManager><Device GroupName=\"&#x");
+        QTest::newRow("null bytes") << QByteArray("<DeviceManager/>\0\0\0", 19);
+        QTest::newRow("other root") << QByteArray("<Devices/>");
+        QTest::newRow("nested device") << QByteArray("<DeviceManager><Device><Device/></Device></DeviceManager>");
+    }
+    void hostileFilesRefused()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.path() + "/hostile_Device.xml";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        QList<CDeviceBackupFile::Entry> entries{CDeviceBackupFile::Entry()};
+        QString error;
+        QVERIFY(!CDeviceBackupFile::read(path, &entries, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(entries.size(), 1); // untouched
     }
 
     void fullPasswordFieldIsBounded()
@@ -189,8 +248,8 @@ private slots:
         addToMap(1);
         const QString path = exportFile("full_Device.xml");
         QVERIFY(!path.isEmpty());
-        TiXmlDocument doc;
-        QVERIFY(doc.LoadFile(path.toLocal8Bit().constData()));
+        tinyxml2::XMLDocument doc;
+        QCOMPARE(doc.LoadFile(path.toLocal8Bit().constData()), tinyxml2::XML_SUCCESS);
         const QByteArray cipher = doc.RootElement()->FirstChildElement()->Attribute("Password");
         char plain[96] = {};
         QVERIFY(DecryptStringEX(cipher.constData(), plain, sizeof plain));

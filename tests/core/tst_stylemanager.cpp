@@ -143,6 +143,29 @@ private slots:
         QVERIFY(!CStyleManager::m_styleMap.contains("#Border")); // lacks a value
     }
 
+    // A hostile or damaged skin is not read: no colour is taken from it and nothing crashes.
+    void unreadableSkinGivesNoColour_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QByteArray deep = "<Skin><Color><C name=\"#StaticText\" value=\"#010203\"/>";
+        for (int i = 0; i < 40000; ++i)
+            deep += "<C>";
+        QTest::newRow("40000 nested elements") << deep;
+        QTest::newRow("cut in a value") << QByteArray("<Skin><Color><C name=\"#StaticText\" value=\"#0102");
+        QTest::newRow("cut in a reference") << QByteArray("<Skin><Color><C name=\"#StaticText\" value=\"&#");
+        QTest::newRow("null byte") << QByteArray("<Skin><Color><C name=\"#StaticText\" value=\"#010203\"/>"
+                                                 "</Color></Skin>\0", 68);
+    }
+    void unreadableSkinGivesNoColour()
+    {
+        QFETCH(QByteArray, xml);
+        writeSkin("default", xml);
+        useTheme("default");
+        CStyleManager::loadStyles();
+        QVERIFY(CStyleManager::m_styleMap.isEmpty());
+        QCOMPARE(CStyleManager::color(StaticText), QColor(0, 0, 128));
+    }
+
     void skinFolder_data()
     {
         QTest::addColumn<QString>("theme");

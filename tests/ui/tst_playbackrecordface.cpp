@@ -142,6 +142,10 @@ private slots:
         face.onRecordSearched(dvr, 5, picture(dvr, 5, kBegin, "/other/channel.h264"), 1);
         QCOMPARE(face.tiles().size(), 1);
         QCOMPARE(face.tiles().first()->path(), QString("C:/pics/at-end.jpg"));
+        // A picture time before 1970 is held to 1970, not wrapped into a later date.
+        face.onRecordSearched(dvr, 2, picture(dvr, 2, -5000000000LL, cacheDir() + "/early.jpg"), 1);
+        QCOMPARE(face.tiles().size(), 2);
+        QCOMPARE(face.tiles().last()->getDate(), QDateTime::fromSecsSinceEpoch(0));
 
         QSignalSpy play(&face, &CPlaybackRecordFace::playRecords);
         emit face.tiles().first()->btnDBClickSignal(QDateTime::fromSecsSinceEpoch(kBegin + 20));

@@ -5,6 +5,7 @@
 #include "widgets/cloadingtableview.h"
 #include "playback/cplaybacklistbutton.h"
 #include "playback/cplaybackrecordlist.h"
+#include "playback/crecordtimes.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace DeviceTreeTest;
@@ -172,6 +174,49 @@ private slots:
         QCOMPARE(panel->model()->item(0, 0)->text(), QString("Front DVR"));
         QCOMPARE(panel->model()->item(0, CPlaybackRecordList::ColBegin)->text(),
                  QDateTime::fromSecsSinceEpoch(kDay).toString("yyyy-MM-dd,hh:mm:ss"));
+    }
+
+    // A device may report any time: the times are held to 1970..9999 when received, the length is
+    // computed on them without overflow, and a time download starts from the held times.
+    void extremeTimes_data()
+    {
+        QTest::addColumn<qint64>("begin");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<QString>("length");
+        const qint64 lo = std::numeric_limits<qint64>::min();
+        const qint64 hi = std::numeric_limits<qint64>::max();
+        const qint64 latest = CRecordTimes::kLatest;
+        QTest::newRow("widest") << lo << hi << QString("%1Hours59Minutes 2.0MB").arg(latest / 3600);
+        QTest::newRow("reversed") << hi << lo << "-" + QString::number(latest) + "Seconds 2.0MB";
+        QTest::newRow("end far away") << kDay << hi << QString("%1Hours").arg((latest - kDay) / 3600) + "46Minutes 2.0MB";
+        QTest::newRow("before 1970") << qint64(-86400) << qint64(30) << "30Seconds 2.0MB";
+    }
+    void extremeTimes()
+    {
+        QFETCH(qint64, begin);
+        QFETCH(qint64, end);
+        QFETCH(QString, length);
+        tagTavu_RecordInfo record = makeRecord(m_site.dvr, 1, 0, 0, 3, 2048, "/idea0/far.h264");
+        record.nBeginTime = time_t(begin);
+        record.nEndTime = time_t(end);
+        auto panel = panelWith({record});
+        QStandardItem* first = panel->model()->item(0, 0);
+        QCOMPARE(first->data(CPlaybackRecordList::RoleBeginTime).toLongLong(), CRecordTimes::clamp(begin));
+        QCOMPARE(first->data(CPlaybackRecordList::RoleEndTime).toLongLong(), CRecordTimes::clamp(end));
+        QCOMPARE(panel->model()->item(0, CPlaybackRecordList::ColLength)->text(), length);
+        QCOMPARE(panel->model()->item(0, CPlaybackRecordList::ColEnd)->text(),
+                 QDateTime::fromSecsSinceEpoch(CRecordTimes::clamp(end)).toString("yyyy-MM-dd,hh:mm:ss"));
+
+        tagTavu_RecordInfo asked;
+        CPlaybackRecordList::s_fnAskDownloadSpan = [&](const tagTavu_RecordInfo& r, QDateTime*, QDateTime*) {
+            asked = r;
+            return false;
+        };
+        panel->onTimeDownloadBtnClicked(0);
+        CPlaybackRecordList::s_fnAskDownloadSpan = nullptr;
+        QCOMPARE(qint64(asked.nBeginTime), CRecordTimes::clamp(begin));
+        QCOMPARE(qint64(asked.nEndTime), CRecordTimes::clamp(end));
+        QVERIFY(!panel->isBusy());
     }
 
     void typeNamesAndButtons()

@@ -5,6 +5,7 @@
 #include "playback/ctimeaxle.h"
 #include "playback/ctimepanel.h"
 #include "playback/ctimepanelitem.h"
+#include "playback/crecordtimes.h"
 #include "core/cstylemanager.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cstring>
+#include <limits>
 
 using namespace DeviceTreeTest;
 
@@ -240,6 +242,43 @@ private slots:
         time.onClearRecordList();
         QCOMPARE(time.lastRowInUse(), -1);
         QCOMPARE(panel->itemText(0), QString("(1)"));
+    }
+
+    // Times a device may report that no ruler can show: held to 1970..9999 when received, then
+    // drawn and sought without overflow; the ruler places them far outside, never wrapped round.
+    void extremeTimes()
+    {
+        CTimeAxle axis;
+        resizeNow(&axis, 1200 + 2 * int(axis.margin()));
+        axis.setDate(QDate(2023, 11, 14));
+        const int late = axis.timeToPixel(QDateTime::fromSecsSinceEpoch(CRecordTimes::kLatest));
+        QVERIFY2(late > 1200 && late <= (1 << 24), qPrintable(QString::number(late)));
+        const int early = axis.timeToPixel(QDateTime::fromSecsSinceEpoch(-CRecordTimes::kLatest));
+        QVERIFY2(early < 0 && early >= -(1 << 24), qPrintable(QString::number(early)));
+
+        CPlaybackRecordTime time(256, nullptr);
+        time.resize(900, 300);
+        time.onClearRecordList();
+        const long dvr = m_site.dvr;
+        tagTavu_RecordInfo far = record(dvr, 0, at(14, 10), at(14, 11));
+        far.nBeginTime = time_t(std::numeric_limits<qint64>::min());
+        far.nEndTime = time_t(std::numeric_limits<qint64>::max());
+        time.onRecordSearched(dvr, 0, far, 1);
+        const QList<tagTavu_RecordInfo> held = time.rowRecords(0);
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(qint64(held[0].nBeginTime), CRecordTimes::kEarliest);
+        QCOMPARE(qint64(held[0].nEndTime), CRecordTimes::kLatest);
+        time.grab(); // paints the row
+
+        QSignalSpy play(&time, &CPlaybackRecordTime::playRecords);
+        time.onSeekTime(0, at(14, 10));
+        QCOMPARE(play.count(), 1);
+
+        time.onPlayRecordsDirect(0, {far});
+        CTimePanel* panel = time.timePanel();
+        QCOMPARE(panel->item(0)->sections().first().span.first, QDateTime::fromSecsSinceEpoch(CRecordTimes::kEarliest));
+        QCOMPARE(panel->item(0)->sections().first().span.second, QDateTime::fromSecsSinceEpoch(CRecordTimes::kLatest));
+        time.grab();
     }
 
     void seekCollection()

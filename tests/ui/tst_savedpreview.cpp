@@ -182,6 +182,14 @@ private slots:
         QTest::newRow("no preview") << QByteArray("<other><page PageNo=\"0\"><Monitor WndNo=\"0\" DeviceID=\"5000\" "
                                                   "Channel=\"0\" Stream=\"0\"/></page></other>");
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe<preview>", 12);
+        QByteArray deep = "<?xml version=\"1.0\"?><preview><page PageNo=\"0\" WndCount=\"4\">"
+                          "<Monitor WndNo=\"0\" DeviceID=\"5000\" Channel=\"0\"/>";
+        for (int i = 0; i < 40000; ++i)
+            deep += "<page>";
+        QTest::newRow("40000 nested elements") << deep;
+        QTest::newRow("cut in a reference") << QByteArray("<preview><page PageNo=\"0\"><Monitor WndNo=\"&#x");
+        QTest::newRow("null byte") << QByteArray("<preview><page PageNo=\"0\"><Monitor WndNo=\"0\" DeviceID=\"5000\" "
+                                                 "Channel=\"0\"/></page></preview>\0", 92);
     }
     void malformed()
     {
