@@ -1,4 +1,5 @@
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "core/cgloballogic.h"
@@ -75,7 +76,7 @@ private:
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;       // vendor 0: offers the colour dialog
     long m_otherVendor = 0; // vendor 1: does not
-    QList<CMessageBox::Ask> m_asks;
+    QList<CQuestion> m_asks;
     int m_nAnswer = 1;
 
     long addOnline(const char* szAddress, const char* szPassword, const char* szName, int nVendor, int nChannels,
@@ -142,7 +143,7 @@ private slots:
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
         CGlobalData::_User = "admin";
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_asks << ask;
             return m_nAnswer;
         };
@@ -158,7 +159,7 @@ private slots:
     void cleanupTestCase()
     {
         TavuTest_RecordCalls(false);
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CGlobalLogic::Uninstance();
         TavuTest_SetFrameRate(25);
         CAppFolder::setPath(QString());

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -75,13 +76,13 @@ private slots:
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         QVERIFY(login("admin", "admin"));
         QVERIFY(CGlobalLogic::Instance()->addUser("viewer", "viewer1", 1 << Tavu_Right_Monitor) > 0);
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, [](int functionId) { return new StandInPage(functionId); });
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) {
+        CSeams::get().ask = [this](const CQuestion&) {
             ++m_nQuestions;
             return m_nAnswer;
         };
@@ -89,7 +90,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CFuncWidgetManager::Uninstance();
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, nullptr);
@@ -97,7 +98,7 @@ private slots:
         CGlobalLogic::Uninstance();
         CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::restore(&CSeams::playSound);
         CAppFolder::setPath(QString());
     }
 

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -87,11 +88,11 @@ private slots:
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
         CGlobalData::_User = "admin";
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) {
+        CSeams::get().ask = [this](const CQuestion&) {
             ++m_nQuestions;
             return m_nAnswer;
         };
@@ -99,13 +100,13 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CFuncWidgetManager::Uninstance();
         CAppVersionInfo::Uninstance();
         CGlobalLogic::Uninstance();
         CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::restore(&CSeams::playSound);
         CAppFolder::setPath(QString());
     }
 

@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -362,10 +363,11 @@ private slots:
     void openFileRules()
     {
         auto page = makePage(false);
-        const CPlaybackWidget::OpenFileChooser chooser = CPlaybackWidget::s_fnGetOpenFileName;
+        const auto chooser = CSeams::get().chooseFile;
         QString answer = "/rec/" + QString(104, 'x');
         int asked = 0;
-        CPlaybackWidget::s_fnGetOpenFileName = [&](QWidget*, const QString&, const QString& dir, const QString&) {
+        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString& dir, const QString&, bool save) {
+            [&] { QVERIFY(!save); }();
             ++asked;
             [&] { QVERIFY(dir.isEmpty()); }();
             return answer;
@@ -379,7 +381,7 @@ private slots:
         page->onOpenFile();
         QCOMPARE(asked, 2);
         QCOMPARE(callsOf("Tavu_Client_PlaybackByFile").size(), 1);
-        CPlaybackWidget::s_fnGetOpenFileName = chooser;
+        CSeams::get().chooseFile = chooser;
         TavuTest_RecordCalls(false);
     }
 

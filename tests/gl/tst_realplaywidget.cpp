@@ -1,4 +1,5 @@
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -106,7 +107,7 @@ private slots:
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
         CGlobalData::_User = "admin";
-        CSystemState::s_fnMeasure = [this](float& cpu, unsigned long& mb, int) {
+        CSeams::get().measureProcess = [this](float& cpu, unsigned long& mb, int) {
             cpu = 1.0f;
             mb = m_nMemoryMb;
             return true;
@@ -124,10 +125,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        CRealPlayWidget::s_fnExecDrag = nullptr;
-        CRealPlayWidget::s_fnExecDialog = nullptr;
-        CMessageBox::s_fnAnswer = nullptr;
-        CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+        CSeams::restore(&CSeams::runDrag);
+        CSeams::restore(&CSeams::runDialog);
+        CSeams::restore(&CSeams::ask);
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
         TavuTest_RecordCalls(false);
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
@@ -362,14 +363,14 @@ private slots:
     {
         CRealPlayWidget page(nullptr, 0);
         QList<QPair<QString, QByteArray>> drags;
-        CRealPlayWidget::s_fnExecDrag = [&drags](QDrag* drag) {
+        CSeams::get().runDrag = [&drags](QDrag* drag) {
             for (const QString& format : drag->mimeData()->formats())
                 drags << qMakePair(format, drag->mimeData()->data(format));
         };
         page.onDragStart(m_dvr, 3, 0);
         page.onDragStart(m_dvr, 3, 7); // another tree kind starts nothing
         page.onFrameDragStart(5);
-        CRealPlayWidget::s_fnExecDrag = nullptr;
+        CSeams::restore(&CSeams::runDrag);
         QCOMPARE(drags.size(), 2);
         QCOMPARE(drags.at(0).first, QString(MIME_REALPLAY_CHANNEL));
         QCOMPARE(drags.at(0).second, QString("%1_3").arg(m_dvr).toLocal8Bit());
@@ -529,14 +530,14 @@ private slots:
             TavuTest_FixNextResult("Tavu_Client_CreateViewProject", result);
         CRealPlayWidget page(nullptr, 0);
         QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
-        CRealPlayWidget::s_fnExecDialog = [name](QDialog* dialog) {
+        CSeams::get().runDialog = [name](QDialog* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             edit->setText(name);
             QMetaObject::invokeMethod(dialog, "onSave");
             return dialog->result();
         };
         page.onTriggerFunction(CVToolBtnPanel::Function_SaveView);
-        CRealPlayWidget::s_fnExecDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         QCOMPARE(toast(), message);
         const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreateViewProject");
         QCOMPARE(creates.size(), 1);
@@ -546,9 +547,9 @@ private slots:
     // Restoring defaults asks first and sends the restore record; "No" sends nothing.
     void resetConfigAsks()
     {
-        QList<CMessageBox::Ask> asks;
+        QList<CQuestion> asks;
         int answer = 1;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [&](const CQuestion& ask) {
             asks << ask;
             return answer;
         };
@@ -563,7 +564,7 @@ private slots:
         QCOMPARE(sets.size(), 1);
         QVERIFY(sets.first().startsWith(QString("%1, -100, 40, ").arg(m_dvr)));
         QVERIFY(sets.first().endsWith(", 14"));
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
     }
 
     // The registry makes the four live views on their blocks; the saved preview gives a reopened

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -32,7 +33,7 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CAppStartup::s_fnStartDetached = [this](const QString& program, const QStringList& arguments) {
+        CSeams::get().startDetached = [this](const QString& program, const QStringList& arguments) {
             m_starts << qMakePair(program, arguments);
             return true;
         };
@@ -40,8 +41,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        CAppStartup::s_fnStartDetached = nullptr;
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::startDetached);
+        CSeams::restore(&CSeams::availableGeometry);
         CAppFolder::setPath(QString());
     }
 
@@ -81,11 +82,11 @@ private slots:
     void placementIgnoresAreaPosition()
     {
         // A screen whose available area does not start at the origin: the position is not added.
-        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
         CMainIni::setLastSize(QSize(0, 0));
         QWidget window;
         CAppStartup::placeMainWindow(&window);
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::availableGeometry);
         QCOMPARE(window.maximumSize(), QSize(1920, 1080));
         QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
         QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cautocapture.h"
 #include "VideoWnd/ccapturedialog.h"
@@ -55,12 +56,12 @@ private slots:
         m_captures = m_dir.path() + "/captures";
         QVERIFY(QDir().mkpath(m_captures));
         QVERIFY(m_bridge->setCapturePath(m_captures) > 0);
-        CAutoCapture::s_fnNow = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1, 42)); };
+        CSeams::get().now = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1, 42)); };
     }
 
     void cleanupTestCase()
     {
-        CAutoCapture::s_fnNow = nullptr;
+        CSeams::restore(&CSeams::now);
         CAutoCapture::UnInstance();
         CFuncWidgetManager::Uninstance();
         CGlobalLogic::Uninstance();
@@ -132,7 +133,7 @@ private slots:
 
         CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
         int reviews = 0;
-        CCaptureDialog::s_fnRunDialog = [&](CCaptureDialog*) {
+        CSeams::get().runDialog = [&](QDialog*) {
             ++reviews;
             return 0;
         };
@@ -158,7 +159,7 @@ private slots:
 
         m_bridge->stopRealPlayByWnd(3, 0);
         CCaptureDialog::removeReview();
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 
     void noPlayingWindowNoRequest()

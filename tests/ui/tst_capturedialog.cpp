@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cautocapture.h"
 #include "VideoWnd/cboxdialoglook.h"
@@ -90,7 +91,7 @@ private slots:
     void cleanupTestCase()
     {
         CCaptureDialog::removeReview();
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         CAutoCapture::UnInstance();
         CFuncWidgetManager::Uninstance();
         CGlobalLogic::Uninstance();
@@ -225,7 +226,8 @@ private slots:
         int deepest = 0;
         QStringList shown;
         int pendingDuringFirst = -1;
-        CCaptureDialog::s_fnRunDialog = [&](CCaptureDialog* dialog) -> int {
+        CSeams::get().runDialog = [&](QDialog* shownDialog) -> int {
+            auto* dialog = qobject_cast<CCaptureDialog*>(shownDialog);
             ++depth;
             deepest = qMax(deepest, depth);
             shown << QFileInfo(dialog->picturePath()).fileName();
@@ -249,7 +251,7 @@ private slots:
         QCOMPARE(FancyMessageBox::Instance()->text(), QString("load picture failed"));
         CCaptureDialog::removeReview();
         QVERIFY(!CFuncWidgetManager::s_fnReviewCapture);
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "widgets/cmessagebox.h"
 #include "core/cstylemanager.h"
@@ -59,11 +60,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CAppFolder::setPath(QString());
     }
 
-    void cleanup() { CMessageBox::s_fnAnswer = nullptr; }
+    void cleanup() { CSeams::restore(&CSeams::ask); }
 
     // The hook receives what the box would show and its answer is returned as is.
     void answerHook_data()
@@ -86,8 +87,8 @@ private slots:
         QFETCH(QString, button1);
         QFETCH(QStringList, shown);
         QFETCH(int, kind);
-        CMessageBox::Ask seen;
-        CMessageBox::s_fnAnswer = [&seen](const CMessageBox::Ask& ask) {
+        CQuestion seen;
+        CSeams::get().ask = [&seen](const CQuestion& ask) {
             seen = ask;
             return 1;
         };

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -65,7 +66,7 @@ struct ModelFixture {
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         keeper = MM::Instance();
         logic = CGlobalLogic::Instance();
         if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
@@ -83,7 +84,7 @@ struct ModelFixture {
         CGlobalLogic::Uninstance();
         MM::Uninstance();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::restore(&CSeams::playSound);
         CAppFolder::setPath(QString());
         TavuTest_SetSiteFile(QString());
     }
@@ -221,9 +222,9 @@ private slots:
         QCOMPARE(f.keeper->getDecoderStatusByIDAndChannelNo(999999, 0), 0);
         QCOMPARE(f.keeper->getDecoderStatusByIDAndChannelNo(m_ipc, 5), 1);
         // The bridge asks the models through its hook.
-        QVERIFY(CGlobalLogic::s_channelAvailable);
-        QVERIFY(!CGlobalLogic::s_channelAvailable(m_hvr, 7));
-        QVERIFY(CGlobalLogic::s_channelAvailable(m_hvr, 5));
+        QVERIFY(CSeams::get().channelAvailable);
+        QVERIFY(!CSeams::get().channelAvailable(m_hvr, 7));
+        QVERIFY(CSeams::get().channelAvailable(m_hvr, 5));
 
         // Decoder trees: the recorder with digital channels is a decoder panel device; the second
         // panel tree shows its analog channels only.

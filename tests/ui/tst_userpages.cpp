@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -93,7 +94,7 @@ struct Library {
     void stop()
     {
         CGlobalLogic::Uninstance();
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CAppFolder::setPath(QString());
     }
 };
@@ -497,9 +498,9 @@ private slots:
         QVERIFY(list.addButton()->isHidden());
 
         // Removing asks first; "No" keeps the account.
-        QList<CMessageBox::Ask> asked;
+        QList<CQuestion> asked;
         int answer = 1;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [&](const CQuestion& ask) {
             asked << ask;
             return answer;
         };

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -80,7 +81,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         TavuTest_RecordCalls(false);
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
@@ -97,7 +98,7 @@ private slots:
         addFound("192.168.1.10");
         addFound("192.168.1.10");
         addFound("192.168.1.11");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        CSeams::get().ask = [](const CQuestion&) { return 0; };
         CWizardDlg wizard;
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
@@ -117,7 +118,7 @@ private slots:
     void declinedWarningStillOpensDeviceManager()
     {
         addFound("192.168.1.10");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
         CWizardDlg wizard;
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         wizard.onNext();
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(!wizard.countdown()->isCounting());
 
         addFound("192.168.1.10");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        CSeams::get().ask = [](const CQuestion&) { return 0; };
         QTimer::singleShot(100, [&wizard] { wizard.countdown()->reject(); });
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         wizard.onNext();

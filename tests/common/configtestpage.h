@@ -1,15 +1,17 @@
 // A small configuration page for the page base and frame tests: it follows the page contract
 // (accepts an answer only for its own type, device and channel), counts the answers it took and
-// keeps the bytes of the last valid record it saw.
+// keeps the bytes of the last valid record it saw. The toast helpers and settle() come with the
+// simulated site.
 #pragma once
 
+#include "clientsite.h"
+
 #include "deviceconfig/frame/cconfigpagebase.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QByteArray>
 #include <cstring>
 
-namespace ConfigTest {
+namespace KestoTest {
 
 class TestPage : public CConfigPageBase
 {
@@ -43,20 +45,10 @@ public:
     }
 };
 
-inline QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-inline void clearToast()
-{
-    FancyMessageBox::Instance()->setText(QString());
-}
-
+// Binds the configuration pages to a device and channel, as the frame does.
 inline void bind(long lDeviceID, int nChannel)
 {
-    CConfigPageBase::_commonInfo.lDeviceID = lDeviceID;
-    CConfigPageBase::_commonInfo.nChannel = nChannel;
+    ClientSite::bindConfig(lDeviceID, nChannel);
 }
 
-} // namespace ConfigTest
+} // namespace KestoTest
