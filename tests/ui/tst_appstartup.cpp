@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,14 @@ private:
     QTemporaryDir m_dir;
     QList<QPair<QString, QStringList>> m_starts;
 
+    void catchStarts()
+    {
+        CSeams::get().startDetached = [this](const QString& program, const QStringList& arguments) {
+            m_starts << qMakePair(program, arguments);
+            return true;
+        };
+    }
+
 private slots:
     void initTestCase()
     {
@@ -33,10 +43,7 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CSeams::get().startDetached = [this](const QString& program, const QStringList& arguments) {
-            m_starts << qMakePair(program, arguments);
-            return true;
-        };
+        catchStarts();
     }
 
     void cleanupTestCase()
@@ -90,6 +97,15 @@ private slots:
         QCOMPARE(window.maximumSize(), QSize(1920, 1080));
         QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
         QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));
+    }
+
+    // The widget defaults of the seam object are back after a reset: the screen's available area.
+    void resetReinstallsWidgetDefaults()
+    {
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1, 2, 3, 4); };
+        CSeams::reset();
+        QCOMPARE(CAppStartup::availableGeometry(nullptr), QGuiApplication::primaryScreen()->availableGeometry());
+        catchStarts();
     }
 
     void restart_data()

@@ -106,6 +106,7 @@ private slots:
         QCOMPARE(seen.nKind, kind);
         QCOMPARE(seen.strTitle, QString("T"));
         QCOMPARE(seen.strText, QString("Text"));
+        QCOMPARE(seen.bOwnBox, call == 3); // only the old call asks for the client's own box
     }
 
     // The static calls are Qt's button-text boxes: the index of the pressed text comes back, and
