@@ -69,14 +69,15 @@ public:
     }
 
     // Brings the client up on the temporary folder and logs the administrator in. Without models
-    // only the bridge is made (for tests of pages that need no device tree).
-    bool start(bool withModels = true)
+    // only the bridge is made (for tests of pages that need no device tree); a site file of the
+    // test's own replaces the built-in site.
+    bool start(bool withModels = true, const QString& siteFile = QString())
     {
         if (!dir.isValid())
             return false;
         CAppFolder::setPath(dir.path());
         TavuTest_SetDataDir(dir.path() + QStringLiteral("/data"));
-        TavuTest_SetSiteFile(QString());
+        TavuTest_SetSiteFile(siteFile);
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + QStringLiteral("/skin/default");
@@ -93,10 +94,11 @@ public:
     }
 
     // Adds a device through the bridge and waits until it is online; 0 when that fails.
-    long addDevice(const char* ip, const char* name, int channels = 8, int devType = 0, int vendor = 0,
-                   const char* password = "")
+    long addDevice(const QString& ip, const QString& name, int channels = 8, int devType = 0, int vendor = 0,
+                   const QString& password = QString(), int mode = 0)
     {
-        const long id = logic->addDevice(0, 0, ip, 34567, "", "admin", password, name, vendor, channels, devType, 0);
+        const long id =
+            logic->addDevice(0, 0, ip, 34567, QString(), "admin", password, name, vendor, channels, devType, mode);
         return id > 0 && waitOnline(id) ? id : 0;
     }
 
@@ -212,6 +214,7 @@ public:
         FancyMessageBox::UnInstance();
         TavuTest_SetAlarmInterval(-1);
         TavuTest_SetInstantSearch(false);
+        TavuTest_SetSiteFile(QString());
         CSeams::reset();
         logic = nullptr;
     }

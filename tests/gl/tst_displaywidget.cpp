@@ -9,6 +9,7 @@
 #include "core/globaldata.h"
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -72,28 +75,12 @@ class TestDisplayWidget : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;       // vendor 0: offers the colour dialog
     long m_otherVendor = 0; // vendor 1: does not
     QList<CQuestion> m_asks;
     int m_nAnswer = 1;
-
-    long addOnline(const char* szAddress, const char* szPassword, const char* szName, int nVendor, int nChannels,
-                   int nType)
-    {
-        const long id = m_logic->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, nVendor,
-                                           nChannels, nType, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return -1;
-    }
 
     // A grid wired to the library's open and close reports as the live page wires it.
     std::unique_ptr<CDisplayWidget> makeGrid(int type, int base, int count)
@@ -134,22 +121,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start(false));
         TavuTest_SetFrameRate(5);
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
+        m_logic = m_site.logic;
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_asks << ask;
             return m_nAnswer;
         };
-        m_dvr = addOnline("192.168.1.10", "", "Front Office DVR", 0, 8, 0);
+        m_dvr = m_site.addDevice("192.168.1.10", "Front Office DVR", 8, 0, 0, "", 1);
         QVERIFY(m_dvr > 0);
-        m_otherVendor = addOnline("192.168.1.21", "", "Parking Camera", 1, 1, 2);
+        m_otherVendor = m_site.addDevice("192.168.1.21", "Parking Camera", 1, 2, 1, "", 1);
         QVERIFY(m_otherVendor > 0);
         Tavu_DeviceInfo info;
         QVERIFY(m_logic->getDeviceInfo(m_otherVendor, &info) > 0);
@@ -160,9 +141,8 @@ private slots:
     {
         TavuTest_RecordCalls(false);
         CSeams::restore(&CSeams::ask);
-        CGlobalLogic::Uninstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()

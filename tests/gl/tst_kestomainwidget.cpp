@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -29,6 +30,8 @@
 
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
 
 // A page of the registry standing in for a subsystem's page.
@@ -47,7 +50,7 @@ class TestKestoMainWidget : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     int m_nQuestions = 0;
     int m_nAnswer = 0;
 
@@ -64,21 +67,10 @@ class TestKestoMainWidget : public QObject
         return std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), type);
     }
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CSeams::get().playSound = [](int, const QString&) {};
-        CModelManager::Instance();
-        QVERIFY(login("admin", "admin"));
+        QVERIFY(m_site.start());
         QVERIFY(CGlobalLogic::Instance()->addUser("viewer", "viewer1", 1 << Tavu_Right_Monitor) > 0);
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, [](int functionId) { return new StandInPage(functionId); });
@@ -90,16 +82,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        CSeams::restore(&CSeams::ask);
-        CFuncWidgetManager::Uninstance();
+        m_site.stop();
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, nullptr);
         CAppVersionInfo::Uninstance();
-        CGlobalLogic::Uninstance();
-        CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CSeams::restore(&CSeams::playSound);
-        CAppFolder::setPath(QString());
     }
 
     void cleanup()

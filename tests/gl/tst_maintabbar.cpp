@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -26,11 +27,13 @@
 
 #include <memory>
 
+using namespace KestoTest;
+
 class TestMainTabBar : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     int m_nQuestions = 0;
     int m_nAnswer = 0;
 
@@ -81,17 +84,7 @@ class TestMainTabBar : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CSeams::get().playSound = [](int, const QString&) {};
-        CModelManager::Instance();
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
+        QVERIFY(m_site.start());
         CSeams::get().ask = [this](const CQuestion&) {
             ++m_nQuestions;
             return m_nAnswer;
@@ -101,13 +94,9 @@ private slots:
     void cleanupTestCase()
     {
         CSeams::restore(&CSeams::ask);
-        CFuncWidgetManager::Uninstance();
+        m_site.stop();
         CAppVersionInfo::Uninstance();
-        CGlobalLogic::Uninstance();
-        CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CSeams::restore(&CSeams::playSound);
-        CAppFolder::setPath(QString());
     }
 
     void wrapsLongNames_data()
@@ -288,7 +277,7 @@ private slots:
 
     void skinMenuOffersSkinsOnly()
     {
-        QDir skins(m_dir.path());
+        QDir skins(m_site.dir.path());
         QVERIFY(skins.mkpath("skin/default"));
         QVERIFY(skins.mkpath("skin/default_1.5"));
         QVERIFY(skins.mkpath("skin/dark"));

@@ -2,6 +2,7 @@
 // search stops, the result panel switch, the library's stop reports, the slider, and a device
 // search for a day whose first file plays in a playback window to its end.
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "TavuTestControl.h"
 #include "core/cseams.h"
@@ -34,6 +35,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
 
 QStringList callsOf(const QString& name)
@@ -61,7 +64,7 @@ class TestPlaybackWidget : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;
     int m_timeout = 0;
@@ -78,8 +81,6 @@ private:
         return page;
     }
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
-
     static void untickAll()
     {
         QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_CheckDeviceTree);
@@ -92,17 +93,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start());
         TavuTest_SetFrameRate(5);
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
+        m_logic = m_site.logic;
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
         QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findChannelItem(ModelType_CheckDeviceTree, m_dvr, 7, 2),
@@ -116,11 +109,8 @@ private slots:
     {
         CPlaybackWidget::s_nQueryTimeoutMs = m_timeout;
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()
@@ -256,7 +246,7 @@ private slots:
 
         // After a still picture the windows are closed on the display instead, and Stop closes
         // the active one as well as asking the panel.
-        QByteArray picture = m_dir.filePath("still.jpg").toLocal8Bit();
+        QByteArray picture = m_site.dir.filePath("still.jpg").toLocal8Bit();
         page->onPlayPicture(picture.data());
         QVERIFY(page->isPictureShown());
         page->onStopBtnClicked();
@@ -377,7 +367,7 @@ private slots:
         page->onOpenFile();
         QCOMPARE(toast(), QString("Open file failed, the record file path was too long"));
         QCOMPARE(callsOf("Tavu_Client_PlaybackByFile"), QStringList());
-        answer = m_dir.filePath("clip.h264");
+        answer = m_site.dir.filePath("clip.h264");
         page->onOpenFile();
         QCOMPARE(asked, 2);
         QCOMPARE(callsOf("Tavu_Client_PlaybackByFile").size(), 1);

@@ -17,6 +17,7 @@
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 #include "testregistry.h"
+#include "clientsite.h"
 #include "VideoWnd/videowndtypes.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
 
 // The argument texts of the library calls of one name among the calls.
@@ -46,11 +49,6 @@ QStringList callsOf(const QStringList& calls, const QString& name)
     return out;
 }
 
-QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
 } // namespace
 
 // The live-view page against the simulated site: where channels open, with which stream, when the
@@ -59,15 +57,15 @@ class TestRealPlayWidget : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0; // 8 channels
     unsigned long m_nMemoryMb = 100;
 
     void setAutoStream(bool on)
     {
-        QDir().mkpath(m_dir.path() + "/data/users/admin");
-        QSettings settings(m_dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
+        QDir().mkpath(m_site.dir.path() + "/data/users/admin");
+        QSettings settings(m_site.dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
         settings.setValue("Monitor/AutoStream", on);
         settings.sync();
     }
@@ -97,16 +95,9 @@ class TestRealPlayWidget : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start());
         TavuTest_SetFrameRate(5);
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
+        m_logic = m_site.logic;
         CSeams::get().measureProcess = [this](float& cpu, unsigned long& mb, int) {
             cpu = 1.0f;
             mb = m_nMemoryMb;
@@ -130,11 +121,8 @@ private slots:
         CSeams::restore(&CSeams::ask);
         CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()
@@ -581,8 +569,8 @@ private slots:
         CGlobalData* data = CGlobalData::Instance();
         data->SetRealWidgetShowed(1, true);
         data->SetRealWidgetPlayWndCount(1, 9);
-        QVERIFY(save_resume_preview(m_dir.path()));
-        parse_resume_preview(m_dir.path(), nullptr);
+        QVERIFY(save_resume_preview(m_site.dir.path()));
+        parse_resume_preview(m_site.dir.path(), nullptr);
         auto* second = qobject_cast<CRealPlayWidget*>(registry->getFuncWidget(3));
         QCOMPARE(second->GetRealPreviewWndCount(), 9);
         data->SetRealWidgetShowed(1, false);

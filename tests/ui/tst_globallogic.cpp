@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 #include "signallog.h"
 
 #include "core/cseams.h"
@@ -22,6 +23,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -77,14 +80,6 @@ QString argText(const QVariant& v)
     return v.toString();
 }
 
-
-void settle()
-{
-    QVERIFY(TavuTest_WaitIdle(5000));
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestGlobalLogic : public QObject
@@ -92,30 +87,21 @@ class TestGlobalLogic : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
     QList<QPair<int, QString>> m_sounds;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start(false));
+        m_bridge = m_site.logic;
         CSeams::get().playSound = [this](int kind, const QString& path) { m_sounds << qMakePair(kind, path); };
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
     }
 
     void cleanupTestCase()
     {
-        CGlobalLogic::Uninstance();
-        CSeams::restore(&CSeams::playSound);
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void dispatch_data()
@@ -609,18 +595,9 @@ private:
     {
         if (m_dvr > 0)
             return m_dvr;
-        const long id = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 1, 0, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_bridge->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
+        m_dvr = m_site.addDevice("192.168.1.10", "dvr", 1, 0, 0, QString(), 1);
         settle();
-        m_dvr = id;
-        return id;
+        return m_dvr;
     }
 
     static QStringList playingWindows(long device)

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -21,11 +22,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace KestoTest;
+
 class TestWizardDlg : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
 
     static QStandardItemModel* searchModel() { return CModelManager::Instance()->getModel(ModelType_SearchedDevices); }
 
@@ -68,24 +71,16 @@ class TestWizardDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
+        QVERIFY(m_site.start());
         CMainIni::initData();
         CMainIni::setWizardShownTime(1);
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
-        CModelManager::Instance();
     }
 
     void cleanupTestCase()
     {
         CSeams::restore(&CSeams::ask);
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
         CMainIni::initData();
     }
 
