@@ -3,7 +3,6 @@
 #include "core/processstat.h"
 
 #include <QDesktopServices>
-#include <QMutex>
 #include <QProcess>
 
 #include <vector>

@@ -42,7 +42,6 @@ class GalleryDialogs : public QObject
     Q_OBJECT
 
     QString m_strDir;
-    QString m_strOldSheet;
 
     void save(QWidget* widget, const QString& name)
     {
@@ -52,18 +51,11 @@ class GalleryDialogs : public QObject
     }
 
 private slots:
+    // The program applied the skin's style sheet at start.
     void initTestCase()
     {
-        CStyleManager::loadStyles();
-        m_strOldSheet = qApp->styleSheet();
-        qApp->setStyleSheet(CStyleManager::styleSheet());
         m_strDir = ShotRun::galleryFolder();
         QVERIFY(QDir().mkpath(m_strDir));
-    }
-
-    void cleanupTestCase()
-    {
-        qApp->setStyleSheet(m_strOldSheet);
     }
 
     void messageBox()

@@ -25,7 +25,6 @@ class GalleryEditors : public QObject
     Q_OBJECT
 
     QString m_strDir;
-    QString m_strOldSheet;
 
     void save(QWidget* widget, const QString& name)
     {
@@ -43,18 +42,11 @@ class GalleryEditors : public QObject
     }
 
 private slots:
+    // The program applied the skin's style sheet at start.
     void initTestCase()
     {
-        CStyleManager::loadStyles();
-        m_strOldSheet = qApp->styleSheet();
-        qApp->setStyleSheet(CStyleManager::styleSheet());
         m_strDir = ShotRun::galleryFolder();
         QVERIFY(QDir().mkpath(m_strDir));
-    }
-
-    void cleanupTestCase()
-    {
-        qApp->setStyleSheet(m_strOldSheet);
     }
 
     void weekEditor()

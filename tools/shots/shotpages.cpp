@@ -123,13 +123,7 @@ bool shootDeviceManager(ShotRun& run)
 bool shootConfigPanel(ShotRun& run)
 {
     CDeviceConfigWidget* frame = run.configFrame();
-    if (!frame)
-        return false;
-    frame->resize(1400, 860);
-    frame->show();
-    frame->onReturnMainPanel();
-    ShotRun::pause(500);
-    return run.save(frame, QStringLiteral("config"));
+    return frame && run.save(frame, QStringLiteral("config"));
 }
 
 // A configuration page of a function in the frame, after it read its record from the recorder.
@@ -140,9 +134,6 @@ std::function<bool(ShotRun&)> configPage(const char* name, int nFunction,
         CDeviceConfigWidget* frame = run.configFrame();
         if (!frame)
             return false;
-        frame->resize(1400, 860);
-        frame->show();
-        frame->onReturnMainPanel();
         frame->onFunctionSelected(nFunction);
         QWidget* page = frame->page(nFunction);
         ShotRun::pause(800);

@@ -118,11 +118,16 @@ CDeviceConfigWidget* ShotRun::configFrame()
 {
     auto* frame = qobject_cast<CDeviceConfigWidget*>(
         CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
-    if (frame && frame->currentDeviceID() != m_lRecorder) {
+    if (!frame)
+        return nullptr;
+    if (frame->currentDeviceID() != m_lRecorder) {
         // As a click on the recorder's row in the tree: frame and panel bind the whole device.
         emit frame->bindDeviceChannel(m_lRecorder, -1);
         TavuTest_WaitIdle(5000);
-        pause(300);
     }
+    frame->resize(1400, 860);
+    frame->show();
+    frame->onReturnMainPanel();
+    pause(500);
     return frame;
 }

@@ -36,7 +36,8 @@ public:
     // OpenGL windows and top-level dialogs with their frames.
     bool saveScreen(const QRect& area, const QString& name);
 
-    // The device configuration frame bound to the recorder; made on first use.
+    // The device configuration frame bound to the recorder, shown on its function panel; made on
+    // first use.
     CDeviceConfigWidget* configFrame();
 
 private:
