@@ -21,7 +21,7 @@ class QPushButton;
 // separate frameless rounded window, the message frame, with icon, text and buttons, centred on the
 // screen; showOldMessageBox builds and runs it.
 //
-// Tests set s_fnAnswer: every static call then hands its question to that function and returns its
+// Every static call hands its question to the seam object (CSeams::ask); tests replace that to
 // answer at once, without showing anything.
 class CMessageBox : public QDialog
 {
