@@ -49,6 +49,17 @@ inline void clearToast()
     FancyMessageBox::Instance()->setText(QString());
 }
 
+// The argument texts of the library calls of one name among recorded calls (TavuTest_TakeCalls).
+inline QStringList callsOf(const QStringList& calls, const QString& name)
+{
+    QStringList out;
+    const QString prefix = name + QLatin1Char('(');
+    for (const QString& call : calls)
+        if (call.startsWith(prefix))
+            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
+    return out;
+}
+
 class ClientSite
 {
 public:

@@ -24,17 +24,6 @@ using namespace KestoTest;
 
 namespace {
 
-// The library calls of one name made since the last take, as their argument texts.
-QStringList callsOf(const QStringList& calls, const QString& name)
-{
-    QStringList out;
-    const QString prefix = name + QLatin1Char('(');
-    for (const QString& call : calls)
-        if (call.startsWith(prefix))
-            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
-    return out;
-}
-
 // The window numbers registered with a frame (not unregistered) in the calls.
 QList<int> registeredNumbers(const QStringList& calls)
 {

@@ -36,21 +36,6 @@
 
 using namespace KestoTest;
 
-namespace {
-
-// The argument texts of the library calls of one name among the calls.
-QStringList callsOf(const QStringList& calls, const QString& name)
-{
-    QStringList out;
-    const QString prefix = name + QLatin1Char('(');
-    for (const QString& call : calls)
-        if (call.startsWith(prefix))
-            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
-    return out;
-}
-
-} // namespace
-
 // The live-view page against the simulated site: where channels open, with which stream, when the
 // page refuses, how whole devices fill the split and how windows swap.
 class TestRealPlayWidget : public QObject
