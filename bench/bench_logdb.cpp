@@ -2,6 +2,7 @@
 // against the same rows inserted directly with SQLite in one transaction, and the cost of the first
 // page over the whole time span, of a filtered page (one sub type, middle third of the span) and of
 // the next filtered page. The page figures should not grow with the table.
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
 
@@ -199,7 +200,7 @@ bool measure(int count, Figures* f)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    CSqlLogManager::s_fnGetCurrentUser = [](Tavu_UserInfo* p) {
+    CSeams::get().currentUser = [](Tavu_UserInfo* p) {
         std::memset(p, 0, sizeof *p);
         std::memcpy(p->szUserName, "bench", 5);
         return 1;

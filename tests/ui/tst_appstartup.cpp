@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -16,6 +17,8 @@
 #include <climits>
 #include <thread>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,14 @@ private:
     QTemporaryDir m_dir;
     QList<QPair<QString, QStringList>> m_starts;
 
+    void catchStarts()
+    {
+        CSeams::get().startDetached = [this](const QString& program, const QStringList& arguments) {
+            m_starts << qMakePair(program, arguments);
+            return true;
+        };
+    }
+
 private slots:
     void initTestCase()
     {
@@ -36,16 +47,13 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CAppStartup::s_fnStartDetached = [this](const QString& program, const QStringList& arguments) {
-            m_starts << qMakePair(program, arguments);
-            return true;
-        };
+        catchStarts();
     }
 
     void cleanupTestCase()
     {
-        CAppStartup::s_fnStartDetached = nullptr;
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::startDetached);
+        CSeams::restore(&CSeams::availableGeometry);
         CAppFolder::setPath(QString());
     }
 
@@ -95,11 +103,11 @@ private slots:
     void placementIgnoresAreaPosition()
     {
         // A screen whose available area does not start at the origin: the position is not added.
-        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
         CMainIni::setLastSize(QSize(0, 0));
         QWidget window;
         CAppStartup::placeMainWindow(&window);
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::availableGeometry);
         QCOMPARE(window.maximumSize(), QSize(1920, 1080));
         QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
         QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));
@@ -109,13 +117,13 @@ private slots:
     // never exceeds its maximum.
     void placementFitsASmallScreen()
     {
-        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(0, 0, 800, 600); };
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(0, 0, 800, 600); };
         const QSize minimum = CMainIni::minimizeSize();
         CMainIni::_minimizeSize = QSize(4000, 500);
         CMainIni::_lastSize = QSize(5000, 5000);
         QWidget window;
         CAppStartup::placeMainWindow(&window);
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::availableGeometry);
         CMainIni::_minimizeSize = minimum;
         CMainIni::_lastSize = QSize(0, 0);
         QCOMPARE(window.minimumSize(), QSize(800, 500));
@@ -134,6 +142,17 @@ private slots:
                      CAppStartup::logDatabaseReplacedText("/x/logs-damaged-20260101-120000.db"));
         QVERIFY(FancyMessageBox::Instance()->text().contains("logs-damaged-20260101-120000.db"));
         CSqlLogManager::Uninstance();
+    }
+
+    // The widget defaults of the seam object are back after a reset: the screen's available area.
+    void resetReinstallsWidgetDefaults()
+    {
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1, 2, 3, 4); };
+        CSeams::reset();
+        QCOMPARE(CAppStartup::availableGeometry(nullptr), QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(CAppFolder::path(), QCoreApplication::applicationDirPath());
+        CAppFolder::setPath(m_dir.path());
+        catchStarts();
     }
 
     void restart_data()

@@ -2,7 +2,7 @@
 // simulated recorder, through the frame's own buttons. A new page adds one row.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -35,7 +35,7 @@
 #include <cstddef>
 #include <functional>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
