@@ -26,8 +26,13 @@ std::atomic<int> CAppVersionInfo::s_nCheckCounter{kCounterStart};
 
 CAppVersionInfo* CAppVersionInfo::Instance()
 {
-    if (!s_this)
+    if (!s_this) {
         s_this = new CAppVersionInfo;
+        // The update check runs on its own thread: end it before the application object's globals
+        // (text codecs among them) are torn down, even when no one calls Uninstance().
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&CAppVersionInfo::Uninstance);
+    }
     return s_this;
 }
 

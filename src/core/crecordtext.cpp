@@ -14,15 +14,18 @@ QByteArray CRecordText::cut(const QString& text, int maxBytes)
 {
     if (maxBytes <= 0)
         return QByteArray();
+    // The locale's codec is gone while the application object is torn down; worker threads still
+    // running then fall back to Qt's own conversion instead of dereferencing nothing.
     QTextCodec* codec = QTextCodec::codecForLocale();
-    QByteArray whole = codec->fromUnicode(text);
+    auto encode = [codec](const QString& s) { return codec ? codec->fromUnicode(s) : s.toLocal8Bit(); };
+    QByteArray whole = encode(text);
     if (whole.size() <= maxBytes)
         return whole;
     // Add whole characters (a surrogate pair counts as one) while they fit.
     QByteArray out;
     for (int i = 0; i < text.size();) {
         int len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QByteArray ch = codec->fromUnicode(text.mid(i, len));
+        QByteArray ch = encode(text.mid(i, len));
         if (out.size() + ch.size() > maxBytes)
             break;
         out += ch;
