@@ -1093,6 +1093,8 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     CGlobalData* data = CGlobalData::Instance();
     bool reopened = false;
     QByteArray reconnectLog; // one write for the whole device, not one per channel
+    const QByteArray logTime = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
+    const QString deviceName = CRecordText::read(info.szDevName);
     const int channels = channelCount(info);
     for (int ch = 0; ch < channels; ++ch) {
         if (!channelAvailable(lDeviceID, ch))
@@ -1111,12 +1113,11 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
         }
         const bool reconnect = data->IsRealPlayReconnectItem(lDeviceID, ch, wnd, stream);
         const QString line = QString("Decive %1 id %2 need reconnect real play %3")
-                                 .arg(CRecordText::read(info.szDevName))
+                                 .arg(deviceName)
                                  .arg(lDeviceID)
                                  .arg(reconnect ? 1 : 0);
         qDebug() << line;
-        reconnectLog += QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit() + line.toLocal8Bit()
-                        + '\n';
+        reconnectLog += logTime + line.toLocal8Bit() + '\n';
         if (!reconnect)
             continue;
         data->RemoveRealPlayReconnectItem(lDeviceID, ch);

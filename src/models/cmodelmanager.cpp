@@ -93,7 +93,8 @@ void setTextAndTip(QStandardItemModel* model, int row, int column, const QString
 }
 
 // Runs change over the child rows first..last of parent with the model's signals held back, then
-// reports those rows changed once. Item by item, every text, tooltip or icon set is a signal of its
+// reports those rows changed once, for the roles given (all of them when none are: then the check
+// propagation looks at every row). Item by item, every text, tooltip or icon set is a signal of its
 // own that each attached view and proxy handles; a device's channels change together (names on
 // every poll, state on every connection), so one signal per device does.
 template <typename Change>
@@ -927,7 +928,9 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         }
         if (inPlace) {
             // The rows of the last connection are brought back to their idle state.
-            changeChildRows(device, 0, count - 1, {}, [&](QStandardItem* child, int) {
+            const QVector<int> roles{Qt::DecorationRole, Role_IsIPC,  Role_HasSource, Role_Online,
+                                     Role_Stream,        Role_Playing, Role_Vendor};
+            changeChildRows(device, 0, count - 1, roles, [&](QStandardItem* child, int) {
                 child->setIcon(channelIcon);
                 child->setData(0, Role_IsIPC);
                 child->setData(1, Role_HasSource);
@@ -1064,7 +1067,8 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
                     continue;
                 // The answer describes the first 64 digital channels.
                 const int end = qMin(qMin(total, analog + kBufferEntries), device->rowCount());
-                changeChildRows(device, analog, end - 1, {}, [&](QStandardItem* child, int j) {
+                const QVector<int> roles{Qt::DecorationRole, Role_HasSource};
+                changeChildRows(device, analog, end - 1, roles, [&](QStandardItem* child, int j) {
                     const char* entry = pBuffer + (j - analog) * kDecoderStatusEntry;
                     const QByteArray status(entry + kDecoderStatusTextOffset,
                                             int(qstrnlen(entry + kDecoderStatusTextOffset,
