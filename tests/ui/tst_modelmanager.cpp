@@ -413,6 +413,34 @@ private slots:
         f.keeper->onDeviceStatusChanged(m_ipc, 1);
     }
 
+    // A device's channel names arrive in one answer: each model reports them as one change over
+    // the device's channel rows, naming the roles, so that views, proxies and the check
+    // propagation do their work once per device instead of once per item.
+    void channelNamesReportedOncePerDevice()
+    {
+        QStandardItem* dev = f.keeper->findDeviceItem(ModelType_CheckDeviceTree, m_dvr);
+        QVERIFY(dev && dev->rowCount() == 8);
+        dev->child(2)->setCheckState(Qt::Checked);
+        settle();
+        QCOMPARE(dev->checkState(), Qt::Unchecked); // not all channels ticked
+        QSignalSpy changed(model(ModelType_CheckDeviceTree), &QAbstractItemModel::dataChanged);
+        f.keeper->onOutputModeConfigChanged(m_dvr, 0); // asks for the names again
+        settle();
+        QCOMPARE(changed.size(), 1);
+        const QModelIndex first = changed.at(0).at(0).toModelIndex();
+        const QModelIndex last = changed.at(0).at(1).toModelIndex();
+        QCOMPARE(first, dev->child(0)->index());
+        QCOMPARE(last, dev->child(7)->index());
+        const auto roles = changed.at(0).at(2).value<QVector<int>>();
+        QVERIFY(roles.contains(Qt::DisplayRole) && roles.contains(Qt::ToolTipRole));
+        QCOMPARE(dev->child(0)->text(), QString("Entrance"));
+        QCOMPARE(dev->child(0)->toolTip(), QString("Entrance"));
+        QCOMPARE(dev->child(2)->checkState(), Qt::Checked);
+        QCOMPARE(dev->checkState(), Qt::Unchecked);
+        dev->child(2)->setCheckState(Qt::Unchecked);
+        settle();
+    }
+
     void checkPropagation()
     {
         QStandardItem* dvr = f.keeper->findDeviceItem(1, m_dvr);
