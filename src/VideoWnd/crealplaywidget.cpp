@@ -5,6 +5,7 @@
 #include "models/cdevicetreewidget.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -44,7 +45,6 @@ const int CRealPlayWidget::s_splitTable[7] = {1, 4, 6, 8, 9, 16, 25};
 namespace {
 
 constexpr int kWindowsPerPage = 64;
-constexpr int kGroupDeviceCapacity = 512;
 constexpr int kResetConfigSize = 14;
 constexpr int kResetConfigType = 40;
 constexpr int kResetConfigChannel = -100;
@@ -351,12 +351,7 @@ void CRealPlayWidget::onAutoRealPlayByGroup(long lGroupID, int stream)
 {
     if (refuseWhileTouring())
         return;
-    std::vector<Tavu_DeviceInfo> devices(kGroupDeviceCapacity);
-    int nCount = kGroupDeviceCapacity;
-    CGlobalLogic::Instance()->GetLocalDeviceList(lGroupID, devices.data(), &nCount);
-    nCount = std::max(0, std::min(nCount, kGroupDeviceCapacity));
-    for (int i = 0; i < nCount; ++i) {
-        const Tavu_DeviceInfo& info = devices[size_t(i)];
+    for (const Tavu_DeviceInfo& info : CDeviceListing::devices(lGroupID)) {
         if (info.lOnline > 0) {
             if (stream == 0 && info.nLoginType == 2 && info.nNetConnType == 0)
                 continue;

@@ -15,9 +15,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -60,36 +57,12 @@ const char* const kFragmentShader =
     "    gl_FragColor = vec4(rgb, 1.0);\n"
     "}\n";
 
-// Copies a delivered picture into the frame's buffer. The copy is read back only once, by the next
-// paint's upload on the GUI thread, so large pictures are written with streaming stores that bypass
-// the cache: that spares reading the destination in before overwriting it, a third of the copy's
-// memory traffic, and copy plus upload together come out faster than with a plain copy.
+// Copies a delivered picture into the frame's buffer with the C library's copy, which picks its own
+// way for the size and the machine's caches. The copy is read back by the next paint's upload, so it
+// is best left in the cache: copying with streaming stores that bypass it made every upload read the
+// picture from memory again, which cost the paint more than it spared the delivery.
 void copyPicture(unsigned char* pDest, const unsigned char* pSource, size_t nBytes)
 {
-#if defined(__SSE2__)
-    const size_t kStreamFrom = 256 * 1024;
-    if (nBytes >= kStreamFrom) {
-        size_t i = 0;
-        for (; i < nBytes && (reinterpret_cast<uintptr_t>(pDest + i) & 15) != 0; ++i)
-            pDest[i] = pSource[i];
-        for (; i + 64 <= nBytes; i += 64) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 16));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 32));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 48));
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i), a);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 16), b);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 32), c);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 48), d);
-        }
-        // Streaming stores are weakly ordered: the fence makes them visible before the buffer is
-        // published under the frame lock.
-        _mm_sfence();
-        if (i < nBytes)
-            std::memcpy(pDest + i, pSource + i, nBytes - i);
-        return;
-    }
-#endif
     std::memcpy(pDest, pSource, nBytes);
 }
 
@@ -182,7 +155,7 @@ void CVideoFrame::clearPictureLocked()
     m_nHeight = 0;
     m_nSize = 0;
     m_pVideoData.reset();
-    m_pSpare.reset();
+    dropSparesLocked();
     ++m_nGeneration;
     m_bNewPicture = false;
     m_bRefusing = false;
@@ -193,7 +166,7 @@ bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
     if (nWidth == m_nWidth && nHeight == m_nHeight && nSize == m_nSize && m_pVideoData)
         return false;
     m_pVideoData.reset();
-    m_pSpare.reset();
+    dropSparesLocked();
     m_pVideoData = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]());
     m_nWidth = nWidth;
     m_nHeight = nHeight;
@@ -218,20 +191,34 @@ bool CVideoFrame::acceptPictureLocked(int nWidth, int nHeight, int nSize)
     return false;
 }
 
+void CVideoFrame::dropSparesLocked()
+{
+    for (PictureBuffer& spare : m_spares)
+        spare.reset();
+}
+
 CVideoFrame::PictureBuffer CVideoFrame::takeSpareLocked()
 {
     // Only the frame hands out references, always under the lock: a count of one here means no one
     // else can read the buffer any more.
-    if (m_pSpare && m_pSpare.use_count() == 1)
-        return std::move(m_pSpare);
-    m_pSpare.reset();
+    for (PictureBuffer& spare : m_spares) {
+        if (spare && spare.use_count() == 1)
+            return std::move(spare);
+        spare.reset();
+    }
     return PictureBuffer();
 }
 
 void CVideoFrame::keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration)
 {
-    if (!m_pSpare && buffer && nGeneration == m_nGeneration && buffer != m_pVideoData && buffer.use_count() == 1)
-        m_pSpare = std::move(buffer);
+    if (!buffer || nGeneration != m_nGeneration || buffer == m_pVideoData || buffer.use_count() != 1)
+        return;
+    for (PictureBuffer& spare : m_spares) {
+        if (!spare) {
+            spare = std::move(buffer);
+            return;
+        }
+    }
 }
 
 void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize,
@@ -302,7 +289,7 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
             m_nWidth = 0;
             m_nHeight = 0;
             m_nSize = 0;
-            m_pSpare.reset();
+            dropSparesLocked();
             ++m_nGeneration;
             m_bNewPicture = false;
             qDebug() << "on slot_bufferChange()-->1 == dwBuffer";

@@ -1,5 +1,6 @@
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
+#include "core/cdevicelisting.h"
 
 #include "core/cappfolder.h"
 #include "core/cmainini.h"
@@ -657,19 +658,24 @@ QString CGlobalLogic::getUpgradeError(int nCode)
     }
 }
 
-void write_reconnectlog(char* szText)
+// Appends finished lines to the reconnection log of the error-log folder.
+static void appendReconnectLog(const QByteArray& lines)
 {
     const QString dir = CAppFolder::path() + "//ErrorLog";
     QDir().mkpath(dir);
     QFile file(dir + "/cgloballog.txt");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(lines);
+}
+
+void write_reconnectlog(char* szText)
+{
     QByteArray entry = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
     if (szText)
         entry += szText;
     if (!entry.endsWith('\n'))
         entry += '\n';
-    file.write(entry);
+    appendReconnectLog(entry);
 }
 
 int CGlobalLogic::ipv6_to_u(char* szText, unsigned char* pOut)
@@ -1084,6 +1090,9 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     getDeviceInfo(lDeviceID, &info);
     CGlobalData* data = CGlobalData::Instance();
     bool reopened = false;
+    QByteArray reconnectLog; // one write for the whole device, not one per channel
+    const QByteArray logTime = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
+    const QString deviceName = CRecordText::read(info.szDevName);
     const int channels = channelCount(info);
     for (int ch = 0; ch < channels; ++ch) {
         if (!channelAvailable(lDeviceID, ch))
@@ -1102,12 +1111,11 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
         }
         const bool reconnect = data->IsRealPlayReconnectItem(lDeviceID, ch, wnd, stream);
         const QString line = QString("Decive %1 id %2 need reconnect real play %3")
-                                 .arg(CRecordText::read(info.szDevName))
+                                 .arg(deviceName)
                                  .arg(lDeviceID)
                                  .arg(reconnect ? 1 : 0);
         qDebug() << line;
-        QByteArray bytes = line.toLocal8Bit();
-        write_reconnectlog(bytes.data());
+        reconnectLog += logTime + line.toLocal8Bit() + '\n';
         if (!reconnect)
             continue;
         data->RemoveRealPlayReconnectItem(lDeviceID, ch);
@@ -1119,6 +1127,8 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
             qDebug() << "start real play window no =" << wnd;
         }
     }
+    if (!reconnectLog.isEmpty())
+        appendReconnectLog(reconnectLog);
     if (!reopened && CMainIni::isAutoRealPlay())
         emit autoRealPlay(lDeviceID);
 }
@@ -1229,21 +1239,10 @@ int CGlobalLogic::GetNextDeviceInfo(Tavu_DeviceInfo* pInfo, long lGroupID)
 int CGlobalLogic::updateDeviceList()
 {
     emit clearAddedDevice();
-    std::vector<Tavu_DeviceGroupInfo> groups(128);
-    std::memset(groups.data(), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
-    int groupCount = int(groups.size());
-    Tavu_Client_GetGroupList(groups.data(), &groupCount);
-    groupCount = qBound(0, groupCount, int(groups.size()));
-    std::vector<Tavu_DeviceInfo> devices(512);
-    for (int g = 0; g < groupCount; ++g) {
-        emit groupAdded(groups[size_t(g)]);
-        for (auto& d : devices)
-            d = Tavu_DeviceInfo();
-        int count = int(devices.size());
-        Tavu_Client_GetLocalDeviceList(groups[size_t(g)].lGroupID, devices.data(), &count);
-        count = qBound(0, count, int(devices.size()));
-        for (int i = 0; i < count; ++i)
-            emit deviceAdded(devices[size_t(i)]);
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups()) {
+        emit groupAdded(group);
+        for (const Tavu_DeviceInfo& device : CDeviceListing::devices(group.lGroupID))
+            emit deviceAdded(device);
     }
     return 0;
 }
@@ -1334,15 +1333,11 @@ int CGlobalLogic::removeGroup(long lGroupID)
     if (!checkRight(Tavu_Right_DeviceManager))
         return Tavu_Result_NoPower;
     // The group's devices are listed before the group goes, while the library still knows them.
-    std::vector<Tavu_DeviceInfo> devices(512);
-    int count = int(devices.size());
-    Tavu_Client_GetLocalDeviceList(lGroupID, devices.data(), &count);
-    count = qBound(0, count, int(devices.size()));
+    const std::vector<Tavu_DeviceInfo> devices = CDeviceListing::devices(lGroupID);
     const int result = Tavu_Client_RemoveGroup(lGroupID);
     if (result <= 0)
         return result;
-    for (int i = 0; i < count; ++i) {
-        const Tavu_DeviceInfo& device = devices[size_t(i)];
+    for (const Tavu_DeviceInfo& device : devices) {
         Tavu_DeviceInfo current;
         if (Tavu_Client_GetDeviceInfo(device.lDeviceID, &current) > 0)
             removeDevice(device.lDeviceID);
@@ -1388,12 +1383,8 @@ int CGlobalLogic::editGroupInfoByID(long lGroupID, char* szName)
         return Tavu_Result_InvalidParam;
     const int result = Tavu_Client_EditGroup(lGroupID, szName);
     if (result > 0) {
-        std::vector<Tavu_DeviceInfo> devices(512);
-        int count = int(devices.size());
-        Tavu_Client_GetLocalDeviceList(lGroupID, devices.data(), &count);
-        count = qBound(0, count, int(devices.size()));
-        for (int i = 0; i < count; ++i)
-            emit updateDeviceInfo(devices[size_t(i)]);
+        for (const Tavu_DeviceInfo& device : CDeviceListing::devices(lGroupID))
+            emit updateDeviceInfo(device);
     }
     return result;
 }

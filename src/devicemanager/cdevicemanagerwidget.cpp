@@ -4,6 +4,7 @@
 #include "devicemanager/cadddevicedialog.h"
 #include "devicemanager/cdevicebackupfile.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -405,16 +406,8 @@ int CDeviceManagerWidget::importDeviceFile(const QString& strPath)
 
     CGlobalLogic* logic = CGlobalLogic::Instance();
     QMap<QString, long> groups;
-    {
-        std::vector<Tavu_DeviceGroupInfo> list(128);
-        std::memset(static_cast<void*>(list.data()), 0, list.size() * sizeof(Tavu_DeviceGroupInfo));
-        int count = int(list.size());
-        if (logic->getGroupList(list.data(), &count) < 0)
-            count = 0;
-        count = qBound(0, count, int(list.size()));
-        for (int i = 0; i < count; ++i)
-            groups.insert(CRecordText::read(list[size_t(i)].szGroupName), list[size_t(i)].lGroupID);
-    }
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups())
+        groups.insert(CRecordText::read(group.szGroupName), group.lGroupID);
 
     int added = 0;
     QStringList failures;

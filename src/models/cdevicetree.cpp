@@ -2,6 +2,7 @@
 #include "core/cseams.h"
 
 #include "models/cdevicetreedelegate.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -92,6 +93,9 @@ CDeviceTree::CDeviceTree(QWidget* parent, DeviceTreeType type)
     m_pTreeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTreeView->setIndentation(int(15 * scale));
     m_pTreeView->setItemDelegate(new CDeviceTreeDelegate(m_pTreeView, this));
+    // Every row is as high as the delegate says, whatever it shows: the view need not measure rows,
+    // which on a site of many channels made each item change sum the heights of all rows above it.
+    m_pTreeView->setUniformRowHeights(true);
     const bool plainTree = type == DeviceTree_RealPlay || type == DeviceTree_AlarmSet || type == DeviceTree_Tour
                            || type == DeviceTree_DeviceConfig || type == DeviceTree_RecordPlan;
     QStandardItemModel* model = CModelManager::Instance()->getModel(plainTree ? ModelType_DeviceTree
@@ -572,13 +576,8 @@ void CDeviceTree::finishGroupRename(QStandardItem* item)
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
-    std::vector<Tavu_DeviceGroupInfo> groups(128);
-    std::memset(static_cast<void*>(groups.data()), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
-    int count = int(groups.size());
-    logic->getGroupList(groups.data(), &count);
-    count = qBound(0, count, int(groups.size()));
-    for (int i = 0; i < count; ++i) {
-        if (CRecordText::read(groups[size_t(i)].szGroupName) == name) {
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups()) {
+        if (CRecordText::read(group.szGroupName) == name) {
             restore();
             FancyMessageBox::showMessage(tr("Group name is already exist"));
             return;

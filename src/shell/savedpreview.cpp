@@ -2,6 +2,7 @@
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/cpreviewfile.h"
 #include "VideoWnd/crealplaywidget.h"
@@ -98,6 +99,25 @@ void parse_resume_preview(QString strUserFolder, CKestoMainWidget* pMainWidget)
         for (const CPreviewFile::Window& window : page.windows)
             data->InsertNeedResumePreviewInfo(window.lDeviceID, window.nChannel, window.nWndNo, window.nStream,
                                               window.bRecord, window.bAudio);
+    }
+
+    // A device whose connection was handled before the file was read will not ask for its windows
+    // again: they start now. The others start when their connection arrives, which takes them from
+    // the same queue, so each window starts once whichever comes first.
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    CModelManager* models = CModelManager::Instance();
+    for (const CPreviewFile::Page& page : pages) {
+        for (const CPreviewFile::Window& window : page.windows) {
+            if (!models->isDeviceConnected(window.lDeviceID))
+                continue;
+            int wnd = -1;
+            int stream = 0;
+            bool record = false;
+            bool audio = false;
+            if (data->NeedResumePreview(window.lDeviceID, window.nChannel, wnd, stream, record, audio)
+                && !logic->IsWindowPlaying(wnd))
+                logic->startRealPlay(window.lDeviceID, window.nChannel, wnd, stream);
+        }
     }
 }
 

@@ -674,13 +674,15 @@ int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* 
     bool any = false;
     int n = 0;
     // Devices of a group that was just removed are still listed, so that the client can remove them.
+    // The count returned is the group's whole number of devices: more than the capacity tells the
+    // caller that the array was too small, and only as many as fit are written.
     for (const auto& e : g_devices) {
         if (e.second.group != lGroupID)
             continue;
         any = true;
-        if (n >= capacity)
-            break;
-        fill(e.second, &pArray[n++]);
+        if (n < capacity)
+            fill(e.second, &pArray[n]);
+        ++n;
     }
     *pCount = n;
     if (!any && g_groups.find(lGroupID) == g_groups.end())
@@ -968,13 +970,14 @@ int Tavu_Client_GetGroupList(Tavu_DeviceGroupInfo* pArray, int* pCount)
     if (capacity < 0 || (capacity > 0 && !pArray))
         return Tavu_Result_InvalidParam;
     std::lock_guard<std::mutex> lock(g_mutex);
+    // As for devices: the count returned is the number of groups, written as far as they fit.
     int n = 0;
     for (const auto& g : g_groups) {
-        if (n >= capacity)
-            break;
-        std::memset(&pArray[n], 0, sizeof(Tavu_DeviceGroupInfo));
-        pArray[n].lGroupID = g.first;
-        putText(pArray[n].szGroupName, sizeof pArray[n].szGroupName, g.second);
+        if (n < capacity) {
+            std::memset(&pArray[n], 0, sizeof(Tavu_DeviceGroupInfo));
+            pArray[n].lGroupID = g.first;
+            putText(pArray[n].szGroupName, sizeof pArray[n].szGroupName, g.second);
+        }
         ++n;
     }
     *pCount = n;

@@ -213,9 +213,14 @@ private slots:
         QCOMPARE(list[0].lGroupID, 0L); // the default group the library made at its first start
         QCOMPARE(list[1].lGroupID, static_cast<long>(a));
         QCOMPARE(QByteArray(list[1].szGroupName), QByteArray("Site A"));
+        // Too small an array: as many as fit are written, the count tells how many there are.
+        std::memset(static_cast<void*>(list), 0, sizeof list);
         count = 1;
         QVERIFY(Tavu_Client_GetGroupList(list, &count) > 0);
-        QCOMPARE(count, 1);
+        QCOMPARE(count, 2);
+        QCOMPARE(list[0].lGroupID, 0L);
+        QCOMPARE(list[1].lGroupID, 0L); // beyond the capacity: not written
+        QCOMPARE(QByteArray(list[1].szGroupName), QByteArray());
         QCOMPARE(Tavu_Client_GetGroupList(list, nullptr), -1);
 
         char renamed[] = "Site B";
@@ -246,13 +251,13 @@ private slots:
         Tavu_DeviceInfo list[3];
         int count = 2;
         QVERIFY(Tavu_Client_GetLocalDeviceList(0, list, &count) > 0);
-        QCOMPARE(count, 2);
+        QCOMPARE(count, 3); // all the group holds, of which the first two were written
         QCOMPARE(list[2].nPort, 34567); // untouched beyond the capacity
         QCOMPARE(list[2].lDeviceID, 0L);
         QCOMPARE(Tavu_Client_GetLocalDeviceList(0, list, nullptr), -1);
         count = 0;
         QVERIFY(Tavu_Client_GetLocalDeviceList(0, nullptr, &count) > 0);
-        QCOMPARE(count, 0);
+        QCOMPARE(count, 3);
         // Iteration visits all three, then ends with 0.
         Tavu_DeviceInfo it;
         int seen = 0;
