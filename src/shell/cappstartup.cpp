@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -113,6 +114,14 @@ void CAppStartup::prepareApplication()
     CStyleManager::loadStyles();
     QApplication::setWindowIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/kesto.png")));
     qApp->setStyleSheet(CStyleManager::styleSheet());
+
+    // The settings and the style sheet name Windows font families; map them onto the CJK-capable
+    // sans families a Linux desktop has, so texts keep the widths the forms were laid out for.
+    const QStringList sansFamilies = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("Droid Sans Fallback")};
+    for (const char* family : {"Microsoft YaHei", "微软雅黑", "SimSun", "SimHei"})
+        if (QFont::substitutes(QString::fromUtf8(family)).isEmpty())
+            QFont::insertSubstitutions(QString::fromUtf8(family), sansFamilies);
 
     QFont font = QApplication::font();
     font.setPointSize(CMainIni::currentGUIFontSize());
