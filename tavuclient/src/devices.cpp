@@ -186,7 +186,7 @@ void runLogin(long id, std::uint64_t seq)
         SiteDevice s;
         if (!siteFor(d, &s) || !s.reachable) {
             result = Tavu_Result_Timeout;
-        } else if (d.user != s.user || d.password != s.password) {
+        } else if (!s.accepts(d.user, d.password)) {
             result = Tavu_Result_InvalidPassword;
         } else {
             result = Tavu_Result_Success;
