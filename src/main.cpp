@@ -12,6 +12,7 @@
 #include "core/cstylemanager.h"
 #include "shell/cwizarddlg.h"
 #include "core/globaldata.h"
+#include "core/kestologging.h"
 #include "shell/savedpreview.h"
 
 #include <QApplication>
@@ -77,7 +78,8 @@ int runLoggedIn(QString& userName)
     }
     bridge->enableAutoModDeviceIP(autoModifyIp);
 
-    if (CMainIni::isShowWizard() && user.nLoginType == 0) {
+    // The wizard adds devices and opens the device manager: only for an operator who may do that.
+    if (CMainIni::isShowWizard() && user.nLoginType == 0 && bridge->getUserPower(Tavu_Right_DeviceManager)) {
         auto* wizard = new CWizardDlg(&window);
         QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
         wizard->show();
@@ -92,6 +94,7 @@ int runLoggedIn(QString& userName)
 
 int main(int argc, char* argv[])
 {
+    KestoLogging::installDefaultRules();
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL, true);
     QApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();

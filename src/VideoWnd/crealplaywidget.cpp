@@ -1,4 +1,5 @@
 #include "VideoWnd/crealplaywidget.h"
+#include "core/kestologging.h"
 
 #include "VideoWnd/caddviewprojectdlg.h"
 #include "models/cdevicetreewidget.h"
@@ -412,7 +413,7 @@ void CRealPlayWidget::startDrag(const char* szFormat, const QByteArray& payload,
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(CStyleManager::styleDir() + strIcon).scaled(nIconSize, nIconSize));
-    qDebug() << "CRealPlayWidget Start Drag " << payload << "********************";
+    qCDebug(lcVideo) << "CRealPlayWidget Start Drag " << payload << "********************";
     if (s_fnExecDrag)
         s_fnExecDrag(drag);
     else

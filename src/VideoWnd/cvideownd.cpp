@@ -1,4 +1,5 @@
 #include "VideoWnd/cvideownd.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "VideoWnd/ccolorcontrolwidget.h"
@@ -144,7 +145,7 @@ CVideoWidget* CVideoWnd::createWidget()
     }
 
     void* hWnd = pWidget->GetFrameHWND();
-    qDebug() << "m_videoWidgetMap.insert  " << hWnd;
+    qCDebug(lcVideo) << "m_videoWidgetMap.insert  " << hWnd;
     d->handleMap.insert(hWnd, pWidget);
     d->spares.append(pWidget);
     ++d->nCreated;

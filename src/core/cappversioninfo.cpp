@@ -1,4 +1,5 @@
 #include "core/cappversioninfo.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "core/crecordtext.h"
@@ -151,7 +152,7 @@ bool CAppVersionInfo::startUpdateApp()
             return false;
         strUpdateInfo = m_updateVersion.strUpdateInfo;
     }
-    qDebug() << "start run update";
+    qCDebug(lcApp) << "start run update";
     const QString appFolder = CAppFolder::path();
     const QString program = updaterPath();
     const QString updates = appFolder + QStringLiteral("/updates/");

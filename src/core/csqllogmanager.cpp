@@ -1,4 +1,5 @@
 #include "core/csqllogmanager.h"
+#include "core/kestologging.h"
 
 #include "core/crecordtext.h"
 #include "core/cuserfolder.h"
@@ -563,7 +564,7 @@ void CSqlLogManager::deleteOld(QSqlDatabase& db)
             query.prepare(QStringLiteral("DELETE FROM %1 WHERE time < :time").arg(QLatin1String(table)));
             query.bindValue(QStringLiteral(":time"), first.addDays(days - keep));
             const bool bDone = query.exec();
-            qDebug() << Q_FUNC_INFO << table << "retention of" << keep << "days:" << bDone;
+            qCDebug(lcLog) << Q_FUNC_INFO << table << "retention of" << keep << "days:" << bDone;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "models/cmodelmanager.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -839,7 +840,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
+    qCDebug(lcModels) << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
     if (result < 0)
         return;
     const QString name = CRecordText::read(info.szDevName);
@@ -1023,7 +1024,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
         return;
     Tavu_DeviceInfo info;
     if (nResult > 0) {
-        qDebug() << "onUpdateDecoderStatus 3333333333333333333";
+        qCDebug(lcModels) << "onUpdateDecoderStatus";
         if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != 2) {
             const int analog = analogCount(info);
             const int total = channelTotal(info);
@@ -1061,7 +1062,7 @@ void CModelManager::onUpdateOemDeviceStatusInfo(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "onUpdateOemDeviceStatusInfo";
+    qCDebug(lcModels) << "onUpdateOemDeviceStatusInfo";
     QStandardItemModel* list = m_models[ModelType_DeviceList];
     QStandardItem* first = findDeviceItem(ModelType_DeviceList, lDeviceID);
     if (result <= 0 || !first)
@@ -1220,7 +1221,7 @@ void CModelManager::JudgeDeviceStatus()
         if (++counter > 29)
             counter = 0;
     }
-    qDebug() << "JudgeDeviceStatus Thread Exit";
+    qCDebug(lcModels) << "JudgeDeviceStatus Thread Exit";
 }
 
 // ---------------------------------------------------------------------------------------------

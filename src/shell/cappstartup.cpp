@@ -1,4 +1,5 @@
 #include "shell/cappstartup.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -158,14 +159,14 @@ void CAppStartup::shutdown(const QString& userName, int exitCode, const QString&
     // No capture may be asked of a library that is shut down.
     CAutoCapture::UnInstance();
     CGlobalLogic::Uninstance();
-    qDebug() << "CMainIni::saveData" << "before";
+    qCDebug(lcApp) << "CMainIni::saveData" << "before";
     CMainIni::saveData();
-    qDebug() << "CFuncWidgetManager::UnInstance" << "before";
+    qCDebug(lcApp) << "CFuncWidgetManager::UnInstance" << "before";
     CCaptureDialog::removeReview();
     CFuncWidgetManager::Uninstance();
-    qDebug() << "CModelManager::UnInstance" << "before";
+    qCDebug(lcApp) << "CModelManager::UnInstance" << "before";
     CModelManager::Uninstance();
-    qDebug() << "CModelManager::UnInstance" << "after";
+    qCDebug(lcApp) << "CModelManager::UnInstance" << "after";
 
     if (splash) {
         splash->finish(nullptr);
@@ -194,7 +195,7 @@ QIcon emptyIcon()
 void ThrowFatalError(char* text)
 {
     const QString message = text ? QString::fromLocal8Bit(text) : QString();
-    qDebug("App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
+    qCCritical(lcApp, "App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
            message.toLocal8Bit().constData());
     const AppVersionRecord* info = CAppVersionInfo::Instance()->versionInfo();
     const QString reporter =

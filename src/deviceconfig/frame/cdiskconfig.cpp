@@ -1,4 +1,5 @@
 #include "deviceconfig/frame/cdiskconfig.h"
+#include "core/kestologging.h"
 #include "ui_cdiskconfig.h"
 
 #include "deviceconfig/frame/cdiskpartitionwidget.h"
@@ -152,7 +153,7 @@ void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
 {
     if (nType != 36 || lDeviceID != _commonInfo.lDeviceID || nChannel != _commonInfo.nChannel)
         return;
-    qDebug() << "Update StorageInfo";
+    qCDebug(lcConfig) << "Update StorageInfo";
     onEnableAllControl(nResult != 0);
 
     m_pModel->removeRows(0, m_pModel->rowCount());
