@@ -219,6 +219,59 @@ QCheckBox::indicator:checked {
     image: url(@skinpath/icons/check.png);
 }
 
+QCheckBox::indicator:indeterminate {
+    image: url(@skinpath/icons/partcheck.png);
+}
+
+/* check boxes inside trees, lists and tables: the same pictures as the plain check box */
+QTreeView::indicator,
+QListView::indicator,
+QTableView::indicator {
+    width: 14px;
+    height: 14px;
+}
+
+QTreeView::indicator:unchecked,
+QListView::indicator:unchecked,
+QTableView::indicator:unchecked {
+    image: url(@skinpath/icons/uncheck.png);
+}
+
+QTreeView::indicator:checked,
+QListView::indicator:checked,
+QTableView::indicator:checked {
+    image: url(@skinpath/icons/check.png);
+}
+
+QTreeView::indicator:indeterminate,
+QListView::indicator:indeterminate,
+QTableView::indicator:indeterminate {
+    image: url(@skinpath/icons/partcheck.png);
+}
+
+QRadioButton::indicator {
+    width: 12px;
+    height: 12px;
+    border: 1px solid #StaticText;
+    border-radius: 7px;
+    background-color: #EditBack;
+}
+
+QRadioButton::indicator:checked {
+    border: 1px solid #SelectedBack;
+    background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #SelectedBack,
+                                      stop:0.55 #SelectedBack, stop:0.65 #EditBack, stop:1 #EditBack);
+}
+
+QRadioButton::indicator:hover,
+QCheckBox::indicator:hover {
+    border-color: #ButtonHover;
+}
+
+QRadioButton::indicator:disabled {
+    border: 1px solid #DisabledText;
+}
+
 QLabel {
     background: transparent;
 }
@@ -400,4 +453,19 @@ QProgressBar::chunk {
 
 QSplitter::handle {
     background-color: #DarkBorder;
+}
+
+/* ---- user manager ---- */
+
+QToolButton#AddUserButton {
+    border: 2px dashed #ScrollHandle;
+    border-radius: 6px;
+    background-color: #EditBack;
+    image: url(@skinpath/buttons/add_user.png);
+    padding: 28px;
+}
+
+QToolButton#AddUserButton:hover {
+    border-color: #SelectedBack;
+    background-color: #HoverBack;
 }
