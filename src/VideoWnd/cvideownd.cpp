@@ -657,6 +657,15 @@ void CVideoWnd::slot_ColorBtnClicked()
         m_pColorWidget->show();
 }
 
+void CVideoWnd::hideEvent(QHideEvent* pEvent)
+{
+    QFrame::hideEvent(pEvent);
+    if (m_pPtzPanel)
+        m_pPtzPanel->hide();
+    if (m_pColorWidget)
+        m_pColorWidget->hide();
+}
+
 void CVideoWnd::slot_PtzBtnClicked()
 {
     if (m_pPtzPanel)

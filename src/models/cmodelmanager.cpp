@@ -93,7 +93,8 @@ void setTextAndTip(QStandardItemModel* model, int row, int column, const QString
 }
 
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+// Connected: a light blue that reads on the dark skin.
+const QColor kBlue(80, 170, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kLightGrey(219, 221, 225);

@@ -111,6 +111,9 @@ void CAppStartup::prepareApplication()
     CGlobalData::Instance()->SetSoundPath(appDir + QStringLiteral("/sound/") + language + QStringLiteral("/"));
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("/plugins"));
     QApplication::setCursorFlashTime(0);
+    // The video frames are native windows; their siblings (the windows' title bars and tool buttons)
+    // stay ordinary widgets, painted with the rest of the window.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
 
     CStyleManager::loadStyles();
     QApplication::setWindowIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/kesto.png")));

@@ -111,8 +111,8 @@ QToolButton#CommonToolButton {
     background-color: #ButtonBack;
     border: 1px solid #DarkBorder;
     border-radius: 3px;
-    padding: 4px 12px;
-    min-height: 18px;
+    /* narrow padding: many buttons have fixed sizes that must hold their whole text */
+    padding: 1px 4px;
 }
 
 QPushButton:hover,
@@ -281,6 +281,15 @@ QGroupBox {
     border-radius: 3px;
     margin-top: 10px;
     padding-top: 6px;
+}
+
+/* the transport buttons' frame of the playback tool bar: its fixed height holds the 48-pixel
+   buttons only without the group box's title room */
+QGroupBox#VToolBtnPanelGroup {
+    margin: 0px;
+    padding: 0px;
+    border: 1px solid #Border;
+    border-radius: 3px;
 }
 
 QGroupBox::title {
@@ -468,4 +477,18 @@ QToolButton#AddUserButton {
 QToolButton#AddUserButton:hover {
     border-color: #SelectedBack;
     background-color: #HoverBack;
+}
+
+/* ---- logos: the picture itself, cut to its outline by the frame's mask ---- */
+
+QFrame#MainTabLogo {
+    background-color: transparent;
+    background-image: url(@skinpath/logos/logo_top_main.png);
+    border: none;
+}
+
+QFrame#LoginLogo {
+    background-color: transparent;
+    background-image: url(@skinpath/logos/logo_top_login.png);
+    border: none;
 }
