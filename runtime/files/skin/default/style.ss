@@ -492,3 +492,10 @@ QFrame#LoginLogo {
     background-image: url(@skinpath/logos/logo_top_login.png);
     border: none;
 }
+
+/* ---- function tabs of the main window: the tab's fixed width holds its name ---- */
+
+QToolButton#MainTapButton {
+    font-size: 9pt;
+    padding: 0px;
+}
