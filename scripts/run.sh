@@ -5,10 +5,10 @@
 #   1. logs in on the simulated site as its administrator (typing into the login dialog) and saves
 #      build/screenshots/run-login.png;
 #   2. lets the first-run wizard add the devices it finds on the site (build/screenshots/
-#      run-devices.png shows them in the device manager), then closes the client;
+#      run-devices.png shows them in the device manager), then stops the client;
 #   3. starts it again with the saved preview switched on for a live view of four channels of the
 #      site's first recorder, logs in, waits for the pictures and saves
-#      build/screenshots/run-liveview.png; then closes the client.
+#      build/screenshots/run-liveview.png; then stops the client.
 #   BUILD_DIR   build folder to use (default: build)
 #   ADMIN_USER, ADMIN_PASSWORD   the account to log in with (default: admin / admin)
 set -euo pipefail
@@ -46,7 +46,7 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
   # dialog to save first (empty: none).
   login() {
     "$WORK/app/KestoClient" >>"$WORK/client.log" 2>&1 & pid=$!
-    dialog=$(xdotool search --sync --onlyvisible --classname KestoClient | head -n1)
+    dialog=$(timeout 60 xdotool search --sync --onlyvisible --classname KestoClient | head -n1)
     sleep 2
     [ -n "$1" ] && shot "$1"
     xdotool windowfocus --sync "$dialog" || true
@@ -70,21 +70,23 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
     exit 1
   }
 
-  # Closes the main window as an operator does and answers the question with Yes.
+  # Stops the client (there is no window manager to close its window) and waits for it to end.
   quit() {
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" || true
-    xdotool key --window "$main" alt+F4 || true
-    sleep 1
-    xdotool key Return || true
+    kill "$pid" 2>/dev/null || true
     for _ in $(seq 1 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
     stop
   }
 
-  # First run: the wizard offers to add the devices it finds; Ok, then Yes to its question.
+  # First run: the wizard offers to add the devices it finds ("Add devices automatically" is
+  # chosen); a click on its Ok, then Yes (the default answer) to its question.
   login "$OUT/run-login.png"
-  sleep 3
-  xdotool key Return
+  wizard=$(timeout 60 xdotool search --sync --onlyvisible --name "^Wizard$" | head -n1)
   sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$wizard")"
+  xdotool mousemove $((X + 205)) $((Y + 247)) click 1
+  question=$(timeout 30 xdotool search --sync --onlyvisible --name "^Prompt$" | head -n1)
+  sleep 1
+  xdotool windowfocus --sync "$question" || true
   xdotool key Return
   sleep 14
   shot "$OUT/run-devices.png"

@@ -15,14 +15,17 @@ QByteArray CRecordText::cut(const QString& text, int maxBytes)
     if (maxBytes <= 0)
         return QByteArray();
     QTextCodec* codec = QTextCodec::codecForLocale();
-    QByteArray whole = codec->fromUnicode(text);
+    // No codec is left while the process ends (a worker thread may still write a record then):
+    // the text goes as Latin-1, as QString::toLocal8Bit does in that case.
+    auto encode = [codec](const QString& part) { return codec ? codec->fromUnicode(part) : part.toLatin1(); };
+    QByteArray whole = encode(text);
     if (whole.size() <= maxBytes)
         return whole;
     // Add whole characters (a surrogate pair counts as one) while they fit.
     QByteArray out;
     for (int i = 0; i < text.size();) {
         int len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QByteArray ch = codec->fromUnicode(text.mid(i, len));
+        QByteArray ch = encode(text.mid(i, len));
         if (out.size() + ch.size() > maxBytes)
             break;
         out += ch;
