@@ -8,6 +8,7 @@
 #include "VideoWnd/crealplaywidget.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -99,6 +100,18 @@ void parse_resume_preview(QString strUserFolder, CKestoMainWidget* pMainWidget)
         for (const CPreviewFile::Window& window : page.windows)
             data->InsertNeedResumePreviewInfo(window.lDeviceID, window.nChannel, window.nWndNo, window.nStream,
                                               window.bRecord, window.bAudio);
+    }
+    // The queue is taken when a device comes online; a device that came online before the queue was
+    // filled (the library connects its devices at once) takes its windows now.
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    QSet<long> devices;
+    for (const CPreviewFile::Page& page : pages)
+        for (const CPreviewFile::Window& window : page.windows)
+            devices.insert(window.lDeviceID);
+    for (long lDeviceID : devices) {
+        Tavu_DeviceInfo info;
+        if (logic->getDeviceInfo(lDeviceID, &info) > 0 && info.lOnline > 0)
+            logic->onDeviceConnected(lDeviceID);
     }
 }
 

@@ -252,6 +252,39 @@ private slots:
         delete pages[1];
     }
 
+    // A device that is online before the file is read does not come online again: its windows
+    // start at once instead of waiting in the queue.
+    void restoreStartsDevicesAlreadyOnline()
+    {
+        CFuncWidgetManager::setPageFactory(2, [](int) { return new LivePageStandIn; });
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        const long dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
+        QVERIFY(dvr > 0);
+        Tavu_DeviceInfo info;
+        QTRY_VERIFY_WITH_TIMEOUT(logic->getDeviceInfo(dvr, &info) > 0 && info.lOnline > 0, 5000);
+        QTest::qWait(300); // the connection report has been handled
+
+        writeFile(file(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><preview>"
+                                     "<page PageNo=\"0\" WndCount=\"4\" Detach=\"0\" Actived=\"0\">"
+                                     "<Monitor WndNo=\"1\" DeviceID=\"")
+                              + QByteArray::number(qint64(dvr))
+                              + QByteArray("\" Channel=\"2\" Stream=\"1\" Record=\"0\" Audio=\"0\"/>"
+                                           "</page></preview>"));
+        CGlobalData* data = CGlobalData::Instance();
+        data->SetResumePreviewState(true);
+        parse_resume_preview(m_dir.path(), nullptr);
+        data->SetResumePreviewState(false);
+
+        QVERIFY(takeQueue(dvr).isEmpty());
+        REAL_PLAY_INFO playing;
+        QVERIFY(data->GetRealPlayingDeviceInfo(dvr, 2, &playing));
+        QCOMPARE(playing.WndNo, 1);
+        QCOMPARE(playing.Stream, 1);
+        logic->stopRealPlay(dvr, 2);
+        logic->removeDevice(dvr);
+        delete CFuncWidgetManager::Instance()->getFuncWidget(2);
+    }
+
     void groupByPage()
     {
         REAL_PLAY_INFO a, b, c;
