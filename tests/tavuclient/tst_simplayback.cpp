@@ -56,6 +56,7 @@ private:
     {
         VideoSink sink;
         Tavu_Client_CreatePlayWindow(0, &sink, 0);
+        sink.windows.push_back(0);
         if (Tavu_Client_StartPreview(dev, 0, channel, 1, 0) <= 0)
             return QString();
         RecordPlanUnit plan;
@@ -307,6 +308,7 @@ private slots:
     {
         VideoSink sink;
         QCOMPARE(Tavu_Client_CreatePlayWindow(256, &sink, 1), 1);
+        sink.windows.push_back(256);
         tagTavu_TimeRecordInfo span;
         std::memset(&span, 0, sizeof span);
         span.lDeviceID = dev;

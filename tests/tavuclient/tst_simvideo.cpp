@@ -53,6 +53,7 @@ private:
     {
         if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
             return false;
+        sink.windows.push_back(wnd);
         if (Tavu_Client_StartPreview(dev, wnd, channel, stream, 0) <= 0)
             return false;
         for (int i = 0; i < 500 && sink.frames() < 2; ++i)
@@ -92,6 +93,7 @@ private slots:
         QFETCH(int, height);
         VideoSink sink;
         QCOMPARE(Tavu_Client_CreatePlayWindow(3, &sink, 0), 1);
+        sink.windows.push_back(3);
         QCOMPARE(Tavu_Client_StartPreview(dev, 3, 2, stream, 0), 1);
         QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= 3, 5000);
 
@@ -196,6 +198,7 @@ private slots:
         // A new frame object of the same window is told that video runs before its first picture.
         VideoSink other;
         QCOMPARE(Tavu_Client_CreatePlayWindow(2, &other, 0), 1);
+        other.windows.push_back(2);
         QTRY_VERIFY_WITH_TIMEOUT(other.frames() >= 2, 5000);
         QVERIFY(other.firstCallIsStart());
         QCOMPARE(sink.calls().size(), calls);
