@@ -78,8 +78,7 @@ int runLoggedIn(QString& userName)
     }
     bridge->enableAutoModDeviceIP(autoModifyIp);
 
-    // The wizard adds devices and opens the device manager: only for an operator who may do that.
-    if (CMainIni::isShowWizard() && user.nLoginType == 0 && bridge->getUserPower(Tavu_Right_DeviceManager)) {
+    if (CAppStartup::offersWizard()) {
         auto* wizard = new CWizardDlg(&window);
         QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
         wizard->show();

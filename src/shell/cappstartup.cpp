@@ -26,6 +26,8 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
+#include <cstring>
+
 std::function<QRect(const QWidget*)> CAppStartup::s_fnAvailableGeometry;
 std::function<bool(const QString&, const QStringList&)> CAppStartup::s_fnStartDetached;
 
@@ -136,6 +138,18 @@ void CAppStartup::prepareApplication()
 QString CAppStartup::userFolder(const QString& userName)
 {
     return CUserFolder::path(userName);
+}
+
+bool CAppStartup::offersWizard()
+{
+    if (!CMainIni::isShowWizard())
+        return false;
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    Tavu_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    if (logic->getCurrentUser(&user) <= 0 || user.nLoginType != 0)
+        return false;
+    return logic->getUserPower(Tavu_Right_DeviceManager);
 }
 
 bool CAppStartup::isResumePreview(const QString& userName)
