@@ -12,7 +12,6 @@
 #include "core/cstylemanager.h"
 #include "shell/cwizarddlg.h"
 #include "core/globaldata.h"
-#include "core/kestologging.h"
 #include "shell/savedpreview.h"
 
 #include <QApplication>
@@ -93,7 +92,6 @@ int runLoggedIn(QString& userName)
 
 int main(int argc, char* argv[])
 {
-    KestoLogging::installDefaultRules();
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL, true);
     QApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();

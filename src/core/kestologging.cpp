@@ -7,9 +7,3 @@ Q_LOGGING_CATEGORY(lcVideo, "kesto.video", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPlayback, "kesto.playback", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcConfig, "kesto.config", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcLog, "kesto.log", QtInfoMsg)
-
-void KestoLogging::installDefaultRules()
-{
-    // Rules set here rank below QT_LOGGING_CONF and QT_LOGGING_RULES, which can switch them back on.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.xcb.warning=false"));
-}

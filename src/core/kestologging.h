@@ -11,9 +11,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcVideo)    // video windows, frames and live view
 Q_DECLARE_LOGGING_CATEGORY(lcPlayback) // record search, playback and downloads
 Q_DECLARE_LOGGING_CATEGORY(lcConfig)   // device configuration pages
 Q_DECLARE_LOGGING_CATEGORY(lcLog)      // the client log database
-
-namespace KestoLogging {
-// The console shows what an operator needs: the window system's routine complaints about windows
-// that are already gone are left out unless QT_LOGGING_RULES asks for them.
-void installDefaultRules();
-}
