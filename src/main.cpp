@@ -77,7 +77,7 @@ int runLoggedIn(QString& userName)
     }
     bridge->enableAutoModDeviceIP(autoModifyIp);
 
-    if (CMainIni::isShowWizard() && user.nLoginType == 0) {
+    if (CAppStartup::offersWizard()) {
         auto* wizard = new CWizardDlg(&window);
         QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
         wizard->show();

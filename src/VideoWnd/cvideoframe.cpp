@@ -1,4 +1,5 @@
 #include "VideoWnd/cvideoframe.h"
+#include "core/kestologging.h"
 
 #include "VideoWnd/videowndtypes.h"
 
@@ -173,7 +174,7 @@ bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
     m_nSize = nSize;
     ++m_nGeneration;
     m_bNewPicture = false;
-    qDebug() << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
+    qCDebug(lcVideo) << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
     return true;
 }
 
@@ -248,11 +249,11 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
         if (dwBuffer == 0) {
             clearPictureLocked();
             m_bVideoOn = false;
-            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
         } else if (dwBuffer == 1) {
             m_bVideoOn = true;
             clearPictureLocked();
-            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->1 == dwBuffer";
         } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
             return;
         } else {
@@ -282,7 +283,7 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
         if (dwBuffer == 0) {
             clearPictureLocked();
             m_bVideoOn = false;
-            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
         } else if (dwBuffer == 1) {
             // Video paused: the copy stays allocated for the next picture.
             m_bVideoOn = false;
@@ -292,7 +293,7 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
             dropSparesLocked();
             ++m_nGeneration;
             m_bNewPicture = false;
-            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->1 == dwBuffer";
         } else if (acceptPictureLocked(nWidth, nHeight, nSize)) {
             if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize) {
                 reallocateLocked(nWidth, nHeight, nSize);
@@ -334,7 +335,7 @@ void CVideoFrame::VideoEnd()
         clearPictureLocked();
         m_bVideoOn = false;
     }
-    qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+    qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
 }
 
 bool CVideoFrame::VideoDataEndCallback(long lUser)
@@ -521,12 +522,12 @@ void CVideoFrame::dropEvent(QDropEvent* event)
         int nChannel = -1;
         const bool bValid =
             VideoWndDrag::parseChannelPayload(pMime->data(QLatin1String(kRealplayFormat)), &lDeviceID, &nChannel);
-        qDebug() << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
+        qCDebug(lcVideo) << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
         if (bValid)
             emit sig_openVideoByDrag(lDeviceID, nChannel);
     } else if (pMime->hasFormat(QLatin1String(kExchangeFormat))) {
         const int nWndNo = QString::fromLocal8Bit(pMime->data(QLatin1String(kExchangeFormat))).toInt();
-        qDebug() << "CVideoFrame  DropEvent nWndNo" << nWndNo;
+        qCDebug(lcVideo) << "CVideoFrame  DropEvent nWndNo" << nWndNo;
         if (nWndNo >= 0)
             emit sig_changeWndByDrag(nWndNo);
     } else {

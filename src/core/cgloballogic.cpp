@@ -1,6 +1,7 @@
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/cdevicelisting.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "core/cmainini.h"
@@ -52,7 +53,7 @@ CGlobalLogic::CGlobalLogic()
 {
     m_pAlarmOutBuffer = new char[528];
     std::memset(m_pAlarmOutBuffer, 0, 528);
-    qDebug() << "CGlobalLogic Create";
+    qCDebug(lcLibrary) << "CGlobalLogic Create";
 
     // The toast and the log manager are reached from the library's threads: make both here, on the
     // GUI thread, before the library can call back.
@@ -981,7 +982,7 @@ int CGlobalLogic::startRecordByWnd(int nWndNo)
 
 int CGlobalLogic::stopRecordByWnd(int nWndNo)
 {
-    qDebug() << "CGlobalLogic::stopRecordByWnd";
+    qCDebug(lcLibrary) << "CGlobalLogic::stopRecordByWnd";
     RecordPlanUnit plan;
     Tavu_Client_GetRecordPlan(nWndNo, &plan);
     plan.nWndNo = nWndNo;
@@ -1067,7 +1068,7 @@ void CGlobalLogic::onCloseVideoByDeviceDisConnect(long lDeviceID, int nChannel, 
                              .arg(lDeviceID)
                              .arg(nChannel)
                              .arg(nWndNo);
-    qDebug() << line;
+    qCDebug(lcLibrary) << line;
     QByteArray bytes = line.toLocal8Bit();
     write_reconnectlog(bytes.data());
     CGlobalData::Instance()->AddRealPlayReconnectItem(entry);
@@ -1114,17 +1115,17 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
                                  .arg(deviceName)
                                  .arg(lDeviceID)
                                  .arg(reconnect ? 1 : 0);
-        qDebug() << line;
+        qCDebug(lcLibrary) << line;
         reconnectLog += logTime + line.toLocal8Bit() + '\n';
         if (!reconnect)
             continue;
         data->RemoveRealPlayReconnectItem(lDeviceID, ch);
         if (IsWindowPlaying(wnd)) {
-            qDebug() << "window playing";
+            qCDebug(lcLibrary) << "window playing";
         } else {
             reopened = true;
             startRealPlay(lDeviceID, ch, wnd, stream);
-            qDebug() << "start real play window no =" << wnd;
+            qCDebug(lcLibrary) << "start real play window no =" << wnd;
         }
     }
     if (!reconnectLog.isEmpty())
@@ -1138,7 +1139,7 @@ void CGlobalLogic::onDevSubDisconnect(long lDeviceID, long nChannel)
     REAL_PLAY_INFO playing;
     if (CGlobalData::Instance()->GetRealPlayingDeviceInfo(lDeviceID, int(nChannel), &playing)) {
         startRealPlay(lDeviceID, int(nChannel), playing.WndNo, playing.Stream);
-        qDebug() << "start real play window no =" << playing.WndNo;
+        qCDebug(lcLibrary) << "start real play window no =" << playing.WndNo;
     }
 }
 
@@ -2364,7 +2365,7 @@ int CGlobalLogic::Change_Utf8_gbk(const char* szIn, char* szOut, int nOutSize)
         return 0;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     if (!gbk) {
-        qDebug() << "iconv failed";
+        qCDebug(lcLibrary) << "iconv failed";
         return 0;
     }
     // Whole characters only, within the output size.

@@ -49,6 +49,8 @@ QTableView* makeTable(QWidget* parent, QStandardItemModel* model)
     view->verticalHeader()->setVisible(false);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Wide enough for an address with its port, a firmware version and a login error.
+    view->horizontalHeader()->setDefaultSectionSize(int(125 * CMainIni::GetGuiScale()));
     view->setColumnWidth(0, int(30 * CMainIni::GetGuiScale()));
     view->setAlternatingRowColors(true);
     return view;
@@ -100,6 +102,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
         deviceBar->addWidget(b);
     layout->addLayout(deviceBar);
     m_pDeviceView = makeTable(this, m_pDeviceModel);
+    // The cloud ID, the address with its port and the firmware version are the long texts.
+    for (int column : {2, 3})
+        m_pDeviceView->setColumnWidth(column, int(150 * CMainIni::GetGuiScale()));
+    m_pDeviceView->setColumnWidth(4, int(230 * CMainIni::GetGuiScale()));
     layout->addWidget(m_pDeviceView, 3);
 
     // LAN search.
@@ -123,6 +129,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
         searchBar->addWidget(b);
     layout->addLayout(searchBar);
     m_pSearchView = makeTable(this, m_pSearchModel);
+    for (int column : {2, 3})
+        m_pSearchView->setColumnWidth(column, int(150 * CMainIni::GetGuiScale()));
     layout->addWidget(m_pSearchView, 2);
 
     m_pSearchTimer = new QTimer(this);

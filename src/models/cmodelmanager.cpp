@@ -1,5 +1,6 @@
 #include "models/cmodelmanager.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
 #include "core/cdevicelisting.h"
@@ -118,7 +119,8 @@ void changeChildRows(QStandardItem* parent, int first, int last, const QVector<i
 }
 
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+// Connected: a light blue that reads on the dark skin.
+const QColor kBlue(80, 170, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kLightGrey(219, 221, 225);
@@ -871,7 +873,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
+    qCDebug(lcModels) << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
     if (result < 0)
         return;
     const QString name = CRecordText::read(info.szDevName);
@@ -1055,7 +1057,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
         return;
     Tavu_DeviceInfo info;
     if (nResult > 0) {
-        qDebug() << "onUpdateDecoderStatus 3333333333333333333";
+        qCDebug(lcModels) << "onUpdateDecoderStatus";
         if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
             const int analog = analogCount(info);
             const int total = channelTotal(info);
@@ -1092,7 +1094,7 @@ void CModelManager::onUpdateOemDeviceStatusInfo(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "onUpdateOemDeviceStatusInfo";
+    qCDebug(lcModels) << "onUpdateOemDeviceStatusInfo";
     QStandardItemModel* list = m_models[ModelType_DeviceList];
     QStandardItem* first = findDeviceItem(ModelType_DeviceList, lDeviceID);
     if (result <= 0 || !first)
@@ -1244,7 +1246,7 @@ void CModelManager::JudgeDeviceStatus()
         if (++counter > 29)
             counter = 0;
     }
-    qDebug() << "JudgeDeviceStatus Thread Exit";
+    qCDebug(lcModels) << "JudgeDeviceStatus Thread Exit";
 }
 
 // ---------------------------------------------------------------------------------------------

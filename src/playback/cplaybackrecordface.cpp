@@ -1,5 +1,6 @@
 #include "playback/cplaybackrecordface.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -220,7 +221,7 @@ void CPlaybackRecordFace::onFaceBtnDBClick(QDateTime time)
     span.nRecordType = m_nRecordType;
     span.nBeginTime = time_t(time.toSecsSinceEpoch());
     span.nEndTime = time_t(m_end.toSecsSinceEpoch());
-    qDebug() << "begin:" << qint64(span.nBeginTime) << "end:" << qint64(span.nEndTime);
+    qCDebug(lcPlayback) << "begin:" << qint64(span.nBeginTime) << "end:" << qint64(span.nEndTime);
     emit playRecords(QList<Tavu_TimeRecordInfo>() << span);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/savedpreview.h"
+#include "core/kestologging.h"
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
@@ -8,6 +9,7 @@
 #include "VideoWnd/crealplaywidget.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -49,18 +51,18 @@ bool save_resume_preview(QString strUserFolder)
     QMap<int, QList<REAL_PLAY_INFO*>*> byPage;
     splitRealPlayInfoByPage(data->GetRealPlayingList(), byPage);
 
-    qDebug() << "----->>>>>  Real_Play_Info save before";
+    qCDebug(lcApp) << "----->>>>>  Real_Play_Info save before";
     QList<CPreviewFile::Page> pages;
     for (int page = 0; page < CPreviewFile::kPageCount; ++page) {
         if (!data->IsRealWingetShowed(page))
             continue;
-        qDebug() << "----->>>>>  Real_Play_Info" << page;
+        qCDebug(lcApp) << "----->>>>>  Real_Play_Info" << page;
         CPreviewFile::Page saved;
         saved.nPageNo = page;
         saved.nWndCount = data->GetRealWidgetPlayWndCount(page);
         if (const QList<REAL_PLAY_INFO*>* entries = byPage.value(page, nullptr)) {
             for (const REAL_PLAY_INFO* info : *entries) {
-                qDebug() << "----->>>>>  Real_Play_Info" << page << info->WndNo << info->DeviceID;
+                qCDebug(lcApp) << "----->>>>>  Real_Play_Info" << page << info->WndNo << info->DeviceID;
                 CPreviewFile::Window window;
                 window.nWndNo = info->WndNo;
                 window.lDeviceID = info->DeviceID;

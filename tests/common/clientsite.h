@@ -226,6 +226,7 @@ public:
         FancyMessageBox::UnInstance();
         TavuTest_SetAlarmInterval(-1);
         TavuTest_SetInstantSearch(false);
+        TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());
         CSeams::reset();
         logic = nullptr;

@@ -301,6 +301,45 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Status, id), 2, 5000);
     }
 
+    // The library keeps its devices connected: a client login brings every stored device back,
+    // and a device that drops is tried again without the client asking.
+    void reconnection()
+    {
+        int id = addDvr();
+        QCOMPARE(rec->loginResult(id), 1);
+        QVERIFY(rec->restart());
+        QCOMPARE(rec->loginResult(id), 1);
+        // The client logged the device out in the last session; a new client login connects it.
+        QVERIFY(Tavu_Client_DeviceLoginOrLogout(id, 0) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(info(id).lOnline, 0L, 5000);
+        rec->clear();
+        QCOMPARE(Tavu_Client_UserLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(info(id).lOnline, 1L);
+
+        // A connected device is reported again on a client login, without a drop.
+        rec->clear();
+        QCOMPARE(Tavu_Client_UserLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 0);
+
+        // A drop is followed by a new login after the reconnect delay.
+        TavuTest_SetReconnectDelay(300);
+        rec->clear();
+        TavuTest_SetDeviceOnline(id, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 1, 5000);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(info(id).lOnline, 1L);
+
+        // A device the client logged out stays out.
+        rec->clear();
+        QVERIFY(Tavu_Client_DeviceLoginOrLogout(id, 0) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 1, 5000);
+        QTest::qWait(800);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Status, id), 0);
+        QCOMPARE(info(id).lOnline, 0L);
+    }
+
     void channelNamesAndSources()
     {
         int dvr = addDvr();

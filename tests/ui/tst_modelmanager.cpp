@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(list->item(row, 3)->text(), QString("192.168.1.10:34567"));
         QCOMPARE(list->item(row, 5)->text(), QString("Default Group"));
         QCOMPARE(list->item(row, 6)->text(), QString("Connected"));
-        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(80, 170, 255));
         QCOMPARE(list->item(row, 9)->text(), QString("2"));
         QVERIFY(!list->item(row, 4)->text().isEmpty());
         QCOMPARE(list->item(row, 3)->textAlignment(), Qt::AlignCenter);
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(pswd.count(), 1);
         const int row = f.keeper->findDeviceItem(6, m_ipc)->row();
         QCOMPARE(model(6)->item(row, 6)->text(), text);
-        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(80, 170, 255));
         const int up = f.keeper->findDeviceItem(11, m_ipc)->row();
         QCOMPARE(model(11)->item(up, 2)->text(), text);
         f.keeper->onDeviceStatusChanged(m_ipc, 1);

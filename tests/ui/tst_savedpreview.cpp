@@ -311,7 +311,7 @@ private slots:
         CGlobalData::Instance()->SetResumePreviewState(true);
         for (int i = 0; i < connectedBefore; ++i)
             connect(order[i]);
-        parse_resume_preview(m_dir.path(), nullptr);
+        parse_resume_preview(m_site.dir.path(), nullptr);
         for (int i = connectedBefore; i < 2; ++i)
             connect(order[i]);
         QTest::qWait(50);
