@@ -23,6 +23,11 @@ inline int lowInt(const void* p)
 
 // Number of bit-rate choices an encoding answer carries.
 constexpr int kBitRateChoices = 6;
+// Configuration commands whose successful save changes a device's video output mode.
+constexpr int kOutputModeA = 42;
+constexpr int kOutputModeB = 63;
+// Upgrade answers with this kind belong to a batch upgrade.
+constexpr int kBatchUpgrade = 2;
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -49,42 +54,42 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
     switch (nType) {
     case Tavu_Msg_Device:
         switch (sub) {
-        case 1:
-        case 3: {
-            if (sub == 3)
+        case Tavu_DevMsg_Info:
+        case Tavu_DevMsg_Status: {
+            if (sub == Tavu_DevMsg_Status)
                 emit updateDeviceStatus(id, b > 0 ? 1 : b);
             Tavu_DeviceInfo info;
             if (getDeviceInfo(id, &info) > 0)
                 emit updateDeviceInfo(info);
             break;
         }
-        case 4:
+        case Tavu_DevMsg_Offline:
             emit updateDeviceStatus(id, 0);
             break;
-        case 5:
+        case Tavu_DevMsg_TalkOpened:
             if (b < 0)
                 emit openTalkFail(id, a, b);
             else
                 onUpdateTalkStatus(id, a, 1);
             break;
-        case 6:
+        case Tavu_DevMsg_TalkClosed:
             if (b >= 0)
                 onUpdateTalkStatus(id, a, 0);
             break;
-        case 7:
+        case Tavu_DevMsg_Reboot:
             emit notifyRebootResult(id, b);
             break;
-        case 10:
+        case Tavu_DevMsg_LogEntry:
             if (text) {
                 tagTavu_LogInfo info;
                 std::memcpy(&info, text, sizeof info);
                 emit deviceLogInfoSearch(info, b);
             }
             break;
-        case 11:
+        case Tavu_DevMsg_LogPages:
             emit emitLoginfoDeviceBtnState(id, a, b);
             break;
-        case 12: {
+        case Tavu_DevMsg_RecordFound: {
             tagTavu_RecordInfo info;
             std::memset(&info, 0, sizeof info);
             if (text)
@@ -92,20 +97,20 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             emit recordSearched(id, a, info, b);
             break;
         }
-        case 13:
+        case Tavu_DevMsg_LocalRecordStart:
             updateStartOrStopRecordLogInfo(id, a, 7, b);
             break;
-        case 14:
+        case Tavu_DevMsg_LocalRecordStop:
             updateStartOrStopRecordLogInfo(id, a, 8, b);
             break;
-        case 15:
+        case Tavu_DevMsg_AutoAddress:
             emit updateGetAutoGetAddressInfo(id, b);
             break;
-        case 16:
+        case Tavu_DevMsg_ModifyIP:
             emit updateModifyDeviceIPResult(id, b);
             emit updateModifyDeviceIPResultOnTableView(id, b);
             break;
-        case 17:
+        case Tavu_DevMsg_ClearLog:
             emit notifyClearLogResult(id, b);
             break;
         default:
@@ -115,16 +120,16 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
 
     case Tavu_Msg_RealPlay:
         switch (sub) {
-        case 0:
+        case Tavu_StreamMsg_Status:
             emit updateRealPlayStatus(id, a, int(n) < 0 ? -1 : b);
             break;
-        case 1:
+        case Tavu_StreamMsg_Closed:
             emit updateRealPlayStatus(id, a, 2);
             break;
-        case 3:
+        case Tavu_StreamMsg_DeviceDrop:
             emit closeVideoByDeviceDisConnect(id, a, b, int(n));
             break;
-        case 4:
+        case Tavu_StreamMsg_ChannelDrop:
             emit deviceSubDisconnect(id, a);
             break;
         default:
@@ -134,15 +139,15 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
 
     case Tavu_Msg_PlayWnd:
         switch (sub) {
-        case 0:
+        case Tavu_WndMsg_Shown:
             emit showVideoRsp(b, key);
             emit showFishEyeEnable(b, id, a);
             break;
-        case 1:
+        case Tavu_WndMsg_Closed:
             emit closeVideoRsp(b);
             emit showFishEyeEnable(b, id, a);
             break;
-        case 2: {
+        case Tavu_WndMsg_Capture: {
             if (!text) {
                 FancyMessageBox::showMessageQueued(tr("Capture Failed!"));
                 break;
@@ -156,77 +161,77 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
                 emit capturePictureByPlateFunction(id, a, b, path);
             break;
         }
-        case 3:
+        case Tavu_WndMsg_RecordOn:
             emit updateRecordStatus(id, a, b, text != nullptr);
             break;
-        case 4:
+        case Tavu_WndMsg_RecordOff:
             emit updateRecordStatus(id, a, b, text == nullptr);
             break;
-        case 7:
+        case Tavu_WndMsg_Resolution:
             emit resolutionChanged(int(id), a, b);
             break;
-        case 8:
+        case Tavu_WndMsg_PlaybackOpened:
             emit openPlaybackRsp(b, key);
             break;
-        case 9:
+        case Tavu_WndMsg_PlaybackClosed:
             emit closePlayBackRsp(b);
             break;
-        case 10:
+        case Tavu_WndMsg_DownloadPos:
             setDownloadPos(id, a, b, text, data, long(n));
             break;
-        case 11:
+        case Tavu_WndMsg_DownloadTimePos:
             setDownloadByTimePos(id, a, b, data, text, long(n));
             break;
-        case 12:
+        case Tavu_WndMsg_DownloadState:
             emit updateDownloadFileState(id, a, boundedText(text, 512), b);
             break;
-        case 13:
+        case Tavu_WndMsg_DownloadTimeState:
             emit downloadByTimeState(id, a, text ? QString::fromUtf8(text) : QString(), b);
             break;
-        case 14:
+        case Tavu_WndMsg_PlaybackArm:
             armPlaybackEnd(n);
             break;
-        case 15:
+        case Tavu_WndMsg_PlaybackStopped:
             emit playbackStoped(b != 0, id, a, lowInt(data));
             emit emitChangedPausedStyle(b == 0);
             updatePlaybackState(id, a, b, int(n));
             armPlaybackEnd(n);
             break;
-        case 16:
+        case Tavu_WndMsg_PlaybackSpeed:
             emit playbackFastedSpeed(b);
             emit playbackSlowedSpeed(b);
             break;
-        case 17:
+        case Tavu_WndMsg_TourMode:
             if (m_pTourWidget)
                 emit tourChangeWindowMode(b);
             break;
-        case 18:
+        case Tavu_WndMsg_PtzResult:
             emit updatePtzCtrResult(b, lowInt(text));
             updatePtzControlResult(id, a, b, lowInt(text));
             break;
-        case 19:
+        case Tavu_WndMsg_Sound:
             updateSoundResult(id, a, b, 0);
             break;
-        case 20:
+        case Tavu_WndMsg_Colour:
             updateVideoColorResult(id, a, b);
             break;
-        case 21:
+        case Tavu_WndMsg_Login:
             updateLoginLogInfo();
             break;
-        case 22:
+        case Tavu_WndMsg_ViewRemoved:
             if (text) {
                 tagTavu_ViewProjectInfo info;
                 std::memcpy(&info, text, sizeof info);
                 updateRemoveViewLoginfo(&info);
             }
             break;
-        case 23: {
+        case Tavu_WndMsg_Picture: {
             // The picture is copied: the library's buffer is gone once the callback returns.
             QByteArray picture = (text && n > 0 && n < (1ul << 28)) ? QByteArray(text, int(n)) : QByteArray();
             emit showVideoPicture(int(id), picture, n, a, lowInt(data), b);
             break;
         }
-        case 24: {
+        case Tavu_WndMsg_PlatePicture: {
             int wnd = 0;
             for (int i = 0; i < 448; ++i) {
                 long dev = 0;
@@ -244,17 +249,17 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
                                   info ? QString::fromLocal8Bit(boundedText(info, 4096)) : QString());
             break;
         }
-        case 26: {
+        case Tavu_WndMsg_AviDone: {
             const QString path = text ? QString::fromLocal8Bit(text) : QString();
             if (!path.isEmpty())
                 emit emitRemoveConverFile(path);
             emit emitConverSuccess();
             break;
         }
-        case 27:
+        case Tavu_WndMsg_Proportion:
             emit changeVideoProportion(b, a != 0);
             break;
-        case 28:
+        case Tavu_WndMsg_MaxChannels:
             emit exceedMaxChanelNum(b);
             break;
         default:
@@ -264,16 +269,16 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
 
     case Tavu_Msg_Config:
         switch (sub) {
-        case 0:
+        case Tavu_CfgMsg_Get:
             emit deviceConfigUpdated(id, a, b, text, lowInt(data), int(n));
             break;
-        case 1: {
+        case Tavu_CfgMsg_Set: {
             const int r = lowInt(text);
-            if (r > 0 && (b == 42 || b == 63))
+            if (r > 0 && (b == kOutputModeA || b == kOutputModeB))
                 emit outputModeConfigChanged(id, a);
-            if (b == 343)
+            if (b == Tavu_Cfg_AlarmOutManual)
                 emit devAlarmOutResult(r);
-            else if (b == 361)
+            else if (b == Tavu_Cfg_Json)
                 emit deviceJsonConfigSaved(id, a, b,
                                            (data && n > 0 && n < (1ul << 24)) ? QByteArray(data, int(n)) : QByteArray(),
                                            int(n), r);
@@ -281,29 +286,29 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
                 emit deviceConfigSaved(id, a, b, r);
             break;
         }
-        case 2:
+        case Tavu_CfgMsg_QualifiedRate:
             emit getQualifiedRate(id, a, int(n), boundedText(text, 4096));
             break;
-        case 3:
+        case Tavu_CfgMsg_BitRate:
             // The bit-rate choices: six 32-bit rates, copied before the library's buffer goes.
             emit deviceConfigGetEncodeBitRateValue(id, a, b,
                                                    text ? QByteArray(text, kBitRateChoices * int(sizeof(int)))
                                                         : QByteArray(),
                                                    int(n));
             break;
-        case 4:
+        case Tavu_CfgMsg_ChannelNames:
             emit updateChannelNames(id, text, b);
             break;
-        case 5:
+        case Tavu_CfgMsg_DecoderStatus:
             emit updateDecoderStatus(id, text, b);
             break;
-        case 6:
+        case Tavu_CfgMsg_FishEye:
             emit updateFishEyeEnable(id, n != 0, a, b);
             break;
-        case 7:
+        case Tavu_CfgMsg_OemStatus:
             emit updateOemDeviceStatusInfo(id);
             break;
-        case 8:
+        case Tavu_CfgMsg_GetByFunction:
             switch (b) {
             case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
             case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
@@ -317,7 +322,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             default: break;
             }
             break;
-        case 9:
+        case Tavu_CfgMsg_SetByFunction:
             switch (b) {
             case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
             case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
@@ -331,8 +336,8 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             default: break;
             }
             break;
-        case 10:
-            if (a == 2)
+        case Tavu_CfgMsg_Upgrade:
+            if (a == kBatchUpgrade)
                 emit updateDeviceBatchUpgradeProgress(id, long(n), a, b, lowInt(text), lowInt(data));
             else
                 emit updateDeviceUpgradeProgress(id, long(n), a, b, lowInt(text), lowInt(data));
@@ -350,15 +355,15 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
     case Tavu_Msg_Alarm: {
         bool accept = false;
         switch (sub) {
-        case 0: accept = CMainIni::isEnableVideoLoss(); break;
-        case 1: accept = CMainIni::isEnableIOAlarm(); break;
-        case 2: accept = CMainIni::isEnableMotionDetect(); break;
-        case 3: accept = CMainIni::isEnableVAalarm(); break;
-        case 4: accept = CMainIni::isEnableBlindDetect(); break;
-        case 5: accept = CMainIni::isEnableDFalarm(); break;
-        case 6: accept = CMainIni::isEnableDEalarm(); break;
-        case 8: accept = CMainIni::isEnableHumanDetect(); break;
-        case 9: accept = CMainIni::isEnableFDalarm(); break;
+        case Tavu_Alarm_VideoLoss: accept = CMainIni::isEnableVideoLoss(); break;
+        case Tavu_Alarm_Input: accept = CMainIni::isEnableIOAlarm(); break;
+        case Tavu_Alarm_Motion: accept = CMainIni::isEnableMotionDetect(); break;
+        case Tavu_Alarm_VideoAnalyse: accept = CMainIni::isEnableVAalarm(); break;
+        case Tavu_Alarm_Blind: accept = CMainIni::isEnableBlindDetect(); break;
+        case Tavu_Alarm_DiskFull: accept = CMainIni::isEnableDFalarm(); break;
+        case Tavu_Alarm_DiskError: accept = CMainIni::isEnableDEalarm(); break;
+        case Tavu_Alarm_Human: accept = CMainIni::isEnableHumanDetect(); break;
+        case Tavu_Alarm_Face: accept = CMainIni::isEnableFDalarm(); break;
         default: accept = false; break;
         }
         if (!accept)
