@@ -716,6 +716,10 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
     DEVICE_INFO* device = data->GetDevice(lDeviceID);
     if (!device)
         return;
+    if (!logic->isAllowed(CRightsTable::Talk)) {
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+        return;
+    }
     logic->startTalk(lDeviceID, nChannel);
     device->bTalking = true;
     data->SetTalkingDeviceID(static_cast<int>(lDeviceID));

@@ -369,7 +369,7 @@ int CGlobalLogic::getDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo)
     return Tavu_Client_GetDeviceInfo(lDeviceID, pInfo);
 }
 
-bool CGlobalLogic::checkRight(tagTavu_UserRight nRight)
+bool CGlobalLogic::isAllowed(CRightsTable::Action action)
 {
-    return getUserPower(nRight);
+    return getUserPower(CRightsTable::rightOf(action));
 }

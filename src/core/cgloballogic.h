@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "core/crightstable.h"
 #include "core/tavumetatypes.h"
 
 #include <QByteArray>
@@ -122,6 +123,10 @@ public:
     int userLogin(const QString& strName, const QString& strPassword, int nLoginType, char* szServer);
     int getCurrentUser(Tavu_UserInfo* pInfo);
     bool getUserPower(tagTavu_UserRight nRight);
+    // Whether the logged-in user may do the action: the right its row of CRightsTable names. Every
+    // operation of the bridge that changes something or reveals recordings asks this before it
+    // calls the library, and answers Tavu_Result_NoPower (or false) when refused.
+    bool isAllowed(CRightsTable::Action action);
     int getUserList();
     int addUser(const QString& strName, const QString& strPassword, int nRights);
     int modifyUser(const QString& strOldName, const QString& strName, const QString& strPassword, int nRights);
@@ -412,7 +417,6 @@ private:
 
     void dispatch(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData, unsigned long n);
     void writeOperationLog(int nSubType, long lDeviceID, int nChannel, const QString& strInfo);
-    bool checkRight(tagTavu_UserRight nRight);
     void armPlaybackEnd(unsigned long n);
 
     std::atomic<int> m_nPlaybackDeviceID{0};

@@ -82,6 +82,8 @@ int CGlobalLogic::getDeviceAlarmSettingConfig(long lDeviceID, int nChannel, Alar
 
 int CGlobalLogic::settingAlarmConfig(int n, AlarmSettings* pSettings)
 {
+    if (!isAllowed(CRightsTable::AlarmSettings))
+        return Tavu_Result_NoPower;
     return pSettings ? Tavu_Client_SetAlarmSettings(n, pSettings) : -1;
 }
 
@@ -92,7 +94,7 @@ int CGlobalLogic::getAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmC
 
 int CGlobalLogic::setAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmConfig* pConfig)
 {
-    if (!checkRight(Tavu_Right_AlarmConfig))
+    if (!isAllowed(CRightsTable::AlarmSettings))
         return Tavu_Result_NoPower;
     return pConfig ? Tavu_Client_SetAlarmArmConfig(lDeviceID, a, b, pConfig) : -1;
 }
@@ -123,17 +125,23 @@ int CGlobalLogic::stopAlarmRecord(long lDeviceID, int nChannel, int a)
 int CGlobalLogic::queryDeviceLogInfo(QString strDevice, int a, int nType, const QDateTime& from,
                                      const QDateTime& to, int nPage)
 {
+    if (!isAllowed(CRightsTable::DeviceLogRead))
+        return Tavu_Result_NoPower;
     return Tavu_Client_QueryDeviceLogInfo(strDevice, a, nType, toTimeT(from), toTimeT(to), nPage);
 }
 
 int CGlobalLogic::exportDeviceLogInfo(QString strDevice, int a, int nType, const QDateTime& from,
                                       const QDateTime& to, fTavuDevLogExportCallBack fn, void* pUser)
 {
+    if (!isAllowed(CRightsTable::DeviceLogRead))
+        return Tavu_Result_NoPower;
     return Tavu_Client_ExportDeviceLogInfo(strDevice, a, nType, toTimeT(from), toTimeT(to), fn, pUser);
 }
 
 int CGlobalLogic::clearDevLog(QString strDevice)
 {
+    if (!isAllowed(CRightsTable::DeviceLogClear))
+        return Tavu_Result_NoPower;
     return Tavu_Client_ClearDevLog(strDevice);
 }
 

@@ -26,7 +26,7 @@ long CGlobalLogic::addDevice(long lGroupID, int nLoginType, const QString& strAd
                              const QString& strSerial, const QString& strUser, const QString& strPassword,
                              const QString& strName, int nVendor, int nChannelNum, int nDevType, int nMode)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     if (!fitsNameField(strName) || !fitsNameField(strAddress) || !fitsNameField(strUser) ||
         !fitsNameField(strPassword) || !fitsNameField(strSerial))
@@ -58,7 +58,7 @@ long CGlobalLogic::addDevice(long lGroupID, int nLoginType, const QString& strAd
 
 long CGlobalLogic::editDevice(long lDeviceID, Tavu_DeviceInfo* pInfo)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     stopDevice(lDeviceID);
     return Tavu_Client_EditDevice(lDeviceID, pInfo);
@@ -66,7 +66,7 @@ long CGlobalLogic::editDevice(long lDeviceID, Tavu_DeviceInfo* pInfo)
 
 int CGlobalLogic::removeDevice(long lDeviceID)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     Tavu_DeviceInfo info;
     const int read = Tavu_Client_GetDeviceInfo(lDeviceID, &info);
@@ -117,7 +117,7 @@ int CGlobalLogic::updateDeviceList()
 
 int CGlobalLogic::rebootDevice(long lDeviceID)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceReboot))
         return Tavu_Result_NoPower;
     Tavu_DeviceInfo info;
     if (getDeviceInfo(lDeviceID, &info) > 0) {
@@ -141,12 +141,14 @@ int CGlobalLogic::rebootDevice(long lDeviceID)
 
 int CGlobalLogic::synDeviceTime(long lDeviceID)
 {
+    if (!isAllowed(CRightsTable::DeviceTime))
+        return Tavu_Result_NoPower;
     return Tavu_Client_SycDeviceTime(lDeviceID);
 }
 
 int CGlobalLogic::deviceAlarmOut(long lDeviceID, int nValue)
 {
-    if (!checkRight(Tavu_Right_DeviceConfig))
+    if (!isAllowed(CRightsTable::AlarmOut))
         return Tavu_Result_NoPower;
     std::memset(m_pAlarmOutBuffer, 0, 528);
     std::memcpy(m_pAlarmOutBuffer + 12, &nValue, sizeof nValue);
@@ -155,32 +157,36 @@ int CGlobalLogic::deviceAlarmOut(long lDeviceID, int nValue)
 
 void CGlobalLogic::enableAutoModDeviceIP(bool bEnable)
 {
+    if (!isAllowed(CRightsTable::DeviceAddress))
+        return;
     Tavu_Client_EnableAutoModDeviceIP(bEnable);
 }
 
 int CGlobalLogic::modifyIPWithoutLogin(const char* szSearchID, const char* szIP, int nPort, const char* szMask,
                                        const char* szGateway, const char* szUser, const char* szPassword)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceAddress))
         return Tavu_Result_NoPower;
     return Tavu_Client_ModifyIPWithoutLogin(szSearchID, szIP, nPort, szMask, szGateway, szUser, szPassword);
 }
 
 int CGlobalLogic::ExportDevicesDB(const QString& strPath)
 {
+    if (!isAllowed(CRightsTable::DeviceExport))
+        return Tavu_Result_NoPower;
     return Tavu_Client_ExportDevicesDB(strPath);
 }
 
 int CGlobalLogic::ImportDevicesDB(const QString& strPath)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     return Tavu_Client_ImportDevicesDB(strPath);
 }
 
 long CGlobalLogic::addGroup(const QString& strName)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     if (strName.isEmpty() || !fitsNameField(strName))
         return Tavu_Result_InvalidParam;
@@ -198,7 +204,7 @@ long CGlobalLogic::addGroup(const QString& strName)
 
 int CGlobalLogic::removeGroup(long lGroupID)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     // The group's devices are listed before the group goes, while the library still knows them.
     std::vector<Tavu_DeviceInfo> devices(512);
@@ -247,10 +253,10 @@ int CGlobalLogic::getGroupInfo(const QString& strName, Tavu_DeviceGroupInfo* pIn
 
 int CGlobalLogic::editGroupInfoByID(long lGroupID, char* szName)
 {
+    if (!isAllowed(CRightsTable::DeviceEdit))
+        return Tavu_Result_NoPower;
     if (!szName)
         return -1;
-    if (!checkRight(Tavu_Right_DeviceManager))
-        return Tavu_Result_NoPower;
     if (qstrnlen(szName, 64) > 63)
         return Tavu_Result_InvalidParam;
     const int result = Tavu_Client_EditGroup(lGroupID, szName);
@@ -277,6 +283,8 @@ int CGlobalLogic::updateViewProjectList()
 
 int CGlobalLogic::createViewProject(const char* szName, int nBaseWnd, int nWndMode)
 {
+    if (!isAllowed(CRightsTable::ViewProject))
+        return Tavu_Result_NoPower;
     const int id = Tavu_Client_CreateViewProject(szName, nBaseWnd, nWndMode);
     if (id > 0) {
         const QString name = szName ? QString::fromLocal8Bit(szName) : QString();
@@ -298,6 +306,8 @@ int CGlobalLogic::getViewProjectInfo(int nID, tagTavu_ViewProjectInfo* pInfo)
 
 int CGlobalLogic::removeViewProject(int nID)
 {
+    if (!isAllowed(CRightsTable::ViewProject))
+        return Tavu_Result_NoPower;
     return Tavu_Client_RemoveViewProject(nID);
 }
 
@@ -355,10 +365,10 @@ int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, ch
 
 int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
+    if (!isAllowed(CRightsTable::DeviceConfig))
+        return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    if (!checkRight(Tavu_Right_DeviceConfig))
-        return Tavu_Result_NoPower;
     // The device's state is left to the device's own status messages: a save is no proof that it
     // is connected.
     return Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, pBuffer, nSize);
@@ -374,15 +384,17 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
 
 int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
+    if (!isAllowed(CRightsTable::DeviceConfig))
+        return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    if (!checkRight(Tavu_Right_DeviceConfig))
-        return Tavu_Result_NoPower;
     return Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize);
 }
 
 int CGlobalLogic::setDevScreenDiv(long lDeviceID, int nWndCount, tagTavu_SplitControl* pSplit, int nWnd)
 {
+    if (!isAllowed(CRightsTable::DecoderSplit))
+        return Tavu_Result_NoPower;
     if (!pSplit)
         return -1;
     std::memset(pSplit, 0, sizeof *pSplit);
@@ -449,6 +461,8 @@ int CGlobalLogic::getDeviceInfoByCloudID(const char* szCloudID, Tavu_DeviceInfo*
 
 int CGlobalLogic::setAutoModifyIP(bool bOn)
 {
+    if (!isAllowed(CRightsTable::DeviceAddress))
+        return Tavu_Result_NoPower;
     return Tavu_Client_SetAutoModifyIP(bOn);
 }
 
@@ -459,7 +473,7 @@ int CGlobalLogic::getAutoGetAdress(int nDeviceID, char* pData)
 
 int CGlobalLogic::modifyDeviceIP(long lDeviceID, char* pData)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceAddress))
         return Tavu_Result_NoPower;
     return Tavu_Client_ModifyDeviceIP(lDeviceID, pData);
 }
@@ -485,14 +499,14 @@ int CGlobalLogic::modifDeviceIPInfo(long lDeviceID)
 
 int CGlobalLogic::startDeviceUpgrade(long lDeviceID, char* pData, int nLength, int nMode)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceUpgrade))
         return Tavu_Result_NoPower;
     return Tavu_Client_StartDeviceUpgrade(lDeviceID, pData, nLength, nMode);
 }
 
 int CGlobalLogic::startDeviceBatchUpgrade(char* szPath, int nLength, long* pDevices, int nCount)
 {
-    if (!checkRight(Tavu_Right_DeviceManager))
+    if (!isAllowed(CRightsTable::DeviceUpgrade))
         return Tavu_Result_NoPower;
     return Tavu_Client_StartDeviceBatchUpgrade(szPath, nLength, pDevices, nCount);
 }
@@ -506,7 +520,7 @@ int CGlobalLogic::getDeviceConfigByFunction(long lDeviceID, int nChannel, int nF
 int CGlobalLogic::setDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int a, int b,
                                             char* szText)
 {
-    if (!checkRight(Tavu_Right_DeviceConfig))
+    if (!isAllowed(CRightsTable::DeviceConfig))
         return Tavu_Result_NoPower;
     return Tavu_Client_SetDeviceConfigByFunction(lDeviceID, nChannel, nFunction, pBuffer, a, b, szText);
 }
@@ -520,11 +534,15 @@ int CGlobalLogic::GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int
 
 bool CGlobalLogic::loginDevice(long lDeviceID)
 {
+    if (!isAllowed(CRightsTable::DeviceLogin))
+        return false;
     return Tavu_Client_DeviceLoginOrLogout(lDeviceID, 1) > 0;
 }
 
 bool CGlobalLogic::logoutDevice(long lDeviceID)
 {
+    if (!isAllowed(CRightsTable::DeviceLogin))
+        return false;
     return Tavu_Client_DeviceLoginOrLogout(lDeviceID, 0) > 0;
 }
 

@@ -18,7 +18,7 @@ using namespace GlobalLogicPrivate;
 int CGlobalLogic::queryLocalRecordByChannel(long lDeviceID, int nChannel, const QDateTime& from, const QDateTime& to,
                                             int nType)
 {
-    if (!checkRight(Tavu_Right_Playback))
+    if (!isAllowed(CRightsTable::RecordSearch))
         return Tavu_Result_NoPower;
     std::vector<tagTavu_RecordInfo> files(1024);
     std::memset(static_cast<void*>(files.data()), 0, files.size() * sizeof(tagTavu_RecordInfo));
@@ -41,13 +41,15 @@ int CGlobalLogic::queryLocalRecordByChannel(long lDeviceID, int nChannel, const 
 int CGlobalLogic::queryDeviceRecordByChannel(long lDeviceID, int nChannel, const QDateTime& from,
                                              const QDateTime& to, int nType, int a, int b)
 {
-    if (!checkRight(Tavu_Right_Playback))
+    if (!isAllowed(CRightsTable::RecordSearch))
         return Tavu_Result_NoPower;
     return Tavu_Client_QueryDeviceRecord(lDeviceID, nChannel, toTimeT(from), toTimeT(to), nType, a, b);
 }
 
 int CGlobalLogic::queryLocalRecordByWnd(int nWndNo, const QDateTime& from, const QDateTime& to, int nType)
 {
+    if (!isAllowed(CRightsTable::RecordSearch))
+        return Tavu_Result_NoPower;
     std::vector<tagTavu_RecordInfo> files(1024);
     std::memset(static_cast<void*>(files.data()), 0, files.size() * sizeof(tagTavu_RecordInfo));
     int count = int(files.size());
@@ -69,7 +71,7 @@ int CGlobalLogic::queryDeviceRecordByWnd(int nWndNo, const QDateTime& from, cons
 
 int CGlobalLogic::startPlayback(int nWndNo, QList<tagTavu_RecordInfo> files, QDateTime start)
 {
-    if (!checkRight(Tavu_Right_Playback))
+    if (!isAllowed(CRightsTable::Playback))
         return Tavu_Result_NoPower;
     std::vector<tagTavu_RecordInfo> array(files.begin(), files.end());
     return Tavu_Client_PlaybackByFile(nWndNo, array.empty() ? nullptr : array.data(), int(array.size()),
@@ -78,7 +80,7 @@ int CGlobalLogic::startPlayback(int nWndNo, QList<tagTavu_RecordInfo> files, QDa
 
 int CGlobalLogic::startPlayback(int nWndNo, QList<tagTavu_TimeRecordInfo> spans, QDateTime start)
 {
-    if (!checkRight(Tavu_Right_Playback))
+    if (!isAllowed(CRightsTable::Playback))
         return Tavu_Result_NoPower;
     std::vector<tagTavu_TimeRecordInfo> array(spans.begin(), spans.end());
     return Tavu_Client_PlaybackByTime(nWndNo, array.empty() ? nullptr : array.data(), int(array.size()),
@@ -158,10 +160,10 @@ int CGlobalLogic::getRecordSetting(RecordSettings* pSettings)
 
 int CGlobalLogic::startDownloadRecordFile(tagTavu_RecordInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::Download))
+        return Tavu_Result_NoPower;
     if (!pInfo)
         return -1;
-    if (!checkRight(Tavu_Right_Playback))
-        return Tavu_Result_NoPower;
     const int result = Tavu_Client_StartDownloadRecordFile(pInfo, &PlayEndCallBack, this);
     if (result > 0)
         writeDownloadLog(pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
@@ -170,10 +172,10 @@ int CGlobalLogic::startDownloadRecordFile(tagTavu_RecordInfo* pInfo)
 
 int CGlobalLogic::downloadRecordByTime(tagTavu_TimeRecordInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::Download))
+        return Tavu_Result_NoPower;
     if (!pInfo)
         return -1;
-    if (!checkRight(Tavu_Right_Playback))
-        return Tavu_Result_NoPower;
     const int result = Tavu_Client_DownloadByTime(pInfo, &PlayEndCallBack, this);
     if (result > 0)
         writeDownloadLog(pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
@@ -192,6 +194,8 @@ int CGlobalLogic::stopDownLoadRecordByTime(int nID)
 
 int CGlobalLogic::setDownloadPath(const QString& strPath)
 {
+    if (!isAllowed(CRightsTable::ClientPaths))
+        return Tavu_Result_NoPower;
     return Tavu_Client_SetDownloadPath(strPath.toLocal8Bit().constData());
 }
 
@@ -204,6 +208,8 @@ QString CGlobalLogic::getDownloadPath()
 
 int CGlobalLogic::setAlarmRecordPath(const QString& strPath)
 {
+    if (!isAllowed(CRightsTable::ClientPaths))
+        return Tavu_Result_NoPower;
     QByteArray path = strPath.toLocal8Bit();
     return Tavu_Client_AlarmRecordPath(path.data(), 1);
 }
@@ -227,6 +233,8 @@ int CGlobalLogic::getPlaySpeed(int nWndNo)
 
 int CGlobalLogic::ChangedRecordFormH264ToAVI(QString strSource, QString strTarget, int n)
 {
+    if (!isAllowed(CRightsTable::ConvertRecord))
+        return Tavu_Result_NoPower;
     const int result = Tavu_Client_ChangedRecordFormatFromH264ToAVI(strSource, strTarget, n);
     if (result > 0)
         m_pendingConversions.insert(QFileInfo(strSource).absoluteFilePath());
@@ -271,6 +279,8 @@ int CGlobalLogic::setAiFaceInfo(int n, tagTavu_AIFaceInfo_CV_Face* pFace, unsign
 
 int CGlobalLogic::addRecordPlanDevice(tagTavu_RecordPlanDevice device)
 {
+    if (!isAllowed(CRightsTable::RecordPlan))
+        return Tavu_Result_NoPower;
     return Tavu_Client_AddRecordPlanDevice(device);
 }
 
@@ -281,11 +291,15 @@ int CGlobalLogic::getAllRecordPlanDevices(tagTavu_RecordPlanDevice* pArray, int 
 
 int CGlobalLogic::addRecordPlanTime(tagTavu_RecordPlanTime* pPlan)
 {
+    if (!isAllowed(CRightsTable::RecordPlan))
+        return Tavu_Result_NoPower;
     return pPlan ? Tavu_Client_AddRecordPlanTime(pPlan) : -1;
 }
 
 void CGlobalLogic::removeRecordPlanTime(long lDeviceID, int nChannel)
 {
+    if (!isAllowed(CRightsTable::RecordPlan))
+        return;
     Tavu_Client_RemoveRecordPlanTime(lDeviceID, nChannel);
 }
 
@@ -301,9 +315,9 @@ int CGlobalLogic::stopAllRecord()
 
 int CGlobalLogic::setDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings)
 {
+    if (!isAllowed(CRightsTable::AlarmSettings))
+        return Tavu_Result_NoPower;
     if (!pSettings)
         return -1;
-    if (!checkRight(Tavu_Right_AlarmConfig))
-        return Tavu_Result_NoPower;
     return Tavu_Client_SetDeviceAlarmSettingConfig(lDeviceID, nChannel, pSettings);
 }

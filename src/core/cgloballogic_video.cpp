@@ -33,7 +33,7 @@ bool channelAvailable(long lDeviceID, int nChannel)
 
 int CGlobalLogic::startRealPlay(long lDeviceID, int nChannel, int nWndNo, int nStream)
 {
-    if (!checkRight(Tavu_Right_Monitor))
+    if (!isAllowed(CRightsTable::LiveVideo))
         return Tavu_Result_NoPower;
     CGlobalData* data = CGlobalData::Instance();
     data->RemoveRealPlayingDevice(nWndNo);
@@ -55,7 +55,7 @@ int CGlobalLogic::stopRealPlay(long lDeviceID, int nChannel)
 
 int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int nMaxCount, int nStream, int nBaseWnd)
 {
-    if (!checkRight(Tavu_Right_Monitor))
+    if (!isAllowed(CRightsTable::LiveVideo))
         return Tavu_Result_NoPower;
     Tavu_DeviceInfo info;
     const int result = getDeviceInfo(lDeviceID, &info);
@@ -142,6 +142,8 @@ int CGlobalLogic::getVideoSize(int nWndNo, int* pWidth, int* pHeight)
 
 void CGlobalLogic::startTalk(long lDeviceID, int nChannel)
 {
+    if (!isAllowed(CRightsTable::Talk))
+        return;
     Tavu_Client_StartTalk(lDeviceID, nChannel);
 }
 
@@ -152,16 +154,22 @@ void CGlobalLogic::stopTalk(long lDeviceID, int nChannel)
 
 int CGlobalLogic::openTalk(int nWndNo, bool bOpen)
 {
+    if (bOpen && !isAllowed(CRightsTable::Talk))
+        return Tavu_Result_NoPower;
     return Tavu_Client_OpenTalk(nWndNo, bOpen);
 }
 
 int CGlobalLogic::inputAudioData(int nWndNo, unsigned char* pData, unsigned long nLength)
 {
+    if (!isAllowed(CRightsTable::Talk))
+        return Tavu_Result_NoPower;
     return Tavu_CLient_InputAudioData(nWndNo, pData, nLength);
 }
 
 int CGlobalLogic::openAudioRecord(void* pUser, long a, long b, long c, long d, long e, tagTavu_DeviceVendor nVendor)
 {
+    if (!isAllowed(CRightsTable::Talk))
+        return Tavu_Result_NoPower;
     return Tavu_CLient_OpenAudioRecord(pUser, a, b, c, d, e, nVendor);
 }
 
@@ -172,11 +180,15 @@ void CGlobalLogic::closeAudioRecord(tagTavu_DeviceVendor nVendor)
 
 int CGlobalLogic::captureByWnd(int nWndNo, int nType, char* szPath)
 {
+    if (!isAllowed(CRightsTable::Capture))
+        return Tavu_Result_NoPower;
     return Tavu_Client_CaptureByWnd(nWndNo, nType, szPath);
 }
 
 int CGlobalLogic::setCapturePath(const QString& strPath)
 {
+    if (!isAllowed(CRightsTable::ClientPaths))
+        return Tavu_Result_NoPower;
     return Tavu_Client_SetCapturePath(strPath.toLocal8Bit().constData());
 }
 
@@ -194,6 +206,8 @@ int CGlobalLogic::captureByChannel(long lDeviceID, int nChannel, int nValue, int
 
 int CGlobalLogic::startRecordByWnd(int nWndNo)
 {
+    if (!isAllowed(CRightsTable::LocalRecord))
+        return Tavu_Result_NoPower;
     RecordPlanUnit plan;
     Tavu_Client_GetRecordPlan(nWndNo, &plan);
     plan.nWndNo = nWndNo;
@@ -251,14 +265,14 @@ int CGlobalLogic::getVideoColorByWnd(int nWndNo, tagTavu_ColorInfo* pInfo)
 
 int CGlobalLogic::ptzControl(int nWndNo, int nCommand, int nValue, int nAction)
 {
-    if (!checkRight(Tavu_Right_PTZ))
+    if (!isAllowed(CRightsTable::Ptz))
         return Tavu_Result_NoPower;
     return Tavu_Client_SendPTZCommand(nWndNo, nCommand, nValue, nAction);
 }
 
 int CGlobalLogic::ptzAlarmControl(long lDeviceID, int nChannel, int nCommand, int nValue, int nAction)
 {
-    if (!checkRight(Tavu_Right_PTZ))
+    if (!isAllowed(CRightsTable::Ptz))
         return Tavu_Result_NoPower;
     return Tavu_Client_SendPTZCtrl(lDeviceID, nChannel, nCommand, nValue, nAction);
 }
@@ -411,6 +425,8 @@ bool CGlobalLogic::isExistTourGroupName(QString strName)
 
 int CGlobalLogic::appendTourGroup(Tavu_TourGroupInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     if (!pInfo)
         return -1;
     const int result = Tavu_Client_AppendTourGroup(pInfo);
@@ -421,6 +437,8 @@ int CGlobalLogic::appendTourGroup(Tavu_TourGroupInfo* pInfo)
 
 int CGlobalLogic::removeTourGroup(int nGroupID)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     const int result = Tavu_Client_RemoveTourGroup(nGroupID);
     if (result > 0)
         emit tourGroupRemoved(nGroupID);
@@ -434,6 +452,8 @@ int CGlobalLogic::getTourGroupInfo(int nGroupID, Tavu_TourGroupInfo* pInfo)
 
 int CGlobalLogic::editTourGroupInfo(int nGroupID, Tavu_TourGroupInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     return pInfo ? Tavu_Client_EditTourGroup(nGroupID, pInfo) : -1;
 }
 
@@ -469,6 +489,8 @@ bool CGlobalLogic::isExistTourProjectName(QString strName, int nGroupID)
 
 int CGlobalLogic::appendTourProject(tagTavu_ProjectInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     if (!pInfo)
         return -1;
     const int result = Tavu_Client_AppendTourProject(pInfo);
@@ -479,6 +501,8 @@ int CGlobalLogic::appendTourProject(tagTavu_ProjectInfo* pInfo)
 
 int CGlobalLogic::removeTourProject(int nProjectID)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     const int result = Tavu_Client_RemoveTourProject(nProjectID);
     if (result > 0)
         emit projectRemoved(nProjectID);
@@ -492,12 +516,14 @@ int CGlobalLogic::getTourProjectInfo(int nProjectID, tagTavu_ProjectInfo* pInfo)
 
 int CGlobalLogic::editTourProjectInfo(int nProjectID, tagTavu_ProjectInfo* pInfo)
 {
+    if (!isAllowed(CRightsTable::TourEdit))
+        return Tavu_Result_NoPower;
     return pInfo ? Tavu_Client_EditTourProject(nProjectID, pInfo) : -1;
 }
 
 int CGlobalLogic::startTour(int nBaseWnd, int nGroupID)
 {
-    if (!checkRight(Tavu_Right_Monitor))
+    if (!isAllowed(CRightsTable::Tour))
         return Tavu_Result_NoPower;
     return Tavu_Client_StartTour(nBaseWnd, nGroupID);
 }
