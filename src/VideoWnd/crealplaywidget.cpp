@@ -185,9 +185,10 @@ CRealPlayWidget::~CRealPlayWidget()
 {
     // A tour this page started keeps running in the library; the bridge must not keep a pointer to
     // a page that is gone.
-    if (CGlobalLogic* logic = CGlobalLogic::Instance(); logic->m_pTourWidget == this) {
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (logic && logic->tourWidget() == this) {
         disconnect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     }
 #ifdef KESTO_HAVE_STREAMSTATISTICS
 #endif
@@ -558,9 +559,9 @@ void CRealPlayWidget::toggleTour()
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
     const auto dropOwner = [logic]() {
-        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->m_pTourWidget))
+        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->tourWidget()))
             disconnect(logic, &CGlobalLogic::tourChangeWindowMode, owner, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     };
 
     if (logic->isTouring()) {
@@ -580,7 +581,7 @@ void CRealPlayWidget::toggleTour()
     }
     const int result = logic->startTour(m_nBaseWnd, nGroup);
     dropOwner();
-    logic->m_pTourWidget = this;
+    logic->setTourWidget(this);
     connect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode,
             Qt::UniqueConnection);
     emit emitUpdateTourStatus(result > 0);

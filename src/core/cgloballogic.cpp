@@ -38,6 +38,11 @@ CGlobalLogic* CGlobalLogic::Instance()
     return s_this;
 }
 
+CGlobalLogic* CGlobalLogic::existing()
+{
+    return s_this;
+}
+
 void CGlobalLogic::Uninstance()
 {
     delete s_this;
@@ -46,6 +51,7 @@ void CGlobalLogic::Uninstance()
 
 CGlobalLogic::CGlobalLogic()
     : QObject(nullptr)
+    , m_strUser(CGlobalData::_User)
 {
     m_pAlarmOutBuffer = new char[528];
     std::memset(m_pAlarmOutBuffer, 0, 528);
@@ -109,7 +115,8 @@ CGlobalLogic::~CGlobalLogic()
 // ---------------------------------------------------------------------------------------------
 // Log entries
 // ---------------------------------------------------------------------------------------------
-tagTavu_LogInfo GlobalLogicPrivate::newOperationEntry(int nSubType, long lDeviceID, int nChannel)
+tagTavu_LogInfo GlobalLogicPrivate::newOperationEntry(int nSubType, long lDeviceID, int nChannel,
+                                                      const QString& strUser)
 {
     tagTavu_LogInfo info;
     std::memset(&info, 0, sizeof info);
@@ -125,13 +132,13 @@ tagTavu_LogInfo GlobalLogicPrivate::newOperationEntry(int nSubType, long lDevice
     info.lDeviceID = lDeviceID;
     info.nChannel = nChannel;
     info.nReserved = -1;
-    CRecordText::write(info.szUserName, CGlobalData::_User);
+    CRecordText::write(info.szUserName, strUser);
     return info;
 }
 
 void CGlobalLogic::writeOperationLog(int nSubType, long lDeviceID, int nChannel, const QString& strInfo)
 {
-    tagTavu_LogInfo info = newOperationEntry(nSubType, lDeviceID, nChannel);
+    tagTavu_LogInfo info = newOperationEntry(nSubType, lDeviceID, nChannel, loggedInUser());
     QByteArray text = CRecordText::cut(strInfo, 64);
     std::memcpy(info.szInfo, text.constData(), size_t(text.size()));
     CSqlLogManager::Instance()->writeLog(info);

@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -35,6 +37,9 @@ public:
 
     static CGlobalLogic* Instance();
     static void Uninstance();
+    // The bridge if it exists, never making one: for destructors and other code that runs during
+    // shutdown, when a new bridge would start the library again.
+    static CGlobalLogic* existing();
 
     static void ClientMsgCallback(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData,
                                   unsigned long n, void* pUser);
@@ -122,6 +127,9 @@ public:
     // Users, rights and LAN search
     int userLogin(const QString& strName, const QString& strPassword, int nLoginType, char* szServer);
     int getCurrentUser(Tavu_UserInfo* pInfo);
+    // The name of the user of the last login through userLogin, as the client's log entries carry
+    // it. Safe on any thread: the library's threads write log entries too.
+    QString loggedInUser() const;
     bool getUserPower(tagTavu_UserRight nRight);
     // Whether the logged-in user may do the action: the right its row of CRightsTable names. Every
     // operation of the bridge that changes something or reveals recordings asks this before it
@@ -270,7 +278,10 @@ public:
     void updateRemoveViewLoginfo(tagTavu_ViewProjectInfo* pInfo);
     void onPlayEnd(long a, long b, long c);
 
-    QObject* m_pTourWidget = nullptr;
+    // The page whose tour runs in the library; the tour's split changes reach the pages only while
+    // one is set. GUI thread only.
+    QObject* tourWidget() const;
+    void setTourWidget(QObject* pWidget);
 
 public slots:
     void onUpdateRealPlayStatus(long lDeviceID, int nChannel, int nStatus);
@@ -425,6 +436,9 @@ private:
     QSound* m_pAlarmSound[11] = {};
     char* m_pAlarmOutBuffer = nullptr;
     QSet<QString> m_pendingConversions; // sources of AVI conversions the client asked for
+    QPointer<QObject> m_pTourWidget;
+    mutable QMutex m_userMutex;
+    QString m_strUser; // under m_userMutex
 
     static CGlobalLogic* s_this;
 };

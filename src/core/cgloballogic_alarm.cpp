@@ -22,7 +22,7 @@ void CGlobalLogic::onAlarmInfo(Tavu_LogInfo info)
 {
     const int kind = info.nSubLogType;
     if (kind != Tavu_Alarm_Motion) {
-        CRecordText::write(info.szUserName, CGlobalData::_User);
+        CRecordText::write(info.szUserName, loggedInUser());
         CSqlLogManager::Instance()->writeLog(info);
     }
     const bool started = kind == Tavu_Alarm_Input ? info.nAlarmState != 0 : info.nAlarmState != 1;

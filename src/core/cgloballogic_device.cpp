@@ -490,7 +490,7 @@ int CGlobalLogic::modifDeviceIPInfo(long lDeviceID)
     Tavu_DeviceInfo info;
     const int result = Tavu_Client_GetDeviceInfo(lDeviceID, &info);
     if (result > 0) {
-        tagTavu_LogInfo entry = newOperationEntry(26, -1, -1);
+        tagTavu_LogInfo entry = newOperationEntry(26, -1, -1, loggedInUser());
         Tavu_Client_WriteLocalLogInfo(entry);
         CSqlLogManager::Instance()->writeLog(entry);
     }

@@ -5,6 +5,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 
 #include <cstring>
 
@@ -26,6 +27,8 @@ constexpr int kBitRateChoices = 6;
 // Configuration commands whose successful save changes a device's video output mode.
 constexpr int kOutputModeA = 42;
 constexpr int kOutputModeB = 63;
+// Largest still picture handed on with its bytes: a JPEG snapshot of a 4K camera stays well below it.
+constexpr unsigned long kMaxPictureBytes = 8ul << 20;
 // Upgrade answers with this kind belong to a batch upgrade.
 constexpr int kBatchUpgrade = 2;
 } // namespace
@@ -202,8 +205,14 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             emit playbackSlowedSpeed(b);
             break;
         case Tavu_WndMsg_TourMode:
-            if (m_pTourWidget)
-                emit tourChangeWindowMode(b);
+            // Whether a page runs the tour is known on the GUI thread only: decided there.
+            QMetaObject::invokeMethod(
+                this,
+                [this, b] {
+                    if (m_pTourWidget)
+                        emit tourChangeWindowMode(b);
+                },
+                Qt::QueuedConnection);
             break;
         case Tavu_WndMsg_PtzResult:
             emit updatePtzCtrResult(b, lowInt(text));
@@ -226,8 +235,13 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             }
             break;
         case Tavu_WndMsg_Picture: {
-            // The picture is copied: the library's buffer is gone once the callback returns.
-            QByteArray picture = (text && n > 0 && n < (1ul << 28)) ? QByteArray(text, int(n)) : QByteArray();
+            // The library's buffer is gone once the callback returns, so a receiver gets a copy: only
+            // when one is connected, and only of a picture of at most kMaxPictureBytes. A larger one
+            // travels without its bytes; the length still tells what came.
+            const bool wanted = isSignalConnected(QMetaMethod::fromSignal(&CGlobalLogic::showVideoPicture));
+            QByteArray picture;
+            if (wanted && text && n > 0 && n <= kMaxPictureBytes)
+                picture = QByteArray(text, int(n));
             emit showVideoPicture(int(id), picture, n, a, lowInt(data), b);
             break;
         }

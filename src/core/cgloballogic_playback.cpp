@@ -143,9 +143,9 @@ int CGlobalLogic::closeAllPlayBackVideo()
 // Recording, downloads, record plans and play-window switches
 // ---------------------------------------------------------------------------------------------
 namespace {
-void writeDownloadLog(long lDeviceID, int nChannel, time_t begin, time_t end)
+void writeDownloadLog(const QString& strUser, long lDeviceID, int nChannel, time_t begin, time_t end)
 {
-    tagTavu_LogInfo info = newOperationEntry(11, lDeviceID, nChannel);
+    tagTavu_LogInfo info = newOperationEntry(11, lDeviceID, nChannel, strUser);
     const QString text = QDateTime::fromSecsSinceEpoch(qint64(begin)).toString("yyyy-MM-dd hh:mm:ss") + "-" +
                          QDateTime::fromSecsSinceEpoch(qint64(end)).toString("hh:mm:ss");
     CRecordText::write(info.szInfo, text);
@@ -166,7 +166,7 @@ int CGlobalLogic::startDownloadRecordFile(tagTavu_RecordInfo* pInfo)
         return -1;
     const int result = Tavu_Client_StartDownloadRecordFile(pInfo, &PlayEndCallBack, this);
     if (result > 0)
-        writeDownloadLog(pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
+        writeDownloadLog(loggedInUser(), pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
     return result;
 }
 
@@ -178,7 +178,7 @@ int CGlobalLogic::downloadRecordByTime(tagTavu_TimeRecordInfo* pInfo)
         return -1;
     const int result = Tavu_Client_DownloadByTime(pInfo, &PlayEndCallBack, this);
     if (result > 0)
-        writeDownloadLog(pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
+        writeDownloadLog(loggedInUser(), pInfo->lDeviceID, pInfo->nChannel, pInfo->nBeginTime, pInfo->nEndTime);
     return result;
 }
 

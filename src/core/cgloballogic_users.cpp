@@ -16,7 +16,27 @@ int CGlobalLogic::userLogin(const QString& strName, const QString& strPassword, 
     const QByteArray name = strName.toLocal8Bit();
     const QByteArray password = strPassword.toLocal8Bit();
     char empty[1] = {0};
-    return Tavu_Client_UserLogin(name.constData(), password.constData(), nLoginType, szServer ? szServer : empty);
+    // The library reports the login on its own thread, possibly before this call returns; the entry
+    // it causes already names the new user.
+    QString previous;
+    {
+        QMutexLocker lock(&m_userMutex);
+        previous = m_strUser;
+        m_strUser = strName;
+    }
+    const int result =
+        Tavu_Client_UserLogin(name.constData(), password.constData(), nLoginType, szServer ? szServer : empty);
+    if (result != Tavu_Result_Success) {
+        QMutexLocker lock(&m_userMutex);
+        m_strUser = previous;
+    }
+    return result;
+}
+
+QString CGlobalLogic::loggedInUser() const
+{
+    QMutexLocker lock(&m_userMutex);
+    return m_strUser;
 }
 
 int CGlobalLogic::getCurrentUser(Tavu_UserInfo* pInfo)

@@ -528,6 +528,16 @@ int CGlobalLogic::startTour(int nBaseWnd, int nGroupID)
     return Tavu_Client_StartTour(nBaseWnd, nGroupID);
 }
 
+QObject* CGlobalLogic::tourWidget() const
+{
+    return m_pTourWidget.data();
+}
+
+void CGlobalLogic::setTourWidget(QObject* pWidget)
+{
+    m_pTourWidget = pWidget;
+}
+
 int CGlobalLogic::stopTour()
 {
     return Tavu_Client_StopTour();

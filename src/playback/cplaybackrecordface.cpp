@@ -94,8 +94,12 @@ void CPlaybackRecordFace::notePicture(const QString& path)
 
 void CPlaybackRecordFace::removePictures()
 {
-    // Checked again at deletion: the folder setting may have moved since the picture arrived.
-    const QString folder = s_fnPictureCacheDir ? s_fnPictureCacheDir() : CGlobalLogic::Instance()->getCapturePath();
+    // Checked again at deletion: the folder setting may have moved since the picture arrived. Once
+    // the bridge is gone (shutdown) the folder cannot be asked for, and the pictures stay.
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (!s_fnPictureCacheDir && !logic)
+        return;
+    const QString folder = s_fnPictureCacheDir ? s_fnPictureCacheDir() : logic->getCapturePath();
     for (const QString& file : qAsConst(m_ownPictures)) {
         if (!pathInFolder(file, folder).isEmpty() && QFileInfo(file).isFile())
             QFile::remove(file);

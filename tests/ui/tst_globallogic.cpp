@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -234,6 +236,9 @@ private slots:
                                                      << QStringList{};
         QTest::newRow("picture copied") << 3 << 23 << 3 << 1 << 2 << txt("JPEGDATA") << num(9) << 8ull << true
                                         << QStringList{"showVideoPicture(3,\"JPEGDATA\",8,1,9,2)"};
+        QTest::newRow("picture over the bound travels without its bytes")
+            << 3 << 23 << 3 << 1 << 2 << QVariant(QByteArray((8 << 20) + 1, 'x')) << num(9) << qulonglong((8 << 20) + 1)
+            << true << QStringList{"showVideoPicture(3,\"\",8388609,1,9,2)"};
         QTest::newRow("conversion without path") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
                                                  << QStringList{"emitConverSuccess()"};
         QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 0 << txt("/x/a.h264") << none << 0ull << true
@@ -330,6 +335,35 @@ private slots:
         QCOMPARE(seen, QThread::currentThread());
         QCOMPARE(file, QByteArray("/downloads/a.h264"));
         disconnect(conn);
+    }
+
+    // The user name that log entries carry is read on the library's thread while logins change it
+    // on the GUI thread: every read sees one whole name.
+    void loginNameAcrossThreads()
+    {
+        QVERIFY(m_bridge->CheckUserExist(const_cast<char*>("racer")) || m_bridge->addUser("racer", "racer1", 0xffff) > 0);
+        std::atomic<bool> done{false};
+        std::atomic<int> bad{0};
+        std::thread reader([&] {
+            while (!done.load()) {
+                const QString name = m_bridge->loggedInUser();
+                if (name != "admin" && name != "racer")
+                    ++bad;
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            const bool racer = i % 2 == 0;
+            m_bridge->userLogin(racer ? "racer" : "admin", racer ? "racer1" : "admin", 0, nullptr);
+        }
+        done = true;
+        reader.join();
+        QCOMPARE(bad.load(), 0);
+        QCOMPARE(m_bridge->loggedInUser(), QString("admin"));
+        // A failed login keeps the name of the user still logged in.
+        QVERIFY(m_bridge->userLogin("racer", "wrong", 0, nullptr) != 1);
+        QCOMPARE(m_bridge->loggedInUser(), QString("admin"));
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        settle();
     }
 
     // Connections by the registered record names work across threads.
