@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSignalSpy>
@@ -364,6 +365,68 @@ private slots:
         QCOMPARE(m_bridge->loggedInUser(), QString("admin"));
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
         settle();
+    }
+
+    // Records of random bytes through every handler of the dispatch. The library's contracts hold
+    // (a length in n never exceeds its buffer, n is never a dangling pointer); everything else is
+    // random, and the sanitizers watch.
+    void randomRecordsInEveryHandler()
+    {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        auto bytes = [&random](int size) {
+            QByteArray out(size, Qt::Uninitialized);
+            for (char& c : out)
+                c = char(random.bounded(256));
+            return out;
+        };
+        // A text or data place: null, or where the library passes a number there, a number, and
+        // elsewhere a record of random bytes at least as long as any record the library passes.
+        auto place = [&](bool number) -> QVariant {
+            if (random.bounded(4) == 0)
+                return QVariant();
+            if (number)
+                return QVariant(qlonglong(qint32(random.generate())));
+            return QVariant(bytes(4096 + random.bounded(4096)));
+        };
+        // The places that carry numbers: (type, sub) -> text, data.
+        auto numberInText = [](int type, int sub) {
+            return (type == Tavu_Msg_PlayWnd && sub == Tavu_WndMsg_PtzResult) ||
+                   (type == Tavu_Msg_Config && (sub == Tavu_CfgMsg_Set || sub == Tavu_CfgMsg_Upgrade)) ||
+                   type == Tavu_Msg_Alarm;
+        };
+        auto numberInData = [](int type, int sub) {
+            return (type == Tavu_Msg_PlayWnd &&
+                    (sub == Tavu_WndMsg_PlaybackStopped || sub == Tavu_WndMsg_Picture)) ||
+                   (type == Tavu_Msg_Config && (sub == Tavu_CfgMsg_Get || sub == Tavu_CfgMsg_Upgrade));
+        };
+        const int types[] = {Tavu_Msg_Device, Tavu_Msg_RealPlay, Tavu_Msg_PlayWnd, Tavu_Msg_Config, 5,
+                             Tavu_Msg_Text, Tavu_Msg_Alarm, 99};
+        setAlarmSwitches(true);
+        int posted = 0;
+        for (int type : types) {
+            for (int sub = -1; sub <= 30; ++sub) {
+                for (int i = 0; i < 6; ++i) {
+                    // n is a length within the buffers, a value beyond every bound, or (for the
+                    // plate picture, where it carries a text's address) nothing.
+                    unsigned long n = random.bounded(2) ? random.bounded(4096)
+                                                        : (1ul << 28) + random.generate64() % (~0ul - (1ul << 28));
+                    if (type == Tavu_Msg_PlayWnd && sub == Tavu_WndMsg_PlatePicture)
+                        n = 0;
+                    const long id = random.bounded(3) ? long(random.bounded(1 << 24)) : long(qint32(random.generate()));
+                    TavuTest_PostMessageMixed(type, sub, id, int(random.generate()), int(random.generate()),
+                                              place(numberInText(type, sub)), place(numberInData(type, sub)), n);
+                    ++posted;
+                }
+            }
+            QVERIFY(TavuTest_WaitIdle(20000));
+            QCoreApplication::processEvents();
+        }
+        settle();
+        QVERIFY(posted > 1500);
+        // The bridge still answers.
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
     // Connections by the registered record names work across threads.
