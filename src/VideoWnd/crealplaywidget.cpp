@@ -617,7 +617,7 @@ void CRealPlayWidget::onPTZControl(int command, int value)
         }
     }
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_PTZ)) {
+    if (!logic->isAllowed(CRightsTable::Ptz)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -652,7 +652,7 @@ bool CRealPlayWidget::askAboutDevice(long lDeviceID, const QString& strQuestion)
 void CRealPlayWidget::onRebootDevice(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceReboot)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -666,7 +666,7 @@ void CRealPlayWidget::onRebootDevice(long lDeviceID)
 void CRealPlayWidget::onResetConfig(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceConfig)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -730,7 +730,7 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
 void CRealPlayWidget::onRemoveGroup(long lGroupID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceManager)) {
+    if (!logic->isAllowed(CRightsTable::DeviceEdit)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }

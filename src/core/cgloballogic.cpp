@@ -6,8 +6,6 @@
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "core/cuserfolder.h"
-#include "VideoWnd/cvideoframe.h"
-#include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 
 #include <QCoreApplication>
@@ -27,6 +25,7 @@ CGlobalLogic* CGlobalLogic::s_this = nullptr;
 
 std::function<bool(long, int)> CGlobalLogic::s_channelAvailable;
 std::function<void(int, const QString&)> CGlobalLogic::s_soundPlayer;
+std::atomic<fTavuVideoDataEndCallBack> CGlobalLogic::s_videoDataEnd{nullptr};
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
@@ -36,6 +35,13 @@ CGlobalLogic* CGlobalLogic::Instance()
     if (!s_this)
         s_this = new CGlobalLogic();
     return s_this;
+}
+
+void CGlobalLogic::setVideoDataEndCallback(fTavuVideoDataEndCallBack fn)
+{
+    s_videoDataEnd.store(fn);
+    if (s_this)
+        Tavu_Client_SetVideoDataEndCallback(fn);
 }
 
 CGlobalLogic* CGlobalLogic::existing()
@@ -57,9 +63,8 @@ CGlobalLogic::CGlobalLogic()
     std::memset(m_pAlarmOutBuffer, 0, 528);
     qDebug() << "CGlobalLogic Create";
 
-    // The toast and the log manager are reached from the library's threads: make both here, on the
-    // GUI thread, before the library can call back.
-    FancyMessageBox::Instance();
+    // The log manager is reached from the library's threads: made here, on the GUI thread, before
+    // the library can call back.
     CSqlLogManager::Instance();
 
     // Record types that signals carry across threads, under the names the signals use.
@@ -92,7 +97,7 @@ CGlobalLogic::CGlobalLogic()
     connect(this, &CGlobalLogic::exceedMaxChanelNum, this, &CGlobalLogic::onExceedMaxChanelNum, Qt::QueuedConnection);
 
     Tavu_Client_Init(nullptr, &CGlobalLogic::ClientMsgCallback, this, 0);
-    Tavu_Client_SetVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
+    Tavu_Client_SetVideoDataEndCallback(s_videoDataEnd);
 }
 
 CGlobalLogic::~CGlobalLogic()

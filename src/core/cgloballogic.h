@@ -40,6 +40,9 @@ public:
     // The bridge if it exists, never making one: for destructors and other code that runs during
     // shutdown, when a new bridge would start the library again.
     static CGlobalLogic* existing();
+    // The video renderer's end-of-video report, handed to the library by every bridge; the renderer
+    // registers it when its library is loaded, so that the bridge needs no video header.
+    static void setVideoDataEndCallback(fTavuVideoDataEndCallBack fn);
 
     static void ClientMsgCallback(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData,
                                   unsigned long n, void* pUser);
@@ -421,6 +424,10 @@ signals:
     void emitChangedSlowedStyle(bool b);
     void alarmMessage(long lDeviceID, int nChannel, int nKind, bool bStart, QDateTime time);
     void alarmLinkChangeWindowMode(int nMode);
+    // A short text for the operator (results of reboots, alarm outputs, talk, captures, the
+    // library's own texts). Emitted on the GUI thread or on a library thread; the application shows
+    // it as a toast.
+    void toast(const QString& strText);
 
 private:
     CGlobalLogic();
@@ -441,6 +448,7 @@ private:
     QString m_strUser; // under m_userMutex
 
     static CGlobalLogic* s_this;
+    static std::atomic<fTavuVideoDataEndCallBack> s_videoDataEnd;
 };
 
 // Appends one entry to the reconnection log "ErrorLog/cgloballog.txt" of the application folder.

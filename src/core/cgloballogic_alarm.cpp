@@ -5,7 +5,6 @@
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "core/globaldata.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QSound>
 #include <QTimer>
@@ -149,6 +148,6 @@ void CGlobalLogic::updateDviceLogInfo(long, char*) {}
 
 void CGlobalLogic::onNotifyClearLogResult(long, int nResult)
 {
-    FancyMessageBox::showMessage(nResult >= 1 ? tr("Clear device log success")
+    emit toast(nResult >= 1 ? tr("Clear device log success")
                                               : tr("Clear device log error") + "," + parseError(nResult));
 }

@@ -4,7 +4,6 @@
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "core/globaldata.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QDebug>
 #include <QFile>
@@ -313,24 +312,24 @@ int CGlobalLogic::removeViewProject(int nID)
 
 void CGlobalLogic::onDevAlarmOutResult(int nResult)
 {
-    FancyMessageBox::showMessage(nResult >= 1 ? tr("Manual alarm success")
+    emit toast(nResult >= 1 ? tr("Manual alarm success")
                                               : tr("Manual alarm failed") + "," + parseError(nResult));
 }
 
 void CGlobalLogic::onNotifyRebootResult(long, int nResult)
 {
-    FancyMessageBox::showMessage(nResult >= 1 ? tr("Reboot device success")
+    emit toast(nResult >= 1 ? tr("Reboot device success")
                                               : tr("Reboot error") + "," + parseError(nResult));
 }
 
 void CGlobalLogic::onUpdatePtzCtrResult(int nCommand, int)
 {
     if (nCommand == 17)
-        FancyMessageBox::showMessage(tr("Add Point Success"));
+        emit toast(tr("Add Point Success"));
     else if (nCommand == 18)
-        FancyMessageBox::showMessage(tr("Delete Point Success"));
+        emit toast(tr("Delete Point Success"));
     else if (nCommand == 30)
-        FancyMessageBox::showMessage(tr("Delete Tour Success"));
+        emit toast(tr("Delete Tour Success"));
 }
 
 void CGlobalLogic::onRemoveConverFile(QString strPath)
@@ -613,5 +612,5 @@ bool CGlobalLogic::checkAppUpdate(tagTavu_AppUpdateInfo* pInfo)
 
 void CGlobalLogic::onExceedMaxChanelNum(int)
 {
-    FancyMessageBox::showMessage(tr("The number of serial number previews reaches the maximum limit"));
+    emit toast(tr("The number of serial number previews reaches the maximum limit"));
 }

@@ -2,7 +2,6 @@
 #include "core/cgloballogic_p.h"
 
 #include "core/cmainini.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QDateTime>
 #include <QMetaMethod>
@@ -152,7 +151,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             break;
         case Tavu_WndMsg_Capture: {
             if (!text) {
-                FancyMessageBox::showMessageQueued(tr("Capture Failed!"));
+                emit toast(tr("Capture Failed!"));
                 break;
             }
             const QString path = QString::fromLocal8Bit(text);
@@ -363,7 +362,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
 
     case Tavu_Msg_Text:
         if (sub == 1 && text)
-            FancyMessageBox::showMessageQueued(QString::fromUtf8(text));
+            emit toast(QString::fromUtf8(text));
         break;
 
     case Tavu_Msg_Alarm: {

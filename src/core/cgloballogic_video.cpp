@@ -5,7 +5,6 @@
 #include "core/crecordtext.h"
 #include "core/globaldata.h"
 #include "core/mythread.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -383,7 +382,7 @@ void CGlobalLogic::onOpenTalkFail(long lDeviceID, int, int nResult)
     device->bTalking = false;
     data->SetTalkingDeviceID(-1);
     data->SetTalkingDeviceChn(-1);
-    FancyMessageBox::showMessage(nResult == -4 ? tr("Not Support Talk") : tr("Open Talk Failed"));
+    emit toast(nResult == -4 ? tr("Not Support Talk") : tr("Open Talk Failed"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -184,14 +184,14 @@ private slots:
                                                        "updateDeviceDisconnectStatus(5000,0)",
                                                        "updateDeviceStatus(5000,0)"};
         QTest::newRow("reboot answer") << 1 << 7 << 9 << 0 << 1 << none << none << 0ull << true
-                                       << QStringList{"notifyRebootResult(9,1)"};
+                                       << QStringList{"notifyRebootResult(9,1)", "toast(\"Reboot device success\")"};
         QTest::newRow("device log without record") << 1 << 10 << 9 << 0 << 1 << none << none << 0ull << true
                                                    << QStringList{};
         QTest::newRow("record search end without record")
             << 1 << 12 << 9 << 3 << -1 << none << none << 0ull << true
             << QStringList{"recordSearched(9,3,rec{0,0,0},-1)"};
         QTest::newRow("clear log answer") << 1 << 17 << 9 << 0 << -3 << none << none << 0ull << true
-                                          << QStringList{"notifyClearLogResult(9,-3)"};
+                                          << QStringList{"notifyClearLogResult(9,-3)", "toast(\"Clear device log error,Offline\")"};
         QTest::newRow("stream opened sub") << 2 << 0 << 9 << 1 << 1 << none << none << 0ull << true
                                            << QStringList{"realPlayStarted(9,1,1)", "updateRealPlayStatus(9,1,1)"};
         QTest::newRow("stream open failed") << 2 << 0 << 9 << 1 << 1 << none << none << 0x80000000ull << true
@@ -206,7 +206,7 @@ private slots:
         QTest::newRow("window closed") << 3 << 1 << 7 << 2 << 5 << none << none << 0ull << true
                                        << QStringList{"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"};
         QTest::newRow("capture without path") << 3 << 2 << 7 << 0 << 0 << none << none << 0ull << true
-                                              << QStringList{};
+                                              << QStringList{"toast(\"Capture Failed!\")"};
         QTest::newRow("capture") << 3 << 2 << 7 << 1 << 0 << txt("/p/a.jpg") << none << 0ull << true
                                  << QStringList{"capturePicture(7,1,0,\"/p/a.jpg\")"};
         QTest::newRow("capture for config") << 3 << 2 << 7 << 1 << -1 << txt("/p/a.jpg") << none << 0ull << true
@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("tour mode without tour") << 3 << 17 << 0 << 0 << 4 << none << none << 0ull << true
                                                 << QStringList{};
         QTest::newRow("ptz result") << 3 << 18 << 7 << 0 << 17 << num(-1) << none << 0ull << true
-                                    << QStringList{"updatePtzCtrResult(17,-1)"};
+                                    << QStringList{"toast(\"Add Point Success\")", "updatePtzCtrResult(17,-1)"};
         QTest::newRow("view removed without record") << 3 << 22 << 0 << 0 << 0 << none << none << 0ull << true
                                                      << QStringList{};
         QTest::newRow("picture copied") << 3 << 23 << 3 << 1 << 2 << txt("JPEGDATA") << num(9) << 8ull << true
@@ -248,7 +248,8 @@ private slots:
         QTest::newRow("proportion") << 3 << 27 << 0 << 1 << 6 << none << none << 0ull << true
                                     << QStringList{"changeVideoProportion(6,true)"};
         QTest::newRow("too many previews") << 3 << 28 << 0 << 0 << 3 << none << none << 0ull << true
-                                           << QStringList{"exceedMaxChanelNum(3)"};
+                                           << QStringList{"exceedMaxChanelNum(3)",
+                                                          "toast(\"The number of serial number previews reaches the maximum limit\")"};
         QTest::newRow("save 42 failed") << 4 << 1 << 3 << 0 << 42 << num(0) << none << 0ull << true
                                         << QStringList{"deviceConfigSaved(3,0,42,0)"};
         QTest::newRow("save 42 ok") << 4 << 1 << 3 << 0 << 42 << num(1) << none << 0ull << true
@@ -256,7 +257,7 @@ private slots:
         QTest::newRow("save 63 ok") << 4 << 1 << 3 << 1 << 63 << num(1) << none << 0ull << true
                                     << QStringList{"deviceConfigSaved(3,1,63,1)", "outputModeConfigChanged(3,1)"};
         QTest::newRow("save 343") << 4 << 1 << 3 << -1 << 343 << num(1) << none << 0ull << true
-                                  << QStringList{"devAlarmOutResult(1)"};
+                                  << QStringList{"devAlarmOutResult(1)", "toast(\"Manual alarm success\")"};
         QTest::newRow("save 361 json") << 4 << 1 << 3 << 0 << 361 << num(1) << txt("{\"Ret\":100}") << 11ull << true
                                        << QStringList{"deviceJsonConfigSaved(3,0,361,\"{\"Ret\":100}\",11,1)"};
         QTest::newRow("save other -100") << 4 << 1 << 3 << 0 << 10 << num(-100) << none << 0ull << true
@@ -285,6 +286,10 @@ private slots:
                                  << QStringList{"updateDeviceUpgradeProgress(3,4,1,2,50,0)"};
         QTest::newRow("batch upgrade") << 4 << 10 << 3 << 2 << 2 << num(50) << num(0) << 4ull << true
                                        << QStringList{"updateDeviceBatchUpgradeProgress(3,4,2,2,50,0)"};
+        QTest::newRow("library text") << 7 << 1 << 0 << 0 << 0 << txt("Disk replaced") << none << 0ull << true
+                                      << QStringList{"toast(\"Disk replaced\")"};
+        QTest::newRow("library text, other kind") << 7 << 2 << 0 << 0 << 0 << txt("x") << none << 0ull << true
+                                                  << QStringList{};
         QTest::newRow("type 5 ignored") << 5 << 0 << 3 << 0 << 0 << none << none << 0ull << true << QStringList{};
         QTest::newRow("motion alarm") << 8 << 2 << 3 << 1 << 1700000000 << num(0) << none << 0ull << true
                                       << QStringList{"alarmInfo(log{1,2,3,1,0})"};
