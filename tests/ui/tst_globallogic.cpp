@@ -434,6 +434,29 @@ private slots:
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
+    // A tour's split changes reach the pages only while a page runs the tour; the page is looked at
+    // on the GUI thread, so one that is destroyed meanwhile simply stops them.
+    void tourModeFollowsTheTourPage()
+    {
+        QSignalSpy mode(m_bridge, &CGlobalLogic::tourChangeWindowMode);
+        auto page = std::make_unique<QObject>();
+        m_bridge->setTourWidget(page.get());
+        TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 9, QByteArray(), QByteArray(), 0);
+        settle();
+        QCOMPARE(mode.count(), 1);
+        QCOMPARE(mode.takeFirst().first().toInt(), 9);
+
+        for (int i = 0; i < 50; ++i)
+            TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 4, QByteArray(), QByteArray(), 0);
+        page.reset();
+        settle();
+        QVERIFY(!m_bridge->tourWidget());
+        const int afterDestruction = mode.count();
+        TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 4, QByteArray(), QByteArray(), 0);
+        settle();
+        QCOMPARE(mode.count(), afterDestruction);
+    }
+
     // Connections by the registered record names work across threads.
     void recordNamesConnect()
     {
