@@ -337,7 +337,7 @@ void CDisplayWidget::onCloseVideo(int nWndNo)
 
 bool CDisplayWidget::hasRecordRight()
 {
-    if (CGlobalLogic::Instance()->getUserPower(Tavu_Right_Record))
+    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::LocalRecord))
         return true;
     FancyMessageBox::showMessage(tr("No Power!"));
     return false;
@@ -653,7 +653,7 @@ void CDisplayWidget::slot_SelectRegion(void* pHandle, QPoint p1, QPoint p2, int 
 
 void CDisplayWidget::slot_PtzClicked()
 {
-    if (CGlobalLogic::Instance()->getUserPower(Tavu_Right_PTZ))
+    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::Ptz))
         emit showPtzWidget(true);
     else
         FancyMessageBox::showMessage(tr("No Power!"));

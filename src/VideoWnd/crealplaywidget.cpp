@@ -186,9 +186,10 @@ CRealPlayWidget::~CRealPlayWidget()
 {
     // A tour this page started keeps running in the library; the bridge must not keep a pointer to
     // a page that is gone.
-    if (CGlobalLogic* logic = CGlobalLogic::Instance(); logic->m_pTourWidget == this) {
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (logic && logic->tourWidget() == this) {
         disconnect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     }
 #ifdef KESTO_HAVE_STREAMSTATISTICS
 #endif
@@ -551,9 +552,9 @@ void CRealPlayWidget::toggleTour()
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
     const auto dropOwner = [logic]() {
-        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->m_pTourWidget))
+        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->tourWidget()))
             disconnect(logic, &CGlobalLogic::tourChangeWindowMode, owner, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     };
 
     if (logic->isTouring()) {
@@ -573,7 +574,7 @@ void CRealPlayWidget::toggleTour()
     }
     const int result = logic->startTour(m_nBaseWnd, nGroup);
     dropOwner();
-    logic->m_pTourWidget = this;
+    logic->setTourWidget(this);
     connect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode,
             Qt::UniqueConnection);
     emit emitUpdateTourStatus(result > 0);
@@ -609,7 +610,7 @@ void CRealPlayWidget::onPTZControl(int command, int value)
         }
     }
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_PTZ)) {
+    if (!logic->isAllowed(CRightsTable::Ptz)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -644,7 +645,7 @@ bool CRealPlayWidget::askAboutDevice(long lDeviceID, const QString& strQuestion)
 void CRealPlayWidget::onRebootDevice(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceReboot)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -658,7 +659,7 @@ void CRealPlayWidget::onRebootDevice(long lDeviceID)
 void CRealPlayWidget::onResetConfig(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceConfig)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -709,6 +710,10 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
     DEVICE_INFO* device = data->GetDevice(lDeviceID);
     if (!device)
         return;
+    if (!logic->isAllowed(CRightsTable::Talk)) {
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+        return;
+    }
     logic->startTalk(lDeviceID, nChannel);
     device->bTalking = true;
     data->SetTalkingDeviceID(static_cast<int>(lDeviceID));
@@ -718,7 +723,7 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
 void CRealPlayWidget::onRemoveGroup(long lGroupID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceManager)) {
+    if (!logic->isAllowed(CRightsTable::DeviceEdit)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }

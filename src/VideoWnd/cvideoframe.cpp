@@ -1,5 +1,6 @@
 #include "VideoWnd/cvideoframe.h"
 #include "core/kestologging.h"
+#include "core/cgloballogic.h"
 
 #include "VideoWnd/videowndtypes.h"
 
@@ -111,6 +112,14 @@ bool isInsideFolder(const QString& strCanonicalFile, const QString& strFolder)
     return strCanonicalFile.startsWith(strCanonicalFolder + QLatin1Char('/'));
 }
 
+} // namespace
+
+namespace {
+// Every bridge hands the library this report; registered as soon as the renderer is loaded.
+const bool s_endReportRegistered = [] {
+    CGlobalLogic::setVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
+    return true;
+}();
 } // namespace
 
 CVideoFrame::CVideoFrame(QWidget* parent, int mode)

@@ -102,8 +102,13 @@ void CPlaybackRecordFace::notePicture(const QString& path)
 
 void CPlaybackRecordFace::removePictures()
 {
-    // Checked again at deletion: the folder setting may have moved since the picture arrived.
-    const QString folder = pictureCacheFolder();
+    // Checked again at deletion: the folder setting may have moved since the picture arrived. Once
+    // the bridge is gone (shutdown) the folder cannot be asked for, and the pictures stay.
+    const auto& seam = CSeams::get().pictureCacheFolder;
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (!seam && !logic)
+        return;
+    const QString folder = seam ? seam() : logic->getCapturePath();
     for (const QString& file : qAsConst(m_ownPictures)) {
         if (!pathInFolder(file, folder).isEmpty() && QFileInfo(file).isFile())
             QFile::remove(file);

@@ -588,6 +588,28 @@ private slots:
         QVERIFY(!anyPlayingIn(64));
         CFuncWidgetManager::Uninstance();
     }
+
+    // A page destroyed after the bridge (as at shutdown) does not bring the bridge, and with it the
+    // library, back.
+    void pageOutlivesTheBridge()
+    {
+        auto* page = new CRealPlayWidget(nullptr, 0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        m_logic->setTourWidget(page);
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        TavuTest_TakeCalls();
+
+        delete page;
+        QVERIFY(!CGlobalLogic::existing());
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_Init").isEmpty());
+
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(!m_logic->tourWidget());
+    }
 };
 
 KESTO_TEST(TestRealPlayWidget)
