@@ -389,7 +389,10 @@ void applyStorageOperation(QByteArray* record)
     std::memcpy(&info, record->constData(), sizeof info);
     tagTavu_StorageOperation& op = info.stOperation;
     const int disks = std::max(0, std::min(info.nDiskNum, 8));
-    if (op.nDiskIndex >= 0 && op.nDiskIndex < disks) {
+    // A record that names no disk of its own carries no operation: it is kept as it came.
+    if (op.nDiskIndex < 0 || op.nDiskIndex >= disks)
+        return;
+    {
         tagTavu_DiskInfo& disk = info.stDisk[op.nDiskIndex];
         const int parts = std::max(0, std::min(disk.nPartitionNum, 4));
         const bool onePart = op.nPartitionIndex >= 0 && op.nPartitionIndex < parts;

@@ -25,7 +25,8 @@ struct RightsCase {
 };
 
 // Library calls that only read, and may run before the bridge refuses.
-const QSet<QString> kReadOnlyCalls{"Tavu_Client_GetUserPower", "Tavu_Client_GetLoginedUser", "Tavu_Client_isRecording"};
+const QSet<QString> kReadOnlyCalls{"Tavu_Client_GetUserPower", "Tavu_Client_GetLoginedUser", "Tavu_Client_isRecording",
+                                   "Tavu_Client_GetDeviceInfo"};
 
 char* buffer()
 {
@@ -257,6 +258,9 @@ private slots:
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
         m_device = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 1, 0, 1);
         QVERIFY(m_device > 0);
+        // The device's login is answered later, on the library's thread.
+        Tavu_DeviceInfo info;
+        QTRY_VERIFY_WITH_TIMEOUT(m_bridge->getDeviceInfo(m_device, &info) > 0 && info.lOnline > 0, 5000);
         TavuTest_RecordCalls(true);
     }
 
@@ -312,7 +316,8 @@ private slots:
         QCOMPARE(m_bridge->clearDevLog("dvr"), int(Tavu_Result_NoPower));
         QVERIFY(!m_bridge->logoutDevice(m_device));
         QVERIFY(!QFile::exists(m_dir.path() + "/devices.db"));
-        QVERIFY(m_bridge->startRealPlay(m_device, 0, 0, 1) > 0);
+        const int played = m_bridge->startRealPlay(m_device, 0, 0, 1);
+        QVERIFY2(played > 0, qPrintable(QString::number(played)));
         m_bridge->stopRealPlayByWnd(0, 0);
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
     }
