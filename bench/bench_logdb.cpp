@@ -1,5 +1,7 @@
-// Client log database: sustained writes through the queue and a filtered page query on a database of
-// 1,000,000 entries, each compared with the same work done directly with SQLite in this process.
+// Client log database at 10,000, 100,000 and 1,000,000 entries: sustained writes through the queue
+// against the same rows inserted directly with SQLite in one transaction, and the cost of the first
+// page over the whole time span, of a filtered page (one sub type, middle third of the span) and of
+// the next filtered page. The page figures should not grow with the table.
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
 
@@ -15,17 +17,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
-const int kEntries = 1000000;
 const QDateTime kBase(QDate(2024, 1, 1), QTime(0, 0, 0));
+const int kSecondsApart = 3;
+const int kPageSize = 128;
+const int kSubType = 7;
 
 tagTavu_LogInfo entry(int i)
 {
     tagTavu_LogInfo e;
     std::memset(&e, 0, sizeof e);
-    const QDateTime t = kBase.addSecs(i * 3);
+    const QDateTime t = kBase.addSecs(qint64(i) * kSecondsApart);
     e.nLogType = 0;
     e.nSubLogType = 1 + i % 30;
     e.nYear = t.date().year();
@@ -42,9 +47,9 @@ tagTavu_LogInfo entry(int i)
     return e;
 }
 
-int rowCount(const QString& path)
+qint64 lastId(const QString& path)
 {
-    int n = 0;
+    qint64 n = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench_count");
         db.setDatabaseName(path);
@@ -52,7 +57,7 @@ int rowCount(const QString& path)
         if (db.open()) {
             QSqlQuery q(db);
             if (q.exec("select max(id) from operateLogInfo") && q.next())
-                n = q.value(0).toInt();
+                n = q.value(0).toLongLong();
         }
     }
     QSqlDatabase::removeDatabase("bench_count");
@@ -70,8 +75,9 @@ bool execRaw(sqlite3* db, const char* sql)
     return true;
 }
 
-// The same rows inserted directly, in one transaction with one prepared statement.
-double rawInserts(const QString& path)
+// The same rows inserted directly into a table of the same layout and indexes, in one transaction
+// with one prepared statement.
+double rawInserts(const QString& path, int count)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
@@ -79,21 +85,21 @@ double rawInserts(const QString& path)
     execRaw(db, "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,"
                 "ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)");
     execRaw(db, "create index operateLogInfo_time on operateLogInfo(time)");
+    execRaw(db, "create index operateLogInfo_type on operateLogInfo(LogType,SubLogType)");
     QElapsedTimer timer;
     timer.start();
     execRaw(db, "begin");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
-                       "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)"
+                       "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
                        "VALUES (?,?,?,?,?,?,?,?)",
                        -1, &st, nullptr);
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         const tagTavu_LogInfo e = entry(i);
-        const QByteArray time =
-            QDateTime(QDate(e.nYear, e.nMonth, e.nDay), QTime(e.nHour, e.nMinute, e.nSecond))
-                .toString(Qt::ISODateWithMs)
-                .toUtf8();
-        sqlite3_bind_text(st, 1, time.constData(), time.size(), SQLITE_TRANSIENT);
+        char time[32];
+        const int n = std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.000", e.nYear, e.nMonth, e.nDay,
+                                    e.nHour, e.nMinute, e.nSecond);
+        sqlite3_bind_text(st, 1, time, n, SQLITE_TRANSIENT);
         sqlite3_bind_int64(st, 2, e.lDeviceID);
         sqlite3_bind_int(st, 3, e.nChannel);
         sqlite3_bind_int(st, 4, e.nLogType);
@@ -111,41 +117,81 @@ double rawInserts(const QString& path)
     return ms;
 }
 
-// One filtered page read directly: the same statement and row conversion as the manager's.
-double rawPage(const QString& path, const QByteArray& begin, const QByteArray& end, int sub, int pageSize,
-               int* rows)
+// Mean time of one page query over a few runs; rows counts the rows of the last one.
+double pageMs(CSqlLogManager* mgr, const QDateTime& begin, const QDateTime& end, int subType, int direction,
+              int* rows)
 {
-    sqlite3* db = nullptr;
+    int n = 0;
+    const QMetaObject::Connection c =
+        QObject::connect(mgr, &CSqlLogManager::queryLogInfoResult, [&n](Tavu_LogInfo) { ++n; });
+    const int runs = direction == 0 ? 5 : 1;
+    double total = 0;
+    for (int r = 0; r < runs; ++r) {
+        QDateTime b = begin, e = end;
+        n = 0;
+        QElapsedTimer timer;
+        timer.start();
+        mgr->queryLogInfo(kPageSize, b, e, 0, subType, -1, direction);
+        total += double(timer.nsecsElapsed()) / 1e6;
+    }
+    QObject::disconnect(c);
+    *rows = n;
+    return total / runs;
+}
+
+struct Figures
+{
+    int entries = 0;
+    double queuedMs = 0, writeMs = 0, rawMs = 0;
+    double firstMs = 0, filteredMs = 0, nextMs = 0;
+    int firstRows = 0, filteredRows = 0, nextRows = 0;
+};
+
+// Ends the manager on every way out, so that its writer never outlives the program's state.
+struct ManagerGuard
+{
+    ~ManagerGuard() { CSqlLogManager::Uninstance(); }
+};
+
+bool measure(int count, Figures* f)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    CAppFolder::setPath(dir.path());
+    ManagerGuard guard;
+    CSqlLogManager* mgr = CSqlLogManager::Instance();
+    for (int i = 0; i < 500 && !mgr->isOpen(); ++i)
+        QThread::msleep(10);
+    if (!mgr->isOpen()) {
+        std::fprintf(stderr, "the log database did not open\n");
+        return false;
+    }
+    const QString path = mgr->databasePath();
+    f->entries = count;
+
+    // Sustained writes: every entry handed to writeLog, timed until the last one is in the file.
     QElapsedTimer timer;
     timer.start();
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return -1;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "select id,time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status from "
-                       "operateLogInfo where time >= ? and time <= ? and LogType = 0 and SubLogType = ? "
-                       "order by id limit ?",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, begin.constData(), begin.size(), SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, end.constData(), end.size(), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 3, sub);
-    sqlite3_bind_int(st, 4, pageSize);
-    *rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        tagTavu_LogInfo e;
-        std::memset(&e, 0, sizeof e);
-        e.nReserved = sqlite3_column_int(st, 0);
-        const QDateTime t = QDateTime::fromString(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), Qt::ISODate);
-        e.nYear = t.date().year();
-        e.lDeviceID = long(sqlite3_column_int64(st, 2));
-        const char* info = reinterpret_cast<const char*>(sqlite3_column_text(st, 7));
-        std::strncpy(e.szInfo, info ? info : "", sizeof e.szInfo - 1);
-        ++*rows;
+    for (int i = 0; i < count; ++i) {
+        if (mgr->writeLog(entry(i)) != 1) {
+            std::fprintf(stderr, "writeLog refused entry %d\n", i);
+            return false;
+        }
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return double(timer.nsecsElapsed()) / 1e6;
+    f->queuedMs = double(timer.nsecsElapsed()) / 1e6;
+    while (lastId(path) < count)
+        QThread::msleep(5);
+    f->writeMs = double(timer.nsecsElapsed()) / 1e6;
+    f->rawMs = rawInserts(dir.path() + "/raw.db", count);
+
+    const QDateTime spanEnd = kBase.addSecs(qint64(count) * kSecondsApart);
+    f->firstMs = pageMs(mgr, kBase, spanEnd, 0, 0, &f->firstRows);
+    const QDateTime third = kBase.addSecs(qint64(count) * kSecondsApart / 3);
+    const QDateTime twoThirds = kBase.addSecs(qint64(count) * kSecondsApart * 2 / 3);
+    f->filteredMs = pageMs(mgr, third, twoThirds, kSubType, 0, &f->filteredRows);
+    f->nextMs = pageMs(mgr, third, twoThirds, kSubType, 2, &f->nextRows);
+    return true;
 }
 
 } // namespace
@@ -153,84 +199,31 @@ double rawPage(const QString& path, const QByteArray& begin, const QByteArray& e
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    CAppFolder::setPath(dir.path());
     CSqlLogManager::s_fnGetCurrentUser = [](Tavu_UserInfo* p) {
         std::memset(p, 0, sizeof *p);
         std::memcpy(p->szUserName, "bench", 5);
         return 1;
     };
 
-    CSqlLogManager* mgr = CSqlLogManager::Instance();
-    for (int i = 0; i < 500 && !mgr->isOpen(); ++i)
-        QThread::msleep(10);
-    if (!mgr->isOpen()) {
-        std::fprintf(stderr, "the log database did not open\n");
-        return 1;
-    }
-    const QString path = mgr->databasePath();
-
-    // Sustained writes: every entry handed to writeLog, timed until the last one is in the file.
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kEntries; ++i) {
-        if (mgr->writeLog(entry(i)) != 1) {
-            std::fprintf(stderr, "writeLog refused entry %d\n", i);
+    std::printf("log database benchmark: pages of %d rows; filtered page = sub type %d in the middle third\n",
+                kPageSize, kSubType);
+    std::printf("%9s | %9s %9s %9s %6s | %11s %11s %11s\n", "entries", "queued ms", "write ms", "raw ms", "ratio",
+                "first page", "filtered", "next filt.");
+    Figures last;
+    for (int count : {10000, 100000, 1000000}) {
+        Figures f;
+        if (!measure(count, &f))
             return 1;
-        }
+        std::printf("%9d | %9.0f %9.0f %9.0f %6.2f | %8.2f ms %8.2f ms %8.2f ms   (rows %d/%d/%d)\n", f.entries,
+                    f.queuedMs, f.writeMs, f.rawMs, f.writeMs / f.rawMs, f.firstMs, f.filteredMs, f.nextMs,
+                    f.firstRows, f.filteredRows, f.nextRows);
+        std::fflush(stdout);
+        last = f;
     }
-    const double queuedMs = double(timer.nsecsElapsed()) / 1e6;
-    while (rowCount(path) < kEntries)
-        QThread::msleep(20);
-    const double writeMs = double(timer.nsecsElapsed()) / 1e6;
-
-    const double rawMs = rawInserts(dir.path() + "/raw.db");
-    const double writeRatio = writeMs / rawMs;
-
-    // A filtered page in the middle of the time span, first page and the next one.
-    const QDateTime begin = kBase.addSecs(kEntries);     // a third of the way in
-    const QDateTime end = kBase.addSecs(kEntries * 2);   // two thirds
-    const int sub = 7;
-    int pageRows = 0;
-    QObject::connect(mgr, &CSqlLogManager::queryLogInfoResult, [&](Tavu_LogInfo) { ++pageRows; });
-    // The first page of a search is the costly one (later pages start from the last row shown).
-    double pageMs = 0;
-    const int runs = 5;
-    for (int r = 0; r < runs; ++r) {
-        QDateTime b = begin, e = end;
-        pageRows = 0;
-        timer.restart();
-        mgr->queryLogInfo(128, b, e, 0, sub, -1, 0);
-        pageMs += double(timer.nsecsElapsed()) / 1e6;
-    }
-    pageMs /= runs;
-    const int lastPageRows = pageRows;
-    double nextMs = 0;
-    {
-        QDateTime b = begin, e = end;
-        timer.restart();
-        mgr->queryLogInfo(128, b, e, 0, sub, -1, 2);
-        nextMs = double(timer.nsecsElapsed()) / 1e6;
-    }
-
-    double rawPageMs = 0;
-    int rawRows = 0;
-    for (int r = 0; r < runs; ++r)
-        rawPageMs += rawPage(path, begin.toString(Qt::ISODateWithMs).toUtf8(),
-                             end.addMSecs(999).toString(Qt::ISODateWithMs).toUtf8(), sub, 128, &rawRows);
-    rawPageMs /= runs;
-
-    CSqlLogManager::Uninstance();
-
-    std::printf("log database benchmark, %d entries\n", kEntries);
-    std::printf("writes through the queue: %.0f ms (queued in %.0f ms); raw one-transaction inserts: %.0f ms; "
-                "ratio %.2f (target <= 1.50): %s\n",
-                writeMs, queuedMs, rawMs, writeRatio, writeRatio <= 1.5 ? "met" : "NOT met");
-    std::printf("filtered first page (128 rows, sub type, middle third of the time span): %.2f ms (%d rows); raw "
-                "id-ordered read: %.2f ms (%d rows); ratio %.2f; target < 50 ms: %s\n",
-                pageMs, lastPageRows, rawPageMs, rawRows, pageMs / rawPageMs, pageMs < 50.0 ? "met" : "NOT met");
-    std::printf("next page: %.2f ms\n", nextMs);
+    const double ratio = last.writeMs / last.rawMs;
+    std::printf("at %d entries: writes %.2f x raw (target <= 1.50: %s); first page %.2f ms, filtered page %.2f ms "
+                "(target < 50 ms: %s)\n",
+                last.entries, ratio, ratio <= 1.5 ? "met" : "NOT met", last.firstMs, last.filteredMs,
+                last.firstMs < 50 && last.filteredMs < 50 ? "met" : "NOT met");
     return 0;
 }

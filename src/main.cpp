@@ -99,6 +99,7 @@ int main(int argc, char* argv[])
 
     // The keeper of the models makes the bridge, which starts the library.
     CModelManager::Instance();
+    CAppStartup::watchLogDatabase();
 
     CLoginDlg login(nullptr);
     bool loggedIn = CMainIni::isAutoLogin() && login.onAccept();

@@ -121,6 +121,51 @@ bool DecryptPasswordText(const QString& strCipher, QString& strPassword)
     return true;
 }
 
+namespace {
+const char kRememberedPrefix[] = "k1:";
+// Room for a remembered password: 32 characters of up to three bytes each and more, and a terminator.
+const int kRememberedBuffer = 256;
+} // namespace
+
+QString EncryptRememberedPassword(const QString& strPassword)
+{
+    const QByteArray key = CMainIni::installationKey(true);
+    if (key.isEmpty()) {
+        qWarning() << "no installation key: the login password is not remembered";
+        return QString();
+    }
+    QByteArray plain = strPassword.toLocal8Bit();
+    const size_t n = std::strlen(plain.constData());
+    std::vector<char> out(2 * ((n & ~size_t(7)) + 8) + 1, 0);
+    EncryptStringEX(plain.constData(), out.data(), key);
+    OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    return QLatin1String(kRememberedPrefix) + QString::fromLatin1(out.data());
+}
+
+bool DecryptRememberedPassword(const QString& strStored, QString& strPassword, bool* pbOldForm)
+{
+    const bool bNewForm = strStored.startsWith(QLatin1String(kRememberedPrefix));
+    if (pbOldForm)
+        *pbOldForm = !bNewForm && !strStored.isEmpty();
+    QByteArray key;
+    QByteArray cipher;
+    if (bNewForm) {
+        key = CMainIni::installationKey(false);
+        if (key.isEmpty())
+            return false; // the key file is gone: the password cannot be read
+        cipher = strStored.mid(int(sizeof kRememberedPrefix) - 1).toLatin1();
+    } else {
+        key = CMainIni::passwordCipherKey();
+        cipher = strStored.toLatin1();
+    }
+    char out[kRememberedBuffer] = {0};
+    if (!DecryptStringEX(cipher.constData(), out, int(sizeof out), key))
+        return false;
+    strPassword = QString::fromLocal8Bit(out);
+    OPENSSL_cleanse(out, sizeof out);
+    return true;
+}
+
 int SC_TO_DC(const unsigned char* src, char* out, int len)
 {
     static const char digits[] = "0123456789ABCDEF";

@@ -27,6 +27,15 @@ bool DecryptStringEX(const char* szCipher, char* szOut, int nOutSize, const QByt
 QString EncryptPasswordText(const QString& strPassword);
 bool DecryptPasswordText(const QString& strCipher, QString& strPassword);
 
+// The remembered login password as the settings keep it: "k1:" and the cipher text under the
+// installation's own key (CMainIni::installationKey, made on first use). Empty when no key can be
+// had: the password is then not remembered rather than kept under a key every copy of the client
+// knows.
+QString EncryptRememberedPassword(const QString& strPassword);
+// Reads a remembered password: the form above, or the plain cipher text of an older version under
+// the password cipher key. *pbOldForm tells that the value should be saved again in the new form.
+bool DecryptRememberedPassword(const QString& strStored, QString& strPassword, bool* pbOldForm = nullptr);
+
 // Bytes to 2 * len upper-case hexadecimal digits, no terminator. Returns 1.
 int SC_TO_DC(const unsigned char* src, char* out, int len);
 // Pairs of upper-case hexadecimal digits of a zero-ended text to bytes, no terminator. False for an

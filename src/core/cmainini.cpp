@@ -8,14 +8,34 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTextCodec>
 
+#include <cmath>
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
 namespace {
+
+// A window length of the settings file, scaled and truncated: 0 for what is not a positive number
+// (0 lets start-up choose), at most the largest size a widget takes. The file may hold anything.
+const int kMaxWindowLength = (1 << 24) - 1; // the largest size Qt gives a widget
+
+int windowLength(const QVariant& value, float scale)
+{
+    bool ok = false;
+    const double d = value.toDouble(&ok) * double(scale);
+    if (!ok || !std::isfinite(d) || d < 1)
+        return 0;
+    return d >= double(kMaxWindowLength) ? kMaxWindowLength : int(d);
+}
 
 const char* const kDefaultCipherKeyHex = "5ac37e19b462d84f";
 const char* const kCloudHost = "cloud.kesto.example";
@@ -243,11 +263,10 @@ void CMainIni::initData()
     _nZoomMultiple = 0;
     _styleScale = 1.0f;
 
-    _lastSize = QSize(int(ini.value("GUI/width", 0).toDouble() * _guiScale),
-                      int(ini.value("GUI/height", 0).toDouble() * _guiScale));
-    int minH = ini.value("GUI/minimizeheight", 720).toInt();
-    int minW = ini.value("GUI/minimizewidth", 1080).toInt();
-    _minimizeSize = QSize(int(minW * _guiScale), int(minH * _guiScale));
+    _lastSize = QSize(windowLength(ini.value("GUI/width", 0), _guiScale),
+                      windowLength(ini.value("GUI/height", 0), _guiScale));
+    _minimizeSize = QSize(windowLength(ini.value("GUI/minimizewidth", 1080), _guiScale),
+                          windowLength(ini.value("GUI/minimizeheight", 720), _guiScale));
 
     if (screen.isValid()) {
         const int W = screen.width();
@@ -331,6 +350,9 @@ void CMainIni::initData()
         pwd = pwdCipher;
     }
     _DeviceDefaultPwd = pwd;
+    // A file that holds a password, written by an older version or by hand, is the user's alone.
+    if (!pwdCipher.isEmpty() || !_currentUser.strPassword.isEmpty())
+        restrictToUser(iniFile());
     _nAlarmInfoNum = ini.value("System/MaxAlarmInfoNum", 30000).toInt();
     _nOneWndTourTime = ini.value("Local/OneWndTourTime", 5).toInt();
     _nSearchDeviceTime = ini.value("Local/SearchDeviceTime", 6).toInt();
@@ -477,6 +499,9 @@ void CMainIni::currentUser(sUserinfo& info)
 
 void CMainIni::setUser(const QString& name, const QString& password, int type)
 {
+    // The file keeps the remembered password.
+    if (!password.isEmpty())
+        restrictToUser(iniFile());
     {
         QSettings ini(iniFile(), QSettings::IniFormat);
         ini.setValue("Login/username", name);
@@ -671,6 +696,71 @@ QByteArray CMainIni::passwordCipherKey()
         qWarning() << "CMainIni: System/PasswordCipherKey is not 1 to 56 bytes of hexadecimal text; "
                       "using the built-in key";
         return defaultPasswordCipherKey();
+    }
+    return key;
+}
+
+QString CMainIni::installationKeyFile()
+{
+    return CAppFolder::path() + QStringLiteral("/data/cipher.key");
+}
+
+bool CMainIni::restrictToUser(const QString& strFile)
+{
+    const QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(strFile);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !file.exists()) {
+            qWarning() << "CMainIni: cannot create" << strFile << file.errorString();
+            return false;
+        }
+        file.close();
+    }
+    if ((file.permissions() & ~(userOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) == 0)
+        return true;
+    if (!file.setPermissions(userOnly)) {
+        qWarning() << "CMainIni: cannot make" << strFile << "readable by its owner only:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray CMainIni::installationKey(bool bCreate)
+{
+    const QString path = installationKeyFile();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray text = file.read(256).trimmed();
+        file.close();
+        const QByteArray key = QByteArray::fromHex(text);
+        static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+        if (hex.match(QString::fromLatin1(text)).hasMatch() && key.size() >= 8 && key.size() <= 56) {
+            restrictToUser(path);
+            return key;
+        }
+        // Nothing enciphered under a damaged key can be read again: a new key replaces it when one
+        // is needed.
+        qWarning() << "CMainIni: the key file" << path << "is not 8 to 56 bytes of hexadecimal text";
+        if (!bCreate)
+            return QByteArray();
+    } else if (!bCreate || file.exists()) {
+        return QByteArray(); // no key yet, or one that cannot be read: never overwritten
+    }
+
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, int(sizeof bytes)) != 1) {
+        qWarning() << "CMainIni: no random bytes for the installation key";
+        return QByteArray();
+    }
+    const QByteArray key(reinterpret_cast<const char*>(bytes), int(sizeof bytes));
+    OPENSSL_cleanse(bytes, sizeof bytes);
+    QDir().mkpath(QFileInfo(path).path());
+    // Written through a file that is the user's alone from the start and appears whole.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(key.toHex().toUpper() + '\n') < 0 || !out.commit()) {
+        qWarning() << "CMainIni: cannot write the key file" << path << out.errorString();
+        return QByteArray();
     }
     return key;
 }

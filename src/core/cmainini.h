@@ -186,6 +186,16 @@ public:
     // passwords stay readable.
     static QByteArray passwordCipherKey();
     static QByteArray defaultPasswordCipherKey();
+    // The installation's own key for the remembered login password: random bytes kept as
+    // hexadecimal text in the file installationKeyFile(), readable by the operating-system user
+    // only. With bCreate a missing key is made (a new installation, or one that remembered its
+    // password under the built-in key so far). Empty when there is none or it cannot be made.
+    static QByteArray installationKey(bool bCreate);
+    static QString installationKeyFile();
+    // Leaves a file that holds a secret readable and writable by its owner only; a missing file is
+    // made empty with those rights, so that the settings writer, which keeps the rights of the
+    // file it replaces, never writes the secret readable by others. False when that fails.
+    static bool restrictToUser(const QString& strFile);
 
     // ---- scale factors ----
     static float GetGuiScale();

@@ -3,13 +3,19 @@
 #include "core/crecordtext.h"
 #include "core/cuserfolder.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 CSqlLogManager* CSqlLogManager::s_pInstance = nullptr;
@@ -22,38 +28,51 @@ namespace {
 
 const char* const kWriterConnection = "logs";
 const char* const kSelectColumns = "id,time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status";
+const char* const kTables[2] = {"operateLogInfo", "alarmLogInfo"};
 
 const char* tableName(int logType)
 {
-    switch (logType) {
-    case 0:
-        return "operateLogInfo";
-    case 1:
-        return "alarmLogInfo";
-    default:
-        return nullptr;
-    }
+    return logType == 0 || logType == 1 ? kTables[logType] : nullptr;
 }
 
-QDateTime entryTime(const tagTavu_LogInfo& info)
+// The stored form of a time, as the SQL driver writes a date-time value: "yyyy-MM-ddTHH:mm:ss.zzz".
+// Text of this form sorts as the times do. An entry without a valid date and time stores NULL.
+QString timeText(int year, int month, int day, int hour, int minute, int second, int msec)
 {
-    return QDateTime(QDate(info.nYear, info.nMonth, info.nDay), QTime(info.nHour, info.nMinute, info.nSecond));
+    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, msec))
+        return QString();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
+                  msec);
+    return QString::fromLatin1(text);
 }
 
-// Bounds of an inclusive time range compared to the second. Bound as date-time values they take
-// the same text form as the stored times, so the text comparison in SQL orders them correctly.
-QDateTime rangeBegin(const QDateTime& begin)
+QString entryTime(const tagTavu_LogInfo& info)
 {
-    QDateTime t = begin;
-    t.setTime(QTime(begin.time().hour(), begin.time().minute(), begin.time().second()));
-    return t;
+    return timeText(info.nYear, info.nMonth, info.nDay, info.nHour, info.nMinute, info.nSecond, 0);
 }
 
-QDateTime rangeEnd(const QDateTime& end)
+// Bounds of an inclusive time range compared to the second.
+QString rangeBegin(const QDateTime& t)
 {
-    QDateTime t = end;
-    t.setTime(QTime(end.time().hour(), end.time().minute(), end.time().second(), 999));
-    return t;
+    const QDate d = t.date();
+    const QTime c = t.time();
+    return timeText(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second(), 0);
+}
+
+QString rangeEnd(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime c = t.time();
+    return timeText(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second(), 999);
+}
+
+// SQLite's result codes for a file that is damaged or is not a database at all.
+bool isDamage(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
 }
 
 // A connection of the calling thread, removed when the scope ends.
@@ -86,39 +105,86 @@ QString nextReaderName()
     return QStringLiteral("logs_reader_%1").arg(counter.fetch_add(1));
 }
 
-// Whether a page query should first find the lowest row id in the time range instead of reading the
-// table in id order from nLowestId. The rows lie in the table roughly in time order: reading in id
-// order costs about the rows before the range, finding the lowest id costs about the rows in it.
-// Both give the same rows; this only picks the cheaper way, with two index lookups.
-bool rangeStartsLate(QSqlDatabase& db, const char* table, const QDateTime& begin, const QDateTime& end,
-                     int nLowestId)
+QString lowBoundSql(const char* table)
 {
+    return QStringLiteral("select id from %1 where time >= ? order by time, id limit 1").arg(QLatin1String(table));
+}
+
+QString highBoundSql(const char* table)
+{
+    return QStringLiteral("select id from %1 where time <= ? order by time desc, id desc limit 1")
+        .arg(QLatin1String(table));
+}
+
+// The walk over one table. The time and type terms are written so that SQLite cannot use the time
+// index for them: the walk goes in id order (the row ids, or the type index for one sub type) and
+// stops at the page's end instead of collecting the whole range and sorting it.
+QString walkSql(const char* table, bool bSubFilter, bool bLimit)
+{
+    QString sql = QStringLiteral("select %1 from %2 where +time >= ? and +time <= ? and ")
+                      .arg(QLatin1String(kSelectColumns), QLatin1String(table));
+    sql += bSubFilter ? QStringLiteral("LogType = ? and SubLogType = ?") : QStringLiteral("+LogType = ?");
+    sql += QStringLiteral(" and id >= ? and id <= ? order by id");
+    if (bLimit)
+        sql += QStringLiteral(" limit ?");
+    return sql;
+}
+
+// The lowest and highest row id that can hold a time of [begin, end], found with two look-ups in the
+// time index. While the times rise with the ids, the first row of the range in time order has no
+// row of the range before it in id order, and the last one none after it. A row whose time is
+// earlier than a row before it breaks that: ids up to the last such row (lateId) are never excluded.
+// False when no row of the table lies in the range.
+bool idBounds(QSqlDatabase& db, const char* table, const QString& begin, const QString& end, qint64 lateId,
+              qint64* pLow, qint64* pHigh)
+{
+    *pLow = 0;
+    *pHigh = LLONG_MAX;
     QSqlQuery probe(db);
-    probe.prepare(QStringLiteral("select id from %1 where time >= :t order by time limit 1").arg(QLatin1String(table)));
-    probe.bindValue(QStringLiteral(":t"), rangeBegin(begin));
-    if (!probe.exec() || !probe.next())
+    probe.setForwardOnly(true);
+    probe.prepare(lowBoundSql(table));
+    probe.addBindValue(begin);
+    if (!probe.exec()) {
+        qWarning() << Q_FUNC_INFO << probe.lastError().text();
+        return true; // no bounds: the page query reads in id order
+    }
+    if (!probe.next())
         return false;
     const qint64 first = probe.value(0).toLongLong();
-    probe.prepare(
-        QStringLiteral("select id from %1 where time <= :t order by time desc limit 1").arg(QLatin1String(table)));
-    probe.bindValue(QStringLiteral(":t"), rangeEnd(end));
-    if (!probe.exec() || !probe.next())
+    probe.prepare(highBoundSql(table));
+    probe.addBindValue(end);
+    if (!probe.exec()) {
+        qWarning() << Q_FUNC_INFO << probe.lastError().text();
+        return true;
+    }
+    if (!probe.next())
         return false;
     const qint64 last = probe.value(0).toLongLong();
-    return first - nLowestId > last - first;
+    if (first > lateId)
+        *pLow = first;
+    if (last > lateId)
+        *pHigh = last;
+    return *pLow <= *pHigh;
 }
+
+QMutex s_instanceMutex;
 
 } // namespace
 
-// Writers on the library's threads may be the first to ask for the manager.
-static QMutex s_instanceMutex;
-
 CSqlLogManager* CSqlLogManager::Instance()
 {
+    // Writers on the library's threads may be the first to ask for the manager.
     QMutexLocker lock(&s_instanceMutex);
     if (!s_pInstance) {
         s_pInstance = new CSqlLogManager;
         s_pInstance->start();
+        // A program that ends without Uninstance must not leave the writer running while the
+        // process tears down the SQL driver's state under it.
+        static bool s_bPostRoutine = false;
+        if (!s_bPostRoutine && QCoreApplication::instance()) {
+            qAddPostRoutine(&CSqlLogManager::Uninstance);
+            s_bPostRoutine = true;
+        }
     }
     return s_pInstance;
 }
@@ -160,11 +226,20 @@ QString CSqlLogManager::databasePath() const
 int CSqlLogManager::writeLog(tagTavu_LogInfo info)
 {
     QMutexLocker lock(&m_queueMutex);
+    while (!m_bStop.load() && m_queue.size() >= MaxQueued) {
+        if (!m_bOpen.load())
+            return -1; // nothing drains the queue before the database is open
+        // The writer takes the whole queue at once: wait for it rather than lose the entry.
+        m_queueWake.wakeAll();
+        m_queueFree.wait(&m_queueMutex);
+    }
     if (m_bStop.load())
         return -1; // the writer has stopped: the record would never be written
-    if (m_queue.size() >= MaxQueued)
-        return -1;
     m_queue.push_back(info);
+    if (m_bWriterWaiting) {
+        m_bWriterWaiting = false;
+        m_queueWake.wakeAll();
+    }
     return 1;
 }
 
@@ -174,6 +249,7 @@ void CSqlLogManager::stop()
         QMutexLocker lock(&m_queueMutex);
         m_bStop.store(true);
         m_queueWake.wakeAll();
+        m_queueFree.wakeAll();
     }
     if (isRunning() && !wait(2000))
         quit();
@@ -208,29 +284,172 @@ int CSqlLogManager::initDB()
     }
 
     const QString path = folder + QStringLiteral("/logs.db");
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kWriterConnection));
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open()) {
-        qWarning() << Q_FUNC_INFO << "cannot open" << path << db.lastError().text();
+    const OpenResult result = openAt(path);
+    if (result == OpenResult::Failed)
         return -2;
-    }
-    QSqlQuery query(db);
-    // These fail harmlessly when the tables and indexes exist already.
-    query.exec(QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,"
-                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
-                              "Info varchar(256),Status int)"));
-    query.exec(QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,"
-                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
-                              "Info varchar(256),Status int)"));
-    query.exec(QStringLiteral("create index if not exists operateLogInfo_time on operateLogInfo(time)"));
-    query.exec(QStringLiteral("create index if not exists alarmLogInfo_time on alarmLogInfo(time)"));
+    if (result == OpenResult::Unusable && !replaceDatabase(QStringLiteral("unusable at open")))
+        return -2;
     {
         QMutexLocker lock(&m_initMutex);
         m_strDbPath = path;
     }
     m_bOpen.store(true);
     return 1;
+}
+
+CSqlLogManager::OpenResult CSqlLogManager::openAt(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kWriterConnection))
+                          ? QSqlDatabase::database(QLatin1String(kWriterConnection), false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kWriterConnection));
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        qWarning() << Q_FUNC_INFO << "cannot open" << path << db.lastError().text();
+        return OpenResult::Failed;
+    }
+    QSqlQuery query(db);
+    // A file that is not a database, or whose first pages are damaged, fails here.
+    if (!query.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+        qWarning() << Q_FUNC_INFO << path << query.lastError().text();
+        return isDamage(query.lastError()) ? OpenResult::Unusable : OpenResult::Failed;
+    }
+    // A log database of another layout cannot take the inserts: it is not this client's, and it is
+    // looked at before anything is added to it.
+    const QStringList columns = QString::fromLatin1(kSelectColumns).split(QLatin1Char(','));
+    for (const char* table : kTables) {
+        QSet<QString> have;
+        if (!query.exec(QStringLiteral("pragma table_info(%1)").arg(QLatin1String(table)))) {
+            qWarning() << Q_FUNC_INFO << path << query.lastError().text();
+            return isDamage(query.lastError()) ? OpenResult::Unusable : OpenResult::Failed;
+        }
+        while (query.next())
+            have.insert(query.value(1).toString().toLower());
+        for (const QString& column : columns) {
+            if (!have.isEmpty() && !have.contains(column.toLower())) {
+                qWarning() << Q_FUNC_INFO << path << "table" << table << "has no column" << column;
+                return OpenResult::Unusable;
+            }
+        }
+    }
+    // These fail harmlessly when the tables exist already.
+    query.exec(QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,"
+                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
+                              "Info varchar(256),Status int)"));
+    query.exec(QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,"
+                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
+                              "Info varchar(256),Status int)"));
+    // The time index finds the ends of a time range, the type index walks one sub type in id order.
+    // The book of late rows (see the class comment) is kept per table with the last id it has seen.
+    const char* const setup[] = {
+        "create index if not exists operateLogInfo_time on operateLogInfo(time)",
+        "create index if not exists alarmLogInfo_time on alarmLogInfo(time)",
+        "create index if not exists operateLogInfo_type on operateLogInfo(LogType,SubLogType)",
+        "create index if not exists alarmLogInfo_type on alarmLogInfo(LogType,SubLogType)",
+        "create table if not exists logTimeOrder(tableName text primary key, checkedId integer, maxTime text,"
+        " lateId integer)",
+    };
+    for (const char* sql : setup) {
+        if (!query.exec(QLatin1String(sql))) {
+            qWarning() << Q_FUNC_INFO << path << query.lastError().text();
+            return isDamage(query.lastError()) ? OpenResult::Unusable : OpenResult::Failed;
+        }
+    }
+    query.finish();
+    loadTimeOrder(db);
+    return OpenResult::Open;
+}
+
+// Brings the book of late rows up to the last row of each table: rows written since it was last
+// kept (by an older client, or a file without the book) are read once in id order.
+void CSqlLogManager::loadTimeOrder(QSqlDatabase& db)
+{
+    for (int t = 0; t < 2; ++t) {
+        qint64 checked = 0;
+        qint64 late = 0;
+        QString maxTime;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("select checkedId, maxTime, lateId from logTimeOrder where tableName = ?"));
+        query.addBindValue(QLatin1String(kTables[t]));
+        if (query.exec() && query.next()) {
+            checked = query.value(0).toLongLong();
+            maxTime = query.value(1).toString();
+            late = query.value(2).toLongLong();
+        }
+        query.prepare(QStringLiteral("select id, time from %1 where id > ? order by id").arg(QLatin1String(kTables[t])));
+        query.addBindValue(checked);
+        qint64 last = checked;
+        if (query.exec()) {
+            while (query.next()) {
+                last = query.value(0).toLongLong();
+                const QString time = query.value(1).toString();
+                if (time.isEmpty())
+                    continue;
+                if (time < maxTime)
+                    late = last;
+                else
+                    maxTime = time;
+            }
+        }
+        query.finish();
+        if (last != checked) {
+            query.prepare(QStringLiteral("insert or replace into logTimeOrder(tableName, checkedId, maxTime, lateId) "
+                                         "values (?, ?, ?, ?)"));
+            query.addBindValue(QLatin1String(kTables[t]));
+            query.addBindValue(last);
+            query.addBindValue(maxTime);
+            query.addBindValue(late);
+            if (!query.exec())
+                qWarning() << Q_FUNC_INFO << query.lastError().text();
+        }
+        m_maxTime[t] = maxTime;
+        m_lateId[t].store(late);
+    }
+}
+
+void CSqlLogManager::closeWriter()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(kWriterConnection));
+}
+
+// Moves the unusable file (with its journal) aside under a name with the time, opens a new database
+// in its place and tells the operator. False when the file cannot be moved or the new one opened.
+bool CSqlLogManager::replaceDatabase(const QString& reason)
+{
+    const QString path = QSqlDatabase::database(QLatin1String(kWriterConnection), false).databaseName();
+    closeWriter();
+    m_bOpen.store(false);
+
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString keptAs;
+    for (int n = 0; keptAs.isEmpty() || QFileInfo::exists(keptAs); ++n)
+        keptAs = info.path() + QStringLiteral("/logs-damaged-") + stamp +
+                 (n ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".db");
+    if (!QFile::rename(path, keptAs)) {
+        qWarning() << Q_FUNC_INFO << "cannot move the unusable log database" << path << "aside";
+        return false;
+    }
+    // A journal left beside the new file would be played into it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFileInfo::exists(side) && !QFile::rename(side, keptAs + QLatin1String(suffix)))
+            QFile::remove(side);
+    }
+    qWarning() << Q_FUNC_INFO << "the log database" << path << "was" << reason << "; kept as" << keptAs
+               << "and a new one started";
+    if (openAt(path) != OpenResult::Open) {
+        closeWriter();
+        return false;
+    }
+    m_bOpen.store(true);
+    emit databaseReplaced(keptAs);
+    return true;
 }
 
 bool CSqlLogManager::waitForInit()
@@ -259,15 +478,25 @@ void CSqlLogManager::run()
             if (m_bStop.load()) {
                 // Write what was accepted before the stop; writeLog refuses everything after it.
                 bLast = true;
-            } else if (m_queue.empty() || !m_bOpen.load()) {
+            } else if (!m_bOpen.load()) {
+                // Nobody was logged in when the thread started: look for a user to write for while
+                // entries wait.
+                if (m_queue.empty())
+                    m_bWriterWaiting = true;
+                // Writers waiting for room (the database was lost meanwhile) are refused instead.
+                m_queueFree.wakeAll();
                 m_queueWake.wait(&m_queueMutex, 200);
+            } else if (m_queue.empty() && !m_bRetention.load()) {
+                m_bWriterWaiting = true;
+                m_queueWake.wait(&m_queueMutex);
             }
-            if (m_bOpen.load())
+            m_bWriterWaiting = false;
+            if (m_bOpen.load()) {
                 batch.swap(m_queue);
+                m_queueFree.wakeAll();
+            }
         }
         if (!m_bOpen.load()) {
-            // Nobody was logged in when the thread started: open the user's database as soon as
-            // there is something to write and a user to write it for.
             bool pending;
             {
                 QMutexLocker lock(&m_queueMutex);
@@ -275,92 +504,138 @@ void CSqlLogManager::run()
             }
             if (pending && !bLast)
                 initDB();
-            if (!m_bOpen.load())
-                continue;
-            QMutexLocker lock(&m_queueMutex);
-            batch.swap(m_queue);
+            continue;
         }
-        QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
         if (!batch.empty()) {
-            writeBatch(db, batch);
+            // A file found damaged while writing is replaced and the batch written into the new one.
+            if (!writeBatch(batch) && replaceDatabase(QStringLiteral("found damaged while writing")))
+                writeBatch(batch);
             batch.clear();
         }
-        if (m_bRetention.exchange(false))
+        if (m_bRetention.exchange(false)) {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
             deleteOld(db);
+        }
     }
 
     if (m_bOpen.load()) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(kWriterConnection));
+        closeWriter();
         m_bOpen.store(false);
     }
 }
 
-void CSqlLogManager::writeBatch(QSqlDatabase& db, std::vector<tagTavu_LogInfo>& batch)
+// Writes the batch in one transaction. False only when the database turned out to be damaged (the
+// batch is then not written); a single row refused for another reason is reported and skipped.
+bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
 {
-    const bool bTransaction = db.transaction();
-    if (!bTransaction)
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
+    if (!db.transaction()) {
         qWarning() << Q_FUNC_INFO << "no transaction:" << db.lastError().text();
+        if (isDamage(db.lastError()))
+            return false;
+    }
 
-    QSqlQuery operate(db);
-    QSqlQuery alarm(db);
-    bool bOperatePrepared = false;
-    bool bAlarmPrepared = false;
-    int nFailed = 0;
-    for (const tagTavu_LogInfo& info : batch) {
-        QSqlQuery* query = nullptr;
-        if (info.nLogType == 0) {
-            if (!bOperatePrepared)
-                bOperatePrepared = operate.prepare(QStringLiteral(
-                    "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)"
-                    "VALUES (:time,:DeviceID,:ChannelID,:LogType,:SubLogType, :DeviceName,:Info,:Status)"));
-            if (!bOperatePrepared) {
+    bool bDamaged = false;
+    {
+        QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
+        bool bPrepared[2] = {false, false};
+        bool bTried[2] = {false, false};
+        QString maxTime[2] = {m_maxTime[0], m_maxTime[1]};
+        qint64 late[2] = {m_lateId[0].load(), m_lateId[1].load()};
+        qint64 lastId[2] = {0, 0};
+        const QVariant nullText(QVariant::String);
+        int nFailed = 0;
+        for (const tagTavu_LogInfo& info : batch) {
+            const int t = info.nLogType;
+            if (t != 0 && t != 1)
+                continue; // not a client log type
+            QSqlQuery& query = inserts[t];
+            if (!bTried[t]) {
+                bTried[t] = true;
+                query.setForwardOnly(true);
+                bPrepared[t] = query.prepare(
+                    QStringLiteral("INSERT INTO %1(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
+                                   "VALUES (?,?,?,?,?,?,?,?)")
+                        .arg(QLatin1String(kTables[t])));
+                if (!bPrepared[t]) {
+                    qWarning() << Q_FUNC_INFO << "cannot prepare the insert:" << query.lastError().text();
+                    bDamaged = isDamage(query.lastError());
+                }
+            }
+            if (bDamaged)
+                break;
+            if (!bPrepared[t]) {
                 ++nFailed;
                 continue;
             }
-            query = &operate;
-            query->bindValue(QStringLiteral(":DeviceName"), CRecordText::read(info.szUserName));
-            query->bindValue(QStringLiteral(":Info"), CRecordText::read(info.szInfo));
-            query->bindValue(QStringLiteral(":Status"), 0);
-        } else if (info.nLogType == 1) {
-            if (!bAlarmPrepared)
-                bAlarmPrepared = alarm.prepare(QStringLiteral(
-                    "INSERT INTO alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)"
-                    "VALUES (:time,:DeviceID,:ChannelID,:LogType,:SubLogType,:DeviceName,:Info,:Status)"));
-            if (!bAlarmPrepared) {
-                ++nFailed;
+            const QString time = entryTime(info);
+            query.bindValue(0, time.isEmpty() ? nullText : QVariant(time));
+            query.bindValue(1, qlonglong(info.lDeviceID));
+            query.bindValue(2, info.nChannel);
+            query.bindValue(3, info.nLogType);
+            query.bindValue(4, info.nSubLogType);
+            if (t == 0) {
+                query.bindValue(5, CRecordText::read(info.szUserName));
+                query.bindValue(6, CRecordText::read(info.szInfo));
+                query.bindValue(7, 0);
+            } else {
+                query.bindValue(5, nullText);
+                query.bindValue(6, QString(QLatin1String("")));
+                query.bindValue(7, info.nAlarmState);
+            }
+            if (!query.exec()) {
+                if (isDamage(query.lastError())) {
+                    bDamaged = true;
+                    break;
+                }
+                // One bad record must not stop the log: report it and go on with the rest.
+                if (nFailed++ < 10)
+                    qWarning() << Q_FUNC_INFO << "log entry not written:" << query.lastError().text();
                 continue;
             }
-            query = &alarm;
-            query->bindValue(QStringLiteral(":DeviceName"), QVariant(QVariant::String)); // NULL
-            query->bindValue(QStringLiteral(":Info"), QString(QLatin1String("")));
-            query->bindValue(QStringLiteral(":Status"), info.nAlarmState);
-        } else {
-            continue; // not a client log type
+            lastId[t] = query.lastInsertId().toLongLong();
+            if (!time.isEmpty()) {
+                if (time < maxTime[t])
+                    late[t] = lastId[t];
+                else
+                    maxTime[t] = time;
+            }
         }
-        query->bindValue(QStringLiteral(":time"), entryTime(info));
-        query->bindValue(QStringLiteral(":DeviceID"), qlonglong(info.lDeviceID));
-        query->bindValue(QStringLiteral(":ChannelID"), info.nChannel);
-        query->bindValue(QStringLiteral(":LogType"), info.nLogType);
-        query->bindValue(QStringLiteral(":SubLogType"), info.nSubLogType);
-        if (!query->exec()) {
-            // One bad record must not stop the log: report it and go on with the rest.
-            if (nFailed++ < 10)
-                qWarning() << Q_FUNC_INFO << "log entry not written:" << query->lastError().text();
+        for (QSqlQuery& query : inserts)
+            query.finish();
+
+        if (!bDamaged) {
+            QSqlQuery book(db);
+            for (int t = 0; t < 2 && !bDamaged; ++t) {
+                if (!lastId[t])
+                    continue;
+                book.prepare(QStringLiteral("insert or replace into logTimeOrder(tableName, checkedId, maxTime, lateId) "
+                                            "values (?, ?, ?, ?)"));
+                book.addBindValue(QLatin1String(kTables[t]));
+                book.addBindValue(lastId[t]);
+                book.addBindValue(maxTime[t]);
+                book.addBindValue(late[t]);
+                if (!book.exec()) {
+                    qWarning() << Q_FUNC_INFO << book.lastError().text();
+                    bDamaged = isDamage(book.lastError());
+                }
+                // Published before the commit: readers may only see it too high, never too low.
+                m_lateId[t].store(late[t]);
+                m_maxTime[t] = maxTime[t];
+            }
         }
     }
-    if (nFailed > 0 && !bOperatePrepared && !bAlarmPrepared)
-        qWarning() << Q_FUNC_INFO << "cannot prepare the log inserts:" << operate.lastError().text()
-                   << alarm.lastError().text();
-    operate.finish();
-    alarm.finish();
-    if (bTransaction && !db.commit()) {
-        qWarning() << Q_FUNC_INFO << batch.size() << "log entries lost:" << db.lastError().text();
+    if (bDamaged) {
         db.rollback();
+        return false;
     }
+    if (!db.commit()) {
+        qWarning() << Q_FUNC_INFO << batch.size() << "log entries not written:" << db.lastError().text();
+        const bool bCommitDamaged = isDamage(db.lastError());
+        db.rollback();
+        return !bCommitDamaged;
+    }
+    return true;
 }
 
 bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool bReadOnly) const
@@ -383,7 +658,8 @@ tagTavu_LogInfo CSqlLogManager::recordFromRow(const QSqlQuery& query)
 {
     tagTavu_LogInfo info;
     std::memset(&info, 0, sizeof info);
-    info.nReserved = query.value(0).toInt();
+    const qint64 id = query.value(0).toLongLong();
+    info.nReserved = id <= INT_MAX ? int(id) : -1;
     const QDateTime time = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
     info.nYear = time.date().year();
     info.nMonth = time.date().month();
@@ -401,6 +677,54 @@ tagTavu_LogInfo CSqlLogManager::recordFromRow(const QSqlQuery& query)
     return info;
 }
 
+bool CSqlLogManager::selectRange(QSqlDatabase& db, int logType, const QDateTime& begin, const QDateTime& end,
+                                 bool bSubFilter, int subType, qint64 nFrom, int pageSize,
+                                 const std::function<bool(const QSqlQuery&)>& onRow) const
+{
+    const char* table = tableName(logType);
+    const QString b = rangeBegin(begin);
+    const QString e = rangeEnd(end);
+    if (!table || b.isEmpty() || e.isEmpty())
+        return true;
+    qint64 low = 0;
+    qint64 high = 0;
+    if (!idBounds(db, table, b, e, m_lateId[logType].load(), &low, &high))
+        return true;
+    low = qMax(low, nFrom);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(walkSql(table, bSubFilter, pageSize >= 0))) {
+        qWarning() << Q_FUNC_INFO << query.lastError().text();
+        return false;
+    }
+    query.addBindValue(b);
+    query.addBindValue(e);
+    query.addBindValue(logType);
+    if (bSubFilter)
+        query.addBindValue(subType);
+    query.addBindValue(low);
+    query.addBindValue(high);
+    if (pageSize >= 0)
+        query.addBindValue(pageSize);
+    if (!query.exec()) {
+        qWarning() << Q_FUNC_INFO << query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        if (!onRow(query))
+            break;
+    }
+    return true;
+}
+
+QStringList CSqlLogManager::pageStatements(int logType, bool bSubFilter)
+{
+    const char* table = tableName(logType);
+    if (!table)
+        return QStringList();
+    return {lowBoundSql(table), highBoundSql(table), walkSql(table, bSubFilter, true)};
+}
+
 void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end, int logType, int subType,
                                   long device, int direction)
 {
@@ -410,13 +734,13 @@ void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end
     if (logType != m_nLastLogType) {
         m_nLastLogType = logType;
         m_nPageIndex = 0;
-        std::memset(m_firstIDs, 0, sizeof m_firstIDs);
-        std::memset(m_lastIDs, 0, sizeof m_lastIDs);
+        std::fill(std::begin(m_firstIDs), std::end(m_firstIDs), 0);
+        std::fill(std::begin(m_lastIDs), std::end(m_lastIDs), 0);
         direction = 0;
     } else if (direction == 0) {
         m_nPageIndex = 0;
-        std::memset(m_firstIDs, 0, sizeof m_firstIDs);
-        std::memset(m_lastIDs, 0, sizeof m_lastIDs);
+        std::fill(std::begin(m_firstIDs), std::end(m_firstIDs), 0);
+        std::fill(std::begin(m_lastIDs), std::end(m_lastIDs), 0);
     } else if (direction == 2) {
         if (m_nPageIndex + 1 < MaxPages) {
             ++m_nPageIndex;
@@ -437,59 +761,26 @@ void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end
     if (table && pageSize >= 0 && waitForInit()) {
         ScopedConnection conn(nextReaderName());
         if (openReader(conn.db(), conn.name(), true)) {
-            QString sql = QStringLiteral("select %1 from %2 where time >= :begin and time <= :end and LogType = :type")
-                              .arg(QLatin1String(kSelectColumns), QLatin1String(table));
+            const qint64 from = direction == 2 ? m_lastIDs[page] + 1 : (direction == 1 ? m_firstIDs[page] : 0);
+            // Alarm pages are not filtered by sub type.
             const bool bSubFilter = subType != 0 && logType != 1;
-            if (bSubFilter)
-                sql += QStringLiteral(" and SubLogType = :sub");
-            if (direction == 2)
-                sql += QStringLiteral(" and id > :bound");
-            else if (direction == 1)
-                sql += QStringLiteral(" and id >= :bound");
-            const int nLowest = direction == 2 ? m_lastIDs[page] + 1 : (direction == 1 ? m_firstIDs[page] : 0);
-            const bool bSkipToRange = rangeStartsLate(conn.db(), table, begin, end, nLowest);
-            if (bSkipToRange)
-                sql += QStringLiteral(" and id >= (select min(id) from %1 where time >= :begin2 and time <= :end2)")
-                           .arg(QLatin1String(table));
-            sql += QStringLiteral(" order by id limit :limit");
-
-            int nLastShown = 0;
-            {
-                QSqlQuery query(conn.db());
-                query.setForwardOnly(true);
-                query.prepare(sql);
-                query.bindValue(QStringLiteral(":begin"), rangeBegin(begin));
-                query.bindValue(QStringLiteral(":end"), rangeEnd(end));
-                query.bindValue(QStringLiteral(":type"), logType);
-                if (bSubFilter)
-                    query.bindValue(QStringLiteral(":sub"), subType);
-                if (direction == 2)
-                    query.bindValue(QStringLiteral(":bound"), m_lastIDs[page]);
-                else if (direction == 1)
-                    query.bindValue(QStringLiteral(":bound"), m_firstIDs[page]);
-                if (bSkipToRange) {
-                    query.bindValue(QStringLiteral(":begin2"), rangeBegin(begin));
-                    query.bindValue(QStringLiteral(":end2"), rangeEnd(end));
-                }
-                query.bindValue(QStringLiteral(":limit"), pageSize);
-                if (!query.exec())
-                    qWarning() << Q_FUNC_INFO << query.lastError().text();
-                while (query.next()) {
-                    const tagTavu_LogInfo info = recordFromRow(query);
-                    if (nSent == 0)
-                        m_firstIDs[page] = info.nReserved;
-                    m_lastIDs[page] = info.nReserved;
-                    nLastShown = info.nReserved;
-                    ++nSent;
-                    emit queryLogInfoResult(info);
-                }
-            }
+            qint64 lastShown = 0;
+            selectRange(conn.db(), logType, begin, end, bSubFilter, subType, from, pageSize, [&](const QSqlQuery& query) {
+                const qint64 id = query.value(0).toLongLong();
+                if (nSent == 0)
+                    m_firstIDs[page] = id;
+                m_lastIDs[page] = id;
+                lastShown = id;
+                ++nSent;
+                emit queryLogInfoResult(recordFromRow(query));
+                return true;
+            });
             // A full page reports one more when the table holds any row after the page's last
             // one, so that the page offers "next".
-            if (nSent == pageSize) {
+            if (nSent == pageSize && nSent > 0) {
                 QSqlQuery more(conn.db());
-                more.prepare(QStringLiteral("select id from %1 where id > :id limit 1").arg(QLatin1String(table)));
-                more.bindValue(QStringLiteral(":id"), nLastShown);
+                more.prepare(QStringLiteral("select id from %1 where id > ? limit 1").arg(QLatin1String(table)));
+                more.addBindValue(lastShown);
                 if (more.exec() && more.next())
                     nSent = pageSize + 1;
             }
@@ -501,33 +792,18 @@ void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end
 void CSqlLogManager::BackupLogInfo(QDateTime& begin, QDateTime& end, int logType, int subType, long device)
 {
     Q_UNUSED(device);
-    const char* table = tableName(logType);
-    if (table && waitForInit()) {
+    if (tableName(logType) && waitForInit()) {
         ScopedConnection conn(nextReaderName());
         if (openReader(conn.db(), conn.name(), true)) {
-            QString sql = QStringLiteral("select %1 from %2 where time >= :begin and time <= :end and LogType = :type")
-                              .arg(QLatin1String(kSelectColumns), QLatin1String(table));
             const bool bSubFilter = subType != 0;
-            if (bSubFilter) {
-                // The alarm page's sub-type list starts one above the stored values.
-                if (logType == 1)
-                    subType -= 1;
-                sql += QStringLiteral(" and SubLogType = :sub");
-            }
-            sql += QStringLiteral(" order by id");
-            QSqlQuery query(conn.db());
-            query.setForwardOnly(true);
-            query.prepare(sql);
-            query.bindValue(QStringLiteral(":begin"), rangeBegin(begin));
-            query.bindValue(QStringLiteral(":end"), rangeEnd(end));
-            query.bindValue(QStringLiteral(":type"), logType);
-            if (bSubFilter)
-                query.bindValue(QStringLiteral(":sub"), subType);
-            if (!query.exec())
-                qWarning() << Q_FUNC_INFO << query.lastError().text();
+            // The alarm page's sub-type list starts one above the stored values.
+            if (bSubFilter && logType == 1)
+                subType -= 1;
             int number = 0;
-            while (query.next())
+            selectRange(conn.db(), logType, begin, end, bSubFilter, subType, 0, -1, [&](const QSqlQuery& query) {
                 emit emitGetBackupLogInfo(recordFromRow(query), ++number);
+                return true;
+            });
         }
     }
     emit emitBackupFinish();
@@ -545,7 +821,7 @@ void CSqlLogManager::DeleteLogInfo()
 void CSqlLogManager::deleteOld(QSqlDatabase& db)
 {
     const int keep = m_nMaxSaveDays.load();
-    for (const char* table : {"operateLogInfo", "alarmLogInfo"}) {
+    for (const char* table : kTables) {
         QSqlQuery query(db);
         QDateTime first;
         QDateTime last;
@@ -557,11 +833,12 @@ void CSqlLogManager::deleteOld(QSqlDatabase& db)
             last = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
         query.finish();
         if (!first.isValid() || !last.isValid())
-            return; // an empty table ends the retention
+            continue; // an empty table has nothing to drop; the next one is still looked at
         const qint64 days = first.date().daysTo(last.date());
         if (days > keep) {
-            query.prepare(QStringLiteral("DELETE FROM %1 WHERE time < :time").arg(QLatin1String(table)));
-            query.bindValue(QStringLiteral(":time"), first.addDays(days - keep));
+            const QDateTime limit = first.addDays(days - keep);
+            query.prepare(QStringLiteral("DELETE FROM %1 WHERE time < ?").arg(QLatin1String(table)));
+            query.addBindValue(rangeBegin(limit));
             const bool bDone = query.exec();
             qDebug() << Q_FUNC_INFO << table << "retention of" << keep << "days:" << bDone;
         }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -14,16 +15,28 @@
 #include <vector>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // The client's own log: operations of the operator and accepted alarms, in the SQLite file
 // "logs.db" of the logged-in user's folder. Writers on any thread hand records to writeLog, which
-// only queues them; the manager's thread writes each drained batch in one transaction. Page queries,
-// exports and the retention run on the calling thread, each on a connection of its own.
+// only queues them and wakes the manager's thread; that thread writes everything queued in one
+// transaction. Page queries, exports and the retention run on the calling thread, each on a
+// connection of its own.
+//
+// Row ids are 64-bit. Pages follow the row ids; each page query walks an index in id order between
+// the lowest and the highest id that the time range can hold, so its cost does not grow with the
+// table. Those bounds come from the time index, which is exact as long as the times rise with the
+// ids; the manager keeps, per table, the highest id whose time is earlier than a row before it (a
+// clock set back), and below that id the bounds are not used.
 class CSqlLogManager : public QThread
 {
     Q_OBJECT
 public:
     enum { MaxPages = 128 };
+    // Entries waiting for the writer. A writer finding the queue full waits until the manager's
+    // thread has taken it over, so bursts are not lost; before the database is open (nobody logged
+    // in) nothing drains the queue and entries beyond this are refused.
+    enum { MaxQueued = 100000 };
 
     static CSqlLogManager* Instance();
     static void Uninstance();
@@ -32,8 +45,8 @@ public:
     static std::function<int(Tavu_UserInfo*)> s_fnGetCurrentUser;
 
     // Queues a copy of the record: 1 when queued, -1 when refused (the writer has stopped, or the
-    // queue is full). The manager exists from start-up, before anybody logs in: records queued before
-    // the user's database can be opened are written once it is.
+    // queue is full while no database is open). The manager exists from start-up, before anybody
+    // logs in: records queued before the user's database can be opened are written once it is.
     int writeLog(tagTavu_LogInfo info);
 
     // One page of rows of one table (logType 0 operations, 1 alarms). direction: 0 first page of a
@@ -49,8 +62,12 @@ public:
     // Keeps in each table the days counted back from its newest row.
     void DeleteLogInfo();
 
-    // Ends the writer thread (waits up to 2000 ms); records still queued are not written.
+    // Ends the writer thread (waits up to 2000 ms) after it has written what was queued before.
     void stop();
+
+    // The statements of a page query on one table: the look-ups of the lowest and the highest id of
+    // the time range, then the walk. Given out so that their query plans can be checked.
+    static QStringList pageStatements(int logType, bool bSubFilter);
 
     bool isOpen() const { return m_bOpen.load(); }
     QString databasePath() const;
@@ -58,10 +75,15 @@ public:
     void instertLog(tagTavu_LogInfo info);
 
 signals:
+    // One row of a page. nReserved carries the row id when it fits the record's 32-bit field, else -1;
+    // the page's first and last ids come whole with getQueryLogInfoNumResult.
     void queryLogInfoResult(Tavu_LogInfo info);
-    void getQueryLogInfoNumResult(int nPageIndex, int nCount, int nFirstID, int nLastID);
+    void getQueryLogInfoNumResult(int nPageIndex, int nCount, qint64 nFirstID, qint64 nLastID);
     void emitGetBackupLogInfo(Tavu_LogInfo info, int nNumber);
     void emitBackupFinish();
+    // The user's log database could not be used (damaged, or not a log database of this client): it
+    // was kept under strKeptAs and a new one started in its place. Emitted on the manager's thread.
+    void databaseReplaced(const QString& strKeptAs);
 
 protected:
     void run() override;
@@ -70,22 +92,34 @@ private:
     CSqlLogManager();
     ~CSqlLogManager() override;
 
+    enum class OpenResult { Open, Unusable, Failed };
+
     int initDB();
+    OpenResult openAt(const QString& path);
+    bool replaceDatabase(const QString& reason);
+    void closeWriter();
     bool waitForInit();
-    void writeBatch(QSqlDatabase& db, std::vector<tagTavu_LogInfo>& batch);
+    bool writeBatch(std::vector<tagTavu_LogInfo>& batch);
+    void loadTimeOrder(QSqlDatabase& db);
     void deleteOld(QSqlDatabase& db);
     // Opens a connection of the calling thread on the log database; false when it is not open.
     bool openReader(QSqlDatabase& db, const QString& strName, bool bReadOnly) const;
+    // Runs the select of one table in id order over the time range, from the id nFrom on, and hands
+    // each row to onRow until it returns false. pageSize < 0 reads every row.
+    bool selectRange(QSqlDatabase& db, int logType, const QDateTime& begin, const QDateTime& end, bool bSubFilter,
+                     int subType, qint64 nFrom, int pageSize,
+                     const std::function<bool(const QSqlQuery&)>& onRow) const;
 
-    static tagTavu_LogInfo recordFromRow(const class QSqlQuery& query);
+    static tagTavu_LogInfo recordFromRow(const QSqlQuery& query);
 
     std::atomic<bool> m_bOpen{false};
     std::atomic<bool> m_bStop{false};
-    enum { MaxQueued = 100000 };
     std::atomic<bool> m_bRetention{false};
 
     QMutex m_queueMutex;
-    QWaitCondition m_queueWake;
+    QWaitCondition m_queueWake; // the writer waits here for entries
+    QWaitCondition m_queueFree; // writers of a full queue wait here for the writer to take it
+    bool m_bWriterWaiting = false;
     std::vector<tagTavu_LogInfo> m_queue;
 
     std::atomic<int> m_nMaxSaveDays{30};
@@ -95,10 +129,17 @@ private:
     bool m_bInitDone = false;
     QString m_strDbPath;
 
+    // Per table (operations, alarms): the highest id whose time is earlier than the time of a row
+    // before it, read by page queries on other threads. Raised before the rows that move it are
+    // committed, so a reader never sees a value too low for the rows it can see.
+    std::atomic<qint64> m_lateId[2] = {{0}, {0}};
+    // The writer's own view: the latest time written to each table (ISO text).
+    QString m_maxTime[2];
+
     int m_nLastLogType = -1;
     int m_nPageIndex = 0;
-    int m_firstIDs[MaxPages] = {};
-    int m_lastIDs[MaxPages] = {};
+    qint64 m_firstIDs[MaxPages] = {};
+    qint64 m_lastIDs[MaxPages] = {};
 
     static CSqlLogManager* s_pInstance;
 };

@@ -7,14 +7,17 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/csqllogmanager.h"
 #include "models/cmodelmanager.h"
 #include "shell/savedpreview.h"
 #include "core/cstylemanager.h"
 #include "core/cuserfolder.h"
 #include "core/globaldata.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
@@ -50,10 +53,13 @@ QSplashScreen* makeSplash(const QString& strPicture, const QString& strMessage)
 
 } // namespace
 
-QRect CAppStartup::mainWindowGeometry(const QSize& minimum, const QSize& saved, const QSize& available)
+QRect CAppStartup::mainWindowGeometry(const QSize& minimumSize, const QSize& saved, const QSize& available)
 {
-    QSize size = saved;
-    if (size.width() == 0 || size.height() == 0) {
+    // The settings file may hold any size: the window fits the screen and a size that is not
+    // positive counts as none saved.
+    const QSize minimum = minimumSize.expandedTo(QSize(0, 0)).boundedTo(available.expandedTo(QSize(0, 0)));
+    QSize size = saved.boundedTo(available);
+    if (size.width() <= 0 || size.height() <= 0) {
         // 80 %, truncated; in integers so that no rounding of 0.8 takes a pixel off.
         size = QSize(available.width() * 4 / 5, available.height() * 4 / 5);
         if (size.width() < minimum.width() || size.height() < minimum.height())
@@ -75,13 +81,28 @@ QRect CAppStartup::availableGeometry(const QWidget* widget)
 
 void CAppStartup::placeMainWindow(QWidget* window)
 {
-    const QSize minimum = CMainIni::minimizeSize();
+    const QSize available = availableGeometry(window).size();
+    // A minimum larger than the screen would conflict with the maximum.
+    const QSize minimum = CMainIni::minimizeSize().expandedTo(QSize(0, 0)).boundedTo(available);
     const QSize saved = CMainIni::lastSize();
     window->setMinimumSize(minimum);
-    const QSize available = availableGeometry(window).size();
     const QRect geometry = mainWindowGeometry(minimum, saved, available);
     window->setMaximumSize(available);
     window->setGeometry(geometry);
+}
+
+void CAppStartup::watchLogDatabase()
+{
+    // The manager emits on its own thread; the message is shown on the GUI thread.
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::databaseReplaced, qApp,
+                     [](const QString& keptAs) { FancyMessageBox::showMessage(logDatabaseReplacedText(keptAs)); });
+}
+
+QString CAppStartup::logDatabaseReplacedText(const QString& strKeptAs)
+{
+    return QCoreApplication::translate("CAppStartup",
+                                       "The client log could not be read and was kept as %1. A new log was started.")
+        .arg(QDir::toNativeSeparators(strKeptAs));
 }
 
 bool CAppStartup::restartIfRequested(int exitCode, const QString& program)

@@ -21,10 +21,11 @@ public:
     // The exit code with which a page asks for the program to be started again after shutdown.
     static const int RestartExitCode = 799;
 
-    // The main window's rectangle: the saved size when both of its dimensions are nonzero, otherwise
-    // 80 % of the available size (each dimension truncated), replaced as a whole by the minimum size
-    // when either dimension is below it; placed at half the difference of the available size and its
-    // own, without the position of the available area.
+    // The main window's rectangle: the saved size when both of its dimensions are positive (cut to
+    // the available size), otherwise 80 % of the available size (each dimension truncated), replaced
+    // as a whole by the minimum size (cut to the available size) when either dimension is below it;
+    // placed at half the difference of the available size and its own, without the position of the
+    // available area.
     static QRect mainWindowGeometry(const QSize& minimum, const QSize& saved, const QSize& available);
 
     // The available area of the screen that holds the widget; defaults to the desktop's.
@@ -42,6 +43,11 @@ public:
     // Start-up steps 2 to 9: application name, translators, sound folder, plug-in path, cursor, skin,
     // window icon, style sheet and font.
     static void prepareApplication();
+    // Tells the operator when the log database had to be replaced (it was damaged or of another
+    // layout): one message each time, naming where the old file was kept. Connected before the
+    // login, since the database is opened for the user who logs in.
+    static void watchLogDatabase();
+    static QString logDatabaseReplacedText(const QString& strKeptAs);
     // The logged-in user's folder, or an empty text when the name cannot name a folder.
     static QString userFolder(const QString& userName);
     // The per-user "Monitor/ResumePreview" switch (false without a user).

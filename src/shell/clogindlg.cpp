@@ -17,25 +17,12 @@
 #include <QPropertyAnimation>
 #include <QUrl>
 
-#include <vector>
 
 QStringList CLoginDlg::s_accountTypeNames;
 
 namespace {
 constexpr int kAccountTypeCount = 4;
 constexpr int kCloudAccount = 1;
-// Room for a remembered password: 32 characters of up to three bytes each and a terminator.
-constexpr int kPasswordBuffer = 256;
-
-// The password as upper-case hex text of its cipher (an empty text stays empty).
-QString encipherPassword(const QString& strPassword)
-{
-    const QByteArray plain = strPassword.toLocal8Bit();
-    // The cipher pads to whole blocks of 8 bytes and always adds at least one zero byte.
-    std::vector<char> out(size_t(2 * ((plain.size() & ~7) + 8) + 1), '\0');
-    EncryptStringEX(plain.constData(), out.data());
-    return QString::fromLatin1(out.data());
-}
 } // namespace
 
 CLoginDlg::CLoginDlg(QWidget* parent)
@@ -104,10 +91,9 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     ui->UserName->setText(saved.strUserName);
     ui->isSaveBtn->setChecked(CMainIni::isSavePassword());
     if (CMainIni::isSavePassword() && !saved.strPassword.isEmpty()) {
-        char plain[kPasswordBuffer] = {};
-        const QByteArray cipher = saved.strPassword.toLatin1();
-        if (DecryptStringEX(cipher.constData(), plain, kPasswordBuffer))
-            ui->Password->setText(QString::fromLocal8Bit(plain));
+        QString password;
+        if (DecryptRememberedPassword(saved.strPassword, password))
+            ui->Password->setText(password);
     }
 
     const int mask = CGlobalLogic::Instance()->getPlatformCap();
@@ -196,7 +182,7 @@ bool CLoginDlg::onAccept()
 
     if (isVisible()) {
         const bool remember = ui->isSaveBtn->isChecked();
-        const QString stored = remember ? encipherPassword(password) : QString();
+        const QString stored = remember ? EncryptRememberedPassword(password) : QString();
         CMainIni::setUser(user, stored, type);
         CMainIni::setSavePassword(remember);
         CGlobalData::_User = user;
@@ -204,10 +190,19 @@ bool CLoginDlg::onAccept()
         QDialog::accept();
     } else {
         // The automatic login keeps the remembered login as it is, but the rest of the run (the
-        // user's folder, the log entries) must know who is logged in.
+        // user's folder, the log entries) must know who is logged in. A password remembered under
+        // the built-in key by an older version moves to the installation's own key now.
         sUserinfo saved;
         CMainIni::currentUser(saved);
-        CMainIni::setUser(user, saved.strPassword, type);
+        QString stored = saved.strPassword;
+        QString remembered;
+        bool bOldForm = false;
+        if (DecryptRememberedPassword(stored, remembered, &bOldForm) && bOldForm && remembered == password) {
+            const QString fresh = EncryptRememberedPassword(password);
+            if (!fresh.isEmpty())
+                stored = fresh;
+        }
+        CMainIni::setUser(user, stored, type);
         CGlobalData::_User = user;
     }
     return true;

@@ -137,6 +137,131 @@ private slots:
         QCOMPARE(CMainIni::lastSize(), QSize(1234, 567));
     }
 
+    // Whatever the file holds, the sizes are whole and fit: no undefined conversion, no negative size.
+    void hostileWindowSizes_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("minimumWidth");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("expectedLast");
+        QTest::addColumn<QSize>("expectedMinimum");
+        const QSize screen(1920, 1080);
+        QTest::newRow("huge") << "1e300" << "1080" << screen << QSize(1920, 1080) << QSize(1080, 720);
+        QTest::newRow("huge, no screen") << "1e300" << "1080" << QSize() << QSize(16777215, 700) << QSize(1080, 720);
+        QTest::newRow("negative") << "-500" << "-5" << screen << QSize(0, 700) << QSize(0, 720);
+        QTest::newRow("not a number") << "wide" << "nan" << screen << QSize(0, 700) << QSize(0, 720);
+        QTest::newRow("infinite") << "inf" << "1e20" << QSize() << QSize(0, 700) << QSize(16777215, 720);
+        QTest::newRow("fraction") << "1300.9" << "1080" << screen << QSize(1300, 700) << QSize(1080, 720);
+    }
+    void hostileWindowSizes()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, minimumWidth);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, expectedLast);
+        QFETCH(QSize, expectedMinimum);
+        CMainIni::setAvailableScreenSize(screen);
+        loadWith({{"GUI/width", width}, {"GUI/height", 700}, {"GUI/minimizewidth", minimumWidth}});
+        QCOMPARE(CMainIni::lastSize(), expectedLast);
+        QCOMPARE(CMainIni::minimizeSize(), expectedMinimum);
+    }
+
+    // A new installation gets a random key of its own, in a file only its user can read.
+    void installationKey()
+    {
+        const int groupAndOthers = 0x0077;
+        QVERIFY(CMainIni::installationKey(false).isEmpty());
+        QVERIFY(!QFile::exists(CMainIni::installationKeyFile()));
+        const QByteArray key = CMainIni::installationKey(true);
+        QCOMPARE(key.size(), 16);
+        QVERIFY(key != CMainIni::defaultPasswordCipherKey());
+        QCOMPARE(CMainIni::installationKey(true), key);
+        QCOMPARE(CMainIni::installationKey(false), key);
+        QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
+
+        // Another installation, another key.
+        QTemporaryDir other;
+        CAppFolder::setPath(other.path());
+        const QByteArray otherKey = CMainIni::installationKey(true);
+        QCOMPARE(otherKey.size(), 16);
+        QVERIFY(otherKey != key);
+
+        // A key file left readable by others is made the user's alone when read.
+        QVERIFY(QFile::setPermissions(CMainIni::installationKeyFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        QCOMPARE(CMainIni::installationKey(false), otherKey);
+        QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
+
+        // A damaged key file is not used; a new key replaces it when one is needed.
+        QFile f(CMainIni::installationKeyFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not hex\n");
+        f.close();
+        QVERIFY(CMainIni::installationKey(false).isEmpty());
+        const QByteArray replaced = CMainIni::installationKey(true);
+        QCOMPARE(replaced.size(), 16);
+        QCOMPARE(CMainIni::installationKey(false), replaced);
+        QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
+        CAppFolder::setPath(m_dir->path());
+    }
+
+    // The remembered password: new values under the installation key, values of older versions
+    // still read; a value whose key file is gone is not readable.
+    void rememberedPasswordForms()
+    {
+        const QString fresh = EncryptRememberedPassword(QStringLiteral("s3cret"));
+        QVERIFY(fresh.startsWith("k1:"));
+        QString plain;
+        bool oldForm = true;
+        QVERIFY(DecryptRememberedPassword(fresh, plain, &oldForm));
+        QCOMPARE(plain, QStringLiteral("s3cret"));
+        QVERIFY(!oldForm);
+        // The built-in key does not read it.
+        QVERIFY(!DecryptPasswordText(fresh.mid(3), plain) || plain != QStringLiteral("s3cret"));
+
+        const QString older = EncryptPasswordText(QStringLiteral("s3cret"));
+        QVERIFY(DecryptRememberedPassword(older, plain, &oldForm));
+        QCOMPARE(plain, QStringLiteral("s3cret"));
+        QVERIFY(oldForm);
+
+        QVERIFY(DecryptRememberedPassword(QString(), plain, &oldForm));
+        QVERIFY(plain.isEmpty());
+        QVERIFY(!oldForm);
+
+        QVERIFY(QFile::remove(CMainIni::installationKeyFile()));
+        QVERIFY(!DecryptRememberedPassword(fresh, plain));
+        QVERIFY(!QFile::exists(CMainIni::installationKeyFile())); // reading makes no key
+    }
+
+    // The settings file that keeps the remembered password is the user's alone, also after other
+    // writers of the same file and the shutdown's save.
+    void fileWithPasswordIsUserOnly()
+    {
+        const int groupAndOthers = 0x0077;
+        {
+            QSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue("GUI/theme", "default");
+        }
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::permissions(iniPath()) | QFileDevice::ReadOther |
+                                                     QFileDevice::ReadGroup));
+        CMainIni::initData();
+        QVERIFY(QFile::permissions(iniPath()) & QFileDevice::ReadOther); // nothing secret in it yet
+        CMainIni::setUser("admin", EncryptRememberedPassword("admin"), 0);
+        QCOMPARE(int(QFile::permissions(iniPath()) & groupAndOthers), 0);
+        {
+            QSettings page(iniPath(), QSettings::IniFormat);
+            page.setValue("Gui/AutoStartTour", true);
+        }
+        CMainIni::saveData();
+        QCOMPARE(int(QFile::permissions(iniPath()) & groupAndOthers), 0);
+        QVERIFY(QSettings(iniPath(), QSettings::IniFormat).value("Login/password").toString().startsWith("k1:"));
+
+        // A file of an older version that holds a password is made the user's alone at load.
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::permissions(iniPath()) | QFileDevice::ReadOther));
+        CMainIni::initData();
+        QCOMPARE(int(QFile::permissions(iniPath()) & groupAndOthers), 0);
+    }
+
     void saveDataWritesExactlyItsSubset()
     {
         QTemporaryDir sounds;

@@ -4,6 +4,9 @@
 #include "core/csqllogmanager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QThread>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -42,7 +46,8 @@ const QDateTime kBase(QDate(2024, 3, 1), QTime(10, 0, 0));
 
 struct Page {
     QList<tagTavu_LogInfo> rows;
-    int index = -1, count = -1, first = -1, last = -1;
+    int index = -1, count = -1;
+    qint64 first = -1, last = -1;
 };
 
 } // namespace
@@ -112,7 +117,7 @@ class TestSqlLogManager : public QObject
         Page page;
         auto c1 = connect(mgr(), &CSqlLogManager::queryLogInfoResult, this,
                           [&](Tavu_LogInfo info) { page.rows << info; });
-        auto c2 = connect(mgr(), &CSqlLogManager::getQueryLogInfoNumResult, this, [&](int i, int n, int f, int l) {
+        auto c2 = connect(mgr(), &CSqlLogManager::getQueryLogInfoNumResult, this, [&](int i, int n, qint64 f, qint64 l) {
             page.index = i;
             page.count = n;
             page.first = f;
@@ -180,7 +185,7 @@ private slots:
         QCOMPARE(QByteArray(r.szInfo), longInfo);
         QCOMPARE(QByteArray(r.szUserName), QByteArray("alice"));
         QCOMPARE(QDateTime(QDate(r.nYear, r.nMonth, r.nDay), QTime(r.nHour, r.nMinute, r.nSecond)), kBase);
-        QCOMPARE(r.nReserved, op.first); // the row number
+        QCOMPARE(qint64(r.nReserved), op.first); // the row number
         QCOMPARE(r.nAlarmState, 0);
         QCOMPARE(op.count, 1);
 
@@ -234,8 +239,8 @@ private slots:
         QDateTime b = kBase, e = kBase.addSecs(9);
         Page p = query(128, b, e, 0, 0, 0);
         QCOMPARE(p.rows.size(), 11);
-        QCOMPARE(p.first, 3);
-        QCOMPARE(p.last, 60);
+        QCOMPARE(p.first, qint64(3));
+        QCOMPARE(p.last, qint64(60));
         Page small = query(4, b, e, 0, 0, 0);
         QCOMPARE(small.rows.first().nReserved, 3);
         QCOMPARE(small.count, 5);
@@ -256,8 +261,8 @@ private slots:
         QCOMPARE(p0.rows.size(), 128);
         QCOMPARE(p0.count, 129);
         QCOMPARE(p0.index, 0);
-        QCOMPARE(p0.first, 1);
-        QCOMPARE(p0.last, 128);
+        QCOMPARE(p0.first, qint64(1));
+        QCOMPARE(p0.last, qint64(128));
 
         Page p1 = query(128, b, e, 0, 0, 2);
         QCOMPARE(p1.index, 1);
@@ -442,25 +447,293 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2, 5000);
     }
 
+    void retentionKeepsTheNewestDays_data()
+    {
+        QTest::addColumn<int>("operationDays"); // rows on days 0 .. n - 1 (none for 0)
+        QTest::addColumn<int>("alarmDays");
+        QTest::addColumn<int>("operationsKept");
+        QTest::addColumn<int>("alarmsKept");
+        QTest::newRow("both tables") << 41 << 41 << 31 << 31;
+        QTest::newRow("no operations, alarms still cut") << 0 << 41 << 0 << 31;
+        QTest::newRow("no alarms") << 41 << 0 << 31 << 0;
+        QTest::newRow("alarms within the days") << 41 << 20 << 31 << 20;
+    }
+
     void retentionKeepsTheNewestDays()
     {
+        QFETCH(int, operationDays);
+        QFETCH(int, alarmDays);
+        QFETCH(int, operationsKept);
+        QFETCH(int, alarmsKept);
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         QList<tagTavu_LogInfo> entries;
-        for (int day = 0; day <= 40; ++day) {
+        for (int day = 0; day < operationDays; ++day)
             entries << makeEntry(0, 1, kBase.addDays(day));
+        for (int day = 0; day < alarmDays; ++day)
             entries << makeEntry(1, 1, kBase.addDays(day));
-        }
         writeAll(entries);
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 41, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 41, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), operationDays, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), alarmDays, 5000);
         // 40 days from the first to the last row, 30 to keep: the rows before day 10 go.
         mgr()->SetLogMaxSaveDays(30);
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 31, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 31, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), alarmsKept, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), operationsKept, 5000);
         mgr()->SetLogMaxSaveDays(60);
         mgr()->DeleteLogInfo();
-        QCOMPARE(rowCount("operateLogInfo"), 31);
+        QCOMPARE(rowCount("operateLogInfo"), operationsKept);
+        QCOMPARE(rowCount("alarmLogInfo"), alarmsKept);
+    }
+
+    void idsBeyond32Bits()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        // The next row ids run from 2^31 - 100 upwards.
+        const qint64 start = (qint64(1) << 31) - 100;
+        execSql(QStringLiteral("insert into sqlite_sequence(name, seq) values('operateLogInfo', %1)").arg(start - 1));
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 300; ++i)
+            entries << makeEntry(0, 2, kBase.addSecs(i));
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 300, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+
+        Page p0 = query(128, b, e, 0, 0, 0);
+        QCOMPARE(p0.count, 129);
+        QCOMPARE(p0.first, start);
+        QCOMPARE(p0.last, start + 127);
+        QCOMPARE(p0.rows.first().nReserved, int(start));
+        QCOMPARE(p0.rows.last().nReserved, -1); // beyond the record's 32-bit field
+        Page p1 = query(128, b, e, 0, 0, 2);
+        QCOMPARE(p1.rows.size(), 128);
+        QCOMPARE(p1.first, start + 128);
+        QCOMPARE(p1.rows.first().nSecond, 128 % 60);
+        Page p2 = query(128, b, e, 0, 0, 2);
+        QCOMPARE(p2.count, 44);
+        QCOMPARE(p2.last, start + 299);
+        Page back = query(128, b, e, 0, 0, 1);
+        QCOMPARE(back.first, start + 128);
+        QCOMPARE(back.count, 129);
+        // A sub-type filter and an export reach the same rows.
+        QCOMPARE(query(128, b, e, 0, 2, 0).last, start + 127);
+        bool finished = false;
+        QCOMPARE(backup(b, e, 0, 2, &finished).size(), 300);
+    }
+
+    void pagePlansWalkInIdOrder_data()
+    {
+        QTest::addColumn<int>("logType");
+        QTest::addColumn<bool>("subFilter");
+        QTest::addColumn<QString>("walk"); // how the walk must read its table
+        QTest::newRow("operations") << 0 << false << "USING INTEGER PRIMARY KEY";
+        QTest::newRow("operations of one sub type") << 0 << true << "USING INDEX operateLogInfo_type";
+        QTest::newRow("alarms") << 1 << false << "USING INTEGER PRIMARY KEY";
+        QTest::newRow("alarms of one sub type") << 1 << true << "USING INDEX alarmLogInfo_type";
+    }
+
+    void pagePlansWalkInIdOrder()
+    {
+        QFETCH(int, logType);
+        QFETCH(bool, subFilter);
+        QFETCH(QString, walk);
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        const QStringList statements = CSqlLogManager::pageStatements(logType, subFilter);
+        QCOMPARE(statements.size(), 3);
+        const QString table = logType == 0 ? "operateLogInfo" : "alarmLogInfo";
+        const QStringList expected = {"USING COVERING INDEX " + table + "_time",
+                                      "USING COVERING INDEX " + table + "_time", walk};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_plan");
+            db.setDatabaseName(mgr()->databasePath());
+            QVERIFY(db.open());
+            for (int i = 0; i < statements.size(); ++i) {
+                QSqlQuery q(db);
+                QVERIFY(q.prepare("explain query plan " + statements[i]));
+                for (int n = statements[i].count('?'); n > 0; --n)
+                    q.addBindValue(0);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+                QString plan;
+                while (q.next())
+                    plan += q.value(3).toString() + '\n';
+                // Read in the page's order and stopped at its end: never collected and sorted.
+                QVERIFY2(!plan.contains("TEMP B-TREE"), qPrintable(statements[i] + '\n' + plan));
+                QVERIFY2(plan.contains(expected[i]), qPrintable(statements[i] + '\n' + plan));
+                QVERIFY2(!plan.contains("SCAN"), qPrintable(statements[i] + '\n' + plan));
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_plan");
+    }
+
+    // Rows whose time is earlier than a row before them (the clock was set back) are still found,
+    // also after the database is opened again and when the bookkeeping of such rows was lost.
+    void clockSetBack_data()
+    {
+        QTest::addColumn<QList<int>>("seconds"); // entry times in seconds from kBase, in writing order
+        QTest::addColumn<QList<int>>("expected"); // ids of the rows of [kBase, kBase + 9 s]
+        QTest::addColumn<bool>("forgetBook");
+        const int day = 86400;
+        const QList<int> early = {-day, -day + 1, 5, -day + 2, 0, 1, 2, 12, 13};
+        const QList<int> late = {-day, 0, 1, 2, day, day + 1, 3, day + 2, -day};
+        QTest::newRow("set back into the range, before it") << early << QList<int>{3, 5, 6, 7} << false;
+        QTest::newRow("set back into the range, after it") << late << QList<int>{2, 3, 4, 7} << false;
+        QTest::newRow("book lost") << late << QList<int>{2, 3, 4, 7} << true;
+        QTest::newRow("bounded after a late row") << QList<int>{-day, 3, 0, 4, 6, 20, 30} << QList<int>{2, 3, 4, 5}
+                                                  << false;
+        QTest::newRow("in order") << QList<int>{-5, 0, 4, 9, 10} << QList<int>{2, 3, 4} << false;
+    }
+
+    void clockSetBack()
+    {
+        QFETCH(QList<int>, seconds);
+        QFETCH(QList<int>, expected);
+        QFETCH(bool, forgetBook);
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        for (int s : seconds)
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(s))), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), seconds.size(), 5000);
+
+        auto ids = [this](int pageSize, int sub) {
+            QList<int> out;
+            QDateTime b = kBase, e = kBase.addSecs(9);
+            for (Page p = query(pageSize, b, e, 0, sub, 0);; p = query(pageSize, b, e, 0, sub, 2)) {
+                for (const auto& r : p.rows)
+                    out << r.nReserved;
+                if (p.count <= pageSize)
+                    break;
+            }
+            return out;
+        };
+        QCOMPARE(ids(128, 0), expected);
+        QCOMPARE(ids(2, 1), expected);
+
+        if (forgetBook)
+            execSql("delete from logTimeOrder");
+        CSqlLogManager::Uninstance();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(ids(128, 0), expected);
+        bool finished = false;
+        QDateTime b = kBase, e = kBase.addSecs(9);
+        QCOMPARE(backup(b, e, 0, 0, &finished).size(), expected.size());
+    }
+
+    void unusableDatabaseIsReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("another layout") << "layout";
+        QTest::newRow("damaged while open") << "damaged later";
+    }
+
+    void unusableDatabaseIsReplaced()
+    {
+        QFETCH(QString, kind);
+        const QString folder = m_dir->path() + "/data/users/alice";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/logs.db";
+        QByteArray original;
+        if (kind == "garbage") {
+            original = QByteArray(8192, '\x5a');
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        } else if (kind == "layout") {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_layout");
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec("create table operateLogInfo(id integer primary key, what text)"));
+                QVERIFY(q.exec("insert into operateLogInfo(what) values('keep me')"));
+            }
+            QSqlDatabase::removeDatabase("tst_layout");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            original = f.readAll();
+        }
+
+        // Nobody logged in yet: the spy listens before the database is first opened.
+        m_loginType = 2;
+        startManager();
+        QSignalSpy replaced(mgr(), &CSqlLogManager::databaseReplaced);
+        m_loginType = 0;
+        if (kind == "damaged later") {
+            writeAll({makeEntry(0, 1, kBase)});
+            QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 1, 5000);
+            QCOMPARE(replaced.count(), 0);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            original = QByteArray(int(f.size()), '\x5a');
+            f.write(original);
+        }
+
+        // Logging goes on in a new database at the same place.
+        writeAll({makeEntry(0, 1, kBase.addSecs(1)), makeEntry(1, 1, kBase.addSecs(2))});
+        QTRY_COMPARE_WITH_TIMEOUT(replaced.count(), 1, 5000);
+        QVERIFY(mgr()->isOpen());
+        QCOMPARE(mgr()->databasePath(), path);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), 1, 5000);
+        QDateTime b = kBase, e = kBase.addDays(1);
+        QCOMPARE(query(128, b, e, 0, 0, 0).rows.size(), 1);
+
+        // The unusable file is kept whole, beside the new one, with the time in its name.
+        const QString keptAs = replaced.first().first().toString();
+        QCOMPARE(QFileInfo(keptAs).path(), folder);
+        QVERIFY2(QFileInfo(keptAs).fileName().contains(QDate::currentDate().toString("yyyyMMdd")), qPrintable(keptAs));
+        QFile kept(keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), original);
+
+        // Told once: more entries do not report it again.
+        writeAll({makeEntry(0, 1, kBase.addSecs(3))});
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2, 5000);
+        QCOMPARE(replaced.count(), 1);
+    }
+
+    void burstBeyondTheQueueIsKept()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        // Two writers hand over more than the queue holds, faster than the rows can be written.
+        const int each = CSqlLogManager::MaxQueued * 3 / 5;
+        std::atomic<int> refused{0};
+        auto burst = [&](int type) {
+            const tagTavu_LogInfo entry = makeEntry(type, 1, kBase);
+            for (int i = 0; i < each; ++i)
+                if (mgr()->writeLog(entry) != 1)
+                    ++refused;
+        };
+        std::thread a(burst, 0);
+        std::thread b(burst, 1);
+        a.join();
+        b.join();
+        QCOMPARE(refused.load(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), each, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), each, 60000);
+    }
+
+    void newEntryWakesTheWriter()
+    {
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        // The time from writeLog to the row being readable, with the writer idle before each entry.
+        QList<qint64> latencies;
+        for (int i = 1; i <= 7; ++i) {
+            QTest::qWait(30);
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(i))), 1);
+            while (rowCount("operateLogInfo") < i && timer.elapsed() < 5000)
+                QThread::msleep(1);
+            latencies << timer.elapsed();
+        }
+        std::sort(latencies.begin(), latencies.end());
+        // A writer that only looked at the queue every 200 ms would take about that long.
+        QVERIFY2(latencies[3] < 120, qPrintable(QString::number(latencies[3])));
     }
 
     void queriesFromAnotherThreadWhileWriting()

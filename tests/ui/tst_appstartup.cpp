@@ -6,11 +6,15 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
+#include "core/csqllogmanager.h"
+#include "widgets/fancymessagebox.h"
 #include "core/cuserfolder.h"
 
 #include "TavuTestControl.h"
 
 #include <QDir>
+#include <climits>
+#include <thread>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -65,6 +69,16 @@ private slots:
             << QSize(1080, 720) << QSize(1300, 800) << QSize(1920, 1080) << QRect(310, 140, 1300, 800);
         QTest::newRow("saved size with zero height is not a size")
             << QSize(1080, 720) << QSize(1300, 0) << QSize(1920, 1080) << QRect(192, 108, 1536, 864);
+        QTest::newRow("saved wider than the screen") << QSize(1080, 720) << QSize(5000, 700) << QSize(1920, 1080)
+                                                     << QRect(0, 190, 1920, 700);
+        QTest::newRow("saved huge") << QSize(1080, 720) << QSize(INT_MAX, INT_MAX) << QSize(1920, 1080)
+                                    << QRect(0, 0, 1920, 1080);
+        QTest::newRow("saved negative is not a size")
+            << QSize(1080, 720) << QSize(-1300, 800) << QSize(1920, 1080) << QRect(192, 108, 1536, 864);
+        QTest::newRow("minimum larger than the screen")
+            << QSize(4000, 3000) << QSize(0, 0) << QSize(1920, 1080) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("negative minimum") << QSize(-10, -10) << QSize(0, 0) << QSize(1000, 500)
+                                          << QRect(100, 50, 800, 400);
         QTest::newRow("odd difference truncates")
             << QSize(10, 10) << QSize(101, 51) << QSize(200, 100) << QRect(49, 24, 101, 51);
     }
@@ -89,6 +103,37 @@ private slots:
         QCOMPARE(window.maximumSize(), QSize(1920, 1080));
         QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
         QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));
+    }
+
+    // Sizes from the settings file larger than a small screen: the window fits it, its minimum
+    // never exceeds its maximum.
+    void placementFitsASmallScreen()
+    {
+        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(0, 0, 800, 600); };
+        const QSize minimum = CMainIni::minimizeSize();
+        CMainIni::_minimizeSize = QSize(4000, 500);
+        CMainIni::_lastSize = QSize(5000, 5000);
+        QWidget window;
+        CAppStartup::placeMainWindow(&window);
+        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CMainIni::_minimizeSize = minimum;
+        CMainIni::_lastSize = QSize(0, 0);
+        QCOMPARE(window.minimumSize(), QSize(800, 500));
+        QCOMPARE(window.maximumSize(), QSize(800, 600));
+        QCOMPARE(window.geometry(), QRect(0, 0, 800, 600));
+    }
+
+    // The log manager reports a replaced database from its own thread; the operator reads it once.
+    void logDatabaseReplacedIsShown()
+    {
+        CAppStartup::watchLogDatabase();
+        FancyMessageBox::Instance()->setText(QString());
+        std::thread writer([] { emit CSqlLogManager::Instance()->databaseReplaced("/x/logs-damaged-20260101-120000.db"); });
+        writer.join();
+        QTRY_COMPARE(FancyMessageBox::Instance()->text(),
+                     CAppStartup::logDatabaseReplacedText("/x/logs-damaged-20260101-120000.db"));
+        QVERIFY(FancyMessageBox::Instance()->text().contains("logs-damaged-20260101-120000.db"));
+        CSqlLogManager::Uninstance();
     }
 
     void restart_data()

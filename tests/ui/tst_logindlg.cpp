@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -107,21 +108,27 @@ private slots:
     }
 
     // The automatic login runs on the hidden dialog: it sets the current user and keeps the
-    // remembered login as it was.
+    // remembered login; a password an older version kept under the built-in key moves to the
+    // installation's own key.
     void autoLogin_data()
     {
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("oldForm");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
-        QTest::newRow("succeeds") << "admin" << true << QString();
-        QTest::newRow("wrong password") << "nimda" << false << "Invalid Password";
+        QTest::newRow("succeeds") << "admin" << false << true << QString();
+        QTest::newRow("succeeds, older form") << "admin" << true << true << QString();
+        QTest::newRow("wrong password") << "nimda" << false << false << "Invalid Password";
+        QTest::newRow("wrong password, older form") << "nimda" << true << false << "Invalid Password";
     }
     void autoLogin()
     {
         QFETCH(QString, password);
+        QFETCH(bool, oldForm);
         QFETCH(bool, ok);
         QFETCH(QString, message);
-        remember(password);
+        CMainIni::setUser("admin", oldForm ? EncryptPasswordText(password) : EncryptRememberedPassword(password), 0);
+        CMainIni::setSavePassword(true);
         const QString stored = iniValue("Login/password");
         CLoginDlg dlg;
         QCOMPARE(passwordField(dlg)->text(), password);
@@ -130,12 +137,22 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(toast(), message);
         QCOMPARE(CGlobalData::_User, ok ? QString("admin") : QString());
-        QCOMPARE(iniValue("Login/password"), stored);
         QCOMPARE(iniValue("Login/savepassword"), QString("true"));
+        const QString after = iniValue("Login/password");
+        if (ok && oldForm) {
+            QVERIFY(after.startsWith("k1:"));
+            QString plain;
+            bool bOld = true;
+            QVERIFY(DecryptRememberedPassword(after, plain, &bOld));
+            QVERIFY(!bOld);
+            QCOMPARE(plain, password);
+        } else {
+            QCOMPARE(after, stored);
+        }
         sUserinfo current;
         CMainIni::currentUser(current);
         QCOMPARE(current.strUserName, QString("admin"));
-        QCOMPARE(current.strPassword, stored);
+        QCOMPARE(current.strPassword, after);
     }
 
     // A login from the shown dialog remembers the password only enciphered, and only when asked.
@@ -167,11 +184,16 @@ private slots:
             QVERIFY(stored.isEmpty());
             return;
         }
+        // Under the installation's own key, which only the user can read; not under the built-in one.
         QVERIFY(!stored.contains("admin"));
-        QVERIFY(QRegExp("[0-9A-F]+").exactMatch(stored));
+        QVERIFY(QRegExp("k1:[0-9A-F]+").exactMatch(stored));
         QString plain;
-        QVERIFY(DecryptPasswordText(stored, plain));
+        QVERIFY(!DecryptPasswordText(stored.mid(3), plain) || plain != "admin");
+        QVERIFY(DecryptRememberedPassword(stored, plain));
         QCOMPARE(plain, QString("admin"));
+        const int groupAndOthers = 0x0077;
+        QCOMPARE(int(QFile::permissions(CMainIni::installationKeyFile()) & groupAndOthers), 0);
+        QCOMPARE(int(QFile::permissions(m_dir.path() + "/config.ini") & groupAndOthers), 0);
 
         CLoginDlg next;
         QCOMPARE(passwordField(next)->text(), QString("admin"));
