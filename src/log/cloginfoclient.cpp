@@ -320,6 +320,13 @@ void CLogInfoClient::ongetQueryLogInfoNumResult(int nPageIndex, int nCount, qint
         return;
     if (nCount == 0)
         FancyMessageBox::showMessage(tr("No logs"));
+    const QPair<bool, bool> state = pagingState(nPageIndex, nCount);
+    m_pPreviousBtn->setEnabled(state.first);
+    m_pNextBtn->setEnabled(state.second);
+}
+
+QPair<bool, bool> CLogInfoClient::pagingState(int nPageIndex, int nCount)
+{
     bool bPrevious = false;
     bool bNext = false;
     if (nPageIndex == 0) {
@@ -332,8 +339,7 @@ void CLogInfoClient::ongetQueryLogInfoNumResult(int nPageIndex, int nCount, qint
     // no further page.
     if (nPageIndex >= CSqlLogManager::MaxPages - 1)
         bNext = false;
-    m_pPreviousBtn->setEnabled(bPrevious);
-    m_pNextBtn->setEnabled(bNext);
+    return qMakePair(bPrevious, bNext);
 }
 
 void CLogInfoClient::onBtnBackup()

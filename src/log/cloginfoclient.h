@@ -3,6 +3,7 @@
 #include "TavuClient.h"
 #include "core/tavumetatypes.h"
 
+#include <QPair>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,8 @@ public:
     // The CSV fields of one entry; nNumber is its running number in the export.
     static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber);
     static QStringList csvHeader();
+    // Whether "Previous Page" and "Next Page" are offered after a page answer of the database.
+    static QPair<bool, bool> pagingState(int nPageIndex, int nCount);
 
     QTableView* table() const { return m_pTable; }
     QStandardItemModel* model() const { return m_pModel; }
