@@ -10,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // The registry makes this page for function 9.
@@ -50,10 +53,20 @@ void CLogInfoWidget::getDeviceInfo()
 {
     m_devices.clear();
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    Tavu_DeviceInfo device;
-    for (int r = logic->GetFirstDeviceInfo(&device, 1); r != 0; r = logic->GetNextDeviceInfo(&device, 1)) {
-        if (device.lOnline > 0 && !m_devices.contains(device.lDeviceID))
-            m_devices.insert(device.lDeviceID, CRecordText::read(device.szDevName));
+    // Every group of the device list, the default one included: a device's log can be read
+    // whichever group it is filed in.
+    std::vector<Tavu_DeviceGroupInfo> groups(128);
+    std::memset(groups.data(), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
+    int count = int(groups.size());
+    logic->getGroupList(groups.data(), &count);
+    count = qBound(0, count, int(groups.size()));
+    for (int g = 0; g < count; ++g) {
+        const long group = groups[size_t(g)].lGroupID;
+        Tavu_DeviceInfo device;
+        for (int r = logic->GetFirstDeviceInfo(&device, group); r != 0; r = logic->GetNextDeviceInfo(&device, group)) {
+            if (device.lOnline > 0 && !m_devices.contains(device.lDeviceID))
+                m_devices.insert(device.lDeviceID, CRecordText::read(device.szDevName));
+        }
     }
 }
 

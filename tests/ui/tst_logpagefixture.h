@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
@@ -73,6 +74,7 @@ inline void stopSite()
 {
     settle();
     CFuncWidgetManager::Uninstance();
+    CAppVersionInfo::Uninstance();
     CModelManager::Uninstance();
     CGlobalLogic::Uninstance();
     FancyMessageBox::UnInstance();
