@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shows one page of the client against the simulated site under a virtual X server and saves
 # build/screenshots/<page>.png. Pages: liveview (a 4-split playing simulator video), ptz (the PTZ
-# control panel), playback (a time line of simulated recordings).
+# control panel), playback (a time line of simulated recordings), log (the log page's client and
+# device tabs and the log storage dialog, as log-client.png, log-device.png and log-storage.png).
 #   BUILD_DIR   build folder (default: build-shots); configured when new, brought up to date
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,8 @@ case "$PAGE" in
   liveview) PROGRAM=liveshot ;;
   ptz) PROGRAM=ptzshot ;;
   playback) PROGRAM=playbackshot ;;
-  *) echo "usage: $0 liveview|ptz|playback" >&2; exit 2 ;;
+  log) PROGRAM=logshot ;;
+  *) echo "usage: $0 liveview|ptz|playback|log" >&2; exit 2 ;;
 esac
 BUILD_DIR=${BUILD_DIR:-build-shots}
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR";; esac

@@ -28,6 +28,15 @@ QToolButton* CLogForm::toolButton(const QString& strText, QWidget* parent)
     return button;
 }
 
+QToolButton* CLogForm::pageButton(const QString& strText, QWidget* parent)
+{
+    QToolButton* button = toolButton(strText, parent);
+    button->setFixedHeight(35);
+    button->setMinimumWidth(100);
+    button->setEnabled(false);
+    return button;
+}
+
 void CLogForm::setUpTable(QTableView* table)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -106,8 +106,12 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     m_pEndEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTypeCombo = new QComboBox(this);
     m_pSubTypeCombo = new QComboBox(this);
-    CFixedSize::size({m_pTypeCombo}, 100, 25);
-    CFixedSize::size({m_pSubTypeCombo}, 120, 25);
+    // At least the given widths, and as wide as the longest kind's text.
+    CFixedSize::height({m_pTypeCombo, m_pSubTypeCombo}, 25);
+    m_pTypeCombo->setMinimumWidth(scaled(100));
+    m_pSubTypeCombo->setMinimumWidth(scaled(120));
+    for (QComboBox* combo : {m_pTypeCombo, m_pSubTypeCombo})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pSearchBtn = CLogForm::toolButton(tr("Search"), this);
     m_pExportBtn = CLogForm::toolButton(tr("Export"), this);
     CFixedSize::size({m_pSearchBtn, m_pExportBtn}, 100, 30);
@@ -138,12 +142,8 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
         m_pTable->setColumnWidth(c, widths[c]);
     grid->addWidget(m_pTable, 2, 0, 1, 6);
 
-    m_pPreviousBtn = CLogForm::toolButton(tr("Previous Page"), this);
-    m_pNextBtn = CLogForm::toolButton(tr("Next Page"), this);
-    for (QToolButton* b : {m_pPreviousBtn, m_pNextBtn}) {
-        b->setFixedSize(100, 35);
-        b->setEnabled(false);
-    }
+    m_pPreviousBtn = CLogForm::pageButton(tr("Previous Page"), this);
+    m_pNextBtn = CLogForm::pageButton(tr("Next Page"), this);
     auto* paging = new QHBoxLayout;
     paging->addStretch();
     paging->addWidget(m_pPreviousBtn);

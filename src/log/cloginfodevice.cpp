@@ -76,12 +76,8 @@ CLogInfoDevice::CLogInfoDevice(QWidget* parent)
     m_pTable->setColumnWidth(4, scaled(300));
     grid->addWidget(m_pTable, 2, 0, 1, 9);
 
-    m_pPreviousBtn = CLogForm::toolButton(tr("Previous Page"), this);
-    m_pNextBtn = CLogForm::toolButton(tr("Next Page"), this);
-    for (QToolButton* b : {m_pPreviousBtn, m_pNextBtn}) {
-        b->setFixedSize(100, 35);
-        b->setEnabled(false);
-    }
+    m_pPreviousBtn = CLogForm::pageButton(tr("Previous Page"), this);
+    m_pNextBtn = CLogForm::pageButton(tr("Next Page"), this);
     auto* paging = new QHBoxLayout;
     paging->addStretch();
     paging->addWidget(m_pPreviousBtn);

@@ -6,7 +6,6 @@
 #include "widgets/cfixedsize.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QToolButton>
 
@@ -23,9 +22,6 @@ CLogStorage::CLogStorage(QWidget* parent)
     m_pMemory = new QCheckBox(tr("Memory"), this);
     m_pFlash = new QCheckBox(tr("Flash"), this);
     CFixedSize::height({m_pMemory}, 30);
-    auto* gap = new QFrame(this);
-    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    CFixedSize::height({gap}, 30);
     m_pSave = new QToolButton(this);
     m_pSave->setText(tr("Save"));
     m_pCancel = new QToolButton(this);
@@ -36,7 +32,7 @@ CLogStorage::CLogStorage(QWidget* parent)
     grid->addWidget(m_pMemory, 0, 0, 1, 3);
     grid->addWidget(m_pFlash, 1, 0, 1, 3);
     grid->addWidget(m_pSave, 2, 0);
-    grid->addWidget(gap, 2, 1);
+    grid->addItem(new QSpacerItem(0, scaled(30), QSizePolicy::Expanding, QSizePolicy::Fixed), 2, 1);
     grid->addWidget(m_pCancel, 2, 2);
 
     connect(m_pSave, &QToolButton::clicked, this, &CLogStorage::onSave);
