@@ -287,6 +287,23 @@ private slots:
         QCOMPARE(toast(), QString("No logs"));
     }
 
+    // The library names devices by name: while two listed devices share one, clearing could hit
+    // the wrong device and is refused.
+    void clearRefusesAnAmbiguousName()
+    {
+        m_tab->deviceCombo()->setItemText(1, "Front Office DVR");
+        choose(m_dvr);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_nAnswer = 0;
+        m_tab->clearButton()->click();
+        settle();
+        const QStringList calls = TavuTest_TakeCalls().filter("ClearDevLog");
+        TavuTest_RecordCalls(false);
+        QVERIFY2(calls.isEmpty(), qPrintable(calls.join(";")));
+        QCOMPARE(toast(), QString("Several devices have this name: rename them before clearing the log"));
+    }
+
     // A refresh keeps the chosen device while it is still online, found by its id; once it is gone
     // the first device is chosen and the table emptied.
     void refreshKeepsTheChoice()
