@@ -68,7 +68,7 @@ QString CLogCsvFile::fileNameWord(const QString& strText)
 {
     QString word;
     for (const QChar c : strText)
-        word += (c.isLetterOrNumber() || c == '-' || c == '_') ? c : QChar('_');
+        word += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '(' || c == ')') ? c : QChar('_');
     return word;
 }
 

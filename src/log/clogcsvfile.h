@@ -43,8 +43,8 @@ public:
     static QByteArray encodeLine(const QStringList& fields);
     // One field as written between the commas, quotes included.
     static QString quoteField(const QString& strField);
-    // A text reduced to a safe part of a file name: letters, digits, '-' and '_' kept, any other
-    // character replaced by '_'.
+    // A text reduced to a safe part of a file name: letters, digits, blanks, '-', '_' and brackets
+    // kept, any other character (separators, dots, control characters) replaced by '_'.
     static QString fileNameWord(const QString& strText);
 
 private:

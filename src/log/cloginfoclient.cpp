@@ -393,7 +393,7 @@ void CLogInfoClient::onExportClientLogInfo()
                          + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
     QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + QStringLiteral("_%1.txt").arg(n));
+        path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + QStringLiteral(" (%1).txt").arg(n));
     QDir().mkpath(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {

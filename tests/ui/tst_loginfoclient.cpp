@@ -310,7 +310,7 @@ private slots:
         for (const QString& name : before)
             after.removeAll(name);
         QCOMPARE(after.size(), 1);
-        QVERIFY(after.first().startsWith("Client_Log_Operation_-"));
+        QVERIFY2(after.first().startsWith("Client Log(Operation)-" + QDate::currentDate().toString("yyyy-MM-dd")), qPrintable(after.first()));
         QFile file(CMainIni::GetLogExportPath() + "/" + after.first());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromLocal8Bit(file.readAll());

@@ -232,7 +232,8 @@ private slots:
     void fileNameWord()
     {
         QCOMPARE(CLogCsvFile::fileNameWord("Operation"), QString("Operation"));
-        QCOMPARE(CLogCsvFile::fileNameWord("../a b/c"), QString("___a_b_c"));
+        QCOMPARE(CLogCsvFile::fileNameWord("../a b/c"), QString("___a b_c"));
+        QCOMPARE(CLogCsvFile::fileNameWord("Log(x)\t:*"), QString("Log(x)___"));
         QCOMPARE(CLogCsvFile::fileNameWord(QString::fromUtf8("操作")), QString::fromUtf8("操作"));
     }
 
