@@ -265,8 +265,8 @@ enum tagTavu_ConfigType {
     Tavu_Cfg_NetSerialTrans = 188,
     Tavu_Cfg_SnapSchedule = 252, // tagTavu_SnapSchedule
     Tavu_Cfg_SmartAlert = 302,
-    Tavu_Cfg_LogStorage = 340, // Tavu_LogStorage: where the device keeps its own log
     Tavu_Cfg_HumanDetect = 303,
+    Tavu_Cfg_LogStorage = 340, // Tavu_LogStorage: where the device keeps its own log
     Tavu_Cfg_AlarmOutManual = 343,
     Tavu_Cfg_FaceDetect = 344,
     Tavu_Cfg_CarParking = 345,
