@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>CAppStartup</name>
+    <message>
+        <source>The client log could not be read and was kept as %1. A new log was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBatchUpgradeWidget</name>
     <message>
         <source>Upgrade File</source>
@@ -1520,6 +1527,809 @@
     </message>
     <message>
         <source>Upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogCsvFile</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogInfoClient</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Video Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Tour Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Tour Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BeginTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EndTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin time more than end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client log info export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client log info export success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not creat DeviceLog.txt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogInfoDevice</name>
+    <message>
+        <source>SystemManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ConfigOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmEvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileAccess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nat Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save System State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClearDriver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Access Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Low Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetIP Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetCommon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetDHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EncodeStaticParam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EncodeStaticParamV2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetDDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetEmail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetNTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetPPPoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StorageNotExist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RemoteDeviceV3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net3G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmServer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DecodeParam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspondent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZAlarmProtocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccountManual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExUserMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CarPlate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParameterEx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetAbort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParamEx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FtpAutoUpload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TranCommData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query device log failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin time more than end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to clear the device log?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several devices have this name: rename them before clearing the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device log info export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device log info export success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogInfoWidget</name>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLogStorage</name>
+    <message>
+        <source>Log Storage Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

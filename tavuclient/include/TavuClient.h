@@ -266,6 +266,7 @@ enum tagTavu_ConfigType {
     Tavu_Cfg_SnapSchedule = 252, // tagTavu_SnapSchedule
     Tavu_Cfg_SmartAlert = 302,
     Tavu_Cfg_HumanDetect = 303,
+    Tavu_Cfg_LogStorage = 340, // Tavu_LogStorage: where the device keeps its own log
     Tavu_Cfg_AlarmOutManual = 343,
     Tavu_Cfg_FaceDetect = 344,
     Tavu_Cfg_CarParking = 345,
@@ -341,6 +342,7 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_CameraImageC = 216,
     Tavu_Ability_AIBox = 227,
     Tavu_Ability_Length = 229,
+    Tavu_Ability_LogStorage = 199, // the device's log storage can be set (command 340)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -964,6 +966,15 @@ struct tagTavu_DeviceAbility {
     unsigned char byAbility[229];
 };
 static_assert(sizeof(tagTavu_DeviceAbility) == 229, "tagTavu_DeviceAbility");
+
+// Where a device keeps its own log (configuration command 340). Bit 0 of each byte counts; flash
+// storage is used only together with memory.
+struct Tavu_LogStorage {
+    unsigned char bMemory; // 1: the log is kept in memory
+    unsigned char bFlash;  // 1: the log is also kept in flash
+};
+static_assert(sizeof(Tavu_LogStorage) == 2, "Tavu_LogStorage");
+static_assert(offsetof(Tavu_LogStorage, bFlash) == 1, "bFlash");
 
 // Record settings of a channel, or of every channel for channel -1 (configuration command 37).
 struct tagTavu_RecordConfig {

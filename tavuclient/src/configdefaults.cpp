@@ -19,7 +19,8 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_NetNTP, Tavu_Ability_NetPPPoE, Tavu_Ability_NetARSP,
                               Tavu_Ability_NetUPnP, Tavu_Ability_NetFtp, Tavu_Ability_NetWifi,
                               Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
-                              Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188, 199};
+                              Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188,
+                              Tavu_Ability_LogStorage};
 
 using Positions = std::initializer_list<int>;
 
@@ -226,6 +227,16 @@ void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
     }
 }
 
+// Log storage: recorders keep their log in memory and flash, cameras in memory only.
+void logStorageDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(Tavu_LogStorage)))
+        return;
+    auto* storage = reinterpret_cast<Tavu_LogStorage*>(record->data());
+    storage->bMemory = 1;
+    storage->bFlash = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
+}
+
 // Commands with a size, a default and a save result. Sizes are those of the device records the
 // client exchanges; a command missing here takes the size of its first caller and starts zero-filled.
 const ConfigCommandInfo kCommands[] = {
@@ -297,6 +308,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_PlateLedShow, 64268, nullptr, 1},
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
     {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
+    {Tavu_Cfg_LogStorage, int(sizeof(Tavu_LogStorage)), logStorageDefault, 1},
 };
 
 } // namespace

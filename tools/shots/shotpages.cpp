@@ -7,7 +7,13 @@
 #include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/crealplaywidget.h"
 #include "VideoWnd/cvideownd.h"
+#include "core/csqllogmanager.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "log/cloginfoclient.h"
+#include "log/cloginfodevice.h"
+#include "log/cloginfowidget.h"
+#include "log/clogstorage.h"
 #include "deviceconfig/frame/cdiskconfig.h"
 #include "models/cmodelmanager.h"
 #include "playback/cplaybackrecordtime.h"
@@ -15,15 +21,22 @@
 #include "playback/cplaybacktoolbtnpanel.h"
 #include "playback/cplaybackwidget.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/clogindlg.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDateTimeEdit>
+#include <QTabWidget>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardItem>
 #include <QTableView>
 #include <QToolButton>
+
+#include <cstring>
 
 namespace {
 
@@ -160,6 +173,83 @@ void selectSecondDisk(QWidget* page)
         table->selectRow(1);
 }
 
+// Operations of the last hour, as the client writes them while it is used.
+void writeOperations(long lDeviceID)
+{
+    const int kinds[] = {1, 5, 6, 7, 8, 9, 10, 16, 17, 18, 20, 21, 2};
+    const char* infos[] = {"", "Main", "Main", "Sub", "Sub", "Local Playback", "Local Playback", "", "", "Office",
+                           "Office", "", ""};
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+    for (int i = 0; i < 40; ++i) {
+        tagTavu_LogInfo e;
+        std::memset(&e, 0, sizeof e);
+        const QDateTime t = start.addSecs(i * 75);
+        e.nSubLogType = kinds[i % 13];
+        e.nYear = t.date().year();
+        e.nMonth = t.date().month();
+        e.nDay = t.date().day();
+        e.nHour = t.time().hour();
+        e.nMinute = t.time().minute();
+        e.nSecond = t.time().second();
+        e.lDeviceID = e.nSubLogType == 1 || e.nSubLogType == 2 ? 0 : lDeviceID;
+        e.nChannel = e.lDeviceID > 0 && e.nSubLogType < 18 ? i % 4 : -1;
+        e.nReserved = -1;
+        std::strcpy(e.szUserName, "admin");
+        std::strcpy(e.szInfo, infos[i % 13]);
+        CSqlLogManager::Instance()->writeLog(e);
+    }
+}
+
+// The log page opened through its home-page tile: the client tab after a search, the device tab
+// after a search of the recorder's log, and the log storage dialog its "Set" button opens.
+bool shootLog(ShotRun& run)
+{
+    writeOperations(run.recorder());
+    ShotRun::pause(500);
+    CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+    window.resize(1400, 860);
+    window.move(0, 0);
+    window.show();
+    ShotRun::pause(500);
+    QAbstractButton* tile = nullptr;
+    for (CButtonPanel* panel : window.homeWidget()->findChildren<CButtonPanel*>())
+        if (QAbstractButton* b = panel->buttonGroup()->button(9))
+            tile = b;
+    if (!tile)
+        return false;
+    tile->click();
+    ShotRun::pause(500);
+    auto* page = window.findChild<CLogInfoWidget*>();
+    if (!page || !page->isVisible())
+        return false;
+    page->clientTab()->searchButton()->click();
+    ShotRun::pause(300);
+    bool ok = run.save(&window, QStringLiteral("log-client"));
+
+    page->tabWidget()->setCurrentIndex(1);
+    ShotRun::pause(500);
+    CLogInfoDevice* device = page->deviceTab();
+    device->beginEdit()->setDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    device->searchButton()->click();
+    ShotRun::pause(1000);
+    ok = run.save(&window, QStringLiteral("log-device")) && ok;
+
+    // "Set" opens the storage dialog once the device answers; it is taken inside its modal loop.
+    bool dialogShot = false;
+    QTimer::singleShot(1500, [&] {
+        CLogStorage* dialog = device->storageDialog();
+        if (dialog->isVisible()) {
+            dialogShot = run.save(dialog, QStringLiteral("log-storage"));
+            dialog->close();
+        }
+    });
+    if (!device->setButton()->isVisible())
+        return false;
+    device->setButton()->click();
+    ShotRun::pause(2000);
+    return ok && dialogShot;
+}
+
 } // namespace
 
 const QList<ShotPage>& shotPages()
@@ -171,6 +261,7 @@ const QList<ShotPage>& shotPages()
         {"ptz", "the PTZ control panel of a live window", shootPtz},
         {"playback", "yesterday's recordings of four channels, the first playing", shootPlayback},
         {"devicemanager", "the device manager page", shootDeviceManager},
+        {"log", "the log page's client and device tabs and the log storage dialog (log-*.png)", shootLog},
         {"config", "the device configuration's function panel", shootConfigPanel},
         {"config-record", "the record settings page", configPage("config-record", ConfigFunction_RecordConfig)},
         {"config-snap", "the snapshot settings page", configPage("config-snap", ConfigFunction_SnapConfig)},

@@ -102,6 +102,7 @@ const ConfigTypeInfo kTypes[] = {
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), 0, nullptr, nullptr},
     {Tavu_Cfg_ExportConfig, 0, 0, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"), nullptr},
     {Tavu_Cfg_ImportConfig, 0, 0, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
+    {Tavu_Cfg_LogStorage, int(sizeof(Tavu_LogStorage)), int(sizeof(Tavu_LogStorage)), nullptr, nullptr},
 };
 
 QString translated(const char* text)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TavuClient.h"
+#include "log/clogcsvfile.h"
+
+#include <QObject>
+#include <QString>
+
+// One export of a device's log into a CSV file. The library hands the records to callback() one by
+// one on its own thread, with this object as the user pointer, and ends with a negative code; the
+// object writes one line per record (none for the end code), commits the file, reports finished()
+// (to be received queued on the GUI thread) and deletes itself. Each export has its own file and
+// counter, so an export started while another still runs disturbs neither.
+class CDeviceLogExport : public QObject
+{
+    Q_OBJECT
+public:
+    CDeviceLogExport();
+    ~CDeviceLogExport() override;
+
+    // Creates the file "Device_Log_<moment>.csv" in the folder and writes the header.
+    bool create(const QString& strFolder, const QDateTime& when);
+    QString path() const { return m_file.path(); }
+    QString errorString() const { return m_file.errorString(); }
+    int count() const { return m_nCount; }
+
+    static QStringList csvHeader();
+    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber);
+
+    // The library's export callback.
+    static void callback(tagTavu_LogInfo* pInfo, int nCode, void* pUser);
+
+signals:
+    // The export ended with the library's code (-200 finished, -100 nothing found, another
+    // negative value an error); strError is empty when the file was committed.
+    void finished(int nCode, const QString& strError, const QString& strPath);
+
+private:
+    void onRecord(const tagTavu_LogInfo* pInfo, int nCode);
+
+    CLogCsvFile m_file;
+    int m_nCount = 0;
+};

@@ -1,0 +1,135 @@
+#include "log/clogcsvfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QTextCodec>
+
+namespace {
+
+// Paths of the exports running in this process: their files exist only once they are committed.
+QMutex s_reservedMutex;
+QSet<QString> s_reserved;
+
+QTextCodec* gbk()
+{
+    static QTextCodec* codec = QTextCodec::codecForName("GBK");
+    return codec;
+}
+
+} // namespace
+
+CLogCsvFile::CLogCsvFile() = default;
+
+CLogCsvFile::~CLogCsvFile()
+{
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    release();
+}
+
+void CLogCsvFile::release()
+{
+    if (!m_bReserved)
+        return;
+    QMutexLocker lock(&s_reservedMutex);
+    s_reserved.remove(m_strPath);
+    m_bReserved = false;
+}
+
+QString CLogCsvFile::quoteField(const QString& strField)
+{
+    QString text = strField;
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.isEmpty()) {
+        const QChar first = text.at(0);
+        if (first == '=' || first == '+' || first == '-' || first == '@')
+            text.prepend(QLatin1Char('\''));
+    }
+    text.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QByteArray CLogCsvFile::encodeLine(const QStringList& fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& field : fields)
+        quoted << quoteField(field);
+    return gbk()->fromUnicode(quoted.join(QLatin1Char(',')) + QLatin1Char('\n'));
+}
+
+QString CLogCsvFile::fileNameWord(const QString& strText)
+{
+    QString word;
+    for (const QChar c : strText)
+        word += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '(' || c == ')') ? c : QChar('_');
+    return word;
+}
+
+bool CLogCsvFile::create(const QString& strFolder, const QString& strNamePattern, const QDateTime& when,
+                         const QStringList& header)
+{
+    if (!QDir().mkpath(strFolder)) {
+        m_strError = QCoreApplication::translate("CLogCsvFile", "Cannot create the folder %1").arg(QDir::toNativeSeparators(strFolder));
+        return false;
+    }
+    const QString name = strNamePattern.arg(when.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")));
+    const QString stem = QFileInfo(name).completeBaseName();
+    const QString suffix = QFileInfo(name).suffix();
+    {
+        QMutexLocker lock(&s_reservedMutex);
+        for (int n = 1;; ++n) {
+            const QString candidate =
+                QDir(strFolder).filePath(n == 1 ? name : QStringLiteral("%1 (%2).%3").arg(stem).arg(n).arg(suffix));
+            if (!QFileInfo::exists(candidate) && !s_reserved.contains(candidate)) {
+                m_strPath = candidate;
+                s_reserved.insert(candidate);
+                m_bReserved = true;
+                break;
+            }
+        }
+    }
+    m_file.setFileName(m_strPath);
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        m_strError = m_file.errorString();
+        release();
+        return false;
+    }
+    return writeLine(header);
+}
+
+bool CLogCsvFile::writeLine(const QStringList& fields)
+{
+    if (!m_file.isOpen())
+        return false;
+    const QByteArray line = encodeLine(fields);
+    if (m_file.write(line) != line.size()) {
+        m_bFailed = true;
+        m_strError = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CLogCsvFile::finish()
+{
+    if (!m_file.isOpen())
+        return false;
+    bool ok = !m_bFailed;
+    if (ok) {
+        ok = m_file.commit();
+        if (!ok)
+            m_strError = m_file.errorString();
+    } else {
+        m_file.cancelWriting();
+        m_file.commit(); // closes the file and drops what was written
+    }
+    release();
+    return ok;
+}

@@ -1,0 +1,427 @@
+#include "log/cloginfoclient.h"
+
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/csqllogmanager.h"
+#include "log/clogcsvfile.h"
+#include "log/clogform.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "widgets/cfixedsize.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <iterator>
+
+namespace {
+
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+// Operation kinds offered by the filter, in order, with the value handed to the database.
+struct SubTypeItem {
+    const char* text;
+    int value;
+};
+const SubTypeItem kSubTypes[] = {
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "All"), 0},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Login"), 1},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Logout"), 2},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Start Preview"), 5},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Preview"), 6},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Start Record"), 7},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Record"), 8},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Start Playback"), 9},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Playback"), 10},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Download Record"), 11},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Open Sound"), 12},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Close Sound"), 13},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Start Talk"), 14},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Talk"), 15},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "PTZ Control"), 16},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Change Video Color"), 17},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Save View"), 18},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Remove View"), 19},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Call View"), 20},
+};
+
+// Type texts of the operation kinds, index = kind; 0, 3 and 4 have none.
+const char* const kTypeTexts[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Login"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Logout"),
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Start Preview"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Preview"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Start Record"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Record"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Start Playback"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Playback"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Download Record"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Open Sound"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Close Sound"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Start Talk"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stop Talk"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "PTZ Control"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Change Video Color"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Save View"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Remove View"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Call View"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Save Tour Node"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Remove Tour Node"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Call Tour"),
+};
+
+// The name of a device for the entry, or an empty text when it cannot be read.
+int lookUpDevice(long lDeviceID, QString* pName)
+{
+    Tavu_DeviceInfo device;
+    const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &device);
+    if (result > 0)
+        *pName = CRecordText::read(device.szDevName);
+    return result;
+}
+
+} // namespace
+
+CLogInfoClient::CLogInfoClient(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    m_pBeginEdit = CLogForm::timeEdit(this, QTime(0, 0, 0));
+    m_pEndEdit = CLogForm::timeEdit(this, QTime(23, 59, 59));
+    m_pEndEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pTypeCombo = new QComboBox(this);
+    m_pSubTypeCombo = new QComboBox(this);
+    // At least the given widths, and as wide as the longest kind's text.
+    CFixedSize::height({m_pTypeCombo, m_pSubTypeCombo}, 25);
+    m_pTypeCombo->setMinimumWidth(scaled(100));
+    m_pSubTypeCombo->setMinimumWidth(scaled(120));
+    for (QComboBox* combo : {m_pTypeCombo, m_pSubTypeCombo})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pSearchBtn = CLogForm::toolButton(tr("Search"), this);
+    m_pExportBtn = CLogForm::toolButton(tr("Export"), this);
+    CFixedSize::size({m_pSearchBtn, m_pExportBtn}, 100, 30);
+    auto* filler = new QWidget(this);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    grid->addWidget(new QLabel(tr("BeginTime:"), this), 0, 0);
+    grid->addWidget(m_pBeginEdit, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("EndTime:"), this), 0, 3);
+    grid->addWidget(m_pEndEdit, 0, 4);
+    grid->addWidget(new QLabel(tr("Type:"), this), 1, 0);
+    grid->addWidget(m_pTypeCombo, 1, 1);
+    grid->addWidget(m_pSubTypeCombo, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pSearchBtn);
+    buttons->addWidget(m_pExportBtn);
+    grid->addLayout(buttons, 1, 3, 1, 2, Qt::AlignLeft);
+    grid->addWidget(filler, 0, 5, 2, 1);
+
+    m_pModel = new QStandardItemModel(0, ColumnCount, this);
+    m_pModel->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("User Name"), tr("Type"), tr("Device"),
+                                         tr("Channel"), tr("Remark")});
+    m_pTable = new QTableView(this);
+    m_pTable->setModel(m_pModel);
+    CLogForm::setUpTable(m_pTable);
+    const int widths[ColumnCount] = {40, 150, 100, 150, 150, 150, 100};
+    for (int c = 0; c < ColumnCount; ++c)
+        m_pTable->setColumnWidth(c, widths[c]);
+    grid->addWidget(m_pTable, 2, 0, 1, 6);
+
+    m_pPreviousBtn = CLogForm::pageButton(tr("Previous Page"), this);
+    m_pNextBtn = CLogForm::pageButton(tr("Next Page"), this);
+    auto* paging = new QHBoxLayout;
+    paging->addStretch();
+    paging->addWidget(m_pPreviousBtn);
+    paging->addWidget(m_pNextBtn);
+    paging->addStretch();
+    grid->addLayout(paging, 3, 0, 1, 6);
+
+    CSqlLogManager* logs = CSqlLogManager::Instance();
+    connect(m_pTypeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CLogInfoClient::onChangeTypeItem);
+    connect(logs, &CSqlLogManager::queryLogInfoResult, this, &CLogInfoClient::onQueryLogInfoResult);
+    connect(m_pSearchBtn, &QToolButton::clicked, this, &CLogInfoClient::onSearchLogInfo);
+    connect(m_pExportBtn, &QToolButton::clicked, this, &CLogInfoClient::onBtnBackup);
+    connect(m_pPreviousBtn, &QToolButton::clicked, this, &CLogInfoClient::onSearchPreviousLogInfo);
+    connect(m_pNextBtn, &QToolButton::clicked, this, &CLogInfoClient::onSearchNextLogInfo);
+    connect(logs, &CSqlLogManager::getQueryLogInfoNumResult, this, &CLogInfoClient::ongetQueryLogInfoNumResult);
+    connect(logs, &CSqlLogManager::emitBackupFinish, this, &CLogInfoClient::onBackupFinish);
+    connect(logs, &CSqlLogManager::emitGetBackupLogInfo, this, &CLogInfoClient::onGetBackupLogInfo);
+
+    m_pTypeCombo->addItem(tr("Operation Log"));
+    m_pTypeCombo->setCurrentIndex(0);
+}
+
+CLogInfoClient::~CLogInfoClient() = default;
+
+QString CLogInfoClient::typeText(int nSubLogType)
+{
+    if (nSubLogType < 0 || nSubLogType >= int(std::size(kTypeTexts)) || !kTypeTexts[nSubLogType])
+        return QString();
+    return tr(kTypeTexts[nSubLogType]);
+}
+
+QString CLogInfoClient::remarkText(const QString& strInfo)
+{
+    if (strInfo.contains(QLatin1String("Main")))
+        return tr("Stream Type:") + tr("Main Stream");
+    if (strInfo.contains(QLatin1String("Sub")))
+        return tr("Stream Type:") + tr("Sub Stream");
+    if (strInfo.contains(QLatin1String("Local Playback")))
+        return tr("Local Playback");
+    if (strInfo.contains(QLatin1String("Device Playback")))
+        return tr("Device Playback");
+    return strInfo;
+}
+
+QString CLogInfoClient::timeText(const tagTavu_LogInfo& info)
+{
+    const QDateTime when(QDate(info.nYear, info.nMonth, info.nDay), QTime(info.nHour, info.nMinute, info.nSecond));
+    return when.isValid() ? when.toString(kTimeFormat) : QString();
+}
+
+QString CLogInfoClient::userText(const tagTavu_LogInfo& info)
+{
+    QString name = CRecordText::read(info.szUserName);
+    if (name.isEmpty()) {
+        Tavu_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        CGlobalLogic::Instance()->getCurrentUser(&user);
+        name = CRecordText::read(user.szUserName);
+    }
+    return name;
+}
+
+QStringList CLogInfoClient::csvHeader()
+{
+    // Number, time, user name, type, device, channel, remark: the captions every export file has.
+    return {QString::fromUtf8("序号"), QString::fromUtf8("时间"), QString::fromUtf8("用户名"),
+            QString::fromUtf8("类型"), QString::fromUtf8("设备"), QString::fromUtf8("通道"),
+            QString::fromUtf8("备注")};
+}
+
+QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber)
+{
+    QString device;
+    if (info.lDeviceID > 0)
+        lookUpDevice(info.lDeviceID, &device);
+    return {QString::number(nNumber),
+            timeText(info),
+            userText(info),
+            typeText(info.nSubLogType),
+            device,
+            QString::number((info.nChannel < 0 ? -1 : info.nChannel) + 1),
+            remarkText(CRecordText::read(info.szInfo))};
+}
+
+bool CLogInfoClient::hasRight() const
+{
+    if (CFuncWidgetManager::Instance()->GetUserPower(FunctionWidget_Log))
+        return true;
+    FancyMessageBox::showMessage(tr("No Power!"));
+    return false;
+}
+
+void CLogInfoClient::onChangeTypeItem(int index)
+{
+    if (index != 0)
+        return;
+    m_pSubTypeCombo->clear();
+    for (const SubTypeItem& item : kSubTypes)
+        m_pSubTypeCombo->addItem(tr(item.text), item.value);
+    m_pSubTypeCombo->setCurrentIndex(0);
+}
+
+void CLogInfoClient::onClearLogInfo()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+}
+
+void CLogInfoClient::queryPage(int nMode)
+{
+    onClearLogInfo();
+    QDateTime begin = m_pBeginEdit->dateTime();
+    QDateTime end = m_pEndEdit->dateTime();
+    const int nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
+    m_bQuerying = true;
+    CSqlLogManager::Instance()->queryLogInfo(PageSize, begin, end, m_pTypeCombo->currentIndex(), nSubType, -1, nMode);
+    m_bQuerying = false;
+}
+
+void CLogInfoClient::onSearchLogInfo()
+{
+    if (!hasRight())
+        return;
+    if (m_pBeginEdit->dateTime() >= m_pEndEdit->dateTime()) {
+        FancyMessageBox::showMessage(tr("Begin time more than end time"));
+        return;
+    }
+    queryPage(0);
+}
+
+void CLogInfoClient::onSearchPreviousLogInfo()
+{
+    if (hasRight())
+        queryPage(1);
+}
+
+void CLogInfoClient::onSearchNextLogInfo()
+{
+    if (hasRight())
+        queryPage(2);
+}
+
+void CLogInfoClient::onQueryLogInfoResult(Tavu_LogInfo info)
+{
+    if (!m_bQuerying)
+        return;
+    const int row = m_pModel->rowCount();
+    m_pModel->insertRow(row);
+    QString device;
+    if (info.lDeviceID > 0) {
+        const int result = lookUpDevice(info.lDeviceID, &device);
+        if (result <= 0)
+            device = CGlobalLogic::parseError(result);
+    }
+    const QString cells[ColumnCount] = {
+        QString::number(row + 1),
+        timeText(info),
+        userText(info),
+        typeText(info.nSubLogType),
+        device,
+        info.nChannel >= 0 ? QString::number(info.nChannel + 1) : QString(),
+        remarkText(CRecordText::read(info.szInfo)),
+    };
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QModelIndex index = m_pModel->index(row, c);
+        m_pModel->setData(index, cells[c]);
+        m_pModel->setData(index, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    }
+}
+
+void CLogInfoClient::ongetQueryLogInfoNumResult(int nPageIndex, int nCount, qint64, qint64)
+{
+    if (!m_bQuerying)
+        return;
+    if (nCount == 0)
+        FancyMessageBox::showMessage(tr("No logs"));
+    const QPair<bool, bool> state = pagingState(nPageIndex, nCount);
+    m_pPreviousBtn->setEnabled(state.first);
+    m_pNextBtn->setEnabled(state.second);
+}
+
+QPair<bool, bool> CLogInfoClient::pagingState(int nPageIndex, int nCount)
+{
+    bool bPrevious = false;
+    bool bNext = false;
+    if (nPageIndex == 0) {
+        bNext = nCount == PageSize + 1;
+    } else if (nPageIndex > 0 && nCount >= 0 && nCount <= PageSize + 1) {
+        bPrevious = true;
+        bNext = nCount == PageSize + 1;
+    }
+    // The database keeps the way back through a limited number of pages: the last of them offers
+    // no further page.
+    if (nPageIndex >= CSqlLogManager::MaxPages - 1)
+        bNext = false;
+    return qMakePair(bPrevious, bNext);
+}
+
+void CLogInfoClient::onBtnBackup()
+{
+    if (!hasRight())
+        return;
+    m_nExportRow = 0;
+    const QString pattern =
+        QStringLiteral("Client_%1_Log_").arg(CLogCsvFile::fileNameWord(tr("Operation"))) + QStringLiteral("%1.csv");
+    CLogCsvFile file;
+    if (!file.create(CMainIni::GetLogExportPath(), pattern, QDateTime::currentDateTime(), csvHeader())) {
+        FancyMessageBox::showMessage(tr("Client log info export failed") + ": " + file.errorString());
+        return;
+    }
+    QDateTime begin = m_pBeginEdit->dateTime();
+    QDateTime end = m_pEndEdit->dateTime();
+    const int nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
+    m_pExport = &file;
+    CSqlLogManager::Instance()->BackupLogInfo(begin, end, 0, nSubType, -1);
+    m_pExport = nullptr;
+    if (!file.finish()) {
+        FancyMessageBox::showMessage(tr("Client log info export failed") + ": " + file.errorString());
+        return;
+    }
+    m_strExportPath = file.path();
+    m_strExportName = QFileInfo(m_strExportPath).fileName();
+    FancyMessageBox::showMessage(tr("Client log info export success"));
+}
+
+void CLogInfoClient::onGetBackupLogInfo(Tavu_LogInfo info, int)
+{
+    if (!m_pExport)
+        return;
+    ++m_nExportRow;
+    m_pExport->writeLine(csvFields(info, m_nExportRow));
+}
+
+void CLogInfoClient::onBackupFinish()
+{
+    // The export's outcome is told once its file is committed (onBtnBackup).
+}
+
+void CLogInfoClient::onExportClientLogInfo()
+{
+    if (m_pModel->rowCount() == 0) {
+        FancyMessageBox::showMessage(tr("No logs"));
+        return;
+    }
+    const QString folder = CMainIni::GetLogExportPath();
+    const QString stem = tr("Client Log") + "(" + tr("Operation") + ")-"
+                         + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
+    QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + QStringLiteral(" (%1).txt").arg(n));
+    QDir().mkpath(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
+        return;
+    }
+    const QString labels[ColumnCount] = {tr("No"),     tr("Time"),    QStringLiteral("User Name"), tr("Type"),
+                                         tr("Device"), tr("Channel"), tr("Remark")};
+    QTextStream out(&file);
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        // label:cell pairs, each followed by a tab and a blank; the line ends with the last tab.
+        for (int c = 0; c < ColumnCount; ++c)
+            out << labels[c] << ':' << m_pModel->index(row, c).data().toString() << (c + 1 < ColumnCount ? "\t " : "\t\n");
+    }
+    out << '\n';
+    out.flush();
+    if (!file.commit()) {
+        FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
+        return;
+    }
+    FancyMessageBox::showMessage(tr("Client log info export success"));
+}
+
+void CLogInfoClient::resizeEvent(QResizeEvent*)
+{
+    const int w = m_pTable->width() - 40;
+    for (int c = 1; c <= 4; ++c)
+        m_pTable->setColumnWidth(c, 2 * w / 12);
+    m_pTable->setColumnWidth(5, w / 12);
+    m_pTable->setColumnWidth(6, int(2 * w / 12 - 20 * CMainIni::GetGuiScale()));
+}

@@ -1,0 +1,93 @@
+#include "log/clogstorage.h"
+
+#include "VideoWnd/cboxdialoglook.h"
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/cfixedsize.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QToolButton>
+
+CLogStorage::CLogStorage(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setObjectName("BoxDialog_LogStorageDlg");
+    setWindowTitle(tr("Log Storage Ctrl"));
+    setFixedSize(scaled(340, 200));
+
+    auto* grid = new QGridLayout(this);
+    CFixedSize::margins(grid, 20, 40, 20, 10);
+    m_pMemory = new QCheckBox(tr("Memory"), this);
+    m_pFlash = new QCheckBox(tr("Flash"), this);
+    CFixedSize::height({m_pMemory}, 30);
+    m_pSave = new QToolButton(this);
+    m_pSave->setText(tr("Save"));
+    m_pCancel = new QToolButton(this);
+    m_pCancel->setText(tr("Cancel"));
+    for (QToolButton* b : {m_pSave, m_pCancel})
+        b->setObjectName("CommonToolButton");
+    CFixedSize::size({m_pSave, m_pCancel}, 100, 30);
+    grid->addWidget(m_pMemory, 0, 0, 1, 3);
+    grid->addWidget(m_pFlash, 1, 0, 1, 3);
+    grid->addWidget(m_pSave, 2, 0);
+    grid->addItem(new QSpacerItem(0, scaled(30), QSizePolicy::Expanding, QSizePolicy::Fixed), 2, 1);
+    grid->addWidget(m_pCancel, 2, 2);
+
+    connect(m_pSave, &QToolButton::clicked, this, &CLogStorage::onSave);
+    connect(m_pCancel, &QToolButton::clicked, this, &CLogStorage::close);
+    connect(m_pMemory, &QCheckBox::clicked, this, &CLogStorage::onCheckBoxMemoryClicked);
+}
+
+void CLogStorage::initLogStorageSet(long lDeviceID, const Tavu_LogStorage* pStorage)
+{
+    const bool bMemory = pStorage && (pStorage->bMemory & 1);
+    m_pMemory->setChecked(bMemory);
+    m_pFlash->setEnabled(bMemory);
+    m_pFlash->setChecked(pStorage && (pStorage->bFlash & 1));
+    m_lDeviceID = lDeviceID;
+}
+
+void CLogStorage::onCheckBoxMemoryClicked()
+{
+    if (m_pMemory->isChecked()) {
+        m_pFlash->setEnabled(true);
+    } else {
+        m_pFlash->setEnabled(false);
+        m_pFlash->setChecked(false);
+    }
+}
+
+void CLogStorage::onSave()
+{
+    // Flash is used only together with memory: a record loaded with memory off and flash on goes
+    // back with both off.
+    m_storage.bMemory = m_pMemory->isChecked() ? 1 : 0;
+    m_storage.bFlash = m_storage.bMemory && m_pFlash->isChecked() ? 1 : 0;
+    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_LogStorage,
+                                               reinterpret_cast<char*>(&m_storage), sizeof m_storage);
+    accept();
+}
+
+void CLogStorage::mousePressEvent(QMouseEvent* event)
+{
+    CBoxDialogLook::pressed(this, event, &m_dragOffset);
+}
+
+void CLogStorage::mouseMoveEvent(QMouseEvent* event)
+{
+    CBoxDialogLook::moved(this, event, m_dragOffset);
+}
+
+void CLogStorage::paintEvent(QPaintEvent* event)
+{
+    CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());
+    QDialog::paintEvent(event);
+}
+
+void CLogStorage::resizeEvent(QResizeEvent* event)
+{
+    CBoxDialogLook::applyMask(this, size());
+    QDialog::resizeEvent(event);
+}

@@ -1,0 +1,331 @@
+// The client log tab against a log database of 300 entries: paging, the time bounds, the kind
+// filter, the cells of a row, and both exports.
+#include "testregistry.h"
+
+#include "tst_logpagefixture.h"
+
+#include "core/cmainini.h"
+#include "core/csqllogmanager.h"
+#include "log/clogcsvfile.h"
+#include "log/cloginfoclient.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextCodec>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace LogTest;
+
+namespace {
+
+const int kEntries = 300;
+const int kKinds[] = {1, 5, 7, 9, 21};
+const long kRemovedDevice = 777777;
+
+} // namespace
+
+class TestLogInfoClient : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    long m_dvr = 0;
+    QDateTime m_base;
+    CLogInfoClient* m_tab = nullptr;
+
+    QDateTime timeOf(int i) const { return m_base.addSecs(60 * i); }
+
+    tagTavu_LogInfo entry(int i) const
+    {
+        tagTavu_LogInfo e;
+        std::memset(&e, 0, sizeof e);
+        const QDateTime t = timeOf(i);
+        e.nLogType = 0;
+        e.nSubLogType = kKinds[i % 5];
+        e.nYear = t.date().year();
+        e.nMonth = t.date().month();
+        e.nDay = t.date().day();
+        e.nHour = t.time().hour();
+        e.nMinute = t.time().minute();
+        e.nSecond = t.time().second();
+        e.lDeviceID = i % 3 == 0 ? m_dvr : (i % 3 == 1 ? 0 : kRemovedDevice);
+        e.nChannel = i % 4 == 0 ? -1 : i % 4;
+        e.nReserved = -1;
+        if (i % 2)
+            std::strcpy(e.szUserName, "operator");
+        std::strcpy(e.szInfo, i % 5 == 1 ? "Main" : qPrintable(QString("note %1").arg(i)));
+        return e;
+    }
+
+    // Entries of the whole span as the database hands them to an export.
+    int storedCount()
+    {
+        int n = 0;
+        auto c = connect(CSqlLogManager::Instance(), &CSqlLogManager::emitGetBackupLogInfo, this,
+                         [&](Tavu_LogInfo, int) { ++n; });
+        QDateTime b = timeOf(0), e = timeOf(kEntries);
+        CSqlLogManager::Instance()->BackupLogInfo(b, e, 0, 0, -1);
+        disconnect(c);
+        return n;
+    }
+
+    void setSpan(int first, int last)
+    {
+        m_tab->beginEdit()->setDateTime(timeOf(first));
+        m_tab->endEdit()->setDateTime(timeOf(last));
+    }
+
+    void setKind(int value)
+    {
+        const int index = m_tab->subTypeCombo()->findData(value);
+        QVERIFY(index >= 0);
+        m_tab->subTypeCombo()->setCurrentIndex(index);
+    }
+
+    QString cell(int row, int column) const { return m_tab->model()->index(row, column).data().toString(); }
+
+    void checkPage(int rows, const QString& firstTime, bool previous, bool next)
+    {
+        QCOMPARE(m_tab->model()->rowCount(), rows);
+        if (rows > 0) {
+            QCOMPARE(cell(0, 0), QString("1"));
+            QCOMPARE(cell(rows - 1, 0), QString::number(rows));
+            QCOMPARE(cell(0, 1), firstTime);
+        }
+        QCOMPARE(m_tab->previousButton()->isEnabled(), previous);
+        QCOMPARE(m_tab->nextButton()->isEnabled(), next);
+    }
+
+    QString timeText(int i) const { return timeOf(i).toString("yyyy-MM-dd hh:mm:ss"); }
+
+    QStringList exportFiles(const QString& filter) const
+    {
+        return QDir(CMainIni::GetLogExportPath()).entryList({filter}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dvr = startSite(m_dir, "Front Office DVR", "192.168.1.10");
+        QVERIFY(m_dvr > 0);
+        QVERIFY(waitOnline(m_dvr));
+        QTRY_VERIFY_WITH_TIMEOUT(CSqlLogManager::Instance()->isOpen(), 5000);
+        // Two days back, so that the retention, counted from the newest entry, keeps them.
+        m_base = QDateTime(QDate::currentDate().addDays(-2), QTime(10, 0, 0));
+        for (int i = 0; i < kEntries; ++i)
+            QCOMPARE(CSqlLogManager::Instance()->writeLog(entry(i)), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(storedCount(), kEntries, 10000);
+        m_tab = new CLogInfoClient(nullptr);
+        m_tab->resize(1200, 700);
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_tab;
+        stopSite();
+    }
+
+    void init()
+    {
+        clearToast();
+        setKind(0);
+    }
+
+    void startsEmptyWithTheKindList()
+    {
+        QCOMPARE(m_tab->typeCombo()->count(), 1);
+        QCOMPARE(m_tab->subTypeCombo()->count(), 19);
+        QCOMPARE(m_tab->subTypeCombo()->itemText(3), QString("Start Preview"));
+        QCOMPARE(m_tab->subTypeCombo()->itemData(3).toInt(), 5);
+        QCOMPARE(m_tab->subTypeCombo()->itemData(18).toInt(), 20);
+    }
+
+    void pagesForwardAndBack()
+    {
+        setSpan(0, kEntries);
+        m_tab->searchButton()->click();
+        checkPage(128, timeText(0), false, true);
+        m_tab->nextButton()->click();
+        checkPage(128, timeText(128), true, true);
+        m_tab->nextButton()->click();
+        checkPage(kEntries - 256, timeText(256), true, false);
+        m_tab->previousButton()->click();
+        checkPage(128, timeText(128), true, true);
+        m_tab->previousButton()->click();
+        checkPage(128, timeText(0), false, true);
+    }
+
+    // A full page offers "Next Page" while the table holds any later row, even one outside the
+    // span; that next page then comes back empty.
+    void aFullPageOffersTheNext()
+    {
+        setSpan(0, 127);
+        m_tab->searchButton()->click();
+        checkPage(128, timeText(0), false, true);
+        m_tab->nextButton()->click();
+        checkPage(0, QString(), true, false);
+        QCOMPARE(toast(), QString("No logs"));
+        setSpan(0, 128);
+        m_tab->searchButton()->click();
+        checkPage(128, timeText(0), false, true);
+        m_tab->nextButton()->click();
+        checkPage(1, timeText(128), true, false);
+    }
+
+    void boundsAreInclusive()
+    {
+        setSpan(10, 20);
+        m_tab->searchButton()->click();
+        checkPage(11, timeText(10), false, false);
+        QCOMPARE(cell(10, 1), timeText(20));
+    }
+
+    void kindFilter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all") << 0 << 128;
+        QTest::newRow("login") << 1 << 60;
+        QTest::newRow("start preview") << 5 << 60;
+        QTest::newRow("start playback") << 9 << 60;
+        QTest::newRow("logout: none") << 2 << 0;
+    }
+
+    void kindFilter()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        setSpan(0, kEntries);
+        setKind(kind);
+        m_tab->searchButton()->click();
+        QCOMPARE(m_tab->model()->rowCount(), rows);
+        for (int r = 0; r < rows; ++r)
+            if (kind != 0)
+                QCOMPARE(cell(r, 3), CLogInfoClient::typeText(kind));
+        if (rows == 0)
+            QCOMPARE(toast(), QString("No logs"));
+    }
+
+    void searchRefusesAnEmptySpan_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("equal") << 5 << 5;
+        QTest::newRow("reversed") << 6 << 5;
+    }
+
+    void searchRefusesAnEmptySpan()
+    {
+        setSpan(0, 9);
+        m_tab->searchButton()->click();
+        QCOMPARE(m_tab->model()->rowCount(), 10);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        setSpan(first, last);
+        m_tab->searchButton()->click();
+        QCOMPARE(toast(), QString("Begin time more than end time"));
+        QCOMPARE(m_tab->model()->rowCount(), 10);
+    }
+
+    void cellsOfARow()
+    {
+        setSpan(0, 5);
+        m_tab->searchButton()->click();
+        QCOMPARE(m_tab->model()->rowCount(), 6);
+        // 0: this device, no channel, no user (the one logged in), kind 1.
+        QCOMPARE(cell(0, 2), QString("admin"));
+        QCOMPARE(cell(0, 3), QString("Login"));
+        QCOMPARE(cell(0, 4), QString("Front Office DVR"));
+        QCOMPARE(cell(0, 5), QString());
+        QCOMPARE(cell(0, 6), QString("note 0"));
+        // 1: no device, channel 1, "Main" remark.
+        QCOMPARE(cell(1, 2), QString("operator"));
+        QCOMPARE(cell(1, 4), QString());
+        QCOMPARE(cell(1, 5), QString("2"));
+        QCOMPARE(cell(1, 6), QString("Stream Type:Main Stream"));
+        // 2: a device that no longer exists shows why.
+        QCOMPARE(cell(2, 4), CGlobalLogic::parseError(Tavu_Result_DeviceNotExist));
+        QCOMPARE(cell(4, 3), QString("Save Tour Node"));
+        QCOMPARE(m_tab->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    }
+
+    void csvExport()
+    {
+        setSpan(0, 3);
+        setKind(0);
+        const QStringList before = exportFiles("Client_Operation_Log_*.csv");
+        m_tab->exportButton()->click();
+        QCOMPARE(toast(), QString("Client log info export success"));
+        const QString path = m_tab->lastExportPath();
+        QVERIFY(!before.contains(QFileInfo(path).fileName()));
+        QVERIFY(QFileInfo(path).fileName().startsWith("Client_Operation_Log_"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QByteArray expected = CLogCsvFile::encodeLine(CLogInfoClient::csvHeader());
+        // Device of a removed device and channel -1 differ from the table: empty field and 0.
+        expected += "\"1\",\"" + timeText(0).toLatin1() + "\",\"admin\",\"Login\",\"Front Office DVR\",\"0\",\"note 0\"\n";
+        expected += "\"2\",\"" + timeText(1).toLatin1() + "\",\"operator\",\"Start Preview\",\"\",\"2\",\"Stream Type:Main Stream\"\n";
+        expected += "\"3\",\"" + timeText(2).toLatin1() + "\",\"\",\"Start Record\",\"\",\"3\",\"note 2\"\n";
+        expected.replace("\"\",\"Start Record\"", "\"admin\",\"Start Record\"");
+        expected += "\"4\",\"" + timeText(3).toLatin1() + "\",\"operator\",\"Start Playback\",\"Front Office DVR\",\"4\",\"note 3\"\n";
+        QCOMPARE(bytes, expected);
+
+        // A second export at once keeps the first file whole.
+        m_tab->exportButton()->click();
+        QVERIFY(m_tab->lastExportPath() != path);
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), expected);
+    }
+
+    void csvExportOfNothingHoldsTheHeader()
+    {
+        setSpan(5, 1); // reversed: no entry, the export still goes on
+        m_tab->exportButton()->click();
+        QCOMPARE(toast(), QString("Client log info export success"));
+        QFile file(m_tab->lastExportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CLogCsvFile::encodeLine(CLogInfoClient::csvHeader()));
+    }
+
+    void textExportOfThePageOnShow()
+    {
+        setSpan(0, 1);
+        m_tab->searchButton()->click();
+        QCOMPARE(m_tab->model()->rowCount(), 2);
+        const QStringList before = exportFiles("*.txt");
+        m_tab->onExportClientLogInfo();
+        QCOMPARE(toast(), QString("Client log info export success"));
+        QStringList after = exportFiles("*.txt");
+        for (const QString& name : before)
+            after.removeAll(name);
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(after.first().startsWith("Client Log(Operation)-" + QDate::currentDate().toString("yyyy-MM-dd")), qPrintable(after.first()));
+        QFile file(CMainIni::GetLogExportPath() + "/" + after.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLocal8Bit(file.readAll());
+        const QString first = "No:1\t Time:" + timeText(0) + "\t User Name:admin\t Type:Login\t Device:Front Office DVR"
+                              "\t Channel:\t Remark:note 0\t\n";
+        QVERIFY2(text.startsWith(first), qPrintable(text));
+        QVERIFY(text.endsWith("\t\n\n"));
+        QCOMPARE(text.count('\n'), 3);
+
+        m_tab->onClearLogInfo();
+        clearToast();
+        m_tab->onExportClientLogInfo();
+        QCOMPARE(toast(), QString("No logs"));
+    }
+};
+
+KESTO_TEST(TestLogInfoClient)
+#include "tst_loginfoclient.moc"

@@ -1,0 +1,86 @@
+// The simulated site for the log page tests: a logged-in client user and a recorder online.
+#pragma once
+
+#include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
+#include "core/cgloballogic.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
+#include "models/cmodelmanager.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
+
+#include "TavuTestControl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace LogTest {
+
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+    }
+}
+
+inline QString toast()
+{
+    return FancyMessageBox::Instance()->text();
+}
+
+inline void clearToast()
+{
+    FancyMessageBox::Instance()->setText(QString());
+}
+
+// Brings the library up on a fresh data folder, logs "admin" in and adds an online device.
+inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, const QString& strAddress)
+{
+    CAppFolder::setPath(dir.path());
+    TavuTest_SetDataDir(dir.path() + "/data");
+    TavuTest_SetSiteFile(QString());
+    TavuTest_SetAlarmInterval(0);
+    CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+    CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+    CModelManager::Instance();
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
+        return 0;
+    CGlobalData::_User = "admin";
+    logic->updateDeviceList();
+    return logic->addDevice(0, 0, strAddress, 34567, "", "admin", "", strDeviceName, 0, 8, 0, 0);
+}
+
+inline bool waitOnline(long lDeviceID, bool bOnline = true)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Tavu_DeviceInfo info;
+    while (timer.elapsed() < 5000) {
+        const bool online = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && info.lOnline > 0;
+        if (online == bOnline)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+inline void stopSite()
+{
+    settle();
+    CFuncWidgetManager::Uninstance();
+    CAppVersionInfo::Uninstance();
+    CModelManager::Uninstance();
+    CGlobalLogic::Uninstance();
+    FancyMessageBox::UnInstance();
+    CMessageBox::s_fnAnswer = nullptr;
+    CGlobalLogic::s_soundPlayer = nullptr;
+    CAppFolder::setPath(QString());
+}
+
+} // namespace LogTest

@@ -1,0 +1,139 @@
+// The device log storage dialog: loading a record, the memory rule, the bytes sent on "Save", and
+// the rounded shape.
+#include "testregistry.h"
+
+#include "tst_logpagefixture.h"
+
+#include "log/clogstorage.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QRegion>
+#include <QToolButton>
+
+using namespace LogTest;
+
+class TestLogStorage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    long m_dvr = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dvr = startSite(m_dir, "Front Office DVR", "192.168.1.10");
+        QVERIFY(m_dvr > 0);
+        QVERIFY(waitOnline(m_dvr));
+    }
+
+    void cleanupTestCase() { stopSite(); }
+
+    void loads_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<int>("flash");
+        QTest::addColumn<bool>("memoryChecked");
+        QTest::addColumn<bool>("flashEnabled");
+        QTest::addColumn<bool>("flashChecked");
+        QTest::newRow("both") << 1 << 1 << true << true << true;
+        QTest::newRow("memory only") << 1 << 0 << true << true << false;
+        QTest::newRow("flash without memory") << 0 << 1 << false << false << true;
+        QTest::newRow("none") << 0 << 0 << false << false << false;
+        QTest::newRow("bit 0 only") << 2 << 3 << false << false << true;
+    }
+
+    void loads()
+    {
+        QFETCH(int, memory);
+        QFETCH(int, flash);
+        CLogStorage dialog;
+        const Tavu_LogStorage record{static_cast<unsigned char>(memory), static_cast<unsigned char>(flash)};
+        dialog.initLogStorageSet(m_dvr, &record);
+        QTEST(dialog.memoryBox()->isChecked(), "memoryChecked");
+        QTEST(dialog.flashBox()->isEnabled(), "flashEnabled");
+        QTEST(dialog.flashBox()->isChecked(), "flashChecked");
+        QCOMPARE(dialog.deviceId(), m_dvr);
+    }
+
+    // What "Save" sends after the operator's clicks on "Memory" and "Flash".
+    void saves_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<int>("flash");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("sentMemory");
+        QTest::addColumn<int>("sentFlash");
+        QTest::newRow("unchanged") << 1 << 1 << "" << 1 << 1;
+        QTest::newRow("memory off clears flash") << 1 << 1 << "m" << 0 << 0;
+        QTest::newRow("memory back on leaves flash off") << 1 << 1 << "mm" << 1 << 0;
+        QTest::newRow("flash on") << 1 << 0 << "f" << 1 << 1;
+        QTest::newRow("flash without memory is not sent") << 0 << 1 << "" << 0 << 0;
+        QTest::newRow("none") << 0 << 0 << "" << 0 << 0;
+    }
+
+    void saves()
+    {
+        QFETCH(int, memory);
+        QFETCH(int, flash);
+        QFETCH(QString, clicks);
+        CLogStorage dialog;
+        const Tavu_LogStorage record{static_cast<unsigned char>(memory), static_cast<unsigned char>(flash)};
+        dialog.initLogStorageSet(m_dvr, &record);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QChar c : clicks)
+            (c == QLatin1Char('m') ? dialog.memoryBox() : dialog.flashBox())->click();
+        clearToast();
+        dialog.saveButton()->click();
+        QVERIFY(!dialog.isVisible()); // closed at once, before the device answers
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTEST(int(dialog.storage().bMemory), "sentMemory");
+        QTEST(int(dialog.storage().bFlash), "sentFlash");
+        settle();
+        Tavu_LogStorage stored{9, 9};
+        QVERIFY(CGlobalLogic::Instance()->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_LogStorage,
+                                                                  reinterpret_cast<char*>(&stored), 2, -1) > 0);
+        QTEST(int(stored.bMemory), "sentMemory");
+        QTEST(int(stored.bFlash), "sentFlash");
+    }
+
+    void cancelSendsNothing()
+    {
+        const Tavu_LogStorage before{1, 1};
+        CLogStorage dialog;
+        dialog.initLogStorageSet(m_dvr, &before);
+        QVERIFY(CGlobalLogic::Instance()->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_LogStorage,
+                                                           const_cast<char*>(reinterpret_cast<const char*>(&before)), 2) > 0);
+        settle();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.memoryBox()->click();
+        dialog.cancelButton()->click();
+        QVERIFY(!dialog.isVisible());
+        settle();
+        Tavu_LogStorage stored{9, 9};
+        QVERIFY(CGlobalLogic::Instance()->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_LogStorage,
+                                                                  reinterpret_cast<char*>(&stored), 2, -1) > 0);
+        QCOMPARE(int(stored.bMemory), 1);
+        QCOMPARE(int(stored.bFlash), 1);
+    }
+
+    void cornersAreCut()
+    {
+        CLogStorage dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRegion mask = dialog.mask();
+        QVERIFY(!mask.isEmpty());
+        const QRect r = dialog.rect();
+        QVERIFY(!mask.contains(r.topLeft()));
+        QVERIFY(!mask.contains(r.bottomRight()));
+        QVERIFY(mask.contains(r.center()));
+    }
+};
+
+KESTO_TEST(TestLogStorage)
+#include "tst_logstorage.moc"
