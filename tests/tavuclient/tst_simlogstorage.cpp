@@ -1,6 +1,6 @@
 // The simulator's log storage record (command 340): defaults per device kind, the ability byte
 // that offers it, and a saved record kept.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ class TestSimLogStorage : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     long addOnline(const char* address, const char* name)
     {
@@ -35,7 +35,7 @@ class TestSimLogStorage : public QObject
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(waitOnline(m_camera));
         m_now = QDateTime(QDate(2024, 3, 10), QTime(12, 0, 0));
         TavuTest_SetClock(m_now.toSecsSinceEpoch());
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };

@@ -1,6 +1,7 @@
 // The simulated site for the log page tests: a logged-in client user and a recorder online.
 #pragma once
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
@@ -46,7 +47,7 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
     TavuTest_SetSiteFile(QString());
     TavuTest_SetAlarmInterval(0);
     CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-    CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+    CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
@@ -78,8 +79,7 @@ inline void stopSite()
     CModelManager::Uninstance();
     CGlobalLogic::Uninstance();
     FancyMessageBox::UnInstance();
-    CMessageBox::s_fnAnswer = nullptr;
-    CGlobalLogic::s_soundPlayer = nullptr;
+    CSeams::reset();
     CAppFolder::setPath(QString());
 }
 
