@@ -1,5 +1,7 @@
 #include "configdefaults.h"
 
+#include "netdefaults.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -40,6 +42,14 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     default:
         break;
     }
+    // Network services beyond the common ones: the cloud connection and mobile monitoring on every
+    // device, a mobile data modem in the recorders, a 4G one in the network video recorder.
+    set(53);
+    set(68);
+    if (device.nDevType != Tavu_DevType_IPC && device.nDevType != Tavu_DevType_Decoder)
+        set(52);
+    if (device.nDevType == Tavu_DevType_NVR)
+        set(90);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
@@ -212,21 +222,21 @@ void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
 const ConfigCommandInfo kCommands[] = {
     {0, 229, abilityDefault, 1},
     {Tavu_Cfg_SystemInfo, 1076, systemInfoDefault, 1},
-    {2, 3024, nullptr, 1},
+    {2, 3024, netCommonDefault, 1},
     {3, 264, nullptr, 1},
-    {4, 84, nullptr, 1},
+    {4, 84, netCloudDefault, 1},
     {5, 716, nullptr, 1},
     {7, 472, nullptr, 1},
     {8, 2048, nullptr, 1},
-    {11, 212, nullptr, 1},
-    {12, 3024, nullptr, 1},
+    {11, 212, netPPPoEDefault, 1},
+    {12, 3024, netCommonDefault, 1},
     {13, 516, nullptr, 1},
-    {16, 216, nullptr, 1},
+    {16, 216, netNTPDefault, 1},
     {17, 1720, nullptr, 1},
-    {18, 472, nullptr, 1},
-    {19, 208, nullptr, 1},
-    {20, 16, nullptr, 1},
-    {21, 452, nullptr, 1},
+    {18, 472, net3GDefault, 1},
+    {19, 208, netMobileDefault, 1},
+    {20, 16, netUPNPDefault, 1},
+    {21, 452, netWifiDefault, 1},
     {22, 4484, nullptr, 1},
     {23, 1380, nullptr, 1},
     {24, 232, nullptr, 1},
