@@ -13,8 +13,6 @@
 CAddViewProjectDlg::CAddViewProjectDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    const float scale = CMainIni::GetGuiScale();
-    const auto scaled = [scale](int n) { return static_cast<int>(n * scale); };
     setFixedSize(scaled(350), scaled(200));
     setWindowTitle(tr("Add View"));
     setObjectName(QStringLiteral("BoxDialog_CAddViewProjectDlg"));

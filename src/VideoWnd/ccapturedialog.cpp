@@ -26,8 +26,6 @@ CCaptureDialog::CCaptureDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    const float scale = CMainIni::GetGuiScale();
-    auto scaled = [scale](int n) { return static_cast<int>(n * scale); };
     ui->gridLayout->setContentsMargins(scaled(10), scaled(50), scaled(10), scaled(10));
     ui->Picture->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     ui->textEditReason->setText(tr("Daily maintenance"));

@@ -8,13 +8,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-int scaled(int n)
-{
-    return static_cast<int>(n * CMainIni::GetGuiScale());
-}
-} // namespace
-
 CColorControlWidget::CColorControlWidget(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui_CColorControl)

@@ -31,11 +31,6 @@ const char* const kCloseSheet =
     "#Close_Btn{border-image:url(%1/VideoWnd/close.png);}#Close_Btn:hover{border-image:url(%1/VideoWnd/close.png);}"
     "#Close_Btn:checked{border-image:url(%1/VideoWnd/close.png);}";
 
-int scaled(int n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
-
 } // namespace
 
 CMonitorWidget::CMonitorWidget(QWidget* parent, int index, int param)

@@ -12,11 +12,6 @@
 
 namespace {
 
-int scaled(int nSize)
-{
-    return static_cast<int>(nSize * CMainIni::GetGuiScale());
-}
-
 QString buttonStyle(const char* szTemplate)
 {
     return QString::fromLatin1(szTemplate).arg(CStyleManager::styleDir());

@@ -20,17 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-int scaled(int n)
-{
-    return static_cast<int>(n * CMainIni::GetGuiScale());
-}
-QSize scaled(int w, int h)
-{
-    return QSize(scaled(w), scaled(h));
-}
-} // namespace
-
 CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     : QDialog(parent)
 {

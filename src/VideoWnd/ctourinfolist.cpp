@@ -36,8 +36,6 @@ const bool s_registered = [] {
 CTourInfoList::CTourInfoList(QWidget* parent) : CDropWidget(parent)
 {
     std::memset(&m_groupInfo, 0, sizeof m_groupInfo);
-    const float scale = CMainIni::GetGuiScale();
-    auto scaled = [scale](int n) { return static_cast<int>(n * scale); };
     const QString skin = CStyleManager::styleDir();
 
     auto* pageLayout = new QHBoxLayout(this);

@@ -45,8 +45,6 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent, int nGroupID)
     m_nGroupID = nGroupID;
     m_nProjectID = -1;
 
-    const float scale = CMainIni::GetGuiScale();
-    auto scaled = [scale](int n) { return static_cast<int>(n * scale); };
     const int oneWindow = CMainIni::_nOneWndTourTime;
 
     setObjectName(QStringLiteral("BoxDialog_CTourProjectConfig"));
@@ -62,7 +60,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent, int nGroupID)
     grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
     m_pNameEdit = new QLineEdit(this);
     m_pNameEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pNameEdit->setMaxLength(static_cast<int>(32 * scale));
+    m_pNameEdit->setMaxLength(scaled(32));
     grid->addWidget(m_pNameEdit, 0, 1);
     grid->addWidget(new QLabel(tr("StayTime:"), this), 0, 2);
     m_pStayTimeEdit = new QLineEdit(this);

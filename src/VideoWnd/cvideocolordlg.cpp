@@ -39,11 +39,6 @@ std::vector<std::unique_ptr<char[]>>& orphanBuffers()
     return buffers;
 }
 
-int scaled(int n)
-{
-    return static_cast<int>(n * CMainIni::GetGuiScale());
-}
-
 } // namespace
 
 CVideoColorDlg::CVideoColorDlg(QWidget* parent)

@@ -35,11 +35,6 @@ const char* const kButtonSheet =
     "QToolButton:checked{border:0px;background: transparent;border-image:url(%1/VRSoft/VR_%2_Select.png);"
     "color:rgb(250,250,250)}";
 
-int scaled(int n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
-
 } // namespace
 
 const char* CVRToolWidget::shapeName(int shape)

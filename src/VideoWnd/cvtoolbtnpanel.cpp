@@ -41,8 +41,6 @@ QString buttonPicture(const QString& strName)
 
 CVToolBtnPanel::CVToolBtnPanel(int* pSplits, int nCount, QWidget* parent, int nForm) : QWidget(parent)
 {
-    const float scale = CMainIni::GetGuiScale();
-    const auto scaled = [scale](int n) { return static_cast<int>(n * scale); };
     const bool bFull = nForm == 0;
 
     auto* mainLayout = new QHBoxLayout(this);

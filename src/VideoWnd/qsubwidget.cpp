@@ -36,11 +36,6 @@ const char* const kVRButtonSheet =
 // Fisheye mouse report kinds.
 enum VRMouseEvent { VR_MOUSE_PRESS = 0, VR_MOUSE_RELEASE = 1, VR_MOUSE_MOVE = 2, VR_MOUSE_DRAG = 3, VR_MOUSE_WHEEL = 4 };
 
-int scaled(int n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
-
 QString cursorPicture(int nDirection)
 {
     switch (nDirection) {

@@ -678,6 +678,21 @@ QByteArray CMainIni::passwordCipherKey()
 // ---- scale factors ----
 
 float CMainIni::GetGuiScale() { ensureLoaded(); return _guiScale; }
+
+int scaled(int nPixels)
+{
+    return int(nPixels * CMainIni::GetGuiScale());
+}
+
+int scaled(double nPixels)
+{
+    return int(nPixels * CMainIni::GetGuiScale());
+}
+
+QSize scaled(int nWidth, int nHeight)
+{
+    return QSize(scaled(nWidth), scaled(nHeight));
+}
 float CMainIni::GetStyleScale() { ensureLoaded(); return _styleScale; }
 float CMainIni::GetGuiWidthScale() { ensureLoaded(); return _guiWidthScale; }
 float CMainIni::GetGuiHeightScale() { ensureLoaded(); return _guiHeightScale; }

@@ -319,3 +319,8 @@ private:
     static QVariant readUserValue(const QString& strKey, const QVariant& defaultValue);
     static QString userFolderPath(const QString& strSub, const QString& strKey);
 };
+
+// A length in pixels at the GUI scale (CMainIni::GetGuiScale), truncated to whole pixels.
+int scaled(int nPixels);
+int scaled(double nPixels);
+QSize scaled(int nWidth, int nHeight);

@@ -17,15 +17,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace {
-
-int scaled(int value)
-{
-    return static_cast<int>(value * CMainIni::GetGuiScale());
-}
-
-} // namespace
-
 QStringList CPlaybackSearchDevice::recordTypeNames()
 {
     return {tr("All"),        tr("IOAlarm"),     tr("MotionAlarm"),    tr("Regular"),    tr("Manual"),

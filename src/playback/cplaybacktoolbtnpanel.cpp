@@ -18,11 +18,6 @@
 
 namespace {
 
-int scaled(int value)
-{
-    return static_cast<int>(value * CMainIni::GetGuiScale());
-}
-
 // Slow and Fast: a picture set per speed, pressed look on hover and press.
 const char* const kSpeedLook =
     "QToolButton{border:0px;border-image:url(%1/buttons/%2Normal.png)}"

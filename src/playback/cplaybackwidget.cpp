@@ -36,11 +36,6 @@ int CPlaybackWidget::s_nQueryTimeoutMs = 60000;
 
 namespace {
 
-int scaled(int value)
-{
-    return static_cast<int>(value * CMainIni::GetGuiScale());
-}
-
 // The registry makes the page on first use of function 7, with the first playback window 256.
 const bool s_registered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_Playback, [](int functionId) -> QWidget* {

@@ -17,13 +17,6 @@
 
 std::function<bool(const QUrl&)> CAboutDialog::s_fnOpenUrl;
 
-namespace {
-int scaled(double n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
-} // namespace
-
 CAboutDialog::CAboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::CAboutDialog)
 {

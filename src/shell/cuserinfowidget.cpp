@@ -22,10 +22,6 @@ namespace {
 constexpr int kNameExistA = -2;
 constexpr int kNameExistB = -38;
 
-int scaled(int n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
 } // namespace
 
 CUserInfoWidget::CUserInfoWidget(QWidget* parent)

@@ -41,8 +41,6 @@ CWizardDlg::CWizardDlg(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("WizardDlg"));
 
-    const float scale = CMainIni::GetGuiScale();
-    auto scaled = [scale](int n) { return int(n * scale); };
     setFixedSize(scaled(500), scaled(300));
     ui->gridLayout_2->setContentsMargins(scaled(40), scaled(40), scaled(40), scaled(40));
     ui->gridLayout_2->setVerticalSpacing(scaled(30));

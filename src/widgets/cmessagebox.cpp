@@ -23,11 +23,6 @@ std::function<int(const CMessageBox::Ask&)> CMessageBox::s_fnAnswer;
 
 namespace {
 
-int scaled(int nPixels)
-{
-    return int(nPixels * CMainIni::GetGuiScale());
-}
-
 // The geometry of the screen that holds the widget, or of the primary screen when it has none yet.
 QRect screenGeometryOf(const QWidget* widget)
 {

@@ -192,12 +192,155 @@ enum {
     Tavu_DevType_AIBox = 5,
 };
 
-// Configuration commands the library itself gives a meaning to.
-enum {
-    Tavu_Cfg_SystemInfo = 1,
+// Configuration commands (the nCommand of Tavu_Client_GetDeviceConfig / SetDeviceConfig). Each
+// names one fixed-size record unless noted; channel -1 addresses the whole device.
+enum tagTavu_ConfigType {
+    Tavu_Cfg_Ability = 0,     // tagTavu_DeviceAbility
+    Tavu_Cfg_SystemInfo = 1,  // Tavu_SystemInfo
+    Tavu_Cfg_NetCommon = 2,   // TCP/IP settings
+    Tavu_Cfg_NetDAS = 3,
+    Tavu_Cfg_NetCloud = 4,
+    Tavu_Cfg_NetEmail = 5,
+    Tavu_Cfg_NetEmailTest = 6, // sends the e-mail record to test it
+    Tavu_Cfg_NetFtp = 7,
+    Tavu_Cfg_NetDDNS = 8,
+    Tavu_Cfg_NetDDNSStatus = 9,    // read into the DDNS record
+    Tavu_Cfg_NetDDNSRegister = 10, // save only
+    Tavu_Cfg_NetPPPoE = 11,
+    Tavu_Cfg_NetRTSP = 12, // the TCP/IP record, RTSP fields
+    Tavu_Cfg_NetIPFilter = 13,
+    Tavu_Cfg_NetNTP = 16,
+    Tavu_Cfg_NetARSP = 17,
+    Tavu_Cfg_NetMobileData = 18, // 3G/4G
+    Tavu_Cfg_NetMobileMonitor = 19,
+    Tavu_Cfg_NetUPnP = 20,
+    Tavu_Cfg_NetWifi = 21,
+    Tavu_Cfg_NetWifiSearch = 22, // tagTavu_NetWifiDeviceAll, answer of a Wi-Fi search
+    Tavu_Cfg_NetAlarmCenter = 23,
+    Tavu_Cfg_NetPMS = 24,
+    Tavu_Cfg_NetPMSClearPhone = 25, // save only, a 4-byte request
+    Tavu_Cfg_NetPhone = 26,
+    Tavu_Cfg_NetPhoneMultiMsg = 27,
+    Tavu_Cfg_NetDomainServer = 28,
+    Tavu_Cfg_NetFarsight = 29,
+    Tavu_Cfg_NetKeyBoard = 30,
+    Tavu_Cfg_NetLocalSDKPlatform = 31,
+    Tavu_Cfg_NetSPVMN = 32,
+    Tavu_Cfg_NetVPN = 33,
+    Tavu_Cfg_NetIPv6 = 34,
+    Tavu_Cfg_Storage = 36,       // tagTavu_StorageInfo
+    Tavu_Cfg_Record = 37,        // tagTavu_RecordConfig
+    Tavu_Cfg_Snap = 38,          // tagTavu_SnapConfig
+    Tavu_Cfg_SystemGeneral = 39, // time zone, date and time formats, ...
+    Tavu_Cfg_RestoreDefault = 40,
+    Tavu_Cfg_Encode = 41,
+    Tavu_Cfg_ChannelTitle = 42,
+    Tavu_Cfg_EncodeSnap = 43,
+    Tavu_Cfg_PTZ = 44,
+    Tavu_Cfg_CameraParam = 45,
+    Tavu_Cfg_Exception = 46,
+    Tavu_Cfg_MotionDetect = 47,
+    Tavu_Cfg_BlindDetect = 48,
+    Tavu_Cfg_VideoLoss = 49,
+    Tavu_Cfg_AlarmInput = 50,
+    Tavu_Cfg_AlarmOutput = 51, // tagTavu_AlarmOutConfig
+    Tavu_Cfg_UserManager = 54,
+    Tavu_Cfg_UserOperationFirst = 55, // 55 to 61: account operations, save only
+    Tavu_Cfg_UserOperationLast = 61,
+    Tavu_Cfg_UserInfo = 62,
+    Tavu_Cfg_DigitalChannels = 63,
+    Tavu_Cfg_RemoteChannelAbility = 64,
+    Tavu_Cfg_RemoteSearch = 65, // a search answer of variable size
+    Tavu_Cfg_RemoteModifyIP = 66,
+    Tavu_Cfg_UART = 67,
+    Tavu_Cfg_AutoMaintain = 68,
+    Tavu_Cfg_ExportImportConfig = 69,
+    Tavu_Cfg_DigitalChannelStatus = 70,
+    Tavu_Cfg_ChannelMode = 71,
+    Tavu_Cfg_PlateDetect = 72,
+    Tavu_Cfg_BlurDetect = 73,
+    Tavu_Cfg_FaceAlarm = 74,
+    Tavu_Cfg_UserGroup = 75,
+    Tavu_Cfg_VideoAnalyse = 76,
+    Tavu_Cfg_NetSerialTrans = 188,
+    Tavu_Cfg_SnapSchedule = 252, // tagTavu_SnapSchedule
+    Tavu_Cfg_SmartAlert = 302,
+    Tavu_Cfg_HumanDetect = 303,
     Tavu_Cfg_AlarmOutManual = 343,
+    Tavu_Cfg_FaceDetect = 344,
+    Tavu_Cfg_CarParking = 345,
+    Tavu_Cfg_NetFtpTest = 347,         // sends the FTP record to test it
+    Tavu_Cfg_CameraDebugText = 348,    // text
+    Tavu_Cfg_CameraDebugSave = 349,
+    Tavu_Cfg_PlateLedShow = 350,
+    Tavu_Cfg_ExportIpcLog = 355,
     Tavu_Cfg_VideoColor = 356, // tagTavu_VideoColorConfig, per channel
+    Tavu_Cfg_ExportConfig = 359,
+    Tavu_Cfg_ImportConfig = 360,
     Tavu_Cfg_Json = 361,
+};
+
+// Bytes of the ability record (tagTavu_DeviceAbility) that the client reads; a byte counts as set
+// when its bit 0 is 1.
+enum tagTavu_AbilityByte {
+    Tavu_Ability_SnapPlan = 2,
+    Tavu_Ability_MotionDetect = 13,
+    Tavu_Ability_BlindDetect = 14,
+    Tavu_Ability_VideoLoss = 15,
+    Tavu_Ability_AlarmOutput = 16,
+    Tavu_Ability_AlarmInput = 17,
+    Tavu_Ability_VideoAnalyse = 23,
+    Tavu_Ability_IntelligentAlarm = 29,
+    Tavu_Ability_PlateAlarm = 31,
+    Tavu_Ability_SmartAlertA = 34,
+    Tavu_Ability_HumanDetect = 35,
+    Tavu_Ability_SmartAlertB = 36,
+    Tavu_Ability_SmartAlertC = 38,
+    Tavu_Ability_FaceDetectChannel = 40,
+    Tavu_Ability_NetIPFilter = 43,
+    Tavu_Ability_NetDDNS = 45,
+    Tavu_Ability_NetEmail = 46,
+    Tavu_Ability_NetNTP = 48,
+    Tavu_Ability_NetPPPoE = 49,
+    Tavu_Ability_NetARSP = 51,
+    Tavu_Ability_NetMobileData = 52,
+    Tavu_Ability_NetMobileMonitor = 53,
+    Tavu_Ability_NetUPnP = 54,
+    Tavu_Ability_NetFtp = 55,
+    Tavu_Ability_NetWifi = 56,
+    Tavu_Ability_NetAlarmCenter = 57,
+    Tavu_Ability_NetRTSP = 62,
+    Tavu_Ability_NetPhone = 63,
+    Tavu_Ability_NetPhoneMultiMsg = 64,
+    Tavu_Ability_NetDAS = 65,
+    Tavu_Ability_NetLocalSDKPlatform = 66,
+    Tavu_Ability_NetFarsight = 67,
+    Tavu_Ability_NetCloud = 68,
+    Tavu_Ability_NetVPN = 69,
+    Tavu_Ability_NetKeyBoard = 70,
+    Tavu_Ability_NetSPVMN = 71,
+    Tavu_Ability_NetPMS = 72,
+    Tavu_Ability_NetDomainServer = 75,
+    Tavu_Ability_NetIPv6 = 88,
+    Tavu_Ability_Net4G = 90,
+    Tavu_Ability_EmailThirdEncryption = 98,
+    Tavu_Ability_PTZ = 102,
+    Tavu_Ability_UART = 103,
+    Tavu_Ability_NoStorage = 133,
+    Tavu_Ability_NetSerialTrans = 154,
+    Tavu_Ability_DigitalCameraParam = 158,
+    Tavu_Ability_FtpTest = 159,
+    Tavu_Ability_CameraImageA = 174,
+    Tavu_Ability_SnapSchedule = 176,
+    Tavu_Ability_CameraImageB = 178,
+    Tavu_Ability_SnapBreviary = 179,
+    Tavu_Ability_FaceAlarm = 181,
+    Tavu_Ability_PlateDetect = 195,
+    Tavu_Ability_H265X = 198,
+    Tavu_Ability_FaceDetect = 206,
+    Tavu_Ability_CameraImageC = 216,
+    Tavu_Ability_AIBox = 227,
+    Tavu_Ability_Length = 229,
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "netdefaults.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstring>
 
 namespace tavusim {
@@ -12,8 +13,13 @@ namespace {
 // Functions of the ability record (command 0) that every simulated device offers: snapshots, motion,
 // blind and video-loss detection, alarm input and output, the common network services, PTZ and
 // serial ports, log storage settings.
-const int kAbilityCommon[] = {2, 13, 14, 15, 16, 17, 43, 45, 46, 48, 49, 51, 54, 55, 56, 57, 62, 65, 88,
-                              102, 103, 168, 188, 199};
+const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, Tavu_Ability_BlindDetect,
+                              Tavu_Ability_VideoLoss, Tavu_Ability_AlarmOutput, Tavu_Ability_AlarmInput,
+                              Tavu_Ability_NetIPFilter, Tavu_Ability_NetDDNS, Tavu_Ability_NetEmail,
+                              Tavu_Ability_NetNTP, Tavu_Ability_NetPPPoE, Tavu_Ability_NetARSP,
+                              Tavu_Ability_NetUPnP, Tavu_Ability_NetFtp, Tavu_Ability_NetWifi,
+                              Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
+                              Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188, 199};
 
 void abilityDefault(const DeviceState& device, int, QByteArray* record)
 {
@@ -27,16 +33,19 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     };
     switch (device.nDevType) {
     case Tavu_DevType_IPC: // a camera: image parameters, intelligent alarms, plate and face detection
-        for (int pos : {23, 29, 31, 35, 178, 181, 189, 195})
+        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_PlateAlarm,
+                        Tavu_Ability_HumanDetect, Tavu_Ability_CameraImageB, Tavu_Ability_FaceAlarm, 189,
+                        Tavu_Ability_PlateDetect})
             set(pos);
         break;
     case Tavu_DevType_NVR:
     case Tavu_DevType_HVR: // recorders with digital channels
-        for (int pos : {23, 35, 147, 158})
+        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam})
             set(pos);
         break;
     case Tavu_DevType_AIBox:
-        for (int pos : {23, 35, 40, 206, 227})
+        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, Tavu_Ability_FaceDetectChannel,
+                        Tavu_Ability_FaceDetect, Tavu_Ability_AIBox})
             set(pos);
         break;
     default:
@@ -220,74 +229,74 @@ void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
 // Commands with a size, a default and a save result. Sizes are those of the device records the
 // client exchanges; a command missing here takes the size of its first caller and starts zero-filled.
 const ConfigCommandInfo kCommands[] = {
-    {0, 229, abilityDefault, 1},
-    {Tavu_Cfg_SystemInfo, 1076, systemInfoDefault, 1},
-    {2, 3024, netCommonDefault, 1},
-    {3, 264, nullptr, 1},
-    {4, 84, netCloudDefault, 1},
-    {5, 716, nullptr, 1},
-    {7, 472, nullptr, 1},
-    {8, 2048, nullptr, 1},
-    {11, 212, netPPPoEDefault, 1},
-    {12, 3024, netCommonDefault, 1},
-    {13, 516, nullptr, 1},
-    {16, 216, netNTPDefault, 1},
-    {17, 1720, nullptr, 1},
-    {18, 472, net3GDefault, 1},
-    {19, 208, netMobileDefault, 1},
-    {20, 16, netUPNPDefault, 1},
-    {21, 452, netWifiDefault, 1},
-    {22, 4484, nullptr, 1},
-    {23, 1380, nullptr, 1},
-    {24, 232, nullptr, 1},
-    {26, 56, nullptr, 1},
-    {27, 140, nullptr, 1},
-    {28, 228, nullptr, 1},
-    {29, 140, nullptr, 1},
-    {30, 2104, nullptr, 1},
-    {31, 144, nullptr, 1},
-    {32, 9064, nullptr, 1},
-    {33, 212, nullptr, 1},
-    {34, 168, nullptr, 1},
-    {36, 5608, storageInfoDefault, 1},
-    {37, 1372, recordConfigDefault, 1},
-    {38, 1356, snapConfigDefault, 1},
-    {39, 8812, nullptr, 1},
-    {40, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
-    {41, 3917164, nullptr, 1},
-    {42, 1413520, nullptr, 1},
-    {43, 3917164, nullptr, 1},
-    {44, 17172, nullptr, 1},
-    {45, 90872, nullptr, 1},
-    {46, 12868, nullptr, 1},
-    {47, 90024, nullptr, 1},
-    {48, 2588, nullptr, 1},
-    {49, 2584, nullptr, 1},
-    {50, 166952, nullptr, 1},
-    {51, 528, alarmOutDefault, 1},
-    {54, 727732, nullptr, 1},
-    {62, 727732, nullptr, 1},
-    {63, 1239336, nullptr, 1},
-    {64, 216, nullptr, 1},
-    {67, 3308, nullptr, 1},
-    {68, 3084, nullptr, 1},
-    {69, 65608, nullptr, 1},
-    {70, 13696, nullptr, 1},
-    {71, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
-    {72, 2740, nullptr, 1},
-    {73, 2592, nullptr, 1},
-    {74, 2600, nullptr, 1},
-    {75, 4016, nullptr, 1},
-    {76, 14180, nullptr, 1},
-    {188, 84, nullptr, 1},
-    {252, 591112, snapScheduleDefault, 1},
-    {302, 164628, nullptr, 1},
-    {Tavu_Cfg_AlarmOutManual, 528, nullptr, 1},
-    {344, 2632, nullptr, 1},
-    {345, 9216, nullptr, 1},
-    {350, 64268, nullptr, 1},
-    {Tavu_Cfg_VideoColor, 204, videoColorDefault, 1},
-    {Tavu_Cfg_Json, 96, nullptr, 1},
+    {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), abilityDefault, 1},
+    {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), systemInfoDefault, 1},
+    {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
+    {Tavu_Cfg_NetDAS, 264, nullptr, 1},
+    {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
+    {Tavu_Cfg_NetEmail, 716, nullptr, 1},
+    {Tavu_Cfg_NetFtp, 472, nullptr, 1},
+    {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
+    {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
+    {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
+    {Tavu_Cfg_NetIPFilter, 516, nullptr, 1},
+    {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
+    {Tavu_Cfg_NetARSP, 1720, nullptr, 1},
+    {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},
+    {Tavu_Cfg_NetMobileMonitor, int(sizeof(tagTavu_NetMobileConfig)), netMobileDefault, 1},
+    {Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), netUPNPDefault, 1},
+    {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
+    {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
+    {Tavu_Cfg_NetAlarmCenter, 1380, nullptr, 1},
+    {Tavu_Cfg_NetPMS, 232, nullptr, 1},
+    {Tavu_Cfg_NetPhone, 56, nullptr, 1},
+    {Tavu_Cfg_NetPhoneMultiMsg, 140, nullptr, 1},
+    {Tavu_Cfg_NetDomainServer, 228, nullptr, 1},
+    {Tavu_Cfg_NetFarsight, 140, nullptr, 1},
+    {Tavu_Cfg_NetKeyBoard, 2104, nullptr, 1},
+    {Tavu_Cfg_NetLocalSDKPlatform, 144, nullptr, 1},
+    {Tavu_Cfg_NetSPVMN, 9064, nullptr, 1},
+    {Tavu_Cfg_NetVPN, 212, nullptr, 1},
+    {Tavu_Cfg_NetIPv6, 168, nullptr, 1},
+    {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
+    {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
+    {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
+    {Tavu_Cfg_SystemGeneral, 8812, nullptr, 1},
+    {Tavu_Cfg_RestoreDefault, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
+    {Tavu_Cfg_Encode, 3917164, nullptr, 1},
+    {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
+    {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
+    {Tavu_Cfg_PTZ, 17172, nullptr, 1},
+    {Tavu_Cfg_CameraParam, 90872, nullptr, 1},
+    {Tavu_Cfg_Exception, 12868, nullptr, 1},
+    {Tavu_Cfg_MotionDetect, 90024, nullptr, 1},
+    {Tavu_Cfg_BlindDetect, 2588, nullptr, 1},
+    {Tavu_Cfg_VideoLoss, 2584, nullptr, 1},
+    {Tavu_Cfg_AlarmInput, 166952, nullptr, 1},
+    {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), alarmOutDefault, 1},
+    {Tavu_Cfg_UserManager, 727732, nullptr, 1},
+    {Tavu_Cfg_UserInfo, 727732, nullptr, 1},
+    {Tavu_Cfg_DigitalChannels, 1239336, nullptr, 1},
+    {Tavu_Cfg_RemoteChannelAbility, 216, nullptr, 1},
+    {Tavu_Cfg_UART, 3308, nullptr, 1},
+    {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
+    {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
+    {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
+    {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
+    {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
+    {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
+    {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},
+    {Tavu_Cfg_UserGroup, 4016, nullptr, 1},
+    {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
+    {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
+    {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
+    {Tavu_Cfg_SmartAlert, 164628, nullptr, 1},
+    {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},
+    {Tavu_Cfg_FaceDetect, 2632, nullptr, 1},
+    {Tavu_Cfg_CarParking, 9216, nullptr, 1},
+    {Tavu_Cfg_PlateLedShow, 64268, nullptr, 1},
+    {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
+    {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
 };
 
 } // namespace

@@ -53,7 +53,7 @@ void put(const Record& cfg, QByteArray* record)
 
 int netStorageCommand(int nCommand)
 {
-    return nCommand == 12 ? 2 : nCommand;
+    return nCommand == Tavu_Cfg_NetRTSP ? Tavu_Cfg_NetCommon : nCommand;
 }
 
 void netCommonDefault(const DeviceState& device, int, QByteArray* record)

@@ -15,13 +15,6 @@
 
 int CButtonPanel::_index = 1;
 
-namespace {
-int scaled(int n)
-{
-    return int(n * CMainIni::GetGuiScale());
-}
-} // namespace
-
 CButtonPanel::CButtonPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ButtonPannel"));

@@ -4,75 +4,15 @@
 #include "core/cgloballogic.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstring>
 
 sCommonInfo CConfigPageBase::_commonInfo = {0, {0}, 0, 0, 0, 0, 0, 0, nullptr};
 
-namespace {
-
-struct KindText {
-    int nType;
-    const char* read; // null: no kind text for a read failure
-    const char* save; // null: no kind text for a save result
-};
-
-// The kind texts that begin a page's toasts, by configuration type. Type 41's read text is built
-// with the channel number (see readKindText).
-const KindText kKindTexts[] = {
-    {2, QT_TRANSLATE_NOOP("CConfigPageBase", "TCP/IP"), QT_TRANSLATE_NOOP("CConfigPageBase", "TCP/IP")},
-    {3, QT_TRANSLATE_NOOP("CConfigPageBase", "DAS"), QT_TRANSLATE_NOOP("CConfigPageBase", "DAS")},
-    {4, QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud"), QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud")},
-    {5, QT_TRANSLATE_NOOP("CConfigPageBase", "Email"), QT_TRANSLATE_NOOP("CConfigPageBase", "Email")},
-    {7, QT_TRANSLATE_NOOP("CConfigPageBase", "FTP"), QT_TRANSLATE_NOOP("CConfigPageBase", "FTP")},
-    {8, QT_TRANSLATE_NOOP("CConfigPageBase", "DDNS"), QT_TRANSLATE_NOOP("CConfigPageBase", "DDNS")},
-    {11, QT_TRANSLATE_NOOP("CConfigPageBase", "PPPoE"), QT_TRANSLATE_NOOP("CConfigPageBase", "PPPoE")},
-    {12, QT_TRANSLATE_NOOP("CConfigPageBase", "RTSP"), QT_TRANSLATE_NOOP("CConfigPageBase", "RTSP")},
-    {32, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "SPVMN")},
-    {37, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Record Config")},
-    {39, QT_TRANSLATE_NOOP("CConfigPageBase", "System"), QT_TRANSLATE_NOOP("CConfigPageBase", "System")},
-    {41, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Encode")},
-    {44, QT_TRANSLATE_NOOP("CConfigPageBase", "PTZ"), QT_TRANSLATE_NOOP("CConfigPageBase", "PTZ")},
-    {45, QT_TRANSLATE_NOOP("CConfigPageBase", "Camera"), QT_TRANSLATE_NOOP("CConfigPageBase", "Camera")},
-    {46, QT_TRANSLATE_NOOP("CConfigPageBase", "Exception"), QT_TRANSLATE_NOOP("CConfigPageBase", "Exception")},
-    {47, QT_TRANSLATE_NOOP("CConfigPageBase", "Motion Detect"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Motion Detect")},
-    {48, QT_TRANSLATE_NOOP("CConfigPageBase", "Camera Masking"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Camera Masking")},
-    {49, QT_TRANSLATE_NOOP("CConfigPageBase", "Video Loss Detect"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Video Loss Detect")},
-    {54, QT_TRANSLATE_NOOP("CConfigPageBase", "User Manager"), nullptr},
-    {67, QT_TRANSLATE_NOOP("CConfigPageBase", "UART"), QT_TRANSLATE_NOOP("CConfigPageBase", "UART")},
-    {68, QT_TRANSLATE_NOOP("CConfigPageBase", "Config"), QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintain")},
-    {69, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
-    {76, QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse")},
-    {303, QT_TRANSLATE_NOOP("CConfigPageBase", "Human Motion Detect"),
-     QT_TRANSLATE_NOOP("CConfigPageBase", "Human Motion Detect")},
-    {344, QT_TRANSLATE_NOOP("CConfigPageBase", "Face Detect"), QT_TRANSLATE_NOOP("CConfigPageBase", "Face Detect")},
-    {359, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"), nullptr},
-    {360, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
-};
-
-const KindText* kindRow(int nType)
-{
-    for (const KindText& row : kKindTexts) {
-        if (row.nType == nType)
-            return &row;
-    }
-    return nullptr;
-}
-
-QString translated(const char* text)
-{
-    return text ? QCoreApplication::translate("CConfigPageBase", text) : QString();
-}
-
-} // namespace
 
 CConfigPageBase::CConfigPageBase(QWidget* parent) : CLoadingWidget(parent) {}
 
@@ -96,18 +36,76 @@ void CConfigPageBase::init(int nType, void** out, int nLen)
 
 QString CConfigPageBase::readKindText(int nType, int nChannel)
 {
-    if (nType == 41) {
-        const int shown = nChannel < 0 ? 1 : nChannel + 1;
-        return QStringLiteral("%2 %1 %3").arg(QString::number(shown), tr("Channel"), tr("Encode"));
-    }
-    const KindText* row = kindRow(nType);
-    return row ? translated(row->read) : QString();
+    return CConfigTypes::readKindText(nType, nChannel);
 }
 
 QString CConfigPageBase::saveKindText(int nType)
 {
-    const KindText* row = kindRow(nType);
-    return row ? translated(row->save) : QString();
+    return CConfigTypes::saveKindText(nType);
+}
+
+void CConfigPageBase::checkRecordSize(int nType, int nSize)
+{
+    const int expected = CConfigTypes::recordSize(nType);
+    if (expected != 0 && expected != nSize)
+        qFatal("configuration type %d holds records of %d bytes, not %d", nType, expected, nSize);
+}
+
+bool CConfigPageBase::acceptsAnswer(int nType, long lDeviceID, int nChannel) const
+{
+    return nType == m_nConfigType && lDeviceID == _commonInfo.lDeviceID && nChannel == _commonInfo.nChannel;
+}
+
+void CConfigPageBase::enableInputs(bool bEnable, std::initializer_list<QWidget*> keep)
+{
+    for (QObject* child : children()) {
+        QWidget* w = qobject_cast<QWidget*>(child);
+        if (!w || w == overlay() || std::find(keep.begin(), keep.end(), w) != keep.end())
+            continue;
+        w->setEnabled(bEnable);
+    }
+}
+
+void CConfigPageBase::wireButtons(QAbstractButton* apply, QAbstractButton* ok, QAbstractButton* cancel)
+{
+    m_pApply = apply;
+    m_pOk = ok;
+    m_pCancel = cancel;
+    for (QAbstractButton* b : {apply, ok, cancel}) {
+        if (b)
+            b->setObjectName(QStringLiteral("CommonToolButton"));
+    }
+    if (apply)
+        connect(apply, &QAbstractButton::clicked, this, [this] { onApply(); });
+    if (ok)
+        connect(ok, &QAbstractButton::clicked, this, [this] { onOK(); });
+    if (cancel)
+        connect(cancel, &QAbstractButton::clicked, this, &CConfigPageBase::returnToMainPanel);
+}
+
+bool CConfigPageBase::applyConfig()
+{
+    m_bSaveSent = false;
+    onSaveConfig();
+    return m_bSaveSent;
+}
+
+void CConfigPageBase::onApply()
+{
+    applyConfig();
+}
+
+void CConfigPageBase::onOK()
+{
+    okConfig();
+}
+
+bool CConfigPageBase::okConfig()
+{
+    if (!applyConfig())
+        return false;
+    emit returnToMainPanel();
+    return true;
 }
 
 void CConfigPageBase::showEvent(QShowEvent* event)
@@ -115,7 +113,7 @@ void CConfigPageBase::showEvent(QShowEvent* event)
     CLoadingWidget::showEvent(event);
     setDisabled(true);
     m_bLoaded = false;
-    if (m_nConfigType == 0 || m_nConfigType == 75)
+    if (m_nConfigType == Tavu_Cfg_Ability || m_nConfigType == Tavu_Cfg_UserGroup)
         emit hideLoading();
 
     if (QWidget* frame = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig)) {
@@ -140,7 +138,7 @@ void CConfigPageBase::showEvent(QShowEvent* event)
 void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
 {
     Q_UNUSED(pConfig)
-    if (nType != m_nConfigType || lDeviceID != _commonInfo.lDeviceID || nChannel != _commonInfo.nChannel)
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     m_bLoaded = nResult == 1 && lDeviceID > 0;
     m_lLoadedDevice = lDeviceID;
@@ -164,6 +162,7 @@ bool CConfigPageBase::trySaveConfig()
         return false;
     }
     emit saveConfig(m_nConfigType, m_pConfigBuf, m_nConfigLen);
+    m_bSaveSent = true;
     setDisabled(true);
     return true;
 }
@@ -191,7 +190,7 @@ void CConfigPageBase::onNotifySavedResult(int nType, int nResult)
     setEnabled(true);
     // Every result is told as it came: a save that timed out reads as a timeout for every type.
     QString text;
-    if (nType == 37 && nResult == -40)
+    if (nType == Tavu_Cfg_Record && nResult == -40)
         text = tr("this time  must be greater than 0 seconds");
     else
         text = saveKindText(nType) + QLatin1Char(' ') + tr("Save Config") + QLatin1Char(' ')

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "deviceconfig/frame/cconfigtypes.h"
 #include "deviceconfig/frame/cloadingwidget.h"
 
 #include <QString>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QComboBox;
 
 // The device and channel the configuration frame is bound to, with the facts about the device that
@@ -33,10 +37,14 @@ struct sCommonInfo {
 //   back as the device sent them. A save is sent only after a successful read of the record for
 //   the device and channel bound now.
 //
-// An overriding onUpdateConfig accepts an answer only when its type is the page's own and its
-// device and channel are those of _commonInfo, decodes its own buffer when nResult is 1 (and keeps
-// its controls as they were, or disables its inputs, when it is 0), and calls the base
-// onUpdateConfig, which enables the page and notes the successful read.
+// An overriding onUpdateConfig accepts an answer only when acceptsAnswer() says so (its type, the
+// bound device and channel), decodes its own buffer when nResult is 1 (and keeps its controls as
+// they were, or disables its inputs, when it is 0), and calls the base onUpdateConfig, which
+// enables the page and notes the successful read.
+//
+// What every page shares lives here: typed record allocation checked against the type table
+// (initRecord), the answer filter, enabling the inputs but a few, the Apply/OK/Cancel wiring with
+// the rule that OK leaves only when the save was sent, and the signals back to the frame.
 class CConfigPageBase : public CLoadingWidget
 {
     Q_OBJECT
@@ -48,6 +56,42 @@ public:
     // Fixes the page's configuration type and record buffer for good: allocates nLen zero bytes and
     // writes their address to *out. Nothing happens when out is null.
     void init(int nType, void** out, int nLen);
+
+    // Allocates the page's record of a configuration type as init does, after checking that the
+    // record type has the size the type table gives for nType (a mismatch is a programming error
+    // and stops the program). Returns the record.
+    template <typename Record>
+    Record* initRecord(int nType)
+    {
+        checkRecordSize(nType, int(sizeof(Record)));
+        void* p = nullptr;
+        init(nType, &p, int(sizeof(Record)));
+        return static_cast<Record*>(p);
+    }
+
+    // Whether an answer (update or save result) concerns this page: its type and the device and
+    // channel bound now.
+    bool acceptsAnswer(int nType, long lDeviceID, int nChannel) const;
+
+    // Enables or disables every input of the page (its child widgets but the loading overlay),
+    // leaving the given ones as they are: Cancel and the channel selector stay usable on a page
+    // whose read failed.
+    void enableInputs(bool bEnable, std::initializer_list<QWidget*> keep = {});
+
+    // Wires the page's Apply, OK and Cancel buttons (any may be null): object name
+    // "CommonToolButton" for the style sheet, Apply to onApply, OK to onOK, Cancel to
+    // returnToMainPanel.
+    void wireButtons(QAbstractButton* apply, QAbstractButton* ok, QAbstractButton* cancel);
+    QAbstractButton* applyButton() const { return m_pApply; }
+    QAbstractButton* okButton() const { return m_pOk; }
+    QAbstractButton* cancelButton() const { return m_pCancel; }
+
+    // Runs the page's own save (the virtual onSaveConfig: validation, form to record, send) and
+    // tells whether the record was sent. Containers' Apply and OK use it.
+    bool applyConfig();
+    // OK: applyConfig, and back to the function panel only when the save was sent; a refused
+    // validation keeps the operator's edits on screen.
+    bool okConfig();
 
     // Containers' Apply and OK call this: it sends the save when the page is enabled and its record
     // was read for the bound device and channel, and tells the operator otherwise. Returns whether
@@ -79,12 +123,20 @@ public:
 signals:
     void getConfig(int nType, char* pConfig, int nLen);
     void saveConfig(int nType, char* pConfig, int nLen);
+    // Back to the frame's function panel.
+    void returnToMainPanel();
+    // The operator picked another channel (-1: "ALL") on the page; the frame rebinds and reloads.
+    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
 
 public slots:
     virtual void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult);
     virtual void onSaveConfig();
     virtual void onNotifyUpdateResult(int nType, int nResult);
     virtual void onNotifySavedResult(int nType, int nResult);
+    // The page's Apply and OK buttons: applyConfig and okConfig. A page with checks of its own
+    // before the save overrides them and ends in the base's.
+    virtual void onApply();
+    virtual void onOK();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +146,12 @@ protected:
     int m_nConfigLen = 0;
 
 private:
+    static void checkRecordSize(int nType, int nSize);
+
+    QAbstractButton* m_pApply = nullptr;
+    QAbstractButton* m_pOk = nullptr;
+    QAbstractButton* m_pCancel = nullptr;
+    bool m_bSaveSent = false; // set by trySaveConfig when it emitted saveConfig
     // The device and channel of the last successful read; m_bLoaded false until one arrived.
     bool m_bLoaded = false;
     long m_lLoadedDevice = 0;

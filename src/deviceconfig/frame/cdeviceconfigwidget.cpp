@@ -1,10 +1,8 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 
 #include "deviceconfig/frame/cconfigpagebase.h"
-#include "deviceconfig/frame/cdiskconfig.h"
-#include "deviceconfig/frame/crecordconfig.h"
-#include "deviceconfig/frame/csnapconfig.h"
-#include "deviceconfig/frame/csnapscheduleconfig.h"
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cconfigtypes.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "models/cdevicetreewidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -29,22 +27,6 @@ struct CDeviceConfigWidget::Pending {
 };
 
 namespace {
-
-// Record lengths a read answer of these types must have.
-const struct {
-    int nType;
-    int nLen;
-} kRecordLengths[] = {
-    {0, 229},      {1, 1076},     {2, 3024},    {3, 264},     {4, 84},     {5, 716},     {7, 472},
-    {8, 2048},     {11, 212},     {12, 3024},   {13, 516},    {16, 216},   {17, 1720},   {18, 472},
-    {19, 208},     {20, 16},      {21, 452},    {22, 4484},   {23, 1380},  {24, 232},    {26, 56},
-    {27, 140},     {28, 228},     {29, 140},    {30, 2104},   {31, 144},   {32, 9064},   {33, 212},
-    {34, 168},     {36, 5608},    {37, 1372},   {38, 1356},   {39, 8812},  {40, 14},     {41, 3917164},
-    {42, 1413520}, {43, 3917164}, {44, 17172},  {45, 90872},  {46, 12868}, {47, 90024},  {48, 2588},
-    {49, 2584},    {50, 166952},  {51, 528},    {54, 727732}, {62, 727732}, {63, 1239336}, {64, 216},
-    {67, 3308},    {68, 3084},    {69, 65608},  {70, 13696},  {72, 2740},  {73, 2592},   {74, 2600},
-    {76, 14180},   {252, 591112}, {302, 164628},
-};
 
 // The panel's buttons in the order they are added.
 struct ButtonRow {
@@ -173,11 +155,7 @@ const bool s_registered = (CDeviceConfigWidget::registerFunctionPage(), true);
 
 int CDeviceConfigWidget::expectedLength(int nType)
 {
-    for (const auto& row : kRecordLengths) {
-        if (row.nType == nType)
-            return row.nLen;
-    }
-    return 0;
+    return CConfigTypes::answerLength(nType);
 }
 
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
@@ -202,12 +180,9 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     m_pPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pStack->addWidget(m_pPanel);
 
-    // The pages of the configuration subsystems are added here as they are built, each with its
-    // function ids: addPage(new CXxxConfig(this), {id, ...}).
-    addPage(new CDiskConfig(this), {ConfigFunction_DiskManager});
-    addPage(new CRecordConfig(this), {ConfigFunction_RecordConfig});
-    addPage(new CSnapConfig(this), {ConfigFunction_SnapConfig});
-    addPage(new CSnapScheduleConfig(this), {ConfigFunction_SnapSchedule});
+    // Every page registered by the configuration subsystems' own sources, with its function ids.
+    for (const CConfigPageRegistry::Entry& entry : CConfigPageRegistry::entries())
+        addPage(entry.create(this), entry.ids);
 
     addButtons();
 
@@ -240,7 +215,7 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
     }
 }
 
-void CDeviceConfigWidget::addPage(QWidget* page, std::initializer_list<int> ids)
+void CDeviceConfigWidget::addPage(QWidget* page, const std::vector<int>& ids)
 {
     m_pStack->addWidget(page);
     for (int id : ids)

@@ -153,7 +153,7 @@ private:
     };
     struct Pending;
 
-    void addPage(QWidget* page, std::initializer_list<int> ids);
+    void addPage(QWidget* page, const std::vector<int>& ids);
     void wirePage(QWidget* page);
     void addButtons();
     char* sendRequest(int nType, char* pTarget, int nLen);

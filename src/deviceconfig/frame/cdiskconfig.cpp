@@ -1,9 +1,13 @@
 #include "deviceconfig/frame/cdiskconfig.h"
 #include "ui_cdiskconfig.h"
 
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/cdiskpartitionwidget.h"
+#include "deviceconfig/frame/crecordfields.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -20,16 +24,8 @@
 
 namespace {
 
-int scaled(int nValue)
-{
-    return int(nValue * CMainIni::GetGuiScale());
-}
-
-// Counts from the device, cut to the arrays they index.
-int clampCount(int nCount, int nCapacity)
-{
-    return qBound(0, nCount, nCapacity);
-}
+const bool registered = CConfigPageRegistry::add({ConfigFunction_DiskManager},
+                                                 [](QWidget* parent) { return new CDiskConfig(parent); });
 
 QStandardItem* cell(const QString& strText)
 {
@@ -63,10 +59,10 @@ CDiskConfig::CDiskConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDiskConfig"));
     m_nDiskNo = m_nPartition = m_nDiskIndex = -1;
-    init(36, reinterpret_cast<void**>(&m_pRecord), int(sizeof(tagTavu_StorageInfo)));
+    m_pRecord = initRecord<tagTavu_StorageInfo>(Tavu_Cfg_Storage);
     ui->setupUi(this);
     limitUi();
-    connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CDiskConfig::returnToMainPanel);
+    wireButtons(nullptr, nullptr, ui->toolButtonCancel);
 
     m_pModel = new QStandardItemModel(0, 7, this);
     ui->tableViewDisk->setModel(m_pModel);
@@ -88,10 +84,15 @@ CDiskConfig::CDiskConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::
     connect(ui->toolButtonFormat, &QToolButton::clicked, this, &CDiskConfig::onClickedBtnFormatDisk);
     connect(ui->toolButtonRecover, &QToolButton::clicked, this, &CDiskConfig::onClickedBtnRecoverDisk);
     connect(ui->toolButtonPartition, &QToolButton::clicked, this, &CDiskConfig::onClickedBtnPartitionDisk);
-    for (QToolButton* b : {ui->toolButtonRWDisk, ui->toolButtonSnapshotDisk, ui->toolButtonReadOnlyDisk,
-                           ui->toolButtonRedundantDisk, ui->toolButtonFormat, ui->toolButtonRecover,
-                           ui->toolButtonPartition, ui->toolButtonCancel})
+    for (QToolButton* b : operationButtons())
         b->setObjectName(QStringLiteral("CommonToolButton"));
+}
+
+QList<QToolButton*> CDiskConfig::operationButtons() const
+{
+    return {ui->toolButtonRWDisk,        ui->toolButtonSnapshotDisk, ui->toolButtonReadOnlyDisk,
+            ui->toolButtonRedundantDisk, ui->toolButtonFormat,       ui->toolButtonRecover,
+            ui->toolButtonPartition};
 }
 
 CDiskConfig::~CDiskConfig()
@@ -101,15 +102,12 @@ CDiskConfig::~CDiskConfig()
 
 void CDiskConfig::limitUi()
 {
-    const int margin = scaled(40);
-    ui->gridLayout->setContentsMargins(margin, margin, margin, margin);
-    ui->gridLayout->setVerticalSpacing(scaled(15));
-    ui->gridLayout->setHorizontalSpacing(scaled(15));
-    ui->toolButtonCancel->setFixedSize(scaled(75), scaled(25));
-    for (QToolButton* b : {ui->toolButtonRWDisk, ui->toolButtonSnapshotDisk, ui->toolButtonReadOnlyDisk,
-                           ui->toolButtonRedundantDisk, ui->toolButtonFormat, ui->toolButtonRecover,
-                           ui->toolButtonPartition})
-        b->setFixedSize(scaled(130), scaled(25));
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->toolButtonCancel}, 75, 25);
+    const QSize operation = scaled(130, 25);
+    for (QToolButton* b : operationButtons())
+        b->setFixedSize(operation);
 }
 
 void CDiskConfig::resizeEvent(QResizeEvent* event)
@@ -124,12 +122,7 @@ void CDiskConfig::resizeEvent(QResizeEvent* event)
 
 void CDiskConfig::onEnableAllControl(bool bEnable)
 {
-    for (QObject* child : children()) {
-        QWidget* w = qobject_cast<QWidget*>(child);
-        if (!w || w == overlay() || w == ui->toolButtonCancel)
-            continue;
-        w->setEnabled(bEnable);
-    }
+    enableInputs(bEnable, {ui->toolButtonCancel});
 }
 
 QString CDiskConfig::sizeText(qint64 nMB)
@@ -150,7 +143,7 @@ QString CDiskConfig::timeText(const tagTavu_StorageTime& t)
 
 void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
 {
-    if (nType != 36 || lDeviceID != _commonInfo.lDeviceID || nChannel != _commonInfo.nChannel)
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     qDebug() << "Update StorageInfo";
     onEnableAllControl(nResult != 0);
@@ -165,10 +158,10 @@ void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
 
     qint64 total = 0;
     qint64 free = 0;
-    const int disks = clampCount(m_pRecord->nDiskNum, MaxDisks);
+    const int disks = CRecordFields::clampCount(m_pRecord->nDiskNum, MaxDisks);
     for (int i = 0; i < disks; ++i) {
         const tagTavu_DiskInfo& disk = m_pRecord->stDisk[i];
-        const int partitions = clampCount(disk.nPartitionNum, MaxPartitions);
+        const int partitions = CRecordFields::clampCount(disk.nPartitionNum, MaxPartitions);
         for (int j = 0; j < partitions; ++j) {
             const tagTavu_PartitionInfo& p = disk.stPartition[j];
             if (p.nType > 4)
@@ -188,11 +181,9 @@ void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
     allRow[4]->setText(sizeText(free));
 
     m_nDiskNo = m_nPartition = m_nDiskIndex = -1;
-    ui->toolButtonSnapshotDisk->setVisible(m_pRecord->bSnapshotDisk & 1);
-    const bool allowed = m_pRecord->bOperationsAllowed & 1;
-    for (QToolButton* b : {ui->toolButtonRWDisk, ui->toolButtonSnapshotDisk, ui->toolButtonReadOnlyDisk,
-                           ui->toolButtonRedundantDisk, ui->toolButtonFormat, ui->toolButtonRecover,
-                           ui->toolButtonPartition})
+    ui->toolButtonSnapshotDisk->setVisible(CRecordFields::flag(m_pRecord->bSnapshotDisk));
+    const bool allowed = CRecordFields::flag(m_pRecord->bOperationsAllowed);
+    for (QToolButton* b : operationButtons())
         b->setEnabled(allowed);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -313,7 +304,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
         FancyMessageBox::showMessage(tr("Just read the disk can not be partitioned"));
         return;
     }
-    const int partitions = clampCount(disk.nPartitionNum, MaxPartitions);
+    const int partitions = CRecordFields::clampCount(disk.nPartitionNum, MaxPartitions);
     qint64 recordPart = 0;
     qint64 picturePart = 0;
     for (int j = 0; j < partitions; ++j) {
@@ -343,17 +334,17 @@ void CDiskConfig::onClickedBtnPartitionDisk()
 void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int nChannel, int nType, int nResult)
 {
     Q_UNUSED(nChannel)
-    if (lDeviceID != _commonInfo.lDeviceID || nType != 36)
+    if (lDeviceID != _commonInfo.lDeviceID || nType != Tavu_Cfg_Storage)
         return;
     // Above 0 is success; 0 is an unknown error like every other failure.
     if (nResult > 0) {
         FancyMessageBox::showMessage(tr("Save success"));
         setDisabled(true);
-        emit getConfigByRefush(36, configBuffer(), configLength());
+        emit getConfigByRefush(Tavu_Cfg_Storage, configBuffer(), configLength());
         return;
     }
     switch (nResult) {
-    case -100:
+    case Tavu_Result_NeedReboot:
         switch (m_pRecord->stOperation.nOperation) {
         case 2: FancyMessageBox::showMessage(tr("Partition success,Need to reboot!")); break;
         case 3: FancyMessageBox::showMessage(tr("Format has finished!")); break;
@@ -361,8 +352,8 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int nCha
         }
         CGlobalLogic::Instance()->rebootDevice(lDeviceID);
         break;
-    case -15: FancyMessageBox::showMessage(tr("No power")); break;
-    case -4: FancyMessageBox::showMessage(tr("Timeout")); break;
+    case Tavu_Result_NoPower: FancyMessageBox::showMessage(tr("No power")); break;
+    case Tavu_Result_Timeout: FancyMessageBox::showMessage(tr("Timeout")); break;
     default: FancyMessageBox::showMessage(tr("Save config failed!")); break;
     }
 }

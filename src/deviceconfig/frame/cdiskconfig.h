@@ -2,11 +2,10 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "TavuClient.h"
-
 #include <functional>
 
 class CDiskPartitionWidget;
+class QToolButton;
 class QModelIndex;
 class QStandardItemModel;
 
@@ -48,7 +47,6 @@ public:
     static QString timeText(const tagTavu_StorageTime& time);
 
 signals:
-    void returnToMainPanel();
     void getConfigByRefush(int nType, char* pConfig, int nLen);
 
 public slots:
@@ -70,6 +68,7 @@ protected:
 private:
     void limitUi();
     void onEnableAllControl(bool bEnable);
+    QList<QToolButton*> operationButtons() const;
     bool hasSelection();
     bool confirm(const QString& strText);
     // Fills the operation block and sends the record.

@@ -13,11 +13,6 @@
 
 namespace {
 
-int scaled(int nValue)
-{
-    return int(nValue * CMainIni::GetGuiScale());
-}
-
 const int kMinimumPart = 1024; // MB
 
 } // namespace

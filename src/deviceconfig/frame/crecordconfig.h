@@ -2,7 +2,7 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "TavuClient.h"
+class CChannelSelector;
 
 namespace Ui {
 class CRecordConfig;
@@ -24,16 +24,11 @@ public:
     Ui::CRecordConfig* form() const { return ui; }
     const tagTavu_RecordConfig* record() const { return m_pRecord; }
 
-signals:
-    void returnToMainPanel();
-    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
-
 public slots:
     void onSaveConfig() override;
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onModeChanged();
-    void onOK();
-    void onApply();
+    void onOK() override;
     void onChannelNoChanged(int nIndex);
 
 private:
@@ -44,6 +39,5 @@ private:
 
     Ui::CRecordConfig* ui;
     tagTavu_RecordConfig* m_pRecord = nullptr;
-    long m_lDeviceID = -1; // the device the channel list was last filled for
-    int m_nChannel = 0;    // the bound channel shown in the list
+    CChannelSelector* m_pChannels = nullptr;
 };

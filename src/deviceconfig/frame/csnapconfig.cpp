@@ -1,30 +1,32 @@
 #include "deviceconfig/frame/csnapconfig.h"
 #include "ui_csnapconfig.h"
 
-#include "widgets/fancymessagebox.h"
+#include "deviceconfig/frame/cchannelselector.h"
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/frame/crecordfields.h"
 
 #include <QIntValidator>
 
-#include <cstring>
+namespace {
+
+const bool registered = CConfigPageRegistry::add({ConfigFunction_SnapConfig},
+                                                 [](QWidget* parent) { return new CSnapConfig(parent); });
+
+} // namespace
 
 CSnapConfig::CSnapConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CSnapConfig)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CSnapConfig"));
     ui->setupUi(this);
-    init(38, reinterpret_cast<void**>(&m_pRecord), int(sizeof(tagTavu_SnapConfig)));
-    m_lDeviceID = -1;
-    m_nChannel = 0;
+    m_pRecord = initRecord<tagTavu_SnapConfig>(Tavu_Cfg_Snap);
     ui->lineEditPreRecord->setValidator(new QIntValidator(PreSnapMin, PreSnapMax, ui->lineEditPreRecord));
-    ui->toolButtonApply->setObjectName(QStringLiteral("CommonToolButton"));
-    ui->toolButtonOK->setObjectName(QStringLiteral("CommonToolButton"));
-    ui->toolButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pChannels = new CChannelSelector(ui->comboBoxCho, this, CChannelSelector::NoAll);
+    wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
 
     connect(ui->radioButtonAuto, &QRadioButton::clicked, this, &CSnapConfig::onModeChanged);
     connect(ui->radioButtonManual, &QRadioButton::clicked, this, &CSnapConfig::onModeChanged);
     connect(ui->radioButtonClosed, &QRadioButton::clicked, this, &CSnapConfig::onModeChanged);
-    connect(ui->toolButtonOK, &QToolButton::clicked, this, &CSnapConfig::onOK);
-    connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CSnapConfig::returnToMainPanel);
-    connect(ui->toolButtonApply, &QToolButton::clicked, this, &CSnapConfig::onApply);
     connect(ui->lineEditPreRecord, &QLineEdit::textChanged, this, &CSnapConfig::onPrePictureChanged);
 }
 
@@ -35,35 +37,16 @@ CSnapConfig::~CSnapConfig()
 
 void CSnapConfig::onEnableAllControl(bool bEnable)
 {
-    for (QObject* child : children()) {
-        QWidget* w = qobject_cast<QWidget*>(child);
-        if (!w || w == overlay() || w == ui->toolButtonCancel || w == ui->comboBoxCho)
-            continue;
-        w->setEnabled(bEnable);
-    }
+    enableInputs(bEnable, {ui->toolButtonCancel, ui->comboBoxCho});
 }
 
 void CSnapConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
 {
-    if (nType != 38 || lDeviceID != _commonInfo.lDeviceID || nChannel != _commonInfo.nChannel)
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    m_nChannel = _commonInfo.nChannel < 0 ? 0 : _commonInfo.nChannel;
-
-    disconnect(ui->comboBoxCho, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CSnapConfig::onChannelNoChanged);
-    if (lDeviceID != m_lDeviceID) {
-        m_lDeviceID = lDeviceID;
-        ui->comboBoxCho->clear();
-        const int count = qMax(0, _commonInfo.nChannelNum) + qMax(0, _commonInfo.nExtChannelNum);
-        for (int i = 0; i < count; ++i)
-            ui->comboBoxCho->addItem(QStringLiteral("%1").arg(i + 1), i);
-    }
-    setComboBoxIndex(m_nChannel, ui->comboBoxCho);
-    connect(ui->comboBoxCho, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSnapConfig::onChannelNoChanged);
-
+    m_pChannels->update();
     onEnableAllControl(nResult != 0);
-    ui->timeWidget->initData(m_pRecord->stSection, m_pRecord->nTypeMask);
+    CRecordFields::loadWeek(ui->timeWidget, m_pRecord->stSection, m_pRecord->nTypeMask);
     ui->lineEditPreRecord->setText(QStringLiteral("%1").arg(m_pRecord->nPreSnap));
 
     switch (m_pRecord->nSnapMode) {
@@ -111,9 +94,7 @@ void CSnapConfig::onModeChanged()
 
 void CSnapConfig::onChannelNoChanged(int nIndex)
 {
-    if (nIndex < 0 || m_lDeviceID <= 0 || !isVisible())
-        return;
-    emit updateConfigByChannelChanged(m_lDeviceID, ui->comboBoxCho->itemData(nIndex).toInt());
+    m_pChannels->pick(nIndex);
 }
 
 bool CSnapConfig::saveRecord()
@@ -121,37 +102,19 @@ bool CSnapConfig::saveRecord()
     if (!isEnabled() || !isConfigLoaded())
         return trySaveConfig(); // tells the operator why nothing is sent
 
-    bool ok = false;
-    const int preSnap = ui->lineEditPreRecord->text().toInt(&ok);
-    if (!ok || preSnap < PreSnapMin || preSnap > PreSnapMax) {
-        FancyMessageBox::showMessage(tr("pre-snap count must be between %1 and %2").arg(PreSnapMin).arg(PreSnapMax));
+    int preSnap = 0;
+    if (!CRecordFields::rangedValue(ui->lineEditPreRecord, PreSnapMin, PreSnapMax,
+                                    tr("pre-snap count must be between %1 and %2").arg(PreSnapMin).arg(PreSnapMax),
+                                    &preSnap))
         return false;
-    }
-    // The week plan is read into a copy first: a plan the editor cannot write leaves the record
-    // untouched and nothing is sent.
-    tagTavu_SnapConfig plan;
-    std::memcpy(&plan, m_pRecord, sizeof plan);
-    if (!ui->timeWidget->getData(plan.stSection, plan.nTypeMask))
+    // A plan the editor cannot write leaves the record untouched and nothing is sent.
+    if (!CRecordFields::commitWeek(ui->timeWidget, m_pRecord->stSection, m_pRecord->nTypeMask))
         return false;
-
     m_pRecord->nPreSnap = preSnap;
-    std::memcpy(m_pRecord->stSection, plan.stSection, sizeof plan.stSection);
-    std::memcpy(m_pRecord->nTypeMask, plan.nTypeMask, sizeof plan.nTypeMask);
     return trySaveConfig();
 }
 
 void CSnapConfig::onSaveConfig()
 {
     saveRecord();
-}
-
-void CSnapConfig::onOK()
-{
-    if (saveRecord())
-        emit returnToMainPanel();
-}
-
-void CSnapConfig::onApply()
-{
-    onSaveConfig();
 }

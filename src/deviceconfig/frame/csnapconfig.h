@@ -2,7 +2,7 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "TavuClient.h"
+class CChannelSelector;
 
 namespace Ui {
 class CSnapConfig;
@@ -23,16 +23,10 @@ public:
     Ui::CSnapConfig* form() const { return ui; }
     const tagTavu_SnapConfig* record() const { return m_pRecord; }
 
-signals:
-    void returnToMainPanel();
-    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
-
 public slots:
     void onSaveConfig() override;
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onModeChanged();
-    void onOK();
-    void onApply();
     void onPrePictureChanged(const QString& strText);
     void onChannelNoChanged(int nIndex);
 
@@ -43,6 +37,5 @@ private:
 
     Ui::CSnapConfig* ui;
     tagTavu_SnapConfig* m_pRecord = nullptr;
-    long m_lDeviceID = -1; // the device the channel combo was last filled for
-    int m_nChannel = 0;    // the channel shown in the combo
+    CChannelSelector* m_pChannels = nullptr;
 };

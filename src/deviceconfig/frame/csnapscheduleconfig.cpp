@@ -1,7 +1,11 @@
 #include "deviceconfig/frame/csnapscheduleconfig.h"
 #include "ui_csnapscheduleconfig.h"
 
-#include "core/cmainini.h"
+#include "deviceconfig/frame/cchannelselector.h"
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/frame/crecordfields.h"
+#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -14,12 +18,8 @@
 
 namespace {
 
-int scaled(int nValue)
-{
-    return int(nValue * CMainIni::GetGuiScale());
-}
-
-const int kBreviaryAbility = 179; // byte of the ability record that offers the "Breviary" switch
+const bool registered = CConfigPageRegistry::add({ConfigFunction_SnapSchedule},
+                                                 [](QWidget* parent) { return new CSnapScheduleConfig(parent); });
 
 QString pointText(int nHour, int nMinute, int nSecond)
 {
@@ -60,11 +60,9 @@ QStandardItem* markItem()
 CSnapScheduleConfig::CSnapScheduleConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CSnapScheduleConfig)
 {
     ui->setupUi(this);
-    init(252, reinterpret_cast<void**>(&m_pRecord), int(sizeof(tagTavu_SnapSchedule)));
+    m_pRecord = initRecord<tagTavu_SnapSchedule>(Tavu_Cfg_SnapSchedule);
     limitUi();
-    m_nMode = 2;
-    m_lDeviceID = -1;
-    m_nChannel = -1;
+    m_pChannels = new CChannelSelector(ui->comboBoxCho, this, CChannelSelector::NoAll);
 
     ui->lineEditEmail->setRange(0, 86400);
     ui->lineEditFtp->setRange(0, 86400);
@@ -88,10 +86,8 @@ CSnapScheduleConfig::CSnapScheduleConfig(QWidget* parent) : CConfigPageBase(pare
 
     connect(m_pModeGroup, &QButtonGroup::idClicked, this, &CSnapScheduleConfig::on_groupButton_clicked);
     // The interval check boxes, "Add" and "Delete" are connected by name when the form is built.
-    connect(ui->btnApply, &QPushButton::clicked, this, &CSnapScheduleConfig::onApply);
-    connect(ui->btnOK, &QPushButton::clicked, this, &CSnapScheduleConfig::onOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &CSnapScheduleConfig::returnToMainPanel);
-    for (QPushButton* b : {ui->btnApply, ui->btnOK, ui->btnCancel, ui->btnAdd, ui->btnDelete})
+    wireButtons(ui->btnApply, ui->btnOK, ui->btnCancel);
+    for (QPushButton* b : {ui->btnAdd, ui->btnDelete})
         b->setObjectName(QStringLiteral("CommonToolButton"));
 
     m_pClock = new QTimer(this);
@@ -106,28 +102,17 @@ CSnapScheduleConfig::~CSnapScheduleConfig()
 
 void CSnapScheduleConfig::limitUi()
 {
-    const int margin = scaled(40);
-    ui->gridLayout->setContentsMargins(margin, margin, margin, margin);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     ui->gridLayout->setSpacing(scaled(15));
     ui->gridLayoutUpload->setSpacing(scaled(15));
-    for (QWidget* w : {static_cast<QWidget*>(ui->checkBoxBreviary), static_cast<QWidget*>(ui->radioButtonInterval),
-                       static_cast<QWidget*>(ui->radioButtonClose)})
-        w->setFixedHeight(scaled(22));
-    ui->labelChannel->setFixedWidth(scaled(100));
-    const QSize field(scaled(80), scaled(22));
-    for (QWidget* w : {static_cast<QWidget*>(ui->comboBoxCho), static_cast<QWidget*>(ui->checkBoxInEmail),
-                       static_cast<QWidget*>(ui->lineEditEmail), static_cast<QWidget*>(ui->checkBoxInFtp),
-                       static_cast<QWidget*>(ui->lineEditFtp), static_cast<QWidget*>(ui->checkBoxInStorage),
-                       static_cast<QWidget*>(ui->lineEditStorage), static_cast<QWidget*>(ui->checkBoxUpEmail),
-                       static_cast<QWidget*>(ui->checkBoxUpFtp), static_cast<QWidget*>(ui->checkBoxUpStorage),
-                       static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->timeEdit),
-                       static_cast<QWidget*>(ui->btnAdd), static_cast<QWidget*>(ui->btnDelete)})
-        w->setFixedSize(field);
-    ui->tableView->setFixedSize(scaled(500), scaled(150));
-    const QSize button(scaled(75), scaled(25));
-    ui->btnApply->setFixedSize(button);
-    ui->btnOK->setFixedSize(button);
-    ui->btnCancel->setFixedSize(button);
+    CFixedSize::height({ui->checkBoxBreviary, ui->radioButtonInterval, ui->radioButtonClose}, 22);
+    CFixedSize::width({ui->labelChannel}, 100);
+    CFixedSize::size({ui->comboBoxCho, ui->checkBoxInEmail, ui->lineEditEmail, ui->checkBoxInFtp, ui->lineEditFtp,
+                      ui->checkBoxInStorage, ui->lineEditStorage, ui->checkBoxUpEmail, ui->checkBoxUpFtp,
+                      ui->checkBoxUpStorage, ui->label_2, ui->timeEdit, ui->btnAdd, ui->btnDelete},
+                     80, 22);
+    CFixedSize::size({ui->tableView}, 500, 150);
+    CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
 }
 
 QTime CSnapScheduleConfig::getTimeFromString(const QString& strText)
@@ -137,12 +122,7 @@ QTime CSnapScheduleConfig::getTimeFromString(const QString& strText)
 
 void CSnapScheduleConfig::onEnableAllControl(bool bEnable)
 {
-    for (QObject* child : children()) {
-        QWidget* w = qobject_cast<QWidget*>(child);
-        if (!w || w == overlay() || w == ui->btnCancel || w == ui->comboBoxCho)
-            continue;
-        w->setEnabled(bEnable);
-    }
+    enableInputs(bEnable, {ui->btnCancel, ui->comboBoxCho});
 }
 
 void CSnapScheduleConfig::appendPoint(int nNumber, const QString& strTime, bool bEmail, bool bFtp, bool bStorage)
@@ -168,29 +148,18 @@ void CSnapScheduleConfig::appendPoint(int nNumber, const QString& strTime, bool 
 
 void CSnapScheduleConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
 {
-    if (nType != 252 || lDeviceID != _commonInfo.lDeviceID || nChannel != _commonInfo.nChannel)
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    m_nChannel = _commonInfo.nChannel < 0 ? 0 : _commonInfo.nChannel;
-    const int channels = qMax(0, _commonInfo.nChannelNum) + qMax(0, _commonInfo.nExtChannelNum);
-
-    disconnect(ui->comboBoxCho, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CSnapScheduleConfig::onChannelNoChanged);
-    if (lDeviceID != m_lDeviceID) {
-        m_lDeviceID = lDeviceID;
-        ui->comboBoxCho->clear();
-        for (int i = 0; i < channels; ++i)
-            ui->comboBoxCho->addItem(QStringLiteral("%1").arg(i + 1), i);
-    }
-    setComboBoxIndex(m_nChannel, ui->comboBoxCho);
-    connect(ui->comboBoxCho, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CSnapScheduleConfig::onChannelNoChanged);
+    m_pChannels->update();
+    m_nChannel = m_pChannels->shownChannel();
+    const int channels = CChannelSelector::channelCount();
 
     ui->timeEdit->setTime(QTime::currentTime());
     const unsigned char* ability = _commonInfo.pAbility;
-    const bool breviary = ability && (ability[kBreviaryAbility] & 1);
+    const bool breviary = ability && CRecordFields::flag(ability[Tavu_Ability_SnapBreviary]);
     ui->checkBoxBreviary->setVisible(breviary);
     if (breviary)
-        ui->checkBoxBreviary->setChecked(m_pRecord->bBreviary & 1);
+        ui->checkBoxBreviary->setChecked(CRecordFields::flag(m_pRecord->bBreviary));
 
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (!channelInRecord()) {
@@ -234,7 +203,7 @@ void CSnapScheduleConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
         }
     }
 
-    const int points = qBound(0, block.nPointNum, int(MaxTimePoints));
+    const int points = CRecordFields::clampCount(block.nPointNum, MaxTimePoints);
     for (int i = 0; i < points; ++i) {
         const tagTavu_SnapTimePoint& p = block.stPoint[i];
         appendPoint(i + 1, pointText(p.nHour, p.nMinute, p.nSecond), p.bEmail & 1, p.bFtp & 1, p.bStorage & 1);
@@ -288,9 +257,7 @@ void CSnapScheduleConfig::onUpdateDateTime()
 
 void CSnapScheduleConfig::onChannelNoChanged(int nIndex)
 {
-    if (nIndex < 0 || m_lDeviceID <= 0 || !isVisible())
-        return;
-    emit updateConfigByChannelChanged(m_lDeviceID, ui->comboBoxCho->itemData(nIndex).toInt());
+    m_pChannels->pick(nIndex);
 }
 
 void CSnapScheduleConfig::on_btnAdd_clicked()
@@ -350,7 +317,7 @@ bool CSnapScheduleConfig::saveRecord()
         return trySaveConfig(); // tells the operator why nothing is sent
 
     if (!ui->checkBoxBreviary->isHidden())
-        m_pRecord->bBreviary = ui->checkBoxBreviary->isChecked() ? 1 : 0;
+        m_pRecord->bBreviary = CRecordFields::flagByte(ui->checkBoxBreviary->isChecked());
     tagTavu_SnapScheduleChannel& block = m_pRecord->stChannel[m_nChannel];
     block.nMode = m_nMode;
     block.nEmailInterval = ui->checkBoxInEmail->isChecked() ? ui->lineEditEmail->value() : 0;
@@ -383,15 +350,4 @@ bool CSnapScheduleConfig::saveRecord()
 void CSnapScheduleConfig::onSaveConfig()
 {
     saveRecord();
-}
-
-void CSnapScheduleConfig::onOK()
-{
-    if (saveRecord())
-        emit returnToMainPanel();
-}
-
-void CSnapScheduleConfig::onApply()
-{
-    onSaveConfig();
 }

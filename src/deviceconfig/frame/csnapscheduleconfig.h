@@ -2,10 +2,9 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "TavuClient.h"
-
 #include <QTime>
 
+class CChannelSelector;
 class QButtonGroup;
 class QStandardItemModel;
 class QTimer;
@@ -39,10 +38,6 @@ public:
     void on_groupButton_clicked(int nId);
     static QTime getTimeFromString(const QString& strText);
 
-signals:
-    void returnToMainPanel();
-    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
-
 public slots:
     void onSaveConfig() override;
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
@@ -51,8 +46,6 @@ public slots:
     void on_checkBoxInStorage_stateChanged(int state);
     void onUpdateDateTime();
     void onChannelNoChanged(int nIndex);
-    void onOK();
-    void onApply();
     void on_btnAdd_clicked();
     void on_btnDelete_clicked();
 
@@ -70,7 +63,7 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QButtonGroup* m_pModeGroup = nullptr;
     QTimer* m_pClock = nullptr;
+    CChannelSelector* m_pChannels = nullptr;
     int m_nMode = 2;
-    long m_lDeviceID = -1; // the device the channel combo was last filled for
-    int m_nChannel = -1;   // the channel whose block the page shows
+    int m_nChannel = -1; // the channel whose block the page shows
 };

@@ -1,0 +1,144 @@
+#include "deviceconfig/frame/cconfigtypes.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace {
+
+#define KIND(s) QT_TRANSLATE_NOOP("CConfigPageBase", s)
+
+// Record sizes written as numbers belong to records the library header does not describe yet; the
+// page that adds a record replaces its number with sizeof.
+const ConfigTypeInfo kTypes[] = {
+    {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), int(sizeof(tagTavu_DeviceAbility)), nullptr, nullptr},
+    {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), int(sizeof(Tavu_SystemInfo)), nullptr, nullptr},
+    {Tavu_Cfg_NetCommon, 3024, 3024, KIND("TCP/IP"), KIND("TCP/IP")},
+    {Tavu_Cfg_NetDAS, 264, 264, KIND("DAS"), KIND("DAS")},
+    {Tavu_Cfg_NetCloud, 84, 84, KIND("Cloud"), KIND("Cloud")},
+    {Tavu_Cfg_NetEmail, 716, 716, KIND("Email"), KIND("Email")},
+    {Tavu_Cfg_NetFtp, 472, 472, KIND("FTP"), KIND("FTP")},
+    {Tavu_Cfg_NetDDNS, 2048, 2048, KIND("DDNS"), KIND("DDNS")},
+    {Tavu_Cfg_NetPPPoE, 212, 212, KIND("PPPoE"), KIND("PPPoE")},
+    {Tavu_Cfg_NetRTSP, 3024, 3024, KIND("RTSP"), KIND("RTSP")},
+    {Tavu_Cfg_NetIPFilter, 516, 516, nullptr, nullptr},
+    {Tavu_Cfg_NetNTP, 216, 216, nullptr, nullptr},
+    {Tavu_Cfg_NetARSP, 1720, 1720, nullptr, nullptr},
+    {Tavu_Cfg_NetMobileData, 472, 472, nullptr, nullptr},
+    {Tavu_Cfg_NetMobileMonitor, 208, 208, nullptr, nullptr},
+    {Tavu_Cfg_NetUPnP, 16, 16, nullptr, nullptr},
+    {Tavu_Cfg_NetWifi, 452, 452, nullptr, nullptr},
+    {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr,
+     nullptr},
+    {Tavu_Cfg_NetAlarmCenter, 1380, 1380, nullptr, nullptr},
+    {Tavu_Cfg_NetPMS, 232, 232, nullptr, nullptr},
+    {Tavu_Cfg_NetPhone, 56, 56, nullptr, nullptr},
+    {Tavu_Cfg_NetPhoneMultiMsg, 140, 140, nullptr, nullptr},
+    {Tavu_Cfg_NetDomainServer, 228, 228, nullptr, nullptr},
+    {Tavu_Cfg_NetFarsight, 140, 140, nullptr, nullptr},
+    {Tavu_Cfg_NetKeyBoard, 2104, 2104, nullptr, nullptr},
+    {Tavu_Cfg_NetLocalSDKPlatform, 144, 144, nullptr, nullptr},
+    {Tavu_Cfg_NetSPVMN, 9064, 9064, nullptr, KIND("SPVMN")},
+    {Tavu_Cfg_NetVPN, 212, 212, nullptr, nullptr},
+    {Tavu_Cfg_NetIPv6, 168, 168, nullptr, nullptr},
+    {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), int(sizeof(tagTavu_StorageInfo)), nullptr, nullptr},
+    {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), int(sizeof(tagTavu_RecordConfig)), nullptr,
+     KIND("Record Config")},
+    {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), int(sizeof(tagTavu_SnapConfig)), nullptr, nullptr},
+    {Tavu_Cfg_SystemGeneral, 8812, 8812, KIND("System"), KIND("System")},
+    {Tavu_Cfg_RestoreDefault, 14, 14, nullptr, nullptr},
+    {Tavu_Cfg_Encode, 3917164, 3917164, nullptr, KIND("Encode")},
+    {Tavu_Cfg_ChannelTitle, 1413520, 1413520, nullptr, nullptr},
+    {Tavu_Cfg_EncodeSnap, 3917164, 3917164, nullptr, nullptr},
+    {Tavu_Cfg_PTZ, 17172, 17172, KIND("PTZ"), KIND("PTZ")},
+    {Tavu_Cfg_CameraParam, 90872, 90872, KIND("Camera"), KIND("Camera")},
+    {Tavu_Cfg_Exception, 12868, 12868, KIND("Exception"), KIND("Exception")},
+    {Tavu_Cfg_MotionDetect, 90024, 90024, KIND("Motion Detect"), KIND("Motion Detect")},
+    {Tavu_Cfg_BlindDetect, 2588, 2588, KIND("Camera Masking"), KIND("Camera Masking")},
+    {Tavu_Cfg_VideoLoss, 2584, 2584, KIND("Video Loss Detect"), KIND("Video Loss Detect")},
+    {Tavu_Cfg_AlarmInput, 166952, 166952, nullptr, nullptr},
+    {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), int(sizeof(tagTavu_AlarmOutConfig)), nullptr,
+     nullptr},
+    {Tavu_Cfg_UserManager, 727732, 727732, KIND("User Manager"), nullptr},
+    {Tavu_Cfg_UserInfo, 727732, 727732, nullptr, nullptr},
+    {Tavu_Cfg_DigitalChannels, 1239336, 1239336, nullptr, nullptr},
+    {Tavu_Cfg_RemoteChannelAbility, 216, 216, nullptr, nullptr},
+    {Tavu_Cfg_UART, 3308, 3308, KIND("UART"), KIND("UART")},
+    {Tavu_Cfg_AutoMaintain, 3084, 3084, KIND("Config"), KIND("Auto Maintain")},
+    {Tavu_Cfg_ExportImportConfig, 65608, 65608, KIND("Export Config"), KIND("Import Config")},
+    {Tavu_Cfg_DigitalChannelStatus, 13696, 13696, nullptr, nullptr},
+    {Tavu_Cfg_ChannelMode, 4696, 0, nullptr, nullptr},
+    {Tavu_Cfg_PlateDetect, 2740, 2740, nullptr, nullptr},
+    {Tavu_Cfg_BlurDetect, 2592, 2592, nullptr, nullptr},
+    {Tavu_Cfg_FaceAlarm, 2600, 2600, nullptr, nullptr},
+    {Tavu_Cfg_UserGroup, 4016, 0, nullptr, nullptr},
+    {Tavu_Cfg_VideoAnalyse, 14180, 14180, KIND("Video Intelligent Analyse"), KIND("Video Intelligent Analyse")},
+    {Tavu_Cfg_NetSerialTrans, 84, 0, nullptr, nullptr},
+    {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), int(sizeof(tagTavu_SnapSchedule)), nullptr, nullptr},
+    {Tavu_Cfg_SmartAlert, 164628, 164628, nullptr, nullptr},
+    {Tavu_Cfg_HumanDetect, 0, 0, KIND("Human Motion Detect"), KIND("Human Motion Detect")},
+    {Tavu_Cfg_FaceDetect, 2632, 0, KIND("Face Detect"), KIND("Face Detect")},
+    {Tavu_Cfg_CarParking, 9216, 0, nullptr, nullptr},
+    {Tavu_Cfg_PlateLedShow, 64268, 0, nullptr, nullptr},
+    {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), 0, nullptr, nullptr},
+    {Tavu_Cfg_ExportConfig, 0, 0, KIND("Export Config"), nullptr},
+    {Tavu_Cfg_ImportConfig, 0, 0, nullptr, KIND("Import Config")},
+};
+
+#undef KIND
+
+QString translated(const char* text)
+{
+    return text ? QCoreApplication::translate("CConfigPageBase", text) : QString();
+}
+
+} // namespace
+
+const ConfigTypeInfo* CConfigTypes::begin()
+{
+    return std::begin(kTypes);
+}
+
+const ConfigTypeInfo* CConfigTypes::end()
+{
+    return std::end(kTypes);
+}
+
+const ConfigTypeInfo* CConfigTypes::find(int nType)
+{
+    for (const ConfigTypeInfo& row : kTypes) {
+        if (row.nType == nType)
+            return &row;
+    }
+    return nullptr;
+}
+
+int CConfigTypes::recordSize(int nType)
+{
+    const ConfigTypeInfo* row = find(nType);
+    return row ? row->nRecordSize : 0;
+}
+
+int CConfigTypes::answerLength(int nType)
+{
+    const ConfigTypeInfo* row = find(nType);
+    return row ? row->nAnswerLength : 0;
+}
+
+QString CConfigTypes::readKindText(int nType, int nChannel)
+{
+    if (nType == Tavu_Cfg_Encode) {
+        const int shown = nChannel < 0 ? 1 : nChannel + 1;
+        return QStringLiteral("%2 %1 %3")
+            .arg(QString::number(shown), QCoreApplication::translate("CConfigPageBase", "Channel"),
+                 QCoreApplication::translate("CConfigPageBase", "Encode"));
+    }
+    const ConfigTypeInfo* row = find(nType);
+    return row ? translated(row->read) : QString();
+}
+
+QString CConfigTypes::saveKindText(int nType)
+{
+    const ConfigTypeInfo* row = find(nType);
+    return row ? translated(row->save) : QString();
+}
