@@ -140,3 +140,13 @@ QString CNetAddressRules::portConflict(const Ports& ports, const char* context)
                        + tr(context, " Conflict");
     return QString();
 }
+
+QString CNetAddressRules::correctedPort(const QString& text)
+{
+    const qlonglong value = text.toLongLong();
+    if (value <= 0)
+        return QStringLiteral("1");
+    if (value > 65535)
+        return QStringLiteral("65535");
+    return QString();
+}

@@ -59,4 +59,8 @@ public:
     // 34570, looked for in the order TCP, HTTP, RTSP, ONVIF) or the message naming the first pair of
     // equal ports in the order TCP-HTTP, TCP-RTSP, TCP-ONVIF, HTTP-RTSP, HTTP-ONVIF, RTSP-ONVIF.
     static QString portConflict(const Ports& ports, const char* context);
+
+    // The text a port edit is corrected to while the operator types: "1" for 0, a negative value or
+    // no number (an emptied edit), "65535" above it; a null string when the text stands.
+    static QString correctedPort(const QString& text);
 };

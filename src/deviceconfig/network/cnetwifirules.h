@@ -12,8 +12,6 @@ class CNetWifiRules
 {
 public:
     static constexpr int kMaxNetworks = 32;
-    // The key field holds at most this many bytes before its terminating zero.
-    static constexpr int kMaxKeyBytes = int(sizeof(tagTavu_NetWifiConfig::szPassword)) - 1;
 
     // One row of the network list.
     struct Row {
