@@ -53,12 +53,12 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     }
     // Network services beyond the common ones: the cloud connection and mobile monitoring on every
     // device, a mobile data modem in the recorders, a 4G one in the network video recorder.
-    set(53);
-    set(68);
+    set(Tavu_Ability_NetMobileMonitor);
+    set(Tavu_Ability_NetCloud);
     if (device.nDevType != Tavu_DevType_IPC && device.nDevType != Tavu_DevType_Decoder)
-        set(52);
+        set(Tavu_Ability_NetMobileData);
     if (device.nDevType == Tavu_DevType_NVR)
-        set(90);
+        set(Tavu_Ability_Net4G);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
