@@ -58,6 +58,7 @@ void CNetRTSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     ui->checkBoxEnable->setChecked(on);
     ui->lineEditPort->setEnabled(on && nResult != 0);
     ui->lineEditPort->setText(QString::number(m_pRecord->nRtspPort));
+    onPortChanged(0, ui->lineEditPort->cursorPosition()); // a port out of range shows corrected
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

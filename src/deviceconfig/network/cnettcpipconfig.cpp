@@ -44,6 +44,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     connect(ui->lineEditTCPPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onTCPPortChanged);
     connect(ui->lineEditHttpPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onHttpPortChanged);
     connect(ui->lineEditOnvifPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onOnvifPortChanged);
+    ui->comboBoxInterfaces->setEnabled(false);
     ui->checkBoxIPV6->hide();
     ui->checkBoxUDP->hide();
 }
@@ -67,7 +68,8 @@ void CNetTCPIPConfig::limitUi()
 
 void CNetTCPIPConfig::onEnableAllControl(bool bEnable)
 {
-    enableInputs(bEnable);
+    // The wired interface is the only one: its box is never enabled.
+    enableInputs(bEnable, {ui->comboBoxInterfaces});
 }
 
 void CNetTCPIPConfig::hideEvent(QHideEvent* event)
