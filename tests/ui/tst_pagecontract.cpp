@@ -161,16 +161,24 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetPPPoEConfig, bEnable)}), nullptr, nullptr},
         {"mobile monitoring", ConfigFunction_Network, 16, Tavu_Cfg_NetMobileMonitor,
          int(sizeof(tagTavu_NetMobileConfig)), -1,
-         flags({offsetof(tagTavu_NetMobileConfig, bEnable)}), nullptr, nullptr},
+         flags({offsetof(tagTavu_NetMobileConfig, bEnable)}),
+         [](QByteArray& data) { as<tagTavu_NetMobileConfig>(data)->nPort = 34599; },
+         [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("65536")); }},
         {"mobile data", ConfigFunction_Network, 12, Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), -1,
          flags({offsetof(tagTavu_Net3GConfig, bEnable)}), nullptr, nullptr},
         {"NTP", ConfigFunction_Network, 11, Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), -1,
-         flags({offsetof(tagTavu_NetNTPConfig, bEnable)}), nullptr,
+         flags({offsetof(tagTavu_NetNTPConfig, bEnable)}),
+         [](QByteArray& data) {
+             as<tagTavu_NetNTPConfig>(data)->nPort = 123;
+             as<tagTavu_NetNTPConfig>(data)->nUpdatePeriod = 60;
+         },
          [](QWidget* page) { address(page, "lineEditHostIP")->field(0)->setText(QStringLiteral("10")); }},
         {"UPnP", ConfigFunction_Network, 17, Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), -1,
          flags({offsetof(tagTavu_NetUPNPConfig, bEnable)}), nullptr, nullptr},
         {"cloud", ConfigFunction_Network, 4, Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), -1,
-         flags({offsetof(tagTavu_NetCloudConfig, bEnable)}), nullptr, nullptr},
+         flags({offsetof(tagTavu_NetCloudConfig, bEnable)}),
+         [](QByteArray& data) { as<tagTavu_NetCloudConfig>(data)->nMTU = 1280; },
+         [](QWidget* page) { edit(page, "lineEditMTU")->setText(QStringLiteral("65536")); }},
     };
     return rows;
 }

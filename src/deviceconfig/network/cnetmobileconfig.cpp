@@ -68,7 +68,12 @@ void CNetMobileConfig::onSaveConfig()
         trySaveConfig(); // tells the operator that nothing was read
         return;
     }
+    // The field's validator lets a five-digit number above 65535 stand; it is refused here. An
+    // emptied field stores 0.
+    int port = 0;
+    if (!CRecordFields::rangedValue(ui->lineEditHostPort, 0, 65535, tr("Port out of range"), &port, 0))
+        return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnableMobile->isChecked());
-    m_pRecord->nPort = ui->lineEditHostPort->text().toInt(); // an emptied field stores 0
+    m_pRecord->nPort = port;
     trySaveConfig();
 }

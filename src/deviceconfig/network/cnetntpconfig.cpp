@@ -124,6 +124,14 @@ void CNetNTPConfig::onSaveConfig()
         trySaveConfig(); // tells the operator that nothing was read
         return;
     }
+    // The validators let a number of the top's length above it stand; it is refused here. An
+    // emptied field stores 0.
+    int port = 0;
+    int interval = 0;
+    if (!CRecordFields::rangedValue(ui->lineEditHostPort, 0, 65535, tr("Port out of range"), &port, 0)
+        || !CRecordFields::rangedValue(ui->lineEditUpdateInterval, 0, 99999, tr("Update interval out of range"),
+                                       &interval, 0))
+        return;
     tagTavu_NetNTPConfig& r = *m_pRecord;
     const QString server = ui->lineEditHostIP->text();
     if (server != m_strShownServer) {
@@ -138,7 +146,7 @@ void CNetNTPConfig::onSaveConfig()
     // No selection (a stored zone outside the list and no server chosen) keeps the stored value.
     if (ui->comboBoxTimeZone->currentIndex() >= 0)
         r.nTimeZone = ui->comboBoxTimeZone->currentIndex();
-    r.nPort = ui->lineEditHostPort->text().toInt();
-    r.nUpdatePeriod = ui->lineEditUpdateInterval->text().toInt();
+    r.nPort = port;
+    r.nUpdatePeriod = interval;
     trySaveConfig();
 }

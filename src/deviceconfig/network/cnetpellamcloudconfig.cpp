@@ -79,7 +79,12 @@ void CNetPellamCloudConfig::onSaveConfig()
         trySaveConfig(); // tells the operator that nothing was read
         return;
     }
+    // The validator lets a five-digit number above 65535 stand; it is refused here. An emptied
+    // field stores 0.
+    int mtu = 0;
+    if (!CRecordFields::rangedValue(ui->lineEditMTU, 0, 65535, tr("MTU out of range"), &mtu, 0))
+        return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnabe->isChecked());
-    m_pRecord->nMTU = int(ui->lineEditMTU->text().toUInt()); // an emptied field stores 0
+    m_pRecord->nMTU = mtu;
     trySaveConfig();
 }
