@@ -278,6 +278,13 @@
     </message>
 </context>
 <context>
+    <name>CChannelSelector</name>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCheckGroupWidget</name>
     <message>
         <source>All</source>
@@ -450,6 +457,21 @@
     </message>
     <message>
         <source>this time  must be greater than 0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConfigTabContainer</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2711,10 +2733,6 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -141,7 +141,7 @@ int CTourProjectConfig::minimumStayTime(int nBoundWindows)
 QString CTourProjectConfig::channelLabel(const Tavu_DeviceInfo& device, int nChannel, int nStream)
 {
     const QString name = CRecordText::read(device.szDevName);
-    QString label = device.nDevType == 2 ? name + QStringLiteral(" - ")
+    QString label = device.nDevType == Tavu_DevType_IPC ? name + QStringLiteral(" - ")
                                          : QStringLiteral("%1 - %2 - ").arg(name).arg(nChannel + 1);
     label += nStream != 0 ? tr("Sub Stream") : tr("Main Stream");
     return label;

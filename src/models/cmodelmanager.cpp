@@ -405,7 +405,7 @@ QString CModelManager::GetChannelNameByIDAndChannelNo(long lDeviceID, int nChann
 {
     const QString name = QString("%1%2").arg(tr("Channel")).arg(nChannel + 1);
     Tavu_DeviceInfo info;
-    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) < 0 || info.nDevType == 2)
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) < 0 || info.nDevType == Tavu_DevType_IPC)
         return name;
     QStandardItem* device = findDeviceItem(ModelType_CheckDeviceTree, lDeviceID);
     if (!device || nChannel >= channelTotal(info) || nChannel < 0)
@@ -419,7 +419,7 @@ int CModelManager::getDecoderStatusByIDAndChannelNo(long lDeviceID, int nChannel
     Tavu_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) < 0)
         return 0;
-    if (info.nDevType == 2)
+    if (info.nDevType == Tavu_DevType_IPC)
         return 1;
     if (nChannel >= 0 && nChannel < analogCount(info))
         return 1;
@@ -617,7 +617,7 @@ QStandardItem* CModelManager::newChannelItem(long lDeviceID, int nChannel, int n
 void CModelManager::onDeviceAdded(Tavu_DeviceInfo info)
 {
     const QString name = CRecordText::read(info.szDevName);
-    const bool ipc = info.nDevType == 2;
+    const bool ipc = info.nDevType == Tavu_DevType_IPC;
     Tavu_DeviceInfo record;
     if (CGlobalLogic::Instance()->getDeviceInfo(info.lDeviceID, &record) <= 0)
         return;
@@ -708,7 +708,7 @@ void CModelManager::onDeviceAdded(Tavu_DeviceInfo info)
 void CModelManager::onUpdateDeviceInfo(Tavu_DeviceInfo info)
 {
     const QString name = CRecordText::read(info.szDevName);
-    const bool ipc = info.nDevType == 2;
+    const bool ipc = info.nDevType == Tavu_DevType_IPC;
     for (int m = 0; m < kTreeModels; ++m) {
         QStandardItem* device = findDeviceItem(ModelType(m), info.lDeviceID);
         if (!device)
@@ -843,7 +843,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
     if (result < 0)
         return;
     const QString name = CRecordText::read(info.szDevName);
-    const bool ipc = info.nDevType == 2;
+    const bool ipc = info.nDevType == Tavu_DevType_IPC;
     const int total = channelTotal(info);
     const int analog = analogCount(info);
 
@@ -865,9 +865,9 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         device->setToolTip(name);
         group->appendRow(device);
     };
-    if (info.nDevType == 3 && info.nExtChannelNum > 0)
+    if (info.nDevType == Tavu_DevType_HVR && info.nExtChannelNum > 0)
         addDecoderRow(ModelType_DecoderPanelTree, QStringLiteral("DVR_Connected.png"));
-    if (info.nDevType == 2 || info.nChannelNum > 0)
+    if (info.nDevType == Tavu_DevType_IPC || info.nChannelNum > 0)
         addDecoderRow(ModelType_DecoderPanelTree2, QStringLiteral("IPC_Connected.png"));
 
     const QIcon deviceIcon = icon(ipc ? QStringLiteral("IPC_Connected.png") : QStringLiteral("DVR_Connected.png"));
@@ -917,7 +917,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         device->appendRows(channels);
     }
 
-    if (info.nDevType != 2) {
+    if (info.nDevType != Tavu_DevType_IPC) {
         requestChannelNames(lDeviceID);
         getDecoderStatusByDevice(lDeviceID);
     }
@@ -998,7 +998,7 @@ void CModelManager::onUpdateChannelName(long lDeviceID, char* pBuffer, int nResu
     if (!takeRequestBuffer(pBuffer))
         return;
     Tavu_DeviceInfo info;
-    if (nResult > 0 && CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != 2) {
+    if (nResult > 0 && CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
         const int count = qMin(channelTotal(info), kBufferEntries);
         for (int m = 0; m <= ModelType_DecoderPanelTree2; ++m) {
             QStandardItem* device = findDeviceItem(ModelType(m), lDeviceID);
@@ -1024,7 +1024,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
     Tavu_DeviceInfo info;
     if (nResult > 0) {
         qDebug() << "onUpdateDecoderStatus 3333333333333333333";
-        if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != 2) {
+        if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
             const int analog = analogCount(info);
             const int total = channelTotal(info);
             const QIcon idle = icon(QStringLiteral("Channel_Disconnected.png"));
@@ -1208,7 +1208,7 @@ void CModelManager::JudgeDeviceStatus()
                     if ((device.nExtChannelNum > 0 && !vendor7) ||
                         (device.nChannelNum + device.nExtChannelNum > 0 && vendor7))
                         emit getDecoderStatus(device.lDeviceID, newRequestBuffer(kDecoderStatusBufferSize));
-                    if (device.nDevType != 2 && !vendor7)
+                    if (device.nDevType != Tavu_DevType_IPC && !vendor7)
                         emit getChannelName(device.lDeviceID, newRequestBuffer(kChannelNameBufferSize));
                     if (!vendor7)
                         logic->getOemDeviceStatusInfo(device.lDeviceID);

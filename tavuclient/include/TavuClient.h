@@ -1223,9 +1223,25 @@ struct tagTavu_DiskInfo {
 static_assert(sizeof(tagTavu_DiskInfo) == 696, "tagTavu_DiskInfo");
 static_assert(offsetof(tagTavu_DiskInfo, stPartition) == 56, "stPartition");
 
+// Disk operations (tagTavu_StorageOperation.nOperation).
+enum tagTavu_StorageOperationKind {
+    Tavu_StorageOp_SetType = 0,
+    Tavu_StorageOp_Recover = 1,
+    Tavu_StorageOp_Partition = 2,
+    Tavu_StorageOp_Format = 3,
+};
+
+// Partition types (tagTavu_PartitionInfo.nType and the new type of Tavu_StorageOp_SetType).
+enum tagTavu_PartitionType {
+    Tavu_Partition_ReadWrite = 0,
+    Tavu_Partition_ReadOnly = 1,
+    Tavu_Partition_Redundant = 3,
+    Tavu_Partition_Snapshot = 4,
+};
+
 // The disk operation a save of the storage record asks for.
 struct tagTavu_StorageOperation {
-    int nOperation;     // 0 set the type, 1 recover, 2 partition, 3 format
+    int nOperation;     // tagTavu_StorageOperationKind
     int nDiskIndex;     // position in the record's disk array, not the disk number
     int nPartitionIndex;
     int nNewType;       // operation 0: the partition type to set

@@ -21,6 +21,8 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
                               Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188, 199};
 
+using Positions = std::initializer_list<int>;
+
 void abilityDefault(const DeviceState& device, int, QByteArray* record)
 {
     char* p = record->data();
@@ -33,19 +35,20 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     };
     switch (device.nDevType) {
     case Tavu_DevType_IPC: // a camera: image parameters, intelligent alarms, plate and face detection
-        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_PlateAlarm,
-                        Tavu_Ability_HumanDetect, Tavu_Ability_CameraImageB, Tavu_Ability_FaceAlarm, 189,
-                        Tavu_Ability_PlateDetect})
+        for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_PlateAlarm,
+                                 Tavu_Ability_HumanDetect, Tavu_Ability_CameraImageB, Tavu_Ability_FaceAlarm, 189,
+                                 Tavu_Ability_PlateDetect})
             set(pos);
         break;
     case Tavu_DevType_NVR:
     case Tavu_DevType_HVR: // recorders with digital channels
-        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam})
+        for (int pos :
+             Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam})
             set(pos);
         break;
     case Tavu_DevType_AIBox:
-        for (int pos : std::initializer_list<int>{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, Tavu_Ability_FaceDetectChannel,
-                        Tavu_Ability_FaceDetect, Tavu_Ability_AIBox})
+        for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, Tavu_Ability_FaceDetectChannel,
+                                 Tavu_Ability_FaceDetect, Tavu_Ability_AIBox})
             set(pos);
         break;
     default:

@@ -3,10 +3,21 @@
 // keeps the bytes of the last valid record it saw.
 #pragma once
 
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
 #include "deviceconfig/frame/cconfigpagebase.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
 #include "widgets/fancymessagebox.h"
 
+#include "TavuTestControl.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
 #include <cstring>
 
 namespace ConfigTest {
@@ -57,6 +68,72 @@ inline void bind(long lDeviceID, int nChannel)
 {
     CConfigPageBase::_commonInfo.lDeviceID = lDeviceID;
     CConfigPageBase::_commonInfo.nChannel = nChannel;
+}
+
+// A record of recognisable bytes: every byte a page does not edit must come back as it is.
+inline QByteArray pattern(int nLen)
+{
+    QByteArray data(nLen, '\0');
+    for (int i = 0; i < nLen; ++i)
+        data[i] = char(i * 7 + 3);
+    return data;
+}
+
+// Compares two records outside the given [begin, end) ranges and names the first byte that differs.
+inline QString diffOutside(const QByteArray& a, const QByteArray& b, const QVector<QPair<int, int>>& allowed)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        bool skip = false;
+        for (const auto& range : allowed)
+            skip = skip || (i >= range.first && i < range.second);
+        if (!skip && a.at(i) != b.at(i))
+            return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
+    }
+    return QString();
+}
+
+template <typename Record>
+Record* as(QByteArray& data)
+{
+    return reinterpret_cast<Record*>(data.data());
+}
+
+// The records a page sends, copied at the moment they leave it.
+struct SentRecords {
+    QList<QPair<int, QByteArray>> records;
+    QMetaObject::Connection connection;
+
+    explicit SentRecords(CConfigPageBase* page)
+    {
+        connection = QObject::connect(page, &CConfigPageBase::saveConfig, [this](int nType, char* p, int nLen) {
+            records << qMakePair(nType, QByteArray(p, nLen));
+        });
+    }
+    ~SentRecords() { QObject::disconnect(connection); }
+};
+
+// Pages shown in a test look for the configuration frame: an empty widget stands in for it, with
+// the library's data in a folder of the test.
+inline void useEmptyFrame(const QTemporaryDir& dir)
+{
+    CAppFolder::setPath(dir.path());
+    TavuTest_SetDataDir(dir.path() + "/data");
+    TavuTest_SetSiteFile(QString());
+    CFuncWidgetManager::Uninstance();
+    CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
+}
+
+inline void restoreFrame()
+{
+    CConfigPageBase::_commonInfo.pAbility = nullptr;
+    bind(0, 0);
+    CFuncWidgetManager::Uninstance();
+    CDeviceConfigWidget::registerFunctionPage();
+    CGlobalLogic::Uninstance();
+    FancyMessageBox::UnInstance();
+    CAppFolder::setPath(QString());
 }
 
 } // namespace ConfigTest

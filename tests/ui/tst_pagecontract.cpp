@@ -25,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstddef>
 #include <functional>
@@ -62,12 +64,6 @@ struct PageRow {
     // without a check that can refuse.
     std::function<void(QWidget*)> refuse;
 };
-
-template <typename Record>
-Record* as(QByteArray& data)
-{
-    return reinterpret_cast<Record*>(data.data());
-}
 
 QLineEdit* edit(QWidget* page, const char* name)
 {
@@ -183,29 +179,6 @@ const QVector<PageRow>& pageRows()
     return rows;
 }
 
-// A record of recognisable bytes.
-QByteArray pattern(int nLen)
-{
-    QByteArray data(nLen, '\0');
-    for (int i = 0; i < nLen; ++i)
-        data[i] = char(i * 7 + 3);
-    return data;
-}
-
-QString diffOutside(const QByteArray& a, const QByteArray& b, const Ranges& allowed)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        bool skip = false;
-        for (const auto& range : allowed)
-            skip = skip || (i >= range.first && i < range.second);
-        if (!skip && a.at(i) != b.at(i))
-            return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
-    }
-    return QString();
-}
-
 // What the operator sees of a form: texts, ticks, selections and list sizes.
 QString formState(QWidget* page)
 {
@@ -276,6 +249,28 @@ private:
         QCOMPARE(data.size(), r.nRecordSize);
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, r.nChannel, r.nType, data.data(), data.size()) > 0);
         settle();
+    }
+
+    // The container a tab page sits in, or null for a page of its own.
+    static CConfigTabContainer* containerOf(QWidget* page)
+    {
+        for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget()) {
+            if (auto* c = qobject_cast<CConfigTabContainer*>(w))
+                return c;
+        }
+        return nullptr;
+    }
+
+    // The OK and Apply the operator has for the page: the container's for a tab, else its own.
+    static QAbstractButton* okOf(CConfigPageBase* page)
+    {
+        CConfigTabContainer* c = containerOf(page);
+        return c ? static_cast<QAbstractButton*>(c->okButton()) : page->okButton();
+    }
+    static QAbstractButton* applyOf(CConfigPageBase* page)
+    {
+        CConfigTabContainer* c = containerOf(page);
+        return c ? static_cast<QAbstractButton*>(c->applyButton()) : page->applyButton();
     }
 
     // Binds the row's channel and opens its page through the panel (and the container's tab).
@@ -362,6 +357,15 @@ private slots:
         QCOMPARE(page->configLength(), r.nRecordSize);
         QCOMPARE(CConfigTypes::recordSize(r.nType), r.nRecordSize);
         QVERIFY(page->isConfigLoaded());
+
+        // With KESTO_SCREENSHOT_DIR set, the frame showing the page is saved as config-<row>.png.
+        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(QDir().mkpath(folder));
+            const QString name = QString::fromLatin1(r.name).replace(' ', '-');
+            QVERIFY(m_frame->grab().save(folder + "/config-" + name + ".png"));
+        }
     }
 
     // A pattern record saved unedited comes back byte-identical outside the page's normalised fields.
@@ -376,16 +380,12 @@ private slots:
         CConfigPageBase* page = open(r);
         QVERIFY(page && page->isConfigLoaded());
         QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), stored);
-        QSignalSpy sent(page, &CConfigPageBase::saveConfig);
-        QByteArray back;
-        connect(page, &CConfigPageBase::saveConfig, this,
-                [&back](int, char* p, int nLen) { back = QByteArray(p, nLen); });
+        SentRecords sent(page);
         QVERIFY2(page->applyConfig(), qPrintable(toast()));
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(0).toInt(), r.nType);
-        QCOMPARE(diffOutside(back, stored, r.normalised), QString());
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(sent.records[0].first, r.nType);
+        QCOMPARE(diffOutside(sent.records[0].second, stored, r.normalised), QString());
         settle();
-        disconnect(page, &CConfigPageBase::saveConfig, this, nullptr);
     }
 
     // Any bytes from a device load and save without a sanitizer report (counts, indexes and texts
@@ -420,10 +420,10 @@ private slots:
         QVERIFY(!page->isConfigLoaded());
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
         QVERIFY(!page->applyConfig());
-        if (page->okButton())
-            page->okButton()->click();
-        if (page->applyButton())
-            page->applyButton()->click();
+        if (QAbstractButton* ok = okOf(page))
+            ok->click();
+        if (QAbstractButton* apply = applyOf(page))
+            apply->click();
         QCOMPARE(sent.count(), 0);
         settle();
     }
@@ -471,10 +471,11 @@ private slots:
         r.refuse(page);
         const QString shown = formState(page);
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
-        QSignalSpy left(page, &CConfigPageBase::returnToMainPanel);
+        CConfigTabContainer* container = containerOf(page);
+        QSignalSpy left(container ? static_cast<QObject*>(container) : page, SIGNAL(returnToMainPanel()));
         clearToast();
-        if (page->okButton())
-            page->okButton()->click();
+        if (QAbstractButton* ok = okOf(page))
+            ok->click();
         else
             page->okConfig();
         QCOMPARE(sent.count(), 0);

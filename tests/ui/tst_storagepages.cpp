@@ -41,55 +41,6 @@
 
 using namespace ConfigTest;
 
-namespace {
-
-// A record of recognisable bytes: every byte the page does not edit must come back as it is.
-QByteArray pattern(int nLen)
-{
-    QByteArray data(nLen, '\0');
-    for (int i = 0; i < nLen; ++i)
-        data[i] = char(i * 7 + 3);
-    return data;
-}
-
-template <typename Record>
-Record* as(QByteArray& data)
-{
-    return reinterpret_cast<Record*>(data.data());
-}
-
-// Compares two records outside the given [begin, end) ranges and names the first byte that differs.
-QString diffOutside(const QByteArray& a, const QByteArray& b, const QVector<QPair<int, int>>& edited)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        bool skip = false;
-        for (const auto& range : edited)
-            skip = skip || (i >= range.first && i < range.second);
-        if (!skip && a.at(i) != b.at(i))
-            return QStringLiteral("byte %1: %2 != %3").arg(i).arg(int(quint8(a.at(i)))).arg(int(quint8(b.at(i))));
-    }
-    return QString();
-}
-
-// The records a page sends, copied at the moment they leave it.
-struct SentRecords
-{
-    QList<QPair<int, QByteArray>> records;
-    QMetaObject::Connection connection;
-
-    explicit SentRecords(CConfigPageBase* page)
-    {
-        connection = QObject::connect(page, &CConfigPageBase::saveConfig, [this](int nType, char* p, int nLen) {
-            records << qMakePair(nType, QByteArray(p, nLen));
-        });
-    }
-    ~SentRecords() { QObject::disconnect(connection); }
-};
-
-} // namespace
-
 class TestStoragePages : public QObject
 {
     Q_OBJECT

@@ -4,13 +4,13 @@
 #include <QMap>
 #include <QPointer>
 #include <QSize>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
 
 class CConfigPageBase;
 class QTabWidget;
-class QToolButton;
 
 // A configuration function whose pages are tabs (Network, Video Detect, ...): a tab widget over a
 // row of "Apply", "OK" and "Cancel". A container class derives from this one, gives its object name

@@ -28,7 +28,7 @@ struct CDeviceConfigPanel::Facts {
     bool A(int n) const { return CDeviceConfigPanel::ability(ability, n); }
     bool device() const { return nChannel == -1; }
     bool channel() const { return nChannel >= 0; }
-    bool camera() const { return nDevType == 2; }
+    bool camera() const { return nDevType == Tavu_DevType_IPC; }
     bool VD() const { return A(34) || A(36) || A(38); }
     bool MD() const { return A(13) || A(14) || A(15) || A(23); }
     bool digital() const { return channel() ? nChannel >= nChannelNum : nExtChannelNum >= 1; }

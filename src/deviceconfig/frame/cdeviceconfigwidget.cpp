@@ -413,7 +413,7 @@ void CDeviceConfigWidget::onGetDeviceConfig(int nType, char* pConfig, int nLen)
     if (m_lCurDeviceID <= 0) {
         // Nothing to read from: the page is told instead of waiting. The function panel waits
         // quietly for the next binding.
-        if (nType != 0)
+        if (nType != Tavu_Cfg_Ability)
             emit notifyUpdateConfigResult(nType, Tavu_Result_DeviceNotExist);
         return;
     }
@@ -424,7 +424,7 @@ void CDeviceConfigWidget::onGetDeviceConfig(int nType, char* pConfig, int nLen)
         return;
     }
     int extra = -1;
-    if (nType == 50) {
+    if (nType == Tavu_Cfg_AlarmInput) {
         if (info.nAlarmInNum != 0)
             extra = 0;
         else if (info.nExtChannelNum > 0 && m_nCurChannel >= info.nChannelNum)
@@ -484,8 +484,8 @@ void CDeviceConfigWidget::onSearchWifiDevices(char* pBuffer)
         return;
     // The scan is answered like a read of type 22: into a buffer of the frame, copied to the page's
     // buffer when it passes the filters.
-    const int nLen = expectedLength(22);
-    char* buffer = sendRequest(22, pBuffer, nLen);
+    const int nLen = expectedLength(Tavu_Cfg_NetWifiSearch);
+    char* buffer = sendRequest(Tavu_Cfg_NetWifiSearch, pBuffer, nLen);
     if (CGlobalLogic::Instance()->searchWifiDevices(m_lCurDeviceID, m_nCurChannel, buffer) == Tavu_Result_InvalidParam)
         takeRequest(buffer);
 }
@@ -546,8 +546,9 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
 
     if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
         return;
-    const bool channelMatches = nChannel == m_nCurChannel || nType == 64 || (nChannel == -1 && nType == 65)
-                                || nType == 355 || nType == 359;
+    const bool channelMatches = nChannel == m_nCurChannel || nType == Tavu_Cfg_RemoteChannelAbility
+                                || (nChannel == -1 && nType == Tavu_Cfg_RemoteSearch)
+                                || nType == Tavu_Cfg_ExportIpcLog || nType == Tavu_Cfg_ExportConfig;
     if (!channelMatches)
         return;
     // An answer in a buffer of the frame belongs to the request made for that buffer alone.
@@ -565,23 +566,23 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
     };
 
     switch (nType) {
-    case 9:
+    case Tavu_Cfg_NetDDNSStatus:
         deliverToPage(request ? request->nLen : 0);
-        emit updateDDNSStatus(lDeviceID, nChannel, 9, data, nResult);
+        emit updateDDNSStatus(lDeviceID, nChannel, Tavu_Cfg_NetDDNSStatus, data, nResult);
         return;
-    case 355:
+    case Tavu_Cfg_ExportIpcLog:
         deliverToPage(request ? request->nLen : 0);
-        emit updateDeviceExportIpcLog(lDeviceID, nChannel, 355, data, nResult);
+        emit updateDeviceExportIpcLog(lDeviceID, nChannel, Tavu_Cfg_ExportIpcLog, data, nResult);
         return;
-    case 359:
+    case Tavu_Cfg_ExportConfig:
         deliverToPage(request ? request->nLen : 0);
-        emit updateDeviceExportConfig(lDeviceID, nChannel, 359, data, nResult);
+        emit updateDeviceExportConfig(lDeviceID, nChannel, Tavu_Cfg_ExportConfig, data, nResult);
         return;
     default:
         break;
     }
 
-    if (nResult <= 0 && !(nType == 50 && nResult == -1)) {
+    if (nResult <= 0 && !(nType == Tavu_Cfg_AlarmInput && nResult == Tavu_Result_InvalidParam)) {
         readFailed(lDeviceID, nChannel, nType, nResult);
         return;
     }
@@ -590,9 +591,10 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
         readFailed(lDeviceID, nChannel, nType, Tavu_Result_Unknown);
         return;
     }
-    if (nType == 65) {
+    if (nType == Tavu_Cfg_RemoteSearch) {
         deliverToPage(request ? request->nLen : 0);
-        emit updateDigRemoteChannelSearchDevice(lDeviceID, nChannel, 65, data, nResult, nLen);
+        emit updateDigRemoteChannelSearchDevice(lDeviceID, nChannel, Tavu_Cfg_RemoteSearch, data, nResult,
+                                                nLen);
         return;
     }
     const int expected = expectedLength(nType);
@@ -602,21 +604,21 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
     }
 
     switch (nType) {
-    case 22:
+    case Tavu_Cfg_NetWifiSearch:
         deliverToPage(nLen);
         emit getSeviceWifiDevices(data);
         return;
-    case 62:
+    case Tavu_Cfg_UserInfo:
         deliverToPage(nLen);
-        emit updateUserManagerInfo(lDeviceID, nChannel, 62, data, nResult);
+        emit updateUserManagerInfo(lDeviceID, nChannel, Tavu_Cfg_UserInfo, data, nResult);
         return;
-    case 64:
+    case Tavu_Cfg_RemoteChannelAbility:
         deliverToPage(nLen);
-        emit updateDigRemoteChannelConfig(lDeviceID, nChannel, 64, data, nResult);
+        emit updateDigRemoteChannelConfig(lDeviceID, nChannel, Tavu_Cfg_RemoteChannelAbility, data, nResult);
         return;
-    case 69:
+    case Tavu_Cfg_ExportImportConfig:
         deliverToPage(nLen);
-        emit updateDeviceExportConfig(lDeviceID, nChannel, 69, data, nResult);
+        emit updateDeviceExportConfig(lDeviceID, nChannel, Tavu_Cfg_ExportImportConfig, data, nResult);
         break;
     default:
         deliverToPage(nLen);
@@ -635,51 +637,51 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int 
         return;
     emit notifySaveConfigResult(nType, nResult);
 
-    if (nType == 25) {
+    if (nType == Tavu_Cfg_NetPMSClearPhone) {
         emit updateNetPMSClearPhoneInfoNum(nResult);
         return;
     }
-    if (nType == 348) {
+    if (nType == Tavu_Cfg_CameraDebugText) {
         if (nResult > 0)
             FancyMessageBox::showMessage(tr("Send Success"));
         return;
     }
-    if (nType == 349) {
+    if (nType == Tavu_Cfg_CameraDebugSave) {
         if (nResult > 0)
             FancyMessageBox::showMessage(tr("Save Success"));
         return;
     }
-    if (nType == 6) {
+    if (nType == Tavu_Cfg_NetEmailTest) {
         emit updateNetEmailTestResult(lDeviceID, nChannel, nResult);
         return;
     }
-    if (nType == 347) {
+    if (nType == Tavu_Cfg_NetFtpTest) {
         emit updateNetFtpTestResult(lDeviceID, nChannel, nResult);
         return;
     }
-    if (nType >= 55 && nType <= 61)
+    if (nType >= Tavu_Cfg_UserOperationFirst && nType <= Tavu_Cfg_UserOperationLast)
         emit updateUserManagerResult(lDeviceID, nChannel, nType, nResult);
-    if (nType == 10) {
-        emit updateDDNSStatus(lDeviceID, nChannel, 10, nullptr, nResult);
+    if (nType == Tavu_Cfg_NetDDNSRegister) {
+        emit updateDDNSStatus(lDeviceID, nChannel, Tavu_Cfg_NetDDNSRegister, nullptr, nResult);
         return;
     }
-    if (nType == 66) {
-        emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, 66, nResult);
+    if (nType == Tavu_Cfg_RemoteModifyIP) {
+        emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP, nResult);
         return;
     }
-    if (nType == 42 && nResult == -40) {
+    if (nType == Tavu_Cfg_ChannelTitle && nResult == -40) {
         FancyMessageBox::showMessage(tr("channel name is too long"));
         return;
     }
-    if (nType == 36) {
-        emit updateSaveOpertionStorageInfoResult(lDeviceID, nChannel, 36, nResult);
+    if (nType == Tavu_Cfg_Storage) {
+        emit updateSaveOpertionStorageInfoResult(lDeviceID, nChannel, Tavu_Cfg_Storage, nResult);
         return;
     }
-    if (nType == 69 || nType == 360) {
+    if (nType == Tavu_Cfg_ExportImportConfig || nType == Tavu_Cfg_ImportConfig) {
         emit updateDeviceImportConfigResult(lDeviceID, nChannel, nType, nResult);
         return;
     }
-    if (nType == 63 && nResult > 0) {
+    if (nType == Tavu_Cfg_DigitalChannels && nResult > 0) {
         CModelManager::Instance()->getDecoderStatusByDevice(lDeviceID);
         return;
     }

@@ -38,10 +38,10 @@ QStandardItem* cell(const QString& strText)
 QString typeText(int nType)
 {
     switch (nType) {
-    case 0: return CDiskConfig::tr("Read/Wirte");
-    case 1: return CDiskConfig::tr("Read Only");
-    case 3: return CDiskConfig::tr("Redundant");
-    case 4: return CDiskConfig::tr("Snapshot");
+    case Tavu_Partition_ReadWrite: return CDiskConfig::tr("Read/Wirte");
+    case Tavu_Partition_ReadOnly: return CDiskConfig::tr("Read Only");
+    case Tavu_Partition_Redundant: return CDiskConfig::tr("Redundant");
+    case Tavu_Partition_Snapshot: return CDiskConfig::tr("Snapshot");
     default: return CDiskConfig::tr("Unknow");
     }
 }
@@ -164,7 +164,7 @@ void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
         const int partitions = CRecordFields::clampCount(disk.nPartitionNum, MaxPartitions);
         for (int j = 0; j < partitions; ++j) {
             const tagTavu_PartitionInfo& p = disk.stPartition[j];
-            if (p.nType > 4)
+            if (p.nType > Tavu_Partition_Snapshot)
                 continue;
             QStandardItem* first = cell(QStringLiteral("%1-%2").arg(qint64(disk.nDiskNo) + 1).arg(j + 1));
             first->setData(i, DiskIndexRole);
@@ -245,7 +245,7 @@ void CDiskConfig::runOperation(int nOperation, int nPartition, int nNewType, int
     op.nNewType = nNewType;
     op.nRecordSize = nRecordSize;
     op.nPictureSize = nPictureSize;
-    if (nOperation == 3)
+    if (nOperation == Tavu_StorageOp_Format)
         FancyMessageBox::showMessage(tr("During formatting, please be patient and do not perform other operations"));
     onSaveConfig();
 }
@@ -259,40 +259,41 @@ void CDiskConfig::partitionOperation(const QString& strText, int nOperation, int
 
 void CDiskConfig::onClickedBtnReadWriteDisk()
 {
-    partitionOperation(tr("This Operation will Set the Storage Equipment As Work Disk ,can be read or written"), 0, 0);
+    partitionOperation(tr("This Operation will Set the Storage Equipment As Work Disk ,can be read or written"),
+                       Tavu_StorageOp_SetType, Tavu_Partition_ReadWrite);
 }
 
 void CDiskConfig::onClickedBtnSnapshotDisk()
 {
     partitionOperation(tr("This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, "
                           "Are You Sure to Execute?"),
-                       0, 4);
+                       Tavu_StorageOp_SetType, Tavu_Partition_Snapshot);
 }
 
 void CDiskConfig::onClickedBtnReadOnlyDisk()
 {
     partitionOperation(tr("This Operation will Set the Storage Equipment Read Only, All the Video Record will not "
                           "be Covered, Are You Sure to Execute?"),
-                       0, 1);
+                       Tavu_StorageOp_SetType, Tavu_Partition_ReadOnly);
 }
 
 void CDiskConfig::onClickedBtnRedundantDisk()
 {
     partitionOperation(tr("This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy "
                           "Only, Are You Sure to Execute?"),
-                       0, 3);
+                       Tavu_StorageOp_SetType, Tavu_Partition_Redundant);
 }
 
 void CDiskConfig::onClickedBtnFormatDisk()
 {
     partitionOperation(tr("This Operation Will Clear All Video Record In the Storage Equipment, Click OK to "
                           "Continue, Click Cancel to Suspend"),
-                       3, 0);
+                       Tavu_StorageOp_Format, 0);
 }
 
 void CDiskConfig::onClickedBtnRecoverDisk()
 {
-    partitionOperation(tr("Are You Sure to Execute?"), 1, 0);
+    partitionOperation(tr("Are You Sure to Execute?"), Tavu_StorageOp_Recover, 0);
 }
 
 void CDiskConfig::onClickedBtnPartitionDisk()
@@ -300,7 +301,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     if (!hasSelection())
         return;
     const tagTavu_DiskInfo& disk = m_pRecord->stDisk[m_nDiskIndex];
-    if (disk.stPartition[m_nPartition].nType == 1) {
+    if (disk.stPartition[m_nPartition].nType == Tavu_Partition_ReadOnly) {
         FancyMessageBox::showMessage(tr("Just read the disk can not be partitioned"));
         return;
     }
@@ -309,11 +310,11 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     qint64 picturePart = 0;
     for (int j = 0; j < partitions; ++j) {
         const tagTavu_PartitionInfo& p = disk.stPartition[j];
-        if (p.nType == 1) {
+        if (p.nType == Tavu_Partition_ReadOnly) {
             FancyMessageBox::showMessage(tr("Just read the disk can not be partitioned"));
             return;
         }
-        if (p.nType == 4)
+        if (p.nType == Tavu_Partition_Snapshot)
             picturePart = p.nTotalSize;
         else
             recordPart += p.nTotalSize;
@@ -328,7 +329,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
         return;
     if (!confirm(tr("Are You Sure to Execute?")))
         return;
-    runOperation(2, 0, 0, dialog->m_nRecordPart, dialog->m_nPicturePart);
+    runOperation(Tavu_StorageOp_Partition, 0, 0, dialog->m_nRecordPart, dialog->m_nPicturePart);
 }
 
 void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int nChannel, int nType, int nResult)
@@ -346,8 +347,8 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int nCha
     switch (nResult) {
     case Tavu_Result_NeedReboot:
         switch (m_pRecord->stOperation.nOperation) {
-        case 2: FancyMessageBox::showMessage(tr("Partition success,Need to reboot!")); break;
-        case 3: FancyMessageBox::showMessage(tr("Format has finished!")); break;
+        case Tavu_StorageOp_Partition: FancyMessageBox::showMessage(tr("Partition success,Need to reboot!")); break;
+        case Tavu_StorageOp_Format: FancyMessageBox::showMessage(tr("Format has finished!")); break;
         default: FancyMessageBox::showMessage(tr("Save success!")); break;
         }
         CGlobalLogic::Instance()->rebootDevice(lDeviceID);

@@ -1,7 +1,7 @@
 #include "deviceconfig/frame/cdiskpartitionwidget.h"
 #include "ui_cdiskpartitionwidget.h"
 
-#include "core/cmainini.h"
+#include "widgets/cfixedsize.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
 
@@ -41,18 +41,11 @@ CDiskPartitionWidget::~CDiskPartitionWidget()
 
 void CDiskPartitionWidget::limitUi()
 {
-    setFixedSize(scaled(380), scaled(200));
-    const int margin = scaled(40);
-    ui->verticalLayout->setContentsMargins(margin, margin, margin, margin);
-    ui->gridLayout->setVerticalSpacing(scaled(15));
-    ui->gridLayout->setHorizontalSpacing(scaled(15));
-    const QSize field(scaled(140), scaled(22));
-    ui->labelRecordPartition->setFixedSize(field);
-    ui->lineEditRecordPartition->setFixedSize(field);
-    ui->lineEditPicturePartition->setFixedSize(field);
-    const QSize button(scaled(75), scaled(25));
-    ui->toolButtonOK->setFixedSize(button);
-    ui->toolButtonCancel->setFixedSize(button);
+    CFixedSize::size({this}, 380, 200);
+    CFixedSize::margins(ui->verticalLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->labelRecordPartition, ui->lineEditRecordPartition, ui->lineEditPicturePartition}, 140, 22);
+    CFixedSize::size({ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
 }
 
 void CDiskPartitionWidget::iniDlg()

@@ -21,7 +21,10 @@ public:
     static unsigned char flagByte(bool on) { return on ? 1 : 0; }
 
     // A count from a device, cut to the capacity of the array it indexes.
-    static int clampCount(int nCount, int nCapacity) { return nCount < 0 ? 0 : (nCount > nCapacity ? nCapacity : nCount); }
+    static int clampCount(int nCount, int nCapacity)
+    {
+        return nCount < 0 ? 0 : (nCount > nCapacity ? nCapacity : nCount);
+    }
 
     // Text fields through the one record codec (CRecordText): read bounded by the width; written
     // only when the text differs from what the field holds, so an unedited text goes back as the
