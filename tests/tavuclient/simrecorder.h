@@ -112,13 +112,13 @@ public:
         return messages;
     }
 
-    // Adds a device by address and waits until it is online; 0 when that fails.
-    long addOnlineDevice(const char* name = "dvr")
+    // Adds a device of the site by address and waits until it is online; 0 when that fails.
+    long addOnlineDevice(const char* name = "dvr", const char* ip = "192.168.1.10", const char* password = "")
     {
         long group = Tavu_Client_AddGroup("sim");
         if (group <= 0)
             group = 1;
-        int id = Tavu_Client_AddDeviceByIP("192.168.1.10", 34567, "admin", "", 0, name, group, 1, 0, 1);
+        int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", password, 0, name, group, 1, 0, 1);
         if (id <= 0)
             return 0;
         for (int i = 0; i < 500; ++i) {

@@ -28,23 +28,7 @@ class TestSimNetConfig : public QObject
 private:
     std::unique_ptr<SimRecorder> rec;
 
-    // Adds a device of the built-in site by its address and waits until it is online.
-    long addSiteDevice(const char* ip, const char* password)
-    {
-        long group = Tavu_Client_AddGroup("site");
-        if (group <= 0)
-            group = 1;
-        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", password, 0, ip, group, 1, 0, 1);
-        if (id <= 0)
-            return 0;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return 0;
-    }
+    long addSiteDevice(const char* ip, const char* password) { return rec->addOnlineDevice(ip, ip, password); }
 
     // Reads a record; the answer's result, or a value below -999 when no single answer came.
     int read(long device, int command, void* record, int size)
