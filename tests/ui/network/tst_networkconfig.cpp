@@ -32,6 +32,29 @@ QStringList tabTexts(CNetworkConfig* container)
     return out;
 }
 
+// A page that takes the container's relayed answers, as the e-mail and DDNS pages do.
+class RelayPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    QStringList got;
+
+public slots:
+    void onUpdateNetEmailTestResult(long lDeviceID, int nChannel, int nResult)
+    {
+        got << QStringLiteral("mail %1 %2 %3").arg(lDeviceID).arg(nChannel).arg(nResult);
+    }
+    void onUpdateConfigByType(long lDeviceID, int nChannel, int nType, char* pData, int nResult)
+    {
+        Q_UNUSED(pData)
+        got << QStringLiteral("ddns %1 %2 %3 %4").arg(lDeviceID).arg(nChannel).arg(nType).arg(nResult);
+    }
+};
+
+RelayPage* s_relayPage = nullptr;
+
 } // namespace
 
 class TestNetworkConfig : public QObject
@@ -173,6 +196,30 @@ private slots:
         QCOMPARE(sent.records.first().first, int(Tavu_Cfg_NetCommon));
         QCOMPARE(left.count(), 2);
         m_site.settle();
+    }
+
+    // The frame's answers reach the page made for them, by the page's own slot names; an answer
+    // that comes before that page exists goes nowhere.
+    void relays()
+    {
+        // Registered here, in this class's own process; a tab number beyond the container's table.
+        CConfigTabContainer::registerTab("CNetworkConfig", 100, "Relay", Tavu_Ability_NetEmail, [](QWidget* parent) {
+            s_relayPage = new RelayPage(parent);
+            return s_relayPage;
+        });
+        setAbility({});
+        m_site.network(m_site.dvr);
+        emit m_site.frame->updateNetEmailTestResult(m_site.dvr, -1, 1);
+        QVERIFY(!s_relayPage);
+        setAbility({{Tavu_Ability_NetEmail, 1}});
+        m_site.network(m_site.dvr);
+        QVERIFY(s_relayPage);
+        emit m_site.frame->updateNetEmailTestResult(m_site.dvr, -1, -4);
+        emit m_site.frame->updateDDNSStatus(m_site.dvr, -1, 10, nullptr, 1);
+        emit m_site.frame->updateNetFtpTestResult(m_site.dvr, -1, 1);
+        QCOMPARE(s_relayPage->got, (QStringList{QStringLiteral("mail %1 -1 -4").arg(m_site.dvr),
+                                                QStringLiteral("ddns %1 -1 10 1").arg(m_site.dvr)}));
+        restoreAbility();
     }
 };
 
