@@ -1,5 +1,6 @@
 // Client log database: sustained writes through the queue and a filtered page query on a database of
 // 1,000,000 entries, each compared with the same work done directly with SQLite in this process.
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
 
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     CAppFolder::setPath(dir.path());
-    CSqlLogManager::s_fnGetCurrentUser = [](Tavu_UserInfo* p) {
+    CSeams::get().currentUser = [](Tavu_UserInfo* p) {
         std::memset(p, 0, sizeof *p);
         std::memcpy(p->szUserName, "bench", 5);
         return 1;

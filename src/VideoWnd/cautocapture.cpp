@@ -1,4 +1,5 @@
 #include "VideoWnd/cautocapture.h"
+#include "core/cseams.h"
 
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
@@ -10,7 +11,6 @@
 #include <QTimerEvent>
 
 CAutoCapture* CAutoCapture::m_pInstance = nullptr;
-std::function<QDateTime()> CAutoCapture::s_fnNow;
 
 CAutoCapture* CAutoCapture::Instance()
 {
@@ -75,7 +75,7 @@ QString CAutoCapture::GetFileFullName(QString strDeviceName, int nChannel)
     const QString folder = CGlobalLogic::Instance()->getCapturePath();
     if (folder.isEmpty())
         return QString();
-    const QDateTime now = s_fnNow ? s_fnNow() : QDateTime::currentDateTime();
+    const QDateTime now = CSeams::get().now();
     const QString path = QStringLiteral("%1/%2_%3/%4.bmp")
                              .arg(folder)
                              .arg(cleanDeviceName(strDeviceName))

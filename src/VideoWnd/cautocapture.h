@@ -51,8 +51,6 @@ public:
     bool takeRequestedCapture(const QString& strPath);
     bool isRequestedCapture(const QString& strPath) const;
 
-    // The clock of the time stamps; defaults to the local time.
-    static std::function<QDateTime()> s_fnNow;
 
 public slots:
     void onAutoCapture(bool bEnable, int nTime);

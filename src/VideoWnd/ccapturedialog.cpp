@@ -1,4 +1,5 @@
 #include "VideoWnd/ccapturedialog.h"
+#include "core/cseams.h"
 #include "ui_ccapturedialog.h"
 
 #include "VideoWnd/cautocapture.h"
@@ -15,8 +16,6 @@
 #include <QShowEvent>
 
 CCaptureDialog* CCaptureDialog::s_pReviewDialog = nullptr;
-std::function<QString(QWidget*, const QString&, const QString&)> CCaptureDialog::s_fnChooseFolder;
-std::function<int(CCaptureDialog*)> CCaptureDialog::s_fnRunDialog;
 
 CCaptureDialog::CCaptureDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::CCaptureDialog)
@@ -98,10 +97,7 @@ void CCaptureDialog::onBrowseSavePath()
 {
     const QString caption = tr("Open Directory");
     const QString start = ui->lineEditSavePath->text();
-    const QString folder = s_fnChooseFolder
-        ? s_fnChooseFolder(this, caption, start)
-        : QFileDialog::getExistingDirectory(this, caption, start,
-                                            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = CSeams::get().chooseFolder(this, caption, start);
     if (!folder.isEmpty())
         ui->lineEditSavePath->setText(folder);
 }
@@ -173,6 +169,6 @@ int CCaptureDialog::review(long lDeviceID, int nChannel, int nResult, const QStr
     CCaptureDialog* dialog = s_pReviewDialog;
     if (dialog->setImage(lDeviceID, nChannel, nResult, strPath) < 0)
         return -1;
-    const int answer = s_fnRunDialog ? s_fnRunDialog(dialog) : dialog->exec();
+    const int answer = CSeams::get().runDialog(dialog);
     return answer == QDialog::Accepted ? 1 : 0;
 }

@@ -40,10 +40,6 @@ public:
     // the client are kept without asking.
     static int review(long lDeviceID, int nChannel, int nResult, const QString& strPath);
 
-    // The folder chooser; defaults to QFileDialog::getExistingDirectory.
-    static std::function<QString(QWidget*, const QString& caption, const QString& dir)> s_fnChooseFolder;
-    // Runs the dialog modally; defaults to exec(). Tests answer without a modal loop.
-    static std::function<int(CCaptureDialog*)> s_fnRunDialog;
 
 public slots:
     void onSavePicure();

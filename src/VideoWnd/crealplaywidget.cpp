@@ -1,4 +1,5 @@
 #include "VideoWnd/crealplaywidget.h"
+#include "core/cseams.h"
 
 #include "VideoWnd/caddviewprojectdlg.h"
 #include "models/cdevicetreewidget.h"
@@ -39,8 +40,6 @@
 #include <vector>
 
 const int CRealPlayWidget::s_splitTable[7] = {1, 4, 6, 8, 9, 16, 25};
-std::function<int(QDialog*)> CRealPlayWidget::s_fnExecDialog;
-std::function<void(QDrag*)> CRealPlayWidget::s_fnExecDrag;
 
 namespace {
 
@@ -281,7 +280,7 @@ int CRealPlayWidget::GetStreamType(int nStream, int nSource)
 
 int CRealPlayWidget::execDialog(QDialog* pDialog)
 {
-    return s_fnExecDialog ? s_fnExecDialog(pDialog) : pDialog->exec();
+    return CSeams::get().runDialog(pDialog);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,10 +411,7 @@ void CRealPlayWidget::startDrag(const char* szFormat, const QByteArray& payload,
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(CStyleManager::styleDir() + strIcon).scaled(nIconSize, nIconSize));
     qDebug() << "CRealPlayWidget Start Drag " << payload << "********************";
-    if (s_fnExecDrag)
-        s_fnExecDrag(drag);
-    else
-        drag->exec(Qt::MoveAction);
+    CSeams::get().runDrag(drag);
     drag->deleteLater();
 }
 

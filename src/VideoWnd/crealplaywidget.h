@@ -36,10 +36,6 @@ public:
     // Above this resident size in MB single channels are refused.
     static constexpr unsigned long MemoryLimitMb = 900;
 
-    // Runs a modal dialog of the page (view naming, colour); tests replace it. Unset: exec().
-    static std::function<int(QDialog*)> s_fnExecDialog;
-    // Runs a drag the page started; tests replace it. Unset: QDrag::exec with the move action.
-    static std::function<void(QDrag*)> s_fnExecDrag;
 
     CRealPlayWidget(QWidget* parent, int base);
     ~CRealPlayWidget() override;

@@ -1,4 +1,5 @@
 #include "core/cappversioninfo.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/crecordtext.h"
@@ -22,11 +23,6 @@ const int kCheckAt = 6000;
 CAppVersionInfo* CAppVersionInfo::s_this = nullptr;
 std::atomic<int> CAppVersionInfo::s_nCheckCounter{kCounterStart};
 
-std::function<int(tagTavu_AppUpdateInfo*)> CAppVersionInfo::s_fnCheckAppUpdate = [](tagTavu_AppUpdateInfo* pInfo) {
-    return Tavu_Client_CheckAppUpdate(pInfo);
-};
-std::function<bool(const QString&, const QStringList&)> CAppVersionInfo::s_fnStartDetached =
-    [](const QString& strProgram, const QStringList& args) { return QProcess::startDetached(strProgram, args); };
 
 CAppVersionInfo* CAppVersionInfo::Instance()
 {
@@ -123,7 +119,7 @@ bool CAppVersionInfo::checkAppUpdate()
                                  .arg(qint32(m_appVersion.nVersion[2]))
                                  .arg(qint32(m_appVersion.nVersion[3]));
     CRecordText::write(info.szVersion, question);
-    const bool bAvailable = s_fnCheckAppUpdate && s_fnCheckAppUpdate(&info) > 0;
+    const bool bAvailable = CSeams::get().checkAppUpdate(&info) > 0;
 
     const QStringList parts = CRecordText::read(info.szVersion).split(QLatin1Char('.'));
     const unsigned int n3 = parts.size() > 2 ? parts[2].toUInt() : 0;
@@ -162,7 +158,7 @@ bool CAppVersionInfo::startUpdateApp()
         qWarning() << Q_FUNC_INFO << "the updater is missing:" << program;
     } else {
         const QStringList args{strUpdateInfo, updates, QCoreApplication::applicationName(), appFolder};
-        bStarted = s_fnStartDetached && s_fnStartDetached(program, args);
+        bStarted = CSeams::get().startDetached(program, args);
         if (!bStarted)
             qWarning() << Q_FUNC_INFO << "the updater could not be started:" << program;
     }

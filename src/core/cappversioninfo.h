@@ -37,10 +37,6 @@ public:
     static CAppVersionInfo* Instance();
     static void Uninstance();
 
-    // The library's update check; defaults to the library call.
-    static std::function<int(tagTavu_AppUpdateInfo*)> s_fnCheckAppUpdate;
-    // Starts an outside program detached with an argument list; defaults to QProcess::startDetached.
-    static std::function<bool(const QString&, const QStringList&)> s_fnStartDetached;
     // Sets the check counter (100 ms steps; a check runs when it reaches 6000). It starts at 5990,
     // so that the first check runs about one second after start.
     static void setCheckCounter(int nValue);

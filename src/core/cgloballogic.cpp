@@ -1,4 +1,5 @@
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cmainini.h"
@@ -28,9 +29,6 @@
 #include <vector>
 
 CGlobalLogic* CGlobalLogic::s_this = nullptr;
-
-std::function<bool(long, int)> CGlobalLogic::s_channelAvailable;
-std::function<void(int, const QString&)> CGlobalLogic::s_soundPlayer;
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
@@ -800,7 +798,7 @@ int channelCount(const Tavu_DeviceInfo& info)
 
 bool channelAvailable(long lDeviceID, int nChannel)
 {
-    const auto& available = CGlobalLogic::s_channelAvailable;
+    const auto& available = CSeams::get().channelAvailable;
     return available ? available(lDeviceID, nChannel) : true;
 }
 } // namespace
@@ -1746,8 +1744,8 @@ void CGlobalLogic::onAlarmInfo(Tavu_LogInfo info)
     if (!soundOn || !file)
         return;
     const QString path = CGlobalData::Instance()->GetSoundPath() + QLatin1String(file);
-    if (s_soundPlayer) {
-        s_soundPlayer(kind, path);
+    if (const auto& player = CSeams::get().playSound) {
+        player(kind, path);
         return;
     }
     if (!m_pAlarmSound[kind])

@@ -38,11 +38,6 @@ public:
     static void ClientMsgCallback(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData,
                                   unsigned long n, void* pUser);
 
-    // Whether a device channel can be shown: the device models answer it once they exist; until
-    // then analog channels, IPC channels and digital channels all count as available.
-    static std::function<bool(long lDeviceID, int nChannel)> s_channelAvailable;
-    // Plays an alarm sound; tests replace it. Unset: one QSound per alarm kind.
-    static std::function<void(int nKind, const QString& strPath)> s_soundPlayer;
 
     // Result texts and address tools
     static QString parseError(int nCode);

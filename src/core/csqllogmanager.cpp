@@ -1,4 +1,5 @@
 #include "core/csqllogmanager.h"
+#include "core/cseams.h"
 
 #include "core/crecordtext.h"
 #include "core/cuserfolder.h"
@@ -14,9 +15,6 @@
 
 CSqlLogManager* CSqlLogManager::s_pInstance = nullptr;
 
-std::function<int(Tavu_UserInfo*)> CSqlLogManager::s_fnGetCurrentUser = [](Tavu_UserInfo* pInfo) {
-    return Tavu_Client_GetLoginedUser(pInfo);
-};
 
 namespace {
 
@@ -191,8 +189,7 @@ int CSqlLogManager::initDB()
 {
     Tavu_UserInfo user;
     std::memset(&user, 0, sizeof user);
-    if (s_fnGetCurrentUser)
-        s_fnGetCurrentUser(&user);
+    CSeams::get().currentUser(&user);
     const QString name = CRecordText::read(user.szUserName);
     QString folder;
     if (user.nLoginType == 0 || user.nLoginType == 1)

@@ -28,8 +28,6 @@ public:
     static CSqlLogManager* Instance();
     static void Uninstance();
 
-    // Fetches the logged-in user whose folder holds the database; defaults to the library call.
-    static std::function<int(Tavu_UserInfo*)> s_fnGetCurrentUser;
 
     // Queues a copy of the record: 1 when queued, -1 when refused (the writer has stopped, or the
     // queue is full). The manager exists from start-up, before anybody logs in: records queued before

@@ -1,4 +1,5 @@
 #include "core/csystemstate.h"
+#include "core/cseams.h"
 
 #include "core/cappversioninfo.h"
 #include "core/cmainini.h"
@@ -9,10 +10,6 @@
 #include <QLabel>
 #include <QTimerEvent>
 
-std::function<bool(float&, unsigned long&, int)> CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb,
-                                                                                   int pid) {
-    return GetCpuMem(cpu, mb, pid);
-};
 
 namespace {
 
@@ -68,7 +65,7 @@ unsigned long CSystemState::getMemoryStatus()
 {
     float cpu = 0;
     unsigned long mb = 0;
-    if (!s_fnMeasure || !s_fnMeasure(cpu, mb, int(QCoreApplication::applicationPid())))
+    if (!CSeams::get().measureProcess(cpu, mb, int(QCoreApplication::applicationPid())))
         return 0;
     return mb;
 }
@@ -83,8 +80,7 @@ void CSystemState::refresh()
 {
     float cpu = 0;
     unsigned long mb = 0;
-    if (s_fnMeasure)
-        s_fnMeasure(cpu, mb, int(QCoreApplication::applicationPid()));
+    CSeams::get().measureProcess(cpu, mb, int(QCoreApplication::applicationPid()));
     if (cpu == 0.0f || mb == 0)
         return; // keep the last figures
     QPalette pal = m_pMemValue->palette();

@@ -18,8 +18,6 @@ public:
     // The program's resident memory in MB, 0 when it cannot be measured.
     static unsigned long getMemoryStatus();
 
-    // Measures a process; defaults to GetCpuMem.
-    static std::function<bool(float&, unsigned long&, int)> s_fnMeasure;
 
     // From this many MB on the memory figure is shown in red.
     enum { MemoryWarningMb = 900 };

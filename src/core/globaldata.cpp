@@ -1,4 +1,5 @@
 #include "core/globaldata.h"
+#include "core/cseams.h"
 
 #include "core/ckestocipher.h"
 
@@ -13,11 +14,6 @@
 QString CGlobalData::_User = QStringLiteral("admin");
 CGlobalData* CGlobalData::m_pGlobalData = nullptr;
 
-std::function<int(long, Tavu_DeviceInfo*)> CGlobalData::s_fnGetDeviceInfo = [](long lDeviceID, Tavu_DeviceInfo* pInfo) {
-    return pInfo ? Tavu_Client_GetDeviceInfo(lDeviceID, pInfo) : -1;
-};
-std::function<int(long, Tavu_DeviceGroupInfo*)> CGlobalData::s_fnGetGroupInfo =
-    [](long lGroupID, Tavu_DeviceGroupInfo* pInfo) { return pInfo ? Tavu_Client_GetGroupInfo(lGroupID, pInfo) : -1; };
 
 namespace {
 
@@ -246,12 +242,11 @@ bool CGlobalData::BackupDeviceInfo(const QString& strPath)
     const QList<long> ids = m_deviceMap.keys();
     for (long lDeviceID : ids) {
         Tavu_DeviceInfo info;
-        if (!s_fnGetDeviceInfo || s_fnGetDeviceInfo(lDeviceID, &info) <= 0)
+        if (CSeams::get().deviceInfo(lDeviceID, &info) <= 0)
             continue;
         Tavu_DeviceGroupInfo group;
         std::memset(&group, 0, sizeof group);
-        if (s_fnGetGroupInfo)
-            s_fnGetGroupInfo(info.lGroupID, &group);
+        CSeams::get().groupInfo(info.lGroupID, &group);
 
         // The password may fill its field without a terminator: encipher a bounded copy.
         char szPassword[sizeof info.szPassword + 1] = {};

@@ -42,9 +42,6 @@ public:
     // The logged-in client user; "admin" until the login dialog sets it.
     static QString _User;
 
-    // Library lookups used by the device backup; they default to the library calls.
-    static std::function<int(long, Tavu_DeviceInfo*)> s_fnGetDeviceInfo;
-    static std::function<int(long, Tavu_DeviceGroupInfo*)> s_fnGetGroupInfo;
 
     QString GetSoundPath() const { return m_soundPath; }
     void SetSoundPath(const QString& strPath) { m_soundPath = strPath; }

@@ -1,4 +1,5 @@
 #include "devicemanager/cbatchupgradewidget.h"
+#include "core/cseams.h"
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 #include <vector>
-
-std::function<QString(QWidget*, const QString&, const QString&, const QString&)> CBatchUpgradeWidget::s_fnChooseFile;
 
 namespace {
 
@@ -129,8 +128,7 @@ void CBatchUpgradeWidget::onBtnBrowse()
     const QString caption = tr("Select Upgrade File");
     const QString folder = m_pPathEdit->text().isEmpty() ? QDir::homePath() : QFileInfo(m_pPathEdit->text()).path();
     const QString filter = tr("Upgrade files (*.bin);;All files (*)");
-    const QString path = s_fnChooseFile ? s_fnChooseFile(this, caption, folder, filter)
-                                        : QFileDialog::getOpenFileName(this, caption, folder, filter);
+    const QString path = CSeams::get().chooseFile(this, caption, folder, filter, false);
     if (!path.isEmpty())
         m_pPathEdit->setText(QDir::toNativeSeparators(path));
 }

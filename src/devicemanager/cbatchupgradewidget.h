@@ -29,8 +29,6 @@ public:
     explicit CBatchUpgradeWidget(QWidget* parent = nullptr);
     ~CBatchUpgradeWidget() override;
 
-    // Chooses the firmware file (caption, folder, filter); empty cancels. Unset: the file dialog.
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)> s_fnChooseFile;
 
     QTableView* view() const { return m_pView; }
     QLineEdit* pathEdit() const { return m_pPathEdit; }

@@ -1,4 +1,5 @@
 #include "devicemanager/cdevicemanagerwidget.h"
+#include "core/cseams.h"
 
 #include "devicemanager/cadddevicedialog.h"
 #include "devicemanager/cdevicebackupfile.h"
@@ -27,10 +28,6 @@
 #include <QVBoxLayout>
 
 #include <vector>
-
-std::function<QString(QWidget*, const QString&, const QString&, const QString&, bool)>
-    CDeviceManagerWidget::s_fnChooseFile;
-std::function<int(CAddDeviceDialog*)> CDeviceManagerWidget::s_fnRunDialog;
 
 namespace {
 
@@ -154,15 +151,12 @@ CDeviceManagerWidget::~CDeviceManagerWidget() = default;
 QString CDeviceManagerWidget::chooseFile(const QString& strCaption, const QString& strPath, const QString& strFilter,
                                          bool bSave)
 {
-    if (s_fnChooseFile)
-        return s_fnChooseFile(this, strCaption, strPath, strFilter, bSave);
-    return bSave ? QFileDialog::getSaveFileName(this, strCaption, strPath, strFilter)
-                 : QFileDialog::getOpenFileName(this, strCaption, strPath, strFilter);
+    return CSeams::get().chooseFile(this, strCaption, strPath, strFilter, bSave);
 }
 
 int CDeviceManagerWidget::runDialog(CAddDeviceDialog* dialog)
 {
-    return s_fnRunDialog ? s_fnRunDialog(dialog) : dialog->exec();
+    return CSeams::get().runDialog(dialog);
 }
 
 bool CDeviceManagerWidget::checkRight()

@@ -29,11 +29,6 @@ public:
     explicit CDeviceManagerWidget(QWidget* parent = nullptr);
     ~CDeviceManagerWidget() override;
 
-    // Chooses a file: caption, proposed path or folder, name filter, and whether it is to be saved
-    // (true) or opened. An empty answer cancels. Unset: the standard file dialogs.
-    static std::function<QString(QWidget*, const QString&, const QString&, const QString&, bool)> s_fnChooseFile;
-    // Runs the add or edit dialog and returns its result code. Unset: the dialog's exec().
-    static std::function<int(CAddDeviceDialog*)> s_fnRunDialog;
 
     QTableView* deviceView() const { return m_pDeviceView; }
     QTableView* searchView() const { return m_pSearchView; }

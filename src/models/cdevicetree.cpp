@@ -1,4 +1,5 @@
 #include "models/cdevicetree.h"
+#include "core/cseams.h"
 
 #include "models/cdevicetreedelegate.h"
 #include "core/cgloballogic.h"
@@ -68,14 +69,6 @@ QAction* addEntry(QMenu* menu, const QString& text, int op)
 } // namespace
 
 bool CDeviceTree::s_bNetDiagnostics = false;
-std::function<bool(const QUrl&)> CDeviceTree::s_fnOpenUrl = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-};
-
-std::function<QAction*(QMenu*, const QPoint&)> CDeviceTree::s_fnRunMenu = [](QMenu* menu, const QPoint& pos) {
-    return menu->exec(pos);
-};
-
 CDeviceTree::CDeviceTree(QWidget* parent, DeviceTreeType type)
     : QFrame(parent)
     , m_type(type)
@@ -344,7 +337,7 @@ void CDeviceTree::onRightClicked(QModelIndex index)
     if (menu.isEmpty())
         return;
     connect(&menu, &QMenu::triggered, this, &CDeviceTree::onCommand);
-    s_fnRunMenu(&menu, QCursor::pos());
+    CSeams::get().runMenu(&menu, QCursor::pos());
 }
 
 void CDeviceTree::onCommand(QAction* action)
@@ -489,8 +482,7 @@ void CDeviceTree::openDeviceConfig(long id)
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_InvalidParam));
         return;
     }
-    if (s_fnOpenUrl)
-        s_fnOpenUrl(url);
+    CSeams::get().openUrl(url);
 }
 
 void CDeviceTree::removeDevice(long id)

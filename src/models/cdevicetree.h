@@ -64,14 +64,9 @@ public:
         Op_AlarmOut = 28,
     };
 
-    // Opens a device's web page; replaceable for tests. The default hands the URL to the desktop.
-    static std::function<bool(const QUrl&)> s_fnOpenUrl;
     // The network diagnostics pages set this when they are part of the program; until then their
     // entries ("Stream Statistics", "Net Detect") are not offered.
     static bool s_bNetDiagnostics;
-    // Runs a context menu at a screen position and returns the chosen action; replaceable for
-    // tests. The default runs the menu modally.
-    static std::function<QAction*(QMenu*, const QPoint&)> s_fnRunMenu;
 
     CDeviceTree(QWidget* parent, DeviceTreeType type);
 

@@ -1,4 +1,5 @@
 #include "models/cdevicetreewidget.h"
+#include "core/cseams.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -235,7 +236,7 @@ void CDeviceTreeWidget::onViewRightClicked(QModelIndex index)
     m_viewIndex = index;
     QMenu menu(this);
     menu.addAction(m_pRemoveAction);
-    CDeviceTree::s_fnRunMenu(&menu, QCursor::pos());
+    CSeams::get().runMenu(&menu, QCursor::pos());
 }
 
 void CDeviceTreeWidget::onViewCommand(int command)

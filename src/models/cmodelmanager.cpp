@@ -1,4 +1,5 @@
 #include "models/cmodelmanager.h"
+#include "core/cseams.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -202,7 +203,7 @@ CModelManager::CModelManager()
         freeAllRequestBuffers();
     });
 
-    CGlobalLogic::s_channelAvailable = [](long lDeviceID, int nChannel) {
+    CSeams::get().channelAvailable = [](long lDeviceID, int nChannel) {
         return s_this && s_this->getDecoderStatusByIDAndChannelNo(lDeviceID, nChannel) == 1;
     };
 }
@@ -212,7 +213,7 @@ CModelManager::~CModelManager()
     StopJudgeDeviceStatusThread();
     delete m_pJudgeThread;
     m_pJudgeThread = nullptr;
-    CGlobalLogic::s_channelAvailable = nullptr;
+    CSeams::get().channelAvailable = nullptr;
     bool down;
     {
         QMutexLocker lock(&m_bufferMutex);

@@ -1,4 +1,5 @@
 #include "playback/cplaybackrecordface.h"
+#include "core/cseams.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -16,9 +17,14 @@
 
 #include <cstring>
 
-std::function<QString()> CPlaybackRecordFace::s_fnPictureCacheDir;
-
 namespace {
+
+// The library's picture cache folder.
+QString pictureCacheFolder()
+{
+    const auto& folder = CSeams::get().pictureCacheFolder;
+    return folder ? folder() : CGlobalLogic::Instance()->getCapturePath();
+}
 
 // The path of a picture inside the cache folder, cleaned; empty when it lies elsewhere.
 QString pathInFolder(const QString& path, const QString& folder)
@@ -86,7 +92,7 @@ QList<CPlaybcakRecordFaceBtn*> CPlaybackRecordFace::tiles() const
 
 void CPlaybackRecordFace::notePicture(const QString& path)
 {
-    const QString folder = s_fnPictureCacheDir ? s_fnPictureCacheDir() : CGlobalLogic::Instance()->getCapturePath();
+    const QString folder = pictureCacheFolder();
     const QString file = pathInFolder(path, folder);
     if (!file.isEmpty())
         m_ownPictures.insert(file);
@@ -95,7 +101,7 @@ void CPlaybackRecordFace::notePicture(const QString& path)
 void CPlaybackRecordFace::removePictures()
 {
     // Checked again at deletion: the folder setting may have moved since the picture arrived.
-    const QString folder = s_fnPictureCacheDir ? s_fnPictureCacheDir() : CGlobalLogic::Instance()->getCapturePath();
+    const QString folder = pictureCacheFolder();
     for (const QString& file : qAsConst(m_ownPictures)) {
         if (!pathInFolder(file, folder).isEmpty() && QFileInfo(file).isFile())
             QFile::remove(file);

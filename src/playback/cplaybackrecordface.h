@@ -29,8 +29,6 @@ class CPlaybackRecordFace : public CPlaybackRecordBase
 public:
     static const int kPageSize = 6;
 
-    // The library's picture cache folder; tests replace it. Unset: the library's capture folder.
-    static std::function<QString()> s_fnPictureCacheDir;
 
     CPlaybackRecordFace(int baseIndex, QWidget* parent);
     ~CPlaybackRecordFace() override;

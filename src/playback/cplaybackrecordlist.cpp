@@ -1,4 +1,5 @@
 #include "playback/cplaybackrecordlist.h"
+#include "core/cseams.h"
 
 #include "playback/cdownloadbytimedialog.h"
 #include "playback/cdownloadbytimefinisheddialog.h"
@@ -33,10 +34,6 @@
 #include <QToolButton>
 
 #include <cstring>
-
-std::function<bool(const QUrl&)> CPlaybackRecordList::s_fnOpenUrl;
-std::function<bool(const tagTavu_RecordInfo&, QDateTime*, QDateTime*)> CPlaybackRecordList::s_fnAskDownloadSpan;
-std::function<int()> CPlaybackRecordList::s_fnAskFinishedAction;
 
 namespace {
 
@@ -792,10 +789,7 @@ void CPlaybackRecordList::openFolder(const QString& strFolder)
         return;
     }
     const QUrl url = QUrl::fromLocalFile(QFileInfo(strFolder).absoluteFilePath());
-    if (s_fnOpenUrl)
-        s_fnOpenUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    CSeams::get().openUrl(url);
 }
 
 void CPlaybackRecordList::openFolderOf(const QString& strPath)
@@ -839,20 +833,12 @@ void CPlaybackRecordList::startTimeDownload(int nRow)
     }
     const tagTavu_RecordInfo record = GetRecordInfoFromRecordModel(nRow);
     m_nRecordSpan = qint64(record.nEndTime) - qint64(record.nBeginTime);
-    QDateTime begin;
-    QDateTime end;
-    bool accepted = false;
-    if (s_fnAskDownloadSpan) {
-        accepted = s_fnAskDownloadSpan(record, &begin, &end);
-    } else {
-        tagTavu_RecordInfo copy = record;
-        CDownloadByTimeDialog dialog(&copy);
-        accepted = dialog.exec() == QDialog::Accepted;
-        begin = dialog.GetBeginTime();
-        end = dialog.GetEndTime();
-    }
-    if (!accepted)
+    tagTavu_RecordInfo copy = record;
+    CDownloadByTimeDialog dialog(&copy);
+    if (CSeams::get().runDialog(&dialog) != QDialog::Accepted)
         return;
+    const QDateTime begin = dialog.GetBeginTime();
+    const QDateTime end = dialog.GetEndTime();
 
     tagTavu_TimeRecordInfo span;
     std::memset(&span, 0, sizeof span);
@@ -880,14 +866,9 @@ void CPlaybackRecordList::onTimeDownloadBtnClicked(int nRow)
         FancyMessageBox::showMessage(downloadingText());
         break;
     case kTimeFinished: {
-        int answer = CDownloadByTimeFinishedDialog::None;
-        if (s_fnAskFinishedAction) {
-            answer = s_fnAskFinishedAction();
-        } else {
-            CDownloadByTimeFinishedDialog dialog;
-            dialog.exec();
-            answer = dialog.GetClickType();
-        }
+        CDownloadByTimeFinishedDialog dialog;
+        CSeams::get().runDialog(&dialog);
+        const int answer = dialog.GetClickType();
         if (answer == CDownloadByTimeFinishedDialog::OpenFilePath)
             openFolder(CGlobalLogic::Instance()->getDownloadPath());
         else if (answer == CDownloadByTimeFinishedDialog::ContinueDownload)

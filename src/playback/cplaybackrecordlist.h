@@ -53,12 +53,6 @@ public:
     };
     enum Column { ColDevice, ColChannel, ColType, ColBegin, ColEnd, ColLength, ColOperation, ColumnCount };
 
-    // Seams: opening a folder in the desktop's file browser, the span dialog of a download by time
-    // (true with the chosen span when accepted) and the dialog offered for a finished download by
-    // time (its click type). Unset: QDesktopServices and the modal dialogs.
-    static std::function<bool(const QUrl&)> s_fnOpenUrl;
-    static std::function<bool(const tagTavu_RecordInfo&, QDateTime*, QDateTime*)> s_fnAskDownloadSpan;
-    static std::function<int()> s_fnAskFinishedAction;
 
     CPlaybackRecordList(int baseIndex, QWidget* parent);
     ~CPlaybackRecordList() override;

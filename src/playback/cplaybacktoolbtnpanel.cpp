@@ -1,4 +1,5 @@
 #include "playback/cplaybacktoolbtnpanel.h"
+#include "core/cseams.h"
 
 #include "core/cmainini.h"
 #include "playback/cplaybackwidget.h"
@@ -185,8 +186,8 @@ void CPlaybackToolBtnPanel::setModeIndex(int index)
 
 void CPlaybackToolBtnPanel::onOpenFile()
 {
-    const QString path = CPlaybackWidget::s_fnGetOpenFileName(
-        this, tr("Open File"), QDir::currentPath(), tr("Record File") + tr("(*.h264 *.h265 *.h265x *.avi)"));
+    const QString path = CSeams::get().chooseFile(this, tr("Open File"), QDir::currentPath(),
+                                                  tr("Record File") + tr("(*.h264 *.h265 *.h265x *.avi)"), false);
     if (path.isEmpty())
         return;
     if (CPlaybackWidget::fitsRecordFileName(path))

@@ -1,4 +1,5 @@
 #include "playback/cplaybackwidget.h"
+#include "core/cseams.h"
 
 #include "models/cdevicetreewidget.h"
 #include "VideoWnd/cdisplaywidget.h"
@@ -28,10 +29,6 @@
 
 #include <cstring>
 
-CPlaybackWidget::OpenFileChooser CPlaybackWidget::s_fnGetOpenFileName =
-    [](QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-    };
 int CPlaybackWidget::s_nQueryTimeoutMs = 60000;
 
 namespace {
@@ -539,8 +536,8 @@ void CPlaybackWidget::onOpenFile()
         FancyMessageBox::showMessage(tr("this window is playing, please close video first"));
         return;
     }
-    const QString path = s_fnGetOpenFileName(this, tr("Open File"), QString(),
-                                             tr("Record File") + tr("(*.h264 *.h265 *.h265x *.avi)"));
+    const QString path = CSeams::get().chooseFile(this, tr("Open File"), QString(),
+                                                  tr("Record File") + tr("(*.h264 *.h265 *.h265x *.avi)"), false);
     if (path.isEmpty())
         return;
     if (!fitsRecordFileName(path)) {

@@ -35,10 +35,6 @@ class CPlaybackWidget : public CDropWidget
     Q_OBJECT
 
 public:
-    // Asks for a file to open (parent, caption, start folder, filter); tests replace it.
-    using OpenFileChooser =
-        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
-    static OpenFileChooser s_fnGetOpenFileName;
     // A running device query that reports nothing for this long is given up, so that a query the
     // library never ends does not keep refusing new searches.
     static int s_nQueryTimeoutMs;

@@ -1,4 +1,5 @@
 #include "shell/caboutdialog.h"
+#include "core/cseams.h"
 
 #include "core/cappversioninfo.h"
 #include "core/cmainini.h"
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QToolButton>
 
-std::function<bool(const QUrl&)> CAboutDialog::s_fnOpenUrl;
 
 CAboutDialog::CAboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::CAboutDialog)
@@ -105,7 +105,7 @@ bool CAboutDialog::openLink(const QString& strLink)
     const QUrl url(strLink, QUrl::StrictMode);
     if (!isOpenableUrl(url))
         return false;
-    return s_fnOpenUrl ? s_fnOpenUrl(url) : QDesktopServices::openUrl(url);
+    return CSeams::get().openUrl(url);
 }
 
 void CAboutDialog::onBtnClose()

@@ -33,8 +33,6 @@ public:
     static bool isOpenableUrl(const QUrl& url);
     // Opens a link of the box after checking it; false when it was refused or could not be opened.
     static bool openLink(const QString& strLink);
-    // Opens an address in the system's browser; defaults to QDesktopServices::openUrl.
-    static std::function<bool(const QUrl&)> s_fnOpenUrl;
 
 public slots:
     void onBtnClose();

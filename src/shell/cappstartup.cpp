@@ -1,4 +1,5 @@
 #include "shell/cappstartup.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -24,16 +25,11 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
-std::function<QRect(const QWidget*)> CAppStartup::s_fnAvailableGeometry;
-std::function<bool(const QString&, const QStringList&)> CAppStartup::s_fnStartDetached;
-
 namespace {
 
 bool startDetached(const QString& program, const QStringList& arguments)
 {
-    if (CAppStartup::s_fnStartDetached)
-        return CAppStartup::s_fnStartDetached(program, arguments);
-    return QProcess::startDetached(program, arguments);
+    return CSeams::get().startDetached(program, arguments);
 }
 
 // A splash with its message at the bottom left in white; null when the picture does not load.
@@ -65,12 +61,7 @@ QRect CAppStartup::mainWindowGeometry(const QSize& minimum, const QSize& saved, 
 
 QRect CAppStartup::availableGeometry(const QWidget* widget)
 {
-    if (s_fnAvailableGeometry)
-        return s_fnAvailableGeometry(widget);
-    QScreen* screen = widget ? widget->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return CSeams::get().availableGeometry(widget);
 }
 
 void CAppStartup::placeMainWindow(QWidget* window)

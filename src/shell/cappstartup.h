@@ -12,7 +12,7 @@ class QWidget;
 
 // What the program entry does besides running the event loop: the start-up look, the placement of
 // the main window, the shutdown order and the restart. Each outside effect (screen, process start)
-// goes through a replaceable point so that tests run without a screen or a new process.
+// goes through the seam object (CSeams) so that tests run without a screen or a new process.
 class CAppStartup
 {
 public:
@@ -27,14 +27,10 @@ public:
     // own, without the position of the available area.
     static QRect mainWindowGeometry(const QSize& minimum, const QSize& saved, const QSize& available);
 
-    // The available area of the screen that holds the widget; defaults to the desktop's.
-    static std::function<QRect(const QWidget*)> s_fnAvailableGeometry;
     static QRect availableGeometry(const QWidget* widget);
     // Gives the main window its minimum, maximum and start size and places it.
     static void placeMainWindow(QWidget* window);
 
-    // Starts a program detached with an argument list; defaults to QProcess::startDetached.
-    static std::function<bool(const QString& program, const QStringList& arguments)> s_fnStartDetached;
     // After shutdown: starts the program again, with no arguments, when the event loop ended with the
     // restart code. True when a start was asked for.
     static bool restartIfRequested(int exitCode, const QString& program);

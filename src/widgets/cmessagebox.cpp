@@ -1,4 +1,5 @@
 #include "widgets/cmessagebox.h"
+#include "core/cseams.h"
 
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
@@ -19,8 +20,6 @@
 #include <QScreen>
 #include <QTextDocument>
 
-std::function<int(const CMessageBox::Ask&)> CMessageBox::s_fnAnswer;
-
 namespace {
 
 // The geometry of the screen that holds the widget, or of the primary screen when it has none yet.
@@ -37,6 +36,26 @@ QString okText()
     return QDialogButtonBox::tr("OK");
 }
 
+// A question as the seam object takes it: the shown buttons, an empty first text reading "OK".
+CQuestion makeQuestion(int nKind, QWidget* parent, const QString& title, const QString& text,
+                       const QString& button0, const QString& button1, const QString& button2, int defaultButton,
+                       int escapeButton)
+{
+    CQuestion request;
+    request.pParent = parent;
+    request.nKind = nKind;
+    request.strTitle = title;
+    request.strText = text;
+    request.buttons << (button0.isEmpty() ? okText() : button0);
+    if (!button1.isEmpty())
+        request.buttons << button1;
+    if (!button2.isEmpty())
+        request.buttons << button2;
+    request.nDefaultButton = defaultButton;
+    request.nEscapeButton = escapeButton;
+    return request;
+}
+
 } // namespace
 
 // ---- the static calls ----
@@ -45,30 +64,8 @@ int CMessageBox::ask(int nKind, QWidget* parent, const QString& title, const QSt
                      const QString& button0, const QString& button1, const QString& button2, int defaultButton,
                      int escapeButton)
 {
-    if (s_fnAnswer) {
-        Ask request;
-        request.pParent = parent;
-        request.nKind = nKind;
-        request.strTitle = title;
-        request.strText = text;
-        request.buttons << (button0.isEmpty() ? okText() : button0);
-        if (!button1.isEmpty())
-            request.buttons << button1;
-        if (!button2.isEmpty())
-            request.buttons << button2;
-        request.nDefaultButton = defaultButton;
-        request.nEscapeButton = escapeButton;
-        return s_fnAnswer(request);
-    }
-    switch (nKind) {
-    case Warning:
-        return QMessageBox::warning(parent, title, text, button0, button1, button2, defaultButton, escapeButton);
-    case Information:
-        return QMessageBox::information(parent, title, text, button0, button1, button2, defaultButton,
-                                        escapeButton);
-    default:
-        return QMessageBox::question(parent, title, text, button0, button1, button2, defaultButton, escapeButton);
-    }
+    return CSeams::get().ask(
+        makeQuestion(nKind, parent, title, text, button0, button1, button2, defaultButton, escapeButton));
 }
 
 int CMessageBox::question(QWidget* parent, const QString& title, const QString& text, const QString& button0,
@@ -94,30 +91,20 @@ int CMessageBox::showOldMessageBox(QWidget* parent, CMessageBox::Icon icon, cons
                                    const QString& text, const QString& button0, const QString& button1,
                                    const QString& button2, int defaultButton, int escapeButton, bool centred)
 {
-    const QString first = button0.isEmpty() ? okText() : button0;
-    if (s_fnAnswer) {
-        Ask request;
-        request.pParent = parent;
-        request.nKind = icon;
-        request.strTitle = title;
-        request.strText = text;
-        request.buttons << first;
-        if (!button1.isEmpty())
-            request.buttons << button1;
-        if (!button2.isEmpty())
-            request.buttons << button2;
-        request.nDefaultButton = defaultButton;
-        request.nEscapeButton = escapeButton;
-        return s_fnAnswer(request);
-    }
+    CQuestion request =
+        makeQuestion(icon, parent, title, text, button0, button1, button2, defaultButton, escapeButton);
+    request.bOwnBox = true;
+    request.bCentred = centred;
+    return CSeams::get().ask(request);
+}
 
-    CMessageBox box(icon, title, text, 0, parent, centred);
-    box.addButton(first, QDialogButtonBox::ActionRole);
-    if (!button1.isEmpty())
-        box.addButton(button1, QDialogButtonBox::ActionRole);
-    if (!button2.isEmpty())
-        box.addButton(button2, QDialogButtonBox::ActionRole);
-    box.setEscapeIndex(escapeButton);
+int CMessageBox::runOwnBox(const CQuestion& question)
+{
+    CMessageBox box(Icon(question.nKind), question.strTitle, question.strText, 0, question.pParent,
+                    question.bCentred);
+    for (const QString& text : question.buttons)
+        box.addButton(text, QDialogButtonBox::ActionRole);
+    box.setEscapeIndex(question.nEscapeButton);
     return box.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cseams.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QList>
@@ -19,7 +21,7 @@ class QPushButton;
 // separate frameless rounded window, the message frame, with icon, text and buttons, centred on the
 // screen; showOldMessageBox builds and runs it.
 //
-// Tests set s_fnAnswer: every static call then hands its question to that function and returns its
+// Every static call hands its question to the seam object (CSeams::ask); tests replace that to
 // answer at once, without showing anything.
 class CMessageBox : public QDialog
 {
@@ -29,20 +31,13 @@ public:
     enum Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
     using ButtonRole = QDialogButtonBox::ButtonRole;
 
-    // One question as the static calls receive it; kind is the icon value of the box (Information
-    // for information, Warning for warning, Question for question, the given icon for
-    // showOldMessageBox). The button texts are those shown: an empty first text reads "OK".
-    struct Ask
-    {
-        QWidget* pParent = nullptr;
-        int nKind = NoIcon;
-        QString strTitle;
-        QString strText;
-        QStringList buttons;
-        int nDefaultButton = 0;
-        int nEscapeButton = -1;
-    };
-    static std::function<int(const Ask&)> s_fnAnswer;
+    // The static calls put their question to the seam object (CSeams::ask); kind is the icon value
+    // of the box (Information for information, Warning for warning, Question for question, the
+    // given icon for showOldMessageBox, which asks for the own box). The button texts are those
+    // shown: an empty first text reads "OK".
+    using Ask = CQuestion;
+    // Runs the client's own box for a question modally; the chosen button's index.
+    static int runOwnBox(const CQuestion& question);
 
     static int question(QWidget* parent, const QString& title, const QString& text,
                         const QString& button0 = QString(), const QString& button1 = QString(),

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 
@@ -78,7 +79,7 @@ private slots:
         m_startStub = StartStub();
         s_stub = &m_check;
         s_start = &m_startStub;
-        CAppVersionInfo::s_fnCheckAppUpdate = [](tagTavu_AppUpdateInfo* p) {
+        CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo* p) {
             s_stub->question = QByteArray(p->szVersion, int(qstrnlen(p->szVersion, sizeof p->szVersion)));
             std::memset(p->szVersion, 0, sizeof p->szVersion);
             std::memcpy(p->szVersion, s_stub->answerVersion.constData(), size_t(s_stub->answerVersion.size()));
@@ -87,7 +88,7 @@ private slots:
             ++s_stub->calls;
             return s_stub->result;
         };
-        CAppVersionInfo::s_fnStartDetached = [](const QString& program, const QStringList& args) {
+        CSeams::get().startDetached = [](const QString& program, const QStringList& args) {
             ++s_start->calls;
             s_start->program = program;
             s_start->args = args;

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/ckestocipher.h"
 #include "core/globaldata.h"
 
@@ -77,13 +78,13 @@ private slots:
     {
         m_site = Site();
         s_site = &m_site;
-        CGlobalData::s_fnGetDeviceInfo = [](long id, Tavu_DeviceInfo* p) {
+        CSeams::get().deviceInfo = [](long id, Tavu_DeviceInfo* p) {
             if (!s_site->devices.contains(id))
                 return -2;
             *p = s_site->devices.value(id);
             return 1;
         };
-        CGlobalData::s_fnGetGroupInfo = [](long id, Tavu_DeviceGroupInfo* p) {
+        CSeams::get().groupInfo = [](long id, Tavu_DeviceGroupInfo* p) {
             if (!s_site->groups.contains(id))
                 return -1;
             p->lGroupID = id;

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
 
@@ -59,7 +60,7 @@ class TestSqlLogManager : public QObject
     // test can log somebody in later.
     void startManager()
     {
-        CSqlLogManager::s_fnGetCurrentUser = [this](Tavu_UserInfo* p) {
+        CSeams::get().currentUser = [this](Tavu_UserInfo* p) {
             const QByteArray name = m_user.toLocal8Bit();
             const int type = m_loginType;
             std::memset(p, 0, sizeof *p);

@@ -6,6 +6,7 @@
 #include "VideoWnd/cvideowidget.h"
 #include "core/globaldata.h"
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -66,52 +69,30 @@ class TestDisplayGridVideo : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
-
-    long addOnline(const char* szAddress, const char* szPassword, const char* szName, int nChannels, int nType)
-    {
-        const long id = m_logic->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, 0, nChannels,
-                                           nType, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return -1;
-    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start(false));
         TavuTest_SetFrameRate(5);
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
+        m_logic = m_site.logic;
     }
 
     void cleanupTestCase()
     {
-        CGlobalLogic::Uninstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     // Thirteen channels in a 13-split grid: each window of a screen grab shows its own channel.
     void thirteenChannelsReachTheirWindows()
     {
-        const long dvr = addOnline("192.168.1.10", "", "Front Office DVR", 8, 0);
-        const long hvr = addOnline("192.168.1.11", "admin", "Warehouse HVR", 8, 3);
-        const long gate = addOnline("192.168.1.20", "admin", "Gate PTZ Camera", 1, 2);
-        const long parking = addOnline("192.168.1.21", "", "Parking Camera", 1, 2);
+        const long dvr = m_site.addDevice("192.168.1.10", "Front Office DVR", 8, 0, 0, "", 1);
+        const long hvr = m_site.addDevice("192.168.1.11", "Warehouse HVR", 8, 3, 0, "admin", 1);
+        const long gate = m_site.addDevice("192.168.1.20", "Gate PTZ Camera", 1, 2, 0, "admin", 1);
+        const long parking = m_site.addDevice("192.168.1.21", "Parking Camera", 1, 2, 0, "", 1);
         QVERIFY(dvr > 0);
         QVERIFY(hvr > 0);
 

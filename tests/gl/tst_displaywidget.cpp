@@ -1,4 +1,5 @@
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "core/cgloballogic.h"
@@ -8,6 +9,7 @@
 #include "core/globaldata.h"
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,18 +20,9 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using namespace KestoTest;
 
-// The library calls of one name made since the last take, as their argument texts.
-QStringList callsOf(const QStringList& calls, const QString& name)
-{
-    QStringList out;
-    const QString prefix = name + QLatin1Char('(');
-    for (const QString& call : calls)
-        if (call.startsWith(prefix))
-            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
-    return out;
-}
+namespace {
 
 // The window numbers registered with a frame (not unregistered) in the calls.
 QList<int> registeredNumbers(const QStringList& calls)
@@ -71,28 +64,12 @@ class TestDisplayWidget : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;       // vendor 0: offers the colour dialog
     long m_otherVendor = 0; // vendor 1: does not
-    QList<CMessageBox::Ask> m_asks;
+    QList<CQuestion> m_asks;
     int m_nAnswer = 1;
-
-    long addOnline(const char* szAddress, const char* szPassword, const char* szName, int nVendor, int nChannels,
-                   int nType)
-    {
-        const long id = m_logic->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, nVendor,
-                                           nChannels, nType, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return -1;
-    }
 
     // A grid wired to the library's open and close reports as the live page wires it.
     std::unique_ptr<CDisplayWidget> makeGrid(int type, int base, int count)
@@ -133,22 +110,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start(false));
         TavuTest_SetFrameRate(5);
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        m_logic = m_site.logic;
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_asks << ask;
             return m_nAnswer;
         };
-        m_dvr = addOnline("192.168.1.10", "", "Front Office DVR", 0, 8, 0);
+        m_dvr = m_site.addDevice("192.168.1.10", "Front Office DVR", 8, 0, 0, "", 1);
         QVERIFY(m_dvr > 0);
-        m_otherVendor = addOnline("192.168.1.21", "", "Parking Camera", 1, 1, 2);
+        m_otherVendor = m_site.addDevice("192.168.1.21", "Parking Camera", 1, 2, 1, "", 1);
         QVERIFY(m_otherVendor > 0);
         Tavu_DeviceInfo info;
         QVERIFY(m_logic->getDeviceInfo(m_otherVendor, &info) > 0);
@@ -158,10 +129,9 @@ private slots:
     void cleanupTestCase()
     {
         TavuTest_RecordCalls(false);
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::Uninstance();
+        CSeams::restore(&CSeams::ask);
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()

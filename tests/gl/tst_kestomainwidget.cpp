@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -28,6 +30,8 @@
 
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
 
 // A page of the registry standing in for a subsystem's page.
@@ -46,7 +50,7 @@ class TestKestoMainWidget : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     int m_nQuestions = 0;
     int m_nAnswer = 0;
 
@@ -63,25 +67,14 @@ class TestKestoMainWidget : public QObject
         return std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), type);
     }
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        QVERIFY(login("admin", "admin"));
+        QVERIFY(m_site.start());
         QVERIFY(CGlobalLogic::Instance()->addUser("viewer", "viewer1", 1 << Tavu_Right_Monitor) > 0);
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, [](int functionId) { return new StandInPage(functionId); });
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) {
+        CSeams::get().ask = [this](const CQuestion&) {
             ++m_nQuestions;
             return m_nAnswer;
         };
@@ -89,16 +82,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
-        CFuncWidgetManager::Uninstance();
+        m_site.stop();
         for (int id : kStandInIds)
             CFuncWidgetManager::setPageFactory(id, nullptr);
         CAppVersionInfo::Uninstance();
-        CGlobalLogic::Uninstance();
-        CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
     }
 
     void cleanup()

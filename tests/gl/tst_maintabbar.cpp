@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -25,11 +27,13 @@
 
 #include <memory>
 
+using namespace KestoTest;
+
 class TestMainTabBar : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     int m_nQuestions = 0;
     int m_nAnswer = 0;
 
@@ -80,18 +84,8 @@ class TestMainTabBar : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) {
+        QVERIFY(m_site.start());
+        CSeams::get().ask = [this](const CQuestion&) {
             ++m_nQuestions;
             return m_nAnswer;
         };
@@ -99,14 +93,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
-        CFuncWidgetManager::Uninstance();
+        CSeams::restore(&CSeams::ask);
+        m_site.stop();
         CAppVersionInfo::Uninstance();
-        CGlobalLogic::Uninstance();
-        CModelManager::Uninstance();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
     }
 
     void wrapsLongNames_data()
@@ -287,7 +277,7 @@ private slots:
 
     void skinMenuOffersSkinsOnly()
     {
-        QDir skins(m_dir.path());
+        QDir skins(m_site.dir.path());
         QVERIFY(skins.mkpath("skin/default"));
         QVERIFY(skins.mkpath("skin/default_1.5"));
         QVERIFY(skins.mkpath("skin/dark"));

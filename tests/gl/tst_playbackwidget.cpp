@@ -2,8 +2,10 @@
 // search stops, the result panel switch, the library's stop reports, the slider, and a device
 // search for a day whose first file plays in a playback window to its end.
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -33,6 +35,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
 
 QStringList callsOf(const QString& name)
@@ -60,7 +64,7 @@ class TestPlaybackWidget : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;
     int m_timeout = 0;
@@ -77,8 +81,6 @@ private:
         return page;
     }
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
-
     static void untickAll()
     {
         QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_CheckDeviceTree);
@@ -91,17 +93,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start());
         TavuTest_SetFrameRate(5);
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
+        m_logic = m_site.logic;
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
         QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findChannelItem(ModelType_CheckDeviceTree, m_dvr, 7, 2),
@@ -115,11 +109,8 @@ private slots:
     {
         CPlaybackWidget::s_nQueryTimeoutMs = m_timeout;
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()
@@ -255,7 +246,7 @@ private slots:
 
         // After a still picture the windows are closed on the display instead, and Stop closes
         // the active one as well as asking the panel.
-        QByteArray picture = m_dir.filePath("still.jpg").toLocal8Bit();
+        QByteArray picture = m_site.dir.filePath("still.jpg").toLocal8Bit();
         page->onPlayPicture(picture.data());
         QVERIFY(page->isPictureShown());
         page->onStopBtnClicked();
@@ -362,10 +353,11 @@ private slots:
     void openFileRules()
     {
         auto page = makePage(false);
-        const CPlaybackWidget::OpenFileChooser chooser = CPlaybackWidget::s_fnGetOpenFileName;
+        const auto chooser = CSeams::get().chooseFile;
         QString answer = "/rec/" + QString(104, 'x');
         int asked = 0;
-        CPlaybackWidget::s_fnGetOpenFileName = [&](QWidget*, const QString&, const QString& dir, const QString&) {
+        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString& dir, const QString&, bool save) {
+            [&] { QVERIFY(!save); }();
             ++asked;
             [&] { QVERIFY(dir.isEmpty()); }();
             return answer;
@@ -375,11 +367,11 @@ private slots:
         page->onOpenFile();
         QCOMPARE(toast(), QString("Open file failed, the record file path was too long"));
         QCOMPARE(callsOf("Tavu_Client_PlaybackByFile"), QStringList());
-        answer = m_dir.filePath("clip.h264");
+        answer = m_site.dir.filePath("clip.h264");
         page->onOpenFile();
         QCOMPARE(asked, 2);
         QCOMPARE(callsOf("Tavu_Client_PlaybackByFile").size(), 1);
-        CPlaybackWidget::s_fnGetOpenFileName = chooser;
+        CSeams::get().chooseFile = chooser;
         TavuTest_RecordCalls(false);
     }
 

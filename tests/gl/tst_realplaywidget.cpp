@@ -1,4 +1,5 @@
 #include "TavuTestControl.h"
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -16,6 +17,7 @@
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 #include "testregistry.h"
+#include "clientsite.h"
 #include "VideoWnd/videowndtypes.h"
 
 #include <QComboBox>
@@ -32,25 +34,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-// The argument texts of the library calls of one name among the calls.
-QStringList callsOf(const QStringList& calls, const QString& name)
-{
-    QStringList out;
-    const QString prefix = name + QLatin1Char('(');
-    for (const QString& call : calls)
-        if (call.startsWith(prefix))
-            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
-    return out;
-}
-
-QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-} // namespace
+using namespace KestoTest;
 
 // The live-view page against the simulated site: where channels open, with which stream, when the
 // page refuses, how whole devices fill the split and how windows swap.
@@ -58,15 +42,15 @@ class TestRealPlayWidget : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0; // 8 channels
     unsigned long m_nMemoryMb = 100;
 
     void setAutoStream(bool on)
     {
-        QDir().mkpath(m_dir.path() + "/data/users/admin");
-        QSettings settings(m_dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
+        QDir().mkpath(m_site.dir.path() + "/data/users/admin");
+        QSettings settings(m_site.dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
         settings.setValue("Monitor/AutoStream", on);
         settings.sync();
     }
@@ -96,17 +80,10 @@ class TestRealPlayWidget : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
+        QVERIFY(m_site.start());
         TavuTest_SetFrameRate(5);
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        CSystemState::s_fnMeasure = [this](float& cpu, unsigned long& mb, int) {
+        m_logic = m_site.logic;
+        CSeams::get().measureProcess = [this](float& cpu, unsigned long& mb, int) {
             cpu = 1.0f;
             mb = m_nMemoryMb;
             return true;
@@ -124,16 +101,13 @@ private slots:
 
     void cleanupTestCase()
     {
-        CRealPlayWidget::s_fnExecDrag = nullptr;
-        CRealPlayWidget::s_fnExecDialog = nullptr;
-        CMessageBox::s_fnAnswer = nullptr;
-        CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+        CSeams::restore(&CSeams::runDrag);
+        CSeams::restore(&CSeams::runDialog);
+        CSeams::restore(&CSeams::ask);
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
+        m_site.stop();
         TavuTest_SetFrameRate(25);
-        CAppFolder::setPath(QString());
     }
 
     void init()
@@ -362,14 +336,14 @@ private slots:
     {
         CRealPlayWidget page(nullptr, 0);
         QList<QPair<QString, QByteArray>> drags;
-        CRealPlayWidget::s_fnExecDrag = [&drags](QDrag* drag) {
+        CSeams::get().runDrag = [&drags](QDrag* drag) {
             for (const QString& format : drag->mimeData()->formats())
                 drags << qMakePair(format, drag->mimeData()->data(format));
         };
         page.onDragStart(m_dvr, 3, 0);
         page.onDragStart(m_dvr, 3, 7); // another tree kind starts nothing
         page.onFrameDragStart(5);
-        CRealPlayWidget::s_fnExecDrag = nullptr;
+        CSeams::restore(&CSeams::runDrag);
         QCOMPARE(drags.size(), 2);
         QCOMPARE(drags.at(0).first, QString(MIME_REALPLAY_CHANNEL));
         QCOMPARE(drags.at(0).second, QString("%1_3").arg(m_dvr).toLocal8Bit());
@@ -529,14 +503,14 @@ private slots:
             TavuTest_FixNextResult("Tavu_Client_CreateViewProject", result);
         CRealPlayWidget page(nullptr, 0);
         QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);
-        CRealPlayWidget::s_fnExecDialog = [name](QDialog* dialog) {
+        CSeams::get().runDialog = [name](QDialog* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             edit->setText(name);
             QMetaObject::invokeMethod(dialog, "onSave");
             return dialog->result();
         };
         page.onTriggerFunction(CVToolBtnPanel::Function_SaveView);
-        CRealPlayWidget::s_fnExecDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         QCOMPARE(toast(), message);
         const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreateViewProject");
         QCOMPARE(creates.size(), 1);
@@ -546,9 +520,9 @@ private slots:
     // Restoring defaults asks first and sends the restore record; "No" sends nothing.
     void resetConfigAsks()
     {
-        QList<CMessageBox::Ask> asks;
+        QList<CQuestion> asks;
         int answer = 1;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [&](const CQuestion& ask) {
             asks << ask;
             return answer;
         };
@@ -563,7 +537,7 @@ private slots:
         QCOMPARE(sets.size(), 1);
         QVERIFY(sets.first().startsWith(QString("%1, -100, 40, ").arg(m_dvr)));
         QVERIFY(sets.first().endsWith(", 14"));
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
     }
 
     // The registry makes the four live views on their blocks; the saved preview gives a reopened
@@ -580,8 +554,8 @@ private slots:
         CGlobalData* data = CGlobalData::Instance();
         data->SetRealWidgetShowed(1, true);
         data->SetRealWidgetPlayWndCount(1, 9);
-        QVERIFY(save_resume_preview(m_dir.path()));
-        parse_resume_preview(m_dir.path(), nullptr);
+        QVERIFY(save_resume_preview(m_site.dir.path()));
+        parse_resume_preview(m_site.dir.path(), nullptr);
         auto* second = qobject_cast<CRealPlayWidget*>(registry->getFuncWidget(3));
         QCOMPARE(second->GetRealPreviewWndCount(), 9);
         data->SetRealWidgetShowed(1, false);

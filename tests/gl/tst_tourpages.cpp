@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cappfolder.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -32,17 +33,9 @@
 #include <cstring>
 #include <memory>
 
+using namespace KestoTest;
+
 namespace {
-
-QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-void clearToast()
-{
-    FancyMessageBox::Instance()->setText(QString());
-}
 
 std::unique_ptr<tagTavu_ProjectInfo> projectRecord(int nGroupID, const QString& strName, int nWindows = 4)
 {
@@ -64,27 +57,12 @@ class TestTourPages : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
     long m_dvr = 0;
     long m_camera = 0;
     int m_nOneWndTourTime = 5;
     QTextCodec* m_localCodec = nullptr;
-
-    long addDevice(const QString& strAddress, const QString& strName)
-    {
-        const long id = m_bridge->addDevice(0, 0, strAddress, 34567, "", "admin", "", strName, 0, 1, 0, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_bridge->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
-        TavuTest_WaitIdle(5000);
-        return id;
-    }
 
     int addGroup(const QString& strName)
     {
@@ -120,16 +98,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CModelManager::Instance();
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        m_dvr = addDevice("192.168.1.10", "Yard DVR");
-        m_camera = addDevice("192.168.1.20", "Dome");
+        QVERIFY(m_site.start());
+        m_bridge = m_site.logic;
+        m_dvr = m_site.addDevice("192.168.1.10", "Yard DVR", 1, 0, 0, QString(), 1);
+        // Added without its password: it stays offline.
+        m_camera = m_bridge->addDevice(0, 0, "192.168.1.20", 34567, "", "admin", "", "Dome", 0, 1, 0, 1);
         QVERIFY(m_dvr > 0);
         QVERIFY(m_camera > 0);
         CMainIni::GetGuiScale();
@@ -144,10 +117,7 @@ private slots:
     {
         QTextCodec::setCodecForLocale(m_localCodec);
         CMainIni::_nOneWndTourTime = m_nOneWndTourTime;
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init() { clearToast(); }

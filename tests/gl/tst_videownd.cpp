@@ -8,6 +8,7 @@
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
+#include "clientsite.h"
 #include "TavuTestControl.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -65,12 +68,12 @@ class TestVideoWnd : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
 
     void setAutoStream(bool on)
     {
-        QDir().mkpath(m_dir.path() + "/data/users/admin");
-        QSettings settings(m_dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
+        QDir().mkpath(m_site.dir.path() + "/data/users/admin");
+        QSettings settings(m_site.dir.path() + "/data/users/admin/config.ini", QSettings::IniFormat);
         settings.setValue("Monitor/AutoStream", on);
         settings.sync();
     }
@@ -78,18 +81,12 @@ class TestVideoWnd : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_site.start(false));
     }
 
     void cleanupTestCase()
     {
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     // Windows are made only when a split needs more than exist, and are reused afterwards.

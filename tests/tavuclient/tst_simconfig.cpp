@@ -1,6 +1,6 @@
 // The simulator's device configuration calls: the record store, its answers and results, requests
 // by function, named JSON configurations, bit-rate choices and the Wi-Fi scan.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ class TestSimConfig : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     // The set answer of a command: its result, or 0x7fffffff when none came.
     int waitSetResult(int command)
@@ -26,7 +26,7 @@ private:
         for (int i = 0; i < 500 && result == 0x7fffffff; ++i) {
             for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set))
                 if (m.b == command)
-                    result = static_cast<int>(reinterpret_cast<intptr_t>(m.textPtr));
+                    result = static_cast<int>(m.textValue);
             if (result == 0x7fffffff)
                 QTest::qWait(10);
         }
@@ -51,7 +51,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(m.id, device);
         QCOMPARE(m.a, -1);
         QCOMPARE(m.b, int(Tavu_Cfg_SystemInfo));
-        QCOMPARE(m.textPtr, buffer.constData());
+        QCOMPARE(m.textValue, reinterpret_cast<intptr_t>(buffer.constData()));
         QCOMPARE(int(m.dataValue), int(sizeof(Tavu_SystemInfo)));
         QCOMPARE(int(m.n), 1);
         Tavu_SystemInfo info;
@@ -192,7 +192,7 @@ private slots:
         QFETCH(int, expected);
         long device = 123456;
         if (withDevice) {
-            device = rec->addOnlineDevice();
+            device = rec->addDevice("192.168.1.10", 1);
             QVERIFY(device > 0);
         }
         if (fixedResult)
@@ -235,7 +235,7 @@ private slots:
         const QList<SimMessage> all = rec->all();
         QCOMPARE(all.size(), 1);
         QCOMPARE(all.first().b, int(Tavu_Cfg_AlarmOutManual));
-        QCOMPARE(int(reinterpret_cast<intptr_t>(all.first().textPtr)), 1);
+        QCOMPARE(int(all.first().textValue), 1);
     }
 
     void jsonSetThenGet()
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&set), sizeof set), 1);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Set), 1, 5000);
         SimMessage answer = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).first();
-        QCOMPARE(int(reinterpret_cast<intptr_t>(answer.textPtr)), 1);
+        QCOMPARE(int(answer.textValue), 1);
         // The answer hands back the request record.
         QCOMPARE(answer.dataValue, reinterpret_cast<intptr_t>(&set));
 
@@ -333,7 +333,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_BitRate), 1, 5000);
         SimMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_BitRate).first();
         QCOMPARE(m.b, 1);
-        QCOMPARE(m.textPtr, reinterpret_cast<const char*>(values));
+        QCOMPARE(m.textValue, reinterpret_cast<intptr_t>(values));
         QVERIFY(values[0] > 0);
         for (int i = 1; i < 6; ++i)
             QVERIFY(values[i] > values[i - 1]);

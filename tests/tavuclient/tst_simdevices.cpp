@@ -1,6 +1,6 @@
 // Devices and groups of the simulated library: adding, listing, persistence, logins through the
 // callback, device commands, channel queries, OEM status, upgrades and the device list file.
-#include "sitefixture.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ class TestSimDevices : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SiteRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     int addDvr(const char* name = "Front", long group = 0)
     {
@@ -32,7 +32,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SiteRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 
@@ -95,7 +95,7 @@ private slots:
 
         // The login answer comes through the callback, from the library's thread.
         QCOMPARE(rec->loginResult(id), 1);
-        SiteMessage status = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Status, id).first();
+        SimMessage status = rec->take(Tavu_Msg_Device, Tavu_DevMsg_Status, id).first();
         QVERIFY(status.thread != caller);
         QCOMPARE(info(id).lOnline, 1L);
         QCOMPARE(info(id).nLastError, 0);
@@ -306,20 +306,20 @@ private slots:
         std::unique_ptr<char[]> names(new char[4096]());
         QVERIFY(Tavu_Client_GetChannelName(dvr, names.get()) > 0);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, dvr), 1, 5000);
-        SiteMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, dvr).first();
+        SimMessage m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_ChannelNames, dvr).first();
         QCOMPARE(m.b, 8);
         QCOMPARE(m.textValue, reinterpret_cast<intptr_t>(names.get())); // the caller's own buffer
-        QCOMPARE(QByteArray(m.buffer.constData()), QByteArray("Entrance"));
-        QCOMPARE(QByteArray(m.buffer.constData() + 64 * 7), QByteArray("Camera 08"));
-        QCOMPARE(m.buffer.at(64 * 8), '\0');
+        QCOMPARE(QByteArray(m.text.constData()), QByteArray("Entrance"));
+        QCOMPARE(QByteArray(m.text.constData() + 64 * 7), QByteArray("Camera 08"));
+        QCOMPARE(m.text.at(64 * 8), '\0');
 
         std::unique_ptr<char[]> sources(new char[13696]());
         QVERIFY(Tavu_Client_GetDecoderStatus(hvr, sources.get()) > 0);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, hvr), 1, 5000);
         m = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_DecoderStatus, hvr).first();
         QVERIFY(m.b > 0);
-        QCOMPARE(QByteArray(m.buffer.constData() + 164), QByteArray("Connected"));
-        QCOMPARE(QByteArray(m.buffer.constData() + 214 * 3 + 164), QByteArray("NoConfig"));
+        QCOMPARE(QByteArray(m.text.constData() + 164), QByteArray("Connected"));
+        QCOMPARE(QByteArray(m.text.constData() + 214 * 3 + 164), QByteArray("NoConfig"));
 
         // An offline device still hands the buffer back, with the error.
         TavuTest_SetDeviceOnline(dvr, false);
@@ -363,16 +363,16 @@ private slots:
         int upgrade = Tavu_Client_StartDeviceUpgrade(id, path.data(), path.size(), 0);
         QVERIFY(upgrade > 0);
         auto finished = [&] {
-            for (const SiteMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id))
+            for (const SimMessage& m : rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id))
                 if (m.textValue == 1)
                     return true;
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(finished(), 5000);
-        QList<SiteMessage> series = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id);
+        QList<SimMessage> series = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, id);
         QVERIFY(series.size() >= 3);
         int last = -1;
-        for (const SiteMessage& m : series) {
+        for (const SimMessage& m : series) {
             QCOMPARE(m.a, 0);
             QCOMPARE(m.n, static_cast<unsigned long>(upgrade));
             QVERIFY(m.b >= 0 && m.b <= 100);
@@ -390,7 +390,7 @@ private slots:
         rec->clear();
         QVERIFY(Tavu_Client_StartDeviceBatchUpgrade(path.data(), path.size(), devices, 2) > 0);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, 31337), 1, 5000);
-        SiteMessage unknown = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, 31337).first();
+        SimMessage unknown = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Upgrade, 31337).first();
         QCOMPARE(unknown.a, 2);
         QCOMPARE(unknown.textValue, static_cast<intptr_t>(0));
         QCOMPARE(unknown.dataValue, static_cast<intptr_t>(-2));

@@ -1,5 +1,5 @@
 // The simulator's device logs: paging of a query, the page-state message, export and clearing.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -39,7 +39,7 @@ class TestSimDevLogs : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
     const time_t now = 1704067200; // 2024-01-01 00:00:00 UTC
     const time_t from = now - 3 * 24 * 3600;
 
@@ -78,7 +78,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
         TavuTest_SetClock(now);
     }

@@ -1,7 +1,7 @@
 // The simulator's network settings records: what each kind of device of the built-in site holds
 // before anything was saved, that a save is what the next read returns, that the wired and RTSP
 // commands answer from one record, and the Wi-Fi scan's networks.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -26,9 +26,9 @@ class TestSimNetConfig : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
-    long addSiteDevice(const char* ip, const char* password) { return rec->addOnlineDevice(ip, ip, password); }
+    long addSiteDevice(const char* ip, const char* password) { return rec->addDevice(ip, 8, 0, ip, password); }
 
     // Reads a record; the answer's result, or a value below -999 when no single answer came.
     int read(long device, int command, void* record, int size)
@@ -50,13 +50,13 @@ private:
         if (!TavuTest_WaitIdle(5000))
             return -1001;
         const QList<SimMessage> answers = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
-        return answers.size() == 1 ? static_cast<int>(reinterpret_cast<intptr_t>(answers.first().textPtr)) : -1002;
+        return answers.size() == 1 ? static_cast<int>(answers.first().textValue) : -1002;
     }
 
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 

@@ -1,5 +1,5 @@
 // The simulator's record plans, local recording settings, alarm linkage, arming and alarm recording.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ class TestSimPlans : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     static tagTavu_RecordPlanDevice slot(long index, long device, int channel, const char* name)
     {
@@ -30,7 +30,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 

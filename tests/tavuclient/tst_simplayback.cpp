@@ -12,7 +12,7 @@
 
 namespace {
 
-tagTavu_RecordInfo recordOf(const VideoMessage& m)
+tagTavu_RecordInfo recordOf(const SimMessage& m)
 {
     tagTavu_RecordInfo rec;
     std::memset(&rec, 0, sizeof rec);
@@ -37,13 +37,13 @@ private:
     VideoFixture* fx = nullptr;
     long dev = 0;
 
-    QList<VideoMessage> search(int channel, time_t from, time_t to, int type)
+    QList<SimMessage> search(int channel, time_t from, time_t to, int type)
     {
         const int before = fx->count(Tavu_Msg_Device, Tavu_DevMsg_RecordFound);
         if (Tavu_Client_QueryDeviceRecord(dev, channel, from, to, type, 0, 0) <= 0)
             return {};
         for (int i = 0; i < 500; ++i) {
-            QList<VideoMessage> found = fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).mid(before);
+            QList<SimMessage> found = fx->take(Tavu_Msg_Device, Tavu_DevMsg_RecordFound).mid(before);
             if (!found.isEmpty() && found.last().b <= 0)
                 return found;
             QTest::qWait(10);
@@ -69,7 +69,7 @@ private:
         Tavu_Client_SetRecordPlan(&plan);
         Tavu_Client_StopPreviewByWnd(0, 0);
         Tavu_Client_CreatePlayWindow(0, nullptr, 0);
-        QList<VideoMessage> on = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn);
+        QList<SimMessage> on = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn);
         return on.isEmpty() ? QString() : QString::fromLocal8Bit(on.last().text);
     }
 
@@ -93,7 +93,7 @@ private slots:
     {
         const time_t from = dayStart() + 3600;
         const time_t to = from + 6 * 3600;
-        QList<VideoMessage> found = search(2, from, to, 0);
+        QList<SimMessage> found = search(2, from, to, 0);
         QVERIFY(found.size() >= 3);
         QCOMPARE(found.last().b, -2);
         time_t previous = 0;
@@ -115,11 +115,11 @@ private slots:
         QVERIFY(found.last().thread != std::this_thread::get_id());
 
         // The same span finds the same files; a type filter keeps only its type.
-        QList<VideoMessage> again = search(2, from, to, 0);
+        QList<SimMessage> again = search(2, from, to, 0);
         QCOMPARE(again.size(), found.size());
         for (int i = 0; i < found.size(); ++i)
             QCOMPARE(again[i].text, found[i].text);
-        for (const VideoMessage& m : search(2, from, to, 3).mid(0, -1))
+        for (const SimMessage& m : search(2, from, to, 3).mid(0, -1))
             if (m.b == 1)
                 QCOMPARE(recordOf(m).nRecordType, 3);
     }
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, span);
-        QList<VideoMessage> found = search(0, dayStart(), dayStart() + span, type);
+        QList<SimMessage> found = search(0, dayStart(), dayStart() + span, type);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().b, -1);
         QVERIFY(found.first().textNull);
@@ -196,9 +196,9 @@ private slots:
         TavuTest_SetDownloadProgress(id, 1000);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState), 1, 5000);
 
-        QList<VideoMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos);
+        QList<SimMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadPos);
         unsigned long last = 0;
-        for (const VideoMessage& m : progress) {
+        for (const SimMessage& m : progress) {
             QCOMPARE(m.id, dev);
             QCOMPARE(m.a, 1);
             QCOMPARE(m.b, id);
@@ -210,7 +210,7 @@ private slots:
         const QString local = QString::fromLocal8Bit(progress.last().data);
         QCOMPARE(QFileInfo(local).absolutePath(), QDir::cleanPath(fx->dir.path() + "/data/downloads"));
         QVERIFY(QFileInfo(local).size() > 0);
-        VideoMessage state = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState).first();
+        SimMessage state = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadState).first();
         QCOMPARE(state.b, -2);
         QCOMPARE(state.text, QByteArray(rec.szFileName));
         QVERIFY(!QFileInfo::exists(fx->dir.path() + "/outside"));
@@ -230,7 +230,7 @@ private slots:
         const int id = Tavu_Client_DownloadByTime(&span, &VideoFixture::playEnd, fx);
         QVERIFY(id > 0);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimeState), 1, 10000);
-        QList<VideoMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos);
+        QList<SimMessage> progress = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_DownloadTimePos);
         QVERIFY(progress.size() >= 3);
         QCOMPARE(progress.last().n, 1000UL);
         QCOMPARE(progress.last().b, id);
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(sink.firstCallIsStart());
         QCOMPARE(sink.calls().last().width, 704);
 
-        VideoMessage opened = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackOpened).value(0);
+        SimMessage opened = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackOpened).value(0);
         QCOMPARE(opened.id, dev);
         QCOMPARE(opened.a, 1);
         QCOMPARE(opened.b, 256);
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(Tavu_Client_StopPlayback(260), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackClosed), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped), 1, 5000);
-        VideoMessage stopped = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).first();
+        SimMessage stopped = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).first();
         QVERIFY(stopped.b != 0);
         QCOMPARE(int(stopped.dataValue), 260);
         QCOMPARE(int(stopped.n), 0);
@@ -439,7 +439,7 @@ private slots:
 
         QCOMPARE(Tavu_Client_ChangedRecordFormatFromH264ToAVI(foreign, fx->dir.path() + "/foreign.avi", 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone), 2, 5000);
-        VideoMessage second = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone).last();
+        SimMessage second = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone).last();
         QVERIFY(!second.textNull);
         QVERIFY(second.text.isEmpty());
         QVERIFY(QFileInfo(fx->dir.path() + "/foreign.avi").size() > 0);

@@ -1,7 +1,7 @@
 // The simulated site: LAN search (capacity, added devices, time-out, IPv6), address change of a
 // searched device, the site file with its checks, the alarm timer and injection, capabilities,
 // the update check and the address test.
-#include "sitefixture.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@ class TestSimSite : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SiteRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     std::vector<Tavu_LanDeviceInfo> search(bool addedToo, int capacity = 64, tagTavu_SearchDeviceType type = Tavu_Search_Lan)
     {
@@ -39,7 +39,7 @@ private:
     }
 
 private slots:
-    void init() { rec.reset(new SiteRecorder); }
+    void init() { rec.reset(new SimSite); }
 
     void cleanup()
     {
@@ -182,7 +182,7 @@ private slots:
         // The site's alarm timer: motion alarms (the unknown kind is dropped) on the online device.
         TavuTest_SetAlarmInterval(-1);
         QTRY_VERIFY_WITH_TIMEOUT(rec->count(Tavu_Msg_Alarm, Tavu_Alarm_Motion, lab) >= 2, 5000);
-        QList<SiteMessage> alarms = rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Motion, lab);
+        QList<SimMessage> alarms = rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Motion, lab);
         QCOMPARE(alarms[0].textValue, static_cast<intptr_t>(0)); // start
         QCOMPARE(alarms[1].textValue, static_cast<intptr_t>(1)); // stop
         QVERIFY(alarms[0].a >= 0 && alarms[0].a < 4);
@@ -211,7 +211,7 @@ private slots:
         TavuTest_InjectAlarm(5, 3, Tavu_Alarm_Input, 1);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Alarm, Tavu_Alarm_Input), 1, 5000);
         TavuTest_SetClock(0);
-        SiteMessage m = rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Input).first();
+        SimMessage m = rec->take(Tavu_Msg_Alarm, Tavu_Alarm_Input).first();
         QCOMPARE(m.id, 5L);
         QCOMPARE(m.a, 3);
         QCOMPARE(m.b, 1700000000);

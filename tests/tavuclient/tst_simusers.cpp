@@ -1,7 +1,7 @@
 // Client users of the simulated library: the first administrator from the runtime settings,
 // hashed passwords, login errors and the lock, rights, and the rules of adding, editing and
 // removing accounts.
-#include "sitefixture.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ class TestSimUsers : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SiteRecorder> rec;
+    std::unique_ptr<SimSite> rec;
     const QByteArray adminPassword = "Wh1sper-Gate-42";
 
     QByteArray databaseBytes()
@@ -32,7 +32,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SiteRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->dir.isValid());
         // The runtime folder's settings name the first administrator's password.
         QSettings settings(QDir(rec->dir.path()).filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(bytes.contains("admin"));
         QVERIFY(!bytes.contains(adminPassword));
         QVERIFY(!bytes.contains("Cobalt-Lantern-77"));
-        QVERIFY(Tavu_Client_Init(nullptr, &SiteRecorder::callback, rec.get(), 0) > 0);
+        QVERIFY(Tavu_Client_Init(nullptr, &SimSite::callback, rec.get(), 0) > 0);
         QCOMPARE(Tavu_Client_UserLogin("admin", "Cobalt-Lantern-77", 0, nullptr), 1);
     }
 

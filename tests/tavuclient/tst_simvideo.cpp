@@ -106,10 +106,10 @@ private slots:
         QVERIFY(sink.lastThread() != std::this_thread::get_id());
 
         // Open messages in order: stream status, window shown, resolution.
-        QList<VideoMessage> all = fx->all();
+        QList<SimMessage> all = fx->all();
         int status = -1, shown = -1, resolution = -1;
         for (int i = 0; i < all.size(); ++i) {
-            const VideoMessage& m = all[i];
+            const SimMessage& m = all[i];
             if (m.type == Tavu_Msg_RealPlay && m.sub == Tavu_StreamMsg_Status) {
                 status = i;
                 QCOMPARE(m.id, dev);
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(play(b, 11, 1, 1));
         TavuTest_SetDeviceOnline(dev, false);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_RealPlay, Tavu_StreamMsg_DeviceDrop), 2, 5000);
-        QList<VideoMessage> drops = fx->take(Tavu_Msg_RealPlay, Tavu_StreamMsg_DeviceDrop);
+        QList<SimMessage> drops = fx->take(Tavu_Msg_RealPlay, Tavu_StreamMsg_DeviceDrop);
         QCOMPARE(drops[0].id, dev);
         QCOMPARE(drops[0].a, 0);
         QCOMPARE(drops[0].b, 10);
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(play(b, 1, 1));
         TavuTest_DropStream(dev, 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop), 1, 5000);
-        VideoMessage drop = fx->take(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop).first();
+        SimMessage drop = fx->take(Tavu_Msg_RealPlay, Tavu_StreamMsg_ChannelDrop).first();
         QCOMPARE(drop.id, dev);
         QCOMPARE(drop.a, 1);
         QTRY_COMPARE_WITH_TIMEOUT(b.markers().last(), 0UL, 5000);
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(play(sink, 4, 3));
         QCOMPARE(Tavu_Client_CaptureByWnd(4, 0, nullptr), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture), 1, 5000);
-        VideoMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
+        SimMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
         QVERIFY(!m.textNull);
         QCOMPARE(m.id, dev);
         QCOMPARE(m.a, 3);
@@ -344,7 +344,7 @@ private slots:
         QByteArray local = path.toLocal8Bit();
         QCOMPARE(Tavu_Client_CaptureByWnd(6, 1, local.data()) > 0, accepted);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture), 1, 5000);
-        VideoMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
+        SimMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
         QCOMPARE(m.textNull, !accepted);
         if (accepted) {
             QCOMPARE(QString::fromLocal8Bit(m.text), path);
@@ -358,7 +358,7 @@ private slots:
     {
         QCOMPARE(Tavu_Client_CaptureByChannel(dev, 1, 0, nullptr, 1), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture), 1, 5000);
-        VideoMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
+        SimMessage m = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Capture).first();
         QVERIFY(!m.textNull);
         QVERIFY(m.b < 0);
         QCOMPARE(m.n, 1UL);
@@ -378,7 +378,7 @@ private slots:
         plan.bRecord = 1;
         QCOMPARE(Tavu_Client_SetRecordPlan(&plan), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn), 1, 5000);
-        VideoMessage on = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn).first();
+        SimMessage on = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn).first();
         QVERIFY(!on.textNull);
         QCOMPARE(on.id, dev);
         QCOMPARE(on.a, 5);
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(Tavu_Client_isSounding(12), 0);
         QVERIFY(Tavu_Client_OpenSound(13) <= 0); // nothing plays there
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Sound), 2, 5000);
-        QList<VideoMessage> sound = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Sound);
+        QList<SimMessage> sound = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_Sound);
         QCOMPARE(sound[0].b, 1);
         QCOMPARE(sound[1].b, 0);
         QCOMPARE(sound[0].a, 6);
@@ -434,7 +434,7 @@ private slots:
 
         QCOMPARE(Tavu_Client_SendPTZCommand(12, 3, 5, 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PtzResult), 1, 5000);
-        VideoMessage ptz = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PtzResult).first();
+        SimMessage ptz = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PtzResult).first();
         QCOMPARE(ptz.b, 3);
         QCOMPARE(int(ptz.textValue), 1);
         QCOMPARE(ptz.id, dev);
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(decoder > 0);
         QCOMPARE(Tavu_Client_StartTalk(decoder, 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_Device, Tavu_DevMsg_TalkOpened), 2, 5000);
-        VideoMessage refused = fx->take(Tavu_Msg_Device, Tavu_DevMsg_TalkOpened).last();
+        SimMessage refused = fx->take(Tavu_Msg_Device, Tavu_DevMsg_TalkOpened).last();
         QCOMPARE(refused.id, decoder);
         QCOMPARE(refused.b, -4);
     }

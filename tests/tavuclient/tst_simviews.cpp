@@ -1,5 +1,5 @@
 // The simulator's view projects and tours.
-#include "simrecorder.h"
+#include "simsite.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ class TestSimViews : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimRecorder> rec;
+    std::unique_ptr<SimSite> rec;
 
     QStringList viewNames()
     {
@@ -46,7 +46,7 @@ private:
 private slots:
     void init()
     {
-        rec.reset(new SimRecorder);
+        rec.reset(new SimSite);
         QVERIFY(rec->start());
     }
 

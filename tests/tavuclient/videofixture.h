@@ -1,10 +1,8 @@
-// Fixture of the simulator's video tests: runs the library on a temporary data folder, records the
-// callback's messages with copies of the texts and records they carry, and offers frame objects
-// that take pictures the way the client's renderer does.
+// Fixture of the simulator's video tests: the simulated site with the play-end and video-end reports,
+// and frame objects that take pictures the way the client's renderer does.
 #pragma once
 
-#include "TavuClient.h"
-#include "TavuTestControl.h"
+#include "simsite.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,22 +15,6 @@
 #include <cstring>
 #include <thread>
 #include <vector>
-
-struct VideoMessage {
-    int type = 0;
-    int sub = 0;
-    long id = 0;
-    int a = 0;
-    int b = 0;
-    bool textNull = true;
-    QByteArray text;        // a copy of the text (or of the record it carries)
-    bool dataNull = true;
-    QByteArray data;        // a copy of the data text
-    intptr_t textValue = 0; // the text place read as a number
-    intptr_t dataValue = 0;
-    unsigned long n = 0;
-    std::thread::id thread;
-};
 
 struct PlayReport {
     long a;
@@ -109,48 +91,13 @@ private:
     std::thread::id thread;
 };
 
-class VideoFixture
+class VideoFixture : public SimSite
 {
 public:
     static VideoFixture*& current()
     {
         static VideoFixture* f = nullptr;
         return f;
-    }
-
-    static bool copiesText(int type, int sub)
-    {
-        if (type == Tavu_Msg_PlayWnd)
-            return sub == Tavu_WndMsg_Capture || sub == Tavu_WndMsg_RecordOn || sub == Tavu_WndMsg_DownloadPos
-                || sub == Tavu_WndMsg_DownloadTimePos || sub == Tavu_WndMsg_DownloadState
-                || sub == Tavu_WndMsg_DownloadTimeState || sub == Tavu_WndMsg_AviDone;
-        return false;
-    }
-
-    static void callback(int type, int sub, long id, int a, int b, char* text, char* data, unsigned long n,
-                         void* user)
-    {
-        auto* self = static_cast<VideoFixture*>(user);
-        VideoMessage m;
-        m.type = type;
-        m.sub = sub;
-        m.id = id;
-        m.a = a;
-        m.b = b;
-        m.n = n;
-        m.textNull = text == nullptr;
-        m.dataNull = data == nullptr;
-        m.textValue = reinterpret_cast<intptr_t>(text);
-        m.dataValue = reinterpret_cast<intptr_t>(data);
-        m.thread = std::this_thread::get_id();
-        if (type == Tavu_Msg_Device && sub == Tavu_DevMsg_RecordFound && text)
-            m.text = QByteArray(text, sizeof(tagTavu_RecordInfo));
-        else if (copiesText(type, sub) && text)
-            m.text = QByteArray(text);
-        if (type == Tavu_Msg_PlayWnd && (sub == Tavu_WndMsg_DownloadPos || sub == Tavu_WndMsg_DownloadTimePos) && data)
-            m.data = QByteArray(data);
-        QMutexLocker lock(&self->mutex);
-        self->messages.append(m);
     }
 
     static void playEnd(long a, long b, long c, void* user)
@@ -170,47 +117,26 @@ public:
         return true;
     }
 
-    bool start()
+    bool start(const QString& siteFile = QString()) override
     {
-        if (!dir.isValid())
-            return false;
         current() = this;
-        TavuTest_SetDataDir(dir.path() + QStringLiteral("/data"));
-        TavuTest_SetSiteFile(QString());
         TavuTest_SetFrameRate(25);
-        if (Tavu_Client_Init(nullptr, &VideoFixture::callback, this, 0) <= 0)
+        if (!SimSite::start(siteFile))
             return false;
         Tavu_Client_SetVideoDataEndCallback(&VideoFixture::videoEnd);
         return true;
     }
 
-    void stop()
+    void stop() override
     {
         Tavu_Client_SetVideoDataEndCallback(nullptr);
-        Tavu_Client_UnInit();
-        TavuTest_SetClock(0);
+        SimSite::stop();
         current() = nullptr;
         QMutexLocker lock(&mutex);
-        messages.clear();
         reports.clear();
         ended.clear();
     }
 
-    QList<VideoMessage> take(int type, int sub)
-    {
-        QMutexLocker lock(&mutex);
-        QList<VideoMessage> out;
-        for (const VideoMessage& m : messages)
-            if (m.type == type && m.sub == sub)
-                out.append(m);
-        return out;
-    }
-    int count(int type, int sub) { return take(type, sub).size(); }
-    QList<VideoMessage> all()
-    {
-        QMutexLocker lock(&mutex);
-        return messages;
-    }
     QList<PlayReport> playReports()
     {
         QMutexLocker lock(&mutex);
@@ -222,27 +148,6 @@ public:
         return ended;
     }
 
-    // Adds a device of the built-in site by address and waits until it is online; 0 on failure.
-    long addDevice(const char* ip = "192.168.1.10", int channels = 8, int devType = 0, const char* name = "dvr")
-    {
-        long group = Tavu_Client_AddGroup("video");
-        if (group <= 0)
-            group = 1;
-        int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, name, group, channels, devType, 1);
-        if (id <= 0)
-            return 0;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                return id;
-            QTest::qWait(10);
-        }
-        return 0;
-    }
-
-    QTemporaryDir dir;
-    QMutex mutex;
-    QList<VideoMessage> messages;
     QList<PlayReport> reports;
     QList<long> ended;
 };

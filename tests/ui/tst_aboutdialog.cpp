@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "shell/caboutdialog.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -34,8 +35,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         CAppFolder::setPath(m_dir.path());
-        CAppVersionInfo::s_fnCheckAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
-        CAboutDialog::s_fnOpenUrl = [this](const QUrl& url) {
+        CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
+        CSeams::get().openUrl = [this](const QUrl& url) {
             m_opened << url;
             return true;
         };
@@ -44,8 +45,8 @@ private slots:
     void cleanupTestCase()
     {
         CAppVersionInfo::Uninstance();
-        CAppVersionInfo::s_fnCheckAppUpdate = nullptr;
-        CAboutDialog::s_fnOpenUrl = nullptr;
+        CSeams::restore(&CSeams::checkAppUpdate);
+        CSeams::restore(&CSeams::openUrl);
         CAppFolder::setPath(QString());
     }
 

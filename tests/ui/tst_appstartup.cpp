@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,14 @@ private:
     QTemporaryDir m_dir;
     QList<QPair<QString, QStringList>> m_starts;
 
+    void catchStarts()
+    {
+        CSeams::get().startDetached = [this](const QString& program, const QStringList& arguments) {
+            m_starts << qMakePair(program, arguments);
+            return true;
+        };
+    }
+
 private slots:
     void initTestCase()
     {
@@ -32,16 +43,13 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CAppStartup::s_fnStartDetached = [this](const QString& program, const QStringList& arguments) {
-            m_starts << qMakePair(program, arguments);
-            return true;
-        };
+        catchStarts();
     }
 
     void cleanupTestCase()
     {
-        CAppStartup::s_fnStartDetached = nullptr;
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::startDetached);
+        CSeams::restore(&CSeams::availableGeometry);
         CAppFolder::setPath(QString());
     }
 
@@ -81,14 +89,23 @@ private slots:
     void placementIgnoresAreaPosition()
     {
         // A screen whose available area does not start at the origin: the position is not added.
-        CAppStartup::s_fnAvailableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1920, 40, 1920, 1080); };
         CMainIni::setLastSize(QSize(0, 0));
         QWidget window;
         CAppStartup::placeMainWindow(&window);
-        CAppStartup::s_fnAvailableGeometry = nullptr;
+        CSeams::restore(&CSeams::availableGeometry);
         QCOMPARE(window.maximumSize(), QSize(1920, 1080));
         QCOMPARE(window.minimumSize(), CMainIni::minimizeSize());
         QCOMPARE(window.geometry(), QRect(192, 108, 1536, 864));
+    }
+
+    // The widget defaults of the seam object are back after a reset: the screen's available area.
+    void resetReinstallsWidgetDefaults()
+    {
+        CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1, 2, 3, 4); };
+        CSeams::reset();
+        QCOMPARE(CAppStartup::availableGeometry(nullptr), QGuiApplication::primaryScreen()->availableGeometry());
+        catchStarts();
     }
 
     void restart_data()

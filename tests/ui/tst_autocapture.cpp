@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cautocapture.h"
 #include "VideoWnd/ccapturedialog.h"
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace KestoTest;
+
 // Automatic capture: the interval rule, the file names built from outside device names, and a whole
 // pass against the device library stand-in.
 class TestAutoCapture : public QObject
@@ -23,48 +27,26 @@ class TestAutoCapture : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
     QString m_captures;
-
-    long addDevice(const QString& strName)
-    {
-        const long id = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", strName, 0, 1, 0, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_bridge->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
-        TavuTest_WaitIdle(5000);
-        return id;
-    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        m_captures = m_dir.path() + "/captures";
+        QVERIFY(m_site.start(false));
+        m_bridge = m_site.logic;
+        m_captures = m_site.dir.path() + "/captures";
         QVERIFY(QDir().mkpath(m_captures));
         QVERIFY(m_bridge->setCapturePath(m_captures) > 0);
-        CAutoCapture::s_fnNow = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1, 42)); };
+        CSeams::get().now = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1, 42)); };
     }
 
     void cleanupTestCase()
     {
-        CAutoCapture::s_fnNow = nullptr;
+        CSeams::restore(&CSeams::now);
         CAutoCapture::UnInstance();
-        CFuncWidgetManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void interval_data()
@@ -124,7 +106,7 @@ private slots:
     // its report is kept without a review.
     void capturePass()
     {
-        const long device = addDevice("Gate/North");
+        const long device = m_site.addDevice("192.168.1.10", "Gate/North", 1, 0, 0, QString(), 1);
         QVERIFY(device > 0);
         QSignalSpy shown(m_bridge, &CGlobalLogic::showVideoRsp);
         QVERIFY(m_bridge->startRealPlay(device, 0, 3, 1) > 0);
@@ -132,7 +114,7 @@ private slots:
 
         CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
         int reviews = 0;
-        CCaptureDialog::s_fnRunDialog = [&](CCaptureDialog*) {
+        CSeams::get().runDialog = [&](QDialog*) {
             ++reviews;
             return 0;
         };
@@ -158,7 +140,7 @@ private slots:
 
         m_bridge->stopRealPlayByWnd(3, 0);
         CCaptureDialog::removeReview();
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 
     void noPlayingWindowNoRequest()

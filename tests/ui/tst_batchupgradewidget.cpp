@@ -1,6 +1,7 @@
 #include "testregistry.h"
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "devicemanager/cbatchupgradewidget.h"
 #include "shell/cfuncwidgetmanager.h"
 
@@ -9,14 +10,14 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 class TestBatchUpgradeWidget : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Site> m_site;
+    std::unique_ptr<ClientSite> m_site;
     CBatchUpgradeWidget* m_page = nullptr;
 
     QStandardItemModel* model() const { return CModelManager::Instance()->getModel(ModelType_BatchUpgrade); }
@@ -46,18 +47,17 @@ private:
 private slots:
     void initTestCase()
     {
-        m_site.reset(new Site);
-        QVERIFY(m_site->setUp());
-        QVERIFY(m_site->waitOnline());
+        m_site.reset(new ClientSite);
+        QVERIFY(m_site->start() && m_site->addSiteDevices());
         m_page = new CBatchUpgradeWidget(nullptr);
     }
 
     void cleanupTestCase()
     {
         delete m_page;
-        CBatchUpgradeWidget::s_fnChooseFile = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
         CFuncWidgetManager::Uninstance();
-        Site::tearDown();
+        m_site->stop();
         m_site.reset();
     }
 
@@ -76,7 +76,7 @@ private slots:
 
         const QString firmware = writeFile("firmware.bin", QByteArray(4096, '\x5a'));
         QVERIFY(!firmware.isEmpty());
-        CBatchUpgradeWidget::s_fnChooseFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString&, const QString&, bool) {
             return firmware;
         };
         m_page->onBtnBrowse();

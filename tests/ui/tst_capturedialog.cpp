@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cautocapture.h"
 #include "VideoWnd/cboxdialoglook.h"
@@ -22,6 +24,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -59,13 +63,13 @@ class TestCaptureDialog : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
     QString m_captures;
 
     QString writePicture(const QString& relative, const char* format, QSize size = QSize(64, 36))
     {
-        const QString path = m_dir.path() + "/" + relative;
+        const QString path = m_site.dir.path() + "/" + relative;
         QDir().mkpath(QFileInfo(path).path());
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -75,14 +79,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        m_captures = m_dir.path() + "/captures";
+        QVERIFY(m_site.start(false));
+        m_bridge = m_site.logic;
+        m_captures = m_site.dir.path() + "/captures";
         QVERIFY(QDir().mkpath(m_captures));
         QVERIFY(m_bridge->setCapturePath(m_captures) > 0);
     }
@@ -90,11 +89,9 @@ private slots:
     void cleanupTestCase()
     {
         CCaptureDialog::removeReview();
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         CAutoCapture::UnInstance();
-        CFuncWidgetManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void format_data()
@@ -135,7 +132,7 @@ private slots:
         CCaptureDialog dialog(nullptr);
         const QString good = writePicture("keep/first.png", "PNG", QSize(20, 10));
         QCOMPARE(dialog.setImage(0, 4, 0, good), 0);
-        const QString broken = m_dir.path() + "/keep/broken.jpg";
+        const QString broken = m_site.dir.path() + "/keep/broken.jpg";
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture");
@@ -225,7 +222,8 @@ private slots:
         int deepest = 0;
         QStringList shown;
         int pendingDuringFirst = -1;
-        CCaptureDialog::s_fnRunDialog = [&](CCaptureDialog* dialog) -> int {
+        CSeams::get().runDialog = [&](QDialog* shownDialog) -> int {
+            auto* dialog = qobject_cast<CCaptureDialog*>(shownDialog);
             ++depth;
             deepest = qMax(deepest, depth);
             shown << QFileInfo(dialog->picturePath()).fileName();
@@ -249,7 +247,7 @@ private slots:
         QCOMPARE(FancyMessageBox::Instance()->text(), QString("load picture failed"));
         CCaptureDialog::removeReview();
         QVERIFY(!CFuncWidgetManager::s_fnReviewCapture);
-        CCaptureDialog::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 };
 

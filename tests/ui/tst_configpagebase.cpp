@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 

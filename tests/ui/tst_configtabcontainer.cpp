@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 

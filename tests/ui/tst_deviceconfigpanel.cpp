@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <cstring>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -41,24 +45,13 @@ class TestDeviceConfigPanel : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigPanel* m_panel = nullptr;
     long m_dvr = 0;    // 192.168.1.10: recorder, 8 own channels
     long m_hvr = 0;    // 192.168.1.11: recorder, 4 own and 4 digital channels
     long m_ipc = 0;    // 192.168.1.21: camera
     long m_vendor7 = 0; // 192.168.1.20 added as vendor 7
-
-    void waitOnline(long id)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(id, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
-        TavuTest_WaitIdle(5000);
-        QCoreApplication::processEvents();
-    }
 
     // Binds the panel and answers its ability read with the given flags set.
     void bindAndAnswer(long id, int channel, const QList<int>& flags)
@@ -94,25 +87,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
-        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
-        m_hvr = m_logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "HVR", 0, 8, 3, 0);
-        m_ipc = m_logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "IPC", 0, 1, 2, 0);
-        m_vendor7 = m_logic->addDevice(0, 0, "192.168.1.20", 34567, "", "admin", "admin", "V7", 7, 1, 2, 0);
+        QVERIFY(m_site.start());
+        m_logic = m_site.logic;
+        m_dvr = m_site.addRecorder("DVR");
+        m_hvr = m_site.addDevice("192.168.1.11", "HVR", 8, 3, 0, "admin");
+        m_ipc = m_site.addDevice("192.168.1.21", "IPC", 1, 2);
+        m_vendor7 = m_site.addDevice("192.168.1.20", "V7", 1, 2, 7, "admin");
         QVERIFY(m_dvr > 0 && m_hvr > 0 && m_ipc > 0 && m_vendor7 > 0);
-        for (long id : {m_dvr, m_hvr, m_ipc, m_vendor7})
-            waitOnline(id);
 
         m_panel = new CDeviceConfigPanel;
         for (const auto& b : kButtons)
@@ -125,12 +106,7 @@ private slots:
     {
         delete m_panel;
         QCOMPARE(CConfigPageBase::_commonInfo.pAbility, nullptr);
-        TavuTest_WaitIdle(5000);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void startsDisabledAndBindsTheRecord()

@@ -1,7 +1,8 @@
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -18,38 +19,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 class TestDeviceConfigRouting : public QObject
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigWidget* m_frame = nullptr;
     long m_dvr = 0; // 192.168.1.10, 8 channels
     long m_ipc = 0; // 192.168.1.21
     QStringList m_log;
     QStringList m_questions;
-
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(TavuTest_WaitIdle(5000));
-            QCoreApplication::processEvents();
-        }
-    }
-
-    void waitOnline(long id)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(id, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
-        settle();
-    }
 
     void record(const QString& entry) { m_log << entry; }
 
@@ -103,29 +86,15 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
-        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
-        m_ipc = m_logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "IPC", 0, 1, 2, 0);
-        waitOnline(m_dvr);
-        waitOnline(m_ipc);
-
-        CFuncWidgetManager::Uninstance();
-        CDeviceConfigWidget::registerFunctionPage();
-        m_frame = qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+        QVERIFY(m_site.start());
+        m_logic = m_site.logic;
+        m_dvr = m_site.addRecorder("DVR");
+        m_ipc = m_site.addDevice("192.168.1.21", "IPC", 1, 2);
+        QVERIFY(m_dvr > 0 && m_ipc > 0);
+        m_frame = ClientSite::openConfigFrame();
         QVERIFY(m_frame);
         logSignals();
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strTitle + "|" + ask.strText + "|" + ask.buttons.join(',');
             return 1; // "No"
         };
@@ -134,13 +103,7 @@ private slots:
     void cleanupTestCase()
     {
         settle();
-        CFuncWidgetManager::Uninstance();
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init()
@@ -368,7 +331,7 @@ private slots:
 
     void rebootOnlyWhenAnsweredYes()
     {
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return 0;
         };

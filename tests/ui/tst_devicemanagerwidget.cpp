@@ -1,6 +1,7 @@
 #include "testregistry.h"
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "devicemanager/cadddevicedialog.h"
 #include "devicemanager/cbatchupgradewidget.h"
 #include "devicemanager/cdevicemanagerwidget.h"
@@ -23,7 +24,7 @@
 
 #include <vector>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -116,17 +117,16 @@ class TestDeviceManagerWidget : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Site> m_site;
+    std::unique_ptr<ClientSite> m_site;
     CDeviceManagerWidget* m_page = nullptr;
-    QList<CMessageBox::Ask> m_asked;
+    QList<CQuestion> m_asked;
 
 private slots:
     void initTestCase()
     {
-        m_site.reset(new Site);
-        QVERIFY(m_site->setUp());
-        QVERIFY(m_site->waitOnline());
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        m_site.reset(new ClientSite);
+        QVERIFY(m_site->start() && m_site->addSiteDevices());
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_asked << ask;
             return 0;
         };
@@ -136,10 +136,10 @@ private slots:
     void cleanupTestCase()
     {
         delete m_page;
-        CDeviceManagerWidget::s_fnChooseFile = nullptr;
-        CDeviceManagerWidget::s_fnRunDialog = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
+        CSeams::restore(&CSeams::runDialog);
         CFuncWidgetManager::Uninstance();
-        Site::tearDown();
+        m_site->stop();
         m_site.reset();
     }
 
@@ -199,7 +199,8 @@ private slots:
         QVERIFY(groupID > 0);
         long added = 0;
         bool emptyNameRefused = false;
-        CDeviceManagerWidget::s_fnRunDialog = [&](CAddDeviceDialog* dialog) -> int {
+        CSeams::get().runDialog = [&](QDialog* shown) -> int {
+            auto* dialog = qobject_cast<CAddDeviceDialog*>(shown);
             // An empty name is refused and the dialog stays open with the form as it was.
             dialog->addressEdit()->setText("192.168.1.31");
             emptyNameRefused = !dialog->commit() && dialog->addressEdit()->text() == "192.168.1.31";
@@ -222,7 +223,8 @@ private slots:
             CModelManager::Instance()->findDeviceItem(ModelType_DeviceList, added)->index());
         QStringList opened;
         bool edited = false;
-        CDeviceManagerWidget::s_fnRunDialog = [&](CAddDeviceDialog* dialog) -> int {
+        CSeams::get().runDialog = [&](QDialog* shown) -> int {
+            auto* dialog = qobject_cast<CAddDeviceDialog*>(shown);
             opened << QString::number(dialog->isEditing()) << dialog->nameEdit()->text()
                    << dialog->passwordEdit()->text() << QString::number(dialog->modeCombo()->isEnabled());
             dialog->nameEdit()->setText("Gate Camera 2");
@@ -239,7 +241,8 @@ private slots:
         // Adding by cloud ID.
         bool cloudFormShown = false;
         bool cloudAdded = false;
-        CDeviceManagerWidget::s_fnRunDialog = [&](CAddDeviceDialog* dialog) -> int {
+        CSeams::get().runDialog = [&](QDialog* shown) -> int {
+            auto* dialog = qobject_cast<CAddDeviceDialog*>(shown);
             dialog->modeCombo()->setCurrentIndex(1);
             cloudFormShown = dialog->cloudIDEdit()->isVisibleTo(dialog) && !dialog->addressEdit()->isVisibleTo(dialog);
             dialog->nameEdit()->setText("Cloud Gate");
@@ -273,7 +276,7 @@ private slots:
         QVERIFY(before.size() >= 6);
         const QString path = m_site->dir.path() + "/20240101_120000_Device.xml";
         QString proposed;
-        CDeviceManagerWidget::s_fnChooseFile = [&](QWidget*, const QString&, const QString& strPath, const QString&,
+        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString& strPath, const QString&,
                                                    bool bSave) {
             if (bSave)
                 proposed = strPath;

@@ -1,7 +1,9 @@
 #include "testregistry.h"
 
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
+#include "signallog.h"
 
+#include "core/cseams.h"
 #include "models/cdevicetree.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -12,14 +14,14 @@
 #include <QMenu>
 #include <QStandardItemModel>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 class TestDeviceTree : public QObject
 {
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
     std::unique_ptr<CDeviceTree> m_trees[10];
     std::function<bool(const QUrl&)> m_openUrl;
     std::function<QAction*(QMenu*, const QPoint&)> m_runMenu;
@@ -82,7 +84,7 @@ private:
             if (p[0] == "play") // play:device:channel:stream
                 CModelManager::Instance()->onRealPlayStarted(idOf(p[1]), p[2].toInt(), p[3].toInt());
             else if (p[0] == "nosource") // nosource:device:channel
-                Site::channel(idOf(p[1]), p[2].toInt())->setData(0, CModelManager::Role_HasSource);
+                ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(0, CModelManager::Role_HasSource);
             else if (p[0] == "nodiagnostics") // the network diagnostics pages are not built in
                 CDeviceTree::s_bNetDiagnostics = false;
         }
@@ -95,7 +97,7 @@ private:
             if (p[0] == "play")
                 CModelManager::Instance()->onRealPlayStoped(idOf(p[1]), p[2].toInt());
             else if (p[0] == "nosource")
-                Site::channel(idOf(p[1]), p[2].toInt())->setData(1, CModelManager::Role_HasSource);
+                ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(1, CModelManager::Role_HasSource);
             else if (p[0] == "nodiagnostics")
                 CDeviceTree::s_bNetDiagnostics = true;
         }
@@ -116,12 +118,11 @@ private:
 private slots:
     void initTestCase()
     {
-        m_openUrl = CDeviceTree::s_fnOpenUrl;
-        m_runMenu = CDeviceTree::s_fnRunMenu;
+        m_openUrl = CSeams::get().openUrl;
+        m_runMenu = CSeams::get().runMenu;
         CDeviceTree::s_bNetDiagnostics = true; // the menus as they are once every page exists
-        QVERIFY(m_site.setUp());
-        QVERIFY(m_site.waitOnline());
-        QVERIFY(!Site::online(m_site.offline));
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
+        QVERIFY(!ClientSite::online(m_site.offline));
         QVERIFY(CGlobalLogic::Instance()->addGroup("Yard") > 0);
         QVERIFY(CGlobalLogic::Instance()->addGroup("Gate") > 0);
         QCoreApplication::processEvents();
@@ -131,9 +132,9 @@ private slots:
     {
         for (auto& t : m_trees)
             t.reset();
-        CDeviceTree::s_fnOpenUrl = m_openUrl;
-        CDeviceTree::s_fnRunMenu = m_runMenu;
-        Site::tearDown();
+        CSeams::get().openUrl = m_openUrl;
+        CSeams::get().runMenu = m_runMenu;
+        m_site.stop();
     }
 
     void construction()
@@ -202,7 +203,7 @@ private slots:
         prepare(prep);
         const QModelIndex index = rowOf(t, row);
         QVERIFY(index.isValid());
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         t->onDoubleClicked(index);
         const QStringList got = log.take();
         unprepare(prep);
@@ -225,7 +226,7 @@ private slots:
         t->treeView()->scrollTo(index);
         const QRect rect = t->treeView()->visualRect(index);
         QVERIFY(rect.isValid());
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         const QPoint at(rect.left() + 30, rect.center().y());
         QTest::mouseClick(t->treeView()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(t->treeView()->viewport(), Qt::LeftButton, {}, at);
@@ -309,7 +310,7 @@ private slots:
         CDeviceTree* t = tree(type);
         const QModelIndex index = rowOf(t, row);
         QVERIFY(index.isValid());
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         t->onLeftClicked(index);
         QCOMPARE(log.take(), fill(expected));
     }
@@ -393,7 +394,7 @@ private slots:
     {
         CDeviceTree* t = tree(DeviceTree_RealPlay);
         const QModelIndex index = rowOf(t, "chan:dvr:6");
-        CDeviceTree::s_fnRunMenu = [](QMenu* menu, const QPoint&) {
+        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) {
             for (QAction* a : menu->actions())
                 if (a->data().toInt() == 1) {
                     a->trigger();
@@ -401,7 +402,7 @@ private slots:
                 }
             return static_cast<QAction*>(nullptr);
         };
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         t->onRightClicked(index);
         QCOMPARE(log.take(), fill(QStringList{"realPlay({dvr},6,1,1)"}));
 
@@ -410,7 +411,7 @@ private slots:
         out.setData(30);
         t->onCommand(&out);
         QCOMPARE(log.take(), fill(QStringList{"devAlarmOut({dvr},2)"}));
-        CDeviceTree::s_fnRunMenu = m_runMenu;
+        CSeams::get().runMenu = m_runMenu;
     }
 
     void deviceWebUrl_data()
@@ -440,7 +441,7 @@ private slots:
     {
         CDeviceTree* t = tree(DeviceTree_RealPlay);
         QList<QUrl> opened;
-        CDeviceTree::s_fnOpenUrl = [&opened](const QUrl& url) {
+        CSeams::get().openUrl = [&opened](const QUrl& url) {
             opened << url;
             return true;
         };
@@ -457,7 +458,7 @@ private slots:
         // An unknown device is configured by the client itself.
         t->onDeviceOperation(CDeviceTree::Op_Config, 987654, 0, Triggered_ContextMenu);
         QCOMPARE(config.count(), 2);
-        CDeviceTree::s_fnOpenUrl = m_openUrl;
+        CSeams::get().openUrl = m_openUrl;
     }
 
     void renameDevice_data()
@@ -484,7 +485,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, renamed);
         CDeviceTree* t = tree(DeviceTree_RealPlay);
-        QStandardItem* item = Site::device(m_site.ipc);
+        QStandardItem* item = ClientSite::device(m_site.ipc);
         QVERIFY(item);
         Tavu_DeviceInfo before;
         QVERIFY(CGlobalLogic::Instance()->getDeviceInfo(m_site.ipc, &before) > 0);
@@ -561,7 +562,7 @@ private slots:
         Tavu_DeviceGroupInfo info;
         QVERIFY(CGlobalLogic::Instance()->getGroupInfo(QString("Yard"), &info) > 0);
         const long id = info.lGroupID;
-        QStandardItem* item = Site::group(id);
+        QStandardItem* item = ClientSite::group(id);
         QVERIFY(item);
 
         t->onLeftClicked(item->index());
@@ -591,8 +592,8 @@ private slots:
         Tavu_DeviceGroupInfo yard, gate;
         QVERIFY(CGlobalLogic::Instance()->getGroupInfo(QString("Yard"), &yard) > 0);
         QVERIFY(CGlobalLogic::Instance()->getGroupInfo(QString("Gate"), &gate) > 0);
-        QStandardItem* yardItem = Site::group(yard.lGroupID);
-        QStandardItem* gateItem = Site::group(gate.lGroupID);
+        QStandardItem* yardItem = ClientSite::group(yard.lGroupID);
+        QStandardItem* gateItem = ClientSite::group(gate.lGroupID);
         t->onLeftClicked(yardItem->index());
         t->onDeviceOperation(CDeviceTree::Op_EditGroupName, yard.lGroupID, 0, Triggered_ContextMenu);
         clearToast();
@@ -632,10 +633,10 @@ private slots:
     void sortGroup()
     {
         CDeviceTree* t = tree(DeviceTree_RealPlay);
-        QStandardItem* group = Site::group(0);
+        QStandardItem* group = ClientSite::group(0);
         QVERIFY(group && group->rowCount() > 2);
         t->onLeftClicked(group->index());
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         t->onDeviceOperation(CDeviceTree::Op_Descending, 0, 0, Triggered_ContextMenu);
         for (int i = 1; i < group->rowCount(); ++i)
             QVERIFY(group->child(i - 1)->text() >= group->child(i)->text());
@@ -676,7 +677,7 @@ private slots:
         QFETCH(int, op);
         QFETCH(QString, expected);
         CDeviceTree* t = tree(DeviceTree_RealPlay);
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         t->onDeviceOperation(op, 7, 2, Triggered_ContextMenu);
         QCOMPARE(log.take(), expected.isEmpty() ? QStringList{} : QStringList{expected});
     }
@@ -684,9 +685,9 @@ private slots:
     void removeDeviceAsks()
     {
         CDeviceTree* t = tree(DeviceTree_RealPlay);
-        QList<CMessageBox::Ask> asked;
+        QList<CQuestion> asked;
         int answer = 1;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [&](const CQuestion& ask) {
             asked << ask;
             return answer;
         };
@@ -705,8 +706,8 @@ private slots:
         answer = 0;
         t->onDeviceOperation(CDeviceTree::Op_DeleteDevice, m_site.offline, 0, Triggered_ContextMenu);
         QVERIFY(CGlobalLogic::Instance()->getDeviceInfo(m_site.offline, &info) <= 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!Site::device(m_site.offline), 5000);
-        CMessageBox::s_fnAnswer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!ClientSite::device(m_site.offline), 5000);
+        CSeams::restore(&CSeams::ask);
     }
 
     // Without the rights the entries are not offered and the operations do not run.
@@ -725,16 +726,16 @@ private slots:
         Tavu_DeviceGroupInfo yard;
         QVERIFY(logic->getGroupInfo(QString("Yard"), &yard) > 0);
         QMenu groupMenu;
-        t->buildContextMenu(&groupMenu, Site::group(yard.lGroupID)->index());
+        t->buildContextMenu(&groupMenu, ClientSite::group(yard.lGroupID)->index());
         QCOMPARE(groupMenu.actions().first()->data().toInt(), int(CDeviceTree::Op_Ascending));
 
         int asked = 0;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask&) {
+        CSeams::get().ask = [&](const CQuestion&) {
             ++asked;
             return 0;
         };
         QSignalSpy config(logic, &CGlobalLogic::config);
-        SignalLog log(t);
+        SignalLog log(t, QFrame::staticMetaObject);
         for (int op : {8, 9, 10, 12, 17}) {
             clearToast();
             t->onDeviceOperation(op, m_site.dvr, 0, Triggered_ContextMenu);
@@ -748,14 +749,14 @@ private slots:
         QVERIFY(logic->getDeviceInfo(m_site.dvr, &info) > 0);
 
         // A rename cannot start.
-        QStandardItem* item = Site::device(m_site.dvr);
+        QStandardItem* item = ClientSite::device(m_site.dvr);
         t->onLeftClicked(item->index());
         t->onDeviceOperation(CDeviceTree::Op_EditDeviceName, m_site.dvr, 0, Triggered_ContextMenu);
         clearToast();
         item->setText("Renamed");
         QCOMPARE(toast(), QString());
         item->setText("Front DVR");
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
     }
 };

@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
 #include "models/cmyfilterproxymodel.h"
 #include "models/cmyfiltertreeview.h"
@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 // The LAN search thread against the simulated site.
 class TestSearchDeviceThread : public QObject
@@ -18,26 +18,12 @@ class TestSearchDeviceThread : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CModelManager::Instance();
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
-    }
+    void initTestCase() { QVERIFY(m_site.start()); }
 
-    void cleanupTestCase()
-    {
-        TavuTest_SetInstantSearch(true);
-        Site::tearDown();
-    }
+    void cleanupTestCase() { m_site.stop(); }
 
     void defaults()
     {

@@ -1,7 +1,8 @@
 #include "testregistry.h"
 
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "models/cdevicetreewidget.h"
 #include "widgets/cmylistview.h"
 
@@ -10,7 +11,7 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -38,7 +39,7 @@ class TestDeviceTreeWidget : public QObject
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
     std::function<QAction*(QMenu*, const QPoint&)> m_runMenu;
 
     static void setChecked(QStandardItem* item, bool on)
@@ -66,15 +67,14 @@ private:
 private slots:
     void initTestCase()
     {
-        m_runMenu = CDeviceTree::s_fnRunMenu;
-        QVERIFY(m_site.setUp());
-        QVERIFY(m_site.waitOnline());
+        m_runMenu = CSeams::get().runMenu;
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
     }
 
     void cleanupTestCase()
     {
-        CDeviceTree::s_fnRunMenu = m_runMenu;
-        Site::tearDown();
+        CSeams::get().runMenu = m_runMenu;
+        m_site.stop();
     }
 
     void init() { clearAll(); }
@@ -119,18 +119,18 @@ private slots:
         QCOMPARE(pairs(picker.getSelectedChannels()), QStringList{QString("%1:2").arg(m_site.dvr)});
 
         // A ticked camera counts as its channel 0.
-        setChecked(Site::checkDevice(m_site.ipc), true);
+        setChecked(ClientSite::checkDevice(m_site.ipc), true);
         QVERIFY(pairs(picker.getSelectedChannels()).contains(QString("%1:0").arg(m_site.ipc)));
 
         // A ticked recorder ticks all its channels.
-        setChecked(Site::checkDevice(m_site.dvr), true);
+        setChecked(ClientSite::checkDevice(m_site.dvr), true);
         const QStringList all = pairs(picker.getSelectedChannels());
         for (const QString& p : allOf(m_site.dvr, 8))
             QVERIFY2(all.contains(p), qPrintable(p));
 
         picker.clearSelectedChannels();
         QCOMPARE(pairs(picker.getSelectedChannels()), QStringList{});
-        QCOMPARE(Site::checkDevice(m_site.dvr)->checkState(), Qt::Unchecked);
+        QCOMPARE(ClientSite::checkDevice(m_site.dvr)->checkState(), Qt::Unchecked);
     }
 
     void selectionSignals()
@@ -207,15 +207,15 @@ private slots:
         CDeviceTreeWidget picker(nullptr, DeviceTree_RealPlay);
         CDeviceTreeView* view = picker.deviceTree()->treeView();
         picker.onSelectDeviceChannel(m_site.dvr, 4);
-        QCOMPARE(view->currentIndex(), Site::channel(m_site.dvr, 4)->index());
+        QCOMPARE(view->currentIndex(), ClientSite::channel(m_site.dvr, 4)->index());
         picker.onSelectDeviceChannel(m_site.ipc, 3);
-        QCOMPARE(view->currentIndex(), Site::device(m_site.ipc)->index());
+        QCOMPARE(view->currentIndex(), ClientSite::device(m_site.ipc)->index());
         picker.onSelectDeviceChannel(987654, 0);
-        QCOMPARE(view->currentIndex(), Site::device(m_site.ipc)->index());
+        QCOMPARE(view->currentIndex(), ClientSite::device(m_site.ipc)->index());
 
         QSignalSpy clicked(&picker, &CDeviceTreeWidget::channelClicked);
         picker.seleteDevice(m_site.dvr);
-        QCOMPARE(view->currentIndex(), Site::device(m_site.dvr)->index());
+        QCOMPARE(view->currentIndex(), ClientSite::device(m_site.dvr)->index());
         QCOMPARE(spyPairs(clicked), QStringList{QString("%1:-1").arg(m_site.dvr)});
     }
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(opened.at(0).at(0).toInt(), first);
 
         // The library refuses: the row stays.
-        CDeviceTree::s_fnRunMenu = [](QMenu* menu, const QPoint&) {
+        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) {
             QAction* remove = menu->actions().value(0);
             if (remove)
                 remove->trigger();
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!rowOf(second).isValid());
         tagTavu_ViewProjectInfo info;
         QVERIFY(logic->getViewProjectInfo(second, &info) <= 0);
-        CDeviceTree::s_fnRunMenu = m_runMenu;
+        CSeams::get().runMenu = m_runMenu;
 
         // Without a remembered row the command does nothing.
         CDeviceTreeWidget fresh(nullptr, DeviceTree_RealPlay);

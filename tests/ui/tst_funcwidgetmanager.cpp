@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cappfolder.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -45,7 +48,7 @@ class TestFuncWidgetManager : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
 
     static CFuncWidgetManager* fresh()
@@ -57,12 +60,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_site.start(false));
+        m_bridge = m_site.logic;
         for (int id : kStubIds)
             CFuncWidgetManager::setPageFactory(
                 id, [](int functionId) { return new StubPage(CFuncWidgetManager::firstPlayWindow(functionId)); });
@@ -70,12 +69,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        CFuncWidgetManager::Uninstance();
+        m_site.stop();
         for (int id : kStubIds)
             CFuncWidgetManager::setPageFactory(id, nullptr);
         CFuncWidgetManager::s_fnReviewCapture = nullptr;
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
     }
 
     void table_data()
@@ -280,13 +277,13 @@ private slots:
 
     void snapshotReview()
     {
-        const QString captures = m_dir.path() + "/captures";
+        const QString captures = m_site.dir.path() + "/captures";
         QVERIFY(QDir().mkpath(captures));
         QVERIFY(m_bridge->setCapturePath(captures) > 0);
         const QString kept = captures + "/kept.jpg";
         const QString cancelled = captures + "/cancelled.jpg";
         const QString broken = captures + "/broken.jpg";
-        const QString outside = m_dir.path() + "/outside.jpg";
+        const QString outside = m_site.dir.path() + "/outside.jpg";
         for (const QString& path : {kept, cancelled, broken, outside})
             QVERIFY(touch(path));
 

@@ -1,5 +1,8 @@
 #include "testregistry.h"
+#include "clientsite.h"
+#include "signallog.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -20,6 +23,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -75,50 +80,6 @@ QString argText(const QVariant& v)
     return v.toString();
 }
 
-// Watches every signal of the bridge and lists what was emitted, as "name(arg,arg)".
-class SignalLog
-{
-public:
-    explicit SignalLog(QObject* object)
-    {
-        const QMetaObject* meta = object->metaObject();
-        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.methodType() != QMetaMethod::Signal)
-                continue;
-            m_names << QString::fromLatin1(method.name());
-            m_spies.emplace_back(new QSignalSpy(object, method));
-        }
-    }
-
-    QStringList take()
-    {
-        QStringList out;
-        for (size_t i = 0; i < m_spies.size(); ++i) {
-            for (const QList<QVariant>& args : *m_spies[i]) {
-                QStringList parts;
-                for (const QVariant& v : args)
-                    parts << argText(v);
-                out << QString("%1(%2)").arg(m_names[int(i)], parts.join(','));
-            }
-            m_spies[i]->clear();
-        }
-        out.sort();
-        return out;
-    }
-
-private:
-    QStringList m_names;
-    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
-};
-
-void settle()
-{
-    QVERIFY(TavuTest_WaitIdle(5000));
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestGlobalLogic : public QObject
@@ -126,30 +87,21 @@ class TestGlobalLogic : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_bridge = nullptr;
     QList<QPair<int, QString>> m_sounds;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CGlobalLogic::s_soundPlayer = [this](int kind, const QString& path) { m_sounds << qMakePair(kind, path); };
-        m_bridge = CGlobalLogic::Instance();
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
+        QVERIFY(m_site.start(false));
+        m_bridge = m_site.logic;
+        CSeams::get().playSound = [this](int kind, const QString& path) { m_sounds << qMakePair(kind, path); };
     }
 
     void cleanupTestCase()
     {
-        CGlobalLogic::Uninstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void dispatch_data()
@@ -306,11 +258,11 @@ private slots:
         QFETCH(QStringList, expected);
 
         setAlarmSwitches(switches);
-        SignalLog log(m_bridge);
+        SignalLog log(m_bridge, QObject::staticMetaObject, argText);
         TavuTest_PostMessageMixed(type, sub, id, a, b, text, data, n);
         settle();
         expected.sort();
-        QCOMPARE(log.take(), expected);
+        QCOMPARE(log.takeSorted(), expected);
         setAlarmSwitches(true);
     }
 
@@ -489,10 +441,10 @@ private slots:
 
     void localSearchSignals()
     {
-        SignalLog log(m_bridge);
+        SignalLog log(m_bridge, QObject::staticMetaObject, argText);
         const QDateTime from = QDateTime::fromSecsSinceEpoch(1700000000);
         m_bridge->queryLocalRecordByChannel(424242, 0, from, from.addSecs(3600), 0);
-        QCOMPARE(log.take(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
+        QCOMPARE(log.takeSorted(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
     }
 
 
@@ -526,9 +478,9 @@ private slots:
         QFETCH(QStringList, expected);
         const long device = dvr();
         QVERIFY(device > 0);
-        CGlobalLogic::s_channelAvailable = [unavailable](long, int ch) { return !unavailable.contains(ch); };
+        CSeams::get().channelAvailable = [unavailable](long, int ch) { return !unavailable.contains(ch); };
         const int opened = m_bridge->playDevice(device, start, count, max, 1, base);
-        CGlobalLogic::s_channelAvailable = nullptr;
+        CSeams::restore(&CSeams::channelAvailable);
 
         QCOMPARE(opened, expected.size());
         QCOMPARE(playingWindows(device), expected);
@@ -643,18 +595,9 @@ private:
     {
         if (m_dvr > 0)
             return m_dvr;
-        const long id = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 1, 0, 1);
-        if (id <= 0)
-            return id;
-        for (int i = 0; i < 500; ++i) {
-            Tavu_DeviceInfo info;
-            if (m_bridge->getDeviceInfo(id, &info) > 0 && info.lOnline > 0)
-                break;
-            QTest::qWait(10);
-        }
+        m_dvr = m_site.addDevice("192.168.1.10", "dvr", 1, 0, 0, QString(), 1);
         settle();
-        m_dvr = id;
-        return id;
+        return m_dvr;
     }
 
     static QStringList playingWindows(long device)

@@ -9,6 +9,7 @@
 #include "VideoWnd/sidebar.h"
 #include "widgets/fancymessagebox.h"
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "TavuTestControl.h"
 
@@ -27,12 +28,14 @@
 
 #include <cstring>
 
+using namespace KestoTest;
+
 // The live view's tool panel, its view naming dialog and the animated tab strip.
 class TestLiveViewPanels : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
 
     static QList<QAbstractButton*> splitButtons(CVToolBtnPanel& panel)
     {
@@ -43,24 +46,15 @@ class TestLiveViewPanels : public QObject
         return out;
     }
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_site.start(false));
     }
 
     void cleanupTestCase()
     {
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init() { FancyMessageBox::Instance()->setText(QString()); }

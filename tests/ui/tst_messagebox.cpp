@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "widgets/cmessagebox.h"
 #include "core/cstylemanager.h"
@@ -59,11 +60,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CAppFolder::setPath(QString());
     }
 
-    void cleanup() { CMessageBox::s_fnAnswer = nullptr; }
+    void cleanup() { CSeams::restore(&CSeams::ask); }
 
     // The hook receives what the box would show and its answer is returned as is.
     void answerHook_data()
@@ -86,8 +87,8 @@ private slots:
         QFETCH(QString, button1);
         QFETCH(QStringList, shown);
         QFETCH(int, kind);
-        CMessageBox::Ask seen;
-        CMessageBox::s_fnAnswer = [&seen](const CMessageBox::Ask& ask) {
+        CQuestion seen;
+        CSeams::get().ask = [&seen](const CQuestion& ask) {
             seen = ask;
             return 1;
         };
@@ -105,6 +106,7 @@ private slots:
         QCOMPARE(seen.nKind, kind);
         QCOMPARE(seen.strTitle, QString("T"));
         QCOMPARE(seen.strText, QString("Text"));
+        QCOMPARE(seen.bOwnBox, call == 3); // only the old call asks for the client's own box
     }
 
     // The static calls are Qt's button-text boxes: the index of the pressed text comes back, and

@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -20,11 +22,14 @@
 
 #include <cstring>
 
+using namespace KestoTest;
+
 namespace {
 
 using MM = CModelManager;
 
-void settle()
+// Longer than the site's settle(): the models answer in several rounds.
+void settleModels()
 {
     for (int i = 0; i < 4; ++i) {
         QVERIFY(TavuTest_WaitIdle(5000));
@@ -49,29 +54,15 @@ int role(const QStandardItem* item, int r)
     return item ? item->data(r).toInt() : -999;
 }
 
-// Starts the simulator in a temporary folder, makes the keeper (which makes the bridge) and logs in.
-struct ModelFixture {
-    QTemporaryDir dir;
+// The simulated site with the keeper of the models (which makes the bridge), logged in.
+struct ModelFixture : ClientSite {
     MM* keeper = nullptr;
-    CGlobalLogic* logic = nullptr;
 
     bool start(const QString& siteFile = QString())
     {
-        if (!dir.isValid())
+        if (!ClientSite::start(true, siteFile))
             return false;
-        CAppFolder::setPath(dir.path());
-        TavuTest_SetDataDir(dir.path() + "/data");
-        TavuTest_SetSiteFile(siteFile);
-        TavuTest_SetInstantSearch(true);
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
         keeper = MM::Instance();
-        logic = CGlobalLogic::Instance();
-        if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
-            return false;
-        CGlobalData::_User = "admin";
-        logic->updateDeviceList();
         return true;
     }
 
@@ -79,13 +70,9 @@ struct ModelFixture {
     {
         if (keeper)
             keeper->StopJudgeDeviceStatusThread();
-        settle();
-        CGlobalLogic::Uninstance();
-        MM::Uninstance();
+        settleModels();
+        ClientSite::stop();
         CGlobalData::UnInstance();
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
-        TavuTest_SetSiteFile(QString());
     }
 
     long add(const char* ip, int channels, int type, const char* password = "", long group = 0)
@@ -105,7 +92,7 @@ struct ModelFixture {
         while (timer.elapsed() < 5000 && logic->getDeviceInfo(id, &info) > 0 && info.lOnline <= 0 &&
                info.nLastError == 0)
             QTest::qWait(20);
-        settle();
+        settleModels();
     }
 };
 
@@ -131,7 +118,7 @@ private slots:
         m_hvr = f.add("192.168.1.11", 4, 3, "admin");
         m_ipc = f.add("192.168.1.20", 1, 2, "admin");
         QVERIFY(m_dvr > 0 && m_hvr > 0 && m_ipc > 0);
-        settle();
+        settleModels();
     }
 
     void cleanupTestCase() { f.stop(); }
@@ -221,9 +208,9 @@ private slots:
         QCOMPARE(f.keeper->getDecoderStatusByIDAndChannelNo(999999, 0), 0);
         QCOMPARE(f.keeper->getDecoderStatusByIDAndChannelNo(m_ipc, 5), 1);
         // The bridge asks the models through its hook.
-        QVERIFY(CGlobalLogic::s_channelAvailable);
-        QVERIFY(!CGlobalLogic::s_channelAvailable(m_hvr, 7));
-        QVERIFY(CGlobalLogic::s_channelAvailable(m_hvr, 5));
+        QVERIFY(CSeams::get().channelAvailable);
+        QVERIFY(!CSeams::get().channelAvailable(m_hvr, 7));
+        QVERIFY(CSeams::get().channelAvailable(m_hvr, 5));
 
         // Decoder trees: the recorder with digital channels is a decoder panel device; the second
         // panel tree shows its analog channels only.
@@ -339,7 +326,7 @@ private slots:
         QStandardItem* modelZeroChannel = f.keeper->findDeviceItem(0, m_dvr)->child(2);
         QSignalSpy removed(model(1), &QAbstractItemModel::rowsRemoved);
         emit f.logic->deviceConnected(m_dvr); // as before every configuration save
-        settle();
+        settleModels();
         QCOMPARE(removed.count(), 0);
         QCOMPARE(dvr1->child(2), channel);
         QCOMPARE(channel->checkState(), Qt::Checked);
@@ -352,7 +339,7 @@ private slots:
     {
         QSignalSpy counts(f.keeper, &MM::updateAllDevicesNum);
         TavuTest_SetDeviceOnline(m_dvr, false);
-        settle();
+        settleModels();
         QStandardItem* dvr0 = f.keeper->findDeviceItem(0, m_dvr);
         QStandardItem* dvr1 = f.keeper->findDeviceItem(1, m_dvr);
         QCOMPARE(role(dvr0, MM::Role_Online), 0);
@@ -484,7 +471,7 @@ private slots:
     {
         const long group = f.logic->addGroup("Yard");
         QVERIFY(group > 0);
-        settle();
+        settleModels();
         QVERIFY(f.keeper->findGroupItem(1, group));
         QVERIFY(f.keeper->findGroupItem(1, group)->isEditable());
         QVERIFY(f.keeper->findGroupItem(1, group)->isCheckable());
@@ -521,7 +508,7 @@ private slots:
         const int all = MM::m_nAllDevicesNum;
         const int online = MM::m_nOnlineNum;
         QVERIFY(f.logic->removeDevice(m_hvr) > 0);
-        settle();
+        settleModels();
         QCOMPARE(removed.count(), 1);
         QCOMPARE(MM::m_nAllDevicesNum, all - 1);
         QCOMPARE(MM::m_nOnlineNum, online - 1);
@@ -539,7 +526,7 @@ private slots:
         Tavu_DeviceInfo info;
         QVERIFY(f.logic->getDeviceInfo(m_dvr, &info) > 0);
         emit f.logic->deviceAdded(info);
-        settle();
+        settleModels();
         QCOMPARE(model(6)->rowCount(), rows);
         QCOMPARE(MM::m_nAllDevicesNum, all);
         for (int m = 0; m < 5; ++m) {
@@ -557,7 +544,7 @@ private slots:
         QCOMPARE(model(5)->rowCount(), 0);
         QCOMPARE(MM::m_nOnlineDevicesNum, 0);
         f.logic->searchDevices(1000, true, Tavu_Search_Lan); // added devices reported too
-        settle();
+        settleModels();
         // Added devices (.10 and .20) are not listed; the others of the site are.
         QStringList addresses;
         for (int r = 0; r < model(5)->rowCount(); ++r)
@@ -780,7 +767,7 @@ private slots:
         CMainIni::EnableIOAlarm(true);
         f.keeper->onClearList();
         TavuTest_InjectAlarm(m_dvr, 1, Tavu_Alarm_Input, 1);
-        settle();
+        settleModels();
         QStandardItemModel* m = model(8);
         QCOMPARE(m->rowCount(), 1);
         QCOMPARE(m->item(0, 2)->text(), QString("Exteranl Happen"));
@@ -797,7 +784,7 @@ private slots:
         const int a = f.logic->createViewProject("Lobby", 0, 4);
         const int b = f.logic->createViewProject("Lobby 2", 0, 9);
         QVERIFY(a > 0 && b > 0 && a != b);
-        settle();
+        settleModels();
         const int rows = m->rowCount();
         QVERIFY(rows >= 2);
         QCOMPARE(m->item(rows - 1)->text(), QString("Lobby 2"));
@@ -809,7 +796,7 @@ private slots:
         // Reloading the list twice keeps one row per project.
         f.logic->updateViewProjectList();
         f.logic->updateViewProjectList();
-        settle();
+        settleModels();
         QCOMPARE(m->rowCount(), rows);
     }
 
@@ -826,7 +813,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((calls << TavuTest_TakeCalls(),
                                   calls.filter("Tavu_Client_GetOemDeviceStatusInfo").size() >= 2),
                                  5000);
-        settle();
+        settleModels();
         calls << TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QCOMPARE(calls.filter(QRegularExpression(QString("GetChannelName\\(%1\\b").arg(m_dvr))).size(), 1);
@@ -837,7 +824,7 @@ private slots:
         f.keeper->StopJudgeDeviceStatusThread(); // the poll sleeps: the stop wakes it
         QVERIFY(!f.keeper->isJudgeDeviceStatusRunning());
         QVERIFY(timer.elapsed() < 900);
-        settle();
+        settleModels();
         QCOMPARE(f.keeper->pendingBufferCount(), 0);
         QCOMPARE(f.keeper->findDeviceItem(0, m_dvr)->child(0)->text(), QString("Entrance"));
     }

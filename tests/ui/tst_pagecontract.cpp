@@ -2,10 +2,11 @@
 // simulated recorder, through the frame's own buttons. A new page adds one row.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -40,7 +41,7 @@
 #include <cstddef>
 #include <functional>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -304,7 +305,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -326,7 +327,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 
     void cleanupTestCase()
@@ -336,8 +337,7 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::reset();
         CAppFolder::setPath(QString());
     }
 

@@ -2,7 +2,7 @@
 // button wiring of the page base.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 class TestPageKit : public QObject
 {

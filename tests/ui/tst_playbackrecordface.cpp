@@ -1,6 +1,7 @@
 #include "testregistry.h"
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "playback/cplaybackrecordface.h"
 #include "playback/cplaybcakrecordfacebtn.h"
 
@@ -9,7 +10,7 @@
 
 #include <cstring>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -37,7 +38,7 @@ class TestPlaybackRecordFace : public QObject
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
     QTemporaryDir m_files;
 
     QString cacheDir() const { return m_files.path() + "/cache"; }
@@ -71,14 +72,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        QVERIFY(m_site.setUp());
-        CPlaybackRecordFace::s_fnPictureCacheDir = [this] { return cacheDir(); };
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
+        CSeams::get().pictureCacheFolder = [this] { return cacheDir(); };
     }
 
     void cleanupTestCase()
     {
-        CPlaybackRecordFace::s_fnPictureCacheDir = nullptr;
-        Site::tearDown();
+        CSeams::restore(&CSeams::pictureCacheFolder);
+        m_site.stop();
     }
 
     void init() { clearToast(); }

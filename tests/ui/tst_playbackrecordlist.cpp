@@ -1,7 +1,9 @@
 #include "testregistry.h"
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "playback/cdownloadbytimedialog.h"
+#include "playback/cdownloadbytimefinisheddialog.h"
 #include "widgets/cloadingtableview.h"
 #include "playback/cplaybacklistbutton.h"
 #include "playback/cplaybackrecordlist.h"
@@ -18,7 +20,7 @@
 #include <cstring>
 #include <memory>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -47,7 +49,7 @@ class TestPlaybackRecordList : public QObject
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
     QList<QUrl> m_opened;
     int m_nAnswer = 0;
     QTemporaryDir m_downloads;
@@ -84,12 +86,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_site.setUp());
-        QVERIFY(m_site.waitOnline());
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
         QVERIFY(m_downloads.isValid());
         QVERIFY(CGlobalLogic::Instance()->setDownloadPath(m_downloads.path()) > 0);
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask&) { return m_nAnswer; };
-        CPlaybackRecordList::s_fnOpenUrl = [this](const QUrl& url) {
+        CSeams::get().ask = [this](const CQuestion&) { return m_nAnswer; };
+        CSeams::get().openUrl = [this](const QUrl& url) {
             m_opened << url;
             return true;
         };
@@ -97,10 +98,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        CPlaybackRecordList::s_fnOpenUrl = nullptr;
-        CPlaybackRecordList::s_fnAskDownloadSpan = nullptr;
-        CPlaybackRecordList::s_fnAskFinishedAction = nullptr;
-        Site::tearDown();
+        CSeams::restore(&CSeams::openUrl);
+        CSeams::restore(&CSeams::runDialog);
+        m_site.stop();
     }
 
     void init()
@@ -364,10 +364,18 @@ private slots:
     {
         auto panel = panelWith(deviceRecords(2));
         const QDateTime begin = QDateTime::fromSecsSinceEpoch(kDay);
-        CPlaybackRecordList::s_fnAskDownloadSpan = [&](const tagTavu_RecordInfo&, QDateTime* b, QDateTime* e) {
-            *b = begin;
-            *e = begin.addSecs(850); // half the record
-            return true;
+        // The span dialog takes half the record; the dialog of a finished row is answered with the
+        // button the test names.
+        QToolButton* (CDownloadByTimeFinishedDialog::*finishedChoice)() const = nullptr;
+        CSeams::get().runDialog = [&](QDialog* dialog) {
+            if (auto* finished = qobject_cast<CDownloadByTimeFinishedDialog*>(dialog)) {
+                (finished->*finishedChoice)()->click();
+                return finished->result();
+            }
+            auto* span = qobject_cast<CDownloadByTimeDialog*>(dialog);
+            span->beginEdit()->setDateTime(begin);
+            span->endEdit()->setDateTime(begin.addSecs(850)); // half the record
+            return int(QDialog::Accepted);
         };
         TavuTest_FixNextResult("Tavu_Client_DownloadByTime", 41);
         panel->onTimeDownloadBtnClicked(0);
@@ -392,7 +400,7 @@ private slots:
         QCOMPARE(panel->model()->item(0, 0)->data(CPlaybackRecordList::RoleTimeState).toInt(), 2);
 
         // Pressing the finished row offers the folder.
-        CPlaybackRecordList::s_fnAskFinishedAction = [] { return 1; };
+        finishedChoice = &CDownloadByTimeFinishedDialog::openButton;
         panel->onTimeDownloadBtnClicked(0);
         QCOMPARE(m_opened, QList<QUrl>({QUrl::fromLocalFile(m_downloads.path())}));
 
@@ -405,14 +413,13 @@ private slots:
 
         // A refusal returns the row to idle with the "Download" tool tip.
         TavuTest_FixNextResult("Tavu_Client_DownloadByTime", 43);
-        CPlaybackRecordList::s_fnAskFinishedAction = [] { return 2; };
+        finishedChoice = &CDownloadByTimeFinishedDialog::continueButton;
         panel->onTimeDownloadBtnClicked(1);
         QVERIFY(panel->isBusy());
         panel->onDownloadByTimeState(m_site.dvr, 1, "/idea0/rec1.h264", -1);
         QVERIFY(!panel->isBusy());
         QCOMPARE(panel->timeButton(1)->toolTip(), QString("Download"));
-        CPlaybackRecordList::s_fnAskDownloadSpan = nullptr;
-        CPlaybackRecordList::s_fnAskFinishedAction = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 
     void timeDialog()
@@ -436,13 +443,14 @@ private slots:
     {
         auto panel = panelWith(deviceRecords(1));
         QSignalSpy progress(CGlobalLogic::Instance(), &CGlobalLogic::downloadByTimePosChanged);
-        CPlaybackRecordList::s_fnAskDownloadSpan = [](const tagTavu_RecordInfo&, QDateTime* b, QDateTime* e) {
-            *b = QDateTime::fromSecsSinceEpoch(kDay + 60);
-            *e = QDateTime::fromSecsSinceEpoch(kDay + 120);
-            return true;
+        CSeams::get().runDialog = [](QDialog* dialog) {
+            auto* span = qobject_cast<CDownloadByTimeDialog*>(dialog);
+            span->beginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kDay + 60));
+            span->endEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kDay + 120));
+            return int(QDialog::Accepted);
         };
         panel->onTimeDownloadBtnClicked(0);
-        CPlaybackRecordList::s_fnAskDownloadSpan = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         QVERIFY(panel->isBusy());
         QTRY_COMPARE_WITH_TIMEOUT(panel->model()->item(0, 0)->data(CPlaybackRecordList::RoleTimeState).toInt(), 2,
                                   10000);

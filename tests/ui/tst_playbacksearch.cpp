@@ -3,7 +3,7 @@
 // search emits for online, offline and single-camera devices.
 #include "testregistry.h"
 
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
 #include "models/cdevicetreewidget.h"
 #include "playback/cplaybacksearchdevice.h"
@@ -15,7 +15,7 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -51,7 +51,7 @@ class TestPlaybackSearch : public QObject
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
 
     static void tick(long device, int channel, bool on = true)
     {
@@ -102,8 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_site.setUp());
-        QVERIFY(m_site.waitOnline());
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
     }
 
     void cleanupTestCase()
@@ -113,7 +112,7 @@ private slots:
             TavuTest_WaitIdle(1000);
             QTest::qWait(20);
         }
-        Site::tearDown();
+        m_site.stop();
     }
 
     void init()

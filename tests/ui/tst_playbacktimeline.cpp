@@ -1,5 +1,5 @@
 #include "testregistry.h"
-#include "tst_devicetreefixture.h"
+#include "clientsite.h"
 
 #include "playback/cplaybackrecordtime.h"
 #include "playback/ctimeaxle.h"
@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-using namespace DeviceTreeTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -68,16 +68,15 @@ class TestPlaybackTimeLine : public QObject
     Q_OBJECT
 
 private:
-    Site m_site;
+    ClientSite m_site;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_site.setUp());
-        QVERIFY(m_site.waitOnline());
+        QVERIFY(m_site.start() && m_site.addSiteDevices());
     }
 
-    void cleanupTestCase() { Site::tearDown(); }
+    void cleanupTestCase() { m_site.stop(); }
 
     void init() { clearToast(); }
 

@@ -3,6 +3,7 @@
 // and the open-file path limit.
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "playback/cplaybacktoolbtnpanel.h"
 #include "playback/cplaybackwidget.h"
 #include "core/cstylemanager.h"
@@ -51,11 +52,11 @@ class TestPlaybackToolBar : public QObject
     Q_OBJECT
 
 private:
-    CPlaybackWidget::OpenFileChooser m_chooser;
+    decltype(CSeams::chooseFile) m_chooser;
 
 private slots:
-    void initTestCase() { m_chooser = CPlaybackWidget::s_fnGetOpenFileName; }
-    void cleanup() { CPlaybackWidget::s_fnGetOpenFileName = m_chooser; }
+    void initTestCase() { m_chooser = CSeams::get().chooseFile; }
+    void cleanup() { CSeams::get().chooseFile = m_chooser; }
     void cleanupTestCase() { FancyMessageBox::UnInstance(); }
 
     void afterConstruction()
@@ -240,7 +241,8 @@ private slots:
         CPlaybackToolBtnPanel bar(nullptr);
         QString caption;
         QString filter;
-        CPlaybackWidget::s_fnGetOpenFileName = [&](QWidget*, const QString& c, const QString&, const QString& f) {
+        CSeams::get().chooseFile = [&](QWidget*, const QString& c, const QString&, const QString& f, bool save) {
+            [&] { QVERIFY(!save); }();
             caption = c;
             filter = f;
             return path;

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cappfolder.h"
 #include "VideoWnd/ccommandbutton.h"
@@ -24,16 +25,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace KestoTest;
+
 // The PTZ panel, its direction pad and cruise dialog, and the translation of their codes into the
 // device library's PTZ commands.
 class TestPtzPanel : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
     static QList<QVariantList> takeSpy(QSignalSpy& spy)
     {
         QList<QVariantList> out(spy.begin(), spy.end());
@@ -71,23 +73,15 @@ class TestPtzPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_site.start(false));
+        m_logic = m_site.logic;
     }
 
     void cleanupTestCase()
     {
         TavuTest_RecordCalls(false);
         TavuTest_WaitIdle(5000);
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init() { FancyMessageBox::Instance()->setText(QString()); }

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cappfolder.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+using namespace KestoTest;
 
 namespace {
 // Stands in for a live-view page. Only a real live view takes a window count (the live-view
@@ -58,8 +61,8 @@ class TestSavedPreview : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString file() const { return m_dir.path() + "/preview.xml"; }
+    ClientSite m_site;
+    QString file() const { return m_site.dir.path() + "/preview.xml"; }
 
     static void resetPages()
     {
@@ -75,23 +78,16 @@ class TestSavedPreview : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
+        QVERIFY(m_site.start(false));
         CMainIni::initData();
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
     void cleanupTestCase()
     {
         resetPages();
-        CFuncWidgetManager::Uninstance();
+        m_site.stop();
         CFuncWidgetManager::setPageFactory(2, nullptr);
         CFuncWidgetManager::setPageFactory(3, nullptr);
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
     }
 
     void cleanup() { resetPages(); }
@@ -110,7 +106,7 @@ private slots:
         data->InsertRealPlayingDevice(5000, 1, 300, 0, false, false); // playback
         data->InsertRealPlayingDevice(5000, 2, 64, 0, false, false);  // page 1 is not open
         data->InsertRealPlayingDevice(5002, 7, 128, 1, false, false);
-        QVERIFY(save_resume_preview(m_dir.path()));
+        QVERIFY(save_resume_preview(m_site.dir.path()));
 
         QFile raw(file());
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -132,7 +128,7 @@ private slots:
 
     void noPageOpen()
     {
-        QVERIFY(save_resume_preview(m_dir.path()));
+        QVERIFY(save_resume_preview(m_site.dir.path()));
         QList<CPreviewFile::Page> pages{CPreviewFile::Page()};
         QVERIFY(CPreviewFile::read(file(), &pages));
         QVERIFY(pages.isEmpty());
@@ -169,7 +165,7 @@ private slots:
 
     void writeFailsIntoMissingFolder()
     {
-        QVERIFY(!CPreviewFile::write(m_dir.path() + "/no/such/folder/preview.xml", {}));
+        QVERIFY(!CPreviewFile::write(m_site.dir.path() + "/no/such/folder/preview.xml", {}));
     }
 
     void malformed_data()
@@ -189,7 +185,7 @@ private slots:
         writeFile(file(), text);
         QList<CPreviewFile::Page> pages;
         QVERIFY(!CPreviewFile::read(file(), &pages));
-        parse_resume_preview(m_dir.path(), nullptr);
+        parse_resume_preview(m_site.dir.path(), nullptr);
         QVERIFY(takeQueue(5000).isEmpty());
     }
 
@@ -198,7 +194,7 @@ private slots:
         QFile::remove(file());
         QList<CPreviewFile::Page> pages;
         QVERIFY(!CPreviewFile::read(file(), &pages));
-        parse_resume_preview(m_dir.path(), nullptr);
+        parse_resume_preview(m_site.dir.path(), nullptr);
         QVERIFY(takeQueue(5000).isEmpty());
     }
 
@@ -242,10 +238,10 @@ private slots:
         data->SetRealWidgetPlayWndCount(1, 9);
         data->InsertRealPlayingDevice(6000, 1, 2, 1, false, false);
         data->InsertRealPlayingDevice(6000, 3, 70, 0, false, false);
-        QVERIFY(save_resume_preview(m_dir.path()));
+        QVERIFY(save_resume_preview(m_site.dir.path()));
         resetPages();
 
-        parse_resume_preview(m_dir.path(), nullptr);
+        parse_resume_preview(m_site.dir.path(), nullptr);
         QVERIFY(pages[0] && pages[1]);
         QCOMPARE(takeQueue(6000), (QList<QList<int>>{{1, 2, 1}, {3, 70, 0}}));
         delete pages[0];

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "core/csystemstate.h"
@@ -26,7 +27,7 @@ private slots:
     void initTestCase()
     {
         CAppFolder::setPath(m_dir.path());
-        CAppVersionInfo::s_fnCheckAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
+        CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
         CAppVersionInfo::setCheckCounter(0);
     }
 
@@ -34,7 +35,7 @@ private slots:
     {
         CAppVersionInfo::Uninstance();
         CAppVersionInfo::setCheckCounter(5990);
-        CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
         CAppFolder::setPath(QString());
     }
 
@@ -131,7 +132,7 @@ private slots:
 
     void stripShowsAndColoursTheFigures()
     {
-        CSystemState::s_fnMeasure = [](float& cpu, unsigned long& mb, int) {
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int) {
             cpu = s_cpu;
             mb = s_mb;
             return s_ok;

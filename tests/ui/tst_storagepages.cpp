@@ -1,7 +1,8 @@
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/cdiskconfig.h"
@@ -39,27 +40,19 @@
 #include <cstddef>
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 class TestStoragePages : public QObject
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigWidget* m_frame = nullptr;
     long m_dvr = 0; // 192.168.1.10, 8 channels
     int m_nAnswer = 0;
     QStringList m_questions;
-
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(TavuTest_WaitIdle(5000));
-            QCoreApplication::processEvents();
-        }
-    }
 
     // Stores a record on the simulated recorder, as if the device held it.
     void store(int nChannel, int nType, QByteArray data)
@@ -72,11 +65,7 @@ private:
     template <typename Page>
     Page* open(int nFunction)
     {
-        m_frame->onReturnMainPanel();
-        m_frame->onFunctionSelected(nFunction);
-        auto* page = qobject_cast<Page*>(m_frame->page(nFunction));
-        settle();
-        return page;
+        return ClientSite::openConfigPage<Page>(m_frame, nFunction);
     }
 
     template <typename T>
@@ -104,35 +93,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
-        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
+        QVERIFY(m_site.start());
+        m_logic = m_site.logic;
+        m_dvr = m_site.addRecorder("DVR");
         QVERIFY(m_dvr > 0);
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
-        settle();
-
-        CFuncWidgetManager::Uninstance();
-        CDeviceConfigWidget::registerFunctionPage();
-        m_frame = qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+        m_frame = ClientSite::openConfigFrame();
         QVERIFY(m_frame);
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };
@@ -141,14 +111,7 @@ private slots:
     void cleanupTestCase()
     {
         settle();
-        CFuncWidgetManager::Uninstance();
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CDiskConfig::s_fnRunPartitionDialog = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init()
@@ -615,7 +578,8 @@ private slots:
 
         page->onClickedTableViewDisk(page->model()->index(1, 0)); // "1-1"
         QString opened;
-        CDiskConfig::s_fnRunPartitionDialog = [&opened](CDiskPartitionWidget* dialog) {
+        CSeams::get().runDialog = [&opened](QDialog* shown) {
+            auto* dialog = qobject_cast<CDiskPartitionWidget*>(shown);
             dialog->show(); // the show loads the sizes into the edits
             opened = QString("%1/%2/%3").arg(dialog->m_nRecordPart).arg(dialog->m_nPicturePart).arg(dialog->m_nDiskSize);
             dialog->findChild<QLineEdit*>("lineEditPicturePartition")->setText("3000");
@@ -639,14 +603,15 @@ private slots:
 
         // A cancelled dialog sends nothing.
         page->onClickedTableViewDisk(page->model()->index(1, 0));
-        CDiskConfig::s_fnRunPartitionDialog = [](CDiskPartitionWidget* dialog) {
+        CSeams::get().runDialog = [](QDialog* shown) {
+            auto* dialog = qobject_cast<CDiskPartitionWidget*>(shown);
             dialog->show();
             dialog->onBtnCancel();
             return dialog->result();
         };
         page->onClickedBtnPartitionDisk();
         QCOMPARE(sent.records.size(), 1);
-        CDiskConfig::s_fnRunPartitionDialog = nullptr;
+        CSeams::restore(&CSeams::runDialog);
     }
 
     void partitionDialogEdits_data()
@@ -890,25 +855,6 @@ private slots:
         QCOMPARE(sent.records.size(), 1);
         settle();
         QCOMPARE(toast(), QString(" Save Config Success"));
-    }
-
-    // With KESTO_SCREENSHOT_DIR set: the configuration page on the simulated recorder with the disk
-    // page shown, saved as config-disk.png.
-    void diskPageScreenshot()
-    {
-        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            QSKIP("KESTO_SCREENSHOT_DIR is not set");
-        // As a click on the recorder's row in the tree: frame and panel bind the whole device.
-        emit m_frame->bindDeviceChannel(m_dvr, -1);
-        settle();
-        auto* page = open<CDiskConfig>(ConfigFunction_DiskManager);
-        QVERIFY(page && page->isConfigLoaded());
-        page->onClickedTableViewDisk(page->model()->index(1, 0));
-        child<QTableView>(page, "tableViewDisk")->selectRow(1);
-        QTest::qWait(300);
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(m_frame->grab().save(folder + "/config-disk.png"));
     }
 };
 

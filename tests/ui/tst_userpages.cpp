@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -30,6 +32,8 @@
 
 #include <cstring>
 #include <functional>
+
+using namespace KestoTest;
 
 namespace {
 
@@ -66,36 +70,19 @@ bool libraryUser(const QString& name, Tavu_UserInfo* out)
     return false;
 }
 
-QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-void clearToast()
-{
-    FancyMessageBox::Instance()->setText(QString());
-}
-
-// A simulated library in a folder of its own, logged in as its administrator.
+// The simulated site in a folder of its own, with the settings read from it, logged in as its
+// administrator.
 struct Library {
-    QTemporaryDir dir;
+    ClientSite site;
     bool start()
     {
-        if (!dir.isValid())
+        if (!site.dir.isValid())
             return false;
-        CAppFolder::setPath(dir.path());
+        CAppFolder::setPath(site.dir.path());
         CMainIni::initData();
-        TavuTest_SetDataDir(dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        return CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr) == 1;
+        return site.start(false);
     }
-    void stop()
-    {
-        CGlobalLogic::Uninstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CAppFolder::setPath(QString());
-    }
+    void stop() { site.stop(); }
 };
 
 } // namespace
@@ -497,9 +484,9 @@ private slots:
         QVERIFY(list.addButton()->isHidden());
 
         // Removing asks first; "No" keeps the account.
-        QList<CMessageBox::Ask> asked;
+        QList<CQuestion> asked;
         int answer = 1;
-        CMessageBox::s_fnAnswer = [&](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [&](const CQuestion& ask) {
             asked << ask;
             return answer;
         };

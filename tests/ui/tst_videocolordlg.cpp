@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -21,17 +22,18 @@
 
 #include <cstring>
 
+using namespace KestoTest;
+
 // The video colour dialog against the simulated device: configuration record 356 read, shown,
 // edited and written back byte for byte.
 class TestVideoColorDlg : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     long m_dvr = 0;
 
-    static QString toast() { return FancyMessageBox::Instance()->text(); }
     static CSliderWithLabel* slider(CVideoColorDlg& dlg, const char* name)
     {
         return dlg.findChild<CSliderWithLabel*>(name);
@@ -85,17 +87,8 @@ class TestVideoColorDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
+        QVERIFY(m_site.start());
+        m_logic = m_site.logic;
         m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
         QVERIFY(m_dvr > 0);
         QElapsedTimer timer;
@@ -112,10 +105,7 @@ private slots:
         TavuTest_RecordCalls(false);
         TavuTest_WaitIdle(5000);
         QCoreApplication::processEvents();
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
     }
 
     void init() { FancyMessageBox::Instance()->setText(QString()); }

@@ -1,5 +1,7 @@
 #include "testregistry.h"
+#include "clientsite.h"
 
+#include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -20,11 +22,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace KestoTest;
+
 class TestWizardDlg : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    ClientSite m_site;
 
     static QStandardItemModel* searchModel() { return CModelManager::Instance()->getModel(ModelType_SearchedDevices); }
 
@@ -67,24 +71,16 @@ class TestWizardDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
+        QVERIFY(m_site.start());
         CMainIni::initData();
         CMainIni::setWizardShownTime(1);
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
-        CModelManager::Instance();
     }
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         TavuTest_RecordCalls(false);
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        CAppFolder::setPath(QString());
+        m_site.stop();
         CMainIni::initData();
     }
 
@@ -97,7 +93,7 @@ private slots:
         addFound("192.168.1.10");
         addFound("192.168.1.10");
         addFound("192.168.1.11");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        CSeams::get().ask = [](const CQuestion&) { return 0; };
         CWizardDlg wizard;
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
@@ -117,7 +113,7 @@ private slots:
     void declinedWarningStillOpensDeviceManager()
     {
         addFound("192.168.1.10");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
         CWizardDlg wizard;
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         wizard.onNext();
@@ -136,7 +132,7 @@ private slots:
         QVERIFY(!wizard.countdown()->isCounting());
 
         addFound("192.168.1.10");
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 0; };
+        CSeams::get().ask = [](const CQuestion&) { return 0; };
         QTimer::singleShot(100, [&wizard] { wizard.countdown()->reject(); });
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
         wizard.onNext();

@@ -1,4 +1,5 @@
 #include "deviceconfig/frame/cdiskconfig.h"
+#include "core/cseams.h"
 #include "ui_cdiskconfig.h"
 
 #include "deviceconfig/frame/cconfigpageregistry.h"
@@ -52,8 +53,6 @@ int toInt(qint64 nValue)
 }
 
 } // namespace
-
-std::function<int(CDiskPartitionWidget*)> CDiskConfig::s_fnRunPartitionDialog;
 
 CDiskConfig::CDiskConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CDiskConfig)
 {
@@ -324,7 +323,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     dialog->m_nRecordPart = toInt(recordPart);
     dialog->m_nPicturePart = toInt(picturePart);
     dialog->m_nDiskSize = toInt(recordPart + picturePart);
-    const int result = s_fnRunPartitionDialog ? s_fnRunPartitionDialog(dialog.get()) : dialog->exec();
+    const int result = CSeams::get().runDialog(dialog.get());
     if (result != QDialog::Accepted)
         return;
     if (!confirm(tr("Are You Sure to Execute?")))

@@ -37,9 +37,6 @@ public:
     int selectedPartition() const { return m_nPartition; }
     int selectedDiskIndex() const { return m_nDiskIndex; }
 
-    // Tests set this: the partition dialog is then handed to it instead of being run modally, and
-    // its return value is taken as the dialog's result.
-    static std::function<int(CDiskPartitionWidget*)> s_fnRunPartitionDialog;
 
     // Size text of a size in MB: "1023MB", "1.00GB".
     static QString sizeText(qint64 nMB);

@@ -3,7 +3,7 @@
 // recorder (every network tab), the network video recorder (4G) and a camera (ONVIF, no mobile data).
 #pragma once
 
-#include "../tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -57,70 +57,39 @@ struct Sent {
     }
 };
 
-class Site
+class Site : public KestoTest::ClientSite
 {
 public:
-    QTemporaryDir dir;
-    CGlobalLogic* logic = nullptr;
     CDeviceConfigWidget* frame = nullptr;
-    long dvr = 0;    // 192.168.1.10, a DVR
     long nvr = 0;    // 192.168.1.12, a network video recorder with 4G
     long camera = 0; // 192.168.1.20, an IP camera
+    // dvr (ClientSite): 192.168.1.10, a DVR
 
-    // Runs the library on a fresh folder, logs in, adds the devices and builds the frame.
+    // Brings the client up, adds the three devices and builds the frame.
     bool start()
     {
-        if (!dir.isValid())
+        if (!ClientSite::start())
             return false;
-        CAppFolder::setPath(dir.path());
-        TavuTest_SetDataDir(dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
-        CModelManager::Instance();
-        logic = CGlobalLogic::Instance();
-        if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
-            return false;
-        CGlobalData::_User = "admin";
-        logic->updateDeviceList();
-        dvr = add("192.168.1.10", "", "DVR", 8, 0);
-        nvr = add("192.168.1.12", "Lobby#2024", "NVR", 8, 1);
-        camera = add("192.168.1.20", "admin", "Camera", 1, 2);
+        dvr = addDevice(QStringLiteral("192.168.1.10"), QStringLiteral("DVR"), 8, 0);
+        nvr = addDevice(QStringLiteral("192.168.1.12"), QStringLiteral("NVR"), 8, 1, 0, QStringLiteral("Lobby#2024"));
+        camera = addDevice(QStringLiteral("192.168.1.20"), QStringLiteral("Camera"), 1, 2, 0, QStringLiteral("admin"));
         if (dvr <= 0 || nvr <= 0 || camera <= 0)
             return false;
-        settle();
-        CFuncWidgetManager::Uninstance();
-        CDeviceConfigWidget::registerFunctionPage();
-        frame = qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+        frame = openConfigFrame();
         if (!frame)
             return false;
         frame->resize(1400, 900);
         frame->show();
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
         return QTest::qWaitForWindowExposed(frame);
     }
 
     void stop()
     {
-        settle();
-        CFuncWidgetManager::Uninstance();
         CAppVersionInfo::Uninstance(); // its thread must not outlive the test
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
-        CAppFolder::setPath(QString());
+        ClientSite::stop();
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            TavuTest_WaitIdle(5000);
-            QCoreApplication::processEvents();
-        }
-    }
+    void settle() { KestoTest::settle(); }
 
     // Stores a record on a device, as if the device held it.
     bool store(long device, int nType, QByteArray data)
@@ -180,20 +149,6 @@ public:
         return tab<Page>(device, nOrder);
     }
 
-private:
-    long add(const char* ip, const char* password, const char* name, int channels, int type)
-    {
-        const long id = logic->addDevice(0, 0, QLatin1String(ip), 34567, "", "admin", QLatin1String(password),
-                                         QLatin1String(name), 0, channels, type, 0);
-        if (id <= 0)
-            return 0;
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (logic->getDeviceInfo(id, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
-        return id;
-    }
 };
 
 template <typename T>

@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace NetTest;
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace NetTest;
 
 namespace {

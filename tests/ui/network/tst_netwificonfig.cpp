@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace NetTest;
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace NetTest;
 
 namespace {

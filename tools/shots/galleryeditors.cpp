@@ -1,4 +1,4 @@
-#include "testregistry.h"
+#include "shotrun.h"
 
 #include "widgets/calarmperiodweekdaywidget.h"
 #include "core/cappfolder.h"
@@ -20,12 +20,11 @@
 
 // Renders the schedule editors, the channel check group, the check combo, the slider, the caps-lock
 // edit and the IP address edit offscreen into PNGs named after their classes.
-class TestGalleryW2 : public QObject
+class GalleryEditors : public QObject
 {
     Q_OBJECT
 
     QString m_strDir;
-    QString m_strOldSheet;
 
     void save(QWidget* widget, const QString& name)
     {
@@ -43,20 +42,11 @@ class TestGalleryW2 : public QObject
     }
 
 private slots:
+    // The program applied the skin's style sheet at start.
     void initTestCase()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
-        CStyleManager::loadStyles();
-        m_strOldSheet = qApp->styleSheet();
-        qApp->setStyleSheet(CStyleManager::styleSheet());
-        m_strDir = QStringLiteral(KESTO_GALLERY_DIR);
+        m_strDir = ShotRun::galleryFolder();
         QVERIFY(QDir().mkpath(m_strDir));
-    }
-
-    void cleanupTestCase()
-    {
-        qApp->setStyleSheet(m_strOldSheet);
-        CAppFolder::setPath(QString());
     }
 
     void weekEditor()
@@ -141,5 +131,10 @@ private slots:
     }
 };
 
-KESTO_TEST(TestGalleryW2)
-#include "tst_gallery_w2.moc"
+int runGalleryEditors()
+{
+    GalleryEditors gallery;
+    return QTest::qExec(&gallery, QStringList{QStringLiteral("kestoshot")});
+}
+
+#include "galleryeditors.moc"

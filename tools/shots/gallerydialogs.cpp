@@ -1,4 +1,4 @@
-#include "testregistry.h"
+#include "shotrun.h"
 
 #include "core/cappfolder.h"
 #include "widgets/cdesktopinfotipwidget.h"
@@ -37,12 +37,11 @@ protected:
 } // namespace
 
 // Renders each widget of the message, dialog and tip set offscreen into a PNG of its class name.
-class TestGalleryW1 : public QObject
+class GalleryDialogs : public QObject
 {
     Q_OBJECT
 
     QString m_strDir;
-    QString m_strOldSheet;
 
     void save(QWidget* widget, const QString& name)
     {
@@ -52,20 +51,11 @@ class TestGalleryW1 : public QObject
     }
 
 private slots:
+    // The program applied the skin's style sheet at start.
     void initTestCase()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
-        CStyleManager::loadStyles();
-        m_strOldSheet = qApp->styleSheet();
-        qApp->setStyleSheet(CStyleManager::styleSheet());
-        m_strDir = QStringLiteral(KESTO_GALLERY_DIR);
+        m_strDir = ShotRun::galleryFolder();
         QVERIFY(QDir().mkpath(m_strDir));
-    }
-
-    void cleanupTestCase()
-    {
-        qApp->setStyleSheet(m_strOldSheet);
-        CAppFolder::setPath(QString());
     }
 
     void messageBox()
@@ -154,5 +144,10 @@ private slots:
     }
 };
 
-KESTO_TEST(TestGalleryW1)
-#include "tst_gallery_w1.moc"
+int runGalleryDialogs()
+{
+    GalleryDialogs gallery;
+    return QTest::qExec(&gallery, QStringList{QStringLiteral("kestoshot")});
+}
+
+#include "gallerydialogs.moc"

@@ -1,14 +1,14 @@
 // A small configuration page for the page base and frame tests: it follows the page contract
 // (accepts an answer only for its own type, device and channel), counts the answers it took and
-// keeps the bytes of the last valid record it saw.
+// keeps the bytes of the last valid record it saw. The toast helpers and settle() come with the
+// simulated site.
 #pragma once
 
-#include "core/cappfolder.h"
-#include "core/cgloballogic.h"
+#include "clientsite.h"
+
 #include "deviceconfig/frame/cconfigpagebase.h"
-#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "core/cappfolder.h"
 #include "shell/cfuncwidgetmanager.h"
-#include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
 
@@ -20,7 +20,7 @@
 #include <QVector>
 #include <cstring>
 
-namespace ConfigTest {
+namespace KestoTest {
 
 class TestPage : public CConfigPageBase
 {
@@ -54,20 +54,10 @@ public:
     }
 };
 
-inline QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-inline void clearToast()
-{
-    FancyMessageBox::Instance()->setText(QString());
-}
-
+// Binds the configuration pages to a device and channel, as the frame does.
 inline void bind(long lDeviceID, int nChannel)
 {
-    CConfigPageBase::_commonInfo.lDeviceID = lDeviceID;
-    CConfigPageBase::_commonInfo.nChannel = nChannel;
+    ClientSite::bindConfig(lDeviceID, nChannel);
 }
 
 // A record of recognisable bytes: every byte a page does not edit must come back as it is.
@@ -136,4 +126,4 @@ inline void restoreFrame()
     CAppFolder::setPath(QString());
 }
 
-} // namespace ConfigTest
+} // namespace KestoTest

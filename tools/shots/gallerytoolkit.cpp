@@ -1,4 +1,4 @@
-#include "testregistry.h"
+#include "shotrun.h"
 
 #include "core/cappfolder.h"
 #include "widgets/cdrawerbox.h"
@@ -40,7 +40,7 @@
 #include <memory>
 
 // Renders each widget of this part of the toolkit into <ClassName>.png in the gallery folder.
-class TestGalleryW3 : public QObject
+class GalleryToolkit : public QObject
 {
     Q_OBJECT
 
@@ -76,15 +76,13 @@ class TestGalleryW3 : public QObject
 private slots:
     void initTestCase()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
         CStyleManager::loadStyles();
-        QVERIFY(QDir().mkpath(QStringLiteral(KESTO_GALLERY_DIR)));
-        m_out = QDir(QStringLiteral(KESTO_GALLERY_DIR));
+        QVERIFY(QDir().mkpath(ShotRun::galleryFolder()));
+        m_out = QDir(ShotRun::galleryFolder());
     }
 
     void cleanupTestCase()
     {
-        CAppFolder::setPath(QString());
         CStyleManager::loadStyles();
     }
 
@@ -338,5 +336,10 @@ private slots:
     }
 };
 
-KESTO_TEST(TestGalleryW3)
-#include "tst_gallery_w3.moc"
+int runGalleryToolkit()
+{
+    GalleryToolkit gallery;
+    return QTest::qExec(&gallery, QStringList{QStringLiteral("kestoshot")});
+}
+
+#include "gallerytoolkit.moc"

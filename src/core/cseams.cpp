@@ -1,0 +1,80 @@
+#include "core/cseams.h"
+
+#include "core/processstat.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void(CSeams&)>>& installers()
+{
+    static std::vector<std::function<void(CSeams&)>> list;
+    return list;
+}
+
+void installCore(CSeams& s)
+{
+    s.now = [] { return QDateTime::currentDateTime(); };
+    s.startDetached = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.playSound = nullptr;
+    s.measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+    s.checkAppUpdate = [](tagTavu_AppUpdateInfo* pInfo) { return Tavu_Client_CheckAppUpdate(pInfo); };
+    s.deviceInfo = [](long lDeviceID, Tavu_DeviceInfo* pInfo) {
+        return pInfo ? Tavu_Client_GetDeviceInfo(lDeviceID, pInfo) : -1;
+    };
+    s.groupInfo = [](long lGroupID, Tavu_DeviceGroupInfo* pInfo) {
+        return pInfo ? Tavu_Client_GetGroupInfo(lGroupID, pInfo) : -1;
+    };
+    s.currentUser = [](Tavu_UserInfo* pInfo) { return Tavu_Client_GetLoginedUser(pInfo); };
+    s.pictureCacheFolder = nullptr;
+    // Without the UI library nothing can be shown: every question is closed, every choice cancelled.
+    s.runDialog = [](QDialog*) { return 0; };
+    s.ask = [](const CQuestion& q) { return q.nEscapeButton; };
+    s.chooseFile = [](QWidget*, const QString&, const QString&, const QString&, bool) { return QString(); };
+    s.chooseFolder = [](QWidget*, const QString&, const QString&) { return QString(); };
+    s.runMenu = [](QMenu*, const QPoint&) { return static_cast<QAction*>(nullptr); };
+    s.runDrag = [](QDrag*) {};
+    s.availableGeometry = [](const QWidget*) { return QRect(); };
+}
+
+} // namespace
+
+CSeams& CSeams::get()
+{
+    static CSeams* seams = [] {
+        auto* s = new CSeams;
+        installCore(*s);
+        return s;
+    }();
+    return *seams;
+}
+
+void CSeams::reset()
+{
+    CSeams& s = get();
+    installCore(s);
+    for (const auto& install : installers())
+        install(s);
+}
+
+CSeams CSeams::defaults()
+{
+    CSeams s;
+    installCore(s);
+    for (const auto& install : installers())
+        install(s);
+    s.channelAvailable = get().channelAvailable;
+    return s;
+}
+
+void CSeams::addDefaults(const std::function<void(CSeams&)>& install)
+{
+    installers().push_back(install);
+    install(get());
+}

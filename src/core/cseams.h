@@ -1,0 +1,100 @@
+#pragma once
+
+#include "TavuClient.h"
+
+#include <QDateTime>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QAction;
+class QDialog;
+class QDrag;
+class QMenu;
+class QWidget;
+
+// A question put to the operator in a message box: the buttons in order; the answer is the index of
+// the chosen button, or the escape button's index when the box is closed.
+struct CQuestion
+{
+    QWidget* pParent = nullptr;
+    int nKind = 0; // the box's icon kind
+    QString strTitle;
+    QString strText;
+    QStringList buttons;
+    int nDefaultButton = 0;
+    int nEscapeButton = -1;
+    bool bOwnBox = false;  // the client's own framed box rather than the platform's
+    bool bCentred = false; // the own box centred on its parent
+};
+
+// Every outside effect of the program that tests replace, in one object: the modal loops, the
+// operator's choices, the desktop, new processes, the clock, the screen, the alarm sound and the
+// library's look-ups that tests answer themselves. The program calls the members; a test assigns
+// its own and calls reset() when it is done. The core library installs the defaults that need no
+// widgets; the UI library installs the rest when it is loaded (the core does not link widgets).
+// GUI thread only, except the look-ups, which the program does not replace while it runs.
+class CSeams
+{
+public:
+    // The one object of the process.
+    static CSeams& get();
+    // Every member back to its default.
+    static void reset();
+    // One member back to its default: CSeams::restore(&CSeams::ask).
+    template <typename Member>
+    static void restore(Member CSeams::*member)
+    {
+        get().*member = defaults().*member;
+    }
+    // A separate object holding the defaults.
+    static CSeams defaults();
+    // Adds a step that installs defaults; it runs now and on every reset(). The UI library adds its
+    // widget defaults this way.
+    static void addDefaults(const std::function<void(CSeams&)>& install);
+
+    // The clock of time stamps (local time).
+    std::function<QDateTime()> now;
+    // Starts a program detached with an argument list.
+    std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+    // Opens an address or a folder with the desktop.
+    std::function<bool(const QUrl& url)> openUrl;
+    // Plays the alarm sound of a kind from a file; unset: the bridge keeps one player per kind.
+    std::function<void(int nKind, const QString& strPath)> playSound;
+    // Measures a process's CPU share and memory (MB); false when it cannot.
+    std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
+
+    // Library look-ups.
+    std::function<int(tagTavu_AppUpdateInfo* pInfo)> checkAppUpdate;
+    std::function<int(long lDeviceID, Tavu_DeviceInfo* pInfo)> deviceInfo;
+    std::function<int(long lGroupID, Tavu_DeviceGroupInfo* pInfo)> groupInfo;
+    std::function<int(Tavu_UserInfo* pInfo)> currentUser;
+    // The library's picture cache folder; unset: the bridge's capture folder.
+    std::function<QString()> pictureCacheFolder;
+    // Whether a device channel can be shown; set by the device models while they exist (unset: every
+    // channel can). Production wiring, not a default: reset() leaves it alone.
+    std::function<bool(long lDeviceID, int nChannel)> channelAvailable;
+
+    // Widgets (defaults from the UI library).
+    // Runs a dialog modally; its result code.
+    std::function<int(QDialog* dialog)> runDialog;
+    // Asks a question in a message box; the chosen button's index.
+    std::function<int(const CQuestion& question)> ask;
+    // Chooses a file: caption, proposed path or folder, name filter, and whether it is to be saved
+    // (true) or opened. Empty when the operator cancels.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                          bool save)>
+        chooseFile;
+    // Chooses a folder; empty when the operator cancels.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& dir)> chooseFolder;
+    // Runs a context menu at a screen position; the chosen action or none.
+    std::function<QAction*(QMenu* menu, const QPoint& pos)> runMenu;
+    // Runs a drag that a widget started.
+    std::function<void(QDrag* drag)> runDrag;
+    // The available area of the screen that holds a widget.
+    std::function<QRect(const QWidget* widget)> availableGeometry;
+};

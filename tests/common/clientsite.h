@@ -1,0 +1,234 @@
+// The simulated site seen through the client, for widget and OpenGL tests: the runtime folder and
+// the library's data folder in a temporary folder, the simulator quiet (no timer alarms, instant
+// searches), the skin of the runtime folder, no sound, the models and the bridge brought up and the
+// simulator's administrator logged in. Devices of the built-in site are added through the bridge
+// and waited for until they are online.
+#pragma once
+
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cseams.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "models/cmodelmanager.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
+
+#include "TavuTestControl.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace KestoTest {
+
+// Lets the library's threads finish what they were asked and the GUI thread take their answers.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCoreApplication::processEvents();
+    }
+}
+
+// The toast's current text, emptied by clearToast().
+inline QString toast()
+{
+    return FancyMessageBox::Instance()->text();
+}
+
+inline void clearToast()
+{
+    FancyMessageBox::Instance()->setText(QString());
+}
+
+// The argument texts of the library calls of one name among recorded calls (TavuTest_TakeCalls).
+inline QStringList callsOf(const QStringList& calls, const QString& name)
+{
+    QStringList out;
+    const QString prefix = name + QLatin1Char('(');
+    for (const QString& call : calls)
+        if (call.startsWith(prefix))
+            out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
+    return out;
+}
+
+class ClientSite
+{
+public:
+    QTemporaryDir dir;
+    CGlobalLogic* logic = nullptr;
+    // The devices of the built-in site, once added (0 before).
+    long dvr = 0;      // 192.168.1.10, 8 channels, vendor 0
+    long ipc = 0;      // 192.168.1.21, single camera, vendor 0
+    long foreign = 0;  // 192.168.1.11, hybrid recorder of vendor 5
+    long cloudIpc = 0; // single camera added by cloud id (login type 4)
+    long relayIpc = 0; // single camera added by serial through the relay (login type 2)
+    long offline = 0;  // 192.168.1.99: no such device answers
+
+    ~ClientSite()
+    {
+        if (logic)
+            stop();
+    }
+
+    // Brings the client up on the temporary folder and logs the administrator in. Without models
+    // only the bridge is made (for tests of pages that need no device tree); a site file of the
+    // test's own replaces the built-in site.
+    bool start(bool withModels = true, const QString& siteFile = QString())
+    {
+        if (!dir.isValid())
+            return false;
+        CAppFolder::setPath(dir.path());
+        TavuTest_SetDataDir(dir.path() + QStringLiteral("/data"));
+        TavuTest_SetSiteFile(siteFile);
+        TavuTest_SetInstantSearch(true);
+        TavuTest_SetAlarmInterval(0);
+        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + QStringLiteral("/skin/default");
+        CSeams::get().playSound = [](int, const QString&) {};
+        if (withModels)
+            CModelManager::Instance();
+        logic = CGlobalLogic::Instance();
+        if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
+            return false;
+        CGlobalData::_User = QStringLiteral("admin");
+        if (withModels)
+            logic->updateDeviceList();
+        return true;
+    }
+
+    // Adds a device through the bridge and waits until it is online; 0 when that fails.
+    long addDevice(const QString& ip, const QString& name, int channels = 8, int devType = 0, int vendor = 0,
+                   const QString& password = QString(), int mode = 0)
+    {
+        const long id =
+            logic->addDevice(0, 0, ip, 34567, QString(), "admin", password, name, vendor, channels, devType, mode);
+        return id > 0 && waitOnline(id) ? id : 0;
+    }
+
+    // The 8-channel recorder of the built-in site, online.
+    long addRecorder(const char* name = "Front DVR")
+    {
+        dvr = addDevice("192.168.1.10", name, 8, 0);
+        return dvr;
+    }
+
+    // Every kind of device of the built-in site, with one that never answers; true when the ones
+    // that answer are online and the recorder's channel rows exist.
+    bool addSiteDevices()
+    {
+        dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
+        ipc = logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "parking camera", 0, 1, 2, 0);
+        foreign = logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "Other Vendor HVR", 5, 8, 3, 0);
+        cloudIpc = logic->addDevice(0, 4, "", 0, "5d2f8e61c0a720f2", "admin", "", "Cloud Camera", 0, 1, 2, 0);
+        relayIpc = logic->addDevice(0, 2, "", 0, "7c3e90a1d2b4108c", "admin", "admin", "Relay Camera", 0, 1, 2, 0);
+        offline = logic->addDevice(0, 0, "192.168.1.99", 34567, "", "admin", "", "Lost Device", 0, 4, 0, 0);
+        if (dvr <= 0 || ipc <= 0 || foreign <= 0 || cloudIpc <= 0 || relayIpc <= 0 || offline <= 0)
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            TavuTest_WaitIdle(1000);
+            QCoreApplication::processEvents();
+            if (online(dvr) && online(ipc) && online(foreign) && online(cloudIpc) && online(relayIpc)
+                && device(dvr)->rowCount() == 8)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    // Waits up to 5 s until the library reports the device online.
+    bool waitOnline(long id)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Tavu_DeviceInfo info;
+        while (timer.elapsed() < 5000) {
+            if (logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0) {
+                TavuTest_WaitIdle(5000);
+                QCoreApplication::processEvents();
+                return true;
+            }
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    // The device configuration frame (function 13) made anew by the page registry.
+    static CDeviceConfigWidget* openConfigFrame()
+    {
+        CFuncWidgetManager::Uninstance();
+        CDeviceConfigWidget::registerFunctionPage();
+        return qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+    }
+
+    // Shows the configuration page of a function in the frame; it reads its record for the bound
+    // channel before this returns.
+    template <typename Page = QWidget>
+    static Page* openConfigPage(CDeviceConfigWidget* frame, int nFunction)
+    {
+        frame->onReturnMainPanel();
+        frame->onFunctionSelected(nFunction);
+        auto* page = qobject_cast<Page*>(frame->page(nFunction));
+        settle();
+        return page;
+    }
+
+    // Binds the configuration pages to a device and channel, as the frame does.
+    static void bindConfig(long lDeviceID, int nChannel)
+    {
+        CConfigPageBase::_commonInfo.lDeviceID = lDeviceID;
+        CConfigPageBase::_commonInfo.nChannel = nChannel;
+    }
+
+    // Rows of the device tree models.
+    static QStandardItem* device(long id)
+    {
+        return CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, id);
+    }
+    static QStandardItem* checkDevice(long id)
+    {
+        return CModelManager::Instance()->findDeviceItem(ModelType_CheckDeviceTree, id);
+    }
+    static QStandardItem* channel(long id, int n)
+    {
+        return CModelManager::Instance()->findChannelItem(ModelType_DeviceTree, id, n, 2);
+    }
+    static QStandardItem* group(long id)
+    {
+        return CModelManager::Instance()->findGroupItem(ModelType_DeviceTree, id);
+    }
+    static bool online(long id)
+    {
+        QStandardItem* item = device(id);
+        return item && item->data(CModelManager::Role_Online).toInt() > 0;
+    }
+
+    // Ends the pages, the models and the bridge (which ends the library) and puts every
+    // replaceable point back.
+    void stop()
+    {
+        // Answers still on their way are taken first, so that no request is left open.
+        for (int i = 0; i < 3; ++i) {
+            TavuTest_WaitIdle(5000);
+            QCoreApplication::processEvents();
+        }
+        CFuncWidgetManager::Uninstance();
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        TavuTest_SetAlarmInterval(-1);
+        TavuTest_SetInstantSearch(false);
+        TavuTest_SetSiteFile(QString());
+        CSeams::reset();
+        logic = nullptr;
+    }
+};
+
+} // namespace KestoTest

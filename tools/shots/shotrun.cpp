@@ -1,0 +1,133 @@
+#include "shotrun.h"
+
+#include "core/cgloballogic.h"
+#include "core/globaldata.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "models/cmodelmanager.h"
+#include "shell/cfuncwidgetmanager.h"
+
+#include "TavuTestControl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+QString s_outFolder;
+} // namespace
+
+ShotRun::ShotRun(const QString& outFolder)
+{
+    s_outFolder = outFolder;
+    QDir().mkpath(outFolder);
+}
+
+QString ShotRun::outFolder()
+{
+    return s_outFolder;
+}
+
+QString ShotRun::galleryFolder()
+{
+    return s_outFolder + QStringLiteral("/gallery");
+}
+
+bool ShotRun::startSite()
+{
+    TavuTest_SetAlarmInterval(0);
+    CModelManager::Instance();
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    if (logic->userLogin("admin", "admin", 0, nullptr) != 1) {
+        std::fprintf(stderr, "login failed\n");
+        return false;
+    }
+    CGlobalData::_User = QStringLiteral("admin");
+    logic->updateDeviceList();
+    m_lRecorder = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front Office DVR", 0, 8, 0, 0);
+    const bool online = m_lRecorder > 0 && waitFor(
+                                               [this] {
+                                                   return CModelManager::Instance()->findChannelItem(
+                                                       ModelType_CheckDeviceTree, m_lRecorder, 7, 2);
+                                               },
+                                               10000);
+    if (!online)
+        std::fprintf(stderr, "the simulated recorder did not come online\n");
+    TavuTest_WaitIdle(5000);
+    return online;
+}
+
+void ShotRun::stopSite()
+{
+    TavuTest_WaitIdle(5000);
+    CFuncWidgetManager::Uninstance();
+    CModelManager::Uninstance();
+    CGlobalLogic::Uninstance();
+}
+
+void ShotRun::pause(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+bool ShotRun::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool ShotRun::save(QWidget* widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = s_outFolder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QPixmap shot = widget->grab();
+    if (shot.isNull() || !shot.save(path))
+        return false;
+    std::printf("screenshot: %s\n", qPrintable(path));
+    return true;
+}
+
+bool ShotRun::saveScreen(const QRect& area, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QRect r = area.isNull() ? screen->geometry() : area.intersected(screen->geometry());
+    const QString path = s_outFolder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QPixmap shot = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    if (shot.isNull() || !shot.save(path))
+        return false;
+    std::printf("screenshot: %s\n", qPrintable(path));
+    return true;
+}
+
+CDeviceConfigWidget* ShotRun::configFrame()
+{
+    auto* frame = qobject_cast<CDeviceConfigWidget*>(
+        CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
+    if (!frame)
+        return nullptr;
+    if (frame->currentDeviceID() != m_lRecorder) {
+        // As a click on the recorder's row in the tree: frame and panel bind the whole device.
+        emit frame->bindDeviceChannel(m_lRecorder, -1);
+        TavuTest_WaitIdle(5000);
+    }
+    frame->resize(1400, 860);
+    frame->show();
+    frame->onReturnMainPanel();
+    pause(500);
+    return frame;
+}
