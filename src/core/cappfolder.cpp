@@ -1,24 +1,31 @@
 #include "core/cappfolder.h"
 
+#include "core/cseams.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 
 namespace {
 QMutex s_mutex;
-QString s_override;
 } // namespace
 
 QString CAppFolder::path()
 {
     QMutexLocker lock(&s_mutex);
-    if (!s_override.isEmpty())
-        return s_override;
+    if (const auto& folder = CSeams::get().runtimeFolder) {
+        const QString path = folder();
+        if (!path.isEmpty())
+            return path;
+    }
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
 void CAppFolder::setPath(const QString& strPath)
 {
     QMutexLocker lock(&s_mutex);
-    s_override = strPath;
+    if (strPath.isEmpty())
+        CSeams::get().runtimeFolder = nullptr;
+    else
+        CSeams::get().runtimeFolder = [strPath] { return strPath; };
 }

@@ -17,6 +17,7 @@ std::vector<std::function<void(CSeams&)>>& installers()
 
 void installCore(CSeams& s)
 {
+    s.runtimeFolder = nullptr;
     s.now = [] { return QDateTime::currentDateTime(); };
     s.startDetached = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);

@@ -57,6 +57,9 @@ public:
     // widget defaults this way.
     static void addDefaults(const std::function<void(CSeams&)>& install);
 
+    // The runtime folder (settings, skins, sounds, translations, per-user data), as CAppFolder::path()
+    // gives it; unset: the executable's folder. CAppFolder::setPath() sets it.
+    std::function<QString()> runtimeFolder;
     // The clock of time stamps (local time).
     std::function<QDateTime()> now;
     // Starts a program detached with an argument list.

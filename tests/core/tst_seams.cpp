@@ -1,7 +1,9 @@
 #include "testregistry.h"
 
+#include "core/cappfolder.h"
 #include "core/cseams.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 // The seam object without the UI library: what a test replaces comes back with restore() and
@@ -32,7 +34,10 @@ private slots:
         CSeams::get().now = [] { return QDateTime(); };
         CSeams::get().ask = [](const CQuestion&) { return 7; };
         CSeams::get().channelAvailable = [](long, int nChannel) { return nChannel == 3; };
+        CAppFolder::setPath(QStringLiteral("/tmp/elsewhere"));
+        QCOMPARE(CAppFolder::path(), QStringLiteral("/tmp/elsewhere"));
         CSeams::reset();
+        QCOMPARE(CAppFolder::path(), QCoreApplication::applicationDirPath());
         QVERIFY(CSeams::get().now().isValid());
         CQuestion question;
         question.nEscapeButton = 2;

@@ -105,6 +105,8 @@ private slots:
         CSeams::get().availableGeometry = [](const QWidget*) { return QRect(1, 2, 3, 4); };
         CSeams::reset();
         QCOMPARE(CAppStartup::availableGeometry(nullptr), QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(CAppFolder::path(), QCoreApplication::applicationDirPath());
+        CAppFolder::setPath(m_dir.path());
         catchStarts();
     }
 
