@@ -140,7 +140,7 @@ void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     Q_UNUSED(pConfig)
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    m_bLoaded = nResult == 1 && lDeviceID > 0;
+    m_bLoaded = nResult == Tavu_Result_Success && lDeviceID > 0;
     m_lLoadedDevice = lDeviceID;
     m_nLoadedChannel = nChannel;
     setEnabled(true);

@@ -93,9 +93,9 @@ public:
     // validation keeps the operator's edits on screen.
     bool okConfig();
 
-    // Containers' Apply and OK call this: it sends the save when the page is enabled and its record
+    // A page's onSaveConfig ends in this: it sends the save when the page is enabled and its record
     // was read for the bound device and channel, and tells the operator otherwise. Returns whether
-    // the save was sent, so that OK leaves the page only then.
+    // the save was sent (applyConfig reports the same).
     bool trySaveConfig();
     // Whether the page holds a record successfully read for the device and channel bound now.
     bool isConfigLoaded() const;
