@@ -2720,6 +2720,726 @@
     </message>
 </context>
 <context>
+    <name>CNet3GConfig</name>
+    <message>
+        <source>CNet3GConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---------------------------------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TD-SCDMA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCDMA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDMA1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetDHCPConfig</name>
+    <message>
+        <source>CNetDHCPConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetMobileConfig</name>
+    <message>
+        <source>CNetMobileConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetMultiCast</name>
+    <message>
+        <source>CNetMultiCast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetNTPConfig</name>
+    <message>
+        <source>CNetNTPConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Select Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update interval out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP server address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+01:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+02:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+03:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+03:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+04:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+04:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+05:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+05:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+05:45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+06:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+06:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+07:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+08:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+09:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+09:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+10:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+11:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+12:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT+13:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-01:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-02:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-03:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-03:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-04:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-05:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-06:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-07:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-08:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-09:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-10:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-11:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT-12:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetPPOEConfig</name>
+    <message>
+        <source>CNetPPOEConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetPellamCloudConfig</name>
+    <message>
+        <source>CNetPellamCloudConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTU out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetRTSPConfig</name>
+    <message>
+        <source>CNetRTSPConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvif Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetTCPIPConfig</name>
+    <message>
+        <source>CNetTCPIPConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ADAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPV6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvif Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OnvifProtect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable High Speed Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Transmission Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submask address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetSubMarkFailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetGatewayFailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wired Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QualityPre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FluencyPre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransMission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the device; it may have moved to its new address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetUPNPConfig</name>
+    <message>
+        <source>CNetUPNPConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Http Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tcp Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPNP Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure UPNP is running on rounter,before using this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetWifiConfig</name>
+    <message>
+        <source>CNetWifiConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryp Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubMask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default GateWay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AuthMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submask address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway address error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetGatewayFailed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoSignal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VeryLow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VeryGood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkConfig</name>
+    <message>
+        <source>3G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPNP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlayBackViewWidget</name>
     <message>
         <source>Snapshot</source>

@@ -944,6 +944,181 @@ struct tagTavu_NetWifiDeviceAll {
 };
 static_assert(sizeof(tagTavu_NetWifiDeviceAll) == 4484, "tagTavu_NetWifiDeviceAll");
 
+// ---- Network settings records ---------------------------------------------------------------
+// IPv4 fields hold the four octets of the dotted address in reading order (network byte order).
+// Flag bytes are read on bit 0.
+
+// Common network settings of a device (configuration commands 2 and 12, one record on the device).
+struct tagTavu_NetCommonConfig {
+    unsigned char bSupportDHCP;         // the device offers DHCP
+    unsigned char bSupportADAP;         // the device offers ADAP
+    unsigned char byReserved2;
+    unsigned char bSupportOnvif;        // the device has an ONVIF port
+    unsigned char byReserved4;
+    unsigned char bSupportOnvifProtect; // the device offers ONVIF protection
+    unsigned char byReserved6[66];
+    unsigned int dwIP;
+    unsigned int dwSubMask;
+    unsigned int dwGateway;
+    int nHttpPort;
+    int nTcpPort;
+    unsigned char byReserved92[20];
+    int nTransPolicy;                   // 0 adaptive, 1 quality, 2 fluency, 3 transmission (cameras)
+    unsigned char bHighSpeedDownload;
+    char szMac[35];
+    unsigned char bDHCPEnable;
+    unsigned char byReserved153[164];
+    unsigned char bADAPEnable;
+    unsigned char byReserved318[2];
+    unsigned int dwPrimaryDNS;
+    unsigned int dwSecondaryDNS;
+    unsigned char byReserved328[224];
+    int nOnvifPort;
+    unsigned char byReserved556[2052];
+    unsigned char bRtspEnable;
+    unsigned char byReserved2609[71];
+    int nRtspPort;
+    unsigned char byReserved2684[336];
+    unsigned char bOnvifProtect;
+    unsigned char byReserved3021[3];
+};
+static_assert(sizeof(tagTavu_NetCommonConfig) == 3024, "tagTavu_NetCommonConfig");
+static_assert(offsetof(tagTavu_NetCommonConfig, bSupportOnvif) == 3, "bSupportOnvif");
+static_assert(offsetof(tagTavu_NetCommonConfig, bSupportOnvifProtect) == 5, "bSupportOnvifProtect");
+static_assert(offsetof(tagTavu_NetCommonConfig, dwIP) == 72, "dwIP");
+static_assert(offsetof(tagTavu_NetCommonConfig, dwSubMask) == 76, "dwSubMask");
+static_assert(offsetof(tagTavu_NetCommonConfig, dwGateway) == 80, "dwGateway");
+static_assert(offsetof(tagTavu_NetCommonConfig, nHttpPort) == 84, "nHttpPort");
+static_assert(offsetof(tagTavu_NetCommonConfig, nTcpPort) == 88, "nTcpPort");
+static_assert(offsetof(tagTavu_NetCommonConfig, nTransPolicy) == 112, "nTransPolicy");
+static_assert(offsetof(tagTavu_NetCommonConfig, bHighSpeedDownload) == 116, "bHighSpeedDownload");
+static_assert(offsetof(tagTavu_NetCommonConfig, szMac) == 117, "szMac");
+static_assert(offsetof(tagTavu_NetCommonConfig, bDHCPEnable) == 152, "bDHCPEnable");
+static_assert(offsetof(tagTavu_NetCommonConfig, bADAPEnable) == 317, "bADAPEnable");
+static_assert(offsetof(tagTavu_NetCommonConfig, dwPrimaryDNS) == 320, "dwPrimaryDNS");
+static_assert(offsetof(tagTavu_NetCommonConfig, dwSecondaryDNS) == 324, "dwSecondaryDNS");
+static_assert(offsetof(tagTavu_NetCommonConfig, nOnvifPort) == 552, "nOnvifPort");
+static_assert(offsetof(tagTavu_NetCommonConfig, bRtspEnable) == 2608, "bRtspEnable");
+static_assert(offsetof(tagTavu_NetCommonConfig, nRtspPort) == 2680, "nRtspPort");
+static_assert(offsetof(tagTavu_NetCommonConfig, bOnvifProtect) == 3020, "bOnvifProtect");
+
+// Cloud service connection (configuration command 4).
+struct tagTavu_NetCloudConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    int nMTU;
+    unsigned char byReserved8[76];
+};
+static_assert(sizeof(tagTavu_NetCloudConfig) == 84, "tagTavu_NetCloudConfig");
+static_assert(offsetof(tagTavu_NetCloudConfig, nMTU) == 4, "nMTU");
+
+// PPPoE dial-up (configuration command 11).
+struct tagTavu_NetPPPoEConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[75];
+    char szUserName[64];
+    char szPassword[64];
+    int nReserved204;
+    unsigned int dwIP; // address obtained over PPPoE
+};
+static_assert(sizeof(tagTavu_NetPPPoEConfig) == 212, "tagTavu_NetPPPoEConfig");
+static_assert(offsetof(tagTavu_NetPPPoEConfig, szUserName) == 76, "szUserName");
+static_assert(offsetof(tagTavu_NetPPPoEConfig, szPassword) == 140, "szPassword");
+static_assert(offsetof(tagTavu_NetPPPoEConfig, dwIP) == 208, "dwIP");
+
+// Time server (configuration command 16).
+struct tagTavu_NetNTPConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    char szServer[68];
+    int nPort;
+    unsigned char byReserved76[132];
+    int nUpdatePeriod; // minutes
+    int nTimeZone;     // index of the time-zone list
+};
+static_assert(sizeof(tagTavu_NetNTPConfig) == 216, "tagTavu_NetNTPConfig");
+static_assert(offsetof(tagTavu_NetNTPConfig, szServer) == 4, "szServer");
+static_assert(offsetof(tagTavu_NetNTPConfig, nPort) == 72, "nPort");
+static_assert(offsetof(tagTavu_NetNTPConfig, nUpdatePeriod) == 208, "nUpdatePeriod");
+static_assert(offsetof(tagTavu_NetNTPConfig, nTimeZone) == 212, "nTimeZone");
+
+// Mobile data dial-up (configuration command 18).
+struct tagTavu_Net3GConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    int nNetType; // 0 none, 1 TD-SCDMA, 2 WCDMA, 3 CDMA1X, 4 GPRS, 5 EVDO, 6 4G
+    char szAPN[64];
+    char szDialNum[64];
+    char szUserName[64];
+    char szPassword[64];
+    unsigned int dwIP; // address the device obtained
+    unsigned char byReserved268[204];
+};
+static_assert(sizeof(tagTavu_Net3GConfig) == 472, "tagTavu_Net3GConfig");
+static_assert(offsetof(tagTavu_Net3GConfig, nNetType) == 4, "nNetType");
+static_assert(offsetof(tagTavu_Net3GConfig, szAPN) == 8, "szAPN");
+static_assert(offsetof(tagTavu_Net3GConfig, szDialNum) == 72, "szDialNum");
+static_assert(offsetof(tagTavu_Net3GConfig, szUserName) == 136, "szUserName");
+static_assert(offsetof(tagTavu_Net3GConfig, szPassword) == 200, "szPassword");
+static_assert(offsetof(tagTavu_Net3GConfig, dwIP) == 264, "dwIP");
+
+// Mobile monitoring service (configuration command 19).
+struct tagTavu_NetMobileConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[71];
+    int nPort;
+    unsigned char byReserved76[132];
+};
+static_assert(sizeof(tagTavu_NetMobileConfig) == 208, "tagTavu_NetMobileConfig");
+static_assert(offsetof(tagTavu_NetMobileConfig, nPort) == 72, "nPort");
+
+// UPnP port mapping (configuration command 20).
+struct tagTavu_NetUPNPConfig {
+    unsigned char bEnable;
+    unsigned char bState; // the mapping is active
+    unsigned char byReserved2[2];
+    int nHttpPort;
+    int nTcpPort;
+    int nMobilePort;
+};
+static_assert(sizeof(tagTavu_NetUPNPConfig) == 16, "tagTavu_NetUPNPConfig");
+static_assert(offsetof(tagTavu_NetUPNPConfig, bState) == 1, "bState");
+static_assert(offsetof(tagTavu_NetUPNPConfig, nHttpPort) == 4, "nHttpPort");
+static_assert(offsetof(tagTavu_NetUPNPConfig, nMobilePort) == 12, "nMobilePort");
+
+// Wireless network settings (configuration command 21).
+struct tagTavu_NetWifiConfig {
+    unsigned char bSupportDHCP;
+    unsigned char byReserved1[66];
+    unsigned char bDHCPEnable;
+    unsigned char byReserved68[100];
+    unsigned char bEnable;
+    char szSSID[36];
+    unsigned char byReserved205[3];
+    int nAux;
+    char szAux[32];
+    char szEncrypType[32]; // "WEP" offers a choice of key type
+    char szAuthMode[32];
+    int nKeyType;          // 0 hex, 1 ASCII
+    char szPassword[128];
+    unsigned int dwIP;
+    unsigned int dwSubmask;
+    unsigned int dwGateway;
+};
+static_assert(sizeof(tagTavu_NetWifiConfig) == 452, "tagTavu_NetWifiConfig");
+static_assert(offsetof(tagTavu_NetWifiConfig, bDHCPEnable) == 67, "bDHCPEnable");
+static_assert(offsetof(tagTavu_NetWifiConfig, bEnable) == 168, "bEnable");
+static_assert(offsetof(tagTavu_NetWifiConfig, szSSID) == 169, "szSSID");
+static_assert(offsetof(tagTavu_NetWifiConfig, nAux) == 208, "nAux");
+static_assert(offsetof(tagTavu_NetWifiConfig, szAux) == 212, "szAux");
+static_assert(offsetof(tagTavu_NetWifiConfig, szEncrypType) == 244, "szEncrypType");
+static_assert(offsetof(tagTavu_NetWifiConfig, szAuthMode) == 276, "szAuthMode");
+static_assert(offsetof(tagTavu_NetWifiConfig, nKeyType) == 308, "nKeyType");
+static_assert(offsetof(tagTavu_NetWifiConfig, szPassword) == 312, "szPassword");
+static_assert(offsetof(tagTavu_NetWifiConfig, dwIP) == 440, "dwIP");
+static_assert(offsetof(tagTavu_NetWifiConfig, dwSubmask) == 444, "dwSubmask");
+static_assert(offsetof(tagTavu_NetWifiConfig, dwGateway) == 448, "dwGateway");
+
 // A named JSON request (configuration command 361). The caller owns both text buffers.
 struct tagTavu_JsonConfigRequest {
     char* pInJson;  // set: the JSON text to send, zero-terminated

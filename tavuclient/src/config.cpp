@@ -3,6 +3,7 @@
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
 #include "framesource.h"
+#include "netdefaults.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -107,6 +108,7 @@ bool sizeAccepted(int nCommand, int nSize)
 
 QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
+    nCommand = netStorageCommand(nCommand);
     Core& core = Core::instance();
     {
         std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
@@ -123,6 +125,7 @@ QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int
 
 void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
+    nCommand = netStorageCommand(nCommand);
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
@@ -306,8 +309,8 @@ void fillWifiScan(long lDeviceID, char* pBuffer)
         const char* encryption;
         const char* auth;
     } kNetworks[] = {
-        {"Office-5G", 5, "AES", "WPA2-PSK"},   {"Office", 4, "AES", "WPA2-PSK"},     {"Guest", 3, "NONE", "OPEN"},
-        {"Warehouse", 2, "TKIP", "WPA-PSK"},   {"Lab-Test", 1, "AES", "WPA/WPA2-PSK"},
+        {"Office-5G", 5, "AES", "WPA2-PSK"},   {"Office", 4, "AES", "WPA2-PSK"},     {"Cashdesk", 3, "WEP", "SHARED"},
+        {"Warehouse", 2, "TKIP", "WPA-PSK"},   {"Guest", 1, "NONE", "OPEN"},
     };
     tagTavu_NetWifiDeviceAll all;
     std::memset(&all, 0, sizeof all);

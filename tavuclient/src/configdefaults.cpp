@@ -1,6 +1,7 @@
 #include "configdefaults.h"
 
 #include <QDateTime>
+#include "netdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -55,6 +56,14 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     default:
         break;
     }
+    // Network services beyond the common ones: the cloud connection and mobile monitoring on every
+    // device, a mobile data modem in the recorders, a 4G one in the network video recorder.
+    set(Tavu_Ability_NetMobileMonitor);
+    set(Tavu_Ability_NetCloud);
+    if (device.nDevType != Tavu_DevType_IPC && device.nDevType != Tavu_DevType_Decoder)
+        set(Tavu_Ability_NetMobileData);
+    if (device.nDevType == Tavu_DevType_NVR)
+        set(Tavu_Ability_Net4G);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
@@ -242,21 +251,21 @@ void logStorageDefault(const DeviceState& device, int, QByteArray* record)
 const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), abilityDefault, 1},
     {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), systemInfoDefault, 1},
-    {Tavu_Cfg_NetCommon, 3024, nullptr, 1},
+    {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
     {Tavu_Cfg_NetDAS, 264, nullptr, 1},
-    {Tavu_Cfg_NetCloud, 84, nullptr, 1},
+    {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
     {Tavu_Cfg_NetEmail, 716, nullptr, 1},
     {Tavu_Cfg_NetFtp, 472, nullptr, 1},
     {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
-    {Tavu_Cfg_NetPPPoE, 212, nullptr, 1},
-    {Tavu_Cfg_NetRTSP, 3024, nullptr, 1},
+    {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
+    {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
     {Tavu_Cfg_NetIPFilter, 516, nullptr, 1},
-    {Tavu_Cfg_NetNTP, 216, nullptr, 1},
+    {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
     {Tavu_Cfg_NetARSP, 1720, nullptr, 1},
-    {Tavu_Cfg_NetMobileData, 472, nullptr, 1},
-    {Tavu_Cfg_NetMobileMonitor, 208, nullptr, 1},
-    {Tavu_Cfg_NetUPnP, 16, nullptr, 1},
-    {Tavu_Cfg_NetWifi, 452, nullptr, 1},
+    {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},
+    {Tavu_Cfg_NetMobileMonitor, int(sizeof(tagTavu_NetMobileConfig)), netMobileDefault, 1},
+    {Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), netUPNPDefault, 1},
+    {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
     {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
     {Tavu_Cfg_NetAlarmCenter, 1380, nullptr, 1},
     {Tavu_Cfg_NetPMS, 232, nullptr, 1},

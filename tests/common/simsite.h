@@ -171,12 +171,13 @@ public:
     }
 
     // Adds a device of the built-in site by address and waits until it is online; 0 on failure.
-    long addDevice(const char* ip = "192.168.1.10", int channels = 8, int devType = 0, const char* name = "dvr")
+    long addDevice(const char* ip = "192.168.1.10", int channels = 8, int devType = 0, const char* name = "dvr",
+                   const char* password = "")
     {
         long group = Tavu_Client_AddGroup("site");
         if (group <= 0)
             group = 1;
-        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, name, group, channels, devType, 1);
+        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", password, 0, name, group, channels, devType, 1);
         if (id <= 0)
             return 0;
         for (int i = 0; i < 500; ++i) {

@@ -7,13 +7,19 @@
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/network/cnetaddressrules.h"
+#include "deviceconfig/network/cnetworkconfig.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/cmyipaddredit.h"
+#include "widgets/cmyippartlineedit.h"
 
 #include "TavuTestControl.h"
 
@@ -66,6 +72,46 @@ QLineEdit* edit(QWidget* page, const char* name)
     return page->findChild<QLineEdit*>(QLatin1String(name));
 }
 
+CMyIpAddrEdit* address(QWidget* page, const char* name)
+{
+    return page->findChild<CMyIpAddrEdit*>(QLatin1String(name));
+}
+
+// A record address field holding a dotted address.
+unsigned int field(int a, int b, int c, int d)
+{
+    return CNetAddressRules::toField((quint32(a) << 24) | (quint32(b) << 16) | (quint32(c) << 8) | quint32(d));
+}
+
+Ranges flags(std::initializer_list<size_t> offsets)
+{
+    Ranges out;
+    for (size_t o : offsets)
+        out << qMakePair(int(o), int(o) + 1);
+    return out;
+}
+
+Ranges ints(std::initializer_list<size_t> offsets)
+{
+    Ranges out;
+    for (size_t o : offsets)
+        out << qMakePair(int(o), int(o) + 4);
+    return out;
+}
+
+// Addresses, mask, gateway and ports of the wired settings that pass their checks.
+void validNetCommon(QByteArray& data)
+{
+    auto* r = reinterpret_cast<tagTavu_NetCommonConfig*>(data.data());
+    r->dwIP = field(192, 168, 1, 10);
+    r->dwSubMask = field(255, 255, 255, 0);
+    r->dwGateway = field(192, 168, 1, 1);
+    r->nTcpPort = 34567;
+    r->nHttpPort = 80;
+    r->nRtspPort = 554;
+    r->nOnvifPort = 8899;
+}
+
 // The table. Storage pages first.
 const QVector<PageRow>& pageRows()
 {
@@ -89,6 +135,49 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        // Network tabs, on the recorder itself. Flags are written as 0 or 1 and the wired page's
+        // ports brought into 1..65535; addresses are written back as the same four bytes.
+        {"TCP/IP", ConfigFunction_Network, 1, Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), -1,
+         flags({offsetof(tagTavu_NetCommonConfig, bHighSpeedDownload), offsetof(tagTavu_NetCommonConfig, bDHCPEnable),
+                offsetof(tagTavu_NetCommonConfig, bADAPEnable), offsetof(tagTavu_NetCommonConfig, bOnvifProtect)})
+             + ints({offsetof(tagTavu_NetCommonConfig, nHttpPort), offsetof(tagTavu_NetCommonConfig, nTcpPort),
+                     offsetof(tagTavu_NetCommonConfig, nOnvifPort)}),
+         validNetCommon, [](QWidget* page) { address(page, "lineEditGateway")->setText(QStringLiteral("10.0.0.1")); }},
+        {"RTSP", ConfigFunction_Network, 9, Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), -1,
+         flags({offsetof(tagTavu_NetCommonConfig, bRtspEnable)})
+             + ints({offsetof(tagTavu_NetCommonConfig, nRtspPort)}),
+         validNetCommon, [](QWidget* page) { edit(page, "lineEditPort")->setText(QStringLiteral("34568")); }},
+        {"Wi-Fi", ConfigFunction_Network, 18, Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), -1,
+         flags({offsetof(tagTavu_NetWifiConfig, bEnable), offsetof(tagTavu_NetWifiConfig, bDHCPEnable)})
+             + ints({offsetof(tagTavu_NetWifiConfig, nKeyType)}),
+         [](QByteArray& data) {
+             as<tagTavu_NetWifiConfig>(data)->dwIP = field(192, 168, 2, 10);
+             as<tagTavu_NetWifiConfig>(data)->dwSubmask = field(255, 255, 255, 0);
+             as<tagTavu_NetWifiConfig>(data)->dwGateway = field(192, 168, 2, 1);
+         },
+         [](QWidget* page) { address(page, "lineEditDefaultGateWay")->setText(QStringLiteral("10.0.0.1")); }},
+        {"PPPoE", ConfigFunction_Network, 8, Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), -1,
+         flags({offsetof(tagTavu_NetPPPoEConfig, bEnable)}), nullptr, nullptr},
+        {"mobile monitoring", ConfigFunction_Network, 16, Tavu_Cfg_NetMobileMonitor,
+         int(sizeof(tagTavu_NetMobileConfig)), -1,
+         flags({offsetof(tagTavu_NetMobileConfig, bEnable)}),
+         [](QByteArray& data) { as<tagTavu_NetMobileConfig>(data)->nPort = 34599; },
+         [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("65536")); }},
+        {"mobile data", ConfigFunction_Network, 12, Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), -1,
+         flags({offsetof(tagTavu_Net3GConfig, bEnable)}), nullptr, nullptr},
+        {"NTP", ConfigFunction_Network, 11, Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), -1,
+         flags({offsetof(tagTavu_NetNTPConfig, bEnable)}),
+         [](QByteArray& data) {
+             as<tagTavu_NetNTPConfig>(data)->nPort = 123;
+             as<tagTavu_NetNTPConfig>(data)->nUpdatePeriod = 60;
+         },
+         [](QWidget* page) { address(page, "lineEditHostIP")->field(0)->setText(QStringLiteral("10")); }},
+        {"UPnP", ConfigFunction_Network, 17, Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), -1,
+         flags({offsetof(tagTavu_NetUPNPConfig, bEnable)}), nullptr, nullptr},
+        {"cloud", ConfigFunction_Network, 4, Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), -1,
+         flags({offsetof(tagTavu_NetCloudConfig, bEnable)}),
+         [](QByteArray& data) { as<tagTavu_NetCloudConfig>(data)->nMTU = 1280; },
+         [](QWidget* page) { edit(page, "lineEditMTU")->setText(QStringLiteral("65536")); }},
     };
     return rows;
 }
@@ -192,6 +281,9 @@ private:
     {
         m_frame->onReturnMainPanel();
         m_frame->onBindDeviceChannel(m_dvr, r.nChannel);
+        // The device tree tells the panel too; for the device itself the frame does not.
+        if (r.nChannel < 0)
+            m_frame->panel()->onBindDeviceChannel(m_dvr, r.nChannel);
         settle();
         bind(m_dvr, r.nChannel);
         m_frame->onFunctionSelected(r.nFunction);

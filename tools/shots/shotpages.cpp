@@ -15,6 +15,7 @@
 #include "log/cloginfowidget.h"
 #include "log/clogstorage.h"
 #include "deviceconfig/frame/cdiskconfig.h"
+#include "deviceconfig/network/cnetworkconfig.h"
 #include "models/cmodelmanager.h"
 #include "playback/cplaybackrecordtime.h"
 #include "playback/cplaybacksearchdevice.h"
@@ -250,6 +251,31 @@ bool shootLog(ShotRun& run)
     return ok && dialogShot;
 }
 
+
+// A tab of the network container, selected as the operator does; it reads its record on show.
+std::function<void(QWidget*)> networkTab(int nOrder, std::function<void(QWidget*)> then = nullptr)
+{
+    return [nOrder, then](QWidget* container) {
+        auto* network = qobject_cast<CNetworkConfig*>(container);
+        QWidget* page = network ? network->page(nOrder) : nullptr;
+        if (!page)
+            return;
+        network->tabWidget()->setCurrentWidget(page);
+        ShotRun::pause(800);
+        if (then)
+            then(page);
+    };
+}
+
+// The Wi-Fi tab after a search: the networks the device sees.
+void searchWifi(QWidget* page)
+{
+    for (QToolButton* button : page->findChildren<QToolButton*>()) {
+        if (button->text() == QLatin1String("Search"))
+            button->click();
+    }
+    ShotRun::pause(1000);
+}
 } // namespace
 
 const QList<ShotPage>& shotPages()
@@ -269,6 +295,24 @@ const QList<ShotPage>& shotPages()
          configPage("config-snapschedule", ConfigFunction_SnapSchedule)},
         {"config-disk", "the disk management page, second disk selected",
          configPage("config-disk", ConfigFunction_DiskManager, selectSecondDisk)},
+        {"config-net-tcpip", "the network container's TCP/IP tab",
+         configPage("config-net-tcpip", ConfigFunction_Network, networkTab(1))},
+        {"config-net-cloud", "the network container's cloud tab",
+         configPage("config-net-cloud", ConfigFunction_Network, networkTab(4))},
+        {"config-net-pppoe", "the network container's PPPoE tab",
+         configPage("config-net-pppoe", ConfigFunction_Network, networkTab(8))},
+        {"config-net-rtsp", "the network container's RTSP tab",
+         configPage("config-net-rtsp", ConfigFunction_Network, networkTab(9))},
+        {"config-net-ntp", "the network container's NTP tab",
+         configPage("config-net-ntp", ConfigFunction_Network, networkTab(11))},
+        {"config-net-3g", "the network container's mobile data tab",
+         configPage("config-net-3g", ConfigFunction_Network, networkTab(12))},
+        {"config-net-mobile", "the network container's mobile monitoring tab",
+         configPage("config-net-mobile", ConfigFunction_Network, networkTab(16))},
+        {"config-net-upnp", "the network container's UPnP tab",
+         configPage("config-net-upnp", ConfigFunction_Network, networkTab(17))},
+        {"config-net-wifi", "the network container's Wi-Fi tab after a search",
+         configPage("config-net-wifi", ConfigFunction_Network, networkTab(18, searchWifi))},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

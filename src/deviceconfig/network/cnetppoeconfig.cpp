@@ -1,0 +1,83 @@
+#include "deviceconfig/network/cnetppoeconfig.h"
+#include "ui_cnetppoeconfig.h"
+
+#include "deviceconfig/frame/crecordfields.h"
+#include "deviceconfig/network/cnetaddressrules.h"
+#include "deviceconfig/network/cnetworkconfig.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 8, QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"),
+                                                  Tavu_Ability_NetPPPoE,
+                                                  [](QWidget* parent) { return new CNetPPOEConfig(parent); });
+
+} // namespace
+
+CNetPPOEConfig::CNetPPOEConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CNetPPOEConfig)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPPOEConfig"));
+    ui->setupUi(this);
+    limitUi();
+    ui->lineEditIP->setDisabled(true);
+    m_pRecord = initRecord<tagTavu_NetPPPoEConfig>(Tavu_Cfg_NetPPPoE);
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPPOEConfig::onCheckEnabledChanged);
+}
+
+CNetPPOEConfig::~CNetPPOEConfig()
+{
+    delete ui;
+}
+
+void CNetPPOEConfig::limitUi()
+{
+    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
+    CFixedSize::spacing(ui->gridLayout, 10, 10);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+    CFixedSize::size({ui->label}, 80, 22);
+    CFixedSize::size({ui->lineEditUserName, ui->lineEditPassword, ui->lineEditIP}, 150, 22);
+}
+
+void CNetPPOEConfig::onEnableAllControl(bool bEnable)
+{
+    enableInputs(bEnable);
+}
+
+void CNetPPOEConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    qDebug() << "Update PPOE Config";
+    onEnableAllControl(nResult != 0);
+    const bool on = CRecordFields::flag(m_pRecord->bEnable);
+    ui->checkBoxEnable->setChecked(on);
+    ui->lineEditUserName->setText(CRecordFields::text(m_pRecord->szUserName));
+    ui->lineEditPassword->setText(CRecordFields::text(m_pRecord->szPassword));
+    ui->lineEditIP->setText(CNetAddressRules::fieldText(m_pRecord->dwIP));
+    ui->lineEditUserName->setEnabled(on && nResult != 0);
+    ui->lineEditPassword->setEnabled(on && nResult != 0);
+    ui->lineEditIP->setDisabled(true);
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CNetPPOEConfig::onCheckEnabledChanged(int nState)
+{
+    ui->lineEditUserName->setEnabled(nState != 0);
+    ui->lineEditPassword->setEnabled(nState != 0);
+    ui->lineEditIP->setDisabled(true);
+}
+
+void CNetPPOEConfig::onSaveConfig()
+{
+    if (!isConfigLoaded()) {
+        trySaveConfig(); // tells the operator that nothing was read
+        return;
+    }
+    m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    CRecordFields::setText(m_pRecord->szUserName, ui->lineEditUserName->text());
+    CRecordFields::setText(m_pRecord->szPassword, ui->lineEditPassword->text());
+    // The address is the device's own report, shown read-only: it goes back as it came.
+    trySaveConfig();
+}

@@ -1,0 +1,450 @@
+// The PPPoE, mobile monitoring, mobile data, NTP, UPnP and cloud tabs on the simulated site: what
+// each shows for a record, what its controls enable, and what a save writes.
+#include "netpagefixture.h"
+#include "testregistry.h"
+
+#include "deviceconfig/network/cnet3gconfig.h"
+#include "deviceconfig/network/cnetdhcpconfig.h"
+#include "deviceconfig/network/cnetmobileconfig.h"
+#include "deviceconfig/network/cnetmulticast.h"
+#include "deviceconfig/network/cnetntpconfig.h"
+#include "deviceconfig/network/cnetpellamcloudconfig.h"
+#include "deviceconfig/network/cnetppoeconfig.h"
+#include "deviceconfig/network/cnetupnpconfig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+using namespace KestoTest;
+using namespace NetTest;
+
+namespace {
+
+template <typename Record>
+Record zeroed()
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+// Types text into a line edit as the operator does (the edit's validator applies).
+QString typed(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    return edit->text();
+}
+
+} // namespace
+
+class TestNetServicePages : public QObject
+{
+    Q_OBJECT
+
+private:
+    Site m_site;
+
+    template <typename Page, typename Record>
+    Page* open(int nOrder, int nType, const Record& r, long device = 0)
+    {
+        device = device ? device : m_site.dvr;
+        m_site.store(device, nType, r);
+        auto* page = m_site.tab<Page>(device, nOrder);
+        return page && page->isConfigLoaded() ? page : nullptr;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_site.start()); }
+    void cleanupTestCase() { m_site.stop(); }
+    void init() { clearToast(); }
+
+    void pppoe()
+    {
+        auto r = zeroed<tagTavu_NetPPPoEConfig>();
+        std::memset(r.byReserved1, 0x33, sizeof r.byReserved1);
+        std::memset(r.szUserName, 'u', sizeof r.szUserName); // fills its field, no terminator
+        qstrncpy(r.szPassword, "dial-pass", sizeof r.szPassword);
+        auto* page = open<CNetPPOEConfig>(8, Tavu_Cfg_NetPPPoE, r);
+        QVERIFY(page);
+        auto* user = child<QLineEdit>(page, "lineEditUserName");
+        auto* password = child<QLineEdit>(page, "lineEditPassword");
+        auto* ip = child<CMyIpAddrEdit>(page, "lineEditIP");
+        QCOMPARE(user->text(), QString(64, QLatin1Char('u')));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(ip->text(), QStringLiteral("0.0.0.0"));
+        QVERIFY(!user->isEnabled() && !password->isEnabled() && !ip->isEnabled());
+        child<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
+        QVERIFY(user->isEnabled() && password->isEnabled() && !ip->isEnabled());
+
+        // Unedited, the name goes back as it came; an edited one is cut to its field.
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(std::memcmp(sent.last<tagTavu_NetPPPoEConfig>().szUserName, r.szUserName, 64), 0);
+        QCOMPARE(int(sent.last<tagTavu_NetPPPoEConfig>().bEnable), 1);
+        QCOMPARE(sent.last<tagTavu_NetPPPoEConfig>().dwIP, 0u);
+        m_site.settle();
+        user->setText(QString(70, QLatin1Char('n')));
+        QVERIFY(page->applyConfig());
+        const auto& cut = sent.last<tagTavu_NetPPPoEConfig>();
+        QCOMPARE(QByteArray(cut.szUserName, 64), QByteArray(63, 'n') + '\0');
+        QCOMPARE(QByteArray(cut.szPassword), QByteArray("dial-pass"));
+        QCOMPARE(std::memcmp(cut.byReserved1, r.byReserved1, sizeof r.byReserved1), 0);
+        m_site.settle();
+    }
+
+    void mobileMonitoring()
+    {
+        auto r = zeroed<tagTavu_NetMobileConfig>();
+        r.bEnable = 1;
+        r.nPort = 34599;
+        auto* page = open<CNetMobileConfig>(16, Tavu_Cfg_NetMobileMonitor, r);
+        QVERIFY(page);
+        auto* port = child<QLineEdit>(page, "lineEditHostPort");
+        QCOMPARE(port->text(), QStringLiteral("34599"));
+        QCOMPARE(typed(port, QStringLiteral("-5")), QStringLiteral("5"));
+        QCOMPARE(typed(port, QStringLiteral("123456")), QStringLiteral("12345"));
+        // Five digits above the top stand in the field and are refused on save.
+        QCOMPARE(typed(port, QStringLiteral("65536")), QStringLiteral("65536"));
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("Port out of range"));
+        QCOMPARE(typed(port, QStringLiteral("0")), QStringLiteral("0"));
+        child<QCheckBox>(page, "checkBoxEnableMobile")->setChecked(false);
+        QVERIFY(!port->isEnabled());
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetMobileConfig>().nPort, 0);
+        QCOMPARE(int(sent.last<tagTavu_NetMobileConfig>().bEnable), 0);
+        m_site.settle();
+        port->setText(QStringLiteral("8000"));
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetMobileConfig>().nPort, 8000);
+        m_site.settle();
+    }
+
+    // The type list follows the device's 4G ability; a stored type the list lacks selects nothing
+    // and is kept.
+    void mobileDataTypes_data()
+    {
+        QTest::addColumn<bool>("fourG");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("WCDMA") << false << 2 << 1;
+        QTest::newRow("none") << false << 0 << -1;
+        QTest::newRow("4G without the ability") << false << 6 << -1;
+        QTest::newRow("4G") << true << 6 << 5;
+        QTest::newRow("beyond the list") << true << 7 << -1;
+    }
+
+    void mobileDataTypes()
+    {
+        QFETCH(bool, fourG);
+        QFETCH(int, stored);
+        QFETCH(int, selected);
+        auto r = zeroed<tagTavu_Net3GConfig>();
+        r.bEnable = 1;
+        r.nNetType = stored;
+        qstrncpy(r.szAPN, "", sizeof r.szAPN); // a stored empty access point stays empty
+        qstrncpy(r.szDialNum, "*98#", sizeof r.szDialNum);
+        auto* page = open<CNet3GConfig>(12, Tavu_Cfg_NetMobileData, r, fourG ? m_site.nvr : m_site.dvr);
+        QVERIFY(page);
+        auto* type = child<QComboBox>(page, "comboBoxWirelessType");
+        QCOMPARE(type->count(), fourG ? 6 : 5);
+        QCOMPARE(type->itemText(0), QStringLiteral("TD-SCDMA"));
+        QCOMPARE(type->currentIndex(), selected);
+        QCOMPARE(child<QLineEdit>(page, "lineEditWirelessAP")->text(), QString());
+        QCOMPARE(child<QLineEdit>(page, "lineEditWirelessDialNum")->text(), QStringLiteral("*98#"));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_Net3GConfig>().nNetType, stored);
+        m_site.settle();
+    }
+
+    // Choosing a type fills its access point and dial number; "4G" leaves them.
+    void mobileDataDefaults_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("apn");
+        QTest::addColumn<QString>("dial");
+        QTest::newRow("TD-SCDMA") << 0 << "cmnet" << "*99***1#";
+        QTest::newRow("WCDMA") << 1 << "3gnet" << "*99#";
+        QTest::newRow("CDMA1X") << 2 << "ChinaNet" << "#777";
+        QTest::newRow("GPRS") << 3 << "ChinaNet" << "#777";
+        QTest::newRow("EVDO") << 4 << "ChinaNet" << "#777";
+        QTest::newRow("4G") << 5 << "mine" << "*1#";
+    }
+
+    void mobileDataDefaults()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, apn);
+        QFETCH(QString, dial);
+        auto r = zeroed<tagTavu_Net3GConfig>();
+        r.bEnable = 1;
+        r.nNetType = index == 5 ? 1 : 6;
+        qstrncpy(r.szAPN, "mine", sizeof r.szAPN);
+        qstrncpy(r.szDialNum, "*1#", sizeof r.szDialNum);
+        const unsigned char address[4] = {10, 1, 2, 3};
+        std::memcpy(&r.dwIP, address, 4);
+        auto* page = open<CNet3GConfig>(12, Tavu_Cfg_NetMobileData, r, m_site.nvr);
+        QVERIFY(page);
+        QCOMPARE(child<CMyIpAddrEdit>(page, "lineEditIPAddress")->text(), QStringLiteral("10.1.2.3"));
+        child<QComboBox>(page, "comboBoxWirelessType")->setCurrentIndex(index);
+        QCOMPARE(child<QLineEdit>(page, "lineEditWirelessAP")->text(), apn);
+        QCOMPARE(child<QLineEdit>(page, "lineEditWirelessDialNum")->text(), dial);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        const auto& saved = sent.last<tagTavu_Net3GConfig>();
+        QCOMPARE(saved.nNetType, index + 1);
+        QCOMPARE(QString::fromLatin1(saved.szAPN), apn);
+        QCOMPARE(std::memcmp(&saved.dwIP, address, 4), 0);
+        m_site.settle();
+    }
+
+    void mobileDataEnable()
+    {
+        auto r = zeroed<tagTavu_Net3GConfig>();
+        r.bEnable = 1;
+        r.nNetType = 2;
+        auto* page = open<CNet3GConfig>(12, Tavu_Cfg_NetMobileData, r);
+        QVERIFY(page);
+        QWidget* inputs[] = {child<QComboBox>(page, "comboBoxWirelessType"), child<QLineEdit>(page, "lineEditWirelessAP"),
+                             child<QLineEdit>(page, "lineEditWirelessDialNum"), child<QLineEdit>(page, "lineEditUserName"),
+                             child<QLineEdit>(page, "lineEditPassWord")};
+        for (QWidget* w : inputs)
+            QVERIFY(w->isEnabled());
+        QVERIFY(!child<CMyIpAddrEdit>(page, "lineEditIPAddress")->isEnabled());
+        child<QCheckBox>(page, "checkBoxEnableWireless")->setChecked(false);
+        for (QWidget* w : inputs)
+            QVERIFY(!w->isEnabled());
+        QVERIFY(!child<CMyIpAddrEdit>(page, "lineEditIPAddress")->isEnabled());
+    }
+
+    // The time-zone field carries the server choice.
+    void ntpServerChoice_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("custom") << 13 << true << false;
+        QTest::newRow("automatic") << 14 << false << true;
+    }
+
+    void ntpServerChoice()
+    {
+        QFETCH(int, zone);
+        QFETCH(bool, custom);
+        QFETCH(bool, automatic);
+        auto r = zeroed<tagTavu_NetNTPConfig>();
+        r.bEnable = 1;
+        qstrncpy(r.szServer, "192.168.1.1", sizeof r.szServer);
+        r.nPort = 123;
+        r.nUpdatePeriod = 60;
+        r.nTimeZone = zone;
+        auto* page = open<CNetNTPConfig>(11, Tavu_Cfg_NetNTP, r);
+        QVERIFY(page);
+        QCOMPARE(child<QRadioButton>(page, "radioButtonCustom")->isChecked(), custom);
+        QCOMPARE(child<QRadioButton>(page, "radioButtonAuto")->isChecked(), automatic);
+        QCOMPARE(child<CMyIpAddrEdit>(page, "lineEditHostIP")->isVisibleTo(page), custom);
+        QCOMPARE(child<QLabel>(page, "labelHostPort")->isVisibleTo(page), custom);
+        QVERIFY(!child<QComboBox>(page, "comboBoxTimeZone")->isVisibleTo(page));
+        QVERIFY(!child<QLabel>(page, "labelTimeZone")->isVisibleTo(page));
+        QCOMPARE(child<QComboBox>(page, "comboBoxTimeZone")->count(), 33);
+
+        // A click on the other choice is what the save stores.
+        QRadioButton* other = child<QRadioButton>(page, custom ? "radioButtonAuto" : "radioButtonCustom");
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, other->height() / 2));
+        QCOMPARE(child<CMyIpAddrEdit>(page, "lineEditHostIP")->isVisibleTo(page), !custom);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        const auto& saved = sent.last<tagTavu_NetNTPConfig>();
+        QCOMPARE(saved.nTimeZone, custom ? 14 : 13);
+        QCOMPARE(QByteArray(saved.szServer), QByteArray("192.168.1.1"));
+        QCOMPARE(saved.nPort, 123);
+        QCOMPARE(saved.nUpdatePeriod, 60);
+        m_site.settle();
+    }
+
+    // A server name goes back as it came unless an address is typed; a typed address is checked.
+    void ntpServer()
+    {
+        auto r = zeroed<tagTavu_NetNTPConfig>();
+        r.bEnable = 1;
+        qstrncpy(r.szServer, "pool.ntp.org", sizeof r.szServer);
+        std::memset(r.szServer + 40, 'z', 20); // bytes past the text
+        r.nPort = 123;
+        r.nUpdatePeriod = 30;
+        r.nTimeZone = 40; // outside the list
+        auto* page = open<CNetNTPConfig>(11, Tavu_Cfg_NetNTP, r);
+        QVERIFY(page);
+        auto* server = child<CMyIpAddrEdit>(page, "lineEditHostIP");
+        QCOMPARE(server->text(), QStringLiteral("..."));
+        QCOMPARE(child<QComboBox>(page, "comboBoxTimeZone")->currentIndex(), -1);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(std::memcmp(sent.last<tagTavu_NetNTPConfig>().szServer, r.szServer, sizeof r.szServer), 0);
+        QCOMPARE(sent.last<tagTavu_NetNTPConfig>().nTimeZone, 40);
+        m_site.settle();
+
+        server->field(0)->setText(QStringLiteral("10"));
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("NTP server address error"));
+        server->setText(QStringLiteral("10.0.0.5"));
+        QVERIFY(page->applyConfig());
+        const auto& saved = sent.last<tagTavu_NetNTPConfig>();
+        QCOMPARE(QByteArray(saved.szServer), QByteArray("10.0.0.5"));
+        QCOMPARE(std::memcmp(saved.szServer + 16, r.szServer + 16, sizeof r.szServer - 16), 0);
+        m_site.settle();
+    }
+
+    void ntpFields()
+    {
+        auto r = zeroed<tagTavu_NetNTPConfig>();
+        r.bEnable = 1;
+        r.nTimeZone = 13;
+        r.nPort = 123;
+        r.nUpdatePeriod = 60;
+        auto* page = open<CNetNTPConfig>(11, Tavu_Cfg_NetNTP, r);
+        QVERIFY(page);
+        auto* port = child<QLineEdit>(page, "lineEditHostPort");
+        auto* interval = child<QLineEdit>(page, "lineEditUpdateInterval");
+        QCOMPARE(typed(port, QStringLiteral("1a2")), QStringLiteral("12"));
+        QCOMPARE(typed(interval, QStringLiteral("100000")), QStringLiteral("10000"));
+        QCOMPARE(typed(port, QStringLiteral("65536")), QStringLiteral("65536"));
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("Port out of range"));
+        auto* enable = child<QCheckBox>(page, "checkBoxEnableNtp");
+        enable->setChecked(false);
+        for (QWidget* w : {static_cast<QWidget*>(port), static_cast<QWidget*>(interval),
+                           static_cast<QWidget*>(child<CMyIpAddrEdit>(page, "lineEditHostIP")),
+                           static_cast<QWidget*>(child<QRadioButton>(page, "radioButtonAuto"))})
+            QVERIFY(!w->isEnabled());
+        QVERIFY(enable->isEnabled());
+        port->clear();
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetNTPConfig>().nPort, 0);
+        QCOMPARE(sent.last<tagTavu_NetNTPConfig>().nUpdatePeriod, 10000);
+        QCOMPARE(int(sent.last<tagTavu_NetNTPConfig>().bEnable), 0);
+        m_site.settle();
+    }
+
+    // Mapped ports show only while UPnP is on and the mapping active; only the switch is saved.
+    void upnp_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("ports");
+        QTest::newRow("mapped") << 1 << 1 << QStringList{"81", "5000", "5001"};
+        QTest::newRow("not mapped") << 1 << 0 << QStringList{"0", "0", "0"};
+        QTest::newRow("off") << 0 << 1 << QStringList{"0", "0", "0"};
+    }
+
+    void upnp()
+    {
+        QFETCH(int, enable);
+        QFETCH(int, state);
+        QFETCH(QStringList, ports);
+        auto r = zeroed<tagTavu_NetUPNPConfig>();
+        r.bEnable = static_cast<unsigned char>(enable);
+        r.bState = static_cast<unsigned char>(state);
+        r.byReserved2[0] = 0x5a;
+        r.nHttpPort = 81;
+        r.nTcpPort = 5000;
+        r.nMobilePort = 5001;
+        auto* page = open<CNetUPNPConfig>(17, Tavu_Cfg_NetUPnP, r);
+        QVERIFY(page);
+        QStringList shown;
+        for (const char* name : {"lineEditHttpPort", "lineEditTcpPort", "lineEditMobilePort"}) {
+            shown << child<QLineEdit>(page, name)->text();
+            QVERIFY(!child<QLineEdit>(page, name)->isEnabled());
+        }
+        QCOMPARE(shown, ports);
+        QVERIFY(child<QTextBrowser>(page, "textBrowser")->toPlainText().startsWith(QLatin1String("Make sure UPNP")));
+        child<QCheckBox>(page, "checkBoxEnableUPNP")->setChecked(!enable);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.bEnable = enable ? 0 : 1;
+        QCOMPARE(std::memcmp(&sent.last<tagTavu_NetUPNPConfig>(), &expected, sizeof expected), 0);
+        m_site.settle();
+    }
+
+    void cloud()
+    {
+        auto r = zeroed<tagTavu_NetCloudConfig>();
+        r.bEnable = 1;
+        r.nMTU = 1280;
+        std::memset(r.byReserved8, 0x66, sizeof r.byReserved8);
+        auto* page = open<CNetPellamCloudConfig>(4, Tavu_Cfg_NetCloud, r);
+        QVERIFY(page);
+        auto* mtu = child<QLineEdit>(page, "lineEditMTU");
+        QCOMPARE(mtu->text(), QStringLiteral("1280"));
+        QVERIFY(mtu->isEnabled());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxSNMP")->isVisibleTo(page));
+        QVERIFY(!child<QLabel>(page, "labelIPhonePicture")->isVisibleTo(page));
+        QCOMPARE(typed(mtu, QStringLiteral("700000")), QStringLiteral("70000"));
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("MTU out of range"));
+        QCOMPARE(typed(mtu, QStringLiteral("7000")), QStringLiteral("7000"));
+        child<QCheckBox>(page, "checkBoxEnabe")->setChecked(false);
+        QVERIFY(!mtu->isEnabled());
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetCloudConfig>().nMTU, 7000);
+        QCOMPARE(int(sent.last<tagTavu_NetCloudConfig>().bEnable), 0);
+        QCOMPARE(std::memcmp(sent.last<tagTavu_NetCloudConfig>().byReserved8, r.byReserved8, sizeof r.byReserved8), 0);
+        m_site.settle();
+        mtu->clear();
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetCloudConfig>().nMTU, 0);
+        m_site.settle();
+    }
+
+    // A failed read disables the inputs, and nothing can be saved from them.
+    void failedRead_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("type");
+        QTest::newRow("PPPoE") << 8 << int(Tavu_Cfg_NetPPPoE);
+        QTest::newRow("mobile") << 16 << int(Tavu_Cfg_NetMobileMonitor);
+        QTest::newRow("3G") << 12 << int(Tavu_Cfg_NetMobileData);
+        QTest::newRow("NTP") << 11 << int(Tavu_Cfg_NetNTP);
+        QTest::newRow("UPnP") << 17 << int(Tavu_Cfg_NetUPnP);
+        QTest::newRow("cloud") << 4 << int(Tavu_Cfg_NetCloud);
+    }
+
+    void failedRead()
+    {
+        QFETCH(int, order);
+        QFETCH(int, type);
+        auto* page = m_site.tab<CConfigPageBase>(m_site.dvr, order);
+        QVERIFY(page);
+        page->hide();
+        page->show();
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, type, nullptr, 0, Tavu_Result_Offline);
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            QVERIFY2(!box->isEnabled() || !box->isVisibleTo(page), qPrintable(box->objectName()));
+        QVERIFY(!page->applyConfig());
+        m_site.settle();
+    }
+
+    void emptyPages()
+    {
+        CNetDHCPConfig dhcp;
+        CNetMultiCast multicast;
+        QCOMPARE(dhcp.objectName(), QStringLiteral("DeviceConfigWidget_CNetDHCPConfig"));
+        QCOMPARE(multicast.objectName(), QStringLiteral("DeviceConfigWidget_CNetMultiCast"));
+        QCOMPARE(dhcp.size(), QSize(400, 300));
+        QCOMPARE(multicast.size(), QSize(400, 300));
+        QVERIFY(dhcp.findChildren<QWidget*>().isEmpty());
+        QCOMPARE(multicast.windowTitle(), QStringLiteral("CNetMultiCast"));
+    }
+};
+
+KESTO_TEST(TestNetServicePages)
+#include "tst_netservicepages.moc"
