@@ -2,6 +2,7 @@
 
 #include "VideoWnd/cboxdialoglook.h"
 #include "core/cmainini.h"
+#include "deviceconfig/frame/crecordfields.h"
 #include "widgets/calarmperiodweekdaywidget.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/ctimeperiodtextwidget.h"
@@ -35,6 +36,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     setFixedSize(scaled(600, 400));
     std::memset(&_workSheet, 0, sizeof _workSheet);
     std::memset(&m_backup, 0, sizeof m_backup);
+    std::memset(&m_shown, 0, sizeof m_shown);
 
     auto* outer = new QGridLayout(this);
     outer->setSpacing(6);
@@ -92,8 +94,13 @@ void CAlarmPeriod::setTimePeriod(const tagTavu_WorkSheet* pSheet, bool)
     else
         std::memset(&_workSheet, 0, sizeof _workSheet);
     std::memcpy(&m_backup, &_workSheet, sizeof m_backup);
+    // The bars get every time brought into the day, so that no value from a device can overflow
+    // their arithmetic; a day they give back unchanged is written as it came.
+    for (int d = 0; d < 7; ++d)
+        for (int i = 0; i < 6; ++i)
+            m_shown.stSection[d][i] = CRecordFields::clampedSection(_workSheet.stSection[d][i]);
     for (int d = 0; d < m_days.size(); ++d)
-        m_days[d]->SetPlanTime(_workSheet.stSection[d]);
+        m_days[d]->SetPlanTime(m_shown.stSection[d]);
 }
 
 void CAlarmPeriod::onbtnOK()
@@ -101,10 +108,13 @@ void CAlarmPeriod::onbtnOK()
     tagTavu_WorkSheet edited;
     std::memcpy(&edited, &_workSheet, sizeof edited);
     for (int d = 0; d < m_days.size(); ++d) {
-        if (m_days[d]->GetPlanTime(edited.stSection[d]) < 0) {
+        tagTavu_TimeSection day[6];
+        if (m_days[d]->GetPlanTime(day) < 0) {
             FancyMessageBox::showMessage(tr("%1: at most four periods a day").arg(tr(kDayNames[d])));
             return;
         }
+        if (std::memcmp(day, m_shown.stSection[d], sizeof day) != 0)
+            std::memcpy(edited.stSection[d], day, sizeof day);
     }
     std::memcpy(&_workSheet, &edited, sizeof _workSheet);
     accept();

@@ -45,6 +45,7 @@ protected:
 
 private:
     tagTavu_WorkSheet m_backup;
+    tagTavu_WorkSheet m_shown; // the week as the bars were given it
     QList<CAlarmPeriodWeekDayWidget*> m_days;
     QToolButton* m_pOk = nullptr;
     QToolButton* m_pCancel = nullptr;
