@@ -68,7 +68,8 @@ CAlarmLinkagePanel::~CAlarmLinkagePanel()
 
 void CAlarmLinkagePanel::limitUi()
 {
-    CFixedSize::margins(ui->gridLayout, 0, 0, 0, 0);
+    // A little room below the last row: the skin may draw the switch boxes a few pixels taller.
+    CFixedSize::margins(ui->gridLayout, 0, 0, 0, 6);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->lineEditInterval, ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay,
                       ui->comboBoxPTZActivitionChannel},

@@ -74,6 +74,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
         auto* bar = new CAlarmPeriodWeekDayWidget(d, timeWidget);
         bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bar->SetVGop(0);
+        bar->setFixedHeight(bar->rowHeight());
         grid->addWidget(bar, d + 1, 1);
         m_days << bar;
     }

@@ -44,7 +44,8 @@ void CAreaSelect::build(GridKind kind)
     m_pOk->setText(tr("OK"));
     m_pCancel = new QToolButton(this);
     m_pCancel->setText(tr("Cancel"));
-    CFixedSize::size({m_pSelectAll, m_pOk, m_pCancel}, 75, 25);
+    CFixedSize::size({m_pOk, m_pCancel}, 75, 25);
+    CFixedSize::size({m_pSelectAll}, 90, 25); // room for the translated "Select All"
     layout->addWidget(m_pSelectAll, 2, 0);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 1);
     layout->addWidget(m_pOk, 2, 2);

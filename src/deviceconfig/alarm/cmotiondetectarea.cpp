@@ -3,7 +3,6 @@
 #include "core/cstylemanager.h"
 
 #include <QFile>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +11,7 @@
 
 CMotionDetectArea::CMotionDetectArea(QWidget* parent, int nWidth, int nHeight) : QWidget(parent)
 {
-    resize(nWidth, nHeight);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* inner = new QWidget(this);
-    inner->setFixedSize(nWidth, nHeight);
-    inner->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layout->addWidget(inner);
+    setFixedSize(nWidth, nHeight);
     std::memset(m_nValue, 0, sizeof m_nValue);
     std::memset(m_bFlag, 0, sizeof m_bFlag);
     m_area = QRect(0, 0, nWidth, nHeight);
