@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
+#include <QImage>
+#include <QDialog>
 
 #include <memory>
 
@@ -165,6 +168,48 @@ private slots:
             (human ? cells : static_cast<CAreaSelect*>(page->humanAreaDialog()))->getAreaSelectInfo(other);
             QCOMPARE(other[0], row0);
         }
+    }
+
+    // The region button asks for a snapshot; the picture opens the grid that fits the human box.
+    // Without a region of this record the button is off.
+    void regionDialog_data()
+    {
+        QTest::addColumn<bool>("sizeValid");
+        QTest::addColumn<bool>("human");
+        QTest::newRow("cell grid") << true << false;
+        QTest::newRow("rectangle grid") << true << true;
+        QTest::newRow("no region") << false << false;
+    }
+    void regionDialog()
+    {
+        QFETCH(bool, sizeValid);
+        QFETCH(bool, human);
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bRegionSizeValid = sizeValid ? 1 : 0;
+        r->bHumanDetectSupportEx = 1;
+        r->stHumanDetect[Channel].bEnable = human ? 1 : 0;
+        deliver(page.get(), data);
+        auto* button = page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QVERIFY(button);
+        QCOMPARE(button->isEnabled(), sizeValid);
+        if (!sizeValid)
+            return;
+        QSignalSpy asked(page.get(), SIGNAL(catchPicture()));
+        button->click();
+        QCOMPARE(asked.count(), 1);
+        const QString picture = m_dir.path() + "/snap.png";
+        QImage(64, 48, QImage::Format_RGB32).save(picture);
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, [&opened] {
+            opened = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(opened))
+                dialog->reject();
+        });
+        page->onUpdateCapturePic(picture);
+        QCOMPARE(opened, human ? static_cast<QWidget*>(page->humanAreaDialog()) : page->areaDialog());
+        QVERIFY((human ? static_cast<CAreaSelect*>(page->humanAreaDialog()) : page->areaDialog())->grid()->hasPicture());
     }
 
     void soundPlayTypes()

@@ -55,9 +55,10 @@ CVDMotionDetect::~CVDMotionDetect()
     delete ui;
 }
 
-bool CVDMotionDetect::regionSized() const
+// The region button opens a grid only when the dialogs hold this record's region.
+bool CVDMotionDetect::regionEditable() const
 {
-    return m_pRecord->nRegionRows > 0 && m_pRecord->nRegionCols > 0;
+    return m_bRegionLoaded;
 }
 
 bool CVDMotionDetect::humanRule() const
@@ -73,7 +74,7 @@ void CVDMotionDetect::updateRegionButton()
     ui->labelRegion->setText(rule ? tr("Rule") : tr("Region"));
     ui->labelRegion->setVisible(!rule);
     ui->toolButtonRegionSetting->setVisible(!rule);
-    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked() && regionSized());
+    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked() && regionEditable());
 }
 
 void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)

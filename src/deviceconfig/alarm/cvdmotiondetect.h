@@ -47,7 +47,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    bool regionSized() const;
+    bool regionEditable() const;
     bool humanRule() const;
     void updateRegionButton();
 
