@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>CAlarmIOConfig</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAlarmInputConfig</name>
     <message>
         <source>CAlarmInputConfig</source>

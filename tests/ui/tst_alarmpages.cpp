@@ -5,6 +5,7 @@
 #include "tst_alarmfixture.h"
 
 #include "deviceconfig/alarm/calarminputconfig.h"
+#include "deviceconfig/alarm/calarmioconfig.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/calarmoutputconfig.h"
 #include "deviceconfig/alarm/careaselect.h"
@@ -467,6 +468,30 @@ private slots:
             QCOMPARE(out->stOutput[i].nStatus, 0);
         }
         QCOMPARE(out->stOutput[8].nMode, 77);
+    }
+
+    // Both alarm pages as tabs: two tabs after every show, the input first; Apply on the output
+    // tab sends the output record only.
+    void inputOutputTabs()
+    {
+        CAlarmIOConfig container;
+        container.show();
+        container.hide();
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 2);
+        QCOMPARE(container.tabWidget()->currentIndex(), 0);
+        QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Alarm Input"));
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("Alarm Output"));
+        container.tabWidget()->setCurrentIndex(1);
+        auto* output = qobject_cast<CAlarmOutputConfig*>(container.tabWidget()->widget(1));
+        QVERIFY(output);
+        deliver(output, record({0, 1}));
+        QSignalSpy input(container.tabWidget()->widget(0), SIGNAL(saveConfig(int, char*, int)));
+        SentRecords sent(output);
+        container.applyButton()->click();
+        QCOMPARE(input.count(), 0);
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(sent.records[0].first, int(Tavu_Cfg_AlarmOutput));
     }
 
     // An unknown mode selects nothing and is kept; counts the page cannot show leave it shut.
