@@ -213,6 +213,43 @@ private slots:
         QVERIFY((human ? static_cast<CAreaSelect*>(page->humanAreaDialog()) : page->areaDialog())->grid()->hasPicture());
     }
 
+    // The motion page's own switches by device kind, ability bytes and support bytes.
+    void motionVisibility_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<bool>("lights");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("humanByte"); // record byte that offers human detection, -1: none
+        QTest::addColumn<QString>("message"); // text of the message switch, empty: hidden
+        QTest::newRow("recorder") << int(Tavu_DevType_DVR) << true << false << -1 << "Show Message";
+        QTest::newRow("camera with lights")
+            << int(Tavu_DevType_IPC) << true << true << 6 << "Alarm Lights";
+        QTest::newRow("camera without lights") << int(Tavu_DevType_IPC) << false << false << 7 << QString();
+    }
+    void motionVisibility()
+    {
+        QFETCH(int, devType);
+        QFETCH(bool, lights);
+        QFETCH(bool, sound);
+        QFETCH(int, humanByte);
+        QFETCH(QString, message);
+        bindRecorder(devType);
+        ability()[Tavu_Ability_AlarmLights] = lights ? 1 : 0;
+        ability()[Tavu_Ability_AlarmSound] = sound ? 1 : 0;
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        if (humanByte >= 0)
+            data[humanByte] = 1;
+        deliver(page.get(), data);
+        QLabel* label = child<QLabel>(page.get(), "labelShowMessage");
+        QCOMPARE(label->isVisibleTo(page.get()), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(label->text(), message);
+        QCOMPARE(child<QLabel>(page.get(), "labelAlarmSound")->isVisibleTo(page.get()), sound);
+        QCOMPARE(child<QCheckBox>(page.get(), "checkBoxHumanoidDetect")->isVisibleTo(page.get()), humanByte >= 0);
+        QVERIFY(!child<QLabel>(page.get(), "labelSoundPlayType")->isVisibleTo(page.get()));
+    }
+
     void soundPlayTypes()
     {
         bindRecorder(Tavu_DevType_IPC);
