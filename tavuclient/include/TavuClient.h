@@ -341,6 +341,10 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_FaceDetect = 206,
     Tavu_Ability_CameraImageC = 216,
     Tavu_Ability_AIBox = 227,
+    Tavu_Ability_NoBuzzer = 105,         // set: the device has no alarm buzzer switch
+    Tavu_Ability_StorageAutoReboot = 168, // storage failure can reboot the device
+    Tavu_Ability_AlarmSound = 188,
+    Tavu_Ability_AlarmLights = 189, // cameras: the message switch drives alarm lights
     Tavu_Ability_Length = 229,
     Tavu_Ability_LogStorage = 199, // the device's log storage can be set (command 340)
 };
@@ -1313,6 +1317,260 @@ struct tagTavu_SnapSchedule {
 };
 static_assert(sizeof(tagTavu_SnapSchedule) == 591112, "tagTavu_SnapSchedule");
 static_assert(offsetof(tagTavu_SnapSchedule, bBreviary) == 591104, "bBreviary");
+
+// PTZ action of one channel in an alarm linkage.
+struct tagTavu_PtzLink {
+    int nType;  // 0 none, 1 preset, 2 cruise, 3 pattern
+    int nValue; // number of the preset, cruise or pattern
+};
+static_assert(sizeof(tagTavu_PtzLink) == 8, "tagTavu_PtzLink");
+
+// What a device does when one of its alarms fires, and the week in which the alarm is armed. Every
+// device alarm record carries one or more of these blocks. Masks hold one byte per channel or alarm
+// output, nonzero meaning selected; flags are read by bit 0 and written as 0 or 1.
+struct tagTavu_AlarmLinkage {
+    unsigned char byRecordChannel[128];
+    int nRecordDelay; // seconds
+    unsigned char byTourChannel[128];
+    unsigned char bySnapChannel[128];
+    unsigned char byAlarmOutChannel[128];
+    unsigned char reserved516[128];
+    int nInterval;      // seconds
+    int nAlarmOutDelay; // seconds
+    tagTavu_PtzLink stPtzLink[64];
+    tagTavu_WorkSheet stWorkSheet;
+    unsigned char bRecordEnable;
+    unsigned char bTourEnable;
+    unsigned char bSnapEnable;
+    unsigned char bAlarmOutEnable;
+    unsigned char bPtzEnable;
+    unsigned char bShowMessage;
+    unsigned char bSendEmail;
+    unsigned char bPhoneReport;
+    unsigned char bBuzzer;
+    unsigned char bAlarmSound;
+    unsigned char bFtp;
+    unsigned char reserved2351;
+    unsigned char bWriteLog;
+    unsigned char reserved2353[199];
+    int nSoundPlayType;
+    unsigned char bMobileMsg;
+    unsigned char bMultiMedia;
+    unsigned char reserved2558[2];
+};
+static_assert(sizeof(tagTavu_AlarmLinkage) == 2560, "tagTavu_AlarmLinkage");
+static_assert(offsetof(tagTavu_AlarmLinkage, nRecordDelay) == 128, "nRecordDelay");
+static_assert(offsetof(tagTavu_AlarmLinkage, byTourChannel) == 132, "byTourChannel");
+static_assert(offsetof(tagTavu_AlarmLinkage, bySnapChannel) == 260, "bySnapChannel");
+static_assert(offsetof(tagTavu_AlarmLinkage, byAlarmOutChannel) == 388, "byAlarmOutChannel");
+static_assert(offsetof(tagTavu_AlarmLinkage, nInterval) == 644, "nInterval");
+static_assert(offsetof(tagTavu_AlarmLinkage, nAlarmOutDelay) == 648, "nAlarmOutDelay");
+static_assert(offsetof(tagTavu_AlarmLinkage, stPtzLink) == 652, "stPtzLink");
+static_assert(offsetof(tagTavu_AlarmLinkage, stWorkSheet) == 1164, "stWorkSheet");
+static_assert(offsetof(tagTavu_AlarmLinkage, bRecordEnable) == 2340, "bRecordEnable");
+static_assert(offsetof(tagTavu_AlarmLinkage, bPtzEnable) == 2344, "bPtzEnable");
+static_assert(offsetof(tagTavu_AlarmLinkage, bShowMessage) == 2345, "bShowMessage");
+static_assert(offsetof(tagTavu_AlarmLinkage, bBuzzer) == 2348, "bBuzzer");
+static_assert(offsetof(tagTavu_AlarmLinkage, bAlarmSound) == 2349, "bAlarmSound");
+static_assert(offsetof(tagTavu_AlarmLinkage, bFtp) == 2350, "bFtp");
+static_assert(offsetof(tagTavu_AlarmLinkage, bWriteLog) == 2352, "bWriteLog");
+static_assert(offsetof(tagTavu_AlarmLinkage, nSoundPlayType) == 2552, "nSoundPlayType");
+static_assert(offsetof(tagTavu_AlarmLinkage, bMobileMsg) == 2556, "bMobileMsg");
+static_assert(offsetof(tagTavu_AlarmLinkage, bMultiMedia) == 2557, "bMultiMedia");
+
+// Video loss alarm of a channel (configuration command 49).
+struct tagTavu_VideoLossConfig {
+    unsigned char bPhoneReportSupport;
+    unsigned char bRecordSupport;
+    unsigned char bSnapshotSupport;
+    unsigned char bFtpSupport;
+    unsigned char bPtzSupport;
+    unsigned char bWriteLogSupport;
+    unsigned char reserved6[2];
+    int nChannelNum;
+    int nExtraChannelNum;
+    int nAlarmOutNum;
+    unsigned char bEnable;
+    unsigned char reserved21[3];
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_VideoLossConfig) == 2584, "tagTavu_VideoLossConfig");
+static_assert(offsetof(tagTavu_VideoLossConfig, nChannelNum) == 8, "nChannelNum");
+static_assert(offsetof(tagTavu_VideoLossConfig, nAlarmOutNum) == 16, "nAlarmOutNum");
+static_assert(offsetof(tagTavu_VideoLossConfig, bEnable) == 20, "bEnable");
+static_assert(offsetof(tagTavu_VideoLossConfig, stLinkage) == 24, "stLinkage");
+
+// Blind detection (camera masking) alarm of a channel (configuration command 48).
+struct tagTavu_BlindDetectConfig {
+    unsigned char bPhoneReportSupport;
+    unsigned char bRecordSupport;
+    unsigned char bSnapshotSupport;
+    unsigned char bFtpSupport;
+    unsigned char bPtzSupport;
+    unsigned char bWriteLogSupport;
+    unsigned char reserved6[2];
+    int nChannelNum;
+    int nExtraChannelNum;
+    int nAlarmOutNum;
+    unsigned char bEnable;
+    unsigned char reserved21[3];
+    int nLevel; // sensitivity 1 to 6
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_BlindDetectConfig) == 2588, "tagTavu_BlindDetectConfig");
+static_assert(offsetof(tagTavu_BlindDetectConfig, bEnable) == 20, "bEnable");
+static_assert(offsetof(tagTavu_BlindDetectConfig, nLevel) == 24, "nLevel");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage) == 28, "stLinkage");
+
+// Human detection settings of one channel; byte 0 switches it on, the rest is the rule.
+struct tagTavu_HumanDectionCfg {
+    unsigned char bEnable;
+    unsigned char byRule[1055];
+};
+static_assert(sizeof(tagTavu_HumanDectionCfg) == 1056, "tagTavu_HumanDectionCfg");
+
+// What the human detection of one channel can do.
+struct tagTavu_HumanDectionAbility {
+    unsigned char byAbility[64];
+};
+static_assert(sizeof(tagTavu_HumanDectionAbility) == 64, "tagTavu_HumanDectionAbility");
+
+// One way a device can play its alarm sound.
+struct tagTavu_SoundPlayType {
+    int nId;
+    char szName[152]; // local 8-bit text
+};
+static_assert(sizeof(tagTavu_SoundPlayType) == 156, "tagTavu_SoundPlayType");
+
+// Motion detection alarm of a channel (configuration command 47).
+struct tagTavu_MotionDetectConfig {
+    unsigned char bPhoneReportSupport;
+    unsigned char bRecordSupport;
+    unsigned char bSnapshotSupport;
+    unsigned char bFtpSupport;
+    unsigned char bPtzSupport;
+    unsigned char bWriteLogSupport;
+    unsigned char bHumanDetectSupport;
+    unsigned char bHumanDetectSupportEx;
+    unsigned char bHumanRuleSupport;
+    unsigned char bSoundPlayTypeSupport;
+    unsigned char reserved10[2];
+    int nChannelNum;
+    int nExtraChannelNum;
+    int nAlarmOutNum;
+    int nRegionRows;
+    int nRegionCols;
+    unsigned char bEnable;
+    unsigned char reserved33[3];
+    int nLevel; // sensitivity 1 to 6
+    unsigned int dwRegion[32]; // one mask per grid row, bit j = column j
+    tagTavu_AlarmLinkage stLinkage;
+    unsigned char bRegionSizeValid;
+    unsigned char reserved2729[3];
+    tagTavu_HumanDectionCfg stHumanDetect[64];
+    unsigned char reserved70316[4];
+    tagTavu_HumanDectionAbility stHumanAbility[64];
+    int nSoundPlayTypeNum;
+    tagTavu_SoundPlayType stSoundPlayType[100];
+    unsigned char reserved90020[4];
+};
+static_assert(sizeof(tagTavu_MotionDetectConfig) == 90024, "tagTavu_MotionDetectConfig");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nChannelNum) == 12, "nChannelNum");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nRegionRows) == 24, "nRegionRows");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bEnable) == 32, "bEnable");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nLevel) == 36, "nLevel");
+static_assert(offsetof(tagTavu_MotionDetectConfig, dwRegion) == 40, "dwRegion");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stLinkage) == 168, "stLinkage");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bRegionSizeValid) == 2728, "bRegionSizeValid");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stHumanDetect) == 2732, "stHumanDetect");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stHumanAbility) == 70320, "stHumanAbility");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nSoundPlayTypeNum) == 74416, "nSoundPlayTypeNum");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stSoundPlayType) == 74420, "stSoundPlayType");
+
+// One alarm input: a contact of the recorder or the alarm input of a camera.
+struct tagTavu_AlarmInEntry {
+    unsigned char bEnable;
+    unsigned char reserved1[3];
+    int nContactType; // 0 normally closed, 1 normally open
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_AlarmInEntry) == 2568, "tagTavu_AlarmInEntry");
+static_assert(offsetof(tagTavu_AlarmInEntry, nContactType) == 4, "nContactType");
+static_assert(offsetof(tagTavu_AlarmInEntry, stLinkage) == 8, "stLinkage");
+
+// Alarm inputs of a channel (configuration command 50): the camera alarm of every digital channel and
+// the local input whose number is the requested channel.
+struct tagTavu_AlarmInConfig {
+    unsigned char bPhoneReportSupport;
+    unsigned char reserved1;
+    unsigned char bAlarmTypeSupport;
+    unsigned char bBuzzerSupport;
+    unsigned char bFtpSupport;
+    unsigned char bWriteLogSupport;
+    unsigned char reserved6[2];
+    unsigned char bPtzSupport;
+    unsigned char bRecordSupport;
+    unsigned char bSnapshotSupport;
+    unsigned char bIpcEnableSupport;
+    int nLocalAlarmInNum;
+    int nDigitalChannelNum;
+    int nAnalogChannelNum;
+    int nAlarmOutNum;
+    tagTavu_AlarmInEntry stIpcAlarmIn[64];
+    tagTavu_AlarmInEntry stLocalAlarmIn;
+    unsigned char reserved166948[4];
+};
+static_assert(sizeof(tagTavu_AlarmInConfig) == 166952, "tagTavu_AlarmInConfig");
+static_assert(offsetof(tagTavu_AlarmInConfig, bPtzSupport) == 8, "bPtzSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, nLocalAlarmInNum) == 12, "nLocalAlarmInNum");
+static_assert(offsetof(tagTavu_AlarmInConfig, nAlarmOutNum) == 24, "nAlarmOutNum");
+static_assert(offsetof(tagTavu_AlarmInConfig, stIpcAlarmIn) == 28, "stIpcAlarmIn");
+static_assert(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn) == 164380, "stLocalAlarmIn");
+
+// One exception event: its switch and its linkage.
+struct tagTavu_ExceptionEvent {
+    unsigned char bEnable;
+    unsigned char reserved1[3];
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_ExceptionEvent) == 2564, "tagTavu_ExceptionEvent");
+
+// Storage and network exceptions of a device (configuration command 46). Bytes 5 to 9 say which
+// events the device has; the event entries do not lie in the order the events are listed.
+struct tagTavu_ExceptionConfig {
+    unsigned char bPhoneReportSupport;
+    unsigned char bSendEmailSupport;
+    unsigned char bBuzzerSupport;
+    unsigned char reserved3[2];
+    unsigned char bIPConflict;
+    unsigned char bNetAbort;
+    unsigned char bStorageFailure;
+    unsigned char bStorageLowSpace;
+    unsigned char bNoStorage;
+    unsigned char bRecordChannelSupport; // with byte 11: network abort records channels
+    unsigned char bHideScreenTip;
+    unsigned char reserved12[4];
+    tagTavu_ExceptionEvent stNoStorage;
+    tagTavu_ExceptionEvent stStorageFailure;
+    unsigned char bAutoReboot; // storage failure
+    unsigned char reserved5145[11];
+    unsigned char bLowSpaceEnable;
+    unsigned char reserved5157[3];
+    int nLowerLimit; // storage low space, percent
+    tagTavu_AlarmLinkage stLowSpaceLinkage;
+    unsigned char reserved7724[16];
+    tagTavu_ExceptionEvent stNetAbort;
+    tagTavu_ExceptionEvent stIPConflict;
+};
+static_assert(sizeof(tagTavu_ExceptionConfig) == 12868, "tagTavu_ExceptionConfig");
+static_assert(offsetof(tagTavu_ExceptionConfig, stNoStorage) == 16, "stNoStorage");
+static_assert(offsetof(tagTavu_ExceptionConfig, stStorageFailure) == 2580, "stStorageFailure");
+static_assert(offsetof(tagTavu_ExceptionConfig, bAutoReboot) == 5144, "bAutoReboot");
+static_assert(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable) == 5156, "bLowSpaceEnable");
+static_assert(offsetof(tagTavu_ExceptionConfig, nLowerLimit) == 5160, "nLowerLimit");
+static_assert(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage) == 5164, "stLowSpaceLinkage");
+static_assert(offsetof(tagTavu_ExceptionConfig, stNetAbort) == 7740, "stNetAbort");
+static_assert(offsetof(tagTavu_ExceptionConfig, stIPConflict) == 10304, "stIPConflict");
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

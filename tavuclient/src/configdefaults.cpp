@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "alarmdefaults.h"
 
 #include <QDateTime>
 #include "netdefaults.h"
@@ -288,11 +289,11 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
     {Tavu_Cfg_PTZ, 17172, nullptr, 1},
     {Tavu_Cfg_CameraParam, 90872, nullptr, 1},
-    {Tavu_Cfg_Exception, 12868, nullptr, 1},
-    {Tavu_Cfg_MotionDetect, 90024, nullptr, 1},
-    {Tavu_Cfg_BlindDetect, 2588, nullptr, 1},
-    {Tavu_Cfg_VideoLoss, 2584, nullptr, 1},
-    {Tavu_Cfg_AlarmInput, 166952, nullptr, 1},
+    {Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), exceptionDefault, 1},
+    {Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)), motionDetectDefault, 1},
+    {Tavu_Cfg_BlindDetect, int(sizeof(tagTavu_BlindDetectConfig)), blindDetectDefault, 1},
+    {Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), videoLossDefault, 1},
+    {Tavu_Cfg_AlarmInput, int(sizeof(tagTavu_AlarmInConfig)), alarmInputDefault, 1},
     {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), alarmOutDefault, 1},
     {Tavu_Cfg_UserManager, 727732, nullptr, 1},
     {Tavu_Cfg_UserInfo, 727732, nullptr, 1},

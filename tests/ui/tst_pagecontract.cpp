@@ -110,6 +110,27 @@ void validNetCommon(QByteArray& data)
     r->nHttpPort = 80;
     r->nRtspPort = 554;
     r->nOnvifPort = 8899;
+// The bytes a linkage panel normalises in a block at nBlock: channel and output masks, the enable
+// flags and switches (written 0/1).
+Ranges linkageRanges(int nBlock)
+{
+    return {{nBlock + int(offsetof(tagTavu_AlarmLinkage, byRecordChannel)), nBlock + int(offsetof(tagTavu_AlarmLinkage, nRecordDelay))},
+            {nBlock + int(offsetof(tagTavu_AlarmLinkage, byTourChannel)), nBlock + int(offsetof(tagTavu_AlarmLinkage, reserved516))},
+            {nBlock + int(offsetof(tagTavu_AlarmLinkage, bRecordEnable)), nBlock + int(offsetof(tagTavu_AlarmLinkage, reserved2351))},
+            {nBlock + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)), nBlock + int(offsetof(tagTavu_AlarmLinkage, reserved2353))}};
+}
+
+Ranges operator+(Ranges a, const Ranges& b)
+{
+    a += b;
+    return a;
+}
+
+// Delays the panel accepts, so that an unedited pattern record can be saved.
+void validDelays(tagTavu_AlarmLinkage* l)
+{
+    l->nRecordDelay = 30;
+    l->nAlarmOutDelay = 20;
 }
 
 // The table. Storage pages first.
@@ -178,6 +199,58 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetCloudConfig, bEnable)}),
          [](QByteArray& data) { as<tagTavu_NetCloudConfig>(data)->nMTU = 1280; },
          [](QWidget* page) { edit(page, "lineEditMTU")->setText(QStringLiteral("65536")); }},
+        {"video loss", ConfigFunction_VideoDetect, 3, Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), 2,
+         Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_VideoLossConfig, stLinkage))),
+         [](QByteArray& data) { validDelays(&as<tagTavu_VideoLossConfig>(data)->stLinkage); }, nullptr},
+        {"camera masking", ConfigFunction_VideoDetect, 2, Tavu_Cfg_BlindDetect, int(sizeof(tagTavu_BlindDetectConfig)),
+         2, Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_BlindDetectConfig, stLinkage))),
+         [](QByteArray& data) {
+             validDelays(&as<tagTavu_BlindDetectConfig>(data)->stLinkage);
+             as<tagTavu_BlindDetectConfig>(data)->nLevel = 3;
+         },
+         nullptr},
+        {"motion detect", ConfigFunction_VideoDetect, 1, Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)),
+         2,
+         Ranges{{32, 33},
+                {int(offsetof(tagTavu_MotionDetectConfig, dwRegion)), int(offsetof(tagTavu_MotionDetectConfig, stLinkage))},
+                {168 + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound)), 168 + int(offsetof(tagTavu_AlarmLinkage, bFtp))},
+                {2732 + 2 * 1056, 2732 + 2 * 1056 + 1}}
+             + linkageRanges(int(offsetof(tagTavu_MotionDetectConfig, stLinkage))),
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_MotionDetectConfig>(data);
+             validDelays(&r->stLinkage);
+             r->nLevel = 2;
+             r->nRegionRows = 18;
+             r->nRegionCols = 22;
+         },
+         nullptr},
+        {"alarm input", ConfigFunction_AlarmInput, -1, Tavu_Cfg_AlarmInput, int(sizeof(tagTavu_AlarmInConfig)), 2,
+         Ranges{{int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)), int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)) + 1}}
+             + linkageRanges(int(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn)) + 8),
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_AlarmInConfig>(data);
+             r->nLocalAlarmInNum = 4;
+             r->nAnalogChannelNum = 8;
+             r->nDigitalChannelNum = 0;
+             r->nAlarmOutNum = 2;
+             r->stLocalAlarmIn.nContactType = 1;
+             validDelays(&r->stLocalAlarmIn.stLinkage);
+         },
+         nullptr},
+        {"alarm output", ConfigFunction_AlarmOutput, -1, Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), 2,
+         {{int(offsetof(tagTavu_AlarmOutConfig, stOutput)), int(offsetof(tagTavu_AlarmOutConfig, stOutput)) + 16}},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_AlarmOutConfig>(data);
+             r->nOutputNum = 2;
+             r->stOutput[0].nMode = 1;
+             r->stOutput[1].nMode = 2;
+         },
+         nullptr},
+        {"exception", ConfigFunction_Abnormality, -1, Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), 2,
+         {{int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)), int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)) + 1},
+          {int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bShowMessage)),
+           int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound))}},
+         [](QByteArray& data) { as<tagTavu_ExceptionConfig>(data)->nLowerLimit = 20; }, nullptr},
     };
     return rows;
 }

@@ -1,0 +1,302 @@
+#include "deviceconfig/alarm/calarmlinkagepanel.h"
+#include "ui_calarmlinkagepanel.h"
+
+#include "deviceconfig/alarm/calarmperiod.h"
+#include "deviceconfig/frame/crecordfields.h"
+#include "widgets/cfixedsize.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QIntValidator>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kActions[4] = {QT_TRANSLATE_NOOP("CAlarmLinkagePanel", "None"),
+                                 QT_TRANSLATE_NOOP("CAlarmLinkagePanel", "Preset"),
+                                 QT_TRANSLATE_NOOP("CAlarmLinkagePanel", "Cruise"),
+                                 QT_TRANSLATE_NOOP("CAlarmLinkagePanel", "Pattern")};
+
+void setShown(std::initializer_list<QWidget*> widgets, bool bShown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(bShown);
+}
+
+// A delay typed into an edit: not a number counts as 0.
+int delayOf(const QLineEdit* edit)
+{
+    return edit->text().trimmed().toInt();
+}
+
+} // namespace
+
+CAlarmLinkagePanel::CAlarmLinkagePanel(QWidget* parent) : QWidget(parent), ui(new Ui::CAlarmLinkagePanel)
+{
+    ui->setupUi(this);
+    limitUi();
+    m_pPeriod = new CAlarmPeriod(this);
+    for (QComboBox* box : {ui->comboBoxShowMessage, ui->comboBoxBuzzer, ui->comboBoxSendEmail, ui->comboBoxFTP,
+                           ui->comboBoxWriteLog, ui->comboBoxPhoneReport, ui->comboBoxAlarmSound}) {
+        box->addItem(tr("OFF"));
+        box->addItem(tr("ON"));
+    }
+    ui->lineEditInterval->setValidator(new QIntValidator(0, IntervalMax, ui->lineEditInterval));
+    ui->lineEditRecordDelay->setValidator(new QIntValidator(0, RecordDelayMax, ui->lineEditRecordDelay));
+    ui->lineEditAlarmOutDelay->setValidator(new QIntValidator(0, AlarmOutDelayMax, ui->lineEditAlarmOutDelay));
+    ui->lineEditPTZActivitionParam->setValidator(new QIntValidator(0, PtzValueMax, ui->lineEditPTZActivitionParam));
+    for (QLineEdit* e : {ui->lineEditInterval, ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay,
+                         ui->lineEditPTZActivitionParam})
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->toolButtonPeriodSetting->setObjectName(QStringLiteral("CommonToolButton"));
+
+    connect(ui->comboBoxPTZActivitionChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CAlarmLinkagePanel::onPTZActivitionChannelSelected);
+    connect(ui->comboBoxPTZActionOpr, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CAlarmLinkagePanel::onPTZActiveOprSelected);
+    connect(ui->lineEditPTZActivitionParam, &QLineEdit::textEdited, this,
+            &CAlarmLinkagePanel::onPTZActivitionParamEdit);
+    connect(ui->toolButtonPeriodSetting, &QToolButton::clicked, this, &CAlarmLinkagePanel::onBtnPeriodSetting);
+    connect(m_pPeriod, &CAlarmPeriod::getAlarmPeriod, this, &CAlarmLinkagePanel::onGetAlarmPeriod);
+}
+
+CAlarmLinkagePanel::~CAlarmLinkagePanel()
+{
+    delete ui;
+}
+
+void CAlarmLinkagePanel::limitUi()
+{
+    // A little room below the last row: the skin may draw the switch boxes a few pixels taller.
+    CFixedSize::margins(ui->gridLayout, 0, 0, 0, 6);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->lineEditInterval, ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay,
+                      ui->comboBoxPTZActivitionChannel},
+                     130, 22);
+    CFixedSize::size({ui->comboBoxPTZActionOpr, ui->lineEditPTZActivitionParam}, 80, 22);
+    CFixedSize::size({ui->toolButtonPeriodSetting}, 75, 25);
+    CFixedSize::width({ui->label_2, ui->labelInterval, ui->labelAlarmOut, ui->labelRecord, ui->labelDelayRecord,
+                       ui->labelSnapshot, ui->labelTour, ui->labelPTZLink},
+                      110);
+    CFixedSize::height({ui->alarmOutFrame, ui->recordFrame, ui->snapFrame, ui->tourFrame}, 25);
+    CFixedSize::size({ui->labelWriteLog, ui->comboBoxWriteLog, ui->labelShowMessage, ui->comboBoxShowMessage,
+                      ui->labelSendEmail, ui->comboBoxSendEmail, ui->labelBuzzer, ui->comboBoxBuzzer, ui->labelFTP,
+                      ui->comboBoxFTP, ui->labelPMS, ui->comboBoxPhoneReport, ui->labelAlarmSound,
+                      ui->comboBoxAlarmSound},
+                     90, 22);
+    CFixedSize::width({ui->labelWriteLog, ui->labelShowMessage, ui->labelSendEmail, ui->labelBuzzer, ui->labelFTP,
+                       ui->labelPMS, ui->labelAlarmSound},
+                      110);
+    ui->horizontalLayout->setSpacing(scaled(15));
+    ui->horizontalLayout_2->setSpacing(scaled(15));
+}
+
+QComboBox* CAlarmLinkagePanel::alarmSoundBox() const
+{
+    return ui->comboBoxAlarmSound;
+}
+
+QString CAlarmLinkagePanel::actionName(int nType)
+{
+    return tr(kActions[(nType >= 0 && nType < 4) ? nType : 0]);
+}
+
+QString CAlarmLinkagePanel::ptzItemText(int nChannel, int nType, const QString& strValue)
+{
+    if (nType == 0)
+        return QStringLiteral("%1%2-%3").arg(tr("Channel")).arg(nChannel).arg(actionName(0));
+    return QStringLiteral("%1%2-%3-%4").arg(tr("Channel")).arg(nChannel).arg(actionName(nType), strValue);
+}
+
+void CAlarmLinkagePanel::load(tagTavu_AlarmLinkage* pBlock, const Policy& policy)
+{
+    m_pBlock = pBlock;
+    m_policy = policy;
+    if (!pBlock)
+        return;
+    const int n = CRecordFields::clampCount(policy.nChannels, MaxChannel);
+    const int m = CRecordFields::clampCount(policy.nAlarmOuts, MaxChannel);
+
+    setShown({ui->labelInterval, ui->lineEditInterval, ui->labelSecondsInterval}, policy.bInterval);
+    ui->lineEditInterval->setText(QString::number(pBlock->nInterval));
+
+    setShown({ui->labelAlarmOut, ui->alarmOutFrame, ui->labelDelayAlarmOut, ui->lineEditAlarmOutDelay,
+              ui->labelSecondAlarmOut},
+             m > 0);
+    ui->alarmOutFrame->initData(m, reinterpret_cast<char*>(pBlock->byAlarmOutChannel));
+    ui->lineEditAlarmOutDelay->setText(QString::number(pBlock->nAlarmOutDelay));
+
+    setShown({ui->labelRecord, ui->recordFrame, ui->labelDelayRecord, ui->lineEditRecordDelay, ui->labelSecondRecord},
+             policy.bRecord);
+    ui->recordFrame->initData(n, reinterpret_cast<char*>(pBlock->byRecordChannel));
+    ui->lineEditRecordDelay->setText(QString::number(pBlock->nRecordDelay));
+
+    setShown({ui->labelSnapshot, ui->snapFrame}, policy.bSnapshot);
+    ui->snapFrame->initData(n, reinterpret_cast<char*>(pBlock->bySnapChannel));
+
+    setShown({ui->labelTour, ui->tourFrame}, n > 1);
+    ui->tourFrame->initData(n, reinterpret_cast<char*>(pBlock->byTourChannel));
+
+    setShown({ui->labelPTZLink, ui->comboBoxPTZActivitionChannel, ui->comboBoxPTZActionOpr}, policy.bPtz);
+    {
+        QSignalBlocker blockAction(ui->comboBoxPTZActionOpr);
+        QSignalBlocker blockChannel(ui->comboBoxPTZActivitionChannel);
+        ui->comboBoxPTZActionOpr->clear();
+        for (const char* action : kActions)
+            ui->comboBoxPTZActionOpr->addItem(tr(action));
+        ui->lineEditPTZActivitionParam->hide();
+        ui->comboBoxPTZActivitionChannel->clear();
+        const int links = std::min(n, int(MaxPtzLink));
+        for (int j = 0; j < links; ++j) {
+            const tagTavu_PtzLink& link = pBlock->stPtzLink[j];
+            ui->comboBoxPTZActivitionChannel->addItem(ptzItemText(j + 1, link.nType, QString::number(link.nValue)));
+            ui->comboBoxPTZActivitionChannel->setItemData(j, link.nType, PtzTypeRole);
+            ui->comboBoxPTZActivitionChannel->setItemData(j, link.nValue, PtzValueRole);
+        }
+        ui->comboBoxPTZActivitionChannel->setCurrentIndex(links > 0 ? 0 : -1);
+    }
+    onPTZActivitionChannelSelected(ui->comboBoxPTZActivitionChannel->currentIndex());
+
+    setShown({ui->labelWriteLog, ui->comboBoxWriteLog}, policy.bWriteLog);
+    setShown({ui->labelPMS, ui->comboBoxPhoneReport}, policy.bPhoneReport);
+    setShown({ui->labelFTP, ui->comboBoxFTP}, policy.bFtp);
+    setShown({ui->labelBuzzer, ui->comboBoxBuzzer}, policy.bBuzzer);
+    setShown({ui->labelShowMessage, ui->comboBoxShowMessage}, policy.bShowMessage);
+    ui->labelShowMessage->setText(policy.strShowMessage.isEmpty() ? tr("Show Message") : policy.strShowMessage);
+    setShown({ui->labelSendEmail, ui->comboBoxSendEmail}, policy.bSendEmail);
+    setShown({ui->labelAlarmSound, ui->comboBoxAlarmSound}, policy.bAlarmSound && policy.bAlarmSoundShown);
+
+    ui->comboBoxShowMessage->setCurrentIndex(CRecordFields::flag(pBlock->bShowMessage));
+    ui->comboBoxSendEmail->setCurrentIndex(CRecordFields::flag(pBlock->bSendEmail));
+    ui->comboBoxWriteLog->setCurrentIndex(CRecordFields::flag(pBlock->bWriteLog));
+    ui->comboBoxPhoneReport->setCurrentIndex(CRecordFields::flag(pBlock->bPhoneReport));
+    ui->comboBoxFTP->setCurrentIndex(CRecordFields::flag(pBlock->bFtp));
+    ui->comboBoxBuzzer->setCurrentIndex(CRecordFields::flag(pBlock->bBuzzer));
+    ui->comboBoxAlarmSound->setCurrentIndex(CRecordFields::flag(pBlock->bAlarmSound));
+
+    m_pPeriod->setTimePeriod(&pBlock->stWorkSheet, true);
+}
+
+bool CAlarmLinkagePanel::validate() const
+{
+    if (!m_pBlock)
+        return false;
+    if (CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0) {
+        const int delay = delayOf(ui->lineEditAlarmOutDelay);
+        if (delay < AlarmOutDelayMin) {
+            FancyMessageBox::showMessage(tr("The time of alarmout delay must be more than the 10!"));
+            return false;
+        }
+        if (delay > AlarmOutDelayMax) {
+            FancyMessageBox::showMessage(tr("The time of alarmout delay must be less than the 3000!"));
+            return false;
+        }
+    }
+    if (m_policy.bRecord) {
+        const int delay = delayOf(ui->lineEditRecordDelay);
+        if (delay < RecordDelayMin) {
+            FancyMessageBox::showMessage(tr("The time of record delay must be more than the 10!"));
+            return false;
+        }
+        if (delay > RecordDelayMax) {
+            FancyMessageBox::showMessage(tr("The time of record delay must be less than the 300!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAlarmLinkagePanel::save()
+{
+    if (!validate())
+        return false;
+    tagTavu_AlarmLinkage* b = m_pBlock;
+    b->bAlarmOutEnable = CRecordFields::flagByte(ui->alarmOutFrame->getPower(reinterpret_cast<char*>(b->byAlarmOutChannel)));
+    if (CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0)
+        b->nAlarmOutDelay = delayOf(ui->lineEditAlarmOutDelay);
+    b->bRecordEnable = CRecordFields::flagByte(ui->recordFrame->getPower(reinterpret_cast<char*>(b->byRecordChannel)));
+    if (m_policy.bRecord)
+        b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
+    b->bSnapEnable = CRecordFields::flagByte(ui->snapFrame->getPower(reinterpret_cast<char*>(b->bySnapChannel)));
+    b->bTourEnable = CRecordFields::flagByte(ui->tourFrame->getPower(reinterpret_cast<char*>(b->byTourChannel)));
+    if (m_policy.bInterval)
+        b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
+
+    QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
+    const int links = std::min(ptz->count(), int(MaxPtzLink));
+    for (int i = 0; i < links; ++i) {
+        b->stPtzLink[i].nType = ptz->itemData(i, PtzTypeRole).toInt();
+        b->stPtzLink[i].nValue = ptz->itemData(i, PtzValueRole).toInt();
+    }
+    b->bPtzEnable = 1;
+
+    b->bShowMessage = CRecordFields::flagByte(ui->comboBoxShowMessage->currentIndex() > 0);
+    b->bSendEmail = CRecordFields::flagByte(ui->comboBoxSendEmail->currentIndex() > 0);
+    b->bWriteLog = CRecordFields::flagByte(ui->comboBoxWriteLog->currentIndex() > 0);
+    b->bPhoneReport = CRecordFields::flagByte(ui->comboBoxPhoneReport->currentIndex() > 0);
+    b->bFtp = CRecordFields::flagByte(ui->comboBoxFTP->currentIndex() > 0);
+    b->bBuzzer = CRecordFields::flagByte(ui->comboBoxBuzzer->currentIndex() > 0);
+    if (m_policy.bAlarmSound)
+        b->bAlarmSound = CRecordFields::flagByte(ui->comboBoxAlarmSound->currentIndex() > 0);
+    return true;
+}
+
+void CAlarmLinkagePanel::onPTZActivitionChannelSelected(int nIndex)
+{
+    if (nIndex < 0)
+        return;
+    QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
+    ui->lineEditPTZActivitionParam->setText(QString::number(ptz->itemData(nIndex, PtzValueRole).toInt()));
+    const int type = ptz->itemData(nIndex, PtzTypeRole).toInt();
+    // A type the panel does not know leaves the action box without a choice; the link then goes
+    // back as it came.
+    const int action = (type >= 0 && type < 4) ? type : -1;
+    if (ui->comboBoxPTZActionOpr->currentIndex() != action) {
+        QSignalBlocker block(ui->comboBoxPTZActionOpr);
+        ui->comboBoxPTZActionOpr->setCurrentIndex(action);
+    }
+    ui->lineEditPTZActivitionParam->setVisible(m_policy.bPtz && action > 0);
+}
+
+void CAlarmLinkagePanel::onPTZActiveOprSelected(int nAction)
+{
+    QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
+    const int index = ptz->currentIndex();
+    if (nAction < 0 || index < 0)
+        return;
+    ui->lineEditPTZActivitionParam->setVisible(m_policy.bPtz && nAction != 0);
+    const int value = ptz->itemData(index, PtzValueRole).toInt();
+    ui->lineEditPTZActivitionParam->setText(QString::number(value));
+    ptz->setItemText(index, ptzItemText(index + 1, nAction, QString::number(value)));
+    ptz->setItemData(index, nAction, PtzTypeRole);
+}
+
+void CAlarmLinkagePanel::onPTZActivitionParamEdit(const QString& strText)
+{
+    QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
+    const int index = ptz->currentIndex();
+    const int action = ui->comboBoxPTZActionOpr->currentIndex();
+    if (index < 0 || action < 0)
+        return;
+    ptz->setItemText(index, ptzItemText(index + 1, action, strText));
+    ptz->setItemData(index, action, PtzTypeRole);
+    ptz->setItemData(index, strText.toInt(), PtzValueRole);
+}
+
+void CAlarmLinkagePanel::onBtnPeriodSetting()
+{
+    if (!m_pBlock)
+        return;
+    m_pScheduleBlock = m_pBlock;
+    m_pPeriod->setTimePeriod(&m_pBlock->stWorkSheet, true);
+    m_pPeriod->exec();
+    m_pScheduleBlock = nullptr;
+}
+
+void CAlarmLinkagePanel::onGetAlarmPeriod()
+{
+    tagTavu_AlarmLinkage* target = m_pScheduleBlock ? m_pScheduleBlock : m_pBlock;
+    if (target)
+        std::memcpy(&target->stWorkSheet, &m_pPeriod->_workSheet, sizeof target->stWorkSheet);
+}

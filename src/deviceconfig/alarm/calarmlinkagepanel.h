@@ -1,0 +1,102 @@
+#pragma once
+
+#include "TavuClient.h"
+
+#include <QString>
+#include <QWidget>
+
+class CAlarmPeriod;
+class QComboBox;
+class QLabel;
+
+namespace Ui {
+class CAlarmLinkagePanel;
+}
+
+// The controls of one alarm linkage block (tagTavu_AlarmLinkage): the armed week, alarm outputs
+// with their delay, record channels with their delay, snapshot and tour channels, the PTZ action of
+// every channel and the alarm switches. Every device alarm page, and the intelligent alarm pages,
+// carry one.
+//
+// A page sets its policy before each load: which rows its device shows (support bytes of its
+// record, ability bytes, device kind) and the counts of channels and outputs. For example:
+//
+//     CAlarmLinkagePanel::Policy policy;
+//     policy.nChannels = r->nChannelNum + r->nExtraChannelNum;
+//     policy.nAlarmOuts = r->nAlarmOutNum;
+//     policy.bRecord = CRecordFields::flag(r->bRecordSupport);
+//     ...
+//     ui->linkage->load(&r->stLinkage, policy);
+//
+// and ends its save in `if (!ui->linkage->save()) return;` before sending: save checks the shown
+// delays (a refusal is shown as a toast and writes nothing) and then writes the block it loaded.
+// Hidden rows are still loaded, so their values go back; fields the panel does not show (and the
+// reserved bytes) keep what the device sent. Counts are clamped to the block's 128-byte masks and
+// 64 PTZ links.
+class CAlarmLinkagePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum { MaxChannel = 128, MaxPtzLink = 64, IntervalMax = 600, RecordDelayMin = 10, RecordDelayMax = 300,
+           AlarmOutDelayMin = 10, AlarmOutDelayMax = 3000, PtzValueMax = 255 };
+    enum { PtzTypeRole = Qt::UserRole, PtzValueRole = Qt::UserRole + 1 };
+
+    struct Policy {
+        int nChannels = 1;  // record, snapshot and tour channels and PTZ links
+        int nAlarmOuts = 0; // 0 hides the alarm-output row
+        bool bRecord = false;
+        bool bSnapshot = false;
+        bool bPtz = false;
+        bool bWriteLog = false;
+        bool bPhoneReport = false;
+        bool bFtp = false;
+        bool bBuzzer = true;
+        bool bShowMessage = true;
+        QString strShowMessage; // text of the message switch; empty: "Show Message"
+        bool bSendEmail = true;
+        bool bInterval = false;  // the alarm interval row is shown and saved
+        bool bAlarmSound = false; // the alarm sound switch is saved; shown when bAlarmSoundShown
+        bool bAlarmSoundShown = false;
+    };
+
+    explicit CAlarmLinkagePanel(QWidget* parent = nullptr);
+    ~CAlarmLinkagePanel() override;
+
+    // Shows a block; the panel edits this block until the next load.
+    void load(tagTavu_AlarmLinkage* pBlock, const Policy& policy);
+    // Forgets the block: save and the schedule then do nothing.
+    void unload() { m_pBlock = nullptr; }
+    // Checks the shown delays, then writes the controls into the loaded block. False (with a toast)
+    // when a delay is refused or no block is loaded; the block is then unchanged.
+    bool save();
+    // Only the checks of save.
+    bool validate() const;
+
+    tagTavu_AlarmLinkage* block() const { return m_pBlock; }
+    const Policy& policy() const { return m_policy; }
+    CAlarmPeriod* scheduleDialog() const { return m_pPeriod; }
+    QComboBox* alarmSoundBox() const;
+    Ui::CAlarmLinkagePanel* form() const { return ui; }
+
+    // The text of a PTZ channel item: "Channel3-Preset-12", "Channel1-None".
+    static QString ptzItemText(int nChannel, int nType, const QString& strValue);
+
+public slots:
+    void onPTZActivitionChannelSelected(int nIndex);
+    void onPTZActiveOprSelected(int nAction);
+    void onPTZActivitionParamEdit(const QString& strText);
+    // Opens the week of the loaded block modally; OK writes it into that block at once.
+    void onBtnPeriodSetting();
+    void onGetAlarmPeriod();
+
+private:
+    void limitUi();
+    static QString actionName(int nType);
+
+    Ui::CAlarmLinkagePanel* ui;
+    CAlarmPeriod* m_pPeriod = nullptr;
+    tagTavu_AlarmLinkage* m_pBlock = nullptr;
+    tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the open schedule belongs to
+    Policy m_policy;
+};

@@ -1,0 +1,6 @@
+#include "deviceconfig/alarm/chyareaselect.h"
+
+CHYAreaSelect::CHYAreaSelect(QWidget* parent) : CAreaSelect(parent, OutlineGrid)
+{
+    setObjectName(QStringLiteral("BoxDialog_CHYAreaSelect"));
+}

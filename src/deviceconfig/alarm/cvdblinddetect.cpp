@@ -1,0 +1,60 @@
+#include "deviceconfig/alarm/cvdblinddetect.h"
+#include "ui_cvdblinddetect.h"
+
+#include "deviceconfig/alarm/cvideodetectconfig.h"
+#include "widgets/cfixedsize.h"
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 2,
+                                                  QT_TRANSLATE_NOOP("CVideoDetectConfig", "Camera Masking"),
+                                                  Tavu_Ability_BlindDetect,
+                                                  [](QWidget* parent) { return new CVDBlindDetect(parent); });
+
+} // namespace
+
+CVDBlindDetect::CVDBlindDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui::CVDBlindDetect)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CVDBlindDetect"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
+    CFixedSize::width({ui->label_3, ui->label}, 110);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+    m_pRecord = initRecord<tagTavu_BlindDetectConfig>(Tavu_Cfg_BlindDetect);
+    fillSensitivity(ui->comboBoxSensitivity);
+    setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
+}
+
+CVDBlindDetect::~CVDBlindDetect()
+{
+    delete ui;
+}
+
+void CVDBlindDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        // A level outside 1 to 6 shows no selection and is sent back as it came.
+        const int level = m_pRecord->nLevel;
+        ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
+        ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+        loadEnable(m_pRecord->bEnable);
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CVDBlindDetect::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    if (ui->comboBoxSensitivity->currentIndex() >= 0)
+        m_pRecord->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
+    ui->linkage->save();
+    trySaveConfig();
+}

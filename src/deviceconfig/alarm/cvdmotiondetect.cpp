@@ -1,0 +1,221 @@
+#include "deviceconfig/alarm/cvdmotiondetect.h"
+#include "ui_cvdmotiondetect.h"
+
+#include "deviceconfig/alarm/careaselect.h"
+#include "deviceconfig/alarm/chyareaselect.h"
+#include "deviceconfig/alarm/cvideodetectconfig.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 1,
+                                                  QT_TRANSLATE_NOOP("CVideoDetectConfig", "Motion Detect"),
+                                                  Tavu_Ability_MotionDetect,
+                                                  [](QWidget* parent) { return new CVDMotionDetect(parent); });
+
+const int kHumanEntries = 64;
+const int kSoundPlayTypes = 100;
+
+} // namespace
+
+CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui::CVDMotionDetect)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CVDMotionDetect"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
+    CFixedSize::width({ui->label_3, ui->label, ui->labelSoundPlayType}, 110);
+    CFixedSize::height({ui->checkBoxEnable, ui->checkBoxHumanoidDetect, ui->comboBoxSoundPlayType}, 22);
+    CFixedSize::size({ui->toolButtonRegionSetting}, 75, 25);
+    m_pRecord = initRecord<tagTavu_MotionDetectConfig>(Tavu_Cfg_MotionDetect);
+    fillSensitivity(ui->comboBoxSensitivity);
+    m_pHumanArea = new CHYAreaSelect(this);
+    m_pArea = new CAreaSelect(this);
+    m_pHumanArea->hide();
+    m_pArea->hide();
+    ui->toolButtonRegionSetting->setEnabled(false);
+    ui->toolButtonRegionSetting->setObjectName(QStringLiteral("CommonToolButton"));
+    setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
+
+    connect(ui->linkage->alarmSoundBox(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CVDMotionDetect::onAlarmSoundSelected);
+    connect(ui->checkBoxHumanoidDetect, &QCheckBox::stateChanged, this,
+            &CVDMotionDetect::onUpdateHumanoidDetectCheckState);
+    connect(ui->toolButtonRegionSetting, &QToolButton::clicked, this, &CVDMotionDetect::onBtnRegionSetting);
+}
+
+CVDMotionDetect::~CVDMotionDetect()
+{
+    delete ui;
+}
+
+// The region button opens a grid only when the dialogs hold this record's region.
+bool CVDMotionDetect::regionEditable() const
+{
+    return m_bRegionLoaded;
+}
+
+bool CVDMotionDetect::humanRule() const
+{
+    return CRecordFields::flag(m_pRecord->bHumanRuleSupport);
+}
+
+// With human detection ticked on a device that edits a rule instead of a region, the rule editor
+// is what the button would open; it is not part of this page, so the row is not offered then.
+void CVDMotionDetect::updateRegionButton()
+{
+    const bool rule = ui->checkBoxHumanoidDetect->isChecked() && humanRule();
+    ui->labelRegion->setText(rule ? tr("Rule") : tr("Region"));
+    ui->labelRegion->setVisible(!rule);
+    ui->toolButtonRegionSetting->setVisible(!rule);
+    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked() && regionEditable());
+}
+
+void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (nResult == 1 && !m_shown.isEmpty() && m_shown == QByteArray(configBuffer(), configLength())) {
+        // The record on screen again: nothing to draw.
+        CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+        return;
+    }
+    if (beginLoad(nResult)) {
+        m_shown = QByteArray(configBuffer(), configLength());
+        qDebug() << "update VDMotionDetect";
+        m_nEntry = std::min(std::max(_commonInfo.nChannel, 0), kHumanEntries - 1);
+        tagTavu_MotionDetectConfig* r = m_pRecord;
+
+        const int level = r->nLevel;
+        ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
+
+        CAlarmLinkagePanel::Policy policy = headerPolicy(r);
+        policy.bInterval = true;
+        policy.bAlarmSound = true;
+        policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
+        if (_commonInfo.nDevType == Tavu_DevType_IPC) {
+            policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
+            policy.strShowMessage = tr("Alarm Lights");
+        } else {
+            policy.bShowMessage = true;
+        }
+        ui->linkage->load(&r->stLinkage, policy);
+
+        // Play types: at most the table's 100 entries, names read within their field.
+        QComboBox* play = ui->comboBoxSoundPlayType;
+        {
+            QSignalBlocker block(play);
+            play->clear();
+            const bool supported = CRecordFields::flag(r->bSoundPlayTypeSupport);
+            ui->labelSoundPlayType->setVisible(supported);
+            play->setVisible(supported);
+            if (supported) {
+                const int count = CRecordFields::clampCount(r->nSoundPlayTypeNum, kSoundPlayTypes);
+                int current = 0;
+                for (int k = 0; k < count; ++k) {
+                    play->addItem(CRecordFields::text(r->stSoundPlayType[k].szName), r->stSoundPlayType[k].nId);
+                    if (r->stSoundPlayType[k].nId == r->stLinkage.nSoundPlayType)
+                        current = k;
+                }
+                play->setCurrentIndex(count > 0 ? current : -1);
+            }
+        }
+
+        const bool human = CRecordFields::flag(r->bHumanDetectSupport) || CRecordFields::flag(r->bHumanDetectSupportEx);
+        {
+            QSignalBlocker block(ui->checkBoxHumanoidDetect);
+            ui->checkBoxHumanoidDetect->setVisible(human);
+            ui->checkBoxHumanoidDetect->setChecked(human && CRecordFields::flag(r->stHumanDetect[m_nEntry].bEnable));
+        }
+
+        // The region dialogs take this record's region only when its size is valid; otherwise the
+        // region is not edited and goes back as it came.
+        const bool sized = CRecordFields::flag(r->bRegionSizeValid);
+        const short rows = short(std::max(0, std::min(r->nRegionRows, 32)));
+        const short cols = short(std::max(0, std::min(r->nRegionCols, 32)));
+        m_bRegionLoaded = sized && r->nRegionRows == rows && r->nRegionCols == cols
+                          && m_pArea->setAreaSelectInfo(rows, cols, r->dwRegion)
+                          && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
+
+        loadEnable(r->bEnable);
+    } else {
+        m_bRegionLoaded = false;
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CVDMotionDetect::onEnableCheckStatusChanged(int nState)
+{
+    const bool on = nState == Qt::Checked;
+    enableInputs(on, {m_pChannelBox, m_pEnable, m_pArea, m_pHumanArea});
+    updateRegionButton();
+    const bool sound = on && ui->linkage->alarmSoundBox()->currentIndex() > 0;
+    ui->comboBoxSoundPlayType->setEnabled(sound);
+    ui->labelSoundPlayType->setEnabled(sound);
+}
+
+void CVDMotionDetect::onUpdateHumanoidDetectCheckState(int)
+{
+    updateRegionButton();
+}
+
+void CVDMotionDetect::onAlarmSoundSelected(int nIndex)
+{
+    const bool on = nIndex > 0 && ui->checkBoxEnable->isChecked();
+    ui->comboBoxSoundPlayType->setEnabled(on);
+    ui->labelSoundPlayType->setEnabled(on);
+}
+
+void CVDMotionDetect::onBtnRegionSetting()
+{
+    emit catchPicture();
+}
+
+void CVDMotionDetect::onUpdateCapturePic(const QString& strPath)
+{
+    if (!isVisible() || m_pArea->isVisible() || m_pHumanArea->isVisible() || !m_bRegionLoaded)
+        return;
+    CAreaSelect* dialog = ui->checkBoxHumanoidDetect->isChecked() ? m_pHumanArea : m_pArea;
+    dialog->setBackImg(strPath);
+    dialog->exec();
+}
+
+void CVDMotionDetect::hideEvent(QHideEvent* event)
+{
+    m_shown.clear(); // the first record after the next show is drawn whatever it holds
+    CAlarmPageBase::hideEvent(event);
+}
+
+void CVDMotionDetect::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    tagTavu_MotionDetectConfig* r = m_pRecord;
+    r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    if (ui->comboBoxSensitivity->currentIndex() >= 0)
+        r->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
+    int play = 0;
+    if (CRecordFields::flag(r->bSoundPlayTypeSupport) && CRecordFields::comboValue(ui->comboBoxSoundPlayType, &play))
+        r->stLinkage.nSoundPlayType = play;
+    ui->linkage->save();
+
+    const bool human = ui->checkBoxHumanoidDetect->isChecked();
+    if (!ui->checkBoxHumanoidDetect->isHidden())
+        r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);
+    if (m_bRegionLoaded) {
+        CAreaSelect* from = human ? static_cast<CAreaSelect*>(m_pHumanArea) : m_pArea;
+        CAreaSelect* other = human ? m_pArea : static_cast<CAreaSelect*>(m_pHumanArea);
+        from->getAreaSelectInfo(r->dwRegion);
+        other->setAreaSelectInfo(short(r->nRegionRows), short(r->nRegionCols), r->dwRegion);
+    }
+    m_shown = QByteArray(configBuffer(), configLength());
+    trySaveConfig();
+}

@@ -1,0 +1,54 @@
+#include "deviceconfig/alarm/cvdvideoloss.h"
+#include "ui_cvdvideoloss.h"
+
+#include "deviceconfig/alarm/cvideodetectconfig.h"
+#include "widgets/cfixedsize.h"
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 3,
+                                                  QT_TRANSLATE_NOOP("CVideoDetectConfig", "Video Loss"),
+                                                  Tavu_Ability_VideoLoss,
+                                                  [](QWidget* parent) { return new CVDVideoLoss(parent); });
+
+} // namespace
+
+CVDVideoLoss::CVDVideoLoss(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui::CVDVideoLoss)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CVDVideoLoss"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->comboBoxCho}, 130, 22);
+    CFixedSize::width({ui->label_2}, 110);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+    m_pRecord = initRecord<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss);
+    setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
+}
+
+CVDVideoLoss::~CVDVideoLoss()
+{
+    delete ui;
+}
+
+void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+        loadEnable(m_pRecord->bEnable);
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CVDVideoLoss::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    ui->linkage->save();
+    trySaveConfig();
+}

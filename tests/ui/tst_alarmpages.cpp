@@ -1,0 +1,687 @@
+// The device alarm pages beyond their linkage panel: motion detection with its region and human
+// detection, camera masking, the video detection tabs, alarm inputs and outputs, exceptions.
+#include "testregistry.h"
+
+#include "tst_alarmfixture.h"
+
+#include "deviceconfig/alarm/calarminputconfig.h"
+#include "deviceconfig/alarm/calarmioconfig.h"
+#include "deviceconfig/alarm/calarmlinkagepanel.h"
+#include "deviceconfig/alarm/calarmoutputconfig.h"
+#include "deviceconfig/alarm/careaselect.h"
+#include "deviceconfig/alarm/cexceptionhandling.h"
+#include "deviceconfig/alarm/chyareaselect.h"
+#include "deviceconfig/alarm/cmotiondetectarea.h"
+#include "deviceconfig/alarm/cvdblinddetect.h"
+#include "deviceconfig/alarm/cvdmotiondetect.h"
+#include "deviceconfig/alarm/cvideodetectconfig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
+#include <QImage>
+#include <QDialog>
+
+#include <memory>
+
+using namespace ConfigTest;
+using namespace AlarmTest;
+
+namespace {
+
+template <typename T>
+T* child(QWidget* page, const char* name)
+{
+    return page->findChild<T*>(QLatin1String(name));
+}
+
+template <typename Record>
+void alarmHeader(Record* r)
+{
+    r->bRecordSupport = 1;
+    r->nChannelNum = 8;
+    r->nAlarmOutNum = 2;
+    r->bEnable = 1;
+    r->stLinkage.nRecordDelay = 30;
+    r->stLinkage.nAlarmOutDelay = 20;
+}
+
+QByteArray motion()
+{
+    QByteArray data = blank<tagTavu_MotionDetectConfig>();
+    auto* r = as<tagTavu_MotionDetectConfig>(data);
+    alarmHeader(r);
+    r->nLevel = 3;
+    r->nRegionRows = 4;
+    r->nRegionCols = 6;
+    r->bRegionSizeValid = 1;
+    r->dwRegion[0] = 0x3;
+    r->dwRegion[10] = 0xFFFF; // beyond the rows: not the region's
+    return data;
+}
+
+// A page of the test, shown, with an empty frame behind it.
+template <typename Page>
+std::unique_ptr<Page> shownPage()
+{
+    std::unique_ptr<Page> page(new Page);
+    page->resize(1000, 750);
+    page->show();
+    return page;
+}
+
+} // namespace
+
+class TestVideoDetectPages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder();
+    }
+
+    // A level outside 1..6 shows no selection and goes back as it came.
+    void sensitivity_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("middle kept") << 3 << -2 << 3;
+        QTest::newRow("highest chosen") << 3 << 5 << 6;
+        QTest::newRow("unknown level kept") << 9 << -2 << 9;
+        QTest::newRow("zero kept") << 0 << -2 << 0;
+    }
+    void sensitivity()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, pick);
+        QFETCH(int, saved);
+        auto page = shownPage<CVDBlindDetect>();
+        QByteArray data = blank<tagTavu_BlindDetectConfig>();
+        alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+        as<tagTavu_BlindDetectConfig>(data)->nLevel = stored;
+        deliver(page.get(), data);
+        QComboBox* box = child<QComboBox>(page.get(), "comboBoxSensitivity");
+        QCOMPARE(box->currentIndex(), stored >= 1 && stored <= 6 ? stored - 1 : -1);
+        if (pick != -2)
+            box->setCurrentIndex(pick);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QCOMPARE(as<tagTavu_BlindDetectConfig>(sent.records[0].second)->nLevel, saved);
+    }
+
+    // The region goes into the record only from dialogs loaded with this record's region; with
+    // human detection ticked it comes from the rectangle grid, which then feeds the cell grid.
+    void regionWrittenOnlyWhenLoaded_data()
+    {
+        QTest::addColumn<bool>("sizeValid");
+        QTest::addColumn<bool>("human");
+        QTest::addColumn<uint>("row0");
+        QTest::newRow("size not valid: kept") << false << false << 0x3u;
+        QTest::newRow("cell grid") << true << false << 0x23u;
+        QTest::newRow("rectangle grid") << true << true << 0x3u;
+    }
+    void regionWrittenOnlyWhenLoaded()
+    {
+        QFETCH(bool, sizeValid);
+        QFETCH(bool, human);
+        QFETCH(uint, row0);
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bRegionSizeValid = sizeValid ? 1 : 0;
+        r->bHumanDetectSupport = 1;
+        r->stHumanDetect[Channel].bEnable = human ? 1 : 0;
+        deliver(page.get(), data);
+        QCOMPARE(child<QCheckBox>(page.get(), "checkBoxHumanoidDetect")->isChecked(), human);
+        // The operator selects cell (0, 5) in the cell grid.
+        CAreaSelect* cells = page->areaDialog();
+        cells->show();
+        cells->grid()->SetGridValue(0, 5, 1);
+        cells->onbtnOK();
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_MotionDetectConfig>(sent.records[0].second);
+        QCOMPARE(out->dwRegion[0], row0);
+        QCOMPARE(out->dwRegion[10], sizeValid ? 0u : 0xFFFFu);
+        QCOMPARE(out->stHumanDetect[Channel].bEnable, static_cast<unsigned char>(human));
+        if (sizeValid) {
+            unsigned int other[32];
+            (human ? cells : static_cast<CAreaSelect*>(page->humanAreaDialog()))->getAreaSelectInfo(other);
+            QCOMPARE(other[0], row0);
+        }
+    }
+
+    // The region button asks for a snapshot; the picture opens the grid that fits the human box.
+    // Without a region of this record the button is off.
+    void regionDialog_data()
+    {
+        QTest::addColumn<bool>("sizeValid");
+        QTest::addColumn<bool>("human");
+        QTest::newRow("cell grid") << true << false;
+        QTest::newRow("rectangle grid") << true << true;
+        QTest::newRow("no region") << false << false;
+    }
+    void regionDialog()
+    {
+        QFETCH(bool, sizeValid);
+        QFETCH(bool, human);
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bRegionSizeValid = sizeValid ? 1 : 0;
+        r->bHumanDetectSupportEx = 1;
+        r->stHumanDetect[Channel].bEnable = human ? 1 : 0;
+        deliver(page.get(), data);
+        auto* button = page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QVERIFY(button);
+        QCOMPARE(button->isEnabled(), sizeValid);
+        if (!sizeValid)
+            return;
+        QSignalSpy asked(page.get(), SIGNAL(catchPicture()));
+        button->click();
+        QCOMPARE(asked.count(), 1);
+        const QString picture = m_dir.path() + "/snap.png";
+        QImage(64, 48, QImage::Format_RGB32).save(picture);
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, [&opened] {
+            opened = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(opened))
+                dialog->reject();
+        });
+        page->onUpdateCapturePic(picture);
+        QCOMPARE(opened, human ? static_cast<QWidget*>(page->humanAreaDialog()) : page->areaDialog());
+        QVERIFY((human ? static_cast<CAreaSelect*>(page->humanAreaDialog()) : page->areaDialog())->grid()->hasPicture());
+    }
+
+    // The motion page's own switches by device kind, ability bytes and support bytes.
+    void motionVisibility_data()
+    {
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<bool>("lights");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("humanByte"); // record byte that offers human detection, -1: none
+        QTest::addColumn<QString>("message"); // text of the message switch, empty: hidden
+        QTest::newRow("recorder") << int(Tavu_DevType_DVR) << true << false << -1 << "Show Message";
+        QTest::newRow("camera with lights")
+            << int(Tavu_DevType_IPC) << true << true << 6 << "Alarm Lights";
+        QTest::newRow("camera without lights") << int(Tavu_DevType_IPC) << false << false << 7 << QString();
+    }
+    void motionVisibility()
+    {
+        QFETCH(int, devType);
+        QFETCH(bool, lights);
+        QFETCH(bool, sound);
+        QFETCH(int, humanByte);
+        QFETCH(QString, message);
+        bindRecorder(devType);
+        ability()[Tavu_Ability_AlarmLights] = lights ? 1 : 0;
+        ability()[Tavu_Ability_AlarmSound] = sound ? 1 : 0;
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        if (humanByte >= 0)
+            data[humanByte] = 1;
+        deliver(page.get(), data);
+        QLabel* label = child<QLabel>(page.get(), "labelShowMessage");
+        QCOMPARE(label->isVisibleTo(page.get()), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(label->text(), message);
+        QCOMPARE(child<QLabel>(page.get(), "labelAlarmSound")->isVisibleTo(page.get()), sound);
+        QCOMPARE(child<QCheckBox>(page.get(), "checkBoxHumanoidDetect")->isVisibleTo(page.get()), humanByte >= 0);
+        QVERIFY(!child<QLabel>(page.get(), "labelSoundPlayType")->isVisibleTo(page.get()));
+    }
+
+    void soundPlayTypes()
+    {
+        bindRecorder(Tavu_DevType_IPC);
+        ability()[Tavu_Ability_AlarmSound] = 1;
+        ability()[Tavu_Ability_AlarmLights] = 1;
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bSoundPlayTypeSupport = 1;
+        r->nSoundPlayTypeNum = 500; // beyond the table: cut to its 100 entries
+        for (int k = 0; k < 100; ++k)
+            r->stSoundPlayType[k].nId = 5 + k;
+        std::memset(r->stSoundPlayType[0].szName, 'x', sizeof r->stSoundPlayType[0].szName); // no terminator
+        std::strcpy(r->stSoundPlayType[1].szName, "Twice");
+        r->stLinkage.nSoundPlayType = 6;
+        r->stLinkage.bAlarmSound = 1;
+        deliver(page.get(), data);
+        QComboBox* play = child<QComboBox>(page.get(), "comboBoxSoundPlayType");
+        QCOMPARE(play->count(), 100);
+        QCOMPARE(play->currentText(), QStringLiteral("Twice"));
+        QCOMPARE(play->itemText(0), QString(152, 'x'));
+        QVERIFY(play->isEnabled());
+        QCOMPARE(child<QLabel>(page.get(), "labelShowMessage")->text(), QStringLiteral("Alarm Lights"));
+        QVERIFY(child<QLabel>(page.get(), "labelShowMessage")->isVisibleTo(page.get()));
+        QVERIFY(child<QLabel>(page.get(), "labelAlarmSound")->isVisibleTo(page.get()));
+        play->setCurrentIndex(0);
+        child<QComboBox>(page.get(), "comboBoxAlarmSound")->setCurrentIndex(0);
+        QVERIFY(!play->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_MotionDetectConfig>(sent.records[0].second);
+        QCOMPARE(out->stLinkage.nSoundPlayType, 5);
+        QCOMPARE(out->stLinkage.bAlarmSound, static_cast<unsigned char>(0));
+    }
+
+    // A record equal to the one shown is not drawn again; after a hide it is, even all zeros.
+    void repeatedRecord()
+    {
+        auto page = shownPage<CVDMotionDetect>();
+        deliver(page.get(), motion());
+        QLineEdit* interval = child<QLineEdit>(page.get(), "lineEditInterval");
+        interval->setText(QStringLiteral("77"));
+        deliver(page.get(), motion());
+        QCOMPARE(interval->text(), QStringLiteral("77"));
+        page->hide();
+        page->show();
+        deliver(page.get(), blank<tagTavu_MotionDetectConfig>());
+        QCOMPARE(interval->text(), QStringLiteral("0"));
+        QVERIFY(page->isEnabled());
+    }
+
+    // Tabs by the ability bytes; Apply saves the current tab's page only.
+    void tabs()
+    {
+        CVideoDetectConfig container;
+        ability()[Tavu_Ability_MotionDetect] = 0;
+        ability()[Tavu_Ability_BlindDetect] = 0;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 1);
+        QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Video Loss"));
+
+        container.hide();
+        bindRecorder();
+        CConfigPageBase::_commonInfo.lDeviceID = Device + 1; // another device rebuilds the tabs
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 3);
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("Camera Masking"));
+        auto* blind = qobject_cast<CVDBlindDetect*>(container.tabWidget()->widget(1));
+        QVERIFY(blind);
+        container.tabWidget()->setCurrentIndex(1);
+        QByteArray data = blank<tagTavu_BlindDetectConfig>();
+        alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+        deliver(blind, data);
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < 3; ++i)
+            spies << std::make_shared<QSignalSpy>(container.tabWidget()->widget(i), SIGNAL(saveConfig(int, char*, int)));
+        container.applyButton()->click();
+        QCOMPARE(spies[0]->count(), 0);
+        QCOMPARE(spies[1]->count(), 1);
+        QCOMPARE(spies[1]->at(0).at(0).toInt(), int(Tavu_Cfg_BlindDetect));
+        QCOMPARE(spies[2]->count(), 0);
+    }
+};
+
+class TestAlarmInputPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QByteArray record(int nLocal, int nAnalog, int nDigital)
+    {
+        QByteArray data = blank<tagTavu_AlarmInConfig>();
+        auto* r = as<tagTavu_AlarmInConfig>(data);
+        r->bAlarmTypeSupport = 1;
+        r->bRecordSupport = 1;
+        r->nLocalAlarmInNum = nLocal;
+        r->nAnalogChannelNum = nAnalog;
+        r->nDigitalChannelNum = nDigital;
+        r->nAlarmOutNum = 1;
+        auto valid = [](tagTavu_AlarmInEntry& e, int contact) {
+            e.bEnable = 1;
+            e.nContactType = contact;
+            e.stLinkage.nRecordDelay = 30;
+            e.stLinkage.nAlarmOutDelay = 20;
+        };
+        valid(r->stLocalAlarmIn, 0);
+        for (int i = 0; i < 64; ++i)
+            valid(r->stIpcAlarmIn[i], 1);
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder();
+    }
+
+    // Which kinds a channel offers, and the entry a save writes (-1: the local input, -2: none).
+    void kinds_data()
+    {
+        QTest::addColumn<int>("local");
+        QTest::addColumn<int>("analog");
+        QTest::addColumn<int>("digital");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("local input") << 4 << 8 << 8 << 2 << QStringList{"Local Alarm"} << -1;
+        QTest::newRow("camera input") << 4 << 8 << 8 << 9 << QStringList{"IPC Alarm"} << 1;
+        QTest::newRow("both") << 16 << 8 << 8 << 10 << QStringList{"Local Alarm", "IPC Alarm"} << -1;
+        QTest::newRow("the device") << 4 << 8 << 8 << -1 << QStringList{"Local Alarm"} << -1;
+        QTest::newRow("neither") << 0 << 8 << 8 << 3 << QStringList{} << -2;
+        QTest::newRow("camera beyond the 64 entries") << 0 << 8 << 80 << 75 << QStringList{} << -2;
+    }
+    void kinds()
+    {
+        QFETCH(int, local);
+        QFETCH(int, analog);
+        QFETCH(int, digital);
+        QFETCH(int, channel);
+        QFETCH(QStringList, items);
+        QFETCH(int, entry);
+        bindRecorder(Tavu_DevType_DVR, channel);
+        auto page = shownPage<CAlarmInputConfig>();
+        const QByteArray data = record(local, analog, digital);
+        deliver(page.get(), data);
+        QComboBox* kind = child<QComboBox>(page.get(), "comboBoxAlarmType");
+        QStringList shown;
+        for (int i = 0; i < kind->count(); ++i)
+            shown << kind->itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(page->applyButton()->isEnabled(), entry != -2);
+        QCOMPARE(page->okButton()->isEnabled(), entry != -2);
+        QCOMPARE(child<QToolButton>(child<CAlarmLinkagePanel>(page.get(), "linkage"), "CommonToolButton")->isEnabled(),
+                 entry != -2);
+        SentRecords sent(page.get());
+        child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(false);
+        const bool saved = page->applyConfig();
+        QCOMPARE(saved, entry != -2);
+        if (entry == -2) {
+            QCOMPARE(sent.records.size(), 0);
+            QCOMPARE(bufferOf(page.get()), data);
+            return;
+        }
+        QByteArray expected = data;
+        auto* r = as<tagTavu_AlarmInConfig>(expected);
+        tagTavu_AlarmInEntry& e = entry == -1 ? r->stLocalAlarmIn : r->stIpcAlarmIn[entry];
+        e.bEnable = 0;
+        e.stLinkage.bPtzEnable = 1;
+        QCOMPARE(diffOutside(sent.records[0].second, expected, {}), QString());
+    }
+
+    // Switching kinds reloads from the record; the camera entry's switch follows the recorder's
+    // permission; an unknown contact type is kept.
+    void switchingKinds()
+    {
+        bindRecorder(Tavu_DevType_DVR, 10);
+        auto page = shownPage<CAlarmInputConfig>();
+        QByteArray data = record(16, 8, 8);
+        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].nContactType = 2;
+        deliver(page.get(), data);
+        QComboBox* contact = child<QComboBox>(page.get(), "comboBoxType");
+        QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
+        QCOMPARE(contact->currentIndex(), 0);
+        QVERIFY(enable->isEnabled());
+        contact->setCurrentIndex(1); // dropped by the switch
+        child<QComboBox>(page.get(), "comboBoxAlarmType")->setCurrentIndex(1);
+        QCOMPARE(page->entry(), &reinterpret_cast<tagTavu_AlarmInConfig*>(page->configBuffer())->stIpcAlarmIn[2]);
+        QCOMPARE(contact->currentIndex(), -1);
+        QVERIFY(!enable->isEnabled()); // bIpcEnableSupport clear
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
+        QCOMPARE(out->stIpcAlarmIn[2].nContactType, 2);
+        QCOMPARE(out->stLocalAlarmIn.nContactType, 0);
+    }
+};
+
+class TestAlarmOutputPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QByteArray record(const QVector<int>& modes)
+    {
+        QByteArray data = blank<tagTavu_AlarmOutConfig>();
+        auto* r = as<tagTavu_AlarmOutConfig>(data);
+        r->nOutputNum = modes.size();
+        for (int i = 0; i < modes.size(); ++i) {
+            r->stOutput[i].nMode = modes[i];
+            r->stOutput[i].nStatus = i % 2;
+        }
+        r->stOutput[8].nMode = 77;
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init() { bindRecorder(); }
+
+    void allToggle()
+    {
+        auto page = shownPage<CAlarmOutputConfig>();
+        deliver(page.get(), record({0, 0, 0, 0}));
+        QVERIFY(page->allButton(0)->isChecked());
+        page->modeButton(2, 2)->setChecked(true);
+        QVERIFY(!page->allButton(0)->isChecked());
+        page->allButton(1)->click();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(page->modeButton(i, 1)->isChecked());
+        QVERIFY(page->allButton(1)->isChecked());
+        QVERIFY(!page->allButton(0)->isChecked());
+        QVERIFY(!page->allButton(2)->isChecked());
+        QVERIFY(!page->modeButton(4, 0)->isVisibleTo(page.get()));
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_AlarmOutConfig>(sent.records[0].second);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(out->stOutput[i].nMode, 1);
+            QCOMPARE(out->stOutput[i].nStatus, 0);
+        }
+        QCOMPARE(out->stOutput[8].nMode, 77);
+    }
+
+    // Both alarm pages as tabs: two tabs after every show, the input first; Apply on the output
+    // tab sends the output record only.
+    void inputOutputTabs()
+    {
+        CAlarmIOConfig container;
+        container.show();
+        container.hide();
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 2);
+        QCOMPARE(container.tabWidget()->currentIndex(), 0);
+        QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Alarm Input"));
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("Alarm Output"));
+        container.tabWidget()->setCurrentIndex(1);
+        auto* output = qobject_cast<CAlarmOutputConfig*>(container.tabWidget()->widget(1));
+        QVERIFY(output);
+        deliver(output, record({0, 1}));
+        QSignalSpy input(container.tabWidget()->widget(0), SIGNAL(saveConfig(int, char*, int)));
+        SentRecords sent(output);
+        container.applyButton()->click();
+        QCOMPARE(input.count(), 0);
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(sent.records[0].first, int(Tavu_Cfg_AlarmOutput));
+    }
+
+    // An unknown mode selects nothing and is kept; counts the page cannot show leave it shut.
+    void unknownModeAndCounts()
+    {
+        auto page = shownPage<CAlarmOutputConfig>();
+        deliver(page.get(), record({1, 1}));
+        deliver(page.get(), record({0, 3}));
+        QVERIFY(!page->modeButton(1, 0)->isChecked());
+        QVERIFY(!page->modeButton(1, 1)->isChecked());
+        QVERIFY(!page->modeButton(1, 2)->isChecked());
+        QVERIFY(page->statusBox(1)->isChecked());
+        QVERIFY(!page->statusBox(1)->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QCOMPARE(as<tagTavu_AlarmOutConfig>(sent.records[0].second)->stOutput[1].nMode, 3);
+
+        for (const QVector<int>& modes : {QVector<int>{}, QVector<int>(9, 0)}) {
+            deliver(page.get(), record(modes));
+            QVERIFY(!page->applyButton()->isEnabled());
+            QVERIFY(page->cancelButton()->isEnabled());
+            QVERIFY(!page->applyConfig());
+        }
+        QCOMPARE(sent.records.size(), 1);
+    }
+};
+
+class TestExceptionPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QStringList events(QWidget* page)
+    {
+        QComboBox* list = child<QComboBox>(page, "comboBoxExceptionHandlingEvent");
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init() { bindRecorder(); }
+
+    void eventList_data()
+    {
+        QTest::addColumn<QVector<int>>("bytes"); // record bytes 5 to 9
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("all, in their order")
+            << QVector<int>{1, 1, 1, 1, 1}
+            << QStringList{"Storage Device Not Exist", "Storage Space Lack Alarm", "Storage Failure", "IP Conflict",
+                           "Network Abort"};
+        QTest::newRow("network abort alone") << QVector<int>{0, 1, 0, 0, 0} << QStringList{"Network Abort"};
+        QTest::newRow("bit 0 only counts") << QVector<int>{2, 0, 3, 0, 0} << QStringList{"Storage Failure"};
+        QTest::newRow("none") << QVector<int>{0, 0, 0, 0, 0} << QStringList{};
+    }
+    void eventList()
+    {
+        QFETCH(QVector<int>, bytes);
+        QFETCH(QStringList, listed);
+        auto page = shownPage<CExceptionHandling>();
+        QByteArray data = blank<tagTavu_ExceptionConfig>();
+        for (int i = 0; i < 5; ++i)
+            data[5 + i] = char(bytes[i]);
+        deliver(page.get(), data);
+        QCOMPARE(events(page.get()), listed);
+        QCOMPARE(page->applyButton()->isEnabled(), !listed.isEmpty());
+        SentRecords sent(page.get());
+        QCOMPARE(page->applyConfig(), !listed.isEmpty());
+        if (listed.isEmpty())
+            QCOMPARE(sent.records.size(), 0);
+    }
+
+    // Network abort's channels: filled from the block, edited in the list and written back; not
+    // written when the list was not filled for this record.
+    void recordChannels_data()
+    {
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("offered") << true;
+        QTest::newRow("not offered") << false;
+    }
+    void recordChannels()
+    {
+        QFETCH(bool, offered);
+        CConfigPageBase::_commonInfo.nChannelNum = 4;
+        auto page = shownPage<CExceptionHandling>();
+        QByteArray data = blank<tagTavu_ExceptionConfig>();
+        auto* r = as<tagTavu_ExceptionConfig>(data);
+        r->bNetAbort = 1;
+        r->bRecordChannelSupport = offered ? 1 : 0;
+        r->bHideScreenTip = 1;
+        r->stNetAbort.bEnable = 1;
+        const unsigned char stored[6] = {1, 0, 1, 0, 9, 9};
+        std::memcpy(r->stNetAbort.stLinkage.byRecordChannel, stored, 6);
+        deliver(page.get(), data);
+        QComboBox* list = child<QComboBox>(page.get(), "comboBoxRecordChannel");
+        QCOMPARE(list->isVisibleTo(page.get()), offered);
+        QVERIFY(!child<QCheckBox>(page.get(), "checkBoxScreenTip")->isVisibleTo(page.get()));
+        if (offered) {
+            QCOMPARE(list->count(), 4);
+            QCOMPARE(list->itemText(0), QStringLiteral("Channel1 Enable"));
+            QCOMPARE(list->itemText(1), QStringLiteral("Channel2"));
+            list->setCurrentIndex(1);
+            QCheckBox* box = child<QCheckBox>(page.get(), "checkBoxEnableRecord");
+            QVERIFY(!box->isChecked());
+            box->setChecked(true);
+            QCOMPARE(list->itemText(1), QStringLiteral("Channel2 Enable"));
+        }
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_ExceptionConfig>(sent.records[0].second);
+        const QByteArray written(reinterpret_cast<const char*>(out->stNetAbort.stLinkage.byRecordChannel), 6);
+        QCOMPARE(written, offered ? QByteArray("\1\1\1\0\0\0", 6)
+                                  : QByteArray(reinterpret_cast<const char*>(stored), 6));
+    }
+
+    // Applying while "Storage Failure" is shown changes only its own bytes.
+    void onlyTheShownEventIsWritten()
+    {
+        ability()[Tavu_Ability_StorageAutoReboot] = 1;
+        auto page = shownPage<CExceptionHandling>();
+        QByteArray data = pattern(int(sizeof(tagTavu_ExceptionConfig)));
+        auto* r = as<tagTavu_ExceptionConfig>(data);
+        std::memset(&r->bIPConflict, 0, 5);
+        r->bStorageFailure = 1;
+        r->bBuzzerSupport = 1;
+        deliver(page.get(), data);
+        QVERIFY(child<QCheckBox>(page.get(), "checkBoxAutoReboot")->isVisibleTo(page.get()));
+        child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(true);
+        child<QCheckBox>(page.get(), "checkBoxBusser")->setChecked(true);
+        child<QCheckBox>(page.get(), "checkBoxAutoReboot")->setChecked(false);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        const int block = int(offsetof(tagTavu_ExceptionConfig, stStorageFailure.stLinkage));
+        QCOMPARE(diffOutside(sent.records[0].second, data,
+                             {{2580, 2581}, {block + 2345, block + 2349}, {5144, 5145}}),
+                 QString());
+        auto* out = as<tagTavu_ExceptionConfig>(sent.records[0].second);
+        QCOMPARE(out->stStorageFailure.bEnable, static_cast<unsigned char>(1));
+        QCOMPARE(out->stStorageFailure.stLinkage.bBuzzer, static_cast<unsigned char>(1));
+        QCOMPARE(out->bAutoReboot, static_cast<unsigned char>(0));
+    }
+};
+
+KESTO_TEST(TestVideoDetectPages)
+KESTO_TEST(TestAlarmInputPage)
+KESTO_TEST(TestAlarmOutputPage)
+KESTO_TEST(TestExceptionPage)
+#include "tst_alarmpages.moc"
