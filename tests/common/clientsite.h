@@ -97,6 +97,8 @@ public:
         if (withModels)
             CModelManager::Instance();
         logic = CGlobalLogic::Instance();
+        // The bridge's texts reach the operator through the toast, as the application connects them.
+        QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
         if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
             return false;
         CGlobalData::_User = QStringLiteral("admin");

@@ -2,7 +2,7 @@
 // straight to a page as the frame would after a successful read.
 #pragma once
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace AlarmTest;
 
 namespace {

@@ -32,7 +32,7 @@
 
 #include <memory>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 using namespace AlarmTest;
 
 namespace {

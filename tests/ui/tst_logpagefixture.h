@@ -50,6 +50,7 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
+    QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
         return 0;
     CGlobalData::_User = "admin";

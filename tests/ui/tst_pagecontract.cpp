@@ -110,6 +110,8 @@ void validNetCommon(QByteArray& data)
     r->nHttpPort = 80;
     r->nRtspPort = 554;
     r->nOnvifPort = 8899;
+}
+
 // The bytes a linkage panel normalises in a block at nBlock: channel and output masks, the enable
 // flags and switches (written 0/1).
 Ranges linkageRanges(int nBlock)

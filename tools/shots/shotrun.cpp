@@ -1,5 +1,7 @@
 #include "shotrun.h"
 
+#include "widgets/fancymessagebox.h"
+
 #include "core/cgloballogic.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -43,6 +45,7 @@ bool ShotRun::startSite()
     TavuTest_SetAlarmInterval(0);
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
+    QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1) {
         std::fprintf(stderr, "login failed\n");
         return false;
