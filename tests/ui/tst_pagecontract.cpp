@@ -6,6 +6,7 @@
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -87,6 +88,46 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        // Channel 2 of an 8-channel recorder: the page writes the channel's main and extra formats,
+        // profile, smart encoding and audio codec.
+        {"encode", ConfigFunction_EncodeConfig, 0, Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), 2,
+         {{int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)),
+           int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+               + offsetof(tagTavu_CHANNEL_ENCODE, stExtra) + sizeof(tagTavu_STREAM_FORMAT))},
+          {int(offsetof(tagTavu_EncodeConfigAll, stProfile) + 2 * sizeof(tagTavu_PROFILE_ENTRY)),
+           int(offsetof(tagTavu_EncodeConfigAll, stProfile) + 2 * sizeof(tagTavu_PROFILE_ENTRY) + 8)},
+          {int(offsetof(tagTavu_EncodeConfigAll, nProfile)), int(offsetof(tagTavu_EncodeConfigAll, nProfile)) + 4},
+          {int(offsetof(tagTavu_EncodeConfigAll, bySmartOn)) + 2, int(offsetof(tagTavu_EncodeConfigAll, bySmartOn)) + 3},
+          {int(offsetof(tagTavu_EncodeConfigAll, stSmartCodec) + 2 * sizeof(tagTavu_SMART_CODEC)),
+           int(offsetof(tagTavu_EncodeConfigAll, stSmartCodec) + 3 * sizeof(tagTavu_SMART_CODEC))},
+          {int(offsetof(tagTavu_EncodeConfigAll, nAudioFormat)), int(offsetof(tagTavu_EncodeConfigAll, nAudioFormat)) + 4}},
+         [](QByteArray& data) {
+             auto* cfg = as<tagTavu_EncodeConfigAll>(data);
+             cfg->nLocalChannels = 8;
+             cfg->bDigitalEncode = 0;
+         },
+         nullptr},
+        // The camera page writes channel 2's blocks and the device's fisheye scene, and keeps the
+        // shutter list sorted.
+        {"camera", ConfigFunction_CameraParam, -1, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), 2,
+         {{int(offsetof(tagTavu_CameraParamAll, stCameraParam) + 2 * sizeof(tagTavu_CameraParam)),
+           int(offsetof(tagTavu_CameraParamAll, stCameraParam) + 3 * sizeof(tagTavu_CameraParam))},
+          {int(offsetof(tagTavu_CameraParamAll, stCameraParamEx) + 2 * sizeof(tagTavu_CameraParamEx)),
+           int(offsetof(tagTavu_CameraParamAll, stCameraParamEx) + 3 * sizeof(tagTavu_CameraParamEx))},
+          {int(offsetof(tagTavu_CameraParamAll, dwShutterTimes)), int(offsetof(tagTavu_CameraParamAll, bNoRedFaceSupport))},
+          {int(offsetof(tagTavu_CameraParamAll, stClearFog) + 2 * sizeof(tagTavu_CameraClearFog)),
+           int(offsetof(tagTavu_CameraParamAll, stClearFog) + 3 * sizeof(tagTavu_CameraClearFog))},
+          {int(offsetof(tagTavu_CameraParamAll, nFisheyeScene)), int(offsetof(tagTavu_CameraParamAll, nFisheyeScene)) + 4},
+          {int(offsetof(tagTavu_CameraParamAll, stIntellMotion) + 2 * sizeof(tagTavu_CameraIntellMotion)),
+           int(offsetof(tagTavu_CameraParamAll, stIntellMotion) + 2 * sizeof(tagTavu_CameraIntellMotion)) + 1}},
+         [](QByteArray& data) {
+             auto* cfg = as<tagTavu_CameraParamAll>(data);
+             cfg->nShutterCount = 6;
+             cfg->stCameraParamEx[2].nExposureMode = 0;
+             cfg->stCameraParamEx[2].nExposureTimeMin = 100;
+             cfg->stCameraParamEx[2].nExposureTimeMax = 40000;
+         },
+         [](QWidget* page) { edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05")); }},
     };
     return rows;
 }
@@ -213,7 +254,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -235,7 +276,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 
     void cleanupTestCase()
@@ -245,8 +286,7 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::get().reset();
         CAppFolder::setPath(QString());
     }
 
