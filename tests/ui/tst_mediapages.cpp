@@ -81,7 +81,7 @@ class TestMediaPages : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     unsigned char m_ability[Tavu_Ability_Length];
     std::unique_ptr<CEncodeMediaConfig> m_encode;
     std::unique_ptr<CCameraParamConfig> m_camera;
@@ -110,8 +110,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        useEmptyFrame(m_dir);
+        QVERIFY(m_site.start(false)); // the administrator is logged in
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
         CSeams::get().ask = [this](const CQuestion& q) {
             m_questions << q.strText;
             return m_nAnswer;
@@ -124,6 +125,7 @@ private slots:
         m_camera.reset();
         CSeams::get().reset();
         restoreFrame();
+        m_site.stop();
     }
 
     void init()
@@ -240,10 +242,11 @@ private slots:
         }
         r->bEvenShare = 1;
         loadEncode();
-        const QStringList before = itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra"));
         const int fpsBefore = w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count();
         m_encode->GetSelectResolutionInfo();
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), before);
+        // Nothing larger than what the channel has is offered (a wrapped budget would offer 12M).
+        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")),
+                 (QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), fpsBefore);
         QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nFrameRate, 25);
         QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nFrameRate, 25);
@@ -270,7 +273,11 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(2).toInt(), 0);
 
-        r->nTotalEncodePower = 25344u * 25 + 101376u * 3; // QCIF main leaves room for a CIF at 3 fps
+        // CIF main at 25 fps leaves room for a CIF extra stream at 3 fps.
+        r->stLocalEncode[2].stExtra[0].stVideo.nResolution = 3;
+        r->nTotalEncodePower = 101376u * 25 + 101376u * 3;
+        w<QComboBox>(m_encode.get(), "comboBoxResolutionMain")->setCurrentIndex(1);
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nResolution, 3);
         QByteArray rates = ints({512, 1024, 2048});
         m_encode->onUpdateEncodeBitRateValue(0, rates.data(), 1000);
         QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), (QStringList{"512", "1024", "2048"}));
@@ -470,28 +477,20 @@ private slots:
         // and none past the record's 64 entries.
         CConfigPageBase::_commonInfo.nChannelNum = 2;
         CConfigPageBase::_commonInfo.nExtChannelNum = 100;
+        m_encode.reset(new CEncodeMediaConfig); // the list is built for a device once
         tagTavu_EncodeConfigAll* r = m_encode->record();
+        recorderRecord(r);
         for (int j = 0; j < 64; ++j) {
             std::strcpy(r->stChannelStatus[j].szStatus, "Connected");
             r->byChannelEnable[2 + j] = 1;
         }
-        std::strcpy(r->stChannelStatus[1].szStatus, "Offline");
-        r->stDigitalChannel[2].nState = 1;
-        r->byChannelEnable[2 + 3] = 0;
-        m_encode.reset(new CEncodeMediaConfig);
-        std::memcpy(m_encode->record(), r, 0); // a fresh page: same record below
-        recorderRecord(m_encode->record());
-        for (int j = 0; j < 64; ++j) {
-            std::strcpy(m_encode->record()->stChannelStatus[j].szStatus, "Connected");
-            m_encode->record()->byChannelEnable[2 + j] = 1;
-        }
-        std::strcpy(m_encode->record()->stChannelStatus[1].szStatus, "Offline");
-        m_encode->record()->stDigitalChannel[2].nState = 1;
-        m_encode->record()->byChannelEnable[2 + 3] = 0;
+        std::strcpy(r->stChannelStatus[1].szStatus, "Offline"); // channel 4
+        r->stDigitalChannel[2].nState = 1;                     // channel 5
+        r->byChannelEnable[2 + 3] = 0;                         // channel 6
         loadEncode();
         const QStringList items = itemTexts(w<QComboBox>(m_encode.get(), "comboBoxCho"));
         QCOMPARE(items.size(), 64 - 3);
-        QCOMPARE(items.mid(0, 4), (QStringList{"1", "2", "3", "6"}));
+        QCOMPARE(items.mid(0, 4), (QStringList{"1", "2", "3", "7"}));
         QCOMPARE(items.last(), QString("64"));
     }
 
@@ -545,6 +544,7 @@ private slots:
         m_encode->onSaveConfig();
         QCOMPARE(sent.records.size(), 1);
         QCOMPARE(sent.records[0].second, before);
+        m_encode->onNotifySavedResult(Tavu_Cfg_Encode, 1);
 
         w<QCheckBox>(m_encode.get(), "checkBoxVideoExtra")->setChecked(false);
         QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxAudioExtra")->isEnabled());
@@ -837,11 +837,9 @@ private slots:
     void debugCommands()
     {
         CConfigPageBase::_commonInfo.nDevType = Tavu_DevType_IPC;
-        QStringList sent;
-        auto* logic = CGlobalLogic::Instance();
-        QMetaObject::Connection c = connect(logic, &CGlobalLogic::deviceConnected, this,
-                                            [&sent](long id) { sent << QString::number(id); });
         loadCamera();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
         w<QLineEdit>(m_camera.get(), "lineEditDebugInfo")->clear();
         m_camera->on_btnSend_clicked();
         QVERIFY(m_questions.isEmpty());
@@ -850,8 +848,19 @@ private slots:
         m_camera->on_btnSend_clicked();
         QCOMPARE(m_questions.size(), 1);
         QVERIFY(m_questions.at(0).contains("ircut 1"));
-        QVERIFY(sent.isEmpty());
-        disconnect(c);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig").isEmpty());
+        m_nAnswer = 0;
+        m_camera->on_btnSend_clicked();
+        m_camera->on_btnSave_clicked();
+        QCOMPARE(m_questions.size(), 3);
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig");
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls.size(), 2);
+        QVERIFY2(calls.at(0).startsWith(QString("%1, -1, 348, ").arg(kDevice)) && calls.at(0).endsWith(", 7"),
+                 qPrintable(calls.at(0)));
+        QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kDevice)) && calls.at(1).endsWith(", 10"),
+                 qPrintable(calls.at(1)));
+        settle();
     }
 };
 

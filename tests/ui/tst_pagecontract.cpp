@@ -33,7 +33,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <functional>
 
 using namespace KestoTest;
@@ -123,11 +125,16 @@ const QVector<PageRow>& pageRows()
          [](QByteArray& data) {
              auto* cfg = as<tagTavu_CameraParamAll>(data);
              cfg->nShutterCount = 6;
+             const unsigned int sorted[] = {40000, 20000, 10000, 4000, 2000, 1000}; // loading sorts
+             std::copy(std::begin(sorted), std::end(sorted), cfg->dwShutterTimes);
              cfg->stCameraParamEx[2].nExposureMode = 0;
              cfg->stCameraParamEx[2].nExposureTimeMin = 100;
              cfg->stCameraParamEx[2].nExposureTimeMax = 40000;
          },
-         [](QWidget* page) { edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05")); }},
+         [](QWidget* page) {
+             page->findChild<QComboBox*>(QStringLiteral("comboBoxExposureMode"))->setCurrentIndex(0);
+             edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05"));
+         }},
     };
     return rows;
 }
