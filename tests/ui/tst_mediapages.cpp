@@ -339,8 +339,8 @@ private slots:
         QByteArray rates = ints({256, 512, 768});
         m_encode->onUpdateQualifiedRate(1, rates.data());
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra")->currentText(), QString("512")); // the extra rate
-        m_encode->onUpdateQualifiedRate(0, nullptr);
-        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")->count(), 0);
+        m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list offers the stream's own rate
+        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), QStringList{"4096"});
     }
 
     // ---- smart encoding, profiles, codec names, frame rates --------------------------------------
@@ -527,7 +527,7 @@ private slots:
     }
 
     // The record received and saved unedited comes back as it came but for the fields the page
-    // writes; an empty bit-rate list keeps the received rate.
+    // writes; before the library's answer a stream keeps its received rate.
     void encodeRoundTrip()
     {
         tagTavu_EncodeConfigAll* r = m_encode->record();
@@ -731,6 +731,14 @@ private slots:
         }
         QTEST(shown, "shown");
         QTEST(itemTexts(w<QComboBox>(m_camera.get(), "comboBoxDayNightMode")), "dayNight");
+
+        // With KESTO_SCREENSHOT_DIR set, the form of each row is saved as camera-<row>.png.
+        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            m_camera->resize(1100, 760);
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+            QVERIFY(m_camera->grab().save(folder + "/camera-" + name + ".png"));
+        }
     }
 
     // A save of channel 5 changes only channel 5's blocks (and the sorted shutter list); day/night

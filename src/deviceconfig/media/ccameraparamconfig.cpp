@@ -142,7 +142,7 @@ void CCameraParamConfig::limitUi()
                      150, 22);
     CFixedSize::size({ui->comboBoxBlacklight, ui->comboBoxMirror, ui->comboBoxAntiFlashing, ui->comboBoxAutoIris,
                       ui->comboBoxFlip, ui->comboBoxIRSwap, ui->comboBoxNoRedFaceExposure},
-                     50, 22);
+                     70, 22); // room for "OFF" beside the arrow
     CFixedSize::size({ui->labelBlacklight, ui->labelMirror, ui->labelAntiFlashing, ui->labelAutoIris, ui->labelFlip,
                       ui->labelIRSwap},
                      110, 22);

@@ -319,6 +319,14 @@ void CEncodeMediaConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     ui->comboBoxBitRateExtra->setEnabled(ui->comboBoxStreamCtrlExtra->currentIndex() == 0);
     ui->comboBoxQualityExtra->setEnabled(ui->comboBoxStreamCtrlExtra->currentIndex() == 1);
 
+    // Until the device library names the rates that fit, each list offers the stream's own rate.
+    ui->comboBoxBitRateMain->clear();
+    ui->comboBoxBitRateExtra->clear();
+    if (main.stVideo.nBitRate > 0)
+        ui->comboBoxBitRateMain->addItem(QString::number(main.stVideo.nBitRate));
+    if (extra.stVideo.nBitRate > 0)
+        ui->comboBoxBitRateExtra->addItem(QString::number(extra.stVideo.nBitRate));
+
     ui->comboBoxIFrameInterMain->setCurrentIndex(main.stVideo.nIFrameInterval - 1);
     ui->comboBoxIFrameInterExtra->setCurrentIndex(extra.stVideo.nIFrameInterval - 1);
 
