@@ -505,6 +505,9 @@ private slots:
         QCOMPARE(reselect.count(), 1); // channel 70 is not listed: the first channel is asked for
         QCOMPARE(reselect.at(0).at(1).toInt(), 0);
         QVERIFY(!m_encode->workingEntry());
+        SentRecords none(m_encode.get());
+        m_encode->onSaveConfig();
+        QVERIFY(none.records.isEmpty());
 
         bindRecorder(Tavu_DevType_NVR, 5);
         CConfigPageBase::_commonInfo.nChannelNum = 0;
@@ -605,6 +608,7 @@ private slots:
         QTest::newRow("0.09 refused") << "0.09" << "80" << false << 0 << 0;
         QTest::newRow("above 80 refused") << "1" << "80.5" << false << 0 << 0;
         QTest::newRow("empty refused") << "" << "" << false << 0 << 0;
+        QTest::newRow("0 and 80.0 as shown") << "0" << "80.0" << false << 0 << 0;
     }
 
     void exposureWindow()

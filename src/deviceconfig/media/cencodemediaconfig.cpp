@@ -882,10 +882,12 @@ void CEncodeMediaConfig::GetSelectResolutionInfo()
 void CEncodeMediaConfig::onSaveConfig()
 {
     tagTavu_CHANNEL_ENCODE* entry = workingEntry();
-    if (!isEnabled() || !isConfigLoaded() || !m_bLoaded || !entry) {
+    if (!isEnabled() || !isConfigLoaded()) {
         trySaveConfig(); // tells the operator why nothing is sent
         return;
     }
+    if (!m_bLoaded || !entry)
+        return; // a channel the record holds no entry for: nothing was shown, nothing is sent
     tagTavu_EncodeConfigAll& r = *m_pRecord;
     const int c = m_nChannel;
     int value = 0;
