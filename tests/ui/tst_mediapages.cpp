@@ -873,6 +873,11 @@ private slots:
         QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kDevice)) && calls.at(1).endsWith(", 10"),
                  qPrintable(calls.at(1)));
         settle();
+        // The device's refusal is told (its success is told by the frame).
+        clearToast();
+        m_camera->onNotifySavedResult(Tavu_Cfg_CameraDebugText, -1);
+        QVERIFY(toast().startsWith("Send "));
+        QVERIFY(m_camera->isEnabled());
     }
 };
 
