@@ -223,6 +223,313 @@
     </message>
 </context>
 <context>
+    <name>CCameraParamConfig</name>
+    <message>
+        <source>CCameraParamConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day/Night Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayandnightadjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNC Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow shutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day NT Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night NT Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AGC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AE Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Default 50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AE Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR_CUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LDC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Fog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye Secene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisheye App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anti flashing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Iris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoRedFaceExposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BugInformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlackAndWhiteMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IntellMotionDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WarmLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IntelligentInfrared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LicensePlateMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NormalMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CorridorMode1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CorridorMode2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SyncSwitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoSwitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HandOper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the debug command &quot;%1&quot; to the device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCapsLockTipsLineEdit</name>
     <message>
         <source>Caps Lock On</source>
@@ -1200,6 +1507,140 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEncodeConfig</name>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEncodeMediaConfig</name>
+    <message>
+        <source>CEncodeMediaConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BitRate(Kb/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video/Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Encode Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Encode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AudioEncodeMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark: For Best Performance, Image Clarity &amp; Face Detection feature use H265AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high profile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2439,6 +2880,137 @@
     </message>
     <message>
         <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMediaTables</name>
+    <message>
+        <source>D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BCIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QCIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QVGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QQVGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ND1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>960H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>960P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UXGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WUXGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WSVGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K_N</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -301,7 +301,9 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             break;
         }
         case Tavu_CfgMsg_QualifiedRate:
-            emit getQualifiedRate(id, a, int(n), boundedText(text, 4096));
+            // Six 32-bit rates: binary, copied whole (a text copy would stop at the first zero byte).
+            emit getQualifiedRate(id, a, int(n),
+                                  text ? QByteArray(text, kBitRateChoices * int(sizeof(int))) : QByteArray());
             break;
         case Tavu_CfgMsg_BitRate:
             // The bit-rate choices: six 32-bit rates, copied before the library's buffer goes.

@@ -1571,6 +1571,278 @@ static_assert(offsetof(tagTavu_ExceptionConfig, nLowerLimit) == 5160, "nLowerLim
 static_assert(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage) == 5164, "stLowSpaceLinkage");
 static_assert(offsetof(tagTavu_ExceptionConfig, stNetAbort) == 7740, "stNetAbort");
 static_assert(offsetof(tagTavu_ExceptionConfig, stIPConflict) == 10304, "stIPConflict");
+// ---- Stream encoding (configuration command 41; 43 uses the same layout for snapshots) ----
+
+// One stream's video format: seven integers.
+struct tagTavu_VIDEO_FORMAT {
+    int nCompression;    // codec index 0..8
+    int nResolution;     // resolution index 0..31
+    int nStreamControl;  // 0 CBR, 1 VBR
+    int nQuality;        // 1..6
+    int nFrameRate;      // frames per second
+    int nBitRate;        // kbit/s
+    int nIFrameInterval; // 1..12
+};
+static_assert(sizeof(tagTavu_VIDEO_FORMAT) == 28, "tagTavu_VIDEO_FORMAT");
+
+struct tagTavu_STREAM_FORMAT {
+    tagTavu_VIDEO_FORMAT stVideo;
+    unsigned char byAudio[12]; // the stream's audio format, not edited by the client
+    unsigned char bVideoEnable;
+    unsigned char bAudioEnable;
+    unsigned char reserved42[2];
+};
+static_assert(sizeof(tagTavu_STREAM_FORMAT) == 44, "tagTavu_STREAM_FORMAT");
+static_assert(offsetof(tagTavu_STREAM_FORMAT, bVideoEnable) == 40, "bVideoEnable");
+static_assert(offsetof(tagTavu_STREAM_FORMAT, bAudioEnable) == 41, "bAudioEnable");
+
+// The encode settings of one channel: three main, three extra and three snapshot formats. The
+// client edits the first main and the first extra format.
+struct tagTavu_CHANNEL_ENCODE {
+    tagTavu_STREAM_FORMAT stMain[3];
+    tagTavu_STREAM_FORMAT stExtra[3];
+    tagTavu_STREAM_FORMAT stSnap[3];
+};
+static_assert(sizeof(tagTavu_CHANNEL_ENCODE) == 396, "tagTavu_CHANNEL_ENCODE");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stExtra) == 132, "stExtra");
+
+struct tagTavu_SMART_CODEC {
+    unsigned char bMainSmart;
+    unsigned char bExtraSmart;
+    unsigned char reserved2[2];
+    int nMainSmartMode;
+    int nExtraSmartMode;
+};
+static_assert(sizeof(tagTavu_SMART_CODEC) == 12, "tagTavu_SMART_CODEC");
+
+struct tagTavu_PROFILE_ENTRY {
+    int nProfileIndex; // 1-based position in the profile list
+    int nProfileValue; // value of the chosen item (IP cameras), else 0
+    unsigned char reserved8[16];
+};
+static_assert(sizeof(tagTavu_PROFILE_ENTRY) == 24, "tagTavu_PROFILE_ENTRY");
+
+// The remote preview stream.
+struct tagTavu_PREVIEW_FORMAT {
+    tagTavu_VIDEO_FORMAT stVideo;
+    unsigned char bEnable;
+    unsigned char reserved29[3];
+};
+static_assert(sizeof(tagTavu_PREVIEW_FORMAT) == 32, "tagTavu_PREVIEW_FORMAT");
+
+// Limits of the remote preview stream.
+struct tagTavu_PREVIEW_ABILITY {
+    unsigned int dwCodecMask; // bit i: codec i
+    unsigned char reserved4[4];
+    unsigned int nEncodePower; // pixels x frames per second
+    unsigned char reserved12[4];
+    unsigned int dwResolutionMask; // bit k: resolution k
+    unsigned char reserved20[12];
+};
+static_assert(sizeof(tagTavu_PREVIEW_ABILITY) == 32, "tagTavu_PREVIEW_ABILITY");
+static_assert(offsetof(tagTavu_PREVIEW_ABILITY, nEncodePower) == 8, "nEncodePower");
+static_assert(offsetof(tagTavu_PREVIEW_ABILITY, dwResolutionMask) == 16, "dwResolutionMask");
+
+// Connection status of a digital channel, as far as the encode record needs it.
+struct tagTavu_EncodeChannelStatus {
+    char reserved0[164];
+    char szStatus[50]; // "Connected" when the channel is online
+};
+static_assert(sizeof(tagTavu_EncodeChannelStatus) == 214, "tagTavu_EncodeChannelStatus");
+
+// Settings of a digital channel, as far as the encode record needs them.
+struct tagTavu_EncodeDigitalChannel {
+    int nReserved0;
+    int nState; // 0: the channel may be configured
+    unsigned char reserved8[19348];
+};
+static_assert(sizeof(tagTavu_EncodeDigitalChannel) == 19356, "tagTavu_EncodeDigitalChannel");
+
+struct tagTavu_EncodeRemoteDevice {
+    unsigned char reserved0[12];
+    int nVideoStandard; // 0 the 25-frame standard, nonzero the 30-frame standard
+    unsigned char reserved16[9916];
+};
+static_assert(sizeof(tagTavu_EncodeRemoteDevice) == 9932, "tagTavu_EncodeRemoteDevice");
+
+// Encode settings of every channel of a device with its encoding abilities (command 41).
+struct tagTavu_EncodeConfigAll {
+    unsigned char reserved0[6];
+    unsigned char bProfileSupport;
+    unsigned char bShareCountsExtra;
+    unsigned char bRateTableA;
+    unsigned char bRateTableB;
+    unsigned char bH265Chosen;
+    unsigned char bH265Chosen2;
+    unsigned char reserved12;
+    unsigned char bSmartCodec;
+    unsigned char bSmartPerStream;
+    unsigned char bRemotePreview;
+    unsigned char bAudioCodecSelect;
+    unsigned char reserved17[3];
+    int nLocalChannels;
+    int bDigitalEncode;
+    int nReserved28;
+    int nMaxMainFPS;
+    int nMaxExtraFPS;
+    unsigned char byChannelEnable[128];
+    tagTavu_EncodeChannelStatus stChannelStatus[64];
+    tagTavu_EncodeDigitalChannel stDigitalChannel[64];
+    unsigned int nTotalEncodePower;
+    int bEvenShare;
+    unsigned int nChannelMaxPower[64];
+    unsigned char reserved1252912[1444];
+    unsigned int dwExtraResMask[64][32];
+    tagTavu_EncodeRemoteDevice stRemoteDevice[64];
+    unsigned char reserved1898196[360448];
+    tagTavu_CHANNEL_ENCODE stRemoteEncode[64][64];
+    tagTavu_CHANNEL_ENCODE stLocalEncode[64];
+    unsigned char reserved3906004[116];
+    int nVideoStandard;
+    unsigned char reserved3906124[8232];
+    tagTavu_PROFILE_ENTRY stProfile[64];
+    unsigned int dwProfileMask;
+    int nProfile;
+    unsigned char reserved3915900[16];
+    unsigned char bySmartOn[64];
+    tagTavu_SMART_CODEC stSmartCodec[64];
+    unsigned char reserved3916748[16];
+    tagTavu_PREVIEW_FORMAT stPreview;
+    tagTavu_PREVIEW_ABILITY stPreviewAbility;
+    unsigned int dwAudioMask;
+    int nAudioFormat;
+    int nMainResAvail[32];
+    int nExtraResAvail[32];
+    int nMainCodecAvail[9];
+    int nExtraCodecAvail[9];
+};
+static_assert(sizeof(tagTavu_EncodeConfigAll) == 3917164, "tagTavu_EncodeConfigAll");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bProfileSupport) == 6, "bProfileSupport");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bAudioCodecSelect) == 16, "bAudioCodecSelect");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nLocalChannels) == 20, "nLocalChannels");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nMaxMainFPS) == 32, "nMaxMainFPS");
+static_assert(offsetof(tagTavu_EncodeConfigAll, byChannelEnable) == 40, "byChannelEnable");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stChannelStatus) == 168, "stChannelStatus");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stDigitalChannel) == 13864, "stDigitalChannel");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nTotalEncodePower) == 1252648, "nTotalEncodePower");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nChannelMaxPower) == 1252656, "nChannelMaxPower");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwExtraResMask) == 1254356, "dwExtraResMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteDevice) == 1262548, "stRemoteDevice");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteEncode) == 2258644, "stRemoteEncode");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) == 3880660, "stLocalEncode");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nVideoStandard) == 3906120, "nVideoStandard");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stProfile) == 3914356, "stProfile");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwProfileMask) == 3915892, "dwProfileMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bySmartOn) == 3915916, "bySmartOn");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stSmartCodec) == 3915980, "stSmartCodec");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stPreview) == 3916764, "stPreview");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwAudioMask) == 3916828, "dwAudioMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nMainResAvail) == 3916836, "nMainResAvail");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nExtraResAvail) == 3916964, "nExtraResAvail");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nMainCodecAvail) == 3917092, "nMainCodecAvail");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nExtraCodecAvail) == 3917128, "nExtraCodecAvail");
+
+// ---- Camera image parameters (configuration command 45) ----
+
+struct tagTavu_CameraParam {
+    unsigned int nWideDynamicUpper;
+    int nWideDynamic;
+    int nVideoProfile;
+    unsigned char reserved12[20];
+    int nParamMode;
+    int nReserved36;
+    int nNoRedFaceExposure;
+    int nReserved44;
+    int nSoftPhotoAdjust;
+    int nLDCValue;
+    unsigned char reserved56[208];
+};
+static_assert(sizeof(tagTavu_CameraParam) == 264, "tagTavu_CameraParam");
+static_assert(offsetof(tagTavu_CameraParam, nParamMode) == 32, "nParamMode");
+static_assert(offsetof(tagTavu_CameraParam, nNoRedFaceExposure) == 40, "nNoRedFaceExposure");
+static_assert(offsetof(tagTavu_CameraParam, nSoftPhotoAdjust) == 48, "nSoftPhotoAdjust");
+static_assert(offsetof(tagTavu_CameraParam, nLDCValue) == 52, "nLDCValue");
+
+struct tagTavu_CameraParamEx {
+    int nSceneMode;
+    int nDayNightMode;
+    unsigned int nAEReference;
+    int nAutoIris;
+    int nBacklight;
+    int nExposureMode;
+    int nExposureTimeMin; // microseconds
+    int nExposureTimeMax;
+    unsigned int nAGCUpper;
+    int nAGC;
+    int nFlip;
+    int nMirror;
+    int nAntiFlash;
+    int nSlowShutter; // twice the level
+    int nIRCut;
+    int nDNCThreshold;
+    int nAESensitivity;
+    int nDayNTLevel;
+    int nNightNTLevel;
+    int nIRSwap;
+    int nReserved80;
+};
+static_assert(sizeof(tagTavu_CameraParamEx) == 84, "tagTavu_CameraParamEx");
+static_assert(offsetof(tagTavu_CameraParamEx, nExposureMode) == 20, "nExposureMode");
+static_assert(offsetof(tagTavu_CameraParamEx, nSlowShutter) == 52, "nSlowShutter");
+static_assert(offsetof(tagTavu_CameraParamEx, nIRSwap) == 76, "nIRSwap");
+
+struct tagTavu_CameraClearFog {
+    unsigned char bEnable;
+    unsigned char reserved1[3];
+    int nLevel;
+    int nReserved8;
+};
+static_assert(sizeof(tagTavu_CameraClearFog) == 12, "tagTavu_CameraClearFog");
+
+struct tagTavu_CameraIntellMotion {
+    unsigned char bEnable;
+    unsigned char reserved1[1055];
+};
+static_assert(sizeof(tagTavu_CameraIntellMotion) == 1056, "tagTavu_CameraIntellMotion");
+
+enum { Tavu_CameraShutterCapacity = 35 };
+
+// Camera image parameters of every channel of a device (command 45).
+struct tagTavu_CameraParamAll {
+    unsigned char bWideDynamicSupport;
+    unsigned char reserved1;
+    unsigned char bClearFogSupport;
+    unsigned char bParamModeSupport;
+    unsigned char bFisheyeSupport;
+    unsigned char bIntellMotionSupport;
+    unsigned char bWarmLightSupport;
+    unsigned char reserved7;
+    tagTavu_CameraParam stCameraParam[64];
+    tagTavu_CameraParamEx stCameraParamEx[64];
+    int nShutterCount;
+    unsigned int dwShutterTimes[Tavu_CameraShutterCapacity]; // microseconds
+    unsigned char reserved22424[2];
+    unsigned char bNoRedFaceSupport;
+    unsigned char bLDCSupport;
+    short sLDCMin;
+    short sLDCMax;
+    unsigned char reserved22432[24];
+    tagTavu_CameraClearFog stClearFog[64];
+    int nFisheyeMount; // 0 ceiling, 1 table, 2 wall
+    int nFisheyeScene;
+    unsigned char reserved23232[56];
+    tagTavu_CameraIntellMotion stIntellMotion[64];
+};
+static_assert(sizeof(tagTavu_CameraParamAll) == 90872, "tagTavu_CameraParamAll");
+static_assert(offsetof(tagTavu_CameraParamAll, stCameraParam) == 8, "stCameraParam");
+static_assert(offsetof(tagTavu_CameraParamAll, stCameraParamEx) == 16904, "stCameraParamEx");
+static_assert(offsetof(tagTavu_CameraParamAll, nShutterCount) == 22280, "nShutterCount");
+static_assert(offsetof(tagTavu_CameraParamAll, dwShutterTimes) == 22284, "dwShutterTimes");
+static_assert(offsetof(tagTavu_CameraParamAll, bNoRedFaceSupport) == 22426, "bNoRedFaceSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, sLDCMin) == 22428, "sLDCMin");
+static_assert(offsetof(tagTavu_CameraParamAll, stClearFog) == 22456, "stClearFog");
+static_assert(offsetof(tagTavu_CameraParamAll, nFisheyeMount) == 23224, "nFisheyeMount");
+static_assert(offsetof(tagTavu_CameraParamAll, stIntellMotion) == 23288, "stIntellMotion");
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

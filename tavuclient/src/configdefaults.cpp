@@ -1,5 +1,6 @@
 #include "configdefaults.h"
 #include "alarmdefaults.h"
+#include "mediadefaults.h"
 
 #include <QDateTime>
 #include "netdefaults.h"
@@ -284,11 +285,11 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
     {Tavu_Cfg_SystemGeneral, 8812, nullptr, 1},
     {Tavu_Cfg_RestoreDefault, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
-    {Tavu_Cfg_Encode, 3917164, nullptr, 1},
+    {Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), encodeConfigDefault, 1},
     {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
     {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
     {Tavu_Cfg_PTZ, 17172, nullptr, 1},
-    {Tavu_Cfg_CameraParam, 90872, nullptr, 1},
+    {Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), cameraParamDefault, 1},
     {Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), exceptionDefault, 1},
     {Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)), motionDetectDefault, 1},
     {Tavu_Cfg_BlindDetect, int(sizeof(tagTavu_BlindDetectConfig)), blindDetectDefault, 1},

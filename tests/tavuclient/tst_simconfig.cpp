@@ -96,6 +96,61 @@ private slots:
         QCOMPARE(cfg.stOutput[0].nMode, 0);
     }
 
+    // The encode and camera records a device starts with fit the device: its channels, a power,
+    // offered resolutions and codecs that include the ones in
+    // use; a camera has the optional image controls, a recorder does not.
+    void mediaDefaults_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<int>("local");
+        QTest::newRow("recorder") << "192.168.1.10" << 8 << 0 << 8;
+        QTest::newRow("camera") << "192.168.1.21" << 1 << 2 << 1;
+    }
+
+    void mediaDefaults()
+    {
+        QFETCH(QString, ip);
+        QFETCH(int, channels);
+        QFETCH(int, devType);
+        QFETCH(int, local);
+        const long device = rec->addDevice(qPrintable(ip), channels, devType);
+        QVERIFY(device > 0);
+        std::unique_ptr<tagTavu_EncodeConfigAll> encode(new tagTavu_EncodeConfigAll);
+        QCOMPARE(readRecord(device, 0, Tavu_Cfg_Encode, reinterpret_cast<char*>(encode.get()), sizeof *encode), 1);
+        QCOMPARE(encode->nLocalChannels, local);
+        QVERIFY(encode->nTotalEncodePower > 0);
+        for (int c = 0; c < local; ++c) {
+            const tagTavu_CHANNEL_ENCODE& e = encode->stLocalEncode[c];
+            QVERIFY(e.stMain[0].bVideoEnable && e.stExtra[0].bVideoEnable);
+            QVERIFY(encode->nMainResAvail[e.stMain[0].stVideo.nResolution] != 0);
+            QVERIFY(encode->nExtraResAvail[e.stExtra[0].stVideo.nResolution] != 0);
+            QVERIFY(encode->nMainCodecAvail[e.stMain[0].stVideo.nCompression] != 0);
+            QVERIFY(e.stMain[0].stVideo.nFrameRate <= encode->nMaxMainFPS);
+        }
+        QVERIFY(encode->dwAudioMask & (1u << encode->nAudioFormat));
+
+        std::unique_ptr<tagTavu_CameraParamAll> camera(new tagTavu_CameraParamAll);
+        QCOMPARE(readRecord(device, 0, Tavu_Cfg_CameraParam, reinterpret_cast<char*>(camera.get()), sizeof *camera),
+                 1);
+        QVERIFY(camera->nShutterCount > 0 && camera->nShutterCount <= Tavu_CameraShutterCapacity);
+        QCOMPARE(camera->stCameraParamEx[0].nAESensitivity, 5);
+        QCOMPARE(camera->bClearFogSupport != 0, devType == Tavu_DevType_IPC);
+        QCOMPARE(camera->bLDCSupport != 0, devType == Tavu_DevType_IPC);
+
+        // A save is what the next read returns.
+        camera->stCameraParamEx[0].nMirror = 1;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, 0, Tavu_Cfg_CameraParam, reinterpret_cast<char*>(camera.get()),
+                                             sizeof *camera),
+                 1);
+        QCOMPARE(waitSetResult(Tavu_Cfg_CameraParam), 1);
+        std::memset(camera.get(), 0, sizeof *camera);
+        QCOMPARE(readRecord(device, 0, Tavu_Cfg_CameraParam, reinterpret_cast<char*>(camera.get()), sizeof *camera),
+                 1);
+        QCOMPARE(camera->stCameraParamEx[0].nMirror, 1);
+    }
+
     void setThenGet_data()
     {
         QTest::addColumn<int>("command");

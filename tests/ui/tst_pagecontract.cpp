@@ -39,7 +39,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <functional>
 
 using namespace KestoTest;
@@ -253,6 +255,51 @@ const QVector<PageRow>& pageRows()
           {int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bShowMessage)),
            int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound))}},
          [](QByteArray& data) { as<tagTavu_ExceptionConfig>(data)->nLowerLimit = 20; }, nullptr},
+        // Channel 2 of an 8-channel recorder: the page writes the channel's main and extra formats,
+        // profile, smart encoding and audio codec.
+        {"encode", ConfigFunction_EncodeConfig, 0, Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), 2,
+         {{int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)),
+           int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+               + offsetof(tagTavu_CHANNEL_ENCODE, stExtra) + sizeof(tagTavu_STREAM_FORMAT))},
+          {int(offsetof(tagTavu_EncodeConfigAll, stProfile) + 2 * sizeof(tagTavu_PROFILE_ENTRY)),
+           int(offsetof(tagTavu_EncodeConfigAll, stProfile) + 2 * sizeof(tagTavu_PROFILE_ENTRY) + 8)},
+          {int(offsetof(tagTavu_EncodeConfigAll, nProfile)), int(offsetof(tagTavu_EncodeConfigAll, nProfile)) + 4},
+          {int(offsetof(tagTavu_EncodeConfigAll, bySmartOn)) + 2, int(offsetof(tagTavu_EncodeConfigAll, bySmartOn)) + 3},
+          {int(offsetof(tagTavu_EncodeConfigAll, stSmartCodec) + 2 * sizeof(tagTavu_SMART_CODEC)),
+           int(offsetof(tagTavu_EncodeConfigAll, stSmartCodec) + 3 * sizeof(tagTavu_SMART_CODEC))},
+          {int(offsetof(tagTavu_EncodeConfigAll, nAudioFormat)), int(offsetof(tagTavu_EncodeConfigAll, nAudioFormat)) + 4}},
+         [](QByteArray& data) {
+             auto* cfg = as<tagTavu_EncodeConfigAll>(data);
+             cfg->nLocalChannels = 8;
+             cfg->bDigitalEncode = 0;
+         },
+         nullptr},
+        // The camera page writes channel 2's blocks and the device's fisheye scene, and keeps the
+        // shutter list sorted.
+        {"camera", ConfigFunction_CameraParam, -1, Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), 2,
+         {{int(offsetof(tagTavu_CameraParamAll, stCameraParam) + 2 * sizeof(tagTavu_CameraParam)),
+           int(offsetof(tagTavu_CameraParamAll, stCameraParam) + 3 * sizeof(tagTavu_CameraParam))},
+          {int(offsetof(tagTavu_CameraParamAll, stCameraParamEx) + 2 * sizeof(tagTavu_CameraParamEx)),
+           int(offsetof(tagTavu_CameraParamAll, stCameraParamEx) + 3 * sizeof(tagTavu_CameraParamEx))},
+          {int(offsetof(tagTavu_CameraParamAll, dwShutterTimes)), int(offsetof(tagTavu_CameraParamAll, bNoRedFaceSupport))},
+          {int(offsetof(tagTavu_CameraParamAll, stClearFog) + 2 * sizeof(tagTavu_CameraClearFog)),
+           int(offsetof(tagTavu_CameraParamAll, stClearFog) + 3 * sizeof(tagTavu_CameraClearFog))},
+          {int(offsetof(tagTavu_CameraParamAll, nFisheyeScene)), int(offsetof(tagTavu_CameraParamAll, nFisheyeScene)) + 4},
+          {int(offsetof(tagTavu_CameraParamAll, stIntellMotion) + 2 * sizeof(tagTavu_CameraIntellMotion)),
+           int(offsetof(tagTavu_CameraParamAll, stIntellMotion) + 2 * sizeof(tagTavu_CameraIntellMotion)) + 1}},
+         [](QByteArray& data) {
+             auto* cfg = as<tagTavu_CameraParamAll>(data);
+             cfg->nShutterCount = 6;
+             const unsigned int sorted[] = {40000, 20000, 10000, 4000, 2000, 1000}; // loading sorts
+             std::copy(std::begin(sorted), std::end(sorted), cfg->dwShutterTimes);
+             cfg->stCameraParamEx[2].nExposureMode = 0;
+             cfg->stCameraParamEx[2].nExposureTimeMin = 100;
+             cfg->stCameraParamEx[2].nExposureTimeMax = 40000;
+         },
+         [](QWidget* page) {
+             page->findChild<QComboBox*>(QStringLiteral("comboBoxExposureMode"))->setCurrentIndex(0);
+             edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05"));
+         }},
     };
     return rows;
 }

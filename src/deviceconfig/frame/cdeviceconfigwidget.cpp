@@ -128,6 +128,9 @@ const struct {
      nullptr},
 };
 
+// Bytes of the six bit rates of a bit-rate answer.
+constexpr int kBitRateBytes = 6 * int(sizeof(int));
+
 bool configurableVendor(int nVendor)
 {
     return nVendor == 0 || nVendor == 8 || nVendor == 9 || nVendor == 10;
@@ -703,7 +706,8 @@ void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long lDeviceID, in
     Q_UNUSED(nChannel)
     if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
         return;
-    emit updateEncodeBitRateValue(nStream, values.data(), nCurrent);
+    // The pages read six rates: an answer without them carries none.
+    emit updateEncodeBitRateValue(nStream, values.size() >= kBitRateBytes ? values.data() : nullptr, nCurrent);
 }
 
 void CDeviceConfigWidget::onUpdateQualifiedRate(long lDeviceID, int nChannelID, int nStreamType,
@@ -712,7 +716,7 @@ void CDeviceConfigWidget::onUpdateQualifiedRate(long lDeviceID, int nChannelID, 
     Q_UNUSED(nChannelID)
     if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
         return;
-    emit updateQualifiedRate(nStreamType, qualifiedRate.data());
+    emit updateQualifiedRate(nStreamType, qualifiedRate.size() >= kBitRateBytes ? qualifiedRate.data() : nullptr);
 }
 
 void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long lDeviceID, int nChannel, int nCode,

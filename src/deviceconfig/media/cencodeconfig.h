@@ -1,0 +1,19 @@
+#pragma once
+
+#include "deviceconfig/frame/cconfigtabcontainer.h"
+
+// The "Encode" function: a tab container whose "Media" tab is the stream encoding page. Besides the
+// common page protocol it carries the bit-rate requests and answers between the page and the frame.
+class CEncodeConfig : public CConfigTabContainer
+{
+    Q_OBJECT
+
+public:
+    explicit CEncodeConfig(QWidget* parent = nullptr);
+
+signals:
+    void getCodeStearmValue(char* pRecord, int nChannel, int nStream, int* pBuffer);
+    void getCodeStreamValueByFrameChanged(char* pRecord, int nChannel, char* pPrevious, int nStream, int* pBuffer);
+    void updateEncodeBitRateValue(int nStream, char* pValues, int nCurrent);
+    void updateQualifiedRate(int nStream, char* pValues);
+};
