@@ -5,6 +5,7 @@
 #include "configtestpage.h"
 
 #include "core/cappfolder.h"
+#include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
@@ -87,6 +88,22 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        {"digital channels", ConfigFunction_DigitalChannel, -1, Tavu_Cfg_DigitalChannels,
+         int(sizeof(tagTavu_NetDecorderConfigAll_V3)), -1, {},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_NetDecorderConfigAll_V3>(data);
+             r->bTimeSyncMode = 1;
+             r->nChannelNum = 1;
+             r->nTimeSyncMode[0] = 2;
+             tagTavu_DigitalChannelBlock& b = r->stChannel[0];
+             b.bEnable = 1;
+             b.nLinkMode = 0;
+             b.bTimeSync = 1;
+             b.bNoSyncResolution = 0;
+         },
+         nullptr},
+        {"channel status", ConfigFunction_ChannelStatus, -1, Tavu_Cfg_DigitalChannelStatus,
+         int(sizeof(tagTavu_NetDecorderChnStatusAll)), -1, {}, nullptr, nullptr},
     };
     return rows;
 }
@@ -213,7 +230,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -235,7 +252,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 
     void cleanupTestCase()
@@ -245,8 +262,7 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::get().reset();
         CAppFolder::setPath(QString());
     }
 
