@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("largest unknown, other case") << 1 << "unknown" << "unknown";
         QTest::newRow("current 0x0") << 2 << "0x0" << "UnKnown";
         QTest::newRow("current real") << 2 << "1920x1080" << "1920x1080";
-        QTest::newRow("current holding 0x0") << 2 << "10x0x0" << "10xUnKnown";
+        QTest::newRow("current holding 0x0") << 2 << "Main 0x0" << "Main UnKnown";
     }
     void shownTexts()
     {
@@ -173,6 +173,18 @@ private slots:
                              : field == 1 ? CDigitalChannelStatusConfig::maxResolutionText(device)
                                           : CDigitalChannelStatusConfig::currentResolutionText(device);
         QCOMPARE(text, shown);
+    }
+
+    // The recorder's own answer: a row per digital channel, the one without a source not configured.
+    void simulatedRecorder()
+    {
+        m.bindTo(-1);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->model()->rowCount(), 8);
+        QCOMPARE(column(page->model(), 3).first(), QStringLiteral("Connected"));
+        QCOMPARE(column(page->model(), 3).last(), QStringLiteral("NoConfig"));
+        QCOMPARE(column(page->model(), 2).last(), QStringLiteral("UnKnown"));
     }
 
     // The list ends at the first entry without a name; a failed read empties it and leaves only
@@ -203,16 +215,6 @@ private slots:
         QVERIFY(button(page, "Cancel")->isEnabled());
     }
 
-    // The recorder's own answer: a row per digital channel, the one without a source not configured.
-    void simulatedRecorder()
-    {
-        m.store(Tavu_Cfg_DigitalChannelStatus, -1, QByteArray()); // nothing: the saved record stays
-        QByteArray fresh(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
-        m.frame->onReturnMainPanel();
-        auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
-        QVERIFY(page && page->isConfigLoaded());
-        QVERIFY(page->model()->rowCount() > 0);
-    }
 };
 
 // ---- digital channel page ------------------------------------------------------------------------
@@ -807,7 +809,7 @@ private slots:
         QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->currentText(), protocol);
         QCOMPARE(button(m_dlg, "NetConfig")->isEnabled(), netConfig);
         if (protocol == QLatin1String("MAC"))
-            QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:34:68"));
+            QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:38:68"));
         else if (protocol != QLatin1String("NAT"))
             QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(),
                      column(m_dlg->resultModel(), 3).at(row));
