@@ -115,7 +115,7 @@ void remoteAbilityDefault(const DeviceState& device, int, QByteArray* record)
     configCopyText(ability->szIdentification, sizeof ability->szIdentification, nvr ? "NBD80S16S-R2" : "HVR5104-R1");
     ability->bProtocolChoice = 1;
     ability->bMacProtocol = nvr ? 1 : 0;
-    ability->bNatProtocol = nvr ? 1 : 0;
+    ability->bNatProtocol = 0;
     ability->bTypedSearch = nvr ? 1 : 0;
     ability->bModifyIP = 1;
     ability->bHideStream = 0;

@@ -38,7 +38,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent) : CConfigPageBase(
     m_pModel = new QStandardItemModel(this);
     CChannelTables::setup(ui->tableViewNetConfigList, m_pModel,
                           {tr("No."), tr("Config Name"), tr("Device Type"), tr("IP Address"), tr("Remote Channel")},
-                          {70, 100, 100, 100, 100});
+                          {70, 110, 100, 130, 100});
 
     connect(ui->comboBoxChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDigitalChannelConfig::onChangedChannel);
@@ -80,9 +80,9 @@ void CDigitalChannelConfig::limitUi()
     CFixedSize::spacing(ui->gridLayoutFields, 10, 10);
     ui->horizontalLayoutTour->setSpacing(scaled(10));
     CFixedSize::size({ui->comboBoxChannel, ui->comboBoxMode, ui->comboBoxTime, ui->comboBoxDecode, ui->labelChannel,
-                      ui->labelDecode, ui->checkBoxEnable, ui->checkBoxSync, ui->checkBoxSynResolution,
-                      ui->labelTourTime, ui->lineEditTourTime},
+                      ui->labelDecode, ui->checkBoxEnable, ui->checkBoxSync, ui->labelTourTime, ui->lineEditTourTime},
                      120, 22);
+    CFixedSize::size({ui->checkBoxSynResolution}, 160, 22);
     CFixedSize::size({ui->labelNetConfigList}, 150, 22);
     CFixedSize::size({ui->tableViewNetConfigList}, 800, 350);
     CFixedSize::size({ui->toolButtonAdd, ui->toolButtonDelete, ui->toolButtonApply, ui->toolButtonOK,
@@ -231,7 +231,7 @@ void CDigitalChannelConfig::fillRows(int c)
 
 // The check boxes for a link mode: multi link the entries' enabled flags, single link the connected
 // entry; a checked entry of device type 3 locks the time-sync list on "Zone Time".
-void CDigitalChannelConfig::applyChecks(int c, int nMode)
+bool CDigitalChannelConfig::applyChecks(int c, int nMode)
 {
     const tagTavu_DigitalChannelBlock& b = block(c);
     bool locked = false;
@@ -248,6 +248,7 @@ void CDigitalChannelConfig::applyChecks(int c, int nMode)
     }
     if (!locked && !m_bTimeListLocked && ui->checkBoxEnable->isChecked())
         ui->comboBoxTime->setEnabled(true);
+    return locked;
 }
 
 void CDigitalChannelConfig::showNetConfigInfo(int c)
@@ -277,9 +278,7 @@ void CDigitalChannelConfig::showNetConfigInfo(int c)
         ui->lineEditTourTime->setText(QString::number(b.nTourTime));
     else
         ui->checkBoxSynResolution->setChecked(!CRecordFields::flag(b.bNoSyncResolution));
-    applyChecks(c, mode);
-    if (!ui->comboBoxTime->isEnabled())
-        m_bTimeListLocked = true;
+    m_bTimeListLocked = applyChecks(c, mode);
     m_bShownOnce = true;
 
     // The item whose range holds the channel's value (compared as unsigned numbers).

@@ -66,7 +66,8 @@ private:
     // Rebuilds the table rows of channel c and their check boxes for the shown link mode.
     void fillRows(int c);
     void setRow(int nRow, const tagTavu_NetDecorderConfigV3& cfg);
-    void applyChecks(int c, int nMode);
+    // Returns whether a checked entry of device type 3 locked the time-sync list.
+    bool applyChecks(int c, int nMode);
     void lockTimeList();
     void isShowTimeBox(int nShow);
     bool rowChecked(int nRow) const;

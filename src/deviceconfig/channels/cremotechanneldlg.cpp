@@ -62,7 +62,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent, int nReserved)
     m_pModel = new QStandardItemModel(this);
     CChannelTables::setup(m_pTable, m_pModel,
                           {tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("PortNum"), tr("SN")},
-                          {50, 100, 130, 100, 100, 130});
+                          {55, 115, 150, 115, 80, 125});
     m_pTable->horizontalHeader()->setSectionsClickable(true);
     m_pTable->horizontalHeader()->setSortIndicatorShown(true);
     m_pNetSet = new CRemoteNetSetDlg(this);
@@ -82,6 +82,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent, int nReserved)
     ui->labelStream->hide();
     ui->comboBoxStream->hide();
     ui->lineEditOtherAddress->hide();
+    ui->horizontalLayoutAddress->addStretch(1);
     m_pBridge = CGlobalLogic::Instance();
 }
 
@@ -98,7 +99,8 @@ CRemoteChannelDlg::~CRemoteChannelDlg()
 
 void CRemoteChannelDlg::limitUi()
 {
-    setFixedSize(scaled(600, 700));
+    // Wide enough for the found-camera table to show its six columns without cutting a text.
+    setFixedSize(scaled(720, 700));
     CFixedSize::margins(ui->gridLayoutOuter, 40, 60, 40, 40);
     CFixedSize::spacing(ui->gridLayoutFields, 15, 15);
     CFixedSize::size({ui->labelCfgName, ui->lineEditCfgName, ui->comboBoxDevType, ui->labelProtocol,
@@ -107,7 +109,7 @@ void CRemoteChannelDlg::limitUi()
                       ui->comboBoxProtocol1, ui->toolButtonSearch},
                      120, 22);
     CFixedSize::size({ui->lineEditIPAddress}, 150, 22);
-    CFixedSize::size({m_pTable}, 500, 280);
+    CFixedSize::size({m_pTable}, 640, 280);
     CFixedSize::size({ui->toolButtonOk, ui->toolButtonCancel}, 75, 25);
 }
 

@@ -81,7 +81,7 @@ void CRemoteNetSetDlg::limitUi()
     CFixedSize::spacing(ui->gridLayout_2, 15, 15);
     CFixedSize::size({ui->labelIPAddress, ui->labelNetMask, ui->labelDefaultGateWay, ui->labelUserName,
                       ui->labelPassword},
-                     95, 22);
+                     120, 22);
     CFixedSize::size({ui->lineEditIPAddress, ui->lineEditNetMask, ui->lineEditDefaultGateWay, ui->lineEditUserName,
                       ui->lineEditPassword},
                      150, 22);
