@@ -6,6 +6,7 @@
 #include "configtestpage.h"
 
 #include "core/cseams.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/channels/cdigitalchannelconfig.h"
 #include "deviceconfig/channels/cdigitalchannelstatusconfig.h"
 #include "deviceconfig/channels/cremotechanneldlg.h"
@@ -264,6 +265,34 @@ private slots:
         m_nDialogs = 0;
         m_onDialog = nullptr;
         clearToast();
+    }
+
+    // The panel offers the digital channel pages only on recorders with digital channels.
+    void offeredOn_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<bool>("status");
+        QTest::newRow("recorder with digital channels") << "nvr" << true << true;
+        QTest::newRow("analog recorder") << "dvr" << false << false;
+        QTest::newRow("camera") << "ipc" << false << false;
+    }
+    void offeredOn()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, digital);
+        QFETCH(bool, status);
+        long id = m.nvr;
+        if (device == QLatin1String("dvr"))
+            id = m.site.dvr ? m.site.dvr : m.site.addRecorder();
+        else if (device == QLatin1String("ipc"))
+            id = m.site.ipc ? m.site.ipc : (m.site.ipc = m.site.addDevice("192.168.1.21", "Gate camera", 1, 2));
+        QVERIFY(id > 0);
+        m.frame->onReturnMainPanel();
+        emit m.frame->bindDeviceChannel(id, -1);
+        settle();
+        QCOMPARE(!m.frame->panel()->isButtonHidden(ConfigFunction_DigitalChannel), digital);
+        QCOMPARE(!m.frame->panel()->isButtonHidden(ConfigFunction_ChannelStatus), status);
     }
 
     // The whole device offers every digital channel and "All"; one channel is shown alone.
