@@ -307,6 +307,7 @@ private slots:
         QTest::newRow("device") << 3 << 0 << -1 << QStringList({"1", "2", "3", "All"}) << "All" << true;
         QTest::newRow("one channel") << 3 << 4 << 5 << QStringList({"5", "6", "7", "All"}) << "6" << false;
         QTest::newRow("single digital channel") << 1 << 0 << -1 << QStringList({"1"}) << "1" << true;
+        QTest::newRow("no digital channels") << 0 << 0 << -1 << QStringList({"All"}) << "All" << true;
         QTest::newRow("above 64 channels") << 1000 << 0 << -1 << QStringList() << "All" << true;
     }
     void channelList()
@@ -329,6 +330,22 @@ private slots:
             QCOMPARE(box->count(), 65);
         QCOMPARE(box->currentText(), selected);
         QCOMPARE(box->isEnabled(), enabled);
+    }
+
+    // After a failed read only Cancel is usable, and Add has no channel to work on.
+    void failedRead()
+    {
+        QByteArray data = emptyRecord();
+        as<Record>(data)->stChannel[0].bEnable = 1;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        m.frame->onDeviceConfigUpdate(m.nvr, 0, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
+        for (const char* name : {"Apply", "OK", "Add", "Delete"})
+            QVERIFY2(!button(page, name)->isEnabled(), name);
+        QVERIFY(!w<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!w<QComboBox>(page, "comboBoxMode")->isEnabled());
+        QVERIFY(button(page, "Cancel")->isEnabled());
+        settle();
     }
 
     // What the four head bytes show.

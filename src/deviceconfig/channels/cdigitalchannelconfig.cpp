@@ -97,7 +97,7 @@ int CDigitalChannelConfig::channelCount() const
 
 int CDigitalChannelConfig::editedChannel() const
 {
-    if (m_nCurrentChannel < 0)
+    if (m_nCurrentChannel < 0 || channelCount() == 0)
         return -1;
     return m_nCurrentChannel >= channelCount() ? 0 : m_nCurrentChannel;
 }
@@ -178,8 +178,8 @@ void CDigitalChannelConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     ui->comboBoxChannel->setCurrentIndex(item);
     ui->comboBoxChannel->setEnabled(nResult != 0 && nChannel == -1);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
-    // A channel the record does not hold: nothing to show or to save.
-    if (item < 0)
+    // After a failed read, or for a channel the record does not hold, only Cancel is left.
+    if (nResult == 0 || item < 0)
         enableInputs(false, {ui->toolButtonCancel});
 }
 
