@@ -414,6 +414,36 @@ private slots:
         settle();
     }
 
+    // Moving to another channel writes the one left; multi-link ticks become the entries' flags.
+    void channelSwitchWritesBack()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        for (int c = 0; c < 2; ++c) {
+            r->stChannel[c].bEnable = 1;
+            r->stChannel[c].nLinkMode = 1;
+            r->stChannel[c].nTourTime = 30;
+            setEntry(r->stChannel[c].stConfig[0], "10.0.0.1", "x");
+            setEntry(r->stChannel[c].stConfig[1], "10.0.0.2", "y");
+        }
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QComboBox* channels = w<QComboBox>(page, "comboBoxChannel");
+        channels->setCurrentIndex(0);
+        page->model()->item(1, 0)->setCheckState(Qt::Checked);
+        w<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("90"));
+        w<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        channels->setCurrentIndex(1);
+        const tagTavu_DigitalChannelBlock& b = page->record()->stChannel[0];
+        QCOMPARE(int(b.bEnable), 0);
+        QCOMPARE(b.nTourTime, 90);
+        QCOMPARE(int(b.stConfig[0].bEnable), 0);
+        QCOMPARE(int(b.stConfig[1].bEnable), 1);
+        QCOMPARE(page->record()->stChannel[1].nTourTime, 30);
+        QCOMPARE(w<QLineEdit>(page, "lineEditTourTime")->text(), QStringLiteral("30"));
+        QVERIFY(w<QCheckBox>(page, "checkBoxEnable")->isChecked());
+    }
+
     // Tour time: capped while typed, brought into 10..600 when left and when saved.
     void tourTime()
     {
@@ -751,6 +781,31 @@ private slots:
         button(m_dlg, "OK")->click();
         QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
         QCOMPARE(toast(), QStringLiteral("Invalid IP address"));
+    }
+
+    // An existing entry shows its stream unless the recorder hides the stream row.
+    void streamRow_data()
+    {
+        QTest::addColumn<int>("hide");
+        QTest::newRow("shown") << 0;
+        QTest::newRow("hidden") << 1;
+    }
+    void streamRow()
+    {
+        QFETCH(int, hide);
+        tagTavu_RemoteChannelAbility a = ability("NVR", 1, 0, 0, 0);
+        a.bHideStream = quint8(hide);
+        setAbility(a);
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        entry.nStream = 1;
+        open(&entry);
+        QComboBox* stream = w<QComboBox>(m_dlg, "comboBoxStream");
+        QCOMPARE(stream->isVisibleTo(m_dlg), hide == 0);
+        QCOMPARE(stream->currentIndex(), 1);
+        button(m_dlg, "OK")->click();
+        QCOMPARE(m_dlg->getNetDecorderConfig().nStream, 1);
+        QCOMPARE(QByteArray(m_dlg->getNetDecorderConfig().szDevIP), QByteArray("192.168.1.77"));
     }
 
     // A NAT entry keeps its serial number and its device type; the port rule touches the copy only.
