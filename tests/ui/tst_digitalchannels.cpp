@@ -917,6 +917,35 @@ private slots:
         m_dlg->hide();
     }
 
+    // The typed search sends the kind picked; "PRIVATE" travels as 129.
+    void typedSearchKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("private") << "PRIVATE" << 129;
+        QTest::newRow("onvif") << "ONVIF" << 65534;
+        QTest::newRow("mac") << "MAC" << 65535;
+        QTest::newRow("all") << "All" << 65536;
+    }
+    void typedSearchKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, sent);
+        setAbility(ability("NVR", 1, 1, 0, 1));
+        open(nullptr);
+        QComboBox* kinds = w<QComboBox>(m_dlg, "comboBoxProtocol1");
+        kinds->setCurrentIndex(kinds->findText(kind));
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        search();
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), QStringLiteral("Tavu_Client_GetDeviceConfig"));
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls.size(), 1);
+        QVERIFY2(calls.first().endsWith(QStringLiteral(", 137220, %1").arg(sent)), qPrintable(calls.first()));
+        QVERIFY2(calls.first().contains(QStringLiteral(", -1, 65, ")), qPrintable(calls.first()));
+        m_dlg->hide();
+    }
+
     // The plain search through the recorder; a search answer in a foreign buffer lists nothing.
     void plainSearch()
     {
