@@ -395,6 +395,9 @@ private slots:
         setEntry(r->stChannel[1].stConfig[1], "192.168.1.103", "c");
         r->stChannel[1].nConnected = 2;
         r->stChannel[0].bEnable = 1;
+        r->bDecodePriority = 1;
+        r->nChannelPriority[0] = 10;
+        r->nChannelPriority[3] = 70;
         CDigitalChannelConfig* page = open(data);
         QVERIFY(page);
         QCOMPARE(w<QComboBox>(page, "comboBoxChannel")->currentText(), QStringLiteral("All"));
@@ -411,6 +414,7 @@ private slots:
         QCOMPARE(QByteArray(out.stChannel[1].stConfig[1].szDevIP), QByteArray("192.168.1.103"));
         QCOMPARE(out.stChannel[1].nConnected, 2);
         QCOMPARE(out.stChannel[2].stConfig[0].szDevIP[0], '\0');
+        QCOMPARE(out.nChannelPriority[3], 70); // not picked: each channel keeps its own
         settle();
     }
 

@@ -434,7 +434,8 @@ void CDigitalChannelConfig::onSaveConfig()
             b.nTourTime = first.nTourTime;
             b.bTimeSync = first.bTimeSync;
             b.bNoSyncResolution = first.bNoSyncResolution;
-            m_pRecord->nChannelPriority[i] = m_pRecord->nChannelPriority[0];
+            if (m_bPriorityEdited)
+                m_pRecord->nChannelPriority[i] = m_pRecord->nChannelPriority[0];
             if (m_bTimeSyncMode)
                 m_pRecord->nTimeSyncMode[i] = m_pRecord->nTimeSyncMode[0];
         }
