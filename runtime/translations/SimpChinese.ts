@@ -1197,6 +1197,200 @@
     </message>
 </context>
 <context>
+    <name>CDigitalChannelConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SyncResolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TourTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetConfigList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AuxOff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTC Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SingleLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MulLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RealPriority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlowPriority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel holds at most %1 configurations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDigitalChannelStatusConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExceedMaxLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoLogin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoConnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnKnown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ForbitLocalIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoginFailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDiskConfig</name>
     <message>
         <source>CDiskConfig</source>
@@ -4851,6 +5045,216 @@
     </message>
     <message>
         <source>record length can&apos;t equal zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteChannelDlg</name>
+    <message>
+        <source>CRemoteChannelDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CfgName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DevType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RemoteChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortNum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Channel Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainStream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtStream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SeriesID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MACAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote channel must be a number from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Device IP failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Device IP Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteNetSetDlg</name>
+    <message>
+        <source>CRemoteNetSetDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetMask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DefaultGateWay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gateway must lie in the address&apos;s subnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is too long</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1845,6 +1845,203 @@ static_assert(offsetof(tagTavu_CameraParamAll, nFisheyeMount) == 23224, "nFishey
 static_assert(offsetof(tagTavu_CameraParamAll, stIntellMotion) == 23288, "stIntellMotion");
 
 // ---------------------------------------------------------------------------------------------
+// Digital channels of recorders: remote sources, their capabilities, camera search, status
+// ---------------------------------------------------------------------------------------------
+
+// An IPv4 address as four numbers, the first one in byte 0.
+struct Tavu_IPAddress {
+    unsigned char c[4];
+};
+static_assert(sizeof(Tavu_IPAddress) == 4, "Tavu_IPAddress");
+
+// The network settings of one device (also one record of the plain camera search answer).
+struct tagTavu_NetworkCommon {
+    char szDevName[64];
+    Tavu_IPAddress ipAddress;
+    Tavu_IPAddress netMask;
+    Tavu_IPAddress gateWay;
+    int nHttpPort;
+    int nTcpPort;
+    int nReserved84[3];
+    int nConnKind; // 0, 1, 2 or 128: how the device is reached (chooses the protocol)
+    int nReserved100;
+    int nTransPolicy;
+    unsigned char bHighSpeedDownload;
+    char szMacAddress[32];
+    char reserved141[3];
+};
+static_assert(sizeof(tagTavu_NetworkCommon) == 144, "tagTavu_NetworkCommon");
+static_assert(offsetof(tagTavu_NetworkCommon, ipAddress) == 64, "ipAddress");
+static_assert(offsetof(tagTavu_NetworkCommon, gateWay) == 72, "gateWay");
+static_assert(offsetof(tagTavu_NetworkCommon, nHttpPort) == 76, "nHttpPort");
+static_assert(offsetof(tagTavu_NetworkCommon, nTcpPort) == 80, "nTcpPort");
+static_assert(offsetof(tagTavu_NetworkCommon, nConnKind) == 96, "nConnKind");
+static_assert(offsetof(tagTavu_NetworkCommon, nTransPolicy) == 104, "nTransPolicy");
+static_assert(offsetof(tagTavu_NetworkCommon, bHighSpeedDownload) == 108, "bHighSpeedDownload");
+static_assert(offsetof(tagTavu_NetworkCommon, szMacAddress) == 109, "szMacAddress");
+
+// One found camera of the typed camera search: the second layout of the network settings.
+struct tagTavu_NetworkCommon_V2 {
+    char szDevName[64];
+    Tavu_IPAddress ipAddress;
+    Tavu_IPAddress netMask;
+    Tavu_IPAddress gateWay;
+    char reserved76[132];
+    int nHttpPort; // the eight ints of tagTavu_NetworkCommon from nHttpPort to nTransPolicy
+    int nTcpPort;
+    int nReserved216[3];
+    int nConnKind;
+    int nReserved232;
+    int nTransPolicy;
+    unsigned char byFlags; // bit 0: high-speed download
+    char szMacAddress[32];
+    char szSerialNo[64];
+    char reserved337[199];
+};
+static_assert(sizeof(tagTavu_NetworkCommon_V2) == 536, "tagTavu_NetworkCommon_V2");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nHttpPort) == 208, "nHttpPort");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nTcpPort) == 212, "nTcpPort");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nConnKind) == 228, "nConnKind");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, byFlags) == 240, "byFlags");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, szMacAddress) == 241, "szMacAddress");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, szSerialNo) == 273, "szSerialNo");
+
+// Answers of the camera search (configuration type 65): the plain form (500 records, zero past the
+// cameras found) and the typed form (a count and 256 entries).
+struct tagTavu_RemoteSearchPlain {
+    tagTavu_NetworkCommon stDevice[500];
+};
+static_assert(sizeof(tagTavu_RemoteSearchPlain) == 72000, "tagTavu_RemoteSearchPlain");
+struct tagTavu_RemoteSearchTyped {
+    int nCount;
+    tagTavu_NetworkCommon_V2 stDevice[256];
+};
+static_assert(sizeof(tagTavu_RemoteSearchTyped) == 137220, "tagTavu_RemoteSearchTyped");
+static_assert(offsetof(tagTavu_RemoteSearchTyped, stDevice) == 4, "stDevice");
+// The typed search's kind, the last argument of its read.
+enum { Tavu_RemoteSearch_Private = 129, Tavu_RemoteSearch_Onvif = 65534, Tavu_RemoteSearch_Mac = 65535,
+       Tavu_RemoteSearch_All = 65536 };
+
+// The request that gives a found camera a new address (configuration type 66, saved).
+struct tagTavu_ModifyIPRequest {
+    int nChannel;
+    int nDevType; // 0 IPC, 1 DVR, 2 HVR, 3 not from a search
+    tagTavu_NetworkCommon stNetCommon;
+    char szUserName[32];
+    char szPassword[32];
+    int nPasswordForm; // 1 plain, 2 Base64 of the password
+};
+static_assert(sizeof(tagTavu_ModifyIPRequest) == 220, "tagTavu_ModifyIPRequest");
+static_assert(offsetof(tagTavu_ModifyIPRequest, stNetCommon) == 8, "stNetCommon");
+static_assert(offsetof(tagTavu_ModifyIPRequest, szUserName) == 152, "szUserName");
+static_assert(offsetof(tagTavu_ModifyIPRequest, szPassword) == 184, "szPassword");
+static_assert(offsetof(tagTavu_ModifyIPRequest, nPasswordForm) == 216, "nPasswordForm");
+
+// One remote source configuration of a digital channel.
+struct tagTavu_NetDecorderConfigV3 {
+    unsigned char bEnable;
+    char szUserName[64];
+    char szPassword[64];
+    char szDevIP[131]; // dotted address, serial number (NAT) or MAC text; empty: a free entry
+    int nProtocol;     // 0 private, 1 ONVIF, 2 MAC, 3 NAT
+    int nPort;
+    int nRemoteChannel; // counted from 0
+    int nReserved272;
+    char szConfigName[64];
+    int nDevType; // 0 IPC, 1 DVR, 2 HVR, 3 ...
+    int nStream;  // 0 main, 1 extra
+    char reserved348[256];
+};
+static_assert(sizeof(tagTavu_NetDecorderConfigV3) == 604, "tagTavu_NetDecorderConfigV3");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, szUserName) == 1, "szUserName");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, szPassword) == 65, "szPassword");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, szDevIP) == 129, "szDevIP");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, nProtocol) == 260, "nProtocol");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, nPort) == 264, "nPort");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, nRemoteChannel) == 268, "nRemoteChannel");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, szConfigName) == 276, "szConfigName");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, nDevType) == 340, "nDevType");
+static_assert(offsetof(tagTavu_NetDecorderConfigV3, nStream) == 344, "nStream");
+
+// The settings of one digital channel.
+struct tagTavu_DigitalChannelBlock {
+    unsigned char bEnable;
+    char reserved1[3];
+    int nLinkMode;  // 0 single link, 1 multi link
+    int nTourTime;  // seconds, 10 to 600
+    int nConnected; // single link: the connected configuration counted from 1; 0 none
+    unsigned char bTimeSync;
+    char reserved17[3];
+    tagTavu_NetDecorderConfigV3 stConfig[32];
+    int nReserved19348;
+    unsigned char bNoSyncResolution;
+    char reserved19353[3];
+};
+static_assert(sizeof(tagTavu_DigitalChannelBlock) == 19356, "tagTavu_DigitalChannelBlock");
+static_assert(offsetof(tagTavu_DigitalChannelBlock, nConnected) == 12, "nConnected");
+static_assert(offsetof(tagTavu_DigitalChannelBlock, bTimeSync) == 16, "bTimeSync");
+static_assert(offsetof(tagTavu_DigitalChannelBlock, stConfig) == 20, "stConfig");
+static_assert(offsetof(tagTavu_DigitalChannelBlock, bNoSyncResolution) == 19352, "bNoSyncResolution");
+
+// Every digital channel of a recorder (configuration type 63).
+struct tagTavu_NetDecorderConfigAll_V3 {
+    unsigned char bTimeSyncReadOnly;
+    unsigned char bTimeSyncMode;     // the per-channel time-sync mode is used
+    unsigned char bShowTimeSyncList; // the time-sync list replaces the sync check box
+    unsigned char bDecodePriority;   // the decoding priority is offered
+    int nChannelNum;                 // digital channels
+    int nFirstChannel;               // device channel of digital channel 0
+    int nPriorityValue[7];
+    int nChannelPriority[64];
+    tagTavu_DigitalChannelBlock stChannel[64];
+    int nTimeSyncMode[64]; // 0 off, 1 UTC date, 2 local time, 3 zone time
+};
+static_assert(sizeof(tagTavu_NetDecorderConfigAll_V3) == 1239336, "tagTavu_NetDecorderConfigAll_V3");
+static_assert(offsetof(tagTavu_NetDecorderConfigAll_V3, nChannelNum) == 4, "nChannelNum");
+static_assert(offsetof(tagTavu_NetDecorderConfigAll_V3, nPriorityValue) == 12, "nPriorityValue");
+static_assert(offsetof(tagTavu_NetDecorderConfigAll_V3, nChannelPriority) == 40, "nChannelPriority");
+static_assert(offsetof(tagTavu_NetDecorderConfigAll_V3, stChannel) == 296, "stChannel");
+static_assert(offsetof(tagTavu_NetDecorderConfigAll_V3, nTimeSyncMode) == 1239080, "nTimeSyncMode");
+
+// The recorder's capabilities for remote sources (configuration type 64).
+struct tagTavu_RemoteChannelAbility {
+    char szIdentification[64];
+    unsigned char bProtocolChoice;
+    unsigned char bMacProtocol;
+    unsigned char bNatProtocol;
+    unsigned char bTypedSearch;
+    unsigned char bModifyIP;
+    unsigned char bHideStream;
+    char reserved70[66];
+    Tavu_IPAddress refIPAddress; // the recorder's own side of the camera network
+    Tavu_IPAddress refNetMask;
+    Tavu_IPAddress refGateWay;
+    char reserved148[68];
+};
+static_assert(sizeof(tagTavu_RemoteChannelAbility) == 216, "tagTavu_RemoteChannelAbility");
+static_assert(offsetof(tagTavu_RemoteChannelAbility, bProtocolChoice) == 64, "bProtocolChoice");
+static_assert(offsetof(tagTavu_RemoteChannelAbility, bHideStream) == 69, "bHideStream");
+static_assert(offsetof(tagTavu_RemoteChannelAbility, refIPAddress) == 136, "refIPAddress");
+static_assert(offsetof(tagTavu_RemoteChannelAbility, refGateWay) == 144, "refGateWay");
+
+// The connection state of one digital channel.
+struct tagTavu_NetDecorderChnStatus {
+    char szName[64];
+    char szMaxResolution[50];
+    char szCurResolution[50];
+    char szStatus[50];
+};
+static_assert(sizeof(tagTavu_NetDecorderChnStatus) == 214, "tagTavu_NetDecorderChnStatus");
+static_assert(offsetof(tagTavu_NetDecorderChnStatus, szMaxResolution) == 64, "szMaxResolution");
+static_assert(offsetof(tagTavu_NetDecorderChnStatus, szCurResolution) == 114, "szCurResolution");
+static_assert(offsetof(tagTavu_NetDecorderChnStatus, szStatus) == 164, "szStatus");
+// Configuration type 70: the list ends at the first entry without a name.
+struct tagTavu_NetDecorderChnStatusAll {
+    tagTavu_NetDecorderChnStatus stStatus[64];
+};
+static_assert(sizeof(tagTavu_NetDecorderChnStatusAll) == 13696, "tagTavu_NetDecorderChnStatusAll");
+
+// ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)
 // ---------------------------------------------------------------------------------------------
 typedef void (*fTavuMsgCallBack)(int nType, int nSubType, long lID, int nValue1, int nValue2, char* pText,

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include "netdefaults.h"
+#include "digitalchannels.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -298,12 +299,14 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), alarmOutDefault, 1},
     {Tavu_Cfg_UserManager, 727732, nullptr, 1},
     {Tavu_Cfg_UserInfo, 727732, nullptr, 1},
-    {Tavu_Cfg_DigitalChannels, 1239336, nullptr, 1},
-    {Tavu_Cfg_RemoteChannelAbility, 216, nullptr, 1},
+    {Tavu_Cfg_DigitalChannels, int(sizeof(tagTavu_NetDecorderConfigAll_V3)), digitalChannelsDefault, 1},
+    {Tavu_Cfg_RemoteChannelAbility, int(sizeof(tagTavu_RemoteChannelAbility)), remoteAbilityDefault, 1},
+    {Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, 1},
+    {Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest)), nullptr, 1},
     {Tavu_Cfg_UART, 3308, nullptr, 1},
     {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
     {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
-    {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
+    {Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)), digitalStatusDefault, 1},
     {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},

@@ -150,7 +150,9 @@ private slots:
             << true << -1 << 65 << 3 << 1 << QStringList{"updateDigRemoteChannelSearchDevice"};
         QTest::newRow("remote search, bound channel")
             << true << 2 << 65 << 3 << 1 << QStringList{"updateDigRemoteChannelSearchDevice"};
-        QTest::newRow("remote search, other channel") << true << 5 << 65 << 3 << 1 << QStringList();
+        // A digital channel of the whole device: the dialog that asked takes it by its buffer.
+        QTest::newRow("remote search, other channel")
+            << true << 5 << 65 << 3 << 1 << QStringList{"updateDigRemoteChannelSearchDevice"};
         QTest::newRow("alarm input -1 is success") << true << 2 << 50 << 166952 << -1
                                                    << QStringList{"updateConfig(50,1)"};
         QTest::newRow("alarm input -1 short") << true << 2 << 50 << 100 << -1

@@ -6,6 +6,7 @@
 #include "configtestpage.h"
 
 #include "core/cappfolder.h"
+#include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
@@ -300,6 +301,22 @@ const QVector<PageRow>& pageRows()
              page->findChild<QComboBox*>(QStringLiteral("comboBoxExposureMode"))->setCurrentIndex(0);
              edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05"));
          }},
+        {"digital channels", ConfigFunction_DigitalChannel, -1, Tavu_Cfg_DigitalChannels,
+         int(sizeof(tagTavu_NetDecorderConfigAll_V3)), -1, {},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_NetDecorderConfigAll_V3>(data);
+             r->bTimeSyncMode = 1;
+             r->nChannelNum = 1;
+             r->nTimeSyncMode[0] = 2;
+             tagTavu_DigitalChannelBlock& b = r->stChannel[0];
+             b.bEnable = 1;
+             b.nLinkMode = 0;
+             b.bTimeSync = 1;
+             b.bNoSyncResolution = 0;
+         },
+         nullptr},
+        {"channel status", ConfigFunction_ChannelStatus, -1, Tavu_Cfg_DigitalChannelStatus,
+         int(sizeof(tagTavu_NetDecorderChnStatusAll)), -1, {}, nullptr, nullptr},
     };
     return rows;
 }

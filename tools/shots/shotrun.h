@@ -59,3 +59,9 @@ const QList<ShotPage>& shotPages();
 int runGalleryDialogs();
 int runGalleryEditors();
 int runGalleryToolkit();
+
+// Digital channel pages and dialogs (shotchannels.cpp).
+bool shootDigitalChannel(ShotRun& run);
+bool shootChannelStatus(ShotRun& run);
+bool shootRemoteChannel(ShotRun& run);
+bool shootRemoteNetSet(ShotRun& run);

@@ -551,7 +551,9 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
     if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
         return;
     const bool channelMatches = nChannel == m_nCurChannel || nType == Tavu_Cfg_RemoteChannelAbility
-                                || (nChannel == -1 && nType == Tavu_Cfg_RemoteSearch)
+                                // the camera search asks for a digital channel of the whole device; the
+                                // dialog that asked takes only answers in its own buffer
+                                || nType == Tavu_Cfg_RemoteSearch
                                 || nType == Tavu_Cfg_ExportIpcLog || nType == Tavu_Cfg_ExportConfig;
     if (!channelMatches)
         return;

@@ -1,0 +1,1230 @@
+// The digital channel pages of a recorder on the simulated site: the channel status list, the
+// digital channel page with its list of remote sources, the remote channel dialog with its camera
+// search, and the re-addressing dialog.
+#include "testregistry.h"
+
+#include "configtestpage.h"
+
+#include "core/cseams.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/channels/cdigitalchannelconfig.h"
+#include "deviceconfig/channels/cdigitalchannelstatusconfig.h"
+#include "deviceconfig/channels/cremotechanneldlg.h"
+#include "deviceconfig/channels/cremotenetsetdlg.h"
+#include "widgets/cloadingtableview.h"
+#include "widgets/cmyipaddredit.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using namespace KestoTest;
+
+namespace {
+
+template <typename T>
+T* w(QObject* owner, const char* name)
+{
+    return owner->findChild<T*>(QLatin1String(name));
+}
+
+// A button of a form by its text (the buttons carry the style sheet's object name).
+QToolButton* button(QObject* owner, const char* text)
+{
+    for (QToolButton* b : owner->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->text() == QLatin1String(text))
+            return b;
+    }
+    return nullptr;
+}
+
+using Record = tagTavu_NetDecorderConfigAll_V3;
+
+// The simulated site with the lobby recorder (8 digital channels) and the frame bound to it.
+struct NvrSite {
+    ClientSite site;
+    CDeviceConfigWidget* frame = nullptr;
+    long nvr = 0;
+
+    bool start()
+    {
+        if (!site.start())
+            return false;
+        nvr = site.addDevice("192.168.1.12", "Lobby NVR", 8, 1, 0, "Lobby#2024");
+        frame = ClientSite::openConfigFrame();
+        if (!nvr || !frame)
+            return false;
+        frame->resize(1400, 900);
+        frame->show();
+        return QTest::qWaitForWindowExposed(frame);
+    }
+
+    void bindTo(int nChannel)
+    {
+        frame->onReturnMainPanel();
+        frame->onBindDeviceChannel(nvr, nChannel);
+        settle();
+        bind(nvr, nChannel);
+    }
+
+    void store(int nType, int nChannel, QByteArray data)
+    {
+        QVERIFY(site.logic->saveDeviceConfig(nvr, nChannel, nType, data.data(), data.size()) > 0);
+        settle();
+    }
+
+    QByteArray stored(int nType, int nChannel, int nSize)
+    {
+        QByteArray data(nSize, '\0');
+        site.logic->getDeviceConfig(nvr, nChannel, nType, data.data(), nSize, -1);
+        settle();
+        return data;
+    }
+};
+
+QByteArray emptyRecord()
+{
+    QByteArray data(int(sizeof(Record)), '\0');
+    as<Record>(data)->nChannelNum = 4;
+    as<Record>(data)->nFirstChannel = 0;
+    return data;
+}
+
+void setEntry(tagTavu_NetDecorderConfigV3& e, const char* address, const char* name, int nDevType = 0)
+{
+    std::memset(&e, 0, sizeof e);
+    std::strcpy(e.szDevIP, address);
+    std::strcpy(e.szConfigName, name);
+    std::strcpy(e.szUserName, "admin");
+    e.nPort = 34567;
+    e.nDevType = nDevType;
+}
+
+QStringList column(QAbstractItemModel* model, int nColumn)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out << model->index(r, nColumn).data().toString();
+    return out;
+}
+
+QStringList items(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+Tavu_IPAddress ip(int a, int b, int c, int d)
+{
+    Tavu_IPAddress out;
+    out.c[0] = quint8(a);
+    out.c[1] = quint8(b);
+    out.c[2] = quint8(c);
+    out.c[3] = quint8(d);
+    return out;
+}
+
+} // namespace
+
+// ---- channel status ------------------------------------------------------------------------------
+
+class TestChannelStatusPage : public QObject
+{
+    Q_OBJECT
+
+    NvrSite m;
+
+private slots:
+    void initTestCase() { QVERIFY(m.start()); }
+    void cleanupTestCase() { m.site.stop(); }
+
+    void shownTexts_data()
+    {
+        QTest::addColumn<int>("field"); // 0 state, 1 largest, 2 current resolution
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keyword") << 0 << "Connected" << "Connected";
+        QTest::newRow("keyword in other case") << 0 << "connected" << "connected";
+        QTest::newRow("other state") << 0 << "Rebooting" << "Rebooting";
+        QTest::newRow("largest 0x0") << 1 << "0x0" << "UnKnown";
+        QTest::newRow("largest Unknown") << 1 << "Unknown" << "UnKnown";
+        QTest::newRow("largest unknown, other case") << 1 << "unknown" << "unknown";
+        QTest::newRow("current 0x0") << 2 << "0x0" << "UnKnown";
+        QTest::newRow("current real") << 2 << "1920x1080" << "1920x1080";
+        QTest::newRow("current holding 0x0") << 2 << "Main 0x0" << "Main UnKnown";
+    }
+    void shownTexts()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, device);
+        QFETCH(QString, shown);
+        const QString text = field == 0 ? CDigitalChannelStatusConfig::statusText(device)
+                             : field == 1 ? CDigitalChannelStatusConfig::maxResolutionText(device)
+                                          : CDigitalChannelStatusConfig::currentResolutionText(device);
+        QCOMPARE(text, shown);
+    }
+
+    // The recorder's own answer: a row per digital channel, the one without a source not configured.
+    void simulatedRecorder()
+    {
+        m.bindTo(-1);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->model()->rowCount(), 8);
+        QCOMPARE(column(page->model(), 3).first(), QStringLiteral("Connected"));
+        QCOMPARE(column(page->model(), 3).last(), QStringLiteral("NoConfig"));
+        QCOMPARE(column(page->model(), 2).last(), QStringLiteral("UnKnown"));
+    }
+
+    // The list ends at the first entry without a name; a failed read empties it and leaves only
+    // Cancel usable.
+    void listEndsAtFirstNamelessEntry()
+    {
+        QByteArray data(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
+        auto* all = as<tagTavu_NetDecorderChnStatusAll>(data);
+        for (int i : {0, 1, 2, 4}) {
+            std::strcpy(all->stStatus[i].szName, qPrintable(QStringLiteral("D0%1").arg(i + 1)));
+            std::strcpy(all->stStatus[i].szMaxResolution, "0x0");
+            std::strcpy(all->stStatus[i].szCurResolution, "1280x720");
+            std::strcpy(all->stStatus[i].szStatus, "NoLogin");
+        }
+        m.store(Tavu_Cfg_DigitalChannelStatus, -1, data);
+        m.bindTo(-1);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(column(page->model(), 0), QStringList({"D01", "D02", "D03"}));
+        QCOMPARE(column(page->model(), 1).first(), QStringLiteral("UnKnown"));
+        QCOMPARE(column(page->model(), 3).first(), QStringLiteral("NoLogin"));
+        QVERIFY(button(page, "Apply")->isHidden());
+        QVERIFY(button(page, "OK")->isHidden());
+
+        m.frame->onDeviceConfigUpdate(m.nvr, -1, Tavu_Cfg_DigitalChannelStatus, nullptr, 0, Tavu_Result_Offline);
+        QCOMPARE(page->model()->rowCount(), 0);
+        QVERIFY(!w<QTableView>(page, "tableViewDigitalChannelStatus")->isEnabled());
+        QVERIFY(button(page, "Cancel")->isEnabled());
+    }
+
+};
+
+// ---- digital channel page ------------------------------------------------------------------------
+
+class TestDigitalChannelPage : public QObject
+{
+    Q_OBJECT
+
+    NvrSite m;
+    int m_nDialogs = 0;
+    std::function<int(CRemoteChannelDlg*)> m_onDialog;
+
+    CDigitalChannelConfig* open(const QByteArray& record, int nChannel = -1)
+    {
+        m.store(Tavu_Cfg_DigitalChannels, nChannel, record);
+        m.bindTo(nChannel);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelConfig>(m.frame, ConfigFunction_DigitalChannel);
+        return page && page->isConfigLoaded() ? page : nullptr;
+    }
+
+    static Record sent(const SentRecords& records)
+    {
+        Record out;
+        std::memcpy(&out, records.records.last().second.constData(), sizeof out);
+        return out;
+    }
+
+    static void clickRow(CDigitalChannelConfig* page, int nRow, bool bCheck)
+    {
+        page->model()->item(nRow, 0)->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
+        page->onClickedRow(page->model()->index(nRow, 0));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m.start());
+        CSeams::get().runDialog = [this](QDialog* dialog) {
+            ++m_nDialogs;
+            auto* dlg = qobject_cast<CRemoteChannelDlg*>(dialog);
+            return dlg && m_onDialog ? m_onDialog(dlg) : int(QDialog::Rejected);
+        };
+    }
+    void cleanupTestCase() { m.site.stop(); }
+    void init()
+    {
+        m_nDialogs = 0;
+        m_onDialog = nullptr;
+        clearToast();
+    }
+
+    // The panel offers the digital channel pages only on recorders with digital channels.
+    void offeredOn_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<bool>("status");
+        QTest::newRow("recorder with digital channels") << "nvr" << true << true;
+        QTest::newRow("analog recorder") << "dvr" << false << false;
+        QTest::newRow("camera") << "ipc" << false << false;
+    }
+    void offeredOn()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, digital);
+        QFETCH(bool, status);
+        long id = m.nvr;
+        if (device == QLatin1String("dvr"))
+            id = m.site.dvr ? m.site.dvr : m.site.addRecorder();
+        else if (device == QLatin1String("ipc"))
+            id = m.site.ipc ? m.site.ipc : (m.site.ipc = m.site.addDevice("192.168.1.21", "Gate camera", 1, 2));
+        QVERIFY(id > 0);
+        m.frame->onReturnMainPanel();
+        emit m.frame->bindDeviceChannel(id, -1);
+        settle();
+        QCOMPARE(!m.frame->panel()->isButtonHidden(ConfigFunction_DigitalChannel), digital);
+        QCOMPARE(!m.frame->panel()->isButtonHidden(ConfigFunction_ChannelStatus), status);
+    }
+
+    // The whole device offers every digital channel and "All"; one channel is shown alone.
+    void channelList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("frameChannel");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("device") << 3 << 0 << -1 << QStringList({"1", "2", "3", "All"}) << "All" << true;
+        QTest::newRow("one channel") << 3 << 4 << 5 << QStringList({"5", "6", "7", "All"}) << "6" << false;
+        QTest::newRow("single digital channel") << 1 << 0 << -1 << QStringList({"1"}) << "1" << true;
+        QTest::newRow("no digital channels") << 0 << 0 << -1 << QStringList({"All"}) << "All" << true;
+        QTest::newRow("above 64 channels") << 1000 << 0 << -1 << QStringList() << "All" << true;
+    }
+    void channelList()
+    {
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(int, frameChannel);
+        QFETCH(QStringList, items);
+        QFETCH(QString, selected);
+        QFETCH(bool, enabled);
+        QByteArray data = emptyRecord();
+        as<Record>(data)->nChannelNum = count;
+        as<Record>(data)->nFirstChannel = first;
+        CDigitalChannelConfig* page = open(data, frameChannel);
+        QVERIFY(page);
+        QComboBox* box = w<QComboBox>(page, "comboBoxChannel");
+        if (!items.isEmpty())
+            QCOMPARE(::items(box), items);
+        else
+            QCOMPARE(box->count(), 65);
+        QCOMPARE(box->currentText(), selected);
+        QCOMPARE(box->isEnabled(), enabled);
+    }
+
+    // After a failed read only Cancel is usable, and Add has no channel to work on.
+    void failedRead()
+    {
+        QByteArray data = emptyRecord();
+        as<Record>(data)->stChannel[0].bEnable = 1;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        m.frame->onDeviceConfigUpdate(m.nvr, 0, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
+        for (const char* name : {"Apply", "OK", "Add", "Delete"})
+            QVERIFY2(!button(page, name)->isEnabled(), name);
+        QVERIFY(!w<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!w<QComboBox>(page, "comboBoxMode")->isEnabled());
+        QVERIFY(button(page, "Cancel")->isEnabled());
+        settle();
+    }
+
+    // What the four head bytes show.
+    void headFlags_data()
+    {
+        QTest::addColumn<int>("flags"); // bit i: record byte i
+        QTest::addColumn<bool>("syncBox");
+        QTest::addColumn<bool>("syncEnabled");
+        QTest::addColumn<bool>("timeList");
+        QTest::addColumn<bool>("decode");
+        QTest::newRow("none") << 0 << true << true << false << false;
+        QTest::newRow("sync read-only") << 1 << true << false << false << false;
+        QTest::newRow("time list") << 4 << false << true << true << false;
+        QTest::newRow("decoding priority") << 8 << true << true << false << true;
+    }
+    void headFlags()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, syncBox);
+        QFETCH(bool, syncEnabled);
+        QFETCH(bool, timeList);
+        QFETCH(bool, decode);
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->bTimeSyncReadOnly = flags & 1;
+        r->bTimeSyncMode = (flags >> 1) & 1;
+        r->bShowTimeSyncList = (flags >> 2) & 1;
+        r->bDecodePriority = (flags >> 3) & 1;
+        r->stChannel[0].bEnable = 1;
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QCOMPARE(w<QCheckBox>(page, "checkBoxSync")->isVisibleTo(page), syncBox);
+        QCOMPARE(w<QCheckBox>(page, "checkBoxSync")->isEnabled(), syncEnabled);
+        QCOMPARE(w<QComboBox>(page, "comboBoxTime")->isVisibleTo(page), timeList);
+        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->isVisibleTo(page), decode);
+        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->count(), decode ? 7 : 0);
+        QVERIFY(w<QComboBox>(page, "comboBoxMode")->isEnabled());
+    }
+
+    // "All" gives the head settings to every channel; each keeps its own sources and connection.
+    void saveAllCopiesHeadOnly()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        setEntry(r->stChannel[0].stConfig[0], "192.168.1.101", "a");
+        setEntry(r->stChannel[1].stConfig[0], "192.168.1.102", "b");
+        setEntry(r->stChannel[1].stConfig[1], "192.168.1.103", "c");
+        r->stChannel[1].nConnected = 2;
+        r->stChannel[0].bEnable = 1;
+        r->bDecodePriority = 1;
+        r->nChannelPriority[0] = 10;
+        r->nChannelPriority[3] = 70;
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QCOMPARE(w<QComboBox>(page, "comboBoxChannel")->currentText(), QStringLiteral("All"));
+        w<QComboBox>(page, "comboBoxMode")->setCurrentIndex(1);
+        w<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("45"));
+        SentRecords records(page);
+        QVERIFY(page->applyConfig());
+        const Record out = sent(records);
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(int(out.stChannel[c].bEnable), 1);
+            QCOMPARE(out.stChannel[c].nLinkMode, 1);
+            QCOMPARE(out.stChannel[c].nTourTime, 45);
+        }
+        QCOMPARE(QByteArray(out.stChannel[1].stConfig[1].szDevIP), QByteArray("192.168.1.103"));
+        QCOMPARE(out.stChannel[1].nConnected, 2);
+        QCOMPARE(out.stChannel[2].stConfig[0].szDevIP[0], '\0');
+        QCOMPARE(out.nChannelPriority[3], 70); // not picked: each channel keeps its own
+        settle();
+    }
+
+    // Moving to another channel writes the one left; multi-link ticks become the entries' flags.
+    void channelSwitchWritesBack()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        for (int c = 0; c < 2; ++c) {
+            r->stChannel[c].bEnable = 1;
+            r->stChannel[c].nLinkMode = 1;
+            r->stChannel[c].nTourTime = 30;
+            setEntry(r->stChannel[c].stConfig[0], "10.0.0.1", "x");
+            setEntry(r->stChannel[c].stConfig[1], "10.0.0.2", "y");
+        }
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QComboBox* channels = w<QComboBox>(page, "comboBoxChannel");
+        channels->setCurrentIndex(0);
+        page->model()->item(1, 0)->setCheckState(Qt::Checked);
+        w<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("90"));
+        w<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        channels->setCurrentIndex(1);
+        const tagTavu_DigitalChannelBlock& b = page->record()->stChannel[0];
+        QCOMPARE(int(b.bEnable), 0);
+        QCOMPARE(b.nTourTime, 90);
+        QCOMPARE(int(b.stConfig[0].bEnable), 0);
+        QCOMPARE(int(b.stConfig[1].bEnable), 1);
+        QCOMPARE(page->record()->stChannel[1].nTourTime, 30);
+        QCOMPARE(w<QLineEdit>(page, "lineEditTourTime")->text(), QStringLiteral("30"));
+        QVERIFY(w<QCheckBox>(page, "checkBoxEnable")->isChecked());
+    }
+
+    // Tour time: capped while typed, brought into 10..600 when left and when saved.
+    void tourTime()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->stChannel[0].nLinkMode = 1;
+        r->stChannel[0].nTourTime = 30;
+        r->stChannel[0].bEnable = 1;
+        setEntry(r->stChannel[0].stConfig[0], "192.168.1.101", "a");
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        QLineEdit* edit = w<QLineEdit>(page, "lineEditTourTime");
+        edit->setText(QStringLiteral("700"));
+        QCOMPARE(edit->text(), QStringLiteral("600"));
+        edit->setText(QStringLiteral("5"));
+        page->onTourTimeEditingFinished();
+        QCOMPARE(edit->text(), QStringLiteral("10"));
+        edit->setText(QStringLiteral("3"));
+        SentRecords records(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent(records).stChannel[0].nTourTime, 10);
+        settle();
+    }
+
+    // The decoding priority goes back as received unless the operator picked another.
+    void decodingPriority()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->bDecodePriority = 1;
+        for (int k = 0; k < 7; ++k)
+            r->nPriorityValue[k] = 10 * (k + 1);
+        r->nChannelPriority[0] = 25;
+        r->stChannel[0].bEnable = 1;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->currentIndex(), 2);
+        {
+            SentRecords records(page);
+            QVERIFY(page->applyConfig());
+            QCOMPARE(sent(records).nChannelPriority[0], 25);
+        }
+        settle();
+        page = open(data, 0);
+        QComboBox* box = w<QComboBox>(page, "comboBoxDecode");
+        box->setCurrentIndex(5);
+        emit box->activated(5);
+        SentRecords records(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent(records).nChannelPriority[0], 60);
+        settle();
+    }
+
+    // Single link: at most one row is checked, and the block names it.
+    void singleLinkChoice()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->stChannel[0].bEnable = 1;
+        for (int i = 0; i < 3; ++i)
+            setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
+        r->stChannel[0].nConnected = 1;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        QCOMPARE(page->model()->item(0, 0)->checkState(), Qt::Checked);
+        clickRow(page, 1, true);
+        QCOMPARE(page->record()->stChannel[0].nConnected, 2);
+        QCOMPARE(page->model()->item(0, 0)->checkState(), Qt::Unchecked);
+        clickRow(page, 1, false);
+        QCOMPARE(page->record()->stChannel[0].nConnected, 0);
+        page->onClickedRow(page->model()->index(2, 1)); // a click that ticks nothing
+        QCOMPARE(page->record()->stChannel[0].nConnected, 0);
+    }
+
+    // Delete closes the gap and keeps the connected number on the same source.
+    void deleteRepacks_data()
+    {
+        QTest::addColumn<int>("connected");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("connected above") << 3 << 0 << 2;
+        QTest::newRow("connected deleted") << 2 << 1 << 0;
+        QTest::newRow("connected below") << 1 << 2 << 1;
+    }
+    void deleteRepacks()
+    {
+        QFETCH(int, connected);
+        QFETCH(int, deleted);
+        QFETCH(int, expected);
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->stChannel[0].bEnable = 1;
+        for (int i = 0; i < 3; ++i)
+            setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
+        r->stChannel[0].nConnected = connected;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        page->onClickedRow(page->model()->index(deleted, 1));
+        page->onBtnDelete();
+        const tagTavu_DigitalChannelBlock& b = page->record()->stChannel[0];
+        QCOMPARE(b.nConnected, expected);
+        QStringList left;
+        for (int i = 0; i < 3; ++i)
+            left << QString::fromLatin1(b.stConfig[i].szDevIP);
+        QStringList want = {"10.0.0.1", "10.0.0.2", "10.0.0.3"};
+        want.removeAt(deleted);
+        want << QString();
+        QCOMPARE(left, want);
+        QCOMPARE(column(page->model(), 0), QStringList({"1", "2"}));
+        QCOMPARE(page->model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(page->model()->item(row, 0)->checkState() == Qt::Checked, row + 1 == expected);
+        page->onBtnDelete(); // nothing selected any more
+        QCOMPARE(page->model()->rowCount(), 2);
+    }
+
+    // Add opens the dialog for a new entry, appends what it gives and is refused at 32 entries.
+    void addEntry()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->stChannel[0].bEnable = 1;
+        for (int i = 0; i < 3; ++i)
+            setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        QString name;
+        m_onDialog = [&](CRemoteChannelDlg* dlg) {
+            settle(); // the capabilities arrive
+            if (!button(dlg, "OK")->isEnabled())
+                return int(QDialog::Rejected);
+            name = w<QLineEdit>(dlg, "lineEditCfgName")->text();
+            w<CMyIpAddrEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.150"));
+            button(dlg, "OK")->click();
+            return dlg->result();
+        };
+        page->onBtnAdd();
+        QCOMPARE(m_nDialogs, 1);
+        QCOMPARE(name, QStringLiteral("chConfig4"));
+        QCOMPARE(page->model()->rowCount(), 4);
+        QCOMPARE(page->model()->item(3, 3)->text(), QStringLiteral("192.168.1.150"));
+        QCOMPARE(page->model()->item(3, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[3].szDevIP), QByteArray("192.168.1.150"));
+
+        for (int i = 0; i < 32; ++i)
+            setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.1.%1").arg(i + 1)), "y");
+        page = open(data, 0);
+        clearToast();
+        page->onBtnAdd();
+        QCOMPARE(m_nDialogs, 1);
+        QVERIFY(!toast().isEmpty());
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[31].szDevIP), QByteArray("10.0.1.32"));
+        QCOMPARE(page->record()->stChannel[1].stConfig[0].szDevIP[0], '\0');
+    }
+
+    // Cancel leaves the page's record as it was, a NAT entry's port included.
+    void cancelChangesNothing()
+    {
+        QByteArray data = emptyRecord();
+        Record* r = as<Record>(data);
+        r->stChannel[0].bEnable = 1;
+        setEntry(r->stChannel[0].stConfig[0], "SN0123456789", "nat", 3);
+        r->stChannel[0].stConfig[0].nProtocol = 3;
+        r->stChannel[0].stConfig[0].nPort = 9000;
+        CDigitalChannelConfig* page = open(data, 0);
+        QVERIFY(page);
+        const QByteArray before(reinterpret_cast<const char*>(page->record()), int(sizeof(Record)));
+        m_onDialog = [](CRemoteChannelDlg* dlg) {
+            settle();
+            button(dlg, "Cancel")->click();
+            return dlg->result();
+        };
+        page->onDoubleClickedRow(page->model()->index(0, 1));
+        QCOMPARE(m_nDialogs, 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(page->record()), int(sizeof(Record))), before);
+    }
+};
+
+// ---- remote channel dialog -----------------------------------------------------------------------
+
+class TestRemoteChannelDialog : public QObject
+{
+    Q_OBJECT
+
+    NvrSite m;
+    CRemoteChannelDlg* m_dlg = nullptr;
+    int m_nNetSets = 0;
+
+    static tagTavu_RemoteChannelAbility ability(const char* ident, int choice, int mac, int nat, int typed)
+    {
+        tagTavu_RemoteChannelAbility a;
+        std::memset(&a, 0, sizeof a);
+        std::strcpy(a.szIdentification, ident);
+        a.bProtocolChoice = quint8(choice);
+        a.bMacProtocol = quint8(mac);
+        a.bNatProtocol = quint8(nat);
+        a.bTypedSearch = quint8(typed);
+        a.bModifyIP = 1;
+        a.refIPAddress = ip(192, 168, 1, 12);
+        a.refNetMask = ip(255, 255, 255, 0);
+        a.refGateWay = ip(192, 168, 1, 1);
+        return a;
+    }
+
+    // The recorder answers its capabilities with this record from now on.
+    void setAbility(const tagTavu_RemoteChannelAbility& a)
+    {
+        m.store(Tavu_Cfg_RemoteChannelAbility, -1,
+                QByteArray(reinterpret_cast<const char*>(&a), int(sizeof a)));
+    }
+
+    // Opens the dialog as the page does and waits for the capability answer.
+    void open(const tagTavu_NetDecorderConfigV3* entry, int nIndex = 0)
+    {
+        m_dlg->setDigitalInfo(entry, nIndex, m.nvr, 0);
+        settle();
+    }
+
+    void search()
+    {
+        m_dlg->show();
+        button(m_dlg, "Search")->click();
+        QVERIFY(!m_dlg->table()->isEnabled());
+        settle();
+        QVERIFY(m_dlg->table()->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m.start());
+        m.bindTo(-1);
+        CSeams::get().runDialog = [this](QDialog* dialog) {
+            ++m_nNetSets;
+            auto* dlg = qobject_cast<CRemoteNetSetDlg*>(dialog);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            dlg->show();
+            w<QLineEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.140"));
+            button(dlg, "OK")->click();
+            dlg->hide();
+            return dlg->result();
+        };
+    }
+    void cleanupTestCase()
+    {
+        delete m_dlg;
+        m.site.stop();
+    }
+    void init()
+    {
+        delete m_dlg;
+        m_dlg = new CRemoteChannelDlg(nullptr, 0);
+        connect(m.frame, &CDeviceConfigWidget::updateDigRemoteChannelConfig, m_dlg,
+                &CRemoteChannelDlg::onUpdateDeviceCofnig);
+        connect(m.frame, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, m_dlg,
+                &CRemoteChannelDlg::onUpdateSearchDevice);
+        connect(m.frame, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, m_dlg,
+                &CRemoteChannelDlg::onUpdateModifyDeviceIP);
+        m_nNetSets = 0;
+        clearToast();
+    }
+
+    // What the capabilities offer in the protocol and search-type lists.
+    void capabilityChoices_data()
+    {
+        QTest::addColumn<QByteArray>("ident");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("mac");
+        QTest::addColumn<int>("nat");
+        QTest::addColumn<QStringList>("protocols");
+        QTest::addColumn<bool>("protocolEnabled");
+        QTest::addColumn<QStringList>("searches");
+        QTest::addColumn<bool>("searchEnabled");
+        QTest::newRow("nothing optional") << QByteArray("NVR") << 0 << 0 << 0 << QStringList({"PRIVATE", "ONVIF"})
+                                          << false << QStringList({"PRIVATE", "ONVIF", "All"}) << false;
+        QTest::newRow("MAC without choice") << QByteArray("NVR") << 0 << 1 << 0
+                                            << QStringList({"PRIVATE", "ONVIF", "MAC"}) << true
+                                            << QStringList({"PRIVATE", "ONVIF", "MAC", "All"}) << true;
+        QTest::newRow("everything") << QByteArray("NVR") << 1 << 1 << 1
+                                    << QStringList({"PRIVATE", "ONVIF", "MAC", "NAT"}) << true
+                                    << QStringList({"PRIVATE", "ONVIF", "MAC", "All"}) << true;
+        QTest::newRow("TCP only") << QByteArray("XQ72-N") << 1 << 1 << 1 << QStringList({"TCP"}) << false
+                                  << QStringList({"PRIVATE", "ONVIF", "MAC", "All"}) << true;
+    }
+    void capabilityChoices()
+    {
+        QFETCH(QByteArray, ident);
+        QFETCH(int, choice);
+        QFETCH(int, mac);
+        QFETCH(int, nat);
+        QFETCH(QStringList, protocols);
+        QFETCH(bool, protocolEnabled);
+        QFETCH(QStringList, searches);
+        QFETCH(bool, searchEnabled);
+        setAbility(ability(ident.constData(), choice, mac, nat, 0));
+        m_dlg->setDigitalInfo(nullptr, 3, m.nvr, 0);
+        QVERIFY(!button(m_dlg, "OK")->isEnabled()); // nothing to store before the answer
+        settle();
+        QVERIFY(button(m_dlg, "OK")->isEnabled());
+        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol")), protocols);
+        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->isEnabled(), protocolEnabled);
+        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol1")), searches);
+        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol1")->isEnabled(), searchEnabled);
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig4"));
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("1"));
+        QVERIFY(!w<QComboBox>(m_dlg, "comboBoxStream")->isVisibleTo(m_dlg));
+        QVERIFY(!button(m_dlg, "NetConfig")->isEnabled());
+    }
+
+    // Every opening starts from an empty form; an answer in a buffer the dialog did not hand out
+    // changes nothing.
+    void openingResets()
+    {
+        setAbility(ability("NVR", 1, 0, 0, 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        entry.nRemoteChannel = 2;
+        open(&entry);
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("gate"));
+        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.77"));
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("3"));
+
+        m_dlg->setDigitalInfo(nullptr, 0, m.nvr, 0);
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QString());
+        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("..."));
+        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->count(), 0);
+        tagTavu_RemoteChannelAbility foreign = ability("NVR", 1, 1, 1, 1);
+        m_dlg->onUpdateDeviceCofnig(m.nvr, -1, Tavu_Cfg_RemoteChannelAbility, reinterpret_cast<char*>(&foreign), 1);
+        QVERIFY(!button(m_dlg, "OK")->isEnabled());
+        settle();
+        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol")), QStringList({"PRIVATE", "ONVIF"}));
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig1"));
+        // OK refuses an entry without an address.
+        button(m_dlg, "OK")->click();
+        QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
+        QCOMPARE(toast(), QStringLiteral("Invalid IP address"));
+    }
+
+    // An existing entry shows its stream unless the recorder hides the stream row.
+    void streamRow_data()
+    {
+        QTest::addColumn<int>("hide");
+        QTest::newRow("shown") << 0;
+        QTest::newRow("hidden") << 1;
+    }
+    void streamRow()
+    {
+        QFETCH(int, hide);
+        tagTavu_RemoteChannelAbility a = ability("NVR", 1, 0, 0, 0);
+        a.bHideStream = quint8(hide);
+        setAbility(a);
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        entry.nStream = 1;
+        open(&entry);
+        QComboBox* stream = w<QComboBox>(m_dlg, "comboBoxStream");
+        QCOMPARE(stream->isVisibleTo(m_dlg), hide == 0);
+        QCOMPARE(stream->currentIndex(), 1);
+        button(m_dlg, "OK")->click();
+        QCOMPARE(m_dlg->getNetDecorderConfig().nStream, 1);
+        QCOMPARE(QByteArray(m_dlg->getNetDecorderConfig().szDevIP), QByteArray("192.168.1.77"));
+    }
+
+    // A NAT entry keeps its serial number and its device type; the port rule touches the copy only.
+    void natEntryKept()
+    {
+        setAbility(ability("NVR", 1, 0, 1, 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "SN-5F2C0A91", "nat", 3);
+        entry.nProtocol = 3;
+        entry.nPort = 9000;
+        std::memset(entry.reserved348, 0x5a, sizeof entry.reserved348);
+        const tagTavu_NetDecorderConfigV3 given = entry;
+        open(&entry);
+        QCOMPARE(std::memcmp(&entry, &given, sizeof entry), 0);
+        QCOMPARE(w<QLabel>(m_dlg, "labelIPAddress")->text(), QStringLiteral("SeriesID"));
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("SN-5F2C0A91"));
+        QVERIFY(!w<QComboBox>(m_dlg, "comboBoxDevType")->isEnabled());
+        QVERIFY(!w<QLineEdit>(m_dlg, "lineEditPortNum")->isVisibleTo(m_dlg));
+        button(m_dlg, "OK")->click();
+        QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
+        const tagTavu_NetDecorderConfigV3 out = m_dlg->getNetDecorderConfig();
+        QCOMPARE(QByteArray(out.szDevIP), QByteArray("SN-5F2C0A91"));
+        QCOMPARE(out.nDevType, 3);
+        QCOMPARE(out.nProtocol, 3);
+        QCOMPARE(out.nPort, 34567);
+        QCOMPARE(QByteArray(out.reserved348, 256), QByteArray(256, 0x5a));
+    }
+
+    // The plain answer: one row per address, ordered by the recorder's key (last number first).
+    void plainAnswerOrder()
+    {
+        tagTavu_RemoteSearchPlain answer;
+        std::memset(&answer, 0, sizeof answer);
+        const struct {
+            const char* name;
+            Tavu_IPAddress ip;
+        } cams[] = {{"a", ip(10, 0, 0, 20)}, {"b", ip(10, 0, 0, 9)}, {"c", ip(10, 0, 1, 2)}, {"d", ip(10, 0, 0, 9)}};
+        for (int i = 0; i < 4; ++i) {
+            std::strcpy(answer.stDevice[i].szDevName, cams[i].name);
+            answer.stDevice[i].ipAddress = cams[i].ip;
+        }
+        QStringList names, addresses;
+        for (const CRemoteChannelDlg::FoundCamera& cam : CRemoteChannelDlg::plainCameras(answer)) {
+            names << QString::fromLatin1(cam.net.szDevName);
+            addresses << CRemoteNetSetDlg::addressText(cam.net.ipAddress);
+        }
+        QCOMPARE(names, QStringList({"c", "d", "a"}));
+        QCOMPARE(addresses, QStringList({"10.0.1.2", "10.0.0.9", "10.0.0.20"}));
+    }
+
+    void typedAnswerCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("above the entries") << 1000 << 256;
+        QTest::newRow("negative") << -4 << 0;
+    }
+    void typedAnswerCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, listed);
+        std::unique_ptr<tagTavu_RemoteSearchTyped> answer(new tagTavu_RemoteSearchTyped);
+        std::memset(answer.get(), 0, sizeof *answer);
+        answer->nCount = count;
+        std::strcpy(answer->stDevice[1].szSerialNo, "SN2");
+        const QVector<CRemoteChannelDlg::FoundCamera> cams = CRemoteChannelDlg::typedCameras(*answer);
+        QCOMPARE(cams.size(), listed);
+        if (listed > 1)
+            QCOMPARE(cams.at(1).serial, QByteArray("SN2"));
+    }
+
+    // The recorder's cameras in the typed form, and what a click on each chooses.
+    void clickChoosesProtocol_data()
+    {
+        QTest::addColumn<int>("nat");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<bool>("netConfig");
+        // Rows: IPC_Lobby (kind 0), IPC_Stairs (1), IPC_Parking (128), IPC_Dock (2).
+        QTest::newRow("private") << 0 << 0 << "PRIVATE" << true;
+        QTest::newRow("onvif") << 0 << 1 << "ONVIF" << false;
+        QTest::newRow("kind 128") << 0 << 2 << "ONVIF" << false;
+        QTest::newRow("mac") << 0 << 3 << "MAC" << true;
+        QTest::newRow("nat, private") << 1 << 0 << "NAT" << true;
+        QTest::newRow("nat, onvif") << 1 << 1 << "NAT" << false;
+    }
+    void clickChoosesProtocol()
+    {
+        QFETCH(int, nat);
+        QFETCH(int, row);
+        QFETCH(QString, protocol);
+        QFETCH(bool, netConfig);
+        setAbility(ability("NVR", 1, 1, nat, 1));
+        open(nullptr);
+        search();
+        QCOMPARE(column(m_dlg->resultModel(), 1),
+                 QStringList({"IPC_Lobby", "IPC_Stairs", "IPC_Parking", "IPC_Dock"}));
+        QVERIFY(!column(m_dlg->resultModel(), 5).first().isEmpty());
+        QVERIFY(!button(m_dlg, "NetConfig")->isEnabled());
+        m_dlg->onClickedRow(m_dlg->resultModel()->index(row, 1));
+        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->currentText(), protocol);
+        QCOMPARE(button(m_dlg, "NetConfig")->isEnabled(), netConfig);
+        if (protocol == QLatin1String("MAC"))
+            QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:38:68"));
+        else if (protocol != QLatin1String("NAT"))
+            QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(),
+                     column(m_dlg->resultModel(), 3).at(row));
+        m_dlg->hide();
+    }
+
+    // The typed search sends the kind picked; "PRIVATE" travels as 129.
+    void typedSearchKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("private") << "PRIVATE" << 129;
+        QTest::newRow("onvif") << "ONVIF" << 65534;
+        QTest::newRow("mac") << "MAC" << 65535;
+        QTest::newRow("all") << "All" << 65536;
+    }
+    void typedSearchKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, sent);
+        setAbility(ability("NVR", 1, 1, 0, 1));
+        open(nullptr);
+        QComboBox* kinds = w<QComboBox>(m_dlg, "comboBoxProtocol1");
+        kinds->setCurrentIndex(kinds->findText(kind));
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        search();
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), QStringLiteral("Tavu_Client_GetDeviceConfig"));
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls.size(), 1);
+        QVERIFY2(calls.first().endsWith(QStringLiteral(", 137220, %1").arg(sent)), qPrintable(calls.first()));
+        QVERIFY2(calls.first().contains(QStringLiteral(", -1, 65, ")), qPrintable(calls.first()));
+        m_dlg->hide();
+    }
+
+    // The plain search through the recorder; a search answer in a foreign buffer lists nothing.
+    void plainSearch()
+    {
+        setAbility(ability("HVR", 1, 0, 0, 0));
+        open(nullptr);
+        m_dlg->show();
+        button(m_dlg, "Search")->click();
+        tagTavu_RemoteSearchPlain foreign;
+        std::memset(&foreign, 0, sizeof foreign);
+        std::strcpy(foreign.stDevice[0].szDevName, "intruder");
+        foreign.stDevice[0].ipAddress = ip(10, 1, 1, 1);
+        m_dlg->onUpdateSearchDevice(m.nvr, 0, Tavu_Cfg_RemoteSearch, reinterpret_cast<char*>(&foreign), 1, -1);
+        QCOMPARE(m_dlg->resultModel()->rowCount(), 0);
+        QVERIFY(!m_dlg->table()->isEnabled());
+        settle();
+        QCOMPARE(column(m_dlg->resultModel(), 3),
+                 QStringList({"192.168.1.101", "192.168.1.102", "192.168.1.103", "192.168.1.104"}));
+        QCOMPARE(column(m_dlg->resultModel(), 5), QStringList({"", "", "", ""}));
+        m_dlg->onClickedRow(m_dlg->resultModel()->index(3, 0));
+        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditPortNum")->text(), QStringLiteral("34567"));
+        m_dlg->hide();
+    }
+
+    // "NetConfig" re-addresses the selected camera through the recorder and shows the new address.
+    void addressChange()
+    {
+        setAbility(ability("NVR", 1, 1, 0, 1));
+        open(nullptr);
+        search();
+        m_dlg->onClickedRow(m_dlg->resultModel()->index(0, 1));
+        QSignalSpy saved(m.site.logic, &CGlobalLogic::deviceConfigSaved);
+        button(m_dlg, "NetConfig")->click();
+        QCOMPARE(m_nNetSets, 1);
+        settle();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().at(2).toInt(), int(Tavu_Cfg_RemoteModifyIP));
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), QStringLiteral("192.168.1.140"));
+        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.140"));
+        // A result nobody asked for says nothing.
+        clearToast();
+        m_dlg->onUpdateModifyDeviceIP(m.nvr, 0, Tavu_Cfg_RemoteModifyIP, -1);
+        QCOMPARE(toast(), QString());
+        m_dlg->hide();
+    }
+};
+
+// ---- re-addressing dialog ------------------------------------------------------------------------
+
+class TestRemoteNetSetDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("valid") << "192.168.1.20" << "255.255.255.0" << "192.168.1.1" << "";
+        QTest::newRow("no gateway") << "192.168.1.20" << "255.255.255.0" << "0.0.0.0" << "";
+        QTest::newRow("wide subnet, .0 host") << "10.0.1.0" << "255.255.0.0" << "10.0.0.1" << "";
+        QTest::newRow("number above 255") << "300.1.1.1" << "255.255.255.0" << "300.1.1.254" << "Invalid IP address";
+        QTest::newRow("one number") << "10" << "255.255.255.0" << "10.10.10.1" << "Invalid IP address";
+        QTest::newRow("five numbers") << "192.168.1.20.5" << "255.255.255.0" << "192.168.1.1"
+                                      << "Invalid IP address";
+        QTest::newRow("letters") << "192.168.a.20" << "255.255.255.0" << "192.168.1.1" << "Invalid IP address";
+        QTest::newRow("empty") << "" << "255.255.255.0" << "192.168.1.1" << "Invalid IP address";
+        QTest::newRow("network address") << "192.168.1.0" << "255.255.255.0" << "192.168.1.1"
+                                         << "Invalid IP address";
+        QTest::newRow("broadcast address") << "192.168.1.255" << "255.255.255.0" << "192.168.1.1"
+                                           << "Invalid IP address";
+        QTest::newRow("mask with a gap") << "192.168.1.20" << "255.0.255.0" << "192.168.1.1" << "Invalid subnet mask";
+        QTest::newRow("zero mask") << "192.168.1.20" << "0.0.0.0" << "192.168.1.1" << "Invalid subnet mask";
+        QTest::newRow("gateway elsewhere") << "192.168.1.20" << "255.255.255.0" << "192.168.2.1"
+                                           << "The gateway must lie in the address's subnet";
+        QTest::newRow("bad gateway") << "192.168.1.20" << "255.255.255.0" << "192.168.1" << "Invalid gateway";
+    }
+    void addresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, mask);
+        QFETCH(QString, gateway);
+        QFETCH(QString, refusal);
+        QCOMPARE(CRemoteNetSetDlg::checkInputs(address, mask, gateway), refusal);
+
+        // A refused input sends nothing and says why.
+        CRemoteNetSetDlg dlg;
+        dlg.bSearched = true;
+        std::memset(&dlg.netCommon, 0, sizeof dlg.netCommon);
+        dlg.show();
+        w<QLineEdit>(&dlg, "lineEditIPAddress")->setText(address);
+        w<QLineEdit>(&dlg, "lineEditNetMask")->setText(mask);
+        w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(gateway);
+        clearToast();
+        button(&dlg, "OK")->click();
+        QCOMPARE(dlg.result(), refusal.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(toast(), refusal);
+        FancyMessageBox::UnInstance();
+    }
+
+    void autoProposal_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("next address") << "192.168.1.20" << "255.255.255.0" << "192.168.1.21";
+        QTest::newRow("before broadcast") << "192.168.1.253" << "255.255.255.0" << "192.168.1.254";
+        QTest::newRow("last host wraps") << "192.168.1.254" << "255.255.255.0" << "192.168.1.1";
+        QTest::newRow("broadcast reference") << "192.168.1.255" << "255.255.255.0" << "192.168.1.1";
+        QTest::newRow("wide subnet skips .255 and .0") << "10.0.1.254" << "255.255.0.0" << "10.0.2.1";
+        QTest::newRow("unusable mask") << "10.0.255.255" << "255.0.255.0" << "10.0.255.1";
+    }
+    void autoProposal()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, mask);
+        QFETCH(QString, proposed);
+        Tavu_IPAddress ref, m;
+        QVERIFY(CRemoteNetSetDlg::parseAddress(reference, &ref));
+        QVERIFY(CRemoteNetSetDlg::parseAddress(mask, &m));
+        CRemoteNetSetDlg dlg;
+        dlg.refIPAddress = ref;
+        dlg.refNetMask = m;
+        dlg.refGateWay = ip(192, 168, 1, 1);
+        button(&dlg, "Auto")->click();
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
+        button(&dlg, "Auto")->click(); // the same again
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditNetMask")->text(), mask);
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->text(), QStringLiteral("192.168.1.1"));
+    }
+
+    // The request as the recorder receives it, byte for byte.
+    void requestBytes_data()
+    {
+        QTest::addColumn<bool>("searched");
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("form");
+        QTest::newRow("found camera") << true << QByteArray("IPC_Lobby") << QByteArray("pass1") << 1;
+        QTest::newRow("configured address") << false << QByteArray("IPC_Lobby") << QByteArray("pass1") << 1;
+        QTest::newRow("Base64 vendor") << true << QByteArray("Jovision") << QByteArray("pass1") << 2;
+    }
+    void requestBytes()
+    {
+        QFETCH(bool, searched);
+        QFETCH(QByteArray, device);
+        QFETCH(QByteArray, password);
+        QFETCH(int, form);
+        CRemoteNetSetDlg dlg;
+        dlg.bSearched = searched;
+        std::memset(&dlg.netCommon, 0, sizeof dlg.netCommon);
+        std::strcpy(dlg.netCommon.szDevName, device.constData());
+        std::strcpy(dlg.netCommon.szMacAddress, "00:12:31:a0:35:65");
+        dlg.netCommon.ipAddress = ip(192, 168, 1, 101);
+        dlg.netCommon.nHttpPort = 81;
+        dlg.netCommon.nTcpPort = 5000;
+        dlg.netCommon.nConnKind = 128;
+        dlg.strIPAddress = QStringLiteral("192.168.1.101");
+        dlg.cfgNetMask = ip(255, 255, 255, 0);
+        dlg.cfgGateWay = ip(192, 168, 1, 1);
+        dlg.nChannel = 6;
+        dlg.nDevType = 1;
+        dlg.show();
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.101"));
+        w<QLineEdit>(&dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.120"));
+        w<QLineEdit>(&dlg, "lineEditNetMask")->setText(QStringLiteral("255.255.255.0"));
+        w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(QStringLiteral("192.168.1.1"));
+        w<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("admin"));
+        w<QLineEdit>(&dlg, "lineEditPassword")->setText(QString::fromLatin1(password));
+        button(&dlg, "OK")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+
+        QByteArray want(220, '\0');
+        auto putInt = [&](int offset, int v) { std::memcpy(want.data() + offset, &v, 4); };
+        putInt(0, 6);
+        putInt(4, 1);
+        std::memcpy(want.data() + 8, device.constData(), size_t(device.size()));
+        const char address[12] = {char(192), char(168), 1, char(120), char(255), char(255), char(255), 0,
+                                  char(192), char(168), 1, 1};
+        std::memcpy(want.data() + 72, address, 12);
+        const int ints[8] = {81, 5000, 0, 0, 0, 128, 0, 0};
+        const int defaults[8] = {80, 34567, 8443, 34562, 10, 0, 0, 0};
+        for (int i = 0; i < 8; ++i)
+            putInt(84 + 4 * i, searched ? ints[i] : defaults[i]);
+        std::memcpy(want.data() + 8 + 109, "00:12:31:a0:35:65", 17);
+        std::memcpy(want.data() + 152, "admin", 5);
+        const QByteArray sent = form == 2 ? password.toBase64() : password;
+        std::memcpy(want.data() + 184, sent.constData(), size_t(sent.size()));
+        putInt(216, form);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&dlg.modifyIPRequest), 220).toHex(), want.toHex());
+        // The dialog's own record holds the new address; a configured address keeps its ports.
+        QCOMPARE(dlg.netCommon.ipAddress.c[3], quint8(120));
+        QCOMPARE(dlg.netCommon.nTcpPort, 5000);
+    }
+
+    // The password is asked for at every use and shown as dots.
+    void passwordNotKept()
+    {
+        CRemoteNetSetDlg dlg;
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditPassword")->echoMode(), QLineEdit::Password);
+        dlg.show();
+        w<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("operator"));
+        w<QLineEdit>(&dlg, "lineEditPassword")->setText(QStringLiteral("secret"));
+        dlg.hide();
+        dlg.show();
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditPassword")->text(), QString());
+        QCOMPARE(w<QLineEdit>(&dlg, "lineEditUserName")->text(), QStringLiteral("operator"));
+    }
+
+    void tooLongForTheField_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("user of 32 bytes") << QByteArray("cam") << QString(32, 'u') << "p" << "The user name is too long";
+        QTest::newRow("password of 31 bytes") << QByteArray("cam") << "admin" << QString(31, 'p') << "";
+        QTest::newRow("password of 32 bytes") << QByteArray("cam") << "admin" << QString(32, 'p')
+                                              << "The password is too long";
+        QTest::newRow("encoded, 21 bytes") << QByteArray("Dahua") << "admin" << QString(21, 'p') << "";
+        QTest::newRow("encoded, 22 bytes") << QByteArray("Dahua") << "admin" << QString(22, 'p')
+                                           << "The password is too long";
+    }
+    void tooLongForTheField()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        CRemoteNetSetDlg dlg;
+        dlg.bSearched = true;
+        std::memset(&dlg.netCommon, 0, sizeof dlg.netCommon);
+        std::strcpy(dlg.netCommon.szDevName, device.constData());
+        dlg.netCommon.ipAddress = ip(192, 168, 1, 101);
+        dlg.netCommon.netMask = ip(255, 255, 255, 0);
+        dlg.show();
+        w<QLineEdit>(&dlg, "lineEditUserName")->setText(user);
+        w<QLineEdit>(&dlg, "lineEditPassword")->setText(password);
+        clearToast();
+        button(&dlg, "OK")->click();
+        QCOMPARE(toast(), refusal);
+        QCOMPARE(dlg.result() == QDialog::Accepted, refusal.isEmpty());
+        FancyMessageBox::UnInstance();
+    }
+
+    void convertsTypedEntry()
+    {
+        tagTavu_NetworkCommon_V2 src;
+        std::memset(&src, 0x11, sizeof src);
+        std::strcpy(src.szDevName, "IPC_Dock");
+        std::strcpy(src.szMacAddress, "00:12:31:a0:34:68");
+        src.ipAddress = ip(192, 168, 1, 104);
+        src.nTcpPort = 34567;
+        src.nConnKind = 2;
+        src.byFlags = 3;
+        tagTavu_NetworkCommon dst;
+        std::memset(&dst, 0x22, sizeof dst);
+        ConvNetComm(dst, src);
+        QCOMPARE(QByteArray(dst.szDevName), QByteArray("IPC_Dock"));
+        QCOMPARE(dst.szDevName[63], '\0');
+        QCOMPARE(dst.ipAddress.c[3], quint8(104));
+        QCOMPARE(dst.nTcpPort, 34567);
+        QCOMPARE(dst.nConnKind, 2);
+        QCOMPARE(dst.nReserved84[0], 0x11111111);
+        QCOMPARE(int(dst.bHighSpeedDownload), 1);
+        QCOMPARE(QByteArray(dst.szMacAddress), QByteArray("00:12:31:a0:34:68"));
+        QCOMPARE(dst.reserved141[0], char(0x22));
+    }
+};
+
+KESTO_TEST(TestChannelStatusPage)
+KESTO_TEST(TestDigitalChannelPage)
+KESTO_TEST(TestRemoteChannelDialog)
+KESTO_TEST(TestRemoteNetSetDialog)
+#include "tst_digitalchannels.moc"
