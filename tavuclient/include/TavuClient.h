@@ -340,6 +340,9 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_FaceDetect = 206,
     Tavu_Ability_CameraImageC = 216,
     Tavu_Ability_AIBox = 227,
+    Tavu_Ability_CameraLog = 218,     // the device keeps camera log archives
+    Tavu_Ability_ConfigByPath = 220,  // the device takes and gives configuration files by path
+    Tavu_Ability_ResetTwoButtons = 228, // restore defaults as two buttons (default, factory)
     Tavu_Ability_Length = 229,
 };
 
@@ -906,6 +909,84 @@ static_assert(offsetof(Tavu_SystemInfo, szModel) == 644, "szModel");
 static_assert(offsetof(Tavu_SystemInfo, nPackedVersion) == 676, "nPackedVersion");
 static_assert(offsetof(Tavu_SystemInfo, nSerialValid) == 680, "nSerialValid");
 static_assert(offsetof(Tavu_SystemInfo, szSerialNo) == 756, "szSerialNo");
+
+// A daylight-saving start or end point. week 0: a fixed date (day is the day of the month); week 1
+// to 5: the first .. last weekday "day" (0 Sunday .. 6 Saturday) of the month.
+struct tagTavu_DSTPoint {
+    int nYear;
+    int nMonth;
+    int nWeek;
+    int nDay;
+    int nHour;
+    int nMinute;
+};
+static_assert(sizeof(tagTavu_DSTPoint) == 24, "tagTavu_DSTPoint");
+
+// General system settings of a device (configuration command 39).
+struct tagTavu_SystemConfig {
+    unsigned char bTimeZoneEnable; // bit 0: the device takes a time zone
+    char reserved1[219];
+    int nTimeZone; // offset from UTC in minutes, sign reversed (UTC+08:00 is -480)
+    char reserved224[4];
+    int nLanguageNum;
+    char szLanguage[128][64];
+    int nVideoStandardNum;
+    char szVideoStandard[3][64];
+    int nYear;
+    int nMonth;
+    int nDay;
+    char reserved8632[4];
+    int nHour;
+    int nMinute;
+    int nSecond;
+    char reserved8648[8];
+    int nOverWrite; // when the disk is full: 0 stop recording, 1 overwrite
+    char reserved8660[72];
+    int nStandbyTime; // minutes
+    int nVideoStandard; // position in szVideoStandard
+    int nLanguage;      // language id
+    int nDateFormat;    // 0 YYMMDD, 1 MMDDYY, 2 DDMMYY
+    int nDateSeparator; // 0 ".", 1 "-", 2 "/"
+    int nTimeFormat;    // 0 24 hours, 1 12 hours
+    int bDST;
+    char reserved8760[4];
+    tagTavu_DSTPoint stDstStart;
+    tagTavu_DSTPoint stDstEnd;
+};
+static_assert(sizeof(tagTavu_SystemConfig) == 8812, "tagTavu_SystemConfig");
+static_assert(offsetof(tagTavu_SystemConfig, nTimeZone) == 220, "nTimeZone");
+static_assert(offsetof(tagTavu_SystemConfig, nLanguageNum) == 228, "nLanguageNum");
+static_assert(offsetof(tagTavu_SystemConfig, szLanguage) == 232, "szLanguage");
+static_assert(offsetof(tagTavu_SystemConfig, nVideoStandardNum) == 8424, "nVideoStandardNum");
+static_assert(offsetof(tagTavu_SystemConfig, szVideoStandard) == 8428, "szVideoStandard");
+static_assert(offsetof(tagTavu_SystemConfig, nYear) == 8620, "nYear");
+static_assert(offsetof(tagTavu_SystemConfig, nHour) == 8636, "nHour");
+static_assert(offsetof(tagTavu_SystemConfig, nOverWrite) == 8656, "nOverWrite");
+static_assert(offsetof(tagTavu_SystemConfig, nStandbyTime) == 8732, "nStandbyTime");
+static_assert(offsetof(tagTavu_SystemConfig, bDST) == 8756, "bDST");
+static_assert(offsetof(tagTavu_SystemConfig, stDstStart) == 8764, "stDstStart");
+static_assert(offsetof(tagTavu_SystemConfig, stDstEnd) == 8788, "stDstEnd");
+
+// Restore defaults (configuration command 40): one flag byte each, bit 0 counts.
+struct tagTavu_ResumeDefault {
+    unsigned char bCanCommon;     // the device can restore its common settings
+    unsigned char bCanCameraPara; // ... its camera parameters
+    unsigned char bCanEncode;     // ... its encode settings
+    unsigned char bGeneral;
+    unsigned char bEncode;
+    unsigned char bRecord;
+    unsigned char bNetService;
+    unsigned char bNetCommon; // network basics, the IP address among them
+    unsigned char bAlarm;
+    unsigned char bCommon;
+    unsigned char bUserManager; // the device accounts
+    unsigned char bDisplay;
+    unsigned char bCameraPara;
+    unsigned char bFactory; // every setting back to the factory state
+};
+static_assert(sizeof(tagTavu_ResumeDefault) == 14, "tagTavu_ResumeDefault");
+static_assert(offsetof(tagTavu_ResumeDefault, bGeneral) == 3, "bGeneral");
+static_assert(offsetof(tagTavu_ResumeDefault, bFactory) == 13, "bFactory");
 
 // Alarm outputs of a device (configuration command 51; the manual output command 343 has the same size).
 struct tagTavu_AlarmOutConfig {

@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "systemdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -254,8 +255,8 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
     {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
     {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
-    {Tavu_Cfg_SystemGeneral, 8812, nullptr, 1},
-    {Tavu_Cfg_RestoreDefault, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
+    {Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), systemGeneralDefault, 1},
+    {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {Tavu_Cfg_Encode, 3917164, nullptr, 1},
     {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
     {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},

@@ -87,6 +87,16 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        // Device system pages. The system page writes its DST flag as 0/1 and the clock's date and
+        // time (the clock runs); restore defaults writes the ten category flags and the factory flag.
+        {"system", ConfigFunction_SystemConfig, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), -1,
+         {{int(offsetof(tagTavu_SystemConfig, nYear)), int(offsetof(tagTavu_SystemConfig, reserved8648))},
+          {int(offsetof(tagTavu_SystemConfig, bDST)), int(offsetof(tagTavu_SystemConfig, reserved8760))}},
+         nullptr, nullptr},
+        {"version", ConfigFunction_VersionInfo, -1, Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), -1, {}, nullptr,
+         nullptr},
+        {"restore defaults", ConfigFunction_Default, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)),
+         -1, {{int(offsetof(tagTavu_ResumeDefault, bGeneral)), int(sizeof(tagTavu_ResumeDefault))}}, nullptr, nullptr},
     };
     return rows;
 }

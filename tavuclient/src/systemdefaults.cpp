@@ -1,0 +1,78 @@
+#include "systemdefaults.h"
+
+#include "configdefaults.h"
+
+#include <QDateTime>
+
+#include <cstring>
+
+namespace tavusim {
+
+namespace {
+
+tagTavu_DSTPoint dstPoint(int nYear, int nMonth, int nWeek, int nDay, int nHour)
+{
+    tagTavu_DSTPoint p;
+    p.nYear = nYear;
+    p.nMonth = nMonth;
+    p.nWeek = nWeek;
+    p.nDay = nDay;
+    p.nHour = nHour;
+    p.nMinute = 0;
+    return p;
+}
+
+} // namespace
+
+// A device set to UTC+01:00 with European daylight saving (last Sunday of March to the last Sunday
+// of October), its clock at the library's time. Recorders offer more languages and keep standby;
+// a camera overwrites without asking and offers fewer languages.
+void systemGeneralDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_SystemConfig)))
+        return;
+    auto* cfg = reinterpret_cast<tagTavu_SystemConfig*>(record->data());
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    cfg->bTimeZoneEnable = 1;
+    cfg->nTimeZone = -60;
+    const char* const languages[] = {"English", "SimpChinese", "German", "French", "Spanish", "Italian",
+                                     "Russian", "Portugal", "Poland", "Turkey", "Dutch", "Finnish"};
+    const int nLanguages = camera ? 6 : int(sizeof languages / sizeof languages[0]);
+    cfg->nLanguageNum = nLanguages;
+    for (int i = 0; i < nLanguages; ++i)
+        configCopyText(cfg->szLanguage[i], sizeof cfg->szLanguage[i], languages[i]);
+    cfg->nVideoStandardNum = 2;
+    configCopyText(cfg->szVideoStandard[0], sizeof cfg->szVideoStandard[0], "PAL");
+    configCopyText(cfg->szVideoStandard[1], sizeof cfg->szVideoStandard[1], "NTSC");
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(Core::instance().now());
+    cfg->nYear = now.date().year();
+    cfg->nMonth = now.date().month();
+    cfg->nDay = now.date().day();
+    cfg->nHour = now.time().hour();
+    cfg->nMinute = now.time().minute();
+    cfg->nSecond = now.time().second();
+    cfg->nOverWrite = 1;
+    cfg->nStandbyTime = camera ? 0 : 10;
+    cfg->nVideoStandard = 0;
+    cfg->nLanguage = 0; // English
+    cfg->nDateFormat = 0;
+    cfg->nDateSeparator = 1;
+    cfg->nTimeFormat = 0;
+    cfg->bDST = 1;
+    cfg->stDstStart = dstPoint(cfg->nYear, 3, 5, 0, 2);
+    cfg->stDstEnd = dstPoint(cfg->nYear, 10, 5, 0, 3);
+}
+
+// Every device restores its common settings; recorders and cameras also their encode settings and
+// camera parameters. Nothing is asked to be restored until the client says so.
+void resumeDefaultDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_ResumeDefault)))
+        return;
+    auto* cfg = reinterpret_cast<tagTavu_ResumeDefault*>(record->data());
+    cfg->bCanCommon = 1;
+    cfg->bCanEncode = device.nDevType == Tavu_DevType_Decoder ? 0 : 1;
+    cfg->bCanCameraPara = device.nDevType == Tavu_DevType_IPC || device.nDevType == Tavu_DevType_HVR ? 1 : 0;
+}
+
+} // namespace tavusim
