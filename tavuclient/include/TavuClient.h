@@ -988,6 +988,77 @@ static_assert(sizeof(tagTavu_ResumeDefault) == 14, "tagTavu_ResumeDefault");
 static_assert(offsetof(tagTavu_ResumeDefault, bGeneral) == 3, "bGeneral");
 static_assert(offsetof(tagTavu_ResumeDefault, bFactory) == 13, "bFactory");
 
+// One serial line (PTZ or RS485) of a channel. Data bits 5 to 8, stop bits 1 or 2, parity 0 None,
+// 1 Odd, 2 Even, 3 Mark, 4 Space, baud rate in bits per second.
+struct tagTavu_SerialLine {
+    char szProtocol[32];
+    int nAddress;
+    char reserved36[8];
+    int nDataBits;
+    int nStopBits;
+    int nParity;
+    int nBaudRate;
+};
+static_assert(sizeof(tagTavu_SerialLine) == 60, "tagTavu_SerialLine");
+static_assert(offsetof(tagTavu_SerialLine, nAddress) == 32, "nAddress");
+static_assert(offsetof(tagTavu_SerialLine, nDataBits) == 44, "nDataBits");
+static_assert(offsetof(tagTavu_SerialLine, nBaudRate) == 56, "nBaudRate");
+
+// PTZ settings of a device (configuration command 44): the power-on action and, per channel, the
+// PTZ and RS485 lines with the protocol names the device offers.
+struct tagTavu_PTZConfigAll {
+    char reserved0[4];
+    unsigned char bPowerOnSupport; // bit 0: the device has a power-on action
+    char reserved5[3];
+    unsigned char bPowerOnEnable;
+    char reserved9[3];
+    unsigned char bTour; // run a tour at power-on
+    char reserved13[3];
+    int nTourNo; // 1 to 4
+    char reserved20[24];
+    unsigned char bPreset; // go to a preset at power-on
+    char reserved45[3];
+    int nPresetNo; // 1 to 64
+    unsigned char bPowerOff; // restore the power-off state at power-on
+    char reserved53[3];
+    int nPowerOffValue; // 21 to 120
+    char reserved60[3024];
+    tagTavu_SerialLine stPTZ[64];
+    int nPTZProtocolNum;
+    char szPTZProtocol[100][32];
+    tagTavu_SerialLine st485[64];
+    int n485ProtocolNum;
+    char sz485Protocol[100][32];
+};
+static_assert(sizeof(tagTavu_PTZConfigAll) == 17172, "tagTavu_PTZConfigAll");
+static_assert(offsetof(tagTavu_PTZConfigAll, bPowerOnEnable) == 8, "bPowerOnEnable");
+static_assert(offsetof(tagTavu_PTZConfigAll, nTourNo) == 16, "nTourNo");
+static_assert(offsetof(tagTavu_PTZConfigAll, bPreset) == 44, "bPreset");
+static_assert(offsetof(tagTavu_PTZConfigAll, nPowerOffValue) == 56, "nPowerOffValue");
+static_assert(offsetof(tagTavu_PTZConfigAll, stPTZ) == 3084, "stPTZ");
+static_assert(offsetof(tagTavu_PTZConfigAll, nPTZProtocolNum) == 6924, "nPTZProtocolNum");
+static_assert(offsetof(tagTavu_PTZConfigAll, st485) == 10128, "st485");
+static_assert(offsetof(tagTavu_PTZConfigAll, n485ProtocolNum) == 13968, "n485ProtocolNum");
+static_assert(offsetof(tagTavu_PTZConfigAll, sz485Protocol) == 13972, "sz485Protocol");
+
+// The serial port of a device (configuration command 67): its function and line.
+struct tagTavu_UartConfig {
+    char szFunction[32]; // one of szFunctionName
+    char reserved32[4];
+    int nDataBits;
+    int nStopBits;
+    int nParity;
+    int nBaudRate;
+    char reserved52[52];
+    int nFunctionNum;
+    char szFunctionName[100][32];
+};
+static_assert(sizeof(tagTavu_UartConfig) == 3308, "tagTavu_UartConfig");
+static_assert(offsetof(tagTavu_UartConfig, nDataBits) == 36, "nDataBits");
+static_assert(offsetof(tagTavu_UartConfig, nBaudRate) == 48, "nBaudRate");
+static_assert(offsetof(tagTavu_UartConfig, nFunctionNum) == 104, "nFunctionNum");
+static_assert(offsetof(tagTavu_UartConfig, szFunctionName) == 108, "szFunctionName");
+
 // Alarm outputs of a device (configuration command 51; the manual output command 343 has the same size).
 struct tagTavu_AlarmOutConfig {
     char reserved0[12];

@@ -22,6 +22,19 @@ tagTavu_DSTPoint dstPoint(int nYear, int nMonth, int nWeek, int nDay, int nHour)
     return p;
 }
 
+tagTavu_SerialLine serialLine(const char* szProtocol, int nAddress, int nBaudRate)
+{
+    tagTavu_SerialLine line;
+    std::memset(&line, 0, sizeof line);
+    configCopyText(line.szProtocol, sizeof line.szProtocol, szProtocol);
+    line.nAddress = nAddress;
+    line.nDataBits = 8;
+    line.nStopBits = 1;
+    line.nParity = 0;
+    line.nBaudRate = nBaudRate;
+    return line;
+}
+
 } // namespace
 
 // A device set to UTC+01:00 with European daylight saving (last Sunday of March to the last Sunday
@@ -73,6 +86,55 @@ void resumeDefaultDefault(const DeviceState& device, int, QByteArray* record)
     cfg->bCanCommon = 1;
     cfg->bCanEncode = device.nDevType == Tavu_DevType_Decoder ? 0 : 1;
     cfg->bCanCameraPara = device.nDevType == Tavu_DevType_IPC || device.nDevType == Tavu_DevType_HVR ? 1 : 0;
+}
+
+// PTZ lines: every channel speaks PELCOD at 9600 baud with its channel number as the address, the
+// RS485 lines NONE at 9600. Cameras restore their power-off state at power-on; recorders have no
+// power-on action.
+void ptzConfigDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_PTZConfigAll)))
+        return;
+    auto* cfg = reinterpret_cast<tagTavu_PTZConfigAll*>(record->data());
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    cfg->bPowerOnSupport = camera ? 1 : 0;
+    cfg->bPowerOnEnable = camera ? 1 : 0;
+    cfg->bPowerOff = camera ? 1 : 0;
+    cfg->nPowerOffValue = 21;
+    cfg->nPresetNo = 1;
+    cfg->nTourNo = 1;
+    const char* const protocols[] = {"NONE", "PELCOD", "PELCOP", "SAMSUNG", "VISCA"};
+    const int nProtocols = int(sizeof protocols / sizeof protocols[0]);
+    cfg->nPTZProtocolNum = nProtocols;
+    cfg->n485ProtocolNum = nProtocols;
+    for (int i = 0; i < nProtocols; ++i) {
+        configCopyText(cfg->szPTZProtocol[i], sizeof cfg->szPTZProtocol[i], protocols[i]);
+        configCopyText(cfg->sz485Protocol[i], sizeof cfg->sz485Protocol[i], protocols[i]);
+    }
+    for (int c = 0; c < 64; ++c) {
+        cfg->stPTZ[c] = serialLine("PELCOD", c + 1, 9600);
+        cfg->st485[c] = serialLine("NONE", c + 1, 9600);
+    }
+}
+
+// The serial port: a recorder offers a keyboard and transparent transfer, a camera also GPS.
+void uartConfigDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_UartConfig)))
+        return;
+    auto* cfg = reinterpret_cast<tagTavu_UartConfig*>(record->data());
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    const char* const recorder[] = {"None", "General", "Transparent", "Keyboard"};
+    const char* const cameraNames[] = {"None", "GPS", "General", "Ranging", "Transparent"};
+    const char* const* names = camera ? cameraNames : recorder;
+    cfg->nFunctionNum = camera ? 5 : 4;
+    for (int i = 0; i < cfg->nFunctionNum; ++i)
+        configCopyText(cfg->szFunctionName[i], sizeof cfg->szFunctionName[i], names[i]);
+    configCopyText(cfg->szFunction, sizeof cfg->szFunction, camera ? "GPS" : "General");
+    cfg->nDataBits = 8;
+    cfg->nStopBits = 1;
+    cfg->nParity = 0;
+    cfg->nBaudRate = 115200;
 }
 
 } // namespace tavusim

@@ -97,6 +97,17 @@ const QVector<PageRow>& pageRows()
          nullptr},
         {"restore defaults", ConfigFunction_Default, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)),
          -1, {{int(offsetof(tagTavu_ResumeDefault, bGeneral)), int(sizeof(tagTavu_ResumeDefault))}}, nullptr, nullptr},
+        // PTZ: the channel's two addresses are brought into 0..255 and the power-on fields written
+        // as one consistent action.
+        {"ptz", ConfigFunction_PTZConfig, -1, Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), 2,
+         {{int(offsetof(tagTavu_PTZConfigAll, bPowerOnEnable)), int(offsetof(tagTavu_PTZConfigAll, reserved60))},
+          {int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 32),
+           int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 36)},
+          {int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 32),
+           int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 36)}},
+         nullptr, nullptr},
+        {"serial port", ConfigFunction_UARTConfig, -1, Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), -1, {}, nullptr,
+         nullptr},
     };
     return rows;
 }
