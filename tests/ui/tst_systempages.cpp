@@ -11,6 +11,8 @@
 #include "deviceconfig/system/cresumedefaultconfig.h"
 #include "deviceconfig/system/csystemconfig.h"
 #include "deviceconfig/system/csystemversion.h"
+#include "deviceconfig/system/cptzconfig.h"
+#include "deviceconfig/system/cuartconfig.h"
 #include "widgets/cmessagebox.h"
 
 #include "TavuTestControl.h"
@@ -654,6 +656,195 @@ private slots:
         QVERIFY(!child<QFrame>(&page, "resetFrameV1")->isVisible() && child<QFrame>(&page, "resetFrameV2")->isVisible());
         QVERIFY(!button(&page, "Apply")->isVisible() && !button(&page, "OK")->isVisible());
         QVERIFY(button(&page, "Cancel")->isVisible());
+    }
+    // The power-on action: what the page shows for the record's flags, and what a save writes.
+    // Flags and numbers are (power-off, preset, tour); "state" is the list position after loading.
+    void ptzPowerOn_data()
+    {
+        QTest::addColumn<QVector<int>>("flags");
+        QTest::addColumn<QVector<int>>("numbers");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QVector<int>>("savedFlags");   // with byte 8 last
+        QTest::addColumn<QVector<int>>("savedNumbers");
+        QTest::newRow("none set") << QVector<int>{0, 0, 0} << QVector<int>{21, 1, 1} << false << 0 << "21"
+                                  << QVector<int>{0, 0, 0, 0} << QVector<int>{21, 1, 1};
+        QTest::newRow("tour over preset") << QVector<int>{0, 1, 1} << QVector<int>{21, 5, 3} << true << 2 << "3"
+                                          << QVector<int>{0, 0, 1, 1} << QVector<int>{21, 1, 3};
+        QTest::newRow("preset over power-off") << QVector<int>{1, 1, 0} << QVector<int>{50, 7, 1} << true << 1 << "7"
+                                               << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 7, 1};
+        QTest::newRow("power-off state") << QVector<int>{1, 0, 0} << QVector<int>{120, 1, 1} << true << 0 << "120"
+                                         << QVector<int>{1, 0, 0, 1} << QVector<int>{120, 1, 1};
+        QTest::newRow("preset 0 selects 1") << QVector<int>{0, 1, 0} << QVector<int>{21, 0, 1} << true << 1 << "1"
+                                            << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 1, 1};
+        QTest::newRow("preset 70 kept") << QVector<int>{0, 1, 0} << QVector<int>{21, 70, 1} << true << 1 << ""
+                                        << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 70, 1};
+    }
+    void ptzPowerOn()
+    {
+        QFETCH(QVector<int>, flags);
+        QFETCH(QVector<int>, numbers);
+        QFETCH(bool, ticked);
+        QFETCH(int, state);
+        QFETCH(QString, number);
+        QFETCH(QVector<int>, savedFlags);
+        QFETCH(QVector<int>, savedNumbers);
+        auto* r = new tagTavu_PTZConfigAll();
+        r->bPowerOnSupport = 1;
+        r->bPowerOff = uchar(flags[0]);
+        r->bPreset = uchar(flags[1]);
+        r->bTour = uchar(flags[2]);
+        r->nPowerOffValue = numbers[0];
+        r->nPresetNo = numbers[1];
+        r->nTourNo = numbers[2];
+        CPTZConfig page;
+        answer(&page, *r, 2);
+        delete r;
+        QCOMPARE(child<QCheckBox>(&page, "checkBoxPowerboot")->isChecked(), ticked);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxState")->currentIndex(), state);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxStateId")->currentText(), number);
+        const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        const auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
+        QCOMPARE((QVector<int>{s->bPowerOff, s->bPreset, s->bTour, s->bPowerOnEnable}), savedFlags);
+        QCOMPARE((QVector<int>{s->nPowerOffValue, s->nPresetNo, s->nTourNo}), savedNumbers);
+    }
+
+    // Choosing another state and number by hand, and unticking.
+    void ptzPowerOnEdits()
+    {
+        auto* r = new tagTavu_PTZConfigAll();
+        r->bPowerOnSupport = 1;
+        r->bPowerOff = 1;
+        r->nPowerOffValue = 40;
+        r->nPresetNo = 1;
+        r->nTourNo = 1;
+        CPTZConfig page;
+        answer(&page, *r, 0);
+        child<QComboBox>(&page, "comboBoxState")->setCurrentIndex(2);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxStateId")->count(), 4);
+        child<QComboBox>(&page, "comboBoxStateId")->setCurrentIndex(3);
+        QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
+        QCOMPARE((QVector<int>{s->bPowerOff, s->nPowerOffValue, s->bTour, s->nTourNo}), (QVector<int>{0, 21, 1, 4}));
+
+        child<QCheckBox>(&page, "checkBoxPowerboot")->setChecked(false);
+        QVERIFY(!child<QComboBox>(&page, "comboBoxState")->isEnabled());
+        sent = saved(&page, [&] { page.onSaveConfig(); });
+        s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
+        QCOMPARE((QVector<int>{s->bPowerOnEnable, s->bTour, s->nTourNo}), (QVector<int>{0, 0, 1}));
+
+        // Without the power-on support bit the controls are hidden and bytes 8 to 59 stay.
+        delete r;
+        r = new tagTavu_PTZConfigAll();
+        std::memset(r, 0x33, sizeof *r);
+        r->bPowerOnSupport = 0;
+        CPTZConfig other;
+        other.show();
+        answer(&other, *r, 1);
+        QVERIFY(!child<QCheckBox>(&other, "checkBoxPowerboot")->isVisible());
+        sent = saved(&other, [&] { other.onSaveConfig(); });
+        QCOMPARE(sent.mid(8, 52), QByteArray(reinterpret_cast<const char*>(r) + 8, 52));
+        delete r;
+    }
+
+    // The address fields: typed values are clamped, and the channel's entry alone is written.
+    void ptzAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("above 255") << "300" << "255" << 255;
+        QTest::newRow("negative") << "-7" << "1" << 1;
+        QTest::newRow("zero") << "0" << "0" << 0;
+        QTest::newRow("no number") << "ab" << "ab" << 0;
+    }
+    void ptzAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        auto* r = new tagTavu_PTZConfigAll();
+        std::memset(r, 0x11, sizeof *r);
+        r->nPTZProtocolNum = 2;
+        std::strcpy(r->szPTZProtocol[0], "NONE");
+        std::strcpy(r->szPTZProtocol[1], "PELCOD");
+        r->n485ProtocolNum = 500; // clamped to the table
+        std::strcpy(r->stPTZ[3].szProtocol, "PELCOD");
+        r->bPowerOnSupport = 0;
+        CPTZConfig page;
+        answer(&page, *r, 3);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxProtocol")->currentText(), QStringLiteral("PELCOD"));
+        QCOMPARE(child<QComboBox>(&page, "comboBoxProtocol485")->count(), 100);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxBaud")->currentIndex(), -1); // 0x11111111 baud
+        QLineEdit* address = child<QLineEdit>(&page, "lineEditAddress");
+        address->setText(typed);
+        QCOMPARE(address->text(), shown);
+        const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
+        QCOMPARE(s->stPTZ[3].nAddress, stored);
+        // Lists without a selection keep what came; other channels are untouched.
+        QCOMPARE(s->stPTZ[3].nBaudRate, r->stPTZ[3].nBaudRate);
+        QCOMPARE(s->stPTZ[3].nParity, r->stPTZ[3].nParity);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s->stPTZ[2]), 60),
+                 QByteArray(reinterpret_cast<const char*>(&r->stPTZ[2]), 60));
+        delete r;
+    }
+
+    // A bound channel the line tables do not hold: nothing is shown or sent.
+    void ptzChannelOutsideTables()
+    {
+        auto* r = new tagTavu_PTZConfigAll();
+        CPTZConfig page;
+        answer(&page, *r, 64);
+        delete r;
+        QVERIFY(!child<QComboBox>(&page, "comboBoxProtocol")->isEnabled());
+        QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
+    }
+
+    // The serial port: the device's names, its own bytes written back, unshown values kept.
+    void uartFields_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<int>("pick"); // -1: save unedited
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("savedName");
+        QTest::newRow("GPS current, Transparent picked") << 3 << QByteArray("GPS") << 2 << "GPS" << QByteArray("Transparent");
+        QTest::newRow("unknown current kept") << 3 << QByteArray("Keyboard") << -1 << "" << QByteArray("Keyboard");
+        QTest::newRow("no names") << 0 << QByteArray("GPS") << -1 << "" << QByteArray("GPS");
+        QTest::newRow("count past the table") << 1000 << QByteArray("None") << -1 << "None" << QByteArray("None");
+    }
+    void uartFields()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, current);
+        QFETCH(int, pick);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, savedName);
+        auto* r = new tagTavu_UartConfig();
+        std::strcpy(r->szFunctionName[0], "None");
+        std::strcpy(r->szFunctionName[1], "GPS");
+        std::memcpy(r->szFunctionName[2], "Transparent\0tail", 16); // bytes past the NUL go back too
+        r->nFunctionNum = count;
+        std::strcpy(r->szFunction, current.constData());
+        r->nBaudRate = 600;
+        r->nDataBits = 9;
+        r->nStopBits = 0;
+        r->nParity = 7;
+        cuartconfig page;
+        answer(&page, *r);
+        QCOMPARE(child<QComboBox>(&page, "comboBoxFunction")->count(), qBound(0, count, 100));
+        QCOMPARE(child<QComboBox>(&page, "comboBoxFunction")->currentText(), shown);
+        if (pick >= 0)
+            child<QComboBox>(&page, "comboBoxFunction")->setCurrentIndex(pick);
+        const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        auto* s = reinterpret_cast<const tagTavu_UartConfig*>(sent.constData());
+        QCOMPARE(QByteArray(s->szFunction), savedName);
+        if (pick == 2)
+            QCOMPARE(QByteArray(s->szFunction + 12, 4), QByteArray("tail"));
+        QCOMPARE((QVector<int>{s->nBaudRate, s->nDataBits, s->nStopBits, s->nParity}), (QVector<int>{600, 9, 0, 7}));
+        delete r;
     }
 };
 
