@@ -1059,6 +1059,60 @@ static_assert(offsetof(tagTavu_UartConfig, nBaudRate) == 48, "nBaudRate");
 static_assert(offsetof(tagTavu_UartConfig, nFunctionNum) == 104, "nFunctionNum");
 static_assert(offsetof(tagTavu_UartConfig, szFunctionName) == 108, "szFunctionName");
 
+// A firmware version a device found online.
+struct tagTavu_OnlineUpgradeInfo {
+    char szVersion[128]; // the shown name starts at the "V" of its first "_V"
+    char szDate[16];     // release date "yyyy-MM-dd"
+};
+static_assert(sizeof(tagTavu_OnlineUpgradeInfo) == 144, "tagTavu_OnlineUpgradeInfo");
+
+// Automatic maintenance of a device (configuration command 68) with its firmware and the newest
+// version online.
+struct tagTavu_AutoMaintainConfig {
+    unsigned char bAutoUpgradeAbility; // bit 0: first condition for offering automatic upgrade
+    char reserved1[3];
+    int nRebootDay;  // 0 never, 1 every day, 2 .. 8 Sunday .. Saturday
+    int nRebootHour; // 0 .. 23
+    int nDeleteDays; // delete files older than this many days; 0 never
+    unsigned char bAutoUpgradeSupport; // non-zero: second condition for offering automatic upgrade
+    char reserved17[67];
+    unsigned char bAutoUpgrade;
+    char reserved85[11];
+    char szBuildName[64];
+    int nBuildYear;
+    int nBuildMonth;
+    int nBuildDay;
+    char reserved172[20];
+    int nOnlineState; // below 1: the online check failed
+    unsigned char bOnlineUpgrade; // bit 0: the device can upgrade online
+    char reserved197[3];
+    int nOnlineNewer; // below 1: no newer version online
+    tagTavu_OnlineUpgradeInfo stOnline;
+    char reserved348[2736];
+};
+static_assert(sizeof(tagTavu_AutoMaintainConfig) == 3084, "tagTavu_AutoMaintainConfig");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nRebootDay) == 4, "nRebootDay");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport) == 16, "bAutoUpgradeSupport");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade) == 84, "bAutoUpgrade");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, szBuildName) == 96, "szBuildName");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nBuildYear) == 160, "nBuildYear");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nOnlineState) == 192, "nOnlineState");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bOnlineUpgrade) == 196, "bOnlineUpgrade");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nOnlineNewer) == 200, "nOnlineNewer");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, stOnline) == 204, "stOnline");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, stOnline.szDate) == 332, "szDate");
+
+// A whole file moved between client and device (configuration commands 69, 355, 359, 360): its
+// length and data, or for 359 and 360 a file path in place of the data.
+struct tagTavu_ConfigFileBlock {
+    long long nLength; // bytes of szData in use, at most 65536
+    char szName[64];   // a name the device gives its file in an export answer
+    char szData[65536];
+};
+static_assert(sizeof(tagTavu_ConfigFileBlock) == 65608, "tagTavu_ConfigFileBlock");
+static_assert(offsetof(tagTavu_ConfigFileBlock, szName) == 8, "szName");
+static_assert(offsetof(tagTavu_ConfigFileBlock, szData) == 72, "szData");
+
 // Alarm outputs of a device (configuration command 51; the manual output command 343 has the same size).
 struct tagTavu_AlarmOutConfig {
     char reserved0[12];

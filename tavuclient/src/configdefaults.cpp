@@ -273,8 +273,9 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_DigitalChannels, 1239336, nullptr, 1},
     {Tavu_Cfg_RemoteChannelAbility, 216, nullptr, 1},
     {Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), uartConfigDefault, 1},
-    {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
-    {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
+    {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
+    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), configFileDefault, 1},
+    {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
     {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
     {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},

@@ -137,4 +137,60 @@ void uartConfigDefault(const DeviceState& device, int, QByteArray* record)
     cfg->nBaudRate = 115200;
 }
 
+// Reboot every Sunday at 02:00, delete files after 30 days; the firmware of 2023-05-20 with a newer
+// version online for recorders. Cameras check online but are up to date.
+void autoMaintainDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_AutoMaintainConfig)))
+        return;
+    auto* cfg = reinterpret_cast<tagTavu_AutoMaintainConfig*>(record->data());
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    cfg->bAutoUpgradeAbility = 1;
+    cfg->nRebootDay = 2;
+    cfg->nRebootHour = 2;
+    cfg->nDeleteDays = 30;
+    cfg->bAutoUpgradeSupport = 1;
+    cfg->bAutoUpgrade = 0;
+    configCopyText(cfg->szBuildName, sizeof cfg->szBuildName,
+                   camera ? "IPC_50H20AI_V4.02.R11" : "NBD80S16S_V4.02.R11");
+    cfg->nBuildYear = 2023;
+    cfg->nBuildMonth = 5;
+    cfg->nBuildDay = 20;
+    cfg->nOnlineState = 1;
+    cfg->bOnlineUpgrade = 1;
+    cfg->nOnlineNewer = camera ? 0 : 1;
+    configCopyText(cfg->stOnline.szVersion, sizeof cfg->stOnline.szVersion,
+                   camera ? "General_IPC_V4.02.R11.20230520" : "General_NBD80S16S_V4.03.R11.20240311");
+    configCopyText(cfg->stOnline.szDate, sizeof cfg->stOnline.szDate, camera ? "2023-05-20" : "2024-03-11");
+}
+
+// The device's configuration as a file: a small text of its settings, named after the device.
+void configFileDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_ConfigFileBlock)))
+        return;
+    auto* block = reinterpret_cast<tagTavu_ConfigFileBlock*>(record->data());
+    const QByteArray name = device.name.isEmpty() ? QByteArray("Device") : device.name;
+    const QByteArray text = "[General]\nName=" + name + "\nAddress=" + device.ip + "\nChannels="
+                            + QByteArray::number(device.nChannelNum) + "\n[Record]\nOverWrite=1\nPreRecord=4\n";
+    configCopyText(block->szName, sizeof block->szName, name);
+    std::memcpy(block->szData, text.constData(), size_t(text.size()));
+    block->nLength = text.size();
+}
+
+// A camera's log archive: a stored (uncompressed) zip of one text file, different per channel.
+void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_ConfigFileBlock)))
+        return;
+    auto* block = reinterpret_cast<tagTavu_ConfigFileBlock*>(record->data());
+    const QByteArray text = "camera " + QByteArray::number(nChannel + 1) + " of device "
+                            + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + ": started\n";
+    QByteArray zip("PK\x03\x04", 4);
+    zip += QByteArray(26, '\0') + text;
+    zip += QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    std::memcpy(block->szData, zip.constData(), size_t(zip.size()));
+    block->nLength = zip.size();
+}
+
 } // namespace tavusim

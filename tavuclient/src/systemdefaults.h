@@ -1,5 +1,6 @@
 // Defaults of the device system records: general settings (command 39), the restore-defaults
-// flags (command 40), PTZ lines (command 44) and the serial port (command 67).
+// flags (command 40), PTZ lines (command 44), the serial port (command 67), automatic maintenance
+// (command 68), the configuration file (command 69) and camera log archives (command 355).
 #pragma once
 
 #include "simcore.h"
@@ -12,5 +13,8 @@ void systemGeneralDefault(const DeviceState& device, int nChannel, QByteArray* r
 void resumeDefaultDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void ptzConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void uartConfigDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void autoMaintainDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void configFileDefault(const DeviceState& device, int nChannel, QByteArray* record);
+void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
 } // namespace tavusim

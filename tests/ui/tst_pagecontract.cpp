@@ -108,6 +108,13 @@ const QVector<PageRow>& pageRows()
          nullptr, nullptr},
         {"serial port", ConfigFunction_UARTConfig, -1, Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), -1, {}, nullptr,
          nullptr},
+        // Maintenance: the deletion days are brought into 0..255 and automatic upgrade written as 0/1.
+        {"maintenance", ConfigFunction_More, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), -1,
+         {{int(offsetof(tagTavu_AutoMaintainConfig, nDeleteDays)),
+           int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport))},
+          {int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade)),
+           int(offsetof(tagTavu_AutoMaintainConfig, reserved85))}},
+         nullptr, nullptr},
     };
     return rows;
 }
