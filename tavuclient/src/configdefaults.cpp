@@ -42,7 +42,8 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     case Tavu_DevType_NVR:
     case Tavu_DevType_HVR: // recorders with digital channels
         for (int pos :
-             Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam})
+             Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam,
+                       Tavu_Ability_CameraLog})
             set(pos);
         break;
     case Tavu_DevType_AIBox:

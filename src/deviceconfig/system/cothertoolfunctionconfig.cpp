@@ -115,6 +115,11 @@ void COtherToolFunctionConfig::onEnableAllControl(bool bEnable)
     enableInputs(bEnable, {ui->toolButtonCancel});
 }
 
+QAbstractButton* COtherToolFunctionConfig::onlineUpgradeButton() const
+{
+    return ui->toolButtonOnlineUpgrade;
+}
+
 QString COtherToolFunctionConfig::onlineVersionText(const tagTavu_OnlineUpgradeInfo& info)
 {
     const QString name = CRecordFields::text(info.szVersion);
@@ -359,11 +364,21 @@ COtherToolFunctionConfig::Pending COtherToolFunctionConfig::takeTransfer(const c
     // A late answer into a block given up before: now it can go.
     for (auto a = m_abandoned.begin(); a != m_abandoned.end(); ++a) {
         if (reinterpret_cast<const char*>(a->get()) == pBlock) {
+            release(std::move(*a));
             m_abandoned.erase(a);
             break;
         }
     }
     return taken;
+}
+
+void COtherToolFunctionConfig::release(std::unique_ptr<tagTavu_ConfigFileBlock> block)
+{
+    if (!block)
+        return;
+    if (m_released.empty())
+        QTimer::singleShot(0, this, [this] { m_released.clear(); });
+    m_released.push_back(std::move(block));
 }
 
 void COtherToolFunctionConfig::abandonTransfers(const QString& strWhy)
@@ -447,7 +462,7 @@ void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long lDeviceID, 
     }
     if (!block)
         return;
-    takeTransfer(block);
+    release(takeTransfer(block).block);
     if (nResult > 0 || nResult == Tavu_Result_NeedReboot) {
         FancyMessageBox::showMessage(tr("Import Config Success!"));
     } else {
@@ -510,17 +525,22 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long lDeviceID, int nC
     if (nType != Tavu_Cfg_ExportImportConfig && nType != Tavu_Cfg_ExportConfig)
         return;
     const auto it = m_pending.find(pConfig);
-    // An import's block never carries an export answer; answers for blocks of other pages are not ours.
     if (it == m_pending.end()) {
-        takeTransfer(pConfig);
+        takeTransfer(pConfig); // a late answer into a block given up before
         return;
     }
     if (it->second.nType != nType || it->second.lDeviceID != lDeviceID || it->second.nChannel != nChannel)
         return;
     Pending done = takeTransfer(pConfig);
+    writeExport(done, nResult);
+    release(std::move(done.block));
+}
+
+void COtherToolFunctionConfig::writeExport(const Pending& done, int nResult)
+{
     if (nResult < 1)
         return; // a failed export shows nothing
-    if (nType == Tavu_Cfg_ExportConfig) {
+    if (done.nType == Tavu_Cfg_ExportConfig) {
         FancyMessageBox::showMessage(tr("Export Config Success!"));
         return;
     }
@@ -570,11 +590,12 @@ void COtherToolFunctionConfig::onUpdateExportIpcLog(long lDeviceID, int nChannel
     if (nType != Tavu_Cfg_ExportIpcLog)
         return;
     const auto it = m_pending.find(pConfig);
-    if (it == m_pending.end() || it->second.nType != Tavu_Cfg_ExportIpcLog || it->second.lDeviceID != lDeviceID) {
-        if (it == m_pending.end())
-            takeTransfer(pConfig); // a late answer into a block given up before
+    if (it == m_pending.end()) {
+        takeTransfer(pConfig); // a late answer into a block given up before
         return;
     }
+    if (it->second.nType != Tavu_Cfg_ExportIpcLog || it->second.lDeviceID != lDeviceID)
+        return;
     Pending done = takeTransfer(pConfig);
     --m_nCameraLogPending;
     if (nResult < 1) {
@@ -587,6 +608,7 @@ void COtherToolFunctionConfig::onUpdateExportIpcLog(long lDeviceID, int nChannel
         if (path.isEmpty() || !askOverwrite(path) || !FileWrite(path, block->szData, length))
             ++m_nCameraLogFailed;
     }
+    release(std::move(done.block));
     if (m_nCameraLogPending <= 0)
         finishCameraLog();
 }

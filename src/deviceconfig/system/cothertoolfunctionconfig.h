@@ -41,6 +41,8 @@ public:
 
     // The online version's shown name: from the "V" of its first "_V" on, else the whole name.
     static QString onlineVersionText(const tagTavu_OnlineUpgradeInfo& info);
+    // The button that installs the online version (shown only for a newer one).
+    QAbstractButton* onlineUpgradeButton() const;
     // Whether a transfer is awaiting answers.
     bool transferRunning() const { return !m_pending.empty(); }
 
@@ -88,7 +90,12 @@ private:
     // Gives up every transfer still awaited.
     void abandonTransfers(const QString& strWhy);
     bool startTransfer();
+    // Frees a block once the answer that carried it has been handled everywhere (the frame still
+    // reads an answer's data after the page's slot returned).
+    void release(std::unique_ptr<tagTavu_ConfigFileBlock> block);
     void finishCameraLog();
+    // Writes the file of a finished export by data; shows the outcome.
+    void writeExport(const Pending& done, int nResult);
 
     Ui::COtherToolFunctionConfig* ui;
     tagTavu_AutoMaintainConfig* m_pRecord = nullptr;
@@ -98,5 +105,6 @@ private:
     int m_nCameraLogFailed = 0;
     std::map<const char*, Pending> m_pending;
     std::vector<std::unique_ptr<tagTavu_ConfigFileBlock>> m_abandoned;
+    std::vector<std::unique_ptr<tagTavu_ConfigFileBlock>> m_released;
     QTimer* m_pTimeout = nullptr;
 };
