@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -845,6 +846,33 @@ private slots:
             QCOMPARE(QByteArray(s->szFunction + 12, 4), QByteArray("tail"));
         QCOMPARE((QVector<int>{s->nBaudRate, s->nDataBits, s->nStopBits, s->nParity}), (QVector<int>{600, 9, 0, 7}));
         delete r;
+    }
+
+    // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-button
+    // restore form are saved for a look.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("KESTO_SCREENSHOT_DIR not set");
+        QVERIFY(QDir().mkpath(folder));
+        const tagTavu_DSTPoint start = point(2024, 3, 5, 0, 2, 0);
+        const tagTavu_DSTPoint end = point(2024, 10, 5, 0, 3, 0);
+        CDSTSettingDlg dialog;
+        dialog.initWithDst(&start, &end);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(folder + "/dialog-dst-week.png"));
+        child<QRadioButton>(&dialog, "radioButtonDate")->setChecked(true);
+        QVERIFY(dialog.grab().save(folder + "/dialog-dst-date.png"));
+
+        g_ability[Tavu_Ability_ResetTwoButtons] = 1;
+        CResumeDefaultConfig page;
+        page.resize(1200, 850);
+        page.show();
+        answer(&page, tagTavu_ResumeDefault{});
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.grab().save(folder + "/config-restore-two-buttons.png"));
     }
 };
 
