@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "systemdefaults.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -340,6 +341,8 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return nResult;
     if (nCommand == Tavu_Cfg_Json)
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ExportConfig)
+        return exportConfigToPath(device, pBuffer, nSize);
     QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
@@ -355,6 +358,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ImportConfig)
+        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     storeRecord(lDeviceID, nChannel, nCommand, record);
     return nResult;
 }

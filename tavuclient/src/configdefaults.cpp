@@ -277,6 +277,8 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
     {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), configFileDefault, 1},
     {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
+    {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
+    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
     {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},

@@ -17,4 +17,10 @@ void autoMaintainDefault(const DeviceState& device, int nChannel, QByteArray* re
 void configFileDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
+// Configuration files by path (commands 359 and 360): the library writes the device's configuration
+// file to the path in an export request, and reads the file named in an import. Result 1, or
+// Tavu_Result_InvalidParam when the file cannot be written or read.
+int exportConfigToPath(const DeviceState& device, const char* pBuffer, int nSize);
+int importConfigFromPath(const QByteArray& request);
+
 } // namespace tavusim

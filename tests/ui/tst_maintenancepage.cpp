@@ -347,6 +347,33 @@ private slots:
         COtherToolFunctionConfig::s_fnOpenFile = nullptr;
     }
 
+    // A device that takes files by path: the library writes and reads them; the page names them.
+    void exportAndImportByPath()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 1;
+        button(page, "ExportConfig")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
+        const QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith("Cfg_") && files[0].endsWith(".cfg"), qPrintable(files[0]));
+        const QString path = m_dir.path() + "/out/" + files[0];
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().startsWith("[General]"));
+
+        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+            return path;
+        };
+        clearToast();
+        button(page, "ImportConfig")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
+    }
+
     // An import larger than one block is refused with a message; nothing is sent.
     void importTooLarge()
     {
