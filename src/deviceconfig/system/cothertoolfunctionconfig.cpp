@@ -271,6 +271,10 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
         FancyMessageBox::showMessage(tr("Please select a upgrade file!"));
         return;
     }
+    if (path.size() > MaxFirmwarePath) {
+        FancyMessageBox::showMessage(tr("The upgrade filepath is too long!"));
+        return;
+    }
     if (CMessageBox::question(window(), tr("Prompt"),
                               tr("The device will be upgraded with %1 and restart. Continue?")
                                   .arg(QFileInfo(path).fileName()),
