@@ -13,6 +13,8 @@
 #include "deviceconfig/system/csystemversion.h"
 #include "deviceconfig/system/cptzconfig.h"
 #include "deviceconfig/system/cuartconfig.h"
+#include "deviceconfig/system/ctoolmanagerconfig.h"
+#include <QTabWidget>
 #include "widgets/cmessagebox.h"
 
 #include "TavuTestControl.h"
@@ -846,6 +848,29 @@ private slots:
             QCOMPARE(QByteArray(s->szFunction + 12, 4), QByteArray("tail"));
         QCOMPARE((QVector<int>{s->nBaudRate, s->nDataBits, s->nStopBits, s->nParity}), (QVector<int>{600, 9, 0, 7}));
         delete r;
+    }
+
+    // The tool container: the restore tab first on every show; its Apply is the page's, its OK
+    // leaves once after the save was sent.
+    void toolContainer()
+    {
+        CToolManagerConfig container;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 1);
+        QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Resume Default"));
+        auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
+        QVERIFY(page);
+        answer(page, tagTavu_ResumeDefault{});
+        child<QCheckBox>(page, "checkBoxAlarmConfig")->setChecked(true);
+        QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+        QSignalSpy left(&container, &CConfigTabContainer::returnToMainPanel);
+        container.okButton()->click();
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(page->record()->bAlarm, 1);
+        QCOMPARE(left.count(), 1);
+        container.hide();
+        container.show();
+        QCOMPARE(container.tabWidget()->currentIndex(), 0);
     }
 
     // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-button

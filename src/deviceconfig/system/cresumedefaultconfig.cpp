@@ -2,6 +2,7 @@
 #include "ui_cresumedefaultconfig.h"
 
 #include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
@@ -14,6 +15,9 @@ namespace {
 
 const bool registered = CConfigPageRegistry::add({ConfigFunction_Default},
                                                  [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
+const bool tab = CConfigTabContainer::registerTab("CToolManagerConfig", 0,
+                                                  QT_TRANSLATE_NOOP("CToolManagerConfig", "Resume Default"), -1,
+                                                  [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
 
 } // namespace
 
