@@ -374,6 +374,28 @@ private slots:
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
     }
 
+    // A transfer of a device no longer bound is given up: a new one can start, and the late answer
+    // into the old block is harmless.
+    void transferGivenUpOnDeviceChange()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        button(page, "ExportConfig")->click();
+        QVERIFY(page->transferRunning());
+        const long other = m_dvr + 5000;
+        bind(other, -1);
+        page->onUpdateConfig(Tavu_Cfg_AutoMaintain, other, -1, page->configBuffer(), 1);
+        QVERIFY(!page->transferRunning());
+        bind(m_dvr, -1);
+        settle();
+        QVERIFY(QDir(m_dir.path() + "/out").entryList(QDir::Files).isEmpty());
+        clearToast();
+        button(page, "ExportConfig")->click();
+        QVERIFY(page->transferRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
+    }
+
     // An import larger than one block is refused with a message; nothing is sent.
     void importTooLarge()
     {
@@ -386,13 +408,16 @@ private slots:
         COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
             return path;
         };
+        TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         button(page, "ImportConfig")->click();
         COtherToolFunctionConfig::s_fnOpenFile = nullptr;
         QVERIFY(!page->transferRunning());
         QVERIFY(toast().contains("65536"));
         settle();
-        QVERIFY(!TavuTest_TakeCalls().join('\n').contains("Tavu_Client_SetDeviceConfig"));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY(!calls.join('\n').contains("Tavu_Client_SetDeviceConfig"));
     }
 
     // Camera logs: one archive per ticked channel, named by channel, then one summary.
