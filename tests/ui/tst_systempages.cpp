@@ -559,6 +559,61 @@ private slots:
         QCOMPARE(child<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("12"));
     }
 
+    // A device added by UUID: firmware, model and serial rows with the serial's QR picture.
+    void versionUuidDevice_data()
+    {
+        QTest::addColumn<int>("modelValid");
+        QTest::addColumn<int>("serialValid");
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("all shown") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true;
+        QTest::newRow("no model") << 0 << 1 << QByteArray("5f2c00000000abcd") << "" << true;
+        QTest::newRow("no serial") << 1 << 0 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << false;
+        QTest::newRow("empty serial") << 1 << 1 << QByteArray() << "NBD80_20230520" << false;
+        QTest::newRow("long serial") << 1 << 1 << QByteArray(300, 'S') << "NBD80_20230520" << true;
+    }
+    void versionUuidDevice()
+    {
+        QFETCH(int, modelValid);
+        QFETCH(int, serialValid);
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, firmware);
+        QFETCH(bool, picture);
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        static long uuidDevice = 0;
+        if (!uuidDevice) {
+            QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+            uuidDevice = logic->addDevice(0, 4, "", 34567, "5f2c00000000abcd", "admin", "", "Cam", 0, 4, 2, 0);
+            QVERIFY(uuidDevice > 0);
+        }
+        Tavu_SystemInfo r;
+        std::memset(&r, 0, sizeof r);
+        std::strcpy(r.szVersion, "HW1");
+        std::strcpy(r.szModel, "NBD80");
+        r.nModelValid = modelValid;
+        r.nBuildYear = 2023;
+        r.nBuildMonth = 5;
+        r.nBuildDay = 20;
+        r.nPackedVersion = 0x04021100;
+        r.nSerialValid = serialValid;
+        std::memcpy(r.szSerialNo, serial.constData(), size_t(serial.size()));
+        CSystemVersion page;
+        page.show();
+        bind(uuidDevice, -1);
+        std::memcpy(page.configBuffer(), &r, sizeof r);
+        page.onUpdateConfig(Tavu_Cfg_SystemInfo, uuidDevice, -1, page.configBuffer(), 1);
+        QCOMPARE(child<QLabel>(&page, "labelVersion")->text(), QStringLiteral("Hardware Version"));
+        QCOMPARE(child<QLabel>(&page, "labelFirmwareVersionValue")->text(), firmware);
+        QCOMPARE(child<QLabel>(&page, "labelVersion2Value")->text(), modelValid ? QStringLiteral("V4.2.11.0") : QString());
+        QCOMPARE(child<QLabel>(&page, "labelUUIDValue")->text(),
+                 serialValid ? QString::fromLatin1(serial) : QString());
+        QLabel* qr = child<QLabel>(&page, "labelSerialQR");
+        QCOMPARE(qr->isVisible(), picture);
+        if (picture)
+            QCOMPARE(qr->pixmap(Qt::ReturnByValue).size(), QSize(115, 115));
+    }
+
     // The record bytes each restore writes.
     void restoreByteMap_data()
     {
