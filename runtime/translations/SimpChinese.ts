@@ -3906,6 +3906,13 @@
     </message>
 </context>
 <context>
+    <name>CToolManagerConfig</name>
+    <message>
+        <source>Resume Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTourConfigWidget</name>
     <message>
         <source>Form</source>
