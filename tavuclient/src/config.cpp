@@ -4,6 +4,7 @@
 #include "configdefaults.h"
 #include "framesource.h"
 #include "netdefaults.h"
+#include "systemdefaults.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -377,6 +378,8 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return nResult;
     if (nCommand == Tavu_Cfg_Json)
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ExportConfig)
+        return exportConfigToPath(device, pBuffer, nSize);
     QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
@@ -465,6 +468,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         storeRecord(lDeviceID, nChannel, nCommand, disks);
         return nResult;
     }
+    if (nCommand == Tavu_Cfg_ImportConfig)
+        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     storeRecord(lDeviceID, nChannel, nCommand, record);
     return nResult;
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include "netdefaults.h"
 #include "digitalchannels.h"
+#include "systemdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -48,7 +49,8 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     case Tavu_DevType_NVR:
     case Tavu_DevType_HVR: // recorders with digital channels
         for (int pos :
-             Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam})
+             Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam,
+                       Tavu_Ability_CameraLog})
             set(pos);
         break;
     case Tavu_DevType_AIBox:
@@ -284,12 +286,12 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
     {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
     {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
-    {Tavu_Cfg_SystemGeneral, 8812, nullptr, 1},
-    {Tavu_Cfg_RestoreDefault, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
+    {Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), systemGeneralDefault, 1},
+    {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), encodeConfigDefault, 1},
     {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
     {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
-    {Tavu_Cfg_PTZ, 17172, nullptr, 1},
+    {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), ptzConfigDefault, 1},
     {Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), cameraParamDefault, 1},
     {Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), exceptionDefault, 1},
     {Tavu_Cfg_MotionDetect, int(sizeof(tagTavu_MotionDetectConfig)), motionDetectDefault, 1},
@@ -303,10 +305,13 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_RemoteChannelAbility, int(sizeof(tagTavu_RemoteChannelAbility)), remoteAbilityDefault, 1},
     {Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, 1},
     {Tavu_Cfg_RemoteModifyIP, int(sizeof(tagTavu_ModifyIPRequest)), nullptr, 1},
-    {Tavu_Cfg_UART, 3308, nullptr, 1},
-    {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
-    {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
+    {Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), uartConfigDefault, 1},
+    {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
+    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), configFileDefault, 1},
     {Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)), digitalStatusDefault, 1},
+    {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
+    {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
+    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
