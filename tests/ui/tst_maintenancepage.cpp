@@ -2,7 +2,8 @@
 // firmware upgrade and the configuration and camera-log files.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -31,7 +32,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -144,7 +145,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -165,11 +166,11 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };
-        COtherToolFunctionConfig::s_fnChooseFolder = [this](QWidget*, const QString&, const QString&) {
+        CSeams::get().chooseFolder = [this](QWidget*, const QString&, const QString&) {
             return m_dir.path() + "/out";
         };
         QVERIFY(QDir().mkpath(m_dir.path() + "/out"));
@@ -178,14 +179,12 @@ private slots:
     void cleanupTestCase()
     {
         settle();
-        COtherToolFunctionConfig::s_fnChooseFolder = nullptr;
-        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
         CFuncWidgetManager::Uninstance();
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::reset();
         CAppFolder::setPath(QString());
     }
 
@@ -338,13 +337,13 @@ private slots:
 
         // Import it back, read-only.
         QFile::setPermissions(path, QFileDevice::ReadOwner);
-        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+        CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
             return path;
         };
         clearToast();
         button(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
-        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
     }
 
     // A device that takes files by path: the library writes and reads them; the page names them.
@@ -364,13 +363,13 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QVERIFY(exported.readAll().startsWith("[General]"));
 
-        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+        CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
             return path;
         };
         clearToast();
         button(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
-        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
     }
 
@@ -405,13 +404,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(70000, 'x'));
         file.close();
-        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+        CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) {
             return path;
         };
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         button(page, "ImportConfig")->click();
-        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CSeams::restore(&CSeams::chooseFile);
         QVERIFY(!page->transferRunning());
         QVERIFY(toast().contains("65536"));
         settle();
@@ -474,10 +473,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(firmware);
             file.close();
-            COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&,
-                                                            const QString&) { return path; };
+            CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) { return path; };
             button(page, "Browse")->click();
-            COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+            CSeams::restore(&CSeams::chooseFile);
             // A "No" first: nothing starts.
             m_nAnswer = 1;
             page->onBtnLocalUpgradeUpgrade();

@@ -2,7 +2,8 @@
 // the page's answer slot with records made here.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -34,7 +35,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -146,7 +147,7 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };
@@ -154,8 +155,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
-        CSystemConfig::s_fnExecDst = nullptr;
+        CSeams::reset();
         CConfigPageBase::_commonInfo.pAbility = nullptr;
         CGlobalLogic::Uninstance();
         CAppFolder::setPath(QString());
@@ -341,13 +341,14 @@ private slots:
         QFETCH(bool, accept);
         CSystemConfig page;
         answer(&page, systemRecord());
-        CSystemConfig::s_fnExecDst = [accept](CDSTSettingDlg& dialog) {
+        CSeams::get().runDialog = [accept](QDialog* shown) {
+            auto& dialog = *static_cast<CDSTSettingDlg*>(shown);
             child<QComboBox>(&dialog, "comboBoxMonthBegin")->setCurrentIndex(3); // April
             return accept ? QDialog::Accepted : QDialog::Rejected;
         };
         child<QDateEdit>(&page, "dateEditDate")->setDate(QDate(2030, 1, 1)); // not the record's year yet
         page.onBtnDstSetting();
-        CSystemConfig::s_fnExecDst = nullptr;
+        CSeams::restore(&CSeams::runDialog);
         const tagTavu_SystemConfig* r = page.record();
         QCOMPARE(r->stDstStart.nMonth, accept ? 4 : 3);
         QCOMPARE(r->stDstStart.nYear, 2024);

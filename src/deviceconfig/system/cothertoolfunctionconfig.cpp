@@ -1,4 +1,5 @@
 #include "deviceconfig/system/cothertoolfunctionconfig.h"
+#include "core/cseams.h"
 #include "ui_cothertoolfunctionconfig.h"
 
 #include "core/cgloballogic.h"
@@ -29,9 +30,6 @@ const int kLoginByCloud = 2;
 
 } // namespace
 
-std::function<QString(QWidget*, const QString&, const QString&, const QString&)>
-    COtherToolFunctionConfig::s_fnOpenFile;
-std::function<QString(QWidget*, const QString&, const QString&)> COtherToolFunctionConfig::s_fnChooseFolder;
 
 COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
     : CConfigPageBase(parent), ui(new Ui::COtherToolFunctionConfig)
@@ -253,8 +251,7 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeBrowse()
 {
     const QString caption = tr("Upgrade File");
     const QString filter = QStringLiteral("*zip *.bin");
-    const QString path = s_fnOpenFile ? s_fnOpenFile(this, caption, QStringLiteral("/"), filter)
-                                      : QFileDialog::getOpenFileName(this, caption, QStringLiteral("/"), filter);
+    const QString path = CSeams::get().chooseFile(this, caption, QStringLiteral("/"), filter, false);
     if (path.isEmpty())
         return;
     if (path.size() > MaxFirmwarePath) {
@@ -413,8 +410,7 @@ void COtherToolFunctionConfig::onBtnImportConfig()
         return;
     const QString caption = tr("Import Config File");
     const QString filter = tr("Cfg (*.cfg)");
-    const QString path = s_fnOpenFile ? s_fnOpenFile(this, caption, QStringLiteral("/"), filter)
-                                      : QFileDialog::getOpenFileName(this, caption, QStringLiteral("/"), filter);
+    const QString path = CSeams::get().chooseFile(this, caption, QStringLiteral("/"), filter, false);
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -488,9 +484,7 @@ void COtherToolFunctionConfig::onBtnExportConfig()
     if (!startTransfer())
         return;
     const QString caption = tr("Export Config File");
-    const QString folder = s_fnChooseFolder ? s_fnChooseFolder(this, caption, QStringLiteral("/"))
-                                            : QFileDialog::getExistingDirectory(this, caption, QStringLiteral("/"),
-                                                                                QFileDialog::ShowDirsOnly);
+    const QString folder = CSeams::get().chooseFolder(this, caption, QStringLiteral("/"));
     if (folder.isEmpty())
         return;
     m_strExportFolder = folder;
@@ -565,9 +559,7 @@ void COtherToolFunctionConfig::onBtnExportIpcLog()
     if (!startTransfer())
         return;
     const QString caption = tr("Export Config File");
-    const QString folder = s_fnChooseFolder ? s_fnChooseFolder(this, caption, QStringLiteral("/"))
-                                            : QFileDialog::getExistingDirectory(this, caption, QStringLiteral("/"),
-                                                                                QFileDialog::ShowDirsOnly);
+    const QString folder = CSeams::get().chooseFolder(this, caption, QStringLiteral("/"));
     if (folder.isEmpty())
         return;
     m_nCameraLogPending = 0;

@@ -35,9 +35,6 @@ public:
     ~COtherToolFunctionConfig() override;
 
     // The file and folder choosers; tests replace them. Empty text: cancelled.
-    static std::function<QString(QWidget*, const QString& caption, const QString& dir, const QString& filter)>
-        s_fnOpenFile;
-    static std::function<QString(QWidget*, const QString& caption, const QString& dir)> s_fnChooseFolder;
 
     // The online version's shown name: from the "V" of its first "_V" on, else the whole name.
     static QString onlineVersionText(const tagTavu_OnlineUpgradeInfo& info);

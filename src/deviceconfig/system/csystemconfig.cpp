@@ -1,4 +1,5 @@
 #include "deviceconfig/system/csystemconfig.h"
+#include "core/cseams.h"
 #include "ui_csystemconfig.h"
 
 #include "deviceconfig/frame/cconfigpageregistry.h"
@@ -52,7 +53,6 @@ void writePosition(const QComboBox* box, int* field)
 
 } // namespace
 
-std::function<int(CDSTSettingDlg&)> CSystemConfig::s_fnExecDst;
 
 int CSystemConfig::languageCount()
 {
@@ -208,7 +208,7 @@ void CSystemConfig::onBtnDstSetting()
     m_pRecord->stDstStart.nYear = m_pRecord->nYear;
     m_pRecord->stDstEnd.nYear = m_pRecord->nYear;
     dialog.initWithDst(&m_pRecord->stDstStart, &m_pRecord->stDstEnd);
-    const int result = s_fnExecDst ? s_fnExecDst(dialog) : dialog.exec();
+    const int result = CSeams::get().runDialog(&dialog);
     if (result == QDialog::Accepted) {
         dialog.onSaveConfig();
         dialog.getDst(&m_pRecord->stDstStart, &m_pRecord->stDstEnd);

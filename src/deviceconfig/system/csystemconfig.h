@@ -31,7 +31,6 @@ public:
     static const char* languageName(int nId);
 
     // Runs the daylight-saving dialog modally and returns its result; tests replace it.
-    static std::function<int(CDSTSettingDlg&)> s_fnExecDst;
 
 public slots:
     void onSaveConfig() override;
