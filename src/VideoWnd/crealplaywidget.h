@@ -8,6 +8,8 @@
 #include <memory>
 
 class CDeviceTreeWidget;
+class CNetDetectDialog;
+class CStreamStatistics;
 class CDisplayWidget;
 class CSystemState;
 class CVToolBtnPanel;
@@ -94,6 +96,8 @@ public slots:
     void onRemoveGroup(long lGroupID);
     void onLoginDevice(long lDeviceID);
     void onLogoutDevice(long lDeviceID);
+    void onNetDetect(long lDeviceID);
+    void onStreamStatistics(long lDeviceID);
 
 signals:
     void emitChangeWindowMode(int n);
@@ -126,4 +130,6 @@ private:
     CVToolBtnPanel* m_pToolPanel = nullptr;
     QToolButton* m_pToggleButton = nullptr;
     CVideoColorDlg* m_pColorDlg = nullptr;           // child of the page, made on first use
+    CNetDetectDialog* m_pNetDetectDlg = nullptr;     // child of the page, made on first use
+    CStreamStatistics* m_pStreamStatistics = nullptr; // without parent, made on first use, ends with the page
 };

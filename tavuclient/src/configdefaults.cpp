@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "netdiag.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -287,7 +288,9 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},
     {Tavu_Cfg_FaceDetect, 2632, nullptr, 1},
     {Tavu_Cfg_CarParking, 9216, nullptr, 1},
-    {Tavu_Cfg_PlateLedShow, 64268, nullptr, 1},
+    {Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)), lostConnectLogDefault, 1},
+    {Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo)), nullptr, 1},
+    {Tavu_Cfg_PingAddress, 128, nullptr, 1},
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
     {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
 };
