@@ -47,7 +47,9 @@ CNetTrafficDetection::CNetTrafficDetection(QWidget* parent)
     port->setTextAlignment(Qt::AlignCenter);
     m_pModel->appendRow({port, new QStandardItem, new QStandardItem});
 
-    connect(this, &CNetTrafficDetection::updateTableData, this, &CNetTrafficDetection::onUpdateTableData);
+    // Queued also when a piece arrives on the GUI thread: the slot takes the lock the sender holds.
+    connect(this, &CNetTrafficDetection::updateTableData, this, &CNetTrafficDetection::onUpdateTableData,
+            Qt::QueuedConnection);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved, this,
             &CNetTrafficDetection::onDeviceConfigSaved);
     registerLivePage();

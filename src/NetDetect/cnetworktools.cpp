@@ -50,7 +50,8 @@ CNetworkTools::CNetworkTools(QWidget* parent)
     m_pBtnPingGateway->setObjectName(QStringLiteral("CommonToolButton"));
     connect(m_pBtnStart, &QPushButton::clicked, this, &CNetworkTools::on_btnStart_clicked);
     connect(m_pBtnPingGateway, &QPushButton::clicked, this, &CNetworkTools::on_btnPingGateway_clicked);
-    connect(this, &CNetworkTools::updateTextLogSignal, this, &CNetworkTools::updateTextLog);
+    // Queued also when a piece arrives on the GUI thread: the slot takes the lock the sender holds.
+    connect(this, &CNetworkTools::updateTextLogSignal, this, &CNetworkTools::updateTextLog, Qt::QueuedConnection);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved, this, &CNetworkTools::onDeviceConfigSaved);
     registerLivePage();
 }

@@ -160,14 +160,25 @@ void CStreamStatistics::initDlg(long lDeviceID)
     int position = 0;
     int listed = 0;
     QList<QPair<QString, long>> devices;
-    for (int more = logic->GetFirstDeviceInfo(&info, 1); more; more = logic->GetNextDeviceInfo(&info, 1)) {
-        const int vendor = info.nVendor;
-        if (info.lOnline <= 0 || !(vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10))
-            continue;
-        if (info.lDeviceID == lDeviceID)
-            position = listed;
-        devices.append({CRecordText::read(info.szDevName), info.lDeviceID});
-        ++listed;
+    // Every device of every group (and those without one): the library walks one group at a time.
+    QVector<Tavu_DeviceGroupInfo> groups(128);
+    int groupCount = groups.size();
+    if (logic->getGroupList(groups.data(), &groupCount) < 0)
+        groupCount = 0;
+    QList<long> groupIds{0};
+    for (int g = 0; g < qBound(0, groupCount, groups.size()); ++g)
+        if (!groupIds.contains(groups.at(g).lGroupID))
+            groupIds.append(groups.at(g).lGroupID);
+    for (long group : qAsConst(groupIds)) {
+        for (int more = logic->GetFirstDeviceInfo(&info, group); more; more = logic->GetNextDeviceInfo(&info, group)) {
+            const int vendor = info.nVendor;
+            if (info.lOnline <= 0 || !(vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10))
+                continue;
+            if (info.lDeviceID == lDeviceID)
+                position = listed;
+            devices.append({CRecordText::read(info.szDevName), info.lDeviceID});
+            ++listed;
+        }
     }
     for (const auto& device : qAsConst(devices))
         m_pComboBoxDevice->addItem(device.first, static_cast<int>(device.second));
@@ -239,16 +250,10 @@ void CStreamStatistics::GetStreamStatistics()
     request->nOutSize = kAnswerSize;
     request->nMsgCode = 1020;
     qstrncpy(request->szName, kWorkState, sizeof request->szName);
-    const int result = CGlobalLogic::Instance()->getDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_Json,
-                                                                 reinterpret_cast<char*>(request),
-                                                                 int(sizeof *request), -1);
-    if (result < 0) {
-        // Refused at once: no answer will come for it.
-        delete[] request->pOutJson;
-        delete request;
-        return;
-    }
+    // The answer, a failure too, brings the record back; it is released then.
     m_pending.insert(request);
+    CGlobalLogic::Instance()->getDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(request),
+                                              int(sizeof *request), -1);
 }
 
 void CStreamStatistics::release(tagTavu_JsonConfigRequest* pRequest)
