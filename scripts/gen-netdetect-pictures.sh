@@ -25,3 +25,7 @@ for state in "" _hover; do
   picture "NetTraffic$state.png" "$c" \
     -draw 'polyline 8,8 8,72 74,72' -draw 'polyline 14,60 28,44 40,52 54,26 70,18'
 done
+
+# The Detail button of a channel row: a magnifier, 18x18.
+convert -size 18x18 xc:none -stroke '#5fb3f0' -strokewidth 2 -fill none -draw 'circle 7,7 7,2' \
+  -draw 'line 11,11 16,16' "${OPT[@]}" buttons/NetDetail.png

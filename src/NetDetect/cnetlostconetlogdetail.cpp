@@ -82,7 +82,8 @@ CNetLostConetLogDetail::CNetLostConetLogDetail(QWidget* parent)
     m_pBtnDetail->setFixedSize(scaled(80), scaled(25));
     m_pBtnExport->setFixedSize(scaled(80), scaled(25));
     m_pBtnDiagnosis->setFixedSize(scaled(90), scaled(25));
-    m_pBtnNetworkTools->setFixedSize(scaled(90), scaled(25));
+    // Wide enough for its text where the translation is longer.
+    m_pBtnNetworkTools->setFixedSize(std::max(scaled(90), m_pBtnNetworkTools->sizeHint().width()), scaled(25));
     m_pBtnDiagnosis->hide();
 
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -215,10 +216,14 @@ void CNetLostConetLogDetail::showState(int nChannel)
         green.setColor(QPalette::WindowText, QColor(0, 255, 0));
         m_pLabelState->setText(tr("Device connected"));
         m_pLabelState->setPalette(green);
+        m_pLabelState->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0);"));
     } else {
         m_pLabelState->setText(tr("Device not connected"));
         m_pLabelState->setPalette(orange);
+        m_pLabelState->setStyleSheet(QStringLiteral("color: rgb(255, 153, 0);"));
     }
+    // The style sheet would paint over the palette's colour.
+    m_pLabelDetail->setStyleSheet(QStringLiteral("color: rgb(255, 153, 0);"));
 }
 
 void CNetLostConetLogDetail::onDetail()

@@ -5,6 +5,7 @@
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cseams.h"
+#include "core/cstylemanager.h"
 #include "models/cmodelmanager.h"
 #include "widgets/citemoperationwidget.h"
 #include "widgets/cmessagebox.h"
@@ -14,7 +15,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -59,6 +62,7 @@ CNetLostConetLogInfo::CNetLostConetLogInfo(QWidget* parent)
     m_pTableView->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_pTableView->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_pTableView->setColumnWidth(0, scaled(25));
+    m_pTableView->viewport()->installEventFilter(this);
 
     auto* corner = new CItemOperationWidget(m_pTableView);
     corner->move(2, 2);
@@ -216,6 +220,8 @@ void CNetLostConetLogInfo::fillTable()
             button->setFixedSize(18, 18);
             button->setObjectName(QStringLiteral("DetailButton"));
             button->setToolTip(tr("Detail Info"));
+            button->setIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/buttons/NetDetail.png")));
+            button->setAutoRaise(true);
             cell->appendSubWidget(button, -1);
             m_pTableView->setIndexWidget(m_pModel->index(i, 6), cell);
             m_pDetailGroup->addButton(button, i);
@@ -312,8 +318,22 @@ void CNetLostConetLogInfo::onDetailfo(int nRow)
 void CNetLostConetLogInfo::resizeEvent(QResizeEvent* event)
 {
     CNetDetectBaseWidget::resizeEvent(event);
-    const int w = int(m_pTableView->width() - 25 * CMainIni::GetGuiScale());
+    layoutColumns();
+}
+
+bool CNetLostConetLogInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    return CNetDetectBaseWidget::eventFilter(watched, event);
+}
+
+// The tick column keeps its width; the others share the rest of the visible width 3:6:4:9:3:5.
+void CNetLostConetLogInfo::layoutColumns()
+{
+    // The style's smallest section may be wider than the tick column asks for.
     m_pTableView->setColumnWidth(0, scaled(25));
+    const int w = m_pTableView->viewport()->width() - m_pTableView->columnWidth(0);
     const int parts[6] = {3, 6, 4, 9, 3, 5};
     for (int c = 0; c < 6; ++c)
         m_pTableView->setColumnWidth(c + 1, w * parts[c] / 30);

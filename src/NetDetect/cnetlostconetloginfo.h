@@ -46,8 +46,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void layoutColumns();
     void buildForm();
     void fillTable();
     void setLoaded(bool bLoaded);

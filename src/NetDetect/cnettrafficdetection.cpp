@@ -97,7 +97,7 @@ void CNetTrafficDetection::buildForm()
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Sunken);
         line->setLineWidth(1);
-        line->setFixedWidth(scaled(12));
+        line->setFixedSize(scaled(3), scaled(14));
         line->setStyleSheet(sheet);
         return line;
     };

@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <list>
@@ -61,7 +62,9 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
     all->bEnable = 1;
     // Drops of the past week, counted back from the library's clock; a few per channel on two or
     // three days, in time order.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Core::instance().now()));
+    // Counted from the start of the library's day, so that every read of a day shows the same drops.
+    const QDateTime now = QDateTime(
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Core::instance().now())).date().startOfDay());
     int next = 0;
     for (int ch = 0; ch < channels; ++ch) {
         tagTavu_LostConetLogInfo& entry = all->stChannel[ch];
@@ -75,7 +78,7 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
         const int drops = static_cast<int>((device.lDeviceID * 7 + ch * 5) % 6);
         for (int k = 0; k < drops && next < kMaxDrops; ++k) {
             const int daysBack = 6 - (k * 5) / std::max(1, drops);
-            const QDateTime when = now.addDays(-daysBack).addSecs(-((ch * 977 + k * 3571) % 36000));
+            const QDateTime when = now.addDays(-daysBack).addSecs(8 * 3600 + (ch * 977 + k * 3571) % 36000);
             tagTavu_LostConetTime& drop = all->stLostTime[next++];
             drop.nChannel = ch;
             setText(drop.szTime, when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
@@ -190,9 +193,9 @@ QByteArray netflowPiece(const Stream& stream)
 {
     // Bytes per second: the camera streams the device receives and the video it sends to clients,
     // moving a little from one second to the next.
-    const qint64 wave = (stream.seq * 37 + stream.lDeviceID * 11) % 64;
-    const qint64 recv = 180 * 1024 + wave * 2048;
-    const qint64 trans = 420 * 1024 + ((stream.seq * 53) % 96) * 3072;
+    const double t = stream.seq + stream.lDeviceID * 3.0;
+    const qint64 recv = 180 * 1024 + qint64(40 * 1024 * std::sin(t / 7.0)) + (stream.seq % 3) * 2048;
+    const qint64 trans = 420 * 1024 + qint64(90 * 1024 * std::sin(t / 5.0)) + (stream.seq % 4) * 3072;
     return QByteArray("{\"Ret\":1,\"RecvRate\":") + QByteArray::number(recv) + ",\"TransRate\":"
            + QByteArray::number(trans) + "}";
 }
