@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>CAppStartup</name>
+    <message>
+        <source>The client log could not be read and was kept as %1. A new log was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CBatchUpgradeWidget</name>
     <message>
         <source>Upgrade File</source>
@@ -492,14 +499,6 @@
 </context>
 <context>
     <name>CDeviceBackupFile</name>
-    <message>
-        <source>Cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not a valid XML document.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The file is not a device backup file.</source>
         <translation type="unfinished"></translation>
@@ -1910,6 +1909,268 @@
     </message>
 </context>
 <context>
+    <name>CNetDetectDialog</name>
+    <message>
+        <source>Local Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Traffic Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLostConetLogDetail</name>
+    <message>
+        <source>Lost Info Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LostTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device dropped in the past week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLostConetLogInfo</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LostTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Lost Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Lost Connect Info </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning off this function will clear the data, whether to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Local Network Detection </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Local Network Detection Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Data </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetTrafficDetection</name>
+    <message>
+        <source>Network Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trans Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trans Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Net Traffic Data Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkTools</name>
+    <message>
+        <source>Packets Recv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet loss rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Ping Address Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Ping Address Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response Time Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkToolsDlg</name>
+    <message>
+        <source>Network Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPlayBackViewWidget</name>
     <message>
         <source>Snapshot</source>
@@ -2668,6 +2929,14 @@
         <source>Are you sure to restore device:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Login failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRecordConfig</name>
@@ -2891,6 +3160,37 @@
     </message>
     <message>
         <source>The time interval cannot be less than 5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamStatistics</name>
+    <message>
+        <source>Stream Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kb/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB/H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BitRate Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform graph</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3561,6 +3861,45 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXmlFile</name>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file nests elements deeper than %1 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document (text outside the elements).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the file: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
