@@ -3,6 +3,8 @@
 #include "core/kestologging.h"
 
 #include "VideoWnd/caddviewprojectdlg.h"
+#include "NetDetect/cnetdetectdialog.h"
+#include "NetDetect/cstreamstatistics.h"
 #include "models/cdevicetreewidget.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -148,6 +150,8 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base) : CDropWidget(parent
     connect(tree, &CDeviceTreeWidget::removeGroup, this, &CRealPlayWidget::onRemoveGroup);
     connect(tree, &CDeviceTreeWidget::loginDevice, this, &CRealPlayWidget::onLoginDevice);
     connect(tree, &CDeviceTreeWidget::logoutDevice, this, &CRealPlayWidget::onLogoutDevice);
+    connect(tree, &CDeviceTreeWidget::netDetect, this, &CRealPlayWidget::onNetDetect);
+    connect(tree, &CDeviceTreeWidget::streamStatistics, this, &CRealPlayWidget::onStreamStatistics);
     connect(this, &CRealPlayWidget::emitSelectDeviceChannel, tree, &CDeviceTreeWidget::onSelectDeviceChannel);
 
     // The grid
@@ -191,8 +195,7 @@ CRealPlayWidget::~CRealPlayWidget()
         disconnect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode);
         logic->setTourWidget(nullptr);
     }
-#ifdef KESTO_HAVE_STREAMSTATISTICS
-#endif
+    delete m_pStreamStatistics;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,6 +287,23 @@ int CRealPlayWidget::GetStreamType(int nStream, int nSource)
 int CRealPlayWidget::execDialog(QDialog* pDialog)
 {
     return CSeams::get().runDialog(pDialog);
+}
+
+void CRealPlayWidget::onNetDetect(long lDeviceID)
+{
+    if (!m_pNetDetectDlg)
+        m_pNetDetectDlg = new CNetDetectDialog(this);
+    m_pNetDetectDlg->initDlg(lDeviceID);
+    execDialog(m_pNetDetectDlg);
+    m_pNetDetectDlg->clearData();
+}
+
+void CRealPlayWidget::onStreamStatistics(long lDeviceID)
+{
+    if (!m_pStreamStatistics)
+        m_pStreamStatistics = new CStreamStatistics(nullptr);
+    m_pStreamStatistics->initDlg(lDeviceID);
+    execDialog(m_pStreamStatistics);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <memory>
 
 class CDeviceTreeWidget;
+class CNetDetectDialog;
+class CStreamStatistics;
 class CDisplayWidget;
 class CSystemState;
 class CVToolBtnPanel;
@@ -95,6 +97,8 @@ public slots:
     void onRemoveGroup(long lGroupID);
     void onLoginDevice(long lDeviceID);
     void onLogoutDevice(long lDeviceID);
+    void onNetDetect(long lDeviceID);
+    void onStreamStatistics(long lDeviceID);
     // The answer to a login asked from the tree's menu: a refusal is told with its reason.
     void onMenuLoginStatus(long lDeviceID, int nStatus);
 
@@ -129,5 +133,7 @@ private:
     CVToolBtnPanel* m_pToolPanel = nullptr;
     QToolButton* m_pToggleButton = nullptr;
     CVideoColorDlg* m_pColorDlg = nullptr;           // child of the page, made on first use
+    CNetDetectDialog* m_pNetDetectDlg = nullptr;     // child of the page, made on first use
+    CStreamStatistics* m_pStreamStatistics = nullptr; // without parent, made on first use, ends with the page
     QSet<long> m_menuLogins;                         // devices whose login the operator asked for
 };

@@ -273,7 +273,11 @@ enum tagTavu_ConfigType {
     Tavu_Cfg_NetFtpTest = 347,         // sends the FTP record to test it
     Tavu_Cfg_CameraDebugText = 348,    // text
     Tavu_Cfg_CameraDebugSave = 349,
-    Tavu_Cfg_PlateLedShow = 350,
+    Tavu_Cfg_LostConnectLog = 350,   // tagTavu_LostConetLogInfoAll, the device's lost-connection history
+    Tavu_Cfg_LostConnectReset = 351, // tagTavu_LostConetLogInfo of one channel, save only: clears its history
+    Tavu_Cfg_PingAddress = 352,      // 128-byte address text the device pings
+    Tavu_Cfg_UploadPing = 353,       // tagTavu_UploadDataRecord: starts (get) or stops (set) the "ping" stream
+    Tavu_Cfg_UploadNetflow = 354,    // tagTavu_UploadDataRecord: the same for the "netflow" stream
     Tavu_Cfg_ExportIpcLog = 355,
     Tavu_Cfg_VideoColor = 356, // tagTavu_VideoColorConfig, per channel
     Tavu_Cfg_ExportConfig = 359,
@@ -1360,6 +1364,60 @@ struct Tavu_LogStorage {
 };
 static_assert(sizeof(Tavu_LogStorage) == 2, "Tavu_LogStorage");
 static_assert(offsetof(Tavu_LogStorage, bFlash) == 1, "bFlash");
+// The lost-connection history of a device (configuration command 350). Each channel entry names the
+// device on that channel and the run of drop records, in the shared drop table, that belong to it.
+struct tagTavu_LostConetLogInfo {
+    int nChannel;
+    int nLostNum;    // drops of the channel
+    int nStartIndex; // index in stLostTime of the channel's first drop
+    char szIP[32];   // address of the device on the channel; empty when the channel has none
+    char szGateway[32];
+    char szExtInfo[32];
+};
+static_assert(sizeof(tagTavu_LostConetLogInfo) == 108, "tagTavu_LostConetLogInfo");
+static_assert(offsetof(tagTavu_LostConetLogInfo, szIP) == 12, "szIP");
+static_assert(offsetof(tagTavu_LostConetLogInfo, szGateway) == 44, "szGateway");
+static_assert(offsetof(tagTavu_LostConetLogInfo, szExtInfo) == 76, "szExtInfo");
+
+// One drop: the channel and its time, "yyyy-MM-dd hh:mm:ss" (date in the first 10 characters, the
+// time of day from index 11).
+struct tagTavu_LostConetTime {
+    int nChannel;
+    char szTime[24];
+};
+static_assert(sizeof(tagTavu_LostConetTime) == 28, "tagTavu_LostConetTime");
+
+struct tagTavu_LostConetLogInfoAll {
+    int nChannelNum; // valid channel entries
+    int nReserved4;
+    unsigned char bEnable; // bit 0: the device records lost connections
+    unsigned char byReserved9[3];
+    tagTavu_LostConetLogInfo stChannel[64];
+    tagTavu_LostConetTime stLostTime[2048];
+};
+static_assert(sizeof(tagTavu_LostConetLogInfoAll) == 64268, "tagTavu_LostConetLogInfoAll");
+static_assert(offsetof(tagTavu_LostConetLogInfoAll, bEnable) == 8, "bEnable");
+static_assert(offsetof(tagTavu_LostConetLogInfoAll, stChannel) == 12, "stChannel");
+static_assert(offsetof(tagTavu_LostConetLogInfoAll, stLostTime) == 6924, "stLostTime");
+
+// The library's callback of a device data stream: two values of the library, the data text (one JSON
+// object), its length and the user value of the record that started the stream. Called on a thread of
+// the library.
+typedef void (*fTavuUploadDataCallBack)(long lValue1, long lValue2, char* pData, unsigned long nLength,
+                                        unsigned long nUser);
+
+// Starts (configuration get) or stops (configuration set) a device data stream (commands 353, 354).
+struct tagTavu_UploadDataRecord {
+    int nUploadType; // 8
+    char szUploadName[64]; // "ping" or "netflow"
+    int nReserved68;
+    fTavuUploadDataCallBack pfnCallBack; // null in a stop request
+    unsigned long long pUser;            // zero in a stop request
+};
+static_assert(sizeof(tagTavu_UploadDataRecord) == 88, "tagTavu_UploadDataRecord");
+static_assert(offsetof(tagTavu_UploadDataRecord, szUploadName) == 4, "szUploadName");
+static_assert(offsetof(tagTavu_UploadDataRecord, pfnCallBack) == 72, "pfnCallBack");
+static_assert(offsetof(tagTavu_UploadDataRecord, pUser) == 80, "pUser");
 
 // Record settings of a channel, or of every channel for channel -1 (configuration command 37).
 struct tagTavu_RecordConfig {

@@ -30,6 +30,8 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
 // Frames per second of every simulated stream (default 25).
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
+// Interval in ms between two pieces of a running device data stream ("ping", "netflow"; default 1000).
+TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
 
 // Every library call is written to a log while recording is on: "Name(arg, arg, ...)".
 TAVU_TEST_API void TavuTest_RecordCalls(bool bOn);

@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "netdiag.h"
 #include "framesource.h"
 #include "netdefaults.h"
 #include "systemdefaults.h"
@@ -485,6 +486,16 @@ bool requestValid(int nCommand, const char* pBuffer, int nSize)
 
 } // namespace
 
+QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
+{
+    return loadRecord(device, nChannel, nCommand, nSize);
+}
+
+void configStoreRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+{
+    storeRecord(lDeviceID, nChannel, nCommand, data);
+}
+
 void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
 {
     const auto key = std::make_pair(lDeviceID, nChannel);
@@ -524,6 +535,8 @@ int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     core.logCall(__func__, argList(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize, nFlag));
     int fixed = 0;
     const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    if (netDiagHandlesGet(nCommand))
+        return netDiagGet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
     if (!requestValid(nCommand, pBuffer, nSize))
         return Tavu_Result_InvalidParam;
     DeviceState device;
@@ -551,6 +564,8 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     core.logCall(__func__, argList(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize));
     int fixed = 0;
     const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    if (netDiagHandlesSet(nCommand))
+        return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
     if (!requestValid(nCommand, pBuffer, nSize))
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.

@@ -1,6 +1,7 @@
 #include "configdefaults.h"
 #include "alarmdefaults.h"
 #include "mediadefaults.h"
+#include "netdiag.h"
 
 #include <QDateTime>
 #include "netdefaults.h"
@@ -324,7 +325,9 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},
     {Tavu_Cfg_FaceDetect, 2632, nullptr, 1},
     {Tavu_Cfg_CarParking, 9216, nullptr, 1},
-    {Tavu_Cfg_PlateLedShow, 64268, nullptr, 1},
+    {Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)), lostConnectLogDefault, 1},
+    {Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo)), nullptr, 1},
+    {Tavu_Cfg_PingAddress, 128, nullptr, 1},
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
     {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
     {Tavu_Cfg_LogStorage, int(sizeof(Tavu_LogStorage)), logStorageDefault, 1},

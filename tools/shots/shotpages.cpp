@@ -3,6 +3,13 @@
 // saves it with ShotRun::save (widgets) or ShotRun::saveScreen (OpenGL windows).
 #include "shotrun.h"
 
+#include "NetDetect/cnetdetectdialog.h"
+#include "NetDetect/cnetlostconetlogdetail.h"
+#include "NetDetect/cnetlostconetloginfo.h"
+#include "NetDetect/cnettrafficdatawidget.h"
+#include "NetDetect/cnettrafficdetection.h"
+#include "NetDetect/cstreamdatawidget.h"
+#include "NetDetect/cstreamstatistics.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/crealplaywidget.h"
@@ -31,6 +38,8 @@
 #include <QDateTimeEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <QPushButton>
+#include "TavuTestControl.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardItem>
@@ -276,6 +285,63 @@ void searchWifi(QWidget* page)
     }
     ShotRun::pause(1000);
 }
+// The Net Detect dialog of the recorder on one of its pages, chosen with the dialog's selector
+// buttons; the streams of the ping and traffic pages run faster so that the picture fills sooner.
+std::function<bool(ShotRun&)> netDetectPage(const char* name, int nPage)
+{
+    return [name, nPage](ShotRun& run) {
+        TavuTest_SetUploadInterval(150);
+        CNetDetectDialog dialog(nullptr);
+        dialog.initDlg(run.recorder());
+        dialog.show();
+        ShotRun::pause(800);
+        dialog.onButtonClicked(nPage);
+        if (nPage == 1) {
+            auto* ping = dialog.page(1);
+            if (auto* start = ping->findChild<QPushButton*>(QStringLiteral("CommonToolButton")))
+                start->click();
+        }
+        ShotRun::pause(nPage == 0 ? 800 : 6000);
+        const bool saved = run.saveScreen(dialog.frameGeometry(), QString::fromLatin1(name));
+        dialog.clearData();
+        ShotRun::pause(300);
+        TavuTest_SetUploadInterval(0);
+        return saved;
+    };
+}
+
+// The drops of the recorder's first channel, as its Detail button opens them, with the list shown.
+bool shootNetDetectDetail(ShotRun& run)
+{
+    CNetLostConetLogInfo page;
+    page.updateDevID(run.recorder());
+    page.onCurrentIndex();
+    ShotRun::pause(800);
+    CNetLostConetLogDetail detail(nullptr);
+    detail.initDlg(page.record(), 0, run.recorder());
+    detail.onDetail();
+    detail.show();
+    ShotRun::pause(600);
+    return run.saveScreen(detail.frameGeometry(), QStringLiteral("netdetect-detail"));
+}
+
+// The bit rates of the recorder's channels, then the curve of channel 1 after a few seconds.
+bool shootStreamStatistics(ShotRun& run)
+{
+    CStreamStatistics dialog(nullptr);
+    dialog.show();
+    dialog.initDlg(run.recorder());
+    ShotRun::pause(2500);
+    bool saved = run.saveScreen(dialog.frameGeometry(), QStringLiteral("streamstatistics"));
+    dialog.tabWidget()->setCurrentIndex(1);
+    ShotRun::pause(8000);
+    saved = run.saveScreen(dialog.frameGeometry(), QStringLiteral("streamstatistics-chart")) && saved;
+    dialog.clearData();
+    dialog.hide();
+    ShotRun::pause(300);
+    return saved;
+}
+
 } // namespace
 
 const QList<ShotPage>& shotPages()
@@ -320,6 +386,13 @@ const QList<ShotPage>& shotPages()
         {"config-channelstatus", "the digital channel status of the lobby recorder", shootChannelStatus},
         {"config-remotechannel", "the remote channel dialog after a camera search", shootRemoteChannel},
         {"config-netset", "the re-addressing dialog of a found camera, Auto pressed", shootRemoteNetSet},
+        {"netdetect-log", "the Net Detect dialog: the recorder's lost-connection log",
+         netDetectPage("netdetect-log", 0)},
+        {"netdetect-ping", "the Net Detect dialog: the recorder pinging the default host",
+         netDetectPage("netdetect-ping", 1)},
+        {"netdetect-traffic", "the Net Detect dialog: the recorder's traffic chart", netDetectPage("netdetect-traffic", 2)},
+        {"netdetect-detail", "the drops of the recorder's first channel", shootNetDetectDetail},
+        {"streamstatistics", "the stream statistics of the recorder (and -chart: its curve)", shootStreamStatistics},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

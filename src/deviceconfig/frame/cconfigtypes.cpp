@@ -102,7 +102,7 @@ const ConfigTypeInfo kTypes[] = {
     {Tavu_Cfg_FaceDetect, 2632, 0, QT_TRANSLATE_NOOP("CConfigPageBase", "Face Detect"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Face Detect")},
     {Tavu_Cfg_CarParking, 9216, 0, nullptr, nullptr},
-    {Tavu_Cfg_PlateLedShow, 64268, 0, nullptr, nullptr},
+    {Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)), 0, nullptr, nullptr},
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), 0, nullptr, nullptr},
     {Tavu_Cfg_ExportConfig, 0, 0, QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config"), nullptr},
     {Tavu_Cfg_ImportConfig, 0, 0, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},

@@ -1,0 +1,329 @@
+#include "NetDetect/cnetworktools.h"
+
+#include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <cstring>
+
+namespace {
+
+const int kAddressRecordSize = 128;
+
+// A member of a stream piece as a number or a text; a missing member or one of another type reads
+// as 0 or as an empty text.
+int memberInt(const KestoJson::Value& value, const char* key)
+{
+    const KestoJson::Value& member = value[key];
+    return member.isNumeric() ? member.asInt() : 0;
+}
+
+QString memberText(const KestoJson::Value& value, const char* key)
+{
+    const KestoJson::Value& member = value[key];
+    return member.isString() ? QString::fromLocal8Bit(member.asCString()) : QString();
+}
+
+} // namespace
+
+const char* const CNetworkTools::kDefaultHost = "www.example.com";
+
+CNetworkTools::CNetworkTools(QWidget* parent)
+    : CNetDetectBaseWidget(parent)
+{
+    buildForm();
+    m_pAddressRecord = new char[kAddressRecordSize]();
+    m_pUploadRecord = new tagTavu_UploadDataRecord();
+    initData();
+    m_pLineEdit->setText(QString::fromLatin1(kDefaultHost));
+    m_pBtnStart->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pBtnPingGateway->setObjectName(QStringLiteral("CommonToolButton"));
+    connect(m_pBtnStart, &QPushButton::clicked, this, &CNetworkTools::on_btnStart_clicked);
+    connect(m_pBtnPingGateway, &QPushButton::clicked, this, &CNetworkTools::on_btnPingGateway_clicked);
+    // Queued also when a piece arrives on the GUI thread: the slot takes the lock the sender holds.
+    connect(this, &CNetworkTools::updateTextLogSignal, this, &CNetworkTools::updateTextLog, Qt::QueuedConnection);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved, this, &CNetworkTools::onDeviceConfigSaved);
+    registerLivePage();
+}
+
+CNetworkTools::~CNetworkTools()
+{
+    unregisterLivePage();
+    if (m_bUploading)
+        stopUpload();
+    delete m_pUploadRecord;
+    delete[] m_pAddressRecord;
+}
+
+void CNetworkTools::buildForm()
+{
+    setObjectName(QStringLiteral("CNetworkTools"));
+    setWindowTitle(QStringLiteral("CNetworkTools"));
+    auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout_2"));
+    outer->setHorizontalSpacing(scaled(6));
+    outer->setVerticalSpacing(scaled(10));
+    outer->setContentsMargins(scaled(60), scaled(10), scaled(60), scaled(30));
+
+    m_pTextEdit = new QTextEdit(this);
+    m_pTextEdit->setObjectName(QStringLiteral("textEdit"));
+    m_pTextEdit->setReadOnly(true);
+    outer->addWidget(m_pTextEdit, 0, 0);
+
+    auto* stats = new QGridLayout;
+    stats->setObjectName(QStringLiteral("gridLayout"));
+    stats->setHorizontalSpacing(scaled(15));
+    stats->setVerticalSpacing(scaled(12));
+    stats->setContentsMargins(scaled(60), 0, scaled(60), 0);
+    auto caption = [this, stats](const char* name, const QString& text, int row, int column) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        stats->addWidget(label, row, column);
+    };
+    auto value = [this, stats](const char* name, int row, int column) {
+        auto* label = new QLabel(QStringLiteral("TextLabel"), this);
+        label->setObjectName(QLatin1String(name));
+        stats->addWidget(label, row, column);
+        return label;
+    };
+    caption("label_3", tr("Packets Recv"), 0, 0);
+    m_pLabelPacketRecv = value("labelPacketRecv", 0, 1);
+    caption("label", tr("Packets Loss"), 1, 0);
+    m_pLabelPacketLoss = value("labelPacketLoss", 1, 1);
+    caption("label_5", tr("Packet loss rate"), 2, 0);
+    m_pLabelPacketLossRate = value("labelPacketLossRate", 2, 1);
+    stats->addItem(new QSpacerItem(221, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2, 2, 1);
+    caption("label_7", tr("Minimum response time"), 0, 3);
+    m_pLabelMinResponse = value("labelMinResponse", 0, 4);
+    caption("label_9", tr("Average response time"), 1, 3);
+    m_pLabelAverageResponse = value("labelAverageResponse", 1, 4);
+    caption("label_12", tr("Maximum response time"), 2, 3);
+    m_pLabelMaxResponse = value("labelMaxResponse", 2, 4);
+    outer->addLayout(stats, 1, 0);
+
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(scaled(10));
+    row->setContentsMargins(scaled(40), 0, scaled(40), 0);
+    auto* ping = new QLabel(tr("Ping"), this);
+    ping->setObjectName(QStringLiteral("label_2"));
+    m_pLineEdit = new QLineEdit(this);
+    m_pLineEdit->setObjectName(QStringLiteral("lineEdit"));
+    m_pLineEdit->setFixedHeight(scaled(25));
+    m_pBtnStart = new QPushButton(tr("Start"), this);
+    m_pBtnPingGateway = new QPushButton(tr("Ping Gateway"), this);
+    for (QPushButton* button : {m_pBtnStart, m_pBtnPingGateway}) {
+        button->setMinimumSize(scaled(80), scaled(25));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    row->addWidget(ping);
+    row->addWidget(m_pLineEdit);
+    row->addWidget(m_pBtnStart);
+    row->addWidget(m_pBtnPingGateway);
+    outer->addLayout(row, 2, 0);
+}
+
+QLabel* CNetworkTools::valueLabel(const char* szObjectName) const
+{
+    return findChild<QLabel*>(QLatin1String(szObjectName));
+}
+
+void CNetworkTools::setPingInfo(const QString& strAddress, const QString& strGateway)
+{
+    m_strPingIP = strAddress;
+    m_pLineEdit->setText(strAddress);
+    m_strGateway = strGateway;
+}
+
+void CNetworkTools::onCurrentIndex() {}
+
+void CNetworkTools::initData()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_nReplyCount = 0;
+        m_nLossCount = 0;
+        m_nMaxTime = 0;
+        m_nMinTime = 0;
+        m_bMinTimeSet = false;
+        m_nTotalTime = 0;
+    }
+    m_pLineEdit->setText(QString::fromLatin1(kDefaultHost));
+    m_pTextEdit->clear();
+    updateData();
+}
+
+void CNetworkTools::clearData()
+{
+    m_bSavingAddress = false;
+    if (m_bUploading)
+        stopUpload();
+}
+
+void CNetworkTools::on_btnStart_clicked()
+{
+    if (m_bUploading) {
+        stopUpload();
+        return;
+    }
+    m_strPingIP = m_pLineEdit->text().trimmed();
+    setPingIpCfg(m_strPingIP.toLocal8Bit());
+}
+
+void CNetworkTools::on_btnPingGateway_clicked()
+{
+    if (m_bUploading)
+        return;
+    m_strPingIP = m_strGateway;
+    setPingIpCfg(m_strGateway.toLocal8Bit());
+}
+
+void CNetworkTools::setPingIpCfg(const QByteArray& address)
+{
+    std::memset(m_pAddressRecord, 0, kAddressRecordSize);
+    // At most 127 bytes, cut on a character boundary of the local encoding.
+    QByteArray text = address.left(kAddressRecordSize - 1);
+    if (text.size() < address.size())
+        while (!text.isEmpty() && QString::fromLocal8Bit(text).toLocal8Bit() != text)
+            text.chop(1);
+    std::memcpy(m_pAddressRecord, text.constData(), static_cast<size_t>(text.size()));
+    m_bSavingAddress = true;
+    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_PingAddress, m_pAddressRecord,
+                                               kAddressRecordSize);
+}
+
+void CNetworkTools::onDeviceConfigSaved(long lDeviceID, int, int nConfigType, int nResult)
+{
+    // Only answers for the page's own device, and only while the page is shown.
+    if (!isVisible() || lDeviceID != m_lDeviceID)
+        return;
+    if (nConfigType == Tavu_Cfg_PingAddress) {
+        if (!m_bSavingAddress)
+            return;
+        m_bSavingAddress = false;
+        if (nResult > 0) {
+            m_strPingIP = QString::fromLocal8Bit(m_pAddressRecord, int(qstrnlen(m_pAddressRecord, kAddressRecordSize)));
+            startUpload();
+        } else {
+            FancyMessageBox::showMessage(tr("Set Ping Address Failed"));
+        }
+    } else if (nConfigType == Tavu_Cfg_UploadPing) {
+        if (nResult < 0)
+            FancyMessageBox::showMessage(tr("Stop Ping Address Failed"));
+        else
+            qDebug() << "ping stopped on device" << lDeviceID;
+    }
+}
+
+void CNetworkTools::startUpload()
+{
+    m_pBtnStart->setText(tr("Stop"));
+    m_pBtnPingGateway->setEnabled(false);
+    m_bUploading = true;
+    initData();
+    const QString line = QStringLiteral("ping [%1] 56 bytes data in ICMP packets.").arg(m_strPingIP);
+    m_pTextEdit->clear();
+    if (!m_strPingIP.isEmpty())
+        m_pTextEdit->append(line);
+    m_strPingIP.clear();
+    fillUploadRecord(m_pUploadRecord, "ping", &CNetworkTools::UploadDataCallBack);
+    const int result = CGlobalLogic::Instance()->getDeviceConfig(
+        m_lDeviceID, -1, Tavu_Cfg_UploadPing, reinterpret_cast<char*>(m_pUploadRecord),
+        int(sizeof(tagTavu_UploadDataRecord)), -1);
+    qDebug() << "ping start on device" << m_lDeviceID << "result" << result;
+}
+
+void CNetworkTools::stopUpload()
+{
+    m_bUploading = false;
+    m_pBtnStart->setText(tr("Start"));
+    m_pBtnPingGateway->setEnabled(true);
+    fillUploadRecord(m_pUploadRecord, "ping", nullptr);
+    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_UploadPing,
+                                               reinterpret_cast<char*>(m_pUploadRecord),
+                                               int(sizeof(tagTavu_UploadDataRecord)));
+}
+
+void CNetworkTools::UploadDataCallBack(long lValue1, long lValue2, char* pData, unsigned long nLength,
+                                       unsigned long nUser)
+{
+    deliverUpload(lValue1, lValue2, pData, nLength, nUser);
+}
+
+void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nLength)
+{
+    KestoJson::Value value;
+    if (!parseUpload(pData, nLength, &value))
+        return;
+    int ret = 0;
+    int time = 0;
+    QString realIP;
+    try {
+        ret = memberInt(value, "Ret");
+        time = memberInt(value, "time");
+        realIP = memberText(value, "realIP");
+    } catch (...) {
+        return;
+    }
+    QMutexLocker lock(&m_mutex);
+    if (m_bClose.load())
+        return;
+    ++m_nReplyCount;
+    QString line;
+    if (ret < 1) {
+        ++m_nLossCount;
+        line = tr("Response Time Out");
+    } else {
+        m_nTotalTime += time;
+        if (!m_bMinTimeSet || time < m_nMinTime)
+            m_nMinTime = time;
+        m_bMinTimeSet = true;
+        if (time > m_nMaxTime)
+            m_nMaxTime = time;
+        line = QStringLiteral("64 bytes from %1:seq=%2 ttl=63 time=%3.000 ms")
+                   .arg(realIP)
+                   .arg(m_nReplyCount, 2, 10, QLatin1Char(' '))
+                   .arg(time);
+    }
+    emit updateTextLogSignal(line);
+}
+
+void CNetworkTools::updateTextLog(QString strMsg)
+{
+    updateData();
+    m_pTextEdit->append(strMsg);
+    m_pTextEdit->moveCursor(QTextCursor::End);
+}
+
+void CNetworkTools::updateData()
+{
+    int replies, losses, maxTime, minTime;
+    qint64 total;
+    {
+        QMutexLocker lock(&m_mutex);
+        replies = m_nReplyCount;
+        losses = m_nLossCount;
+        maxTime = m_nMaxTime;
+        minTime = m_nMinTime;
+        total = m_nTotalTime;
+    }
+    const int answered = replies - losses;
+    m_pLabelPacketRecv->setText(QStringLiteral("%1").arg(replies));
+    m_pLabelPacketLoss->setText(QStringLiteral("%1").arg(losses));
+    m_pLabelPacketLossRate->setText(replies > 0 ? QStringLiteral("%1 %").arg(losses * 100 / replies)
+                                                : QStringLiteral("0"));
+    m_pLabelAverageResponse->setText(answered > 0 ? QStringLiteral("%1 ms").arg(total / answered)
+                                                  : QStringLiteral("0"));
+    m_pLabelMaxResponse->setText(QStringLiteral("%1 ms").arg(maxTime));
+    m_pLabelMinResponse->setText(QStringLiteral("%1 ms").arg(minTime));
+}

@@ -1,0 +1,382 @@
+// Network diagnostics of a simulated device. The lost-connection history is an ordinary stored
+// record with a default per device kind; switching the history off clears it, and a reset clears one
+// channel. The data streams run on one thread of their own: every interval each running stream hands
+// one JSON text to the callback of the record that started it. A stop request ends a stream before
+// it returns, so that no callback of that stream runs once the caller has its result.
+#include "netdiag.h"
+
+#include "TavuTestControl.h"
+#include "configdefaults.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace tavusim {
+namespace {
+
+const int kMaxChannels = 64;
+const int kMaxDrops = 2048;
+
+// Text into a fixed field, cut and zero-terminated.
+template <int N> void setText(char (&field)[N], const QByteArray& text)
+{
+    configCopyText(field, N, text);
+}
+
+// Lost-connection history ---------------------------------------------------------------------
+
+// Channels of a device that have a camera on them: an IP camera is its own channel; a recorder has
+// cameras on its channels but every fourth, which stays empty.
+bool channelHasCamera(const DeviceState& device, int nChannel)
+{
+    if (device.nDevType == Tavu_DevType_IPC)
+        return nChannel == 0;
+    return nChannel % 4 != 3;
+}
+
+QByteArray cameraAddress(const DeviceState& device, int nChannel)
+{
+    if (device.nDevType == Tavu_DevType_IPC && !device.ip.isEmpty())
+        return device.ip;
+    return QByteArray("192.168.1.") + QByteArray::number(101 + nChannel);
+}
+
+} // namespace
+
+void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
+{
+    if (record->size() < static_cast<int>(sizeof(tagTavu_LostConetLogInfoAll)))
+        return;
+    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record->data());
+    const int channels = device.nDevType == Tavu_DevType_IPC
+                             ? 1
+                             : std::min(kMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
+    all->nChannelNum = channels;
+    all->bEnable = 1;
+    // Drops of the past week, counted back from the library's clock; a few per channel on two or
+    // three days, in time order.
+    // Counted from the start of the library's day, so that every read of a day shows the same drops.
+    const QDateTime now = QDateTime(
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Core::instance().now())).date().startOfDay());
+    int next = 0;
+    for (int ch = 0; ch < channels; ++ch) {
+        tagTavu_LostConetLogInfo& entry = all->stChannel[ch];
+        entry.nChannel = ch;
+        entry.nStartIndex = next;
+        if (!channelHasCamera(device, ch))
+            continue;
+        setText(entry.szIP, cameraAddress(device, ch));
+        setText(entry.szGateway, "192.168.1.1");
+        setText(entry.szExtInfo, device.nDevType == Tavu_DevType_IPC ? "LAN" : "IPC");
+        const int drops = static_cast<int>((device.lDeviceID * 7 + ch * 5) % 6);
+        for (int k = 0; k < drops && next < kMaxDrops; ++k) {
+            const int daysBack = 6 - (k * 5) / std::max(1, drops);
+            const QDateTime when = now.addDays(-daysBack).addSecs(8 * 3600 + (ch * 977 + k * 3571) % 36000);
+            tagTavu_LostConetTime& drop = all->stLostTime[next++];
+            drop.nChannel = ch;
+            setText(drop.szTime, when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
+            ++entry.nLostNum;
+        }
+    }
+}
+
+namespace {
+
+DeviceState deviceOf(long lDeviceID, int* pResult)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        *pResult = Tavu_Result_DeviceNotExist;
+    else
+        *pResult = device.online ? Tavu_Result_Success : Tavu_Result_Offline;
+    return device;
+}
+
+QByteArray loadHistory(const DeviceState& device)
+{
+    return configLoadRecord(device, -1, Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)));
+}
+
+// Switching the history off clears every channel's drops; the settings are kept.
+QByteArray historySaved(const QByteArray& record)
+{
+    QByteArray out = record;
+    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(out.data());
+    if ((all->bEnable & 1) == 0) {
+        for (tagTavu_LostConetLogInfo& entry : all->stChannel)
+            entry.nLostNum = 0;
+        std::memset(all->stLostTime, 0, sizeof all->stLostTime);
+    }
+    return out;
+}
+
+void clearChannelHistory(const DeviceState& device, int nChannel)
+{
+    QByteArray record = loadHistory(device);
+    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record.data());
+    if (nChannel < 0 || nChannel >= kMaxChannels)
+        return;
+    all->stChannel[nChannel].nLostNum = 0;
+    configStoreRecord(device.lDeviceID, -1, Tavu_Cfg_LostConnectLog, record);
+}
+
+// Data streams ----------------------------------------------------------------------------------
+
+struct Stream {
+    long lDeviceID = 0;
+    QByteArray name;
+    fTavuUploadDataCallBack callback = nullptr;
+    unsigned long long user = 0;
+    int seq = 0;
+    std::int64_t due = 0;
+};
+
+struct Streams {
+    std::mutex mutex;              // guards the list and the thread's state
+    std::recursive_mutex calling;  // held while a callback runs; a stop waits on it
+    std::condition_variable wake;
+    std::list<Stream> list;
+    std::thread thread;
+    bool running = false;
+    std::atomic<int> intervalMs{1000};
+};
+
+Streams& streams()
+{
+    static Streams s;
+    return s;
+}
+
+QByteArray pingAddress(const DeviceState& device)
+{
+    QByteArray record = configLoadRecord(device, -1, Tavu_Cfg_PingAddress, 128);
+    return QByteArray(record.constData(), static_cast<int>(qstrnlen(record.constData(), 128)));
+}
+
+// The address that answers a ping: the address itself, or for a host name an address of the
+// documentation range made from the name.
+QByteArray answeringAddress(const QByteArray& address)
+{
+    const QList<QByteArray> parts = address.split('.');
+    bool dotted = parts.size() == 4;
+    for (const QByteArray& part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        dotted = dotted && ok && part.size() <= 3 && value >= 0 && value <= 255;
+    }
+    if (dotted)
+        return address;
+    return QByteArray("203.0.113.") + QByteArray::number(1 + qHash(address) % 250);
+}
+
+QByteArray pingPiece(const Stream& stream)
+{
+    DeviceState device;
+    const bool known = lookupDevice(stream.lDeviceID, &device);
+    const QByteArray address = known ? pingAddress(device) : QByteArray();
+    // An empty address, or every tenth packet, gets no answer in time.
+    if (address.isEmpty() || stream.seq % 10 == 0)
+        return QByteArray("{\"Ret\":0,\"time\":0,\"realIP\":\"\"}");
+    const int time = 6 + (stream.seq * 7 + static_cast<int>(qHash(address) % 13)) % 23;
+    return QByteArray("{\"Ret\":1,\"time\":") + QByteArray::number(time) + ",\"realIP\":\""
+           + answeringAddress(address) + "\"}";
+}
+
+QByteArray netflowPiece(const Stream& stream)
+{
+    // Bytes per second: the camera streams the device receives and the video it sends to clients,
+    // moving a little from one second to the next.
+    const double t = stream.seq + stream.lDeviceID * 3.0;
+    const qint64 recv = 180 * 1024 + qint64(40 * 1024 * std::sin(t / 7.0)) + (stream.seq % 3) * 2048;
+    const qint64 trans = 420 * 1024 + qint64(90 * 1024 * std::sin(t / 5.0)) + (stream.seq % 4) * 3072;
+    return QByteArray("{\"Ret\":1,\"RecvRate\":") + QByteArray::number(recv) + ",\"TransRate\":"
+           + QByteArray::number(trans) + "}";
+}
+
+void runStreams()
+{
+    Streams& s = streams();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    while (s.running) {
+        const std::int64_t now = monotonicMs();
+        std::int64_t next = now + 1000;
+        bool called = false;
+        for (auto it = s.list.begin(); it != s.list.end(); ++it) {
+            if (it->due > now) {
+                next = std::min(next, it->due);
+                continue;
+            }
+            Stream piece = *it;
+            ++piece.seq;
+            it->seq = piece.seq;
+            it->due = now + s.intervalMs.load();
+            next = std::min(next, it->due);
+            // The callback runs without the list lock (it may start or stop streams) but under the
+            // calling lock, which a stop takes before it returns.
+            std::lock_guard<std::recursive_mutex> calling(s.calling);
+            lock.unlock();
+            QByteArray text = piece.name == "ping" ? pingPiece(piece) : netflowPiece(piece);
+            piece.callback(0, 0, text.data(), static_cast<unsigned long>(text.size()),
+                           static_cast<unsigned long>(piece.user));
+            lock.lock();
+            called = true;
+            break; // the list may have changed while unlocked: look again from its start
+        }
+        if (!s.running)
+            break;
+        if (called)
+            continue;
+        const std::int64_t wait = std::max<std::int64_t>(0, next - monotonicMs());
+        if (wait > 0)
+            s.wake.wait_for(lock, std::chrono::milliseconds(wait));
+    }
+}
+
+void startStream(long lDeviceID, const QByteArray& name, fTavuUploadDataCallBack callback,
+                 unsigned long long user)
+{
+    Streams& s = streams();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // A second start of the same stream for the same receiver replaces the first.
+    s.list.remove_if([&](const Stream& st) { return st.user == user && st.name == name; });
+    Stream stream;
+    stream.lDeviceID = lDeviceID;
+    stream.name = name;
+    stream.callback = callback;
+    stream.user = user;
+    stream.due = monotonicMs() + s.intervalMs.load();
+    s.list.push_back(stream);
+    if (!s.running) {
+        if (s.thread.joinable())
+            s.thread.join();
+        s.running = true;
+        s.thread = std::thread(runStreams);
+    }
+    s.wake.notify_all();
+}
+
+// Ends the device's streams of that name; when this returns none of their callbacks runs or will.
+void stopStream(long lDeviceID, const QByteArray& name)
+{
+    Streams& s = streams();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.list.remove_if([&](const Stream& st) { return st.lDeviceID == lDeviceID && st.name == name; });
+    }
+    // Waits for a callback in progress (a stop from inside a callback holds the lock already).
+    std::lock_guard<std::recursive_mutex> calling(s.calling);
+}
+
+void streamsStop()
+{
+    Streams& s = streams();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.list.clear();
+        s.running = false;
+        s.wake.notify_all();
+    }
+    if (s.thread.joinable() && s.thread.get_id() != std::this_thread::get_id())
+        s.thread.join();
+}
+
+void streamsStart() {}
+
+TAVU_FAMILY(41, streamsStart, streamsStop)
+
+QByteArray uploadName(const char* pBuffer)
+{
+    tagTavu_UploadDataRecord record;
+    std::memcpy(&record, pBuffer, sizeof record);
+    return QByteArray(record.szUploadName, static_cast<int>(qstrnlen(record.szUploadName, sizeof record.szUploadName)));
+}
+
+bool uploadCommand(int nCommand)
+{
+    return nCommand == Tavu_Cfg_UploadPing || nCommand == Tavu_Cfg_UploadNetflow;
+}
+
+// The stream a command runs: the name must be the command's own.
+bool uploadRecordValid(int nCommand, const char* pBuffer, int nSize)
+{
+    if (!pBuffer || nSize != static_cast<int>(sizeof(tagTavu_UploadDataRecord)))
+        return false;
+    tagTavu_UploadDataRecord record;
+    std::memcpy(&record, pBuffer, sizeof record);
+    if (record.nUploadType != 8)
+        return false;
+    const QByteArray name = uploadName(pBuffer);
+    return nCommand == Tavu_Cfg_UploadPing ? name == "ping" : name == "netflow";
+}
+
+} // namespace
+
+bool netDiagHandlesGet(int nCommand)
+{
+    return uploadCommand(nCommand);
+}
+
+bool netDiagHandlesSet(int nCommand)
+{
+    return uploadCommand(nCommand) || nCommand == Tavu_Cfg_LostConnectLog || nCommand == Tavu_Cfg_LostConnectReset;
+}
+
+int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed)
+{
+    if (!uploadRecordValid(nCommand, pBuffer, nSize))
+        return Tavu_Result_InvalidParam;
+    int r = 0;
+    deviceOf(lDeviceID, &r);
+    if (bFixed)
+        r = nFixed;
+    tagTavu_UploadDataRecord record;
+    std::memcpy(&record, pBuffer, sizeof record);
+    if (r > 0 && record.pfnCallBack && record.pUser)
+        startStream(lDeviceID, uploadName(pBuffer), record.pfnCallBack, record.pUser);
+    Core::instance().post([lDeviceID, nChannel, nCommand, pBuffer, nSize, r] {
+        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, nCommand, pBuffer,
+                                 reinterpret_cast<char*>(static_cast<intptr_t>(nSize)),
+                                 static_cast<unsigned long>(static_cast<long>(r)));
+    });
+    return bFixed ? nFixed : Tavu_Result_Success;
+}
+
+int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed)
+{
+    int r = 0;
+    const DeviceState device = deviceOf(lDeviceID, &r);
+    if (bFixed)
+        r = nFixed;
+    if (uploadCommand(nCommand)) {
+        if (!uploadRecordValid(nCommand, pBuffer, nSize))
+            return Tavu_Result_InvalidParam;
+        // The stream ends whatever the device answers: it stops sending once asked.
+        stopStream(lDeviceID, uploadName(pBuffer));
+    } else if (nCommand == Tavu_Cfg_LostConnectLog) {
+        if (!pBuffer || nSize != static_cast<int>(sizeof(tagTavu_LostConetLogInfoAll)))
+            return Tavu_Result_InvalidParam;
+        if (r > 0)
+            configStoreRecord(lDeviceID, -1, nCommand, historySaved(QByteArray(pBuffer, nSize)));
+    } else {
+        if (!pBuffer || nSize != static_cast<int>(sizeof(tagTavu_LostConetLogInfo)))
+            return Tavu_Result_InvalidParam;
+        if (r > 0)
+            clearChannelHistory(device, nChannel);
+    }
+    Core::instance().messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, nCommand, r, 0, 0);
+    return bFixed ? nFixed : Tavu_Result_Success;
+}
+
+} // namespace tavusim
+
+void TavuTest_SetUploadInterval(int nMs)
+{
+    tavusim::streams().intervalMs.store(nMs <= 0 ? 1000 : nMs);
+}

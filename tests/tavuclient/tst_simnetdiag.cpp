@@ -1,0 +1,200 @@
+#include "testregistry.h"
+#include "simsite.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <cstring>
+
+// The simulated device's network diagnostics: the lost-connection history with its switch and
+// reset, and the data streams that call back on a thread of their own until they are stopped.
+class TstSimNetDiag : public QObject
+{
+    Q_OBJECT
+
+    SimSite m_site;
+    long m_dvr = 0;
+
+    static std::atomic<int> s_pieces;
+    static std::atomic<bool> s_inCallback;
+    static std::atomic<bool> s_wrongUser;
+    static QByteArray s_lastPiece;
+    static QMutex s_lastMutex;
+
+    static void callback(long, long, char* pData, unsigned long nLength, unsigned long nUser)
+    {
+        s_inCallback = true;
+        QTest::qSleep(30); // a slow receiver: a stop must wait for it
+        {
+            QMutexLocker lock(&s_lastMutex);
+            s_lastPiece = QByteArray(pData, int(nLength));
+        }
+        if (nUser != 0x1234)
+            s_wrongUser = true;
+        ++s_pieces;
+        s_inCallback = false;
+    }
+
+    static tagTavu_UploadDataRecord uploadRecord(const char* name, bool start)
+    {
+        tagTavu_UploadDataRecord r;
+        std::memset(&r, 0, sizeof r);
+        r.nUploadType = 8;
+        qstrncpy(r.szUploadName, name, sizeof r.szUploadName);
+        if (start) {
+            r.pfnCallBack = &TstSimNetDiag::callback;
+            r.pUser = 0x1234;
+        }
+        return r;
+    }
+
+    tagTavu_LostConetLogInfoAll readHistory()
+    {
+        tagTavu_LostConetLogInfoAll all;
+        std::memset(&all, 0, sizeof all);
+        Tavu_Client_GetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(&all),
+                                       int(sizeof all), -1);
+        return all;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        m_dvr = m_site.addDevice("192.168.1.10", 8);
+        QVERIFY(m_dvr > 0);
+        TavuTest_SetUploadInterval(20);
+    }
+
+    void cleanupTestCase()
+    {
+        TavuTest_SetUploadInterval(0);
+        m_site.stop();
+    }
+
+    // A recorder starts with one entry per channel, cameras on most, drops of the past week whose
+    // runs lie inside the drop table and belong to their channel.
+    void historyDefaults()
+    {
+        const tagTavu_LostConetLogInfoAll all = readHistory();
+        QCOMPARE(all.nChannelNum, 8);
+        QCOMPARE(int(all.bEnable), 1);
+        int withCamera = 0;
+        int drops = 0;
+        for (int i = 0; i < all.nChannelNum; ++i) {
+            const tagTavu_LostConetLogInfo& e = all.stChannel[i];
+            QCOMPARE(e.nChannel, i);
+            if (e.szIP[0] == 0) {
+                QCOMPARE(e.nLostNum, 0);
+                continue;
+            }
+            ++withCamera;
+            QVERIFY(e.szExtInfo[0] != 0);
+            drops += e.nLostNum;
+            for (int j = 0; j < e.nLostNum; ++j) {
+                const tagTavu_LostConetTime& t = all.stLostTime[e.nStartIndex + j];
+                QCOMPARE(t.nChannel, i);
+                QCOMPARE(int(qstrnlen(t.szTime, sizeof t.szTime)), 19);
+            }
+        }
+        QCOMPARE(withCamera, 6);
+        QVERIFY(drops > 0);
+    }
+
+    // A reset clears one channel; switching the history off clears every channel and is kept.
+    void resetAndSwitchOff()
+    {
+        tagTavu_LostConetLogInfoAll all = readHistory();
+        int channel = -1;
+        for (int i = 0; i < all.nChannelNum && channel < 0; ++i)
+            if (all.stChannel[i].nLostNum > 0)
+                channel = i;
+        QVERIFY(channel >= 0);
+        tagTavu_LostConetLogInfo entry = all.stChannel[channel];
+        QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, channel, Tavu_Cfg_LostConnectReset,
+                                             reinterpret_cast<char*>(&entry), int(sizeof entry)),
+                 1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const tagTavu_LostConetLogInfoAll after = readHistory();
+        QCOMPARE(after.stChannel[channel].nLostNum, 0);
+        for (int i = 0; i < all.nChannelNum; ++i)
+            if (i != channel)
+                QCOMPARE(after.stChannel[i].nLostNum, all.stChannel[i].nLostNum);
+
+        all.bEnable = 0;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(&all),
+                                             int(sizeof all)),
+                 1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const tagTavu_LostConetLogInfoAll off = readHistory();
+        QCOMPARE(int(off.bEnable), 0);
+        for (int i = 0; i < off.nChannelNum; ++i)
+            QCOMPARE(off.stChannel[i].nLostNum, 0);
+        QCOMPARE(QByteArray(off.stChannel[0].szIP), QByteArray(all.stChannel[0].szIP));
+    }
+
+    void streams_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("member");
+        QTest::newRow("ping") << int(Tavu_Cfg_UploadPing) << QByteArray("ping") << QByteArray("\"realIP\"");
+        QTest::newRow("netflow") << int(Tavu_Cfg_UploadNetflow) << QByteArray("netflow")
+                                 << QByteArray("\"TransRate\"");
+    }
+
+    // A started stream calls back on a thread of the library with JSON pieces until it is stopped;
+    // once the stop returns, no callback runs or comes.
+    void streams()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, member);
+        QByteArray address("192.168.1.1");
+        address.resize(128);
+        QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, -1, Tavu_Cfg_PingAddress, address.data(), 128), 1);
+        s_pieces = 0;
+        tagTavu_UploadDataRecord start = uploadRecord(name.constData(), true);
+        QCOMPARE(Tavu_Client_GetDeviceConfig(m_dvr, -1, command, reinterpret_cast<char*>(&start),
+                                             int(sizeof start), -1),
+                 1);
+        QTRY_VERIFY_WITH_TIMEOUT(s_pieces >= 3, 5000);
+        {
+            QMutexLocker lock(&s_lastMutex);
+            QVERIFY2(s_lastPiece.contains(member), s_lastPiece.constData());
+            QVERIFY(s_lastPiece.startsWith("{\"Ret\":"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(s_inCallback.load(), 5000);
+        tagTavu_UploadDataRecord stop = uploadRecord(name.constData(), false);
+        QCOMPARE(Tavu_Client_SetDeviceConfig(m_dvr, -1, command, reinterpret_cast<char*>(&stop), int(sizeof stop)),
+                 1);
+        QVERIFY(!s_inCallback.load());
+        const int stopped = s_pieces;
+        QTest::qWait(150);
+        QCOMPARE(s_pieces.load(), stopped);
+        QVERIFY(!s_wrongUser.load());
+    }
+
+    // A record of another kind or name starts nothing.
+    void refusesForeignRecords()
+    {
+        tagTavu_UploadDataRecord wrong = uploadRecord("netflow", true);
+        QCOMPARE(Tavu_Client_GetDeviceConfig(m_dvr, -1, Tavu_Cfg_UploadPing, reinterpret_cast<char*>(&wrong),
+                                             int(sizeof wrong), -1),
+                 int(Tavu_Result_InvalidParam));
+        wrong = uploadRecord("ping", true);
+        wrong.nUploadType = 3;
+        QCOMPARE(Tavu_Client_GetDeviceConfig(m_dvr, -1, Tavu_Cfg_UploadPing, reinterpret_cast<char*>(&wrong),
+                                             int(sizeof wrong), -1),
+                 int(Tavu_Result_InvalidParam));
+    }
+};
+
+std::atomic<int> TstSimNetDiag::s_pieces{0};
+std::atomic<bool> TstSimNetDiag::s_inCallback{false};
+std::atomic<bool> TstSimNetDiag::s_wrongUser{false};
+QByteArray TstSimNetDiag::s_lastPiece;
+QMutex TstSimNetDiag::s_lastMutex;
+
+KESTO_TEST(TstSimNetDiag)
+#include "tst_simnetdiag.moc"

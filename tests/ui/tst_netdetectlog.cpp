@@ -1,0 +1,365 @@
+#include "testregistry.h"
+#include "clientsite.h"
+
+#include "NetDetect/cnetlostconetlogdetail.h"
+#include "NetDetect/cnetlostconetloginfo.h"
+#include "core/cseams.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+using namespace KestoTest;
+
+namespace {
+
+void setText(char* field, int width, const char* text)
+{
+    std::memset(field, 0, size_t(width));
+    qstrncpy(field, text, uint(width));
+}
+
+void setDrop(tagTavu_LostConetLogInfoAll* all, int index, int channel, const char* time)
+{
+    all->stLostTime[index].nChannel = channel;
+    setText(all->stLostTime[index].szTime, sizeof all->stLostTime[index].szTime, time);
+}
+
+void setEntry(tagTavu_LostConetLogInfoAll* all, int i, const char* ip, int lost, int start, const char* ext = "IPC")
+{
+    tagTavu_LostConetLogInfo& e = all->stChannel[i];
+    e.nChannel = i;
+    e.nLostNum = lost;
+    e.nStartIndex = start;
+    setText(e.szIP, sizeof e.szIP, ip);
+    setText(e.szGateway, sizeof e.szGateway, *ip ? "192.168.1.1" : "");
+    setText(e.szExtInfo, sizeof e.szExtInfo, *ip ? ext : "");
+}
+
+// Four channels: 0 with three drops ending at record 12; 1 without a camera but with a last drop of
+// its own; 2 with a run whose last record belongs to another channel; 3 with a run outside the table.
+std::unique_ptr<tagTavu_LostConetLogInfoAll> fourChannels()
+{
+    auto all = std::make_unique<tagTavu_LostConetLogInfoAll>();
+    std::memset(all.get(), 0, sizeof *all);
+    all->nChannelNum = 4;
+    all->bEnable = 1;
+    setEntry(all.get(), 0, "192.168.1.101", 3, 10);
+    setDrop(all.get(), 10, 0, "2024-05-14 08:00:01");
+    setDrop(all.get(), 11, 0, "2024-05-14 09:30:00");
+    setDrop(all.get(), 12, 0, "2024-05-15 23:59:59");
+    setEntry(all.get(), 1, "", 1, 20);
+    setDrop(all.get(), 20, 1, "2024-05-16 10:00:00");
+    setEntry(all.get(), 2, "192.168.1.103", 2, 30);
+    setDrop(all.get(), 30, 2, "2024-05-16 11:00:00");
+    setDrop(all.get(), 31, 5, "2024-05-16 12:00:00");
+    setEntry(all.get(), 3, "192.168.1.104", 5, 2046);
+    return all;
+}
+
+} // namespace
+
+// The lost-connection log page and its detail dialog against the simulated recorder.
+class TstNetDetectLog : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    long m_dvr = 0;
+
+    void store(tagTavu_LostConetLogInfoAll* all)
+    {
+        QCOMPARE(Tavu_Client_SetDeviceConfig_V2(m_dvr, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(all),
+                                                int(sizeof *all)),
+                 1);
+    }
+
+    static QString cell(CNetLostConetLogInfo& page, int row, int column)
+    {
+        return page.model()->index(row, column).data().toString();
+    }
+
+    void read(CNetLostConetLogInfo& page)
+    {
+        page.updateDevID(m_dvr);
+        page.onCurrentIndex();
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        QVERIFY(m_site.addRecorder("Front/../DVR") > 0);
+        m_dvr = m_site.dvr;
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    void init()
+    {
+        clearToast();
+        CSeams::reset();
+        CSeams::get().playSound = [](int, const QString&) {};
+    }
+
+    // One row per channel entry; a channel without a camera shows dashes and has no Detail button;
+    // the last drop is shown only when it lies in the table and belongs to the channel.
+    void rowsOfTheRecord()
+    {
+        auto all = fourChannels();
+        store(all.get());
+        CNetLostConetLogInfo page;
+        QVERIFY(!page.enableBox()->isEnabled());
+        QVERIFY(!page.resetButton()->isEnabled());
+        read(page);
+        QCOMPARE(page.model()->rowCount(), 4);
+        QVERIFY(page.enableBox()->isChecked());
+        QVERIFY(page.enableBox()->isEnabled());
+        QVERIFY(page.resetButton()->isEnabled());
+        const QString none = QStringLiteral("--------");
+        QCOMPARE(cell(page, 0, 1), QStringLiteral("1"));
+        QCOMPARE(cell(page, 0, 2), QStringLiteral("192.168.1.101"));
+        QCOMPARE(cell(page, 0, 3), QStringLiteral("3"));
+        QCOMPARE(cell(page, 0, 4), QStringLiteral("2024-05-15 23:59:59"));
+        QCOMPARE(cell(page, 0, 5), QStringLiteral("On Line"));
+        QCOMPARE(cell(page, 1, 2), none);
+        QCOMPARE(cell(page, 1, 3), none);
+        QCOMPARE(cell(page, 1, 4), QStringLiteral("2024-05-16 10:00:00"));
+        QCOMPARE(cell(page, 1, 5), none);
+        QCOMPARE(cell(page, 2, 4), none);
+        QCOMPARE(cell(page, 3, 4), none);
+        const QList<QAbstractButton*> details = page.detailButtons()->buttons();
+        QCOMPARE(details.size(), 3);
+        QCOMPARE(page.detailButtons()->id(details.at(1)), 2);
+        QVERIFY(page.model()->item(0, 0)->isCheckable());
+    }
+
+    void clampsTheChannelCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("negative") << -5 << 0;
+        QTest::newRow("beyond the entries") << 100 << 64;
+    }
+
+    void clampsTheChannelCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rows);
+        auto all = fourChannels();
+        all->nChannelNum = count;
+        all->bEnable = 0;
+        store(all.get());
+        CNetLostConetLogInfo page;
+        read(page);
+        QCOMPARE(page.model()->rowCount(), rows);
+        QVERIFY(!page.enableBox()->isChecked());
+    }
+
+    // Answers for another device or buffer, or after the page was cleared, change nothing; a failed
+    // read says why and leaves Enable and Reset closed.
+    void answersMatchTheRequest()
+    {
+        auto all = fourChannels();
+        store(all.get());
+        CNetLostConetLogInfo page;
+        page.updateDevID(m_dvr);
+        page.onCurrentIndex();
+        const char* buffer = reinterpret_cast<const char*>(page.record());
+        emit m_site.logic->deviceConfigUpdated(m_dvr + 1, -1, Tavu_Cfg_LostConnectLog, buffer, 64268, 1);
+        auto other = fourChannels();
+        emit m_site.logic->deviceConfigUpdated(m_dvr, -1, Tavu_Cfg_LostConnectLog,
+                                               reinterpret_cast<const char*>(other.get()), 64268, 1);
+        QCOMPARE(page.model()->rowCount(), 0);
+        page.clearData();
+        settle();
+        QCOMPARE(page.model()->rowCount(), 0);
+
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
+        page.onCurrentIndex();
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Get Lost Connect Info ") + CGlobalLogic::parseError(Tavu_Result_Offline));
+        QVERIFY(!page.resetButton()->isEnabled());
+        QCOMPARE(page.model()->rowCount(), 0);
+    }
+
+    // Reset sends one 351 save per ticked channel with a camera, then reads the record once more.
+    void resetTickedChannels()
+    {
+        auto all = fourChannels();
+        store(all.get());
+        CNetLostConetLogInfo page;
+        read(page);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.on_btnReset_clicked();
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig").isEmpty());
+
+        page.model()->item(0, 0)->setCheckState(Qt::Checked);
+        page.model()->item(1, 0)->setCheckState(Qt::Checked); // no camera: skipped
+        page.model()->item(2, 0)->setCheckState(Qt::Checked);
+        page.on_btnReset_clicked();
+        const QStringList saves = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig");
+        QCOMPARE(saves.size(), 2);
+        QVERIFY(saves.at(0).startsWith(QStringLiteral("%1, 0, 351,").arg(m_dvr)));
+        QVERIFY(saves.at(1).startsWith(QStringLiteral("%1, 2, 351,").arg(m_dvr)));
+        settle();
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_GetDeviceConfig").size(), 1);
+        TavuTest_RecordCalls(false);
+        QCOMPARE(cell(page, 0, 3), QStringLiteral("0"));
+        QCOMPARE(cell(page, 2, 3), QStringLiteral("0"));
+        QCOMPARE(cell(page, 3, 3), QStringLiteral("5"));
+        QCOMPARE(page.model()->item(0, 0)->checkState(), Qt::Unchecked);
+    }
+
+    // Switching off asks first: "No" sends nothing and the box shows the device's state again; "Yes"
+    // saves, and the cleared history is shown empty.
+    void switchOff()
+    {
+        auto all = fourChannels();
+        store(all.get());
+        CNetLostConetLogInfo page;
+        read(page);
+        int asked = 0;
+        int answer = 1;
+        CSeams::get().ask = [&](const CQuestion& q) {
+            ++asked;
+            return q.strTitle == QLatin1String("Reset Data") ? answer : -1;
+        };
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.enableBox()->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(page.enableBox()->isChecked());
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig").isEmpty());
+
+        answer = 0;
+        page.enableBox()->click();
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig").size(), 1);
+        TavuTest_RecordCalls(false);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Set Local Network Detection Success"));
+        QCOMPARE(page.model()->rowCount(), 0);
+        page.onCurrentIndex();
+        settle();
+        QVERIFY(!page.enableBox()->isChecked());
+        QCOMPARE(cell(page, 0, 3), QStringLiteral("0"));
+    }
+
+    void selectAll()
+    {
+        auto all = fourChannels();
+        store(all.get());
+        CNetLostConetLogInfo page;
+        read(page);
+        page.selectAllBox()->setChecked(true);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(page.model()->item(i, 0)->checkState(), Qt::Checked);
+        page.selectAllBox()->setChecked(false);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(page.model()->item(i, 0)->checkState(), Qt::Unchecked);
+    }
+
+    void dropInfoFile_data()
+    {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("two dates") << QStringList{"2024-05-14 08:00:01", "2024-05-14 09:30:00", "2024-05-15 23:59:59"}
+                                   << QByteArray("IP:10.0.0.5\r\n\r\nTotal drop times:3\r\n\r\n"
+                                                 "Date:2024-05-14 drop times:2\r\nDrop time :08:00:01\r\n"
+                                                 "Drop time :09:30:00\r\n\r\n"
+                                                 "Date:2024-05-15 drop times:1\r\nDrop time :23:59:59\r\n\r\n");
+        QTest::newRow("no drops") << QStringList{}
+                                  << QByteArray("IP:10.0.0.5\r\n\r\nTotal drop times:0\r\n\r\n");
+        QTest::newRow("one date") << QStringList{"2024-05-14 08:00:01", "2024-05-14 09:30:00"}
+                                  << QByteArray("IP:10.0.0.5\r\n\r\nTotal drop times:2\r\n\r\n"
+                                                "Date:2024-05-14 drop times:2\r\nDrop time :08:00:01\r\n"
+                                                "Drop time :09:30:00\r\n\r\n");
+        QTest::newRow("date comes back") << QStringList{"2024-05-14 08:00:01", "2024-05-15 01:00:00",
+                                                        "2024-05-14 09:00:00"}
+                                         << QByteArray("IP:10.0.0.5\r\n\r\nTotal drop times:3\r\n\r\n"
+                                                       "Date:2024-05-14 drop times:1\r\nDrop time :08:00:01\r\n\r\n"
+                                                       "Date:2024-05-15 drop times:1\r\nDrop time :01:00:00\r\n\r\n"
+                                                       "Date:2024-05-14 drop times:1\r\nDrop time :09:00:00\r\n\r\n");
+    }
+
+    void dropInfoFile()
+    {
+        QFETCH(QStringList, times);
+        QFETCH(QByteArray, expected);
+        auto all = std::make_unique<tagTavu_LostConetLogInfoAll>();
+        std::memset(all.get(), 0, sizeof *all);
+        all->nChannelNum = 1;
+        setEntry(all.get(), 0, "10.0.0.5", times.size(), 2040);
+        for (int j = 0; j < times.size(); ++j)
+            setDrop(all.get(), 2040 + j, 0, times.at(j).toLatin1().constData());
+        QCOMPARE(CNetLostConetLogDetail::dropInfoText(*all, 0), expected);
+    }
+
+    // A run reaching past the drop table stops at its end.
+    void dropInfoStaysInTheTable()
+    {
+        auto all = fourChannels();
+        const QByteArray text = CNetLostConetLogDetail::dropInfoText(*all, 3);
+        QVERIFY(text.startsWith("IP:192.168.1.104\r\n\r\nTotal drop times:5\r\n\r\n"));
+        QCOMPARE(text.count("Drop time :"), 2);
+    }
+
+    // The detail shows the chosen channel; the export writes one file per channel with a camera into
+    // the device's folder, whose name is reduced to one path component.
+    void detailAndExport()
+    {
+        auto all = fourChannels();
+        CNetLostConetLogDetail detail;
+        QVERIFY(!detail.initDlg(nullptr, 0, m_dvr));
+        QVERIFY(detail.initDlg(all.get(), 2, m_dvr));
+        QCOMPARE(detail.channelBox()->count(), 4);
+        QCOMPARE(detail.channelBox()->currentIndex(), 2);
+        QCOMPARE(detail.detailLabel()->text(), QStringLiteral("2 Times"));
+        QCOMPARE(detail.model()->rowCount(), 2);
+        QCOMPARE(detail.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("2"));
+        QCOMPARE(detail.model()->index(1, 1).data().toString(), QStringLiteral("2024-05-16 12:00:00"));
+        QCOMPARE(detail.stateLabel()->text(), QStringLiteral("Device connected"));
+        detail.channelBox()->setCurrentIndex(1);
+        QCOMPARE(detail.detailLabel()->text(), QStringLiteral("Device not connected"));
+        QCOMPARE(detail.model()->rowCount(), 0);
+        QVERIFY(!detail.networkToolsButton()->isEnabled());
+
+        QTemporaryDir out;
+        int chosen = 0;
+        CSeams::get().chooseFolder = [&](QWidget*, const QString&, const QString&) {
+            ++chosen;
+            return out.path();
+        };
+        detail.onExport();
+        QCOMPARE(chosen, 1);
+        QCOMPARE(toast(), QStringLiteral("Export Success"));
+        const QDir folder(out.path() + QStringLiteral("/Front_.._DVR"));
+        QCOMPARE(folder.entryList(QDir::Files), (QStringList{"DropInfo_1.txt", "DropInfo_3.txt", "DropInfo_4.txt"}));
+        QFile file(folder.filePath(QStringLiteral("DropInfo_1.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CNetLostConetLogDetail::dropInfoText(*all, 0));
+
+        // A folder that cannot be written is reported.
+        QFile blocker(out.path() + QStringLiteral("/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        CSeams::get().chooseFolder = [&](QWidget*, const QString&, const QString&) { return blocker.fileName(); };
+        detail.onExport();
+        QCOMPARE(toast(), QStringLiteral("Export Failed"));
+    }
+};
+
+KESTO_TEST(TstNetDetectLog)
+#include "tst_netdetectlog.moc"

@@ -1,0 +1,268 @@
+#include "testregistry.h"
+#include "clientsite.h"
+
+#include "NetDetect/cnettrafficdatawidget.h"
+#include "NetDetect/cnettrafficdetection.h"
+#include "NetDetect/cnetworktools.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTextEdit>
+
+using namespace KestoTest;
+
+// The pages fed by a device data stream: the remote ping and the traffic page, their pieces taken
+// on the library's thread, and the stream started and stopped on the simulated recorder.
+class TstNetDetectUpload : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    long m_dvr = 0;
+
+    template <typename Page> static void feed(Page& page, const QByteArray& text)
+    {
+        QByteArray copy = text;
+        Page::UploadDataCallBack(0, 0, copy.data(), static_cast<unsigned long>(copy.size()),
+                                 static_cast<unsigned long>(reinterpret_cast<quintptr>(&page)));
+        QCoreApplication::processEvents();
+    }
+
+    static QByteArray reply(int ret, int time)
+    {
+        return QStringLiteral("{\"Ret\":%1,\"time\":%2,\"realIP\":\"10.1.2.3\"}").arg(ret).arg(time).toLatin1();
+    }
+
+    static QStringList logLines(CNetworkTools& page)
+    {
+        return page.logEdit()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        QVERIFY(m_site.addRecorder() > 0);
+        m_dvr = m_site.dvr;
+    }
+
+    void cleanupTestCase()
+    {
+        TavuTest_SetUploadInterval(0);
+        m_site.stop();
+    }
+
+    void init() { clearToast(); }
+
+    void pingStatistics_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QStringList>("labels"); // received, lost, loss rate, average, minimum, maximum
+        QTest::newRow("no reply") << QList<QByteArray>{} << QStringList{"0", "0", "0", "0", "0 ms", "0 ms"};
+        QTest::newRow("a 0 ms minimum is kept")
+            << QList<QByteArray>{reply(1, 5), reply(1, 0), reply(1, 3)}
+            << QStringList{"3", "0", "0 %", "2 ms", "0 ms", "5 ms"};
+        QTest::newRow("time-outs stay out of the times")
+            << QList<QByteArray>{reply(1, 10), reply(0, 900), reply(1, 20)}
+            << QStringList{"3", "1", "33 %", "15 ms", "10 ms", "20 ms"};
+        QTest::newRow("only time-outs") << QList<QByteArray>{reply(0, 0), reply(-1, 4)}
+                                        << QStringList{"2", "2", "100 %", "0", "0 ms", "0 ms"};
+        QTest::newRow("pieces that are no JSON object")
+            << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"Ret\":\"x\",\"time\":[]}"),
+                                 reply(1, 7)}
+            << QStringList{"2", "1", "50 %", "7 ms", "7 ms", "7 ms"};
+    }
+
+    void pingStatistics()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QStringList, labels);
+        CNetworkTools page;
+        for (const QByteArray& piece : pieces)
+            feed(page, piece);
+        const char* names[] = {"labelPacketRecv", "labelPacketLoss", "labelPacketLossRate",
+                               "labelAverageResponse", "labelMinResponse", "labelMaxResponse"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(page.valueLabel(names[i])->text(), labels.at(i));
+    }
+
+    // The log line of a reply, with its sequence number in a field of two.
+    void pingLogLines()
+    {
+        CNetworkTools page;
+        for (int i = 0; i < 100; ++i)
+            feed(page, reply(i == 1 ? 0 : 1, 12));
+        const QStringList lines = logLines(page);
+        QCOMPARE(lines.size(), 100);
+        QCOMPARE(lines.at(0), QStringLiteral("64 bytes from 10.1.2.3:seq= 1 ttl=63 time=12.000 ms"));
+        QCOMPARE(lines.at(1), QStringLiteral("Response Time Out"));
+        QCOMPARE(lines.at(9), QStringLiteral("64 bytes from 10.1.2.3:seq=10 ttl=63 time=12.000 ms"));
+        QCOMPARE(lines.at(99), QStringLiteral("64 bytes from 10.1.2.3:seq=100 ttl=63 time=12.000 ms"));
+    }
+
+    // A closed page takes no more data; a page that is gone is never reached.
+    void closedAndDestroyedPages()
+    {
+        CNetworkTools page;
+        feed(page, reply(1, 4));
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&page, &close);
+        feed(page, reply(1, 4));
+        QCOMPARE(page.valueLabel("labelPacketRecv")->text(), QStringLiteral("1"));
+        page.updateDevID(m_dvr);
+        QVERIFY(page.isClosed());
+
+        auto* gone = new CNetTrafficDetection;
+        const auto address = static_cast<unsigned long>(reinterpret_cast<quintptr>(gone));
+        delete gone;
+        QByteArray piece("{\"Ret\":1,\"RecvRate\":1,\"TransRate\":1}");
+        CNetTrafficDetection::UploadDataCallBack(0, 0, piece.data(), piece.size(), address);
+        CNetworkTools::UploadDataCallBack(0, 0, piece.data(), piece.size(), 0);
+    }
+
+    // Start saves the address, the confirmation starts the stream with the page's callback; the log
+    // shows the pinged address first and the replies after; Stop ends the stream for good.
+    void pingOnTheDevice()
+    {
+        TavuTest_SetUploadInterval(20);
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        page.addressEdit()->setText(QStringLiteral("192.168.1.1"));
+        page.startButton()->click();
+        QVERIFY(!page.isUploading());
+        settle();
+        QVERIFY(page.isUploading());
+        QCOMPARE(page.startButton()->text(), QStringLiteral("Stop"));
+        QVERIFY(!page.gatewayButton()->isEnabled());
+        QCOMPARE(page.addressEdit()->text(), QString::fromLatin1(CNetworkTools::kDefaultHost));
+        const tagTavu_UploadDataRecord* record = page.uploadRecord();
+        QCOMPARE(record->nUploadType, 8);
+        QCOMPARE(QByteArray(record->szUploadName), QByteArray("ping"));
+        QVERIFY(record->pfnCallBack == &CNetworkTools::UploadDataCallBack);
+        QCOMPARE(record->pUser, static_cast<unsigned long long>(reinterpret_cast<quintptr>(&page)));
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(page).size() >= 4, 5000);
+        QCOMPARE(logLines(page).first(), QStringLiteral("ping [192.168.1.1] 56 bytes data in ICMP packets."));
+        QVERIFY(logLines(page).at(1).startsWith(QStringLiteral("64 bytes from 192.168.1.1:seq= 1 ")));
+
+        page.startButton()->click();
+        QVERIFY(!page.isUploading());
+        QCOMPARE(page.startButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(record->nUploadType, 8);
+        QCOMPARE(QByteArray(record->szUploadName), QByteArray("ping"));
+        QVERIFY(record->pfnCallBack == nullptr);
+        QCOMPARE(record->pUser, 0ull);
+        settle();
+        const int lines = logLines(page).size();
+        QTest::qWait(120);
+        QCOMPARE(logLines(page).size(), lines);
+        QCOMPARE(toast(), QString());
+        TavuTest_SetUploadInterval(0);
+    }
+
+    // Failures of the address save and of the stop; a save answer for another device is not this
+    // page's.
+    void pingFailures()
+    {
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Offline);
+        page.on_btnPingGateway_clicked();
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Set Ping Address Failed"));
+        QVERIFY(!page.isUploading());
+        clearToast();
+        emit m_site.logic->deviceConfigSaved(m_dvr + 1, -1, Tavu_Cfg_UploadPing, -1);
+        emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadPing, 0);
+        QCOMPARE(toast(), QString());
+        emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadPing, -1);
+        QCOMPARE(toast(), QStringLiteral("Stop Ping Address Failed"));
+    }
+
+    void convertRateToString_data()
+    {
+        QTest::addColumn<qlonglong>("rate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0ll << "0 bit/s";
+        QTest::newRow("1024") << 1024ll << "1024 bit/s";
+        QTest::newRow("1025") << 1025ll << "1 Kbits/s";
+        QTest::newRow("2047") << 2047ll << "1 Kbits/s";
+        QTest::newRow("1048576") << 1048576ll << "1024 Kbits/s";
+        QTest::newRow("1048577") << 1048577ll << "1.00 Mb/s";
+        QTest::newRow("1572864") << 1572864ll << "1.50 Mb/s";
+        QTest::newRow("500000") << 500000ll << "488 Kbits/s";
+    }
+
+    void convertRateToString()
+    {
+        QFETCH(qlonglong, rate);
+        QFETCH(QString, text);
+        QCOMPARE(CNetTrafficDetection::convertRateToString(long(rate)), text);
+    }
+
+    // Pieces in bytes per second become bit/s in the table, the labels and the chart; a piece with
+    // a Ret of 0 changes nothing; selecting the page again empties the chart without a second start.
+    void trafficPieces()
+    {
+        CNetTrafficDetection page;
+        page.updateDevID(m_dvr);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.onCurrentIndex();
+        QVERIFY(page.isUploading());
+        feed(page, "{\"Ret\":1,\"RecvRate\":1000,\"TransRate\":62500}");
+        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+        QCOMPARE(page.sendRateLabel()->text(), QStringLiteral("488 Kbits/s"));
+        QCOMPARE(page.model()->index(0, 1).data().toString(), QStringLiteral("488 Kbits/s"));
+        QCOMPARE(page.model()->index(0, 0).data().toString(), QStringLiteral("LAN1"));
+        QCOMPARE(page.chart()->series(0), (QList<long>{8000}));
+        QCOMPARE(page.chart()->series(1), (QList<long>{500000}));
+        feed(page, "{\"Ret\":0,\"RecvRate\":5,\"TransRate\":5}");
+        QCOMPARE(page.chart()->series(0).size(), 1);
+        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+
+        page.onCurrentIndex();
+        QCOMPARE(page.chart()->series(0).size(), 0);
+        page.clearData();
+        QVERIFY(!page.isUploading());
+        feed(page, "{\"Ret\":1,\"RecvRate\":9,\"TransRate\":9}");
+        QCOMPARE(page.chart()->series(0).size(), 0);
+        page.clearData(); // an idle page sends no stop
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig").size(), 1);
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig").size(), 1);
+        settle();
+        QCOMPARE(toast(), QString());
+        emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadNetflow, 0);
+        QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
+    }
+
+    // The simulated recorder's netflow stream reaches the chart while the page is shown; hiding the
+    // page stops it.
+    void trafficOnTheDevice()
+    {
+        TavuTest_SetUploadInterval(20);
+        CNetTrafficDetection page;
+        page.resize(700, 560);
+        page.show();
+        page.updateDevID(m_dvr);
+        page.onCurrentIndex();
+        QTRY_VERIFY_WITH_TIMEOUT(page.chart()->series(0).size() >= 3, 5000);
+        QVERIFY(page.chart()->series(1).first() > page.chart()->series(0).first());
+        page.hide();
+        QVERIFY(!page.isUploading());
+        settle();
+        const int samples = page.chart()->series(0).size();
+        QTest::qWait(120);
+        QCOMPARE(page.chart()->series(0).size(), samples);
+        TavuTest_SetUploadInterval(0);
+    }
+};
+
+KESTO_TEST(TstNetDetectUpload)
+#include "tst_netdetectupload.moc"
