@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "accounts.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -340,9 +341,25 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return nResult;
     if (nCommand == Tavu_Cfg_Json)
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
-    QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
+    // Both account reads (54 on show, 62 on refresh) answer the one accounts record.
+    const int stored = nCommand == Tavu_Cfg_UserInfo ? int(Tavu_Cfg_UserManager) : nCommand;
+    QByteArray record = loadRecord(device, nChannel, stored, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
+}
+
+// Applies an account command to the device's stored accounts record; the device's answer.
+int saveAccountCommand(long lDeviceID, int nChannel, int nCommand, const QByteArray& request)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    const int size = int(sizeof(tagTavu_UserManageInfo));
+    QByteArray accounts = loadRecord(device, nChannel, Tavu_Cfg_UserManager, size);
+    const int r = applyAccountCommand(nCommand, request, &accounts);
+    if (r > 0)
+        storeRecord(lDeviceID, nChannel, Tavu_Cfg_UserManager, accounts);
+    return r;
 }
 
 // Stores a saved record; the result of the save.
@@ -355,6 +372,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    if (isAccountCommand(nCommand))
+        return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
     storeRecord(lDeviceID, nChannel, nCommand, record);
     return nResult;
 }
