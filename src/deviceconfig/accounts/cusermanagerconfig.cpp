@@ -154,7 +154,7 @@ void CUserManagerConfig::onEnableAllControl(bool bEnable)
 QString CUserManagerConfig::loginUser() const
 {
     Tavu_DeviceInfo info;
-    if (CGlobalLogic::Instance()->getDeviceInfo(_commonInfo.lDeviceID, &info) <= 0)
+    if (CSeams::get().deviceInfo(_commonInfo.lDeviceID, &info) <= 0)
         return QString();
     return CRecordText::read(info.szUserName);
 }
@@ -175,7 +175,7 @@ bool CUserManagerConfig::isAdminLogin() const
 bool CUserManagerConfig::isSupportSafeQuestion() const
 {
     Tavu_DeviceInfo info;
-    if (CGlobalLogic::Instance()->getDeviceInfo(_commonInfo.lDeviceID, &info) <= 0)
+    if (CSeams::get().deviceInfo(_commonInfo.lDeviceID, &info) <= 0)
         return false;
     const QString login = CRecordText::read(info.szUserName);
     for (int i = 0; i < CAccountDialog::userCount(pUserManageInfo); ++i) {
@@ -355,7 +355,7 @@ void CUserManagerConfig::offerStoredPasswordUpdate(const QString& user, QByteArr
         password.clear();
     };
     Tavu_DeviceInfo info;
-    if (user.isEmpty() || CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) <= 0
+    if (user.isEmpty() || CSeams::get().deviceInfo(lDeviceID, &info) <= 0
         || CRecordText::read(info.szUserName) != user) {
         wipe();
         return;
