@@ -6,6 +6,7 @@
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -213,7 +214,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -235,7 +236,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 
     void cleanupTestCase()
@@ -245,8 +246,7 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::reset();
         CAppFolder::setPath(QString());
     }
 
