@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QDesktopWidget>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -64,9 +66,23 @@ void CAccountDialog::centre()
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
+void CAccountDialog::fitFixedSize(const QSize& designed)
+{
+    const QSize needed = layout() ? layout()->minimumSize() : QSize();
+    setFixedSize(qMax(designed.width(), needed.width()), qMax(designed.height(), needed.height()));
+}
+
+void CAccountDialog::fitLabel(QWidget* label, const QSize& designed)
+{
+    label->setFixedSize(qMax(designed.width(), label->sizeHint().width()), designed.height());
+}
+
 void CAccountDialog::styleButton(QToolButton* button)
 {
     button->setObjectName(QStringLiteral("CommonToolButton"));
+    // The style sheet picks the look by this name: a button already polished is polished again.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void CAccountDialog::prepare(long lDevice, int nChannel, int nCommand, const tagTavu_UserManageInfo* info,

@@ -76,11 +76,11 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
 
 void CUserManagerAddGroup::limitUi()
 {
-    setFixedSize(scaled(400, 450));
+    fitFixedSize(scaled(400, 450));
     layout()->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     static_cast<QGridLayout*>(layout())->setHorizontalSpacing(scaled(10));
     static_cast<QGridLayout*>(layout())->setVerticalSpacing(scaled(10));
-    labelGroup->setFixedSize(scaled(120, 22));
+    fitLabel(labelGroup, scaled(120, 22));
     comboBoxGroupName->setFixedSize(scaled(120, 22));
     lineEditGroup->setFixedSize(scaled(120, 22));
     lineEditDescribe->setFixedSize(scaled(170, 22));

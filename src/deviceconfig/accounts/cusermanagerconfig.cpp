@@ -72,7 +72,6 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent) : CConfigPageBase(parent
     grid->addLayout(buttons, 0, 1);
     grid->addItem(new QSpacerItem(171, 20, QSizePolicy::Expanding), 0, 2);
     grid->addItem(new QSpacerItem(20, 46, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    limitUi();
 
     pUserManageInfo = initRecord<tagTavu_UserManageInfo>(Tavu_Cfg_UserManager);
 
@@ -109,6 +108,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent) : CConfigPageBase(parent
                            toolButtonRefrush})
         b->setObjectName(QStringLiteral("CommonToolButton"));
     wireButtons(nullptr, nullptr, toolButtonCancel);
+    limitUi(); // after the style sheet's names, so that the widths are those of the styled buttons
     connect(toolButtonRefrush, &QToolButton::clicked, this, &CUserManagerConfig::onRefrush);
     connect(toolButtonAddUser, &QToolButton::clicked, this, &CUserManagerConfig::onAddUser);
     connect(toolButtonAddGroup, &QToolButton::clicked, this, &CUserManagerConfig::onAddGroup);
@@ -140,10 +140,16 @@ void CUserManagerConfig::limitUi()
     grid->setHorizontalSpacing(scaled(20));
     grid->setVerticalSpacing(scaled(10));
     tableViewUser->setFixedSize(scaled(450, 460));
+    // The designed width, or that of the longest text.
+    int width = scaled(120);
     for (QToolButton* b : {toolButtonModUser, toolButtonModGroup, toolButtonModPassword, toolButtonAddUser,
                            toolButtonAddGroup, toolButtonDeleteUser, toolButtonDeleteGroup, btnSafeQuestion,
                            toolButtonRefrush, toolButtonCancel})
-        b->setFixedSize(scaled(120, 25));
+        width = qMax(width, b->sizeHint().width());
+    for (QToolButton* b : {toolButtonModUser, toolButtonModGroup, toolButtonModPassword, toolButtonAddUser,
+                           toolButtonAddGroup, toolButtonDeleteUser, toolButtonDeleteGroup, btnSafeQuestion,
+                           toolButtonRefrush, toolButtonCancel})
+        b->setFixedSize(width, scaled(25));
 }
 
 void CUserManagerConfig::onEnableAllControl(bool bEnable)

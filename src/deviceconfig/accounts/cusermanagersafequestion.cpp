@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,9 +165,13 @@ void CUserManagerSafeQuestion::mouseMoveEvent(QMouseEvent* event)
 
 void CUserManagerSafeQuestion::ShowContactInfoContent(bool show)
 {
-    setFixedSize(scaled(630), scaled(show ? 600 : 380));
     groupBoxContact->setVisible(show);
     groupBoxVerify->setVisible(show);
+    // The designed height, or what the shown boxes need so that nothing is squeezed.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    setFixedSize(scaled(630), qMax(scaled(show ? 600 : 380), layout()->minimumSize().height()));
     const QRect screen = QApplication::desktop()->screenGeometry(QApplication::desktop()->screenNumber(this));
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
