@@ -3611,4 +3611,924 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>CAccountDialog</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Group is Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is not Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Password is Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is Reserved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerAddGroup</name>
+    <message>
+        <source>CUserManagerAddGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerAddUser</name>
+    <message>
+        <source>CUserManagerAddUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Password is not the same with the Confirm Password !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerConfig</name>
+    <message>
+        <source>CUserManagerConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeQuestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of users isn&apos;t more than 60 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of groups isn&apos;t more than 50 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the account this client logs in with was changed. Update the password saved for this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select One User!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin are not allowed to delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this User?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerDeleteGroup</name>
+    <message>
+        <source>CUserManagerDeleteGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It exists Users in this Group!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Group is not existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyPassword</name>
+    <message>
+        <source>CUserManagerModifyPassword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Password is not the same with the Confirm Password !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyUser</name>
+    <message>
+        <source>CUserManagerModifyUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerSafeQuestion</name>
+    <message>
+        <source>Please set security questiones to reset your password later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeQuestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My contact information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password by verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a verification code directly using your mobile app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is sent directly to the reserved contact information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommends you write down your questions and answers and store it in a secure location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Qustion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeEmail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security issues cannot be the same!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security issues must be set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer do not match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Number Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Format Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
