@@ -806,6 +806,61 @@ private slots:
         settle();
     }
 
+    // Escape or Cancel drops the typed passwords and the request that held them.
+    void closingKeepsNoPassword_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void closingKeepsNoPassword()
+    {
+        QFETCH(bool, escape);
+        CUserManagerConfig* page = openWith(*smallAccounts());
+        CUserManagerModifyPassword* pwd = page->pModifyPasswordDlg;
+        CUserManagerAddUser* add = page->pAddUserDlg;
+        m_drive = [&](QDialog* d) {
+            d->show();
+            for (QLineEdit* e : d->findChildren<QLineEdit*>())
+                if (e->echoMode() == QLineEdit::Password)
+                    e->setText("secret");
+            if (d == add)
+                add->lineEditUserName->setText("bob");
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                (d == add ? add->toolButtonCancel : pwd->toolButtonCancel)->click();
+        };
+        page->onModifyPassword();
+        page->onAddUser();
+        for (CAccountDialog* d : {static_cast<CAccountDialog*>(pwd), static_cast<CAccountDialog*>(add)}) {
+            QVERIFY(!d->isVisible());
+            QVERIFY(d->request().empty());
+            for (QLineEdit* e : d->findChildren<QLineEdit*>())
+                if (e->echoMode() == QLineEdit::Password)
+                    QVERIFY(e->text().isEmpty());
+        }
+        // A late answer after the dialog ended is still told and touches nothing released.
+        page->onUpdateUserManagerResult(m_dvr, -1, 59, -1009);
+        QCOMPARE(toast(), QStringLiteral("The Password is Error!"));
+    }
+
+    // Records of another device or channel change neither the record nor the table.
+    void foreignRecordsIgnored()
+    {
+        CUserManagerConfig* page = openWith(*smallAccounts());
+        const QStringList rows = rowsOf(page);
+        std::unique_ptr<Accounts> other(new Accounts());
+        char* data = reinterpret_cast<char*>(other.get());
+        page->onUpdateUserManagerInfo(m_dvr + 1000, -1, Tavu_Cfg_UserInfo, data, 1);
+        page->onUpdateUserManagerInfo(m_dvr, 2, Tavu_Cfg_UserInfo, data, 1);
+        page->onUpdateConfig(Tavu_Cfg_UserManager, m_dvr + 1000, -1, data, 1);
+        page->onUpdateConfig(Tavu_Cfg_UserManager, m_dvr, 2, data, 0);
+        QCOMPARE(rowsOf(page), rows);
+        QVERIFY(page->isEnabled());
+        QCOMPARE(page->record()->nUserNum, 4);
+    }
+
     // ---- the security questions window -----------------------------------------------------
 
     void safeQuestionsLoadAndSave()

@@ -32,6 +32,13 @@ CAccountDialog::~CAccountDialog()
     release();
 }
 
+void CAccountDialog::reject()
+{
+    release();
+    clearSecrets();
+    QDialog::reject();
+}
+
 void CAccountDialog::paintEvent(QPaintEvent* event)
 {
     CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());

@@ -57,7 +57,13 @@ public:
     static int userCount(const tagTavu_UserManageInfo* info);
     static int rightCount(int nCount) { return nCount < 0 ? 0 : (nCount > 200 ? 200 : nCount); }
 
+public slots:
+    // Escape, Cancel or closing the window: the opening's state and any typed secret are dropped.
+    void reject() override;
+
 protected:
+    // Empties the password fields of the dialog; nothing by default.
+    virtual void clearSecrets() {}
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

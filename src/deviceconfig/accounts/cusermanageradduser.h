@@ -42,4 +42,5 @@ public slots:
 private:
     void limitUi();
     void clearPasswords();
+    void clearSecrets() override { clearPasswords(); }
 };

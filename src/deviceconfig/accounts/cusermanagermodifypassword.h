@@ -43,6 +43,7 @@ public slots:
 private:
     void limitUi();
     void clearPasswords();
+    void clearSecrets() override { clearPasswords(); }
     static void wipe(QByteArray* bytes);
 
     bool m_bHideDefault = false;
