@@ -418,6 +418,13 @@ private slots:
         QCOMPARE(accountCalls().size(), sent);
         QCOMPARE(toast(), message);
         QCOMPARE(page->userModel()->rowCount(), rowsAfter);
+        if (sent) {
+            // The request is the user's entry as the device listed it, byte for byte.
+            const std::unique_ptr<Accounts> a = smallAccounts();
+            const int i = user == QLatin1String("guest") ? 2 : 1;
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(page->deleteRequest()), 6632),
+                     QByteArray(reinterpret_cast<const char*>(&a->userList[i]), 6632));
+        }
     }
 
     // A user that vanished from the record while the question was open is not deleted.
@@ -986,7 +993,7 @@ private slots:
     void safeQuestionsContact()
     {
         tagTavu_SafeQuestionInfo stored = {};
-        stored.nQuestionNum = 3;
+        stored.nQuestionNum = 12; // more than the record holds: 7 are offered
         setText(stored.szQuestion[1], 256, "first pet?");
         setText(stored.szQuestion[2], 256, "first school?");
         stored.stAnswer[0].nQuestionIndex = 1;
@@ -1007,6 +1014,8 @@ private slots:
         QVERIFY(w->supportContact());
         QVERIFY(!w->groupBoxContact->isHidden());
         QVERIFY(w->btnCancel->isHidden());
+        QCOMPARE(w->comboBoxQuestion1->count(), 7);
+        QCOMPARE(w->comboBoxQuestion2->itemText(2), QStringLiteral("first school?"));
         QCOMPARE(w->comboBoxContact->count(), 1); // not a Chinese interface: e-mail only
         QCOMPARE(w->lineEditContent->text(), QStringLiteral("admin@example.com"));
         QVERIFY(w->radioButtonApp->isChecked());

@@ -38,6 +38,8 @@ public:
     const STR_RIGHT_LANGUAGE& rightLanguage() const { return m_rightLanguage; }
     QStandardItemModel* userModel() const { return pUserModel; }
     long deviceId() const { return lDeviceID; }
+    // The last delete-user request (a copy of the user's entry), null before the first.
+    const tagTavu_UserAccountInfo* deleteRequest() const { return pDeleteUserInfo.get(); }
     int channel() const { return nChannel; }
 
     QTableView* tableViewUser = nullptr;
