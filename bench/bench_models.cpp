@@ -1,13 +1,25 @@
-// Device models under load: 2,000 devices of 64 channels loaded into the models, then one status
-// poll whose answers change every device's state. Each phase is timed against building (or
-// changing) the same rows in bare QStandardItemModels in the same run, and the poll is checked to
-// change the rows in place (no reset, no row removed, inserted or moved).
+// Device models under load, as a user meets them: a live-view device tree is attached to the models
+// and shown (offscreen), and every phase is timed until the events it caused were handled, the view's
+// layout and paints included.
+//
+// For 4, 32, 500 and 2,000 devices of 64 channels (256 to 128,000 channel rows) it times
+//   fill:    the default group and every device announced to the models (devices offline),
+//   connect: every device reporting its connection (channel rows made, the reconnection log written),
+//   names:   every device answering the channel-name request (one answer per device),
+// and prints the cost per channel row, which stays flat when the work grows linearly with the site.
+// At 2,000 x 64 the name burst must stay under 1 s and change the rows in place (no reset, no row
+// removed, inserted or moved); the fill and the names are also compared with building and renaming
+// the same rows in bare QStandardItemModels under a plain tree view.
+//
+// Run in a release build: bench/bench_models
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
-#include "models/cmodelmanager.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
+#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetree.h"
+#include "models/cmodelmanager.h"
 
 #include "TavuClient.h"
 #include "TavuTestControl.h"
@@ -19,15 +31,17 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTreeView>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kDevices = 2000;
 constexpr int kChannels = 64;
+const int kSizes[] = {4, 32, 500, 2000};
 using MM = CModelManager;
 
 void settle()
@@ -38,120 +52,21 @@ void settle()
     }
 }
 
-struct Baseline {
-    QStandardItemModel models[12];
-    std::vector<QStandardItem*> channels[12]; // per model: device-major channel items
-    std::vector<QStandardItem*> status6, status11, first6, first11;
-    QIcon group, dvr, channel;
+// Handles what a phase left queued: delayed layouts, paints.
+void handleEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 
-    QStandardItem* device(const Tavu_DeviceInfo& info, bool connected)
-    {
-        const QString name = CRecordText::read(info.szDevName);
-        auto* item = new QStandardItem(connected ? dvr : dvr, name);
-        item->setToolTip(name);
-        item->setData(1, MM::Role_Kind);
-        item->setData(0, MM::Role_IsIPC);
-        item->setData(int(info.lDeviceID), MM::Role_ID);
-        item->setData(name, MM::Role_Name);
-        item->setData(1, MM::Role_Online);
-        item->setData(info.nVendor, MM::Role_Vendor);
-        item->setData(int(info.lGroupID), MM::Role_GroupID);
-        item->setData(1, MM::Role_HasSource);
-        return item;
-    }
-
-    void load(const std::vector<Tavu_DeviceInfo>& devices)
-    {
-        QStandardItem* groups[5];
-        for (int m = 0; m < 5; ++m) {
-            groups[m] = new QStandardItem(group, "Default Group");
-            groups[m]->setData(0, MM::Role_Kind);
-            groups[m]->setData(0, MM::Role_ID);
-            models[m].appendRow(groups[m]);
-        }
-        for (const Tavu_DeviceInfo& info : devices) {
-            for (int m : {0, 1, 3, 4}) {
-                QStandardItem* dev = device(info, true);
-                if (m == 1)
-                    dev->setCheckable(true);
-                if (m != 4) {
-                    QList<QStandardItem*> list;
-                    for (int ch = 0; ch < kChannels; ++ch) {
-                        const QString text = QString("Channel%1").arg(ch + 1);
-                        auto* c = new QStandardItem(channel, text);
-                        c->setToolTip(text);
-                        c->setData(2, MM::Role_Kind);
-                        c->setData(0, MM::Role_IsIPC);
-                        c->setData(1, MM::Role_HasSource);
-                        c->setData(ch, MM::Role_ID);
-                        c->setData(int(info.lDeviceID), MM::Role_Online);
-                        c->setData(2, MM::Role_Stream);
-                        c->setData(info.nVendor, MM::Role_Vendor);
-                        c->setEditable(false);
-                        if (m == 1)
-                            c->setCheckable(true);
-                        list << c;
-                        channels[m].push_back(c);
-                    }
-                    dev->appendRows(list);
-                }
-                groups[m]->appendRow(dev);
-            }
-            const QString name = CRecordText::read(info.szDevName);
-            auto* first = new QStandardItem;
-            first->setData(int(info.lDeviceID), MM::Role_ID);
-            first->setData(name, MM::Role_DevName);
-            first->setData(CRecordText::read(info.szIP), MM::Role_Address);
-            first->setData(CRecordText::read(info.szSerialNo), MM::Role_Serial);
-            first->setData(0, MM::Role_Status);
-            first->setCheckable(true);
-            QList<QStandardItem*> row;
-            row << first;
-            for (int c = 1; c < 11; ++c) {
-                auto* cell = new QStandardItem(c == 1 ? name : QString("cell %1").arg(c));
-                cell->setTextAlignment(Qt::AlignCenter);
-                cell->setToolTip(cell->text());
-                row << cell;
-            }
-            models[6].appendRow(row);
-            first6.push_back(first);
-            status6.push_back(row.at(6));
-            QList<QStandardItem*> up;
-            auto* first11 = new QStandardItem;
-            first11->setData(int(info.lDeviceID), MM::Role_ID);
-            up << first11;
-            for (int c = 1; c < 7; ++c) {
-                auto* cell = new QStandardItem(c == 1 ? name : QString("cell %1").arg(c));
-                cell->setTextAlignment(Qt::AlignCenter);
-                up << cell;
-            }
-            models[11].appendRow(up);
-            this->first11.push_back(first11);
-            status11.push_back(up.at(2));
-        }
-    }
-
-    void poll(const std::vector<QByteArray>& names)
-    {
-        for (size_t d = 0; d < status6.size(); ++d) {
-            status6[d]->setText("Connected");
-            status6[d]->setForeground(QColor(0, 0, 255));
-            first6[d]->setData(1, MM::Role_Status);
-            first6[d]->setToolTip("Connected");
-            status11[d]->setText("Connected");
-            status11[d]->setForeground(QColor(0, 0, 255));
-            first11[d]->setData(1, MM::Role_Status);
-            for (int m : {0, 1, 3}) {
-                for (int ch = 0; ch < kChannels; ++ch) {
-                    QStandardItem* c = channels[m][d * kChannels + size_t(ch)];
-                    const QString text = QString::fromLocal8Bit(names[d].constData() + ch * 64);
-                    c->setText(text);
-                    c->setToolTip(text);
-                }
-            }
-        }
-    }
-};
+QByteArray channelNames(size_t device)
+{
+    QByteArray names(MM::kChannelNameBufferSize, '\0');
+    for (int ch = 0; ch < kChannels; ++ch)
+        std::snprintf(names.data() + ch * MM::kChannelNameWidth, MM::kChannelNameWidth, "Site %d cam %d", int(device),
+                      ch + 1);
+    return names;
+}
 
 struct StructureWatch {
     int changes = 0;
@@ -164,6 +79,144 @@ struct StructureWatch {
         QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { ++changes; });
     }
 };
+
+struct Phases {
+    int devices = 0;
+    qint64 fill = 0;
+    qint64 connect = 0;
+    qint64 names = 0;
+    bool inPlace = false;
+};
+
+// One run at a site size, on fresh models with a live-view tree shown.
+Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
+{
+    Phases out;
+    out.devices = devices;
+    MM* keeper = MM::Instance();
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    // Requests go nowhere during the run; the channel-name buffers are collected to answer by hand.
+    QObject::disconnect(keeper, &MM::getChannelName, nullptr, nullptr);
+    QObject::disconnect(keeper, &MM::getDecoderStatus, nullptr, nullptr);
+    QHash<long, char*> buffers;
+    QObject::connect(keeper, &MM::getChannelName, [&buffers](long id, char* buffer) { buffers.insert(id, buffer); });
+
+    auto tree = std::make_unique<CDeviceTree>(nullptr, DeviceTree_RealPlay);
+    tree->resize(320, 900);
+    tree->show();
+    handleEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    Tavu_DeviceGroupInfo defaultGroup;
+    std::memset(&defaultGroup, 0, sizeof defaultGroup);
+    keeper->onGroupAdded(defaultGroup);
+    for (int d = 0; d < devices; ++d)
+        keeper->onDeviceAdded(records[size_t(d)]);
+    handleEvents();
+    out.fill = timer.nsecsElapsed();
+
+    timer.restart();
+    for (int d = 0; d < devices; ++d)
+        emit logic->updateDeviceStatus(records[size_t(d)].lDeviceID, 1);
+    handleEvents();
+    out.connect = timer.nsecsElapsed();
+
+    std::vector<QByteArray> names(static_cast<size_t>(devices));
+    for (int d = 0; d < devices; ++d) {
+        names[size_t(d)] = channelNames(size_t(d));
+        if (char* buffer = buffers.value(records[size_t(d)].lDeviceID, nullptr))
+            std::memcpy(buffer, names[size_t(d)].constData(), size_t(names[size_t(d)].size()));
+    }
+    const long middle = records[size_t(devices / 2)].lDeviceID;
+    QStandardItem* sample = keeper->findDeviceItem(ModelType_DeviceTree, middle)->child(10);
+    StructureWatch watch;
+    for (int m = 0; m < 12; ++m)
+        watch.watch(keeper->getModel(m));
+    timer.restart();
+    for (int d = 0; d < devices; ++d) {
+        const long id = records[size_t(d)].lDeviceID;
+        keeper->onUpdateChannelName(id, buffers.value(id, nullptr), kChannels);
+    }
+    handleEvents();
+    out.names = timer.nsecsElapsed();
+    QStandardItem* after = keeper->findDeviceItem(ModelType_DeviceTree, middle)->child(10);
+    out.inPlace = watch.changes == 0 && after == sample && after->text() == QString("Site %1 cam 11").arg(devices / 2);
+
+    tree.reset();
+    MM::Uninstance();
+    return out;
+}
+
+// The same rows built and renamed in bare item models under a plain tree view: the floor.
+struct Bare {
+    qint64 fill = 0;
+    qint64 names = 0;
+};
+
+Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
+{
+    QIcon group(CStyleManager::styleDir() + "/icons/Group.png");
+    QIcon dvr(CStyleManager::styleDir() + "/icons/DVR_Connected.png");
+    QIcon channel(CStyleManager::styleDir() + "/icons/Channel_Disconnected.png");
+    QStandardItemModel model;
+    QTreeView view;
+    view.setUniformRowHeights(true);
+    view.setHeaderHidden(true);
+    view.setModel(&model);
+    view.resize(320, 900);
+    view.show();
+    handleEvents();
+
+    Bare out;
+    QElapsedTimer timer;
+    timer.start();
+    auto* top = new QStandardItem(group, "Default Group");
+    model.appendRow(top);
+    std::vector<QStandardItem*> rows;
+    for (int d = 0; d < devices; ++d) {
+        const Tavu_DeviceInfo& info = records[size_t(d)];
+        const QString name = CRecordText::read(info.szDevName);
+        auto* device = new QStandardItem(dvr, name);
+        device->setToolTip(name);
+        device->setData(int(info.lDeviceID), MM::Role_ID);
+        QList<QStandardItem*> list;
+        for (int ch = 0; ch < kChannels; ++ch) {
+            const QString text = QString("Channel%1").arg(ch + 1);
+            auto* c = new QStandardItem(channel, text);
+            c->setToolTip(text);
+            c->setData(ch, MM::Role_ID);
+            list << c;
+            rows.push_back(c);
+        }
+        device->appendRows(list);
+        top->appendRow(device);
+    }
+    view.expandAll();
+    handleEvents();
+    out.fill = timer.nsecsElapsed();
+
+    std::vector<QByteArray> names(static_cast<size_t>(devices));
+    for (int d = 0; d < devices; ++d)
+        names[size_t(d)] = channelNames(size_t(d));
+    timer.restart();
+    for (int d = 0; d < devices; ++d) {
+        for (int ch = 0; ch < kChannels; ++ch) {
+            QStandardItem* c = rows[size_t(d * kChannels + ch)];
+            const QString text = QString::fromLocal8Bit(names[size_t(d)].constData() + ch * MM::kChannelNameWidth);
+            QMap<int, QVariant> roles;
+            roles.insert(Qt::DisplayRole, text);
+            roles.insert(Qt::ToolTipRole, text);
+            model.setItemData(c->index(), roles);
+        }
+    }
+    handleEvents();
+    out.names = timer.nsecsElapsed();
+    return out;
+}
+
+double ms(qint64 ns) { return ns / 1e6; }
+double usPerRow(qint64 ns, int devices) { return ns / 1e3 / (double(devices) * kChannels); }
 
 } // namespace
 
@@ -184,120 +237,64 @@ int main(int argc, char** argv)
     TavuTest_SetSiteFile(QString());
     TavuTest_SetAlarmInterval(0);
     CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
-    CModelManager* keeper = CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
         return 1;
 
     // The devices exist in the library (offline addresses); the models have not heard of them.
-    std::fprintf(stdout, "adding %d devices of %d channels to the library...\n", kDevices, kChannels);
+    const int most = kSizes[sizeof kSizes / sizeof kSizes[0] - 1];
+    std::fprintf(stdout, "adding %d devices of %d channels to the library...\n", most, kChannels);
     std::fflush(stdout);
-    std::vector<long> ids;
-    for (int i = 0; i < kDevices; ++i) {
+    std::vector<Tavu_DeviceInfo> records;
+    for (int i = 0; i < most; ++i) {
         const QByteArray ip = "10.77." + QByteArray::number(i / 250) + "." + QByteArray::number(i % 250 + 1);
         const QByteArray name = "Recorder " + QByteArray::number(i + 1);
         const int id = Tavu_Client_AddDeviceByIP(ip.constData(), 34567, "admin", "", 0, name.constData(), 0, kChannels,
                                                  0, 0);
         if (id <= 0)
             return 1;
-        ids.push_back(id);
+        Tavu_DeviceInfo info;
+        logic->getDeviceInfo(id, &info);
+        records.push_back(info);
     }
     QThread::msleep(500); // the logins fail and are reported before the models are timed
     settle();
+    for (Tavu_DeviceInfo& info : records)
+        logic->getDeviceInfo(info.lDeviceID, &info);
 
-    std::vector<Tavu_DeviceInfo> records(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        logic->getDeviceInfo(ids[i], &records[i]);
-
-    // Requests go nowhere during the run; the buffers are collected to answer them by hand.
-    QObject::disconnect(keeper, &CModelManager::getChannelName, nullptr, nullptr);
-    QObject::disconnect(keeper, &CModelManager::getDecoderStatus, nullptr, nullptr);
-    QHash<long, char*> nameBuffers;
-    QObject::connect(keeper, &CModelManager::getChannelName,
-                     [&nameBuffers](long id, char* buffer) { nameBuffers.insert(id, buffer); });
-
-    QIcon group(CStyleManager::styleDir() + "/icons/Group.png");
-    QIcon dvr(CStyleManager::styleDir() + "/icons/DVR_Connected.png");
-    QIcon channel(CStyleManager::styleDir() + "/icons/Channel_Disconnected.png");
-
-    // ---- load ----
-    QElapsedTimer timer;
-    timer.start();
-    Tavu_DeviceGroupInfo defaultGroup;
-    std::memset(&defaultGroup, 0, sizeof defaultGroup);
-    keeper->onGroupAdded(defaultGroup);
-    for (const Tavu_DeviceInfo& info : records)
-        keeper->onDeviceAdded(info);
-    for (long id : ids)
-        keeper->onDeviceConnected(id);
-    const qint64 loadModels = timer.nsecsElapsed();
-
-    Baseline* base = new Baseline;
-    base->group = group;
-    base->dvr = dvr;
-    base->channel = channel;
-    timer.restart();
-    base->load(records);
-    const qint64 loadBare = timer.nsecsElapsed();
-
-    int channelRows = 0;
-    for (int m : {0, 1, 3}) {
-        QStandardItem* g = keeper->findGroupItem(m, 0);
-        for (int r = 0; g && r < g->rowCount(); ++r)
-            channelRows += g->child(r)->rowCount();
+    std::printf("%8s %9s | %10s %10s %10s | per channel row: %7s %7s %7s\n", "devices", "channels", "fill ms",
+                "connect ms", "names ms", "fill us", "conn us", "names us");
+    std::vector<Phases> runs;
+    for (int devices : kSizes) {
+        const Phases p = runModels(records, devices);
+        runs.push_back(p);
+        std::printf("%8d %9d | %10.1f %10.1f %10.1f | %23.2f %7.2f %7.2f\n", devices, devices * kChannels, ms(p.fill),
+                    ms(p.connect), ms(p.names), usPerRow(p.fill, devices), usPerRow(p.connect, devices),
+                    usPerRow(p.names, devices));
+        std::fflush(stdout);
+        settle();
     }
+    const Phases& small = runs[1];
+    const Phases& large = runs.back();
+    const double rows = double(large.devices) / small.devices;
+    std::printf("growth from %d to %d channel rows (x%.1f): fill x%.1f, connect x%.1f, names x%.1f "
+                "(linear: about x%.1f)\n",
+                small.devices * kChannels, large.devices * kChannels, rows, double(large.fill) / small.fill,
+                double(large.connect) / small.connect, double(large.names) / small.names, rows);
 
-    // ---- one poll: every device reports online and new channel names ----
-    std::vector<QByteArray> names(ids.size());
-    for (size_t d = 0; d < ids.size(); ++d) {
-        names[d] = QByteArray(MM::kChannelNameBufferSize, '\0');
-        for (int ch = 0; ch < kChannels; ++ch)
-            std::snprintf(names[d].data() + ch * 64, 64, "Site %d cam %d", int(d), ch + 1);
-    }
-    StructureWatch ours;
-    for (int m = 0; m < 12; ++m)
-        ours.watch(keeper->getModel(m));
-    QStandardItem* sample = keeper->findDeviceItem(0, ids[kDevices / 2])->child(10);
-    for (size_t d = 0; d < ids.size(); ++d) {
-        char* buffer = nameBuffers.value(ids[d], nullptr);
-        if (buffer)
-            std::memcpy(buffer, names[d].constData(), size_t(names[d].size()));
-    }
-    const int onlineBefore = MM::m_nOnlineNum;
-    timer.restart();
-    for (size_t d = 0; d < ids.size(); ++d) {
-        keeper->onDeviceStatusChanged(ids[d], 1);
-        keeper->onUpdateChannelName(ids[d], nameBuffers.value(ids[d], nullptr), kChannels);
-    }
-    const qint64 pollModels = timer.nsecsElapsed();
-
-    StructureWatch bare;
-    for (auto& m : base->models)
-        bare.watch(&m);
-    timer.restart();
-    base->poll(names);
-    const qint64 pollBare = timer.nsecsElapsed();
-
-    QStandardItem* after = keeper->findDeviceItem(0, ids[kDevices / 2])->child(10);
-    const bool sameRow = after == sample && after->text() == QString("Site %1 cam 11").arg(kDevices / 2);
-
-    const double loadRatio = double(loadModels) / double(loadBare);
-    const double pollRatio = double(pollModels) / double(pollBare);
-    std::printf("devices %d, channel rows in trees 0, 1 and 3: %d\n", kDevices, channelRows);
-    std::printf("load:  models %8.1f ms, bare models %8.1f ms, ratio %.2f (target <= 2)\n", loadModels / 1e6,
-                loadBare / 1e6, loadRatio);
-    std::printf("poll:  models %8.1f ms, bare models %8.1f ms, ratio %.2f (target <= 2)\n", pollModels / 1e6,
-                pollBare / 1e6, pollRatio);
-    std::printf("poll in place: %s (structure signals %d, same item and new name: %s; online %d -> %d)\n",
-                ours.changes == 0 && sameRow ? "yes" : "NO", ours.changes, sameRow ? "yes" : "no", onlineBefore,
-                MM::m_nOnlineNum);
+    const Bare bare = runBare(records, large.devices);
+    std::printf("at %d x %d: fill %.1f ms (bare models %.1f ms, ratio %.2f), names %.1f ms (bare %.1f ms, "
+                "ratio %.2f)\n",
+                large.devices, kChannels, ms(large.fill), ms(bare.fill), double(large.fill) / bare.fill,
+                ms(large.names), ms(bare.names), double(large.names) / bare.names);
+    const bool fast = large.names < 1000000000LL;
+    std::printf("name burst at %d x %d: %.1f ms (target under 1000 ms): %s; rows changed in place: %s\n",
+                large.devices, kChannels, ms(large.names), fast ? "yes" : "NO", large.inPlace ? "yes" : "NO");
     std::fflush(stdout);
 
-    delete base;
     settle();
     CGlobalLogic::Uninstance();
-    CModelManager::Uninstance();
     CGlobalData::UnInstance();
     CAppFolder::setPath(QString());
-    return (ours.changes == 0 && sameRow) ? 0 : 1;
+    return fast && large.inPlace ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per run, default 3]
+// A second argument ("client", "bare" or "copy") runs that kind alone at full HD, for a profiler.
 #include "VideoWnd/cvideoframe.h"
 
 #include <QApplication>
@@ -278,6 +279,7 @@ struct Result {
     long shown = 0;
     long dropped = 0;
     long late = 0;
+    long paints = 0; // paint events, with or without a new picture
 };
 
 QWidget* makeGrid(int windows, const std::function<QWidget*(QWidget*)>& make)
@@ -315,6 +317,7 @@ Result runClient(int windows, int width, int height, double seconds)
     long late = 0;
     std::atomic<bool> stop{false};
     const double paintBefore = clock.seconds;
+    const long paintsBefore = clock.paints;
     std::vector<int> uploadsBefore;
     for (TimedFrame* frame : frames)
         uploadsBefore.push_back(frame->uploadCount());
@@ -339,6 +342,7 @@ Result runClient(int windows, int width, int height, double seconds)
     r.shown = uploads;
     r.dropped = delivered - uploads;
     r.late = late;
+    r.paints = clock.paints - paintsBefore;
     if (delivered > 0 && uploads > 0) {
         r.copyPart = copySeconds[0] / delivered;
         r.perPicture = r.copyPart + (clock.seconds - paintBefore) / uploads;
@@ -363,6 +367,7 @@ Result runBare(int windows, int width, int height, double seconds, bool copying)
     double deliverSeconds = 0; // feeder thread until joined
     std::atomic<bool> stop{false};
     const double paintBefore = clock.seconds;
+    const long paintsBefore = clock.paints;
     std::thread feeder([&] {
         feed(windows, stop, &late, [&](int w, int k) {
             QElapsedTimer timer;
@@ -384,6 +389,7 @@ Result runBare(int windows, int width, int height, double seconds, bool copying)
         r.dropped += frame->dropped();
     }
     r.late = late;
+    r.paints = clock.paints - paintsBefore;
     if (r.shown > 0 && r.delivered > 0) {
         r.copyPart = deliverSeconds / r.delivered;
         r.perPicture = r.copyPart + (clock.seconds - paintBefore) / r.shown;
@@ -454,11 +460,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 } // namespace
 
+// Runs one kind alone at full HD, for a profiler to look at: "client", "bare" or "copy".
+int profileOne(const char* kind, double seconds)
+{
+    const QByteArray name(kind);
+    Result r;
+    if (name == "client")
+        r = runClient(16, 1920, 1080, seconds);
+    else if (name == "bare" || name == "copy")
+        r = runBare(16, 1920, 1080, seconds, name == "copy");
+    else
+        return 1;
+    std::printf("%s alone: %.3f ms per picture (delivery %.3f ms), %ld shown of %ld, %ld paints\n", kind,
+                r.perPicture * 1000, r.copyPart * 1000, r.shown, r.delivered, r.paints);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 3.0;
+    if (argc > 2)
+        return profileOne(argv[2], seconds);
     report("full HD", 16, 1920, 1080, seconds);
     report("D1", 64, 704, 576, seconds);
     return 0;

@@ -34,6 +34,7 @@ glyph icons/motion.png 16 '#e0a020' black 'M'
 glyph icons/alarm.png 16 '#d03030' white '!'
 icon icons/check.png 16 white -stroke '#2c7fd0' -strokewidth 2 -fill none -draw 'polyline 3,8 7,12 13,4'
 icon icons/uncheck.png 16 white -stroke '#8899aa' -strokewidth 1 -fill none -draw 'rectangle 2,2 13,13'
+icon icons/partcheck.png 16 white -fill '#2c7fd0' -stroke none -draw 'rectangle 4,4 11,11'
 # Device tree states: recorder (DVR), camera (IPC) and channel, each connected, disconnected or playing.
 for kind in DVR IPC Channel; do
   case $kind in DVR) t=D;; IPC) t=C;; Channel) t=c;; esac
@@ -222,3 +223,7 @@ split 6 'rectangle 13,4 27,20 line 16,4 16,20 line 20,4 20,20 line 24,4 24,20 li
 # Tour page: the "Tour List" row and the tour group rows of the tour group list.
 glyph buttons/tourList.png 16 '#8e44ad' white 'T'
 glyph buttons/tourTask.png 16 '#3a8f5c' white 't'
+
+# The user manager's add tile: a plus sign.
+convert -size 64x64 xc:none -stroke '#d8dee6' -strokewidth 6 -draw 'line 32,8 32,56' -draw 'line 8,32 56,32' \
+  "${OPT[@]}" buttons/add_user.png

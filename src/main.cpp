@@ -5,6 +5,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "shell/ckestomainwidget.h"
+#include "widgets/fancymessagebox.h"
 #include "shell/clogindlg.h"
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
@@ -77,7 +78,7 @@ int runLoggedIn(QString& userName)
     }
     bridge->enableAutoModDeviceIP(autoModifyIp);
 
-    if (CMainIni::isShowWizard() && user.nLoginType == 0) {
+    if (CAppStartup::offersWizard()) {
         auto* wizard = new CWizardDlg(&window);
         QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
         wizard->show();
@@ -97,9 +98,12 @@ int main(int argc, char* argv[])
     const QString program = QCoreApplication::applicationFilePath();
     CAppStartup::prepareApplication();
 
-    // The keeper of the models makes the bridge, which starts the library.
+    // The keeper of the models makes the bridge, which starts the library. The toast is made here,
+    // on the GUI thread, before the library can call back; the bridge's texts are shown in it.
+    FancyMessageBox::Instance();
     CModelManager::Instance();
     CAppStartup::watchLogDatabase();
+    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::toast, &FancyMessageBox::showMessage);
 
     CLoginDlg login(nullptr);
     bool loggedIn = CMainIni::isAutoLogin() && login.onAccept();

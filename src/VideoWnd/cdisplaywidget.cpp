@@ -1,4 +1,5 @@
 #include "VideoWnd/cdisplaywidget.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
@@ -120,7 +121,7 @@ void CDisplayWidget::registerWindow(int nWndNo, bool bRestoreRecord)
         return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->createPlayWindow(nWndNo, handle, m_nWndType == WND_TYPE_PLAYBACK);
-    qDebug() << "Instance()->createPlayWindow " << handle;
+    qCDebug(lcVideo) << "Instance()->createPlayWindow " << handle;
     numberOwners().insert(nWndNo, this);
     if (!m_registeredNumbers.contains(nWndNo))
         m_registeredNumbers.append(nWndNo);
@@ -142,7 +143,7 @@ int CDisplayWidget::windowNumber(void* pHandle) const
 
 void CDisplayWidget::setRecordStatus(int nIndex, bool bRecording)
 {
-    qDebug() << "CDisplayWidget::setRecordStatus" << bRecording;
+    qCDebug(lcVideo) << "CDisplayWidget::setRecordStatus" << bRecording;
     m_videoWindow->SetWndBtnState(m_videoWindow->GetHWND(nIndex), BTN_RECORD, bRecording ? 1 : 0);
 }
 
@@ -336,7 +337,7 @@ void CDisplayWidget::onCloseVideo(int nWndNo)
 
 bool CDisplayWidget::hasRecordRight()
 {
-    if (CGlobalLogic::Instance()->getUserPower(Tavu_Right_Record))
+    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::LocalRecord))
         return true;
     FancyMessageBox::showMessage(tr("No Power!"));
     return false;
@@ -376,7 +377,7 @@ void CDisplayWidget::onVideoOpration(void* pHandle, Btn_Type_EX nButton)
     CGlobalLogic* logic = CGlobalLogic::Instance();
     switch (nButton) {
     case BTN_STOP:
-        qDebug() << "CDisplayWidget onVideoOpration address" << this << "  m_videoWindow address" << m_videoWindow
+        qCDebug(lcVideo) << "CDisplayWidget onVideoOpration address" << this << "  m_videoWindow address" << m_videoWindow
                  << "*******************************";
         if (m_nWndType == WND_TYPE_PLAYBACK)
             emit stop();
@@ -652,7 +653,7 @@ void CDisplayWidget::slot_SelectRegion(void* pHandle, QPoint p1, QPoint p2, int 
 
 void CDisplayWidget::slot_PtzClicked()
 {
-    if (CGlobalLogic::Instance()->getUserPower(Tavu_Right_PTZ))
+    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::Ptz))
         emit showPtzWidget(true);
     else
         FancyMessageBox::showMessage(tr("No Power!"));
@@ -668,7 +669,7 @@ void CDisplayWidget::onDoubleClickChangedStreamType(void* pHandle, int nShowMode
     long device = 0;
     int channel = 0;
     const int known = CGlobalLogic::Instance()->getWindowChannelInfo(number, &device, &channel);
-    qDebug() << "nWndNo" << number << "lDeviceID" << device << "nChannel" << channel;
+    qCDebug(lcVideo) << "nWndNo" << number << "lDeviceID" << device << "nChannel" << channel;
     // An empty window has no stream to change: asking the page to restart "device 0" would start
     // nothing and leave a playing entry behind for a channel that does not exist.
     if (known <= 0 || device <= 0)

@@ -1,4 +1,5 @@
 #include "VideoWnd/cplaybackviewwidget.h"
+#include "core/kestologging.h"
 
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
@@ -78,7 +79,7 @@ CPlayBackViewWidget::CPlayBackViewWidget(QWidget* parent, int index, int param, 
 
 CPlayBackViewWidget::~CPlayBackViewWidget()
 {
-    qDebug() << "CPlayBackViewWidget Delete**************************************";
+    qCDebug(lcPlayback) << "CPlayBackViewWidget Delete**************************************";
 }
 
 void CPlayBackViewWidget::OnActive(bool bActive, bool bRaise)

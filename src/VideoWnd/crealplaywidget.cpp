@@ -1,10 +1,12 @@
 #include "VideoWnd/crealplaywidget.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "VideoWnd/caddviewprojectdlg.h"
 #include "models/cdevicetreewidget.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -44,7 +46,6 @@ const int CRealPlayWidget::s_splitTable[7] = {1, 4, 6, 8, 9, 16, 25};
 namespace {
 
 constexpr int kWindowsPerPage = 64;
-constexpr int kGroupDeviceCapacity = 512;
 constexpr int kResetConfigSize = 14;
 constexpr int kResetConfigType = 40;
 constexpr int kResetConfigChannel = -100;
@@ -176,6 +177,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base) : CDropWidget(parent
     connect(logic, &CGlobalLogic::resolutionChanged, grid, &CDisplayWidget::changeRealResolution);
     connect(logic, &CGlobalLogic::changeVideoProportion, grid, &CDisplayWidget::videoProportionChanged);
     connect(logic, &CGlobalLogic::autoRealPlay, this, &CRealPlayWidget::onAutoRealPlayDevice);
+    connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CRealPlayWidget::onMenuLoginStatus);
     connect(logic, &CGlobalLogic::closeAllVideoByClose, this, &CRealPlayWidget::closeAllVideo);
     connect(logic, &CGlobalLogic::updateRecordStatus, this, &CRealPlayWidget::onUpdateRecordStatus);
 }
@@ -184,9 +186,10 @@ CRealPlayWidget::~CRealPlayWidget()
 {
     // A tour this page started keeps running in the library; the bridge must not keep a pointer to
     // a page that is gone.
-    if (CGlobalLogic* logic = CGlobalLogic::Instance(); logic->m_pTourWidget == this) {
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (logic && logic->tourWidget() == this) {
         disconnect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     }
 #ifdef KESTO_HAVE_STREAMSTATISTICS
 #endif
@@ -351,12 +354,7 @@ void CRealPlayWidget::onAutoRealPlayByGroup(long lGroupID, int stream)
 {
     if (refuseWhileTouring())
         return;
-    std::vector<Tavu_DeviceInfo> devices(kGroupDeviceCapacity);
-    int nCount = kGroupDeviceCapacity;
-    CGlobalLogic::Instance()->GetLocalDeviceList(lGroupID, devices.data(), &nCount);
-    nCount = std::max(0, std::min(nCount, kGroupDeviceCapacity));
-    for (int i = 0; i < nCount; ++i) {
-        const Tavu_DeviceInfo& info = devices[size_t(i)];
+    for (const Tavu_DeviceInfo& info : CDeviceListing::devices(lGroupID)) {
         if (info.lOnline > 0) {
             if (stream == 0 && info.nLoginType == 2 && info.nNetConnType == 0)
                 continue;
@@ -410,7 +408,7 @@ void CRealPlayWidget::startDrag(const char* szFormat, const QByteArray& payload,
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(CStyleManager::styleDir() + strIcon).scaled(nIconSize, nIconSize));
-    qDebug() << "CRealPlayWidget Start Drag " << payload << "********************";
+    qCDebug(lcVideo) << "CRealPlayWidget Start Drag " << payload << "********************";
     CSeams::get().runDrag(drag);
     drag->deleteLater();
 }
@@ -554,9 +552,9 @@ void CRealPlayWidget::toggleTour()
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
     const auto dropOwner = [logic]() {
-        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->m_pTourWidget))
+        if (auto* owner = qobject_cast<CRealPlayWidget*>(logic->tourWidget()))
             disconnect(logic, &CGlobalLogic::tourChangeWindowMode, owner, &CRealPlayWidget::emitChangeWindowMode);
-        logic->m_pTourWidget = nullptr;
+        logic->setTourWidget(nullptr);
     };
 
     if (logic->isTouring()) {
@@ -576,7 +574,7 @@ void CRealPlayWidget::toggleTour()
     }
     const int result = logic->startTour(m_nBaseWnd, nGroup);
     dropOwner();
-    logic->m_pTourWidget = this;
+    logic->setTourWidget(this);
     connect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode,
             Qt::UniqueConnection);
     emit emitUpdateTourStatus(result > 0);
@@ -612,7 +610,7 @@ void CRealPlayWidget::onPTZControl(int command, int value)
         }
     }
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_PTZ)) {
+    if (!logic->isAllowed(CRightsTable::Ptz)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -647,7 +645,7 @@ bool CRealPlayWidget::askAboutDevice(long lDeviceID, const QString& strQuestion)
 void CRealPlayWidget::onRebootDevice(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceReboot)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -661,7 +659,7 @@ void CRealPlayWidget::onRebootDevice(long lDeviceID)
 void CRealPlayWidget::onResetConfig(long lDeviceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceConfig)) {
+    if (!logic->isAllowed(CRightsTable::DeviceConfig)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -712,6 +710,10 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
     DEVICE_INFO* device = data->GetDevice(lDeviceID);
     if (!device)
         return;
+    if (!logic->isAllowed(CRightsTable::Talk)) {
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+        return;
+    }
     logic->startTalk(lDeviceID, nChannel);
     device->bTalking = true;
     data->SetTalkingDeviceID(static_cast<int>(lDeviceID));
@@ -721,7 +723,7 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
 void CRealPlayWidget::onRemoveGroup(long lGroupID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->getUserPower(Tavu_Right_DeviceManager)) {
+    if (!logic->isAllowed(CRightsTable::DeviceEdit)) {
         FancyMessageBox::showMessage(tr("No Power!"));
         return;
     }
@@ -730,7 +732,25 @@ void CRealPlayWidget::onRemoveGroup(long lGroupID)
 
 void CRealPlayWidget::onLoginDevice(long lDeviceID)
 {
-    CGlobalLogic::Instance()->loginDevice(lDeviceID);
+    if (CGlobalLogic::Instance()->loginDevice(lDeviceID))
+        m_menuLogins.insert(lDeviceID);
+    else
+        FancyMessageBox::showMessage(tr("Login failed: %1").arg(CGlobalLogic::parseError(0)));
+}
+
+void CRealPlayWidget::onMenuLoginStatus(long lDeviceID, int nStatus)
+{
+    // 0 is the going-offline that starts a fresh login; the answer is 1 or an error code.
+    if (nStatus == 0 || !m_menuLogins.contains(lDeviceID))
+        return;
+    m_menuLogins.remove(lDeviceID);
+    if (nStatus > 0)
+        return;
+    Tavu_DeviceInfo info;
+    QString name = QString::number(lDeviceID);
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0)
+        name = CRecordText::read(info.szDevName);
+    FancyMessageBox::showMessage(tr("%1: Login failed: %2").arg(name, CGlobalLogic::parseError(nStatus)));
 }
 
 void CRealPlayWidget::onLogoutDevice(long lDeviceID)

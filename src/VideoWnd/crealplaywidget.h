@@ -2,6 +2,7 @@
 
 #include "shell/cdropwidget.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -94,6 +95,8 @@ public slots:
     void onRemoveGroup(long lGroupID);
     void onLoginDevice(long lDeviceID);
     void onLogoutDevice(long lDeviceID);
+    // The answer to a login asked from the tree's menu: a refusal is told with its reason.
+    void onMenuLoginStatus(long lDeviceID, int nStatus);
 
 signals:
     void emitChangeWindowMode(int n);
@@ -126,4 +129,5 @@ private:
     CVToolBtnPanel* m_pToolPanel = nullptr;
     QToolButton* m_pToggleButton = nullptr;
     CVideoColorDlg* m_pColorDlg = nullptr;           // child of the page, made on first use
+    QSet<long> m_menuLogins;                         // devices whose login the operator asked for
 };

@@ -1,4 +1,6 @@
 #include "VideoWnd/cvideoframe.h"
+#include "core/kestologging.h"
+#include "core/cgloballogic.h"
 
 #include "VideoWnd/videowndtypes.h"
 
@@ -15,9 +17,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -60,36 +59,12 @@ const char* const kFragmentShader =
     "    gl_FragColor = vec4(rgb, 1.0);\n"
     "}\n";
 
-// Copies a delivered picture into the frame's buffer. The copy is read back only once, by the next
-// paint's upload on the GUI thread, so large pictures are written with streaming stores that bypass
-// the cache: that spares reading the destination in before overwriting it, a third of the copy's
-// memory traffic, and copy plus upload together come out faster than with a plain copy.
+// Copies a delivered picture into the frame's buffer with the C library's copy, which picks its own
+// way for the size and the machine's caches. The copy is read back by the next paint's upload, so it
+// is best left in the cache: copying with streaming stores that bypass it made every upload read the
+// picture from memory again, which cost the paint more than it spared the delivery.
 void copyPicture(unsigned char* pDest, const unsigned char* pSource, size_t nBytes)
 {
-#if defined(__SSE2__)
-    const size_t kStreamFrom = 256 * 1024;
-    if (nBytes >= kStreamFrom) {
-        size_t i = 0;
-        for (; i < nBytes && (reinterpret_cast<uintptr_t>(pDest + i) & 15) != 0; ++i)
-            pDest[i] = pSource[i];
-        for (; i + 64 <= nBytes; i += 64) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 16));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 32));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource + i + 48));
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i), a);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 16), b);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 32), c);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(pDest + i + 48), d);
-        }
-        // Streaming stores are weakly ordered: the fence makes them visible before the buffer is
-        // published under the frame lock.
-        _mm_sfence();
-        if (i < nBytes)
-            std::memcpy(pDest + i, pSource + i, nBytes - i);
-        return;
-    }
-#endif
     std::memcpy(pDest, pSource, nBytes);
 }
 
@@ -139,6 +114,14 @@ bool isInsideFolder(const QString& strCanonicalFile, const QString& strFolder)
 
 } // namespace
 
+namespace {
+// Every bridge hands the library this report; registered as soon as the renderer is loaded.
+const bool s_endReportRegistered = [] {
+    CGlobalLogic::setVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
+    return true;
+}();
+} // namespace
+
 CVideoFrame::CVideoFrame(QWidget* parent, int mode)
     : QGLWidget(parent), m_nPictureMode(mode)
 {
@@ -182,7 +165,7 @@ void CVideoFrame::clearPictureLocked()
     m_nHeight = 0;
     m_nSize = 0;
     m_pVideoData.reset();
-    m_pSpare.reset();
+    dropSparesLocked();
     ++m_nGeneration;
     m_bNewPicture = false;
     m_bRefusing = false;
@@ -193,14 +176,14 @@ bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
     if (nWidth == m_nWidth && nHeight == m_nHeight && nSize == m_nSize && m_pVideoData)
         return false;
     m_pVideoData.reset();
-    m_pSpare.reset();
+    dropSparesLocked();
     m_pVideoData = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]());
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nSize = nSize;
     ++m_nGeneration;
     m_bNewPicture = false;
-    qDebug() << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
+    qCDebug(lcVideo) << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
     return true;
 }
 
@@ -218,20 +201,34 @@ bool CVideoFrame::acceptPictureLocked(int nWidth, int nHeight, int nSize)
     return false;
 }
 
+void CVideoFrame::dropSparesLocked()
+{
+    for (PictureBuffer& spare : m_spares)
+        spare.reset();
+}
+
 CVideoFrame::PictureBuffer CVideoFrame::takeSpareLocked()
 {
     // Only the frame hands out references, always under the lock: a count of one here means no one
     // else can read the buffer any more.
-    if (m_pSpare && m_pSpare.use_count() == 1)
-        return std::move(m_pSpare);
-    m_pSpare.reset();
+    for (PictureBuffer& spare : m_spares) {
+        if (spare && spare.use_count() == 1)
+            return std::move(spare);
+        spare.reset();
+    }
     return PictureBuffer();
 }
 
 void CVideoFrame::keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration)
 {
-    if (!m_pSpare && buffer && nGeneration == m_nGeneration && buffer != m_pVideoData && buffer.use_count() == 1)
-        m_pSpare = std::move(buffer);
+    if (!buffer || nGeneration != m_nGeneration || buffer == m_pVideoData || buffer.use_count() != 1)
+        return;
+    for (PictureBuffer& spare : m_spares) {
+        if (!spare) {
+            spare = std::move(buffer);
+            return;
+        }
+    }
 }
 
 void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize,
@@ -261,11 +258,11 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
         if (dwBuffer == 0) {
             clearPictureLocked();
             m_bVideoOn = false;
-            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
         } else if (dwBuffer == 1) {
             m_bVideoOn = true;
             clearPictureLocked();
-            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->1 == dwBuffer";
         } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
             return;
         } else {
@@ -295,17 +292,17 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
         if (dwBuffer == 0) {
             clearPictureLocked();
             m_bVideoOn = false;
-            qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
         } else if (dwBuffer == 1) {
             // Video paused: the copy stays allocated for the next picture.
             m_bVideoOn = false;
             m_nWidth = 0;
             m_nHeight = 0;
             m_nSize = 0;
-            m_pSpare.reset();
+            dropSparesLocked();
             ++m_nGeneration;
             m_bNewPicture = false;
-            qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+            qCDebug(lcVideo) << "on slot_bufferChange()-->1 == dwBuffer";
         } else if (acceptPictureLocked(nWidth, nHeight, nSize)) {
             if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize) {
                 reallocateLocked(nWidth, nHeight, nSize);
@@ -347,7 +344,7 @@ void CVideoFrame::VideoEnd()
         clearPictureLocked();
         m_bVideoOn = false;
     }
-    qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+    qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
 }
 
 bool CVideoFrame::VideoDataEndCallback(long lUser)
@@ -534,12 +531,12 @@ void CVideoFrame::dropEvent(QDropEvent* event)
         int nChannel = -1;
         const bool bValid =
             VideoWndDrag::parseChannelPayload(pMime->data(QLatin1String(kRealplayFormat)), &lDeviceID, &nChannel);
-        qDebug() << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
+        qCDebug(lcVideo) << "CVideoFrame  DropEvent lDeviceID" << lDeviceID << " nChannel" << nChannel;
         if (bValid)
             emit sig_openVideoByDrag(lDeviceID, nChannel);
     } else if (pMime->hasFormat(QLatin1String(kExchangeFormat))) {
         const int nWndNo = QString::fromLocal8Bit(pMime->data(QLatin1String(kExchangeFormat))).toInt();
-        qDebug() << "CVideoFrame  DropEvent nWndNo" << nWndNo;
+        qCDebug(lcVideo) << "CVideoFrame  DropEvent nWndNo" << nWndNo;
         if (nWndNo >= 0)
             emit sig_changeWndByDrag(nWndNo);
     } else {

@@ -21,7 +21,7 @@ class QShowEvent;
 // Each picture is copied once, into a buffer no other party can see, outside the frame lock; the lock
 // is held only to publish the finished copy (a pointer swap) and to hand it to paintGL, which uploads
 // it without the lock. Buffers are shared between delivery and paint, so a picture being uploaded is
-// never written, and the buffer of a replaced picture is kept for the next delivery so steady video
+// never written, and the buffers of replaced pictures are kept for the next deliveries so steady video
 // allocates nothing.
 //
 // Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
@@ -104,6 +104,7 @@ private:
     void clearPictureLocked();
     bool reallocateLocked(int nWidth, int nHeight, int nSize);
     bool acceptPictureLocked(int nWidth, int nHeight, int nSize);
+    void dropSparesLocked();
     PictureBuffer takeSpareLocked();
     void keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration);
 
@@ -129,7 +130,10 @@ private:
     bool m_bNewPicture = false;
     bool m_bRefusing = false; // a refused picture was logged; cleared by the next accepted one
     PictureBuffer m_pVideoData;  // the held picture, m_nSize bytes; null when none
-    PictureBuffer m_pSpare;      // a buffer of m_nSize bytes no one uses, for the next delivery
+    // Buffers of m_nSize bytes no one uses, for the next deliveries. Besides the held picture, one
+    // buffer may be uploading while another is being written: with two spares, steady video neither
+    // allocates nor frees, even when deliveries and paints overlap.
+    PictureBuffer m_spares[2];
     quint64 m_nGeneration = 0;   // counts clears and resizes: a copy made before one is stale
     QString m_strFirstText;
     QString m_strThirdText;

@@ -1,4 +1,5 @@
 #include "VideoWnd/cvideownd.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "VideoWnd/ccolorcontrolwidget.h"
@@ -144,7 +145,7 @@ CVideoWidget* CVideoWnd::createWidget()
     }
 
     void* hWnd = pWidget->GetFrameHWND();
-    qDebug() << "m_videoWidgetMap.insert  " << hWnd;
+    qCDebug(lcVideo) << "m_videoWidgetMap.insert  " << hWnd;
     d->handleMap.insert(hWnd, pWidget);
     d->spares.append(pWidget);
     ++d->nCreated;
@@ -654,6 +655,15 @@ void CVideoWnd::slot_ColorBtnClicked()
 {
     if (m_pColorWidget)
         m_pColorWidget->show();
+}
+
+void CVideoWnd::hideEvent(QHideEvent* pEvent)
+{
+    QFrame::hideEvent(pEvent);
+    if (m_pPtzPanel)
+        m_pPtzPanel->hide();
+    if (m_pColorWidget)
+        m_pColorWidget->hide();
 }
 
 void CVideoWnd::slot_PtzBtnClicked()

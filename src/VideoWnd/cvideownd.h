@@ -176,6 +176,8 @@ public slots:
     void onRClickedTab(int index);
 
 protected:
+    // The PTZ and colour panels are windows of their own: they leave with the page.
+    void hideEvent(QHideEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
 

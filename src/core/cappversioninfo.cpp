@@ -1,5 +1,6 @@
 #include "core/cappversioninfo.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "core/crecordtext.h"
@@ -152,7 +153,7 @@ bool CAppVersionInfo::startUpdateApp()
             return false;
         strUpdateInfo = m_updateVersion.strUpdateInfo;
     }
-    qDebug() << "start run update";
+    qCDebug(lcApp) << "start run update";
     const QString appFolder = CAppFolder::path();
     const QString program = updaterPath();
     const QString updates = appFolder + QStringLiteral("/updates/");

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "core/crightstable.h"
 #include "core/tavumetatypes.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -34,6 +37,12 @@ public:
 
     static CGlobalLogic* Instance();
     static void Uninstance();
+    // The bridge if it exists, never making one: for destructors and other code that runs during
+    // shutdown, when a new bridge would start the library again.
+    static CGlobalLogic* existing();
+    // The video renderer's end-of-video report, handed to the library by every bridge; the renderer
+    // registers it when its library is loaded, so that the bridge needs no video header.
+    static void setVideoDataEndCallback(fTavuVideoDataEndCallBack fn);
 
     static void ClientMsgCallback(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData,
                                   unsigned long n, void* pUser);
@@ -116,7 +125,14 @@ public:
     // Users, rights and LAN search
     int userLogin(const QString& strName, const QString& strPassword, int nLoginType, char* szServer);
     int getCurrentUser(Tavu_UserInfo* pInfo);
+    // The name of the user of the last login through userLogin, as the client's log entries carry
+    // it. Safe on any thread: the library's threads write log entries too.
+    QString loggedInUser() const;
     bool getUserPower(tagTavu_UserRight nRight);
+    // Whether the logged-in user may do the action: the right its row of CRightsTable names. Every
+    // operation of the bridge that changes something or reveals recordings asks this before it
+    // calls the library, and answers Tavu_Result_NoPower (or false) when refused.
+    bool isAllowed(CRightsTable::Action action);
     int getUserList();
     int addUser(const QString& strName, const QString& strPassword, int nRights);
     int modifyUser(const QString& strOldName, const QString& strName, const QString& strPassword, int nRights);
@@ -260,7 +276,10 @@ public:
     void updateRemoveViewLoginfo(tagTavu_ViewProjectInfo* pInfo);
     void onPlayEnd(long a, long b, long c);
 
-    QObject* m_pTourWidget = nullptr;
+    // The page whose tour runs in the library; the tour's split changes reach the pages only while
+    // one is set. GUI thread only.
+    QObject* tourWidget() const;
+    void setTourWidget(QObject* pWidget);
 
 public slots:
     void onUpdateRealPlayStatus(long lDeviceID, int nChannel, int nStatus);
@@ -400,6 +419,10 @@ signals:
     void emitChangedSlowedStyle(bool b);
     void alarmMessage(long lDeviceID, int nChannel, int nKind, bool bStart, QDateTime time);
     void alarmLinkChangeWindowMode(int nMode);
+    // A short text for the operator (results of reboots, alarm outputs, talk, captures, the
+    // library's own texts). Emitted on the GUI thread or on a library thread; the application shows
+    // it as a toast.
+    void toast(const QString& strText);
 
 private:
     CGlobalLogic();
@@ -407,7 +430,6 @@ private:
 
     void dispatch(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData, unsigned long n);
     void writeOperationLog(int nSubType, long lDeviceID, int nChannel, const QString& strInfo);
-    bool checkRight(tagTavu_UserRight nRight);
     void armPlaybackEnd(unsigned long n);
 
     std::atomic<int> m_nPlaybackDeviceID{0};
@@ -416,11 +438,17 @@ private:
     QSound* m_pAlarmSound[11] = {};
     char* m_pAlarmOutBuffer = nullptr;
     QSet<QString> m_pendingConversions; // sources of AVI conversions the client asked for
+    QPointer<QObject> m_pTourWidget;
+    mutable QMutex m_userMutex;
+    QString m_strUser; // under m_userMutex
 
     static CGlobalLogic* s_this;
+    static std::atomic<fTavuVideoDataEndCallBack> s_videoDataEnd;
 };
 
 // Appends one entry to the reconnection log "ErrorLog/cgloballog.txt" of the application folder.
 void write_reconnectlog(char* szText);
+// Appends finished lines to the reconnection log of the error-log folder.
+void appendReconnectLog(const QByteArray& lines);
 // The play-end callback handed to the library with each playback and download.
 void PlayEndCallBack(long a, long b, long c, void* pUser);

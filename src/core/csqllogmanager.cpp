@@ -1,5 +1,6 @@
 #include "core/csqllogmanager.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/crecordtext.h"
 #include "core/cuserfolder.h"
@@ -274,8 +275,13 @@ int CSqlLogManager::initDB()
         // Retried while entries wait for a user: say it once per user.
         static QString s_lastRefused;
         const QString who = QString::number(user.nLoginType) + QLatin1Char('/') + name;
-        if (who != s_lastRefused)
-            qWarning() << Q_FUNC_INFO << "no log folder for the user" << name << "of account kind" << user.nLoginType;
+        // Before a login there is no user yet: routine. A named user without a folder is a fault.
+        if (who != s_lastRefused) {
+            if (name.isEmpty())
+                qCDebug(lcLog) << Q_FUNC_INFO << "no user logged in yet; entries wait";
+            else
+                qWarning() << Q_FUNC_INFO << "no log folder for the user" << name << "of account kind" << user.nLoginType;
+        }
         s_lastRefused = who;
         return -2;
     }
@@ -837,7 +843,7 @@ void CSqlLogManager::deleteOld(QSqlDatabase& db)
             query.prepare(QStringLiteral("DELETE FROM %1 WHERE time < ?").arg(QLatin1String(table)));
             query.addBindValue(rangeBegin(limit));
             const bool bDone = query.exec();
-            qDebug() << Q_FUNC_INFO << table << "retention of" << keep << "days:" << bDone;
+            qCDebug(lcLog) << Q_FUNC_INFO << table << "retention of" << keep << "days:" << bDone;
         }
     }
 }

@@ -215,7 +215,7 @@ QByteArray CXmlFile::toBytes(const XMLDocument& doc)
     return printer.text;
 }
 
-bool CXmlFile::save(const XMLDocument& doc, const QString& strPath, QString* pError)
+bool CXmlFile::save(const XMLDocument& doc, const QString& strPath, QString* pError, bool bOwnerOnly)
 {
     const QByteArray text = toBytes(doc);
     QSaveFile file(strPath);
@@ -224,6 +224,8 @@ bool CXmlFile::save(const XMLDocument& doc, const QString& strPath, QString* pEr
             *pError = tr("Cannot create the file: %1").arg(file.errorString());
         return false;
     }
+    if (bOwnerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(text) != text.size() || !file.commit()) {
         if (pError)
             *pError = tr("Cannot write the file: %1").arg(file.errorString());

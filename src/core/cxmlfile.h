@@ -44,8 +44,10 @@ public:
     // The document in the client's file layout.
     static QByteArray toBytes(const tinyxml2::XMLDocument& doc);
     // Writes the document to strPath through a temporary file, so that a failed write leaves an
-    // earlier file as it was. False, with a translated reason in pError, when it fails.
-    static bool save(const tinyxml2::XMLDocument& doc, const QString& strPath, QString* pError = nullptr);
+    // earlier file as it was. False, with a translated reason in pError, when it fails. A file that
+    // holds secrets (bOwnerOnly) is readable and writable by its owner alone.
+    static bool save(const tinyxml2::XMLDocument& doc, const QString& strPath, QString* pError = nullptr,
+                     bool bOwnerOnly = false);
     // Adds the declaration <?xml version="1.0" encoding="UTF-8" ?> to an empty document.
     static void addDeclaration(tinyxml2::XMLDocument* pDoc);
 

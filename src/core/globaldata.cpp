@@ -270,9 +270,10 @@ bool CGlobalData::BackupDeviceInfo(const QString& strPath)
         QCoreApplication::processEvents();
     }
 
-    // Written through a temporary file: a failed export never leaves a half-written file.
+    // Written through a temporary file: a failed export never leaves a half-written file. The file
+    // holds the devices' passwords: its owner alone may read it.
     QString error;
-    if (!CXmlFile::save(doc, strPath, &error)) {
+    if (!CXmlFile::save(doc, strPath, &error, true)) {
         qWarning() << Q_FUNC_INFO << strPath << error;
         return false;
     }

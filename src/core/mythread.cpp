@@ -1,4 +1,5 @@
 #include "core/mythread.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -17,7 +18,7 @@ CKestoThread::~CKestoThread()
     }
     m_pfnProcess = nullptr;
     m_pUserData = nullptr;
-    qDebug() << "~CKestoThread()";
+    qCDebug(lcApp) << "~CKestoThread()";
 }
 
 void CKestoThread::SetThreadProcess(ThreadProcess pfnProcess, void* pUserData)

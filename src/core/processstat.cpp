@@ -1,4 +1,5 @@
 #include "core/processstat.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -118,7 +119,7 @@ bool GetCpuMem(float& cpu, unsigned long& megabytes, int pid)
     const QByteArray status = readProcFile(base + QStringLiteral("status"), &okStatus);
     const QByteArray uptime = readProcFile(QStringLiteral("/proc/uptime"), &okUptime);
     if (!okStat || !okStatus) {
-        qDebug() << "PID not exist" << pid;
+        qCDebug(lcApp) << "PID not exist" << pid;
         return false;
     }
     unsigned long long utime = 0, stime = 0, start = 0;
@@ -126,7 +127,7 @@ bool GetCpuMem(float& cpu, unsigned long& megabytes, int pid)
     double seconds = 0;
     if (!okUptime || !parseProcStat(stat, &utime, &stime, &start) || !parseVmRssKb(status, &kb) ||
         !parseUptime(uptime, &seconds)) {
-        qDebug() << "cannot read the state of process" << pid;
+        qCDebug(lcApp) << "cannot read the state of process" << pid;
         return false;
     }
     cpu = float(processCpuShare(utime, stime, start, seconds, sysconf(_SC_CLK_TCK)));

@@ -1,5 +1,6 @@
 #include "devicemanager/cadddevicedialog.h"
 
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -115,16 +116,9 @@ CAddDeviceDialog::CAddDeviceDialog(QWidget* parent, long lDeviceID)
 
 void CAddDeviceDialog::fillGroups(long lSelectedGroup)
 {
-    std::vector<Tavu_DeviceGroupInfo> groups(128);
-    std::memset(static_cast<void*>(groups.data()), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
-    int count = int(groups.size());
-    if (CGlobalLogic::Instance()->getGroupList(groups.data(), &count) < 0)
-        count = 0;
-    count = qBound(0, count, int(groups.size()));
     m_pGroupCombo->clear();
-    for (int i = 0; i < count; ++i)
-        m_pGroupCombo->addItem(CRecordText::read(groups[size_t(i)].szGroupName),
-                               QVariant::fromValue<qlonglong>(groups[size_t(i)].lGroupID));
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups())
+        m_pGroupCombo->addItem(CRecordText::read(group.szGroupName), QVariant::fromValue<qlonglong>(group.lGroupID));
     const int index = m_pGroupCombo->findData(QVariant::fromValue<qlonglong>(lSelectedGroup));
     m_pGroupCombo->setCurrentIndex(index >= 0 ? index : 0);
 }

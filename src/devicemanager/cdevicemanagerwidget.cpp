@@ -4,6 +4,7 @@
 #include "devicemanager/cadddevicedialog.h"
 #include "devicemanager/cdevicebackupfile.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -48,6 +49,8 @@ QTableView* makeTable(QWidget* parent, QStandardItemModel* model)
     view->verticalHeader()->setVisible(false);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Wide enough for an address with its port, a firmware version and a login error.
+    view->horizontalHeader()->setDefaultSectionSize(int(125 * CMainIni::GetGuiScale()));
     view->setColumnWidth(0, int(30 * CMainIni::GetGuiScale()));
     view->setAlternatingRowColors(true);
     return view;
@@ -99,6 +102,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
         deviceBar->addWidget(b);
     layout->addLayout(deviceBar);
     m_pDeviceView = makeTable(this, m_pDeviceModel);
+    // The cloud ID, the address with its port and the firmware version are the long texts.
+    for (int column : {2, 3})
+        m_pDeviceView->setColumnWidth(column, int(150 * CMainIni::GetGuiScale()));
+    m_pDeviceView->setColumnWidth(4, int(230 * CMainIni::GetGuiScale()));
     layout->addWidget(m_pDeviceView, 3);
 
     // LAN search.
@@ -122,6 +129,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
         searchBar->addWidget(b);
     layout->addLayout(searchBar);
     m_pSearchView = makeTable(this, m_pSearchModel);
+    for (int column : {2, 3})
+        m_pSearchView->setColumnWidth(column, int(150 * CMainIni::GetGuiScale()));
     layout->addWidget(m_pSearchView, 2);
 
     m_pSearchTimer = new QTimer(this);
@@ -405,16 +414,8 @@ int CDeviceManagerWidget::importDeviceFile(const QString& strPath)
 
     CGlobalLogic* logic = CGlobalLogic::Instance();
     QMap<QString, long> groups;
-    {
-        std::vector<Tavu_DeviceGroupInfo> list(128);
-        std::memset(static_cast<void*>(list.data()), 0, list.size() * sizeof(Tavu_DeviceGroupInfo));
-        int count = int(list.size());
-        if (logic->getGroupList(list.data(), &count) < 0)
-            count = 0;
-        count = qBound(0, count, int(list.size()));
-        for (int i = 0; i < count; ++i)
-            groups.insert(CRecordText::read(list[size_t(i)].szGroupName), list[size_t(i)].lGroupID);
-    }
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups())
+        groups.insert(CRecordText::read(group.szGroupName), group.lGroupID);
 
     int added = 0;
     QStringList failures;

@@ -2,6 +2,7 @@
 #include "core/cseams.h"
 
 #include "models/cdevicetreedelegate.h"
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
@@ -92,6 +93,9 @@ CDeviceTree::CDeviceTree(QWidget* parent, DeviceTreeType type)
     m_pTreeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTreeView->setIndentation(int(15 * scale));
     m_pTreeView->setItemDelegate(new CDeviceTreeDelegate(m_pTreeView, this));
+    // Every row is as high as the delegate says, whatever it shows: the view need not measure rows,
+    // which on a site of many channels made each item change sum the heights of all rows above it.
+    m_pTreeView->setUniformRowHeights(true);
     const bool plainTree = type == DeviceTree_RealPlay || type == DeviceTree_AlarmSet || type == DeviceTree_Tour
                            || type == DeviceTree_DeviceConfig || type == DeviceTree_RecordPlan;
     QStandardItemModel* model = CModelManager::Instance()->getModel(plainTree ? ModelType_DeviceTree
@@ -257,7 +261,8 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
         }
         addEntry(menu, tr("AscendingOrder"), Op_Ascending);
         addEntry(menu, tr("DescendingOrder"), Op_Descending);
-        addEntry(menu, tr("Sync all device System Time"), Op_SyncTimeByGroup);
+        if (hasRight(Op_SyncTimeByGroup))
+            addEntry(menu, tr("Sync all device System Time"), Op_SyncTimeByGroup);
         addEntry(menu, tr("Auto Realplay Main Stream"), Op_AutoPlayMain);
         addEntry(menu, tr("Auto Realplay Sub Stream"), Op_AutoPlaySub);
         return;
@@ -285,7 +290,8 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
                         addEntry(menu, tr("Reboot Device"), Op_Reboot);
                     if (hasRight(Op_EditDeviceName))
                         addEntry(menu, tr("Edit Device Name"), Op_EditDeviceName);
-                    addEntry(menu, tr("Sync The System Time"), Op_SyncTime);
+                    if (hasRight(Op_SyncTime))
+                        addEntry(menu, tr("Sync The System Time"), Op_SyncTime);
                     if (s_bNetDiagnostics)
                         addEntry(menu, tr("Stream Statistics"), Op_StreamStatistics);
                     if (hasRight(Op_Config))
@@ -313,16 +319,19 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
             addEntry(menu, tr("Edit Device Name"), Op_EditDeviceName);
         if (hasRight(Op_Reboot))
             addEntry(menu, tr("Reboot Device"), Op_Reboot);
-        addEntry(menu, tr("Sync The System Time"), Op_SyncTime);
+        if (hasRight(Op_SyncTime))
+            addEntry(menu, tr("Sync The System Time"), Op_SyncTime);
         if (hasRight(Op_Config))
             addEntry(menu, tr("Config"), Op_Config);
         if (hasRight(Op_ResetConfig))
             addEntry(menu, tr("Reset Config"), Op_ResetConfig);
     }
-    if (online)
-        addEntry(menu, tr("Logout"), Op_Logout);
-    else
-        addEntry(menu, tr("Login"), Op_Login);
+    if (hasRight(Op_Login)) {
+        if (online)
+            addEntry(menu, tr("Logout"), Op_Logout);
+        else
+            addEntry(menu, tr("Login"), Op_Login);
+    }
     if (hasRight(Op_DeleteDevice))
         addEntry(menu, tr("Delete Device"), Op_DeleteDevice);
 }
@@ -367,19 +376,33 @@ void CDeviceTree::onCommand(QAction* action)
 // ---------------------------------------------------------------------------------------------
 bool CDeviceTree::hasRight(int op) const
 {
+    // The rights come from the bridge's table, so that the menu offers what the bridge will run.
+    CRightsTable::Action action;
     switch (op) {
+    case Op_MainStream:
+    case Op_ExtraStream:
+    case Op_OpenAllMain:
+    case Op_OpenAllSub:
+    case Op_AutoPlayMain:
+    case Op_AutoPlaySub: action = CRightsTable::LiveVideo; break;
     case Op_ResetConfig:
-    case Op_Config:
-        return CGlobalLogic::Instance()->getUserPower(Tavu_Right_DeviceConfig);
-    case Op_Reboot:
+    case Op_Config: action = CRightsTable::DeviceConfig; break;
+    case Op_Reboot: action = CRightsTable::DeviceReboot; break;
     case Op_DeleteDevice:
     case Op_RemoveGroup:
     case Op_EditGroupName:
-    case Op_EditDeviceName:
-        return CGlobalLogic::Instance()->getUserPower(Tavu_Right_DeviceManager);
-    default:
-        return true;
+    case Op_EditDeviceName: action = CRightsTable::DeviceEdit; break;
+    case Op_SyncTime:
+    case Op_SyncTimeByGroup: action = CRightsTable::DeviceTime; break;
+    case Op_TalkChannel:
+    case Op_TalkDevice: action = CRightsTable::Talk; break;
+    case Op_AddToRecordPlan: action = CRightsTable::RecordPlan; break;
+    case Op_Login:
+    case Op_Logout: action = CRightsTable::DeviceLogin; break;
+    case Op_AlarmOut: action = CRightsTable::AlarmOut; break;
+    default: return true; // closing video, sorting and the statistics change nothing
     }
+    return CGlobalLogic::Instance()->isAllowed(action);
 }
 
 void CDeviceTree::onDeviceOperation(int op, long id, int channel, Triggered_Source source)
@@ -572,13 +595,8 @@ void CDeviceTree::finishGroupRename(QStandardItem* item)
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
-    std::vector<Tavu_DeviceGroupInfo> groups(128);
-    std::memset(static_cast<void*>(groups.data()), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
-    int count = int(groups.size());
-    logic->getGroupList(groups.data(), &count);
-    count = qBound(0, count, int(groups.size()));
-    for (int i = 0; i < count; ++i) {
-        if (CRecordText::read(groups[size_t(i)].szGroupName) == name) {
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups()) {
+        if (CRecordText::read(group.szGroupName) == name) {
             restore();
             FancyMessageBox::showMessage(tr("Group name is already exist"));
             return;

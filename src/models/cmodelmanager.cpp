@@ -1,7 +1,9 @@
 #include "models/cmodelmanager.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
+#include "core/cdevicelisting.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
@@ -92,8 +94,33 @@ void setTextAndTip(QStandardItemModel* model, int row, int column, const QString
         item->setToolTip(text);
 }
 
+// Runs change over the child rows first..last of parent with the model's signals held back, then
+// reports those rows changed once, for the roles given (all of them when none are: then the check
+// propagation looks at every row). Item by item, every text, tooltip or icon set is a signal of its
+// own that each attached view and proxy handles; a device's channels change together (names on
+// every poll, state on every connection), so one signal per device does.
+template <typename Change>
+void changeChildRows(QStandardItem* parent, int first, int last, const QVector<int>& roles, Change change)
+{
+    QStandardItemModel* model = parent ? parent->model() : nullptr;
+    if (!parent || first > last)
+        return;
+    const bool blocked = model && model->blockSignals(true);
+    for (int r = first; r <= last; ++r) {
+        if (QStandardItem* child = parent->child(r, 0))
+            change(child, r);
+    }
+    if (model) {
+        model->blockSignals(blocked);
+        const QModelIndex under = parent->index();
+        if (!blocked)
+            emit model->dataChanged(model->index(first, 0, under), model->index(last, 0, under), roles);
+    }
+}
+
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+// Connected: a light blue that reads on the dark skin.
+const QColor kBlue(80, 170, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kLightGrey(219, 221, 225);
@@ -400,6 +427,12 @@ QStandardItem* CModelManager::findChannelItem(ModelType type, long lDeviceID, in
             return child;
     }
     return nullptr;
+}
+
+bool CModelManager::isDeviceConnected(long lDeviceID)
+{
+    const QStandardItem* device = findDeviceItem(ModelType_DeviceTree, lDeviceID);
+    return device && device->data(Role_Online).toInt() > 0;
 }
 
 QString CModelManager::GetChannelNameByIDAndChannelNo(long lDeviceID, int nChannel)
@@ -840,7 +873,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
+    qCDebug(lcModels) << "id = " << info.lDeviceID << "ip = " << CRecordText::read(info.szIP) << "type = " << info.nDevType;
     if (result < 0)
         return;
     const QString name = CRecordText::read(info.szDevName);
@@ -898,8 +931,9 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         }
         if (inPlace) {
             // The rows of the last connection are brought back to their idle state.
-            for (int ch = 0; ch < count; ++ch) {
-                QStandardItem* child = device->child(ch, 0);
+            const QVector<int> roles{Qt::DecorationRole, Role_IsIPC,  Role_HasSource, Role_Online,
+                                     Role_Stream,        Role_Playing, Role_Vendor};
+            changeChildRows(device, 0, count - 1, roles, [&](QStandardItem* child, int) {
                 child->setIcon(channelIcon);
                 child->setData(0, Role_IsIPC);
                 child->setData(1, Role_HasSource);
@@ -907,7 +941,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
                 child->setData(2, Role_Stream);
                 child->setData(0, Role_Playing);
                 child->setData(info.nVendor, Role_Vendor);
-            }
+            });
             continue;
         }
         removeModelRow(device, -1);
@@ -1005,14 +1039,13 @@ void CModelManager::onUpdateChannelName(long lDeviceID, char* pBuffer, int nResu
             QStandardItem* device = findDeviceItem(ModelType(m), lDeviceID);
             if (!device)
                 continue;
-            for (int j = 0; j < count && j < device->rowCount(); ++j) {
-                QStandardItem* child = device->child(j, 0);
-                if (!child)
-                    continue;
-                const QString name = bufferText(pBuffer + j * kChannelNameWidth, kChannelNameWidth);
-                child->setText(name);
-                child->setToolTip(name);
-            }
+            const int rows = qMin(count, device->rowCount());
+            changeChildRows(device, 0, rows - 1, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole},
+                            [&](QStandardItem* child, int j) {
+                                const QString name = bufferText(pBuffer + j * kChannelNameWidth, kChannelNameWidth);
+                                child->setText(name);
+                                child->setToolTip(name);
+                            });
         }
     }
     delete[] pBuffer;
@@ -1024,7 +1057,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
         return;
     Tavu_DeviceInfo info;
     if (nResult > 0) {
-        qDebug() << "onUpdateDecoderStatus 3333333333333333333";
+        qCDebug(lcModels) << "onUpdateDecoderStatus";
         if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
             const int analog = analogCount(info);
             const int total = channelTotal(info);
@@ -1036,10 +1069,9 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
                 if (!device)
                     continue;
                 // The answer describes the first 64 digital channels.
-                for (int j = analog; j < total && j - analog < kBufferEntries && j < device->rowCount(); ++j) {
-                    QStandardItem* child = device->child(j, 0);
-                    if (!child)
-                        continue;
+                const int end = qMin(qMin(total, analog + kBufferEntries), device->rowCount());
+                const QVector<int> roles{Qt::DecorationRole, Role_HasSource};
+                changeChildRows(device, analog, end - 1, roles, [&](QStandardItem* child, int j) {
                     const char* entry = pBuffer + (j - analog) * kDecoderStatusEntry;
                     const QByteArray status(entry + kDecoderStatusTextOffset,
                                             int(qstrnlen(entry + kDecoderStatusTextOffset,
@@ -1051,7 +1083,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
                         child->setIcon(noSource);
                         child->setData(0, Role_HasSource);
                     }
-                }
+                });
             }
         }
     }
@@ -1062,7 +1094,7 @@ void CModelManager::onUpdateOemDeviceStatusInfo(long lDeviceID)
 {
     Tavu_DeviceInfo info;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-    qDebug() << "onUpdateOemDeviceStatusInfo";
+    qCDebug(lcModels) << "onUpdateOemDeviceStatusInfo";
     QStandardItemModel* list = m_models[ModelType_DeviceList];
     QStandardItem* first = findDeviceItem(ModelType_DeviceList, lDeviceID);
     if (result <= 0 || !first)
@@ -1191,18 +1223,11 @@ void CModelManager::JudgeDeviceStatus()
     int counter = 0;
     while (!m_bStopJudge) {
         if (counter == 0) {
-            std::vector<Tavu_DeviceGroupInfo> groups(128);
-            std::memset(static_cast<void*>(groups.data()), 0, groups.size() * sizeof(Tavu_DeviceGroupInfo));
-            int groupCount = int(groups.size());
-            logic->getGroupList(groups.data(), &groupCount);
-            groupCount = qBound(0, groupCount, int(groups.size()));
-            for (int g = 0; g < groupCount && !m_bStopJudge; ++g) {
-                std::vector<Tavu_DeviceInfo> devices(512);
-                int count = int(devices.size());
-                logic->GetLocalDeviceList(groups[size_t(g)].lGroupID, devices.data(), &count);
-                count = qBound(0, count, int(devices.size()));
-                for (int d = 0; d < count && !m_bStopJudge; ++d) {
-                    const Tavu_DeviceInfo& device = devices[size_t(d)];
+            const std::vector<Tavu_DeviceGroupInfo> groups = CDeviceListing::groups();
+            for (size_t g = 0; g < groups.size() && !m_bStopJudge; ++g) {
+                const std::vector<Tavu_DeviceInfo> devices = CDeviceListing::devices(groups[g].lGroupID);
+                for (size_t d = 0; d < devices.size() && !m_bStopJudge; ++d) {
+                    const Tavu_DeviceInfo& device = devices[d];
                     if (device.lOnline <= 0)
                         continue;
                     const bool vendor7 = device.nVendor == 7;
@@ -1221,7 +1246,7 @@ void CModelManager::JudgeDeviceStatus()
         if (++counter > 29)
             counter = 0;
     }
-    qDebug() << "JudgeDeviceStatus Thread Exit";
+    qCDebug(lcModels) << "JudgeDeviceStatus Thread Exit";
 }
 
 // ---------------------------------------------------------------------------------------------

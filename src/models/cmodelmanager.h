@@ -109,6 +109,10 @@ public:
         return findChannelItem(ModelType(type), lDeviceID, nChannel, nKind);
     }
 
+    // Whether the device's connection has reached the models (its device-tree row shows it online);
+    // false until the connection signal was handled, and after a disconnection.
+    bool isDeviceConnected(long lDeviceID);
+
     QString GetChannelNameByIDAndChannelNo(long lDeviceID, int nChannel);
     int getDecoderStatusByIDAndChannelNo(long lDeviceID, int nChannel);
     int getDecoderStatusByDevice(long lDeviceID);

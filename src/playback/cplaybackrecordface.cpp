@@ -1,5 +1,6 @@
 #include "playback/cplaybackrecordface.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -101,8 +102,13 @@ void CPlaybackRecordFace::notePicture(const QString& path)
 
 void CPlaybackRecordFace::removePictures()
 {
-    // Checked again at deletion: the folder setting may have moved since the picture arrived.
-    const QString folder = pictureCacheFolder();
+    // Checked again at deletion: the folder setting may have moved since the picture arrived. Once
+    // the bridge is gone (shutdown) the folder cannot be asked for, and the pictures stay.
+    const auto& seam = CSeams::get().pictureCacheFolder;
+    CGlobalLogic* logic = CGlobalLogic::existing();
+    if (!seam && !logic)
+        return;
+    const QString folder = seam ? seam() : logic->getCapturePath();
     for (const QString& file : qAsConst(m_ownPictures)) {
         if (!pathInFolder(file, folder).isEmpty() && QFileInfo(file).isFile())
             QFile::remove(file);
@@ -220,7 +226,7 @@ void CPlaybackRecordFace::onFaceBtnDBClick(QDateTime time)
     span.nRecordType = m_nRecordType;
     span.nBeginTime = time_t(time.toSecsSinceEpoch());
     span.nEndTime = time_t(m_end.toSecsSinceEpoch());
-    qDebug() << "begin:" << qint64(span.nBeginTime) << "end:" << qint64(span.nEndTime);
+    qCDebug(lcPlayback) << "begin:" << qint64(span.nBeginTime) << "end:" << qint64(span.nEndTime);
     emit playRecords(QList<Tavu_TimeRecordInfo>() << span);
 }
 

@@ -1,5 +1,6 @@
 #include "playback/cplaybackrecordlist.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "playback/cdownloadbytimedialog.h"
 #include "playback/cdownloadbytimefinisheddialog.h"
@@ -359,7 +360,7 @@ void CPlaybackRecordList::fillRecordList(int nPage)
             m_pFileGroup->addButton(makeButton(QStringLiteral("/icons/flag.png"), tr("Go to File")), i);
         }
         m_pTable->setIndexWidget(m_pModel->index(i, ColOperation), operation);
-        qDebug() << "record row" << i << "built in" << timer.elapsed() << "ms";
+        qCDebug(lcPlayback) << "record row" << i << "built in" << timer.elapsed() << "ms";
     }
 }
 
@@ -504,7 +505,7 @@ void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
     if (!index.isValid())
         return;
     const tagTavu_RecordInfo record = GetRecordInfoFromRecordModel(index.row());
-    qDebug() << "play record" << qint64(record.nBeginTime) << qint64(record.nEndTime);
+    qCDebug(lcPlayback) << "play record" << qint64(record.nBeginTime) << qint64(record.nEndTime);
     if (record.nRecordType == 2)
         emit playAlarmRecord(record);
     else if (record.nRecordType < 7)
@@ -775,7 +776,7 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long lDeviceID, int nChannel
         }
         if (!m_bBusy)
             FancyMessageBox::showMessage(tr("Download Finished"));
-        qDebug() << "download finished" << name;
+        qCDebug(lcPlayback) << "download finished" << name;
         return;
     }
 }

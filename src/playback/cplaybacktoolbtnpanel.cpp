@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -79,6 +82,12 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent) : QWidget(parent)
 
     QGroupBox* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
+    // A group box lays out its frame when it is made, before it had its name: polish it again so
+    // the style sheet's rule for that name sets the frame (its title room would cut the buttons).
+    group->style()->unpolish(group);
+    group->style()->polish(group);
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(group, &styleChange);
     group->setFixedSize(scaled(400), scaled(52));
     group->setFocusPolicy(Qt::StrongFocus);
     QHBoxLayout* groupLayout = new QHBoxLayout(group);

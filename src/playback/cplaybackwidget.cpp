@@ -175,7 +175,11 @@ void CPlaybackWidget::wire()
             SLOT(onQueryLocalRecord(long,int,QDateTime,QDateTime,int)));
     connect(dev, SIGNAL(queryRecord(long,int,QDateTime,QDateTime,int,int,int)), this,
             SLOT(onQueryDeviceRecord(long,int,QDateTime,QDateTime,int,int,int)));
+    // The list and the time line both keep every search's records, so switching File and Time shows
+    // the same results in the other view.
     connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), list,
+            SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
+    connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), time,
             SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
     connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), this,
             SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
@@ -412,12 +416,14 @@ void CPlaybackWidget::onToggleRecordPanelType(int nType)
           static_cast<CPlaybackRecordBase*>(m_pRecordFace)}) {
         if (panel == chosen)
             continue;
-        disconnect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), panel,
-                   SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
+        if (panel == m_pRecordFace)
+            disconnect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), panel,
+                       SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
         disconnect(this, SIGNAL(emitPlayRecord(int)), panel, SLOT(onPlayRecord(int)));
     }
-    connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), chosen,
-            SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)), Qt::UniqueConnection);
+    if (chosen == m_pRecordFace)
+        connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), chosen,
+                SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)), Qt::UniqueConnection);
     connect(this, SIGNAL(emitPlayRecord(int)), chosen, SLOT(onPlayRecord(int)), Qt::UniqueConnection);
 }
 

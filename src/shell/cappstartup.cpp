@@ -1,5 +1,6 @@
 #include "shell/cappstartup.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -21,12 +22,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTranslator>
+
+#include <cstring>
 
 namespace {
 
@@ -121,10 +125,21 @@ void CAppStartup::prepareApplication()
     CGlobalData::Instance()->SetSoundPath(appDir + QStringLiteral("/sound/") + language + QStringLiteral("/"));
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("/plugins"));
     QApplication::setCursorFlashTime(0);
+    // The video frames are native windows; their siblings (the windows' title bars and tool buttons)
+    // stay ordinary widgets, painted with the rest of the window.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
 
     CStyleManager::loadStyles();
     QApplication::setWindowIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/kesto.png")));
     qApp->setStyleSheet(CStyleManager::styleSheet());
+
+    // The settings and the style sheet name Windows font families; map them onto the CJK-capable
+    // sans families a Linux desktop has, so texts keep the widths the forms were laid out for.
+    const QStringList sansFamilies = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("Droid Sans Fallback")};
+    for (const char* family : {"Microsoft YaHei", "微软雅黑", "SimSun", "SimHei"})
+        if (QFont::substitutes(QString::fromUtf8(family)).isEmpty())
+            QFont::insertSubstitutions(QString::fromUtf8(family), sansFamilies);
 
     QFont font = QApplication::font();
     font.setPointSize(CMainIni::currentGUIFontSize());
@@ -135,6 +150,18 @@ void CAppStartup::prepareApplication()
 QString CAppStartup::userFolder(const QString& userName)
 {
     return CUserFolder::path(userName);
+}
+
+bool CAppStartup::offersWizard()
+{
+    if (!CMainIni::isShowWizard())
+        return false;
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    Tavu_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    if (logic->getCurrentUser(&user) <= 0 || user.nLoginType != 0)
+        return false;
+    return logic->getUserPower(Tavu_Right_DeviceManager);
 }
 
 bool CAppStartup::isResumePreview(const QString& userName)
@@ -161,14 +188,14 @@ void CAppStartup::shutdown(const QString& userName, int exitCode, const QString&
     // No capture may be asked of a library that is shut down.
     CAutoCapture::UnInstance();
     CGlobalLogic::Uninstance();
-    qDebug() << "CMainIni::saveData" << "before";
+    qCDebug(lcApp) << "CMainIni::saveData" << "before";
     CMainIni::saveData();
-    qDebug() << "CFuncWidgetManager::UnInstance" << "before";
+    qCDebug(lcApp) << "CFuncWidgetManager::UnInstance" << "before";
     CCaptureDialog::removeReview();
     CFuncWidgetManager::Uninstance();
-    qDebug() << "CModelManager::UnInstance" << "before";
+    qCDebug(lcApp) << "CModelManager::UnInstance" << "before";
     CModelManager::Uninstance();
-    qDebug() << "CModelManager::UnInstance" << "after";
+    qCDebug(lcApp) << "CModelManager::UnInstance" << "after";
 
     if (splash) {
         splash->finish(nullptr);
@@ -197,7 +224,7 @@ QIcon emptyIcon()
 void ThrowFatalError(char* text)
 {
     const QString message = text ? QString::fromLocal8Bit(text) : QString();
-    qDebug("App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
+    qCCritical(lcApp, "App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
            message.toLocal8Bit().constData());
     const AppVersionRecord* info = CAppVersionInfo::Instance()->versionInfo();
     const QString reporter =

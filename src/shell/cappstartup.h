@@ -48,6 +48,9 @@ public:
     static QString userFolder(const QString& userName);
     // The per-user "Monitor/ResumePreview" switch (false without a user).
     static bool isResumePreview(const QString& userName);
+    // Whether start-up offers the first-run wizard to the logged-in user: the setting asks for it,
+    // the account is a local one, and it may manage devices (the wizard adds them).
+    static bool offersWizard();
 
     // The shutdown that follows the event loop, or a login that never succeeded (an empty user name):
     // the stop splash, the end of the status poll, the saved preview (only for a logged-in user),

@@ -1,4 +1,5 @@
 #include "shell/ckestomainbackwidget.h"
+#include "core/kestologging.h"
 
 #include "core/cmainini.h"
 
@@ -146,7 +147,7 @@ void CKestoMainBackWidget::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
         return;
     }
-    qDebug() << "timerEvent Main Rect:"
+    qCDebug(lcApp) << "timerEvent Main Rect:"
              << "X:" << m_rcDrag.x() << "Y:" << m_rcDrag.y() << "Width:" << m_rcDrag.width()
              << "Height:" << m_rcDrag.height();
     setGeometry(m_rcDrag);

@@ -51,6 +51,8 @@ CLoginDlg::CLoginDlg(QWidget* parent)
 
     const QPixmap logo(CStyleManager::styleDir() + QStringLiteral("/logos/logo_top_login.png"));
     m_pLogo = new QFrame(this);
+    // Named for the style sheet, whose background rule would otherwise paint over the picture.
+    m_pLogo->setObjectName(QStringLiteral("LoginLogo"));
     m_pLogo->move(0, 0);
     m_pLogo->setFixedSize(logo.size());
     if (!logo.isNull()) {

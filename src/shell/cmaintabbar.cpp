@@ -87,6 +87,8 @@ CMainTabBar::CMainTabBar(QWidget* parent)
     // Logo: a frame of the picture's own size, painted with the picture and cut to its outline.
     const QPixmap logo(m_strSkinFolder + QStringLiteral("/logos/logo_top_main.png"));
     auto* logoFrame = new QFrame(this);
+    // Named for the style sheet, whose background rule would otherwise paint over the picture.
+    logoFrame->setObjectName(QStringLiteral("MainTabLogo"));
     logoFrame->setFixedSize(logo.size());
     if (!logo.isNull()) {
         QPalette palette = logoFrame->palette();

@@ -1,12 +1,15 @@
 #include "shell/savedpreview.h"
+#include "core/kestologging.h"
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "models/cmodelmanager.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/cpreviewfile.h"
 #include "VideoWnd/crealplaywidget.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -48,18 +51,18 @@ bool save_resume_preview(QString strUserFolder)
     QMap<int, QList<REAL_PLAY_INFO*>*> byPage;
     splitRealPlayInfoByPage(data->GetRealPlayingList(), byPage);
 
-    qDebug() << "----->>>>>  Real_Play_Info save before";
+    qCDebug(lcApp) << "----->>>>>  Real_Play_Info save before";
     QList<CPreviewFile::Page> pages;
     for (int page = 0; page < CPreviewFile::kPageCount; ++page) {
         if (!data->IsRealWingetShowed(page))
             continue;
-        qDebug() << "----->>>>>  Real_Play_Info" << page;
+        qCDebug(lcApp) << "----->>>>>  Real_Play_Info" << page;
         CPreviewFile::Page saved;
         saved.nPageNo = page;
         saved.nWndCount = data->GetRealWidgetPlayWndCount(page);
         if (const QList<REAL_PLAY_INFO*>* entries = byPage.value(page, nullptr)) {
             for (const REAL_PLAY_INFO* info : *entries) {
-                qDebug() << "----->>>>>  Real_Play_Info" << page << info->WndNo << info->DeviceID;
+                qCDebug(lcApp) << "----->>>>>  Real_Play_Info" << page << info->WndNo << info->DeviceID;
                 CPreviewFile::Window window;
                 window.nWndNo = info->WndNo;
                 window.lDeviceID = info->DeviceID;
@@ -98,6 +101,25 @@ void parse_resume_preview(QString strUserFolder, CKestoMainWidget* pMainWidget)
         for (const CPreviewFile::Window& window : page.windows)
             data->InsertNeedResumePreviewInfo(window.lDeviceID, window.nChannel, window.nWndNo, window.nStream,
                                               window.bRecord, window.bAudio);
+    }
+
+    // A device whose connection was handled before the file was read will not ask for its windows
+    // again: they start now. The others start when their connection arrives, which takes them from
+    // the same queue, so each window starts once whichever comes first.
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    CModelManager* models = CModelManager::Instance();
+    for (const CPreviewFile::Page& page : pages) {
+        for (const CPreviewFile::Window& window : page.windows) {
+            if (!models->isDeviceConnected(window.lDeviceID))
+                continue;
+            int wnd = -1;
+            int stream = 0;
+            bool record = false;
+            bool audio = false;
+            if (data->NeedResumePreview(window.lDeviceID, window.nChannel, wnd, stream, record, audio)
+                && !logic->IsWindowPlaying(wnd))
+                logic->startRealPlay(window.lDeviceID, window.nChannel, wnd, stream);
+        }
     }
 }
 

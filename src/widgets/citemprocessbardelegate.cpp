@@ -1,6 +1,7 @@
 #include "widgets/citemprocessbardelegate.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 const int kFailed = -1000;
@@ -35,13 +36,19 @@ void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const int barWidth = qBound(0, int(qBound(0.0, ratio, 1.0) * fullWidth), fullWidth);
     painter->drawRect(rect.x() + 2, rect.y() + 2, barWidth, qMax(0, rect.height() - 5));
 
-    painter->setPen(Qt::black);
     painter->setFont(option.font);
     QString text = index.data(Qt::EditRole).toString();
     if (ratio > 0.01 && value != kFailed) {
         value = qMin(value, kFull);
         text += QStringLiteral("(%1%)").arg(value / 10);
     }
+    // Black over the bar, the view's text colour beside it, so the text reads on any skin.
+    const QRect bar(rect.x() + 2, rect.y(), barWidth, rect.height());
+    painter->setClipRect(bar);
+    painter->setPen(Qt::black);
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->setClipRegion(QRegion(rect).subtracted(bar));
+    painter->setPen(option.palette.color(QPalette::Text));
     painter->drawText(rect, Qt::AlignCenter, text);
     painter->restore();
 }

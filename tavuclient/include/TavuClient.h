@@ -1324,6 +1324,8 @@ TAVU_API int Tavu_Client_RemoveDevice(long lDeviceID);
 TAVU_API int Tavu_Client_GetDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo);
 TAVU_API int Tavu_Client_GetFirstDevice(Tavu_DeviceInfo* pInfo, long lGroupID);
 TAVU_API int Tavu_Client_GetNextDevice(Tavu_DeviceInfo* pInfo, long lGroupID);
+// *pCount holds the array's capacity on entry and the number of devices of the group on return:
+// when that is more than the capacity, only the first capacity records were written.
 TAVU_API int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* pCount);
 TAVU_API int Tavu_Client_GetDeviceByID(const char* szKey, Tavu_DeviceInfo* pInfo);
 TAVU_API int Tavu_Client_GetDeviceByIP(const char* szIP, Tavu_DeviceInfo* pInfo);
@@ -1337,6 +1339,7 @@ TAVU_API int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer);
 TAVU_API int Tavu_Client_AddGroup(const char* szName);
 TAVU_API int Tavu_Client_RemoveGroup(long lGroupID);
 TAVU_API int Tavu_Client_EditGroup(long lGroupID, char* szName);
+// The same for groups: the capacity in, the number of groups out, as many written as fit.
 TAVU_API int Tavu_Client_GetGroupList(Tavu_DeviceGroupInfo* pArray, int* pCount);
 TAVU_API int Tavu_Client_GetGroupInfo(long lGroupID, Tavu_DeviceGroupInfo* pInfo);
 TAVU_API int Tavu_Client_GetGroupInfoByName(const char* szName, Tavu_DeviceGroupInfo* pInfo);

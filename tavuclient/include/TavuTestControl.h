@@ -43,7 +43,9 @@ TAVU_TEST_API void TavuTest_PostMessage(int nType, int nSubType, long lID, int a
 TAVU_TEST_API void TavuTest_PostMessageMixed(int nType, int nSubType, long lID, int a, int b, const QVariant& text,
                                              const QVariant& data, unsigned long n);
 TAVU_TEST_API void TavuTest_InjectAlarm(long lDeviceID, int nChannel, int nKind, int nState);
+// Offline: the device drops; the library tries it again after the reconnect delay (default 10 s).
 TAVU_TEST_API void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline);
+TAVU_TEST_API void TavuTest_SetReconnectDelay(int nMs);
 TAVU_TEST_API void TavuTest_DropStream(long lDeviceID, int nChannel);
 TAVU_TEST_API void TavuTest_SetDownloadProgress(int nDownloadID, int nPerMille);
 TAVU_TEST_API void TavuTest_SetPlaybackPosition(int nWndNo, long lPosition);

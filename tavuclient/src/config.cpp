@@ -3,6 +3,7 @@
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
 #include "accounts.h"
+#include "framesource.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -14,9 +15,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace tavusim {
 namespace {
+
+// The disks of a device and the disk operation a save asks for (tagTavu_StorageInfo).
+constexpr int kStorageCommand = 36;
 
 const int kJsonRequestSize = static_cast<int>(sizeof(tagTavu_JsonConfigRequest));
 const qint64 kMaxPlateListFile = 4 * 1024 * 1024;
@@ -43,7 +49,35 @@ void configStart()
         .exec();
 }
 
-TAVU_FAMILY(40, configStart, nullptr)
+// The image settings of each channel as the pictures show them, read from the store once and
+// replaced on every save.
+std::mutex g_lookMutex;
+std::map<std::pair<long, int>, PictureLook> g_looks;
+
+PictureLook lookOf(const QByteArray& record)
+{
+    PictureLook look;
+    if (record.size() != static_cast<int>(sizeof(tagTavu_VideoColorConfig)))
+        return look;
+    tagTavu_VideoColorConfig cfg;
+    std::memcpy(&cfg, record.constData(), sizeof cfg);
+    // The day settings (IR-cut filter closed); 50 is neutral on every scale.
+    const tagTavu_VideoColorParam& day = cfg.stIrcutClose;
+    look.brightness = (std::max(0, std::min(day.nBrightness, 100)) - 50) * 2;
+    look.contrast = std::max(0, std::min(day.nContrast, 100)) / 50.0;
+    look.saturation = std::max(0, std::min(day.nSaturation, 100)) / 50.0;
+    look.mirror = cfg.nMirror != 0;
+    look.flip = cfg.nFlip != 0;
+    return look;
+}
+
+void configStop()
+{
+    std::lock_guard<std::mutex> lock(g_lookMutex);
+    g_looks.clear();
+}
+
+TAVU_FAMILY(40, configStart, configStop)
 
 // 1 for an online device; -2 unknown, -3 offline.
 int deviceResult(long lDeviceID, DeviceState* state)
@@ -362,6 +396,69 @@ int saveAccountCommand(long lDeviceID, int nChannel, int nCommand, const QByteAr
     return r;
 }
 
+// Carries out the disk operation a saved storage record asks for on the disks it describes, so
+// that the next read shows the disks as the operation left them; the operation itself is not kept.
+void applyStorageOperation(QByteArray* record)
+{
+    if (record->size() != static_cast<int>(sizeof(tagTavu_StorageInfo)))
+        return;
+    tagTavu_StorageInfo info;
+    std::memcpy(&info, record->constData(), sizeof info);
+    tagTavu_StorageOperation& op = info.stOperation;
+    const int disks = std::max(0, std::min(info.nDiskNum, 8));
+    // A record that names no disk of its own carries no operation: it is kept as it came.
+    if (op.nDiskIndex < 0 || op.nDiskIndex >= disks)
+        return;
+    {
+        tagTavu_DiskInfo& disk = info.stDisk[op.nDiskIndex];
+        const int parts = std::max(0, std::min(disk.nPartitionNum, 4));
+        const bool onePart = op.nPartitionIndex >= 0 && op.nPartitionIndex < parts;
+        switch (op.nOperation) {
+        case 0: // type
+            if (onePart && (op.nNewType == 0 || op.nNewType == 1 || op.nNewType == 3 || op.nNewType == 4))
+                disk.stPartition[op.nPartitionIndex].nType = op.nNewType;
+            break;
+        case 1: // recover
+            if (onePart)
+                disk.stPartition[op.nPartitionIndex].nStatus = 0;
+            break;
+        case 2: { // partition into a record and a picture part
+            int total = 0;
+            for (int i = 0; i < parts; ++i)
+                total += disk.stPartition[i].nTotalSize;
+            if (op.nRecordSize < 0 || op.nPictureSize < 0 || op.nRecordSize + op.nPictureSize > total)
+                break;
+            std::memset(disk.stPartition, 0, sizeof disk.stPartition);
+            disk.nPartitionNum = 0;
+            for (const auto& part : {std::make_pair(0, op.nRecordSize), std::make_pair(4, op.nPictureSize)}) {
+                if (part.second <= 0)
+                    continue;
+                tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
+                p.nType = part.first;
+                p.nTotalSize = part.second;
+                p.nFreeSize = part.second;
+            }
+            break;
+        }
+        case 3: // format: empty, no recordings
+            for (int i = 0; i < parts; ++i) {
+                tagTavu_PartitionInfo& p = disk.stPartition[i];
+                if (!onePart || i == op.nPartitionIndex) {
+                    p.nFreeSize = p.nTotalSize;
+                    p.nStatus = 0;
+                    std::memset(&p.stFirstRecord, 0, sizeof p.stFirstRecord);
+                    std::memset(&p.stLastRecord, 0, sizeof p.stLastRecord);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    std::memset(&op, 0, sizeof op);
+    std::memcpy(record->data(), &info, sizeof info);
+}
+
 // Stores a saved record; the result of the save.
 int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& record, const JsonRequest* json,
                int nResult)
@@ -374,6 +471,16 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
         return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
+    if (nCommand == Tavu_Cfg_VideoColor) {
+        std::lock_guard<std::mutex> lock(g_lookMutex);
+        g_looks[std::make_pair(lDeviceID, nChannel)] = lookOf(record);
+    }
+    if (nCommand == kStorageCommand) {
+        QByteArray disks = record;
+        applyStorageOperation(&disks);
+        storeRecord(lDeviceID, nChannel, nCommand, disks);
+        return nResult;
+    }
     storeRecord(lDeviceID, nChannel, nCommand, record);
     return nResult;
 }
@@ -388,6 +495,34 @@ bool requestValid(int nCommand, const char* pBuffer, int nSize)
 }
 
 } // namespace
+
+void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
+{
+    const auto key = std::make_pair(lDeviceID, nChannel);
+    PictureLook channel;
+    bool known = false;
+    {
+        std::lock_guard<std::mutex> lock(g_lookMutex);
+        auto it = g_looks.find(key);
+        if (it != g_looks.end()) {
+            channel = it->second;
+            known = true;
+        }
+    }
+    if (!known) {
+        // Read outside the look lock: a save holds the store while it updates the looks.
+        DeviceState device;
+        if (lookupDevice(lDeviceID, &device))
+            channel = lookOf(loadRecord(device, nChannel, Tavu_Cfg_VideoColor, sizeof(tagTavu_VideoColorConfig)));
+        std::lock_guard<std::mutex> lock(g_lookMutex);
+        channel = g_looks.emplace(key, channel).first->second;
+    }
+    look->brightness += channel.brightness;
+    look->contrast *= channel.contrast;
+    look->saturation *= channel.saturation;
+    look->mirror = look->mirror != channel.mirror;
+    look->flip = look->flip != channel.flip;
+}
 } // namespace tavusim
 
 using namespace tavusim;

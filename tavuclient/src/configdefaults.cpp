@@ -2,6 +2,8 @@
 
 #include "accounts.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <initializer_list>
 #include <cstring>
@@ -166,14 +168,14 @@ void snapConfigDefault(const DeviceState&, int, QByteArray* record)
     std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
 }
 
-void setStorageTime(tagTavu_StorageTime* t, int y, int mo, int d, int h, int mi, int s)
+void setStorageTime(tagTavu_StorageTime* t, const QDateTime& when)
 {
-    t->nYear = y;
-    t->nMonth = mo;
-    t->nDay = d;
-    t->nHour = h;
-    t->nMinute = mi;
-    t->nSecond = s;
+    t->nYear = when.date().year();
+    t->nMonth = when.date().month();
+    t->nDay = when.date().day();
+    t->nHour = when.time().hour();
+    t->nMinute = when.time().minute();
+    t->nSecond = when.time().second();
 }
 
 // Disks: a recorder has a 2 TB disk split into a record and a snapshot part and a 1 TB disk; a
@@ -184,24 +186,29 @@ void storageInfoDefault(const DeviceState& device, int, QByteArray* record)
     std::memset(&info, 0, sizeof info);
     info.bSnapshotDisk = 1;
     info.bOperationsAllowed = 1;
-    auto partition = [](tagTavu_DiskInfo& disk, int nType, int nTotal, int nFree, int nDay) {
+    // The disks hold recordings up to the device's clock, as the record search finds them; nDays is
+    // how far back the first recording lies.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(Core::instance().now());
+    auto partition = [&now](tagTavu_DiskInfo& disk, int nType, int nTotal, int nFree, int nDays) {
         tagTavu_PartitionInfo& p = disk.stPartition[disk.nPartitionNum++];
         p.nType = nType;
         p.nTotalSize = nTotal;
         p.nFreeSize = nFree;
-        setStorageTime(&p.stFirstRecord, 2024, 3, nDay, 8, 0, 0);
-        setStorageTime(&p.stLastRecord, 2024, 5, 20, 17, 45, 12);
+        if (nTotal != nFree) {
+            setStorageTime(&p.stFirstRecord, QDateTime(now.date().addDays(-nDays), QTime(8, 0, 0)));
+            setStorageTime(&p.stLastRecord, now);
+        }
     };
     if (device.nDevType == Tavu_DevType_IPC) {
         info.nDiskNum = 1;
-        partition(info.stDisk[0], 0, 30436, 12210, 11);
+        partition(info.stDisk[0], 0, 30436, 12210, 9);
     } else {
         info.nDiskNum = 2;
         info.stDisk[0].nDiskNo = 0;
-        partition(info.stDisk[0], 0, 1805824, 402117, 2);
-        partition(info.stDisk[0], 4, 102400, 88064, 2);
+        partition(info.stDisk[0], 0, 1805824, 402117, 78);
+        partition(info.stDisk[0], 4, 102400, 88064, 78);
         info.stDisk[1].nDiskNo = 1;
-        partition(info.stDisk[1], 0, 953344, 953344, 28);
+        partition(info.stDisk[1], 0, 953344, 953344, 0);
     }
     std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));
 }

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kLoginDelayMs = 300;
 constexpr int kRebootMs = 2000;
+// How long the library waits before it tries again to reach a device that dropped or did not
+// answer its login; a test may shorten it.
+std::atomic<int> g_reconnectMs{10000};
 constexpr int kUpgradeStepMs = 120;
 constexpr long kMaxDeviceId = (1L << 24) - 1;
 constexpr int kMaxChannels = 64;
@@ -64,6 +67,8 @@ struct Device {
     // Run-time state, not stored.
     bool online = false;
     int lastError = 0;
+    // The library keeps the device connected (retries after a drop) until the client logs it out.
+    bool keepConnected = true;
     std::uint64_t seq = 0; // changes with every login state change; stale login tasks compare it
 };
 
@@ -156,6 +161,17 @@ void postOffline(long id, int delayMs = 0)
         delayMs);
 }
 
+void runLogin(long id, std::uint64_t seq);
+
+// Tries the device again after the reconnect delay, unless its login state changes before (g_mutex
+// held).
+void scheduleReconnect(const Device& d)
+{
+    const long id = d.id;
+    const std::uint64_t seq = d.seq;
+    Core::instance().post([id, seq] { runLogin(id, seq); }, g_reconnectMs.load());
+}
+
 void runLogin(long id, std::uint64_t seq)
 {
     Core& core = Core::instance();
@@ -170,7 +186,7 @@ void runLogin(long id, std::uint64_t seq)
         SiteDevice s;
         if (!siteFor(d, &s) || !s.reachable) {
             result = Tavu_Result_Timeout;
-        } else if (d.user != s.user || d.password != s.password) {
+        } else if (!s.accepts(d.user, d.password)) {
             result = Tavu_Result_InvalidPassword;
         } else {
             result = Tavu_Result_Success;
@@ -189,6 +205,10 @@ void runLogin(long id, std::uint64_t seq)
         }
         d.online = result > 0;
         d.lastError = result > 0 ? 0 : result;
+        // A device that did not answer is tried again; a refused password is not (it would only
+        // lock the account on the device).
+        if (result == Tavu_Result_Timeout && d.keepConnected)
+            scheduleReconnect(d);
     }
     core.deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, id, 0, result, nullptr, nullptr, 0);
 }
@@ -196,6 +216,7 @@ void runLogin(long id, std::uint64_t seq)
 // Starts a fresh login of a device (g_mutex held). A device that is online goes offline first.
 void startLogin(Device& d, int delayMs)
 {
+    d.keepConnected = true;
     if (d.online) {
         d.online = false;
         postOffline(d.id);
@@ -486,6 +507,27 @@ void siteAddressChanged(const QByteArray& oldIp, int oldPort)
     }
 }
 
+void devicesUserLoggedIn()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    int n = 0;
+    for (auto& entry : g_devices) {
+        Device& d = entry.second;
+        if (d.online) {
+            // Already connected: its state is told again, so a client that starts now sees it.
+            const long id = d.id;
+            Core::instance().post(
+                [id] {
+                    Core::instance().deliver(Tavu_Msg_Device, Tavu_DevMsg_Status, id, 0, Tavu_Result_Success,
+                                             nullptr, nullptr, 0);
+                },
+                100);
+        } else {
+            startLogin(d, 200 + (n++ % 4) * 100);
+        }
+    }
+}
+
 std::vector<long> deviceIds()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -674,13 +716,15 @@ int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* 
     bool any = false;
     int n = 0;
     // Devices of a group that was just removed are still listed, so that the client can remove them.
+    // The count returned is the group's whole number of devices: more than the capacity tells the
+    // caller that the array was too small, and only as many as fit are written.
     for (const auto& e : g_devices) {
         if (e.second.group != lGroupID)
             continue;
         any = true;
-        if (n >= capacity)
-            break;
-        fill(e.second, &pArray[n++]);
+        if (n < capacity)
+            fill(e.second, &pArray[n]);
+        ++n;
     }
     *pCount = n;
     if (!any && g_groups.find(lGroupID) == g_groups.end())
@@ -751,6 +795,7 @@ int Tavu_Client_DeviceLoginOrLogout(long lDeviceID, int bLogin)
         startLogin(*d, kLoginDelayMs);
     } else {
         ++d->seq; // a login under way is dropped
+        d->keepConnected = false;
         if (d->online) {
             d->online = false;
             postOffline(lDeviceID);
@@ -968,13 +1013,14 @@ int Tavu_Client_GetGroupList(Tavu_DeviceGroupInfo* pArray, int* pCount)
     if (capacity < 0 || (capacity > 0 && !pArray))
         return Tavu_Result_InvalidParam;
     std::lock_guard<std::mutex> lock(g_mutex);
+    // As for devices: the count returned is the number of groups, written as far as they fit.
     int n = 0;
     for (const auto& g : g_groups) {
-        if (n >= capacity)
-            break;
-        std::memset(&pArray[n], 0, sizeof(Tavu_DeviceGroupInfo));
-        pArray[n].lGroupID = g.first;
-        putText(pArray[n].szGroupName, sizeof pArray[n].szGroupName, g.second);
+        if (n < capacity) {
+            std::memset(&pArray[n], 0, sizeof(Tavu_DeviceGroupInfo));
+            pArray[n].lGroupID = g.first;
+            putText(pArray[n].szGroupName, sizeof pArray[n].szGroupName, g.second);
+        }
         ++n;
     }
     *pCount = n;
@@ -1208,6 +1254,11 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
 // ---------------------------------------------------------------------------------------------
 // Test control
 // ---------------------------------------------------------------------------------------------
+void TavuTest_SetReconnectDelay(int nMs)
+{
+    g_reconnectMs.store(nMs > 0 ? nMs : 10000);
+}
+
 void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline)
 {
     Core::instance().post([lDeviceID, bOnline] {
@@ -1222,6 +1273,8 @@ void TavuTest_SetDeviceOnline(long lDeviceID, bool bOnline)
             d->online = bOnline;
             if (bOnline)
                 d->lastError = 0;
+            else if (d->keepConnected)
+                scheduleReconnect(*d); // a dropped device is tried again, as after a network fault
         }
         Core& c = Core::instance();
         if (bOnline) {

@@ -92,6 +92,68 @@ std::shared_ptr<FrameSource::Pattern> FrameSource::build(int width, int height, 
     return p;
 }
 
+__attribute__((weak)) void addChannelLook(long, int, PictureLook*) {}
+__attribute__((weak)) void addWindowLook(int, PictureLook*) {}
+
+namespace {
+
+std::uint8_t clampByte(double v, int lo, int hi)
+{
+    return static_cast<std::uint8_t>(std::max<double>(lo, std::min<double>(hi, v + 0.5)));
+}
+
+void mirrorPlane(std::uint8_t* plane, int width, int height)
+{
+    for (int y = 0; y < height; ++y)
+        std::reverse(plane + static_cast<size_t>(y) * width, plane + static_cast<size_t>(y + 1) * width);
+}
+
+void flipPlane(std::uint8_t* plane, int width, int height)
+{
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(plane + static_cast<size_t>(y) * width, plane + static_cast<size_t>(y + 1) * width,
+                         plane + static_cast<size_t>(height - 1 - y) * width);
+}
+
+} // namespace
+
+void FrameSource::applyLook(std::uint8_t* i420, int width, int height, const PictureLook& look)
+{
+    if (look.neutral() || width < 2 || height < 2)
+        return;
+    const int cw = width / 2;
+    const int ch = height / 2;
+    std::uint8_t* y = i420;
+    std::uint8_t* u = y + static_cast<size_t>(width) * height;
+    std::uint8_t* v = u + static_cast<size_t>(cw) * ch;
+    if (look.brightness != 0 || look.contrast != 1.0) {
+        std::uint8_t table[256];
+        for (int i = 0; i < 256; ++i)
+            table[i] = clampByte((i - 128) * look.contrast + 128 + look.brightness, 16, 235);
+        for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+            y[i] = table[y[i]];
+    }
+    if (look.saturation != 1.0) {
+        std::uint8_t table[256];
+        for (int i = 0; i < 256; ++i)
+            table[i] = clampByte((i - 128) * look.saturation + 128, 16, 240);
+        for (size_t i = 0, n = static_cast<size_t>(cw) * ch; i < n; ++i) {
+            u[i] = table[u[i]];
+            v[i] = table[v[i]];
+        }
+    }
+    if (look.mirror) {
+        mirrorPlane(y, width, height);
+        mirrorPlane(u, cw, ch);
+        mirrorPlane(v, cw, ch);
+    }
+    if (look.flip) {
+        flipPlane(y, width, height);
+        flipPlane(u, cw, ch);
+        flipPlane(v, cw, ch);
+    }
+}
+
 void FrameSource::render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
                          long lDeviceID, int nChannel)
 {

@@ -14,6 +14,25 @@
 
 namespace tavusim {
 
+// How a picture is adjusted before delivery: the channel's image settings on the device and the
+// play window's colours. Brightness is an offset on the luma, contrast and saturation are factors.
+struct PictureLook {
+    int brightness = 0;
+    double contrast = 1.0;
+    double saturation = 1.0;
+    bool mirror = false;
+    bool flip = false;
+
+    bool neutral() const
+    {
+        return brightness == 0 && contrast == 1.0 && saturation == 1.0 && !mirror && !flip;
+    }
+};
+
+// The look of a device channel (config.cpp) and of a play window (windowtools.cpp), added to *look.
+void addChannelLook(long lDeviceID, int nChannel, PictureLook* look);
+void addWindowLook(int nWndNo, PictureLook* look);
+
 class FrameSource
 {
 public:
@@ -33,6 +52,8 @@ public:
     static void render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
                        long lDeviceID, int nChannel);
     static int pictureSize(int width, int height) { return width * height * 3 / 2; }
+    // Applies a look to a picture of width*height*3/2 bytes in place.
+    static void applyLook(std::uint8_t* i420, int width, int height, const PictureLook& look);
     // Converts an I420 picture to an RGB image (BT.601, studio range).
     static QImage toImage(const std::uint8_t* i420, int width, int height);
 

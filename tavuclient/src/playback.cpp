@@ -208,6 +208,9 @@ int startPlay(int nWndNo, long dev, int channel, bool remote, time_t begin, time
         Core& c = Core::instance();
         c.deliver(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackOpened, dev, channel, nWndNo, nullptr, nullptr, 0);
         c.deliver(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm, dev, channel, nWndNo, nullptr, nullptr, remote ? 1 : 0);
+        // The window's play state: running (not stopped).
+        c.deliver(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped, dev, channel, 0, nullptr,
+                  reinterpret_cast<char*>(static_cast<intptr_t>(nWndNo)), remote ? 1 : 0);
         video::activate(nWndNo, session);
         process();
     });

@@ -114,7 +114,7 @@ int Tavu_Client_ModifyIPWithoutLogin(const char* szSearchID, const char* szIP, i
     SiteDevice s;
     if (!Site::instance().findBySearchId(textArg(szSearchID), &s) || !s.reachable)
         return Tavu_Result_DeviceNotExist;
-    if (textArg(szUser) != s.user || textArg(szPassword) != s.password)
+    if (!s.accepts(textArg(szUser), textArg(szPassword)))
         return Tavu_Result_InvalidPassword;
     int r = Site::instance().modifyAddress(s.searchId, ip, nPort, mask, gateway);
     if (r > 0 && (s.ip != ip || s.port != nPort))

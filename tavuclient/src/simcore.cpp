@@ -485,4 +485,5 @@ __attribute__((weak)) std::vector<long> deviceIds()
     return {};
 }
 __attribute__((weak)) void devicesWentOffline(long) {}
+__attribute__((weak)) void devicesUserLoggedIn() {}
 } // namespace tavusim

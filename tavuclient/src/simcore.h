@@ -168,6 +168,9 @@ bool lookupDevice(long lDeviceID, DeviceState* out);
 std::vector<long> deviceIds();
 // video.cpp: the device went offline: its open windows are reported as dropped.
 void devicesWentOffline(long lDeviceID);
+// devices.cpp: a client user logged in: every stored device that is not connected logs in again,
+// and the state of the connected ones is reported again.
+void devicesUserLoggedIn();
 // Each call family registers a start and a stop procedure: start runs in Core::init after the
 // database is open (create tables, load state, start timers), stop in Core::uninit before it
 // closes (stop timers and threads). Starts run by ascending order, stops by descending order.

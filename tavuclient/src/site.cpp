@@ -90,6 +90,7 @@ SiteDevice makeDevice(const char* name, int host, int devType, int channels, int
     d.serial = QByteArray("7c3e90a1d2b4") + QByteArray::number(0x1000 + host * 7, 16);
     d.uuid = QByteArray("5d2f8e61c0a7") + QByteArray::number(0x2000 + host * 11, 16);
     d.password = password;
+    d.acceptsFactoryPassword = true;
     d.devType = devType;
     d.channels = channels;
     d.extChannels = ext;

@@ -41,6 +41,14 @@ struct SiteDevice {
     int connections = 1;
     bool ptz = false;
     bool reachable = true;  // false: the device neither answers logins nor searches
+    // Devices of the built-in site still answer the factory account ("admin" without a password),
+    // the one the client proposes for found devices; a site file's devices take only their own.
+    bool acceptsFactoryPassword = false;
+
+    bool accepts(const QByteArray& loginUser, const QByteArray& loginPassword) const
+    {
+        return loginUser == user && (loginPassword == password || (acceptsFactoryPassword && loginPassword.isEmpty()));
+    }
 };
 
 class Site

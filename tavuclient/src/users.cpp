@@ -231,6 +231,7 @@ int Tavu_Client_UserLogin(const char* szName, const char* szPassword, int nLogin
             g_session.rights = kAllRights;
         }
         core.message(Tavu_Msg_PlayWnd, Tavu_WndMsg_Login, 0, 0, Tavu_Result_Success);
+        devicesUserLoggedIn();
         return Tavu_Result_Success;
     }
     if (nLoginType != 0)
@@ -260,6 +261,7 @@ int Tavu_Client_UserLogin(const char* szName, const char* szPassword, int nLogin
         g_session.rights = u.userType == 0 ? kAllRights : u.rights;
     }
     core.message(Tavu_Msg_PlayWnd, Tavu_WndMsg_Login, u.id, 0, Tavu_Result_Success);
+    devicesUserLoggedIn();
     return Tavu_Result_Success;
 }
 

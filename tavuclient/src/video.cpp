@@ -172,6 +172,10 @@ void deliverWindow(int index)
     if (static_cast<int>(w.buffer.size()) != size)
         w.buffer.assign(static_cast<size_t>(size), 0);
     FrameSource::render(w.buffer.data(), *w.pattern, frameNo, shown, dev, channel);
+    PictureLook look;
+    addChannelLook(dev, channel, &look);
+    addWindowLook(index, &look);
+    FrameSource::applyLook(w.buffer.data(), width, height, look);
     if (needStart)
         invokeSlot(slot, obj, 1, 0, 0, 0);
     invokeSlot(slot, obj, reinterpret_cast<unsigned long>(w.buffer.data()), width, height, size);

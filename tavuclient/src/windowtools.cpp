@@ -340,6 +340,20 @@ bool setCaptureDir(const QString& dir)
 }
 
 } // namespace paths
+
+// The colours the client set on a window, 64 being neutral on every scale.
+void addWindowLook(int nWndNo, PictureLook* look)
+{
+    Tools& t = tools();
+    std::lock_guard<std::recursive_mutex> lock(t.m);
+    auto it = t.colours.find(nWndNo);
+    if (it == t.colours.end())
+        return;
+    const tagTavu_ColorInfo& c = it->second;
+    look->brightness += (c.nBrightness - 64) * 3 / 2;
+    look->contrast *= c.nContrast / 64.0;
+    look->saturation *= c.nSaturation / 64.0;
+}
 } // namespace tavusim
 
 using namespace tavusim;

@@ -82,7 +82,8 @@ public:
     // Brings the client up on the temporary folder and logs the administrator in. Without models
     // only the bridge is made (for tests of pages that need no device tree); a site file of the
     // test's own replaces the built-in site.
-    bool start(bool withModels = true, const QString& siteFile = QString())
+    // listDevices: false leaves the models' first device listing to the test.
+    bool start(bool withModels = true, const QString& siteFile = QString(), bool listDevices = true)
     {
         if (!dir.isValid())
             return false;
@@ -99,7 +100,7 @@ public:
         if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
             return false;
         CGlobalData::_User = QStringLiteral("admin");
-        if (withModels)
+        if (withModels && listDevices)
             logic->updateDeviceList();
         return true;
     }
@@ -225,6 +226,7 @@ public:
         FancyMessageBox::UnInstance();
         TavuTest_SetAlarmInterval(-1);
         TavuTest_SetInstantSearch(false);
+        TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());
         CSeams::reset();
         logic = nullptr;

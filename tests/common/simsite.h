@@ -128,6 +128,7 @@ public:
         Tavu_Client_UnInit();
         TavuTest_SetAlarmInterval(-1);
         TavuTest_SetInstantSearch(false);
+        TavuTest_SetReconnectDelay(0);
         TavuTest_SetSiteFile(QString());
         TavuTest_SetClock(0);
         clear();

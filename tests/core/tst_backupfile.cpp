@@ -100,6 +100,21 @@ private slots:
         s_site = nullptr;
     }
 
+    // The file carries the devices' passwords: no one but its owner reads it, also when it replaces
+    // a file others could read.
+    void fileIsOwnerOnly()
+    {
+        const QString path = m_dir.path() + "/shared_Device.xml";
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ReadOther));
+        QVERIFY(gd()->BackupDeviceInfo(path));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void noDeviceGivesAnEmptyRoot()
     {
         const QString path = exportFile("empty_Device.xml");

@@ -278,11 +278,12 @@ private slots:
         QVERIFY(page->currentPanel() == page->timePanel());
         QVERIFY(page->timePanel()->isVisible() && !page->listPanel()->isVisible());
         QVERIFY(!page->slider()->isVisible());
-        QVERIFY(!connectedTo(0) && connectedTo(1) && !connectedTo(2));
+        // List and time line both keep the results, so File and Time show the same search.
+        QVERIFY(connectedTo(0) && connectedTo(1) && !connectedTo(2));
 
         page->onToggleRecordPanelType(0);
         QVERIFY(page->slider()->isVisible());
-        QVERIFY(connectedTo(0) && !connectedTo(1) && !connectedTo(2));
+        QVERIFY(connectedTo(0) && connectedTo(1) && !connectedTo(2));
         page->onToggleRecordPanelType(7);
         QVERIFY(page->currentPanel() == page->listPanel());
 

@@ -470,6 +470,26 @@ private slots:
     }
 
     // The page's PTZ commands go to the active window with the page's speed.
+    // A login asked from the tree's menu that the device refuses is told with the reason; a login
+    // that succeeds says nothing.
+    void menuLoginTellsWhy()
+    {
+        CRealPlayWidget page(nullptr, 64);
+        const long wrong =
+            m_logic->addDevice(0, 0, "192.168.1.12", 34567, "", "admin", "wrong", "Lobby", 0, 8, 1, 0);
+        QVERIFY(wrong > 0);
+        QTest::qWait(1000); // its own first login has been answered
+        FancyMessageBox::Instance()->setText(QString());
+        page.onLoginDevice(wrong);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Lobby: Login failed: %1").arg(CGlobalLogic::parseError(-7)),
+                                  5000);
+        FancyMessageBox::Instance()->setText(QString());
+        page.onLoginDevice(m_dvr);
+        QTest::qWait(1500);
+        QCOMPARE(toast(), QString());
+        m_logic->removeDevice(wrong);
+    }
+
     void ptzForActiveWindow()
     {
         CRealPlayWidget page(nullptr, 64);
@@ -567,6 +587,28 @@ private slots:
         QVERIFY(anyPlayingIn(0));
         QVERIFY(!anyPlayingIn(64));
         CFuncWidgetManager::Uninstance();
+    }
+
+    // A page destroyed after the bridge (as at shutdown) does not bring the bridge, and with it the
+    // library, back.
+    void pageOutlivesTheBridge()
+    {
+        auto* page = new CRealPlayWidget(nullptr, 0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        m_logic->setTourWidget(page);
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        TavuTest_TakeCalls();
+
+        delete page;
+        QVERIFY(!CGlobalLogic::existing());
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_Init").isEmpty());
+
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(!m_logic->tourWidget());
     }
 };
 

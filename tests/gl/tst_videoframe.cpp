@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLoggingCategory>
 #include <QTest>
 #include <atomic>
 #include <cmath>
@@ -111,6 +112,8 @@ private slots:
     void init()
     {
         g_nReallocLines = 0;
+        // The frame's routine lines are debug messages of its category, off unless switched on.
+        QLoggingCategory::setFilterRules(QStringLiteral("kesto.video.debug=true"));
         g_previousHandler = qInstallMessageHandler(countingHandler);
     }
 

@@ -5,6 +5,7 @@
 #include "VideoWnd/ctourviewwidget.h"
 #include "VideoWnd/cvideowidget.h"
 #include "VideoWnd/cvideowindow.h"
+#include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
@@ -442,6 +443,22 @@ private slots:
         wnd->onCloseTab(); // page 0 is current
         QCOMPARE(wnd->GetPageCount(), 2);
         QCOMPARE(wnd->GetWndCount(), 4);
+    }
+
+    // The PTZ panel is a window of its own: it leaves with the page that showed it.
+    void ptzPanelLeavesWithThePage()
+    {
+        QWidget page;
+        auto* wnd = new CVideoWnd(&page);
+        wnd->Init(WND_TYPE_MONITOR, 64, 6);
+        wnd->SetShowWndNum(4);
+        page.resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        wnd->slot_PtzBtnClicked();
+        QVERIFY(wnd->ptzPanel() && wnd->ptzPanel()->isVisible());
+        page.hide();
+        QVERIFY(!wnd->ptzPanel()->isVisible());
     }
 
     void windowBaseTitleBar()

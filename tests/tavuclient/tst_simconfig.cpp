@@ -3,6 +3,7 @@
 #include "simsite.h"
 #include "testregistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -133,6 +134,64 @@ private slots:
         read.fill('\0');
         QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1), 1);
         QCOMPARE(read, saved);
+    }
+
+    // A disk operation answered with success is what the next read shows; the disks' record dates
+    // lie at the device's clock, where the record search finds recordings.
+    void diskOperationsAreKept_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("newType");
+        QTest::newRow("read only") << 0 << 1;
+        QTest::newRow("snapshot") << 0 << 4;
+        QTest::newRow("format") << 3 << 0;
+        QTest::newRow("partition") << 2 << 0;
+    }
+
+    void diskOperationsAreKept()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, newType);
+        SIM_NEED_DEVICE(*rec, device);
+        const int size = int(sizeof(tagTavu_StorageInfo));
+        auto info = std::make_unique<tagTavu_StorageInfo>();
+        QCOMPARE(readRecord(device, -1, 36, reinterpret_cast<char*>(info.get()), size), 1);
+        QVERIFY(info->nDiskNum >= 1);
+        const tagTavu_PartitionInfo first = info->stDisk[0].stPartition[0];
+        const int year = QDateTime::fromSecsSinceEpoch(TavuTest_Now()).date().year();
+        QCOMPARE(first.stLastRecord.nYear, year);
+        QVERIFY(first.stFirstRecord.nYear == year || first.stFirstRecord.nYear == year - 1);
+        QVERIFY(first.nFreeSize < first.nTotalSize);
+
+        info->stOperation.nOperation = operation;
+        info->stOperation.nDiskIndex = 0;
+        info->stOperation.nPartitionIndex = 0;
+        info->stOperation.nNewType = newType;
+        info->stOperation.nRecordSize = 1000;
+        info->stOperation.nPictureSize = 500;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, -1, 36, reinterpret_cast<char*>(info.get()), size), 1);
+        QCOMPARE(waitSetResult(36), 1);
+        auto read = std::make_unique<tagTavu_StorageInfo>();
+        QCOMPARE(readRecord(device, -1, 36, reinterpret_cast<char*>(read.get()), size), 1);
+        const tagTavu_PartitionInfo& now = read->stDisk[0].stPartition[0];
+        switch (operation) {
+        case 0:
+            QCOMPARE(now.nType, newType);
+            QCOMPARE(now.nTotalSize, first.nTotalSize);
+            break;
+        case 3:
+            QCOMPARE(now.nFreeSize, now.nTotalSize);
+            QCOMPARE(now.stLastRecord.nYear, 0);
+            break;
+        case 2:
+            QCOMPARE(read->stDisk[0].nPartitionNum, 2);
+            QCOMPARE(now.nTotalSize, 1000);
+            QCOMPARE(read->stDisk[0].stPartition[1].nType, 4);
+            QCOMPARE(read->stDisk[0].stPartition[1].nTotalSize, 500);
+            break;
+        }
+        QCOMPARE(read->stOperation.nOperation, 0);
+        QCOMPARE(read->stOperation.nNewType, 0);
     }
 
     void fixedFailureLeavesStoreUnchanged()

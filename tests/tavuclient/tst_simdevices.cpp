@@ -213,9 +213,14 @@ private slots:
         QCOMPARE(list[0].lGroupID, 0L); // the default group the library made at its first start
         QCOMPARE(list[1].lGroupID, static_cast<long>(a));
         QCOMPARE(QByteArray(list[1].szGroupName), QByteArray("Site A"));
+        // Too small an array: as many as fit are written, the count tells how many there are.
+        std::memset(static_cast<void*>(list), 0, sizeof list);
         count = 1;
         QVERIFY(Tavu_Client_GetGroupList(list, &count) > 0);
-        QCOMPARE(count, 1);
+        QCOMPARE(count, 2);
+        QCOMPARE(list[0].lGroupID, 0L);
+        QCOMPARE(list[1].lGroupID, 0L); // beyond the capacity: not written
+        QCOMPARE(QByteArray(list[1].szGroupName), QByteArray());
         QCOMPARE(Tavu_Client_GetGroupList(list, nullptr), -1);
 
         char renamed[] = "Site B";
@@ -246,13 +251,13 @@ private slots:
         Tavu_DeviceInfo list[3];
         int count = 2;
         QVERIFY(Tavu_Client_GetLocalDeviceList(0, list, &count) > 0);
-        QCOMPARE(count, 2);
+        QCOMPARE(count, 3); // all the group holds, of which the first two were written
         QCOMPARE(list[2].nPort, 34567); // untouched beyond the capacity
         QCOMPARE(list[2].lDeviceID, 0L);
         QCOMPARE(Tavu_Client_GetLocalDeviceList(0, list, nullptr), -1);
         count = 0;
         QVERIFY(Tavu_Client_GetLocalDeviceList(0, nullptr, &count) > 0);
-        QCOMPARE(count, 0);
+        QCOMPARE(count, 3);
         // Iteration visits all three, then ends with 0.
         Tavu_DeviceInfo it;
         int seen = 0;
@@ -294,6 +299,45 @@ private slots:
         QCOMPARE(info(id).lOnline, 0L);
         QVERIFY(Tavu_Client_DeviceLoginOrLogout(id, 1) > 0);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Status, id), 2, 5000);
+    }
+
+    // The library keeps its devices connected: a client login brings every stored device back,
+    // and a device that drops is tried again without the client asking.
+    void reconnection()
+    {
+        int id = addDvr();
+        QCOMPARE(rec->loginResult(id), 1);
+        QVERIFY(rec->restart());
+        QCOMPARE(rec->loginResult(id), 1);
+        // The client logged the device out in the last session; a new client login connects it.
+        QVERIFY(Tavu_Client_DeviceLoginOrLogout(id, 0) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(info(id).lOnline, 0L, 5000);
+        rec->clear();
+        QCOMPARE(Tavu_Client_UserLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(info(id).lOnline, 1L);
+
+        // A connected device is reported again on a client login, without a drop.
+        rec->clear();
+        QCOMPARE(Tavu_Client_UserLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 0);
+
+        // A drop is followed by a new login after the reconnect delay.
+        TavuTest_SetReconnectDelay(300);
+        rec->clear();
+        TavuTest_SetDeviceOnline(id, false);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 1, 5000);
+        QCOMPARE(rec->loginResult(id), 1);
+        QCOMPARE(info(id).lOnline, 1L);
+
+        // A device the client logged out stays out.
+        rec->clear();
+        QVERIFY(Tavu_Client_DeviceLoginOrLogout(id, 0) > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Offline, id), 1, 5000);
+        QTest::qWait(800);
+        QCOMPARE(rec->count(Tavu_Msg_Device, Tavu_DevMsg_Status, id), 0);
+        QCOMPARE(info(id).lOnline, 0L);
     }
 
     void channelNamesAndSources()

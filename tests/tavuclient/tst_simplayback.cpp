@@ -56,6 +56,7 @@ private:
     {
         VideoSink sink;
         Tavu_Client_CreatePlayWindow(0, &sink, 0);
+        sink.windows.push_back(0);
         if (Tavu_Client_StartPreview(dev, 0, channel, 1, 0) <= 0)
             return QString();
         RecordPlanUnit plan;
@@ -307,6 +308,7 @@ private slots:
     {
         VideoSink sink;
         QCOMPARE(Tavu_Client_CreatePlayWindow(256, &sink, 1), 1);
+        sink.windows.push_back(256);
         tagTavu_TimeRecordInfo span;
         std::memset(&span, 0, sizeof span);
         span.lDeviceID = dev;
@@ -393,13 +395,16 @@ private slots:
         QCOMPARE(Tavu_Client_PlaybackByFile(260, array.data(), count, 0, &VideoFixture::playEnd, fx), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm), 1, 5000);
         QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackArm).first().n, 0UL);
+        // The start reports the window as running, after the arm.
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped), 1, 5000);
+        QCOMPARE(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).first().b, 0);
         int kind = 0;
         QCOMPARE(Tavu_Client_GetPlaybackStatus(260, &kind), 1);
         QCOMPARE(kind, 3);
         QCOMPARE(Tavu_Client_StopPlayback(260), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackClosed), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped), 1, 5000);
-        SimMessage stopped = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).first();
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped), 2, 5000);
+        SimMessage stopped = fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped).last();
         QVERIFY(stopped.b != 0);
         QCOMPARE(int(stopped.dataValue), 260);
         QCOMPARE(int(stopped.n), 0);

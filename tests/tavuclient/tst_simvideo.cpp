@@ -53,6 +53,7 @@ private:
     {
         if (Tavu_Client_CreatePlayWindow(wnd, &sink, 0) <= 0)
             return false;
+        sink.windows.push_back(wnd);
         if (Tavu_Client_StartPreview(dev, wnd, channel, stream, 0) <= 0)
             return false;
         for (int i = 0; i < 500 && sink.frames() < 2; ++i)
@@ -92,6 +93,7 @@ private slots:
         QFETCH(int, height);
         VideoSink sink;
         QCOMPARE(Tavu_Client_CreatePlayWindow(3, &sink, 0), 1);
+        sink.windows.push_back(3);
         QCOMPARE(Tavu_Client_StartPreview(dev, 3, 2, stream, 0), 1);
         QTRY_VERIFY_WITH_TIMEOUT(sink.frames() >= 3, 5000);
 
@@ -196,6 +198,7 @@ private slots:
         // A new frame object of the same window is told that video runs before its first picture.
         VideoSink other;
         QCOMPARE(Tavu_Client_CreatePlayWindow(2, &other, 0), 1);
+        other.windows.push_back(2);
         QTRY_VERIFY_WITH_TIMEOUT(other.frames() >= 2, 5000);
         QVERIFY(other.firstCallIsStart());
         QCOMPARE(sink.calls().size(), calls);
@@ -438,6 +441,51 @@ private slots:
         QCOMPARE(ptz.b, 3);
         QCOMPARE(int(ptz.textValue), 1);
         QCOMPARE(ptz.id, dev);
+    }
+
+    // What the client sets is what the pictures show: a window's brightness and a channel's mirror
+    // setting on the device.
+    void coloursAndImageSettingsChangeThePicture()
+    {
+        VideoSink sink;
+        QVERIFY(play(sink, 3, 0, 1)); // sub stream: 352 x 288
+        const int w = 352;
+        const int h = 288;
+        auto meanLuma = [&] {
+            const std::vector<unsigned char> p = sink.picture();
+            if (p.size() < size_t(w * h))
+                return -1.0;
+            double sum = 0;
+            for (int i = 0; i < w * h; ++i)
+                sum += p[size_t(i)];
+            return sum / (w * h);
+        };
+        auto waitFrames = [&] {
+            const int seen = sink.frames();
+            for (int i = 0; i < 500 && sink.frames() < seen + 3; ++i)
+                QTest::qWait(10);
+        };
+        const double before = meanLuma();
+        tagTavu_ColorInfo colour{110, 64, 64, 64, 64, 64};
+        QCOMPARE(Tavu_Client_SetColorInfo(3, &colour), 1);
+        waitFrames();
+        QVERIFY2(meanLuma() > before + 30, qPrintable(QString("%1 -> %2").arg(before).arg(meanLuma())));
+        colour.nBrightness = 64;
+        QCOMPARE(Tavu_Client_SetColorInfo(3, &colour), 1);
+
+        // The time box stands in the top left corner; mirrored, in the top right one.
+        tagTavu_VideoColorConfig image;
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(dev, 0, Tavu_Cfg_VideoColor, reinterpret_cast<char*>(&image),
+                                               sizeof image, -1) > 0);
+        image.nMirror = 1;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(dev, 0, Tavu_Cfg_VideoColor, reinterpret_cast<char*>(&image),
+                                             sizeof image), 1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        waitFrames();
+        const std::vector<unsigned char> p = sink.picture();
+        const int margin = 6;
+        for (int x = w - margin - 90; x < w - margin; ++x)
+            QCOMPARE(int(p[size_t(margin * w + x)]), 16);
     }
 
     void talkRefusedByDecoder()

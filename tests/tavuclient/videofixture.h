@@ -27,6 +27,15 @@ class VideoSink : public QObject
 {
     Q_OBJECT
 public:
+    // Windows this sink was registered for: unregistered when it goes, as the client's frames do,
+    // so that the library's thread never delivers to a sink that is gone.
+    std::vector<int> windows;
+    ~VideoSink() override
+    {
+        for (int wnd : windows)
+            Tavu_Client_CreatePlayWindow(wnd, nullptr, 0);
+    }
+
     struct Call {
         unsigned long buffer;
         int width;

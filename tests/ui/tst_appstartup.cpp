@@ -177,6 +177,38 @@ private slots:
         }
     }
 
+    // The first-run wizard adds devices: it is offered only to a local account that may manage them,
+    // and only while the setting asks for it.
+    void wizardOffer_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("showWizard");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("administrator") << "admin" << 0 << true << true;
+        QTest::newRow("setting off") << "admin" << 0 << false << false;
+        QTest::newRow("operator with the device-manager right") << "keeper" << (1 << 4) << true << true;
+        QTest::newRow("operator without it") << "viewer" << 0x3ef << true << false;
+    }
+
+    void wizardOffer()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, rights);
+        QFETCH(bool, showWizard);
+        QFETCH(bool, offered);
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+        if (user != QLatin1String("admin")) {
+            QVERIFY(logic->addUser(user, "Pass-word1", rights) > 0);
+            QCOMPARE(logic->userLogin(user, "Pass-word1", 0, nullptr), 1);
+        }
+        CMainIni::setShowWizard(showWizard);
+        QCOMPARE(CAppStartup::offersWizard(), offered);
+        CMainIni::setShowWizard(true);
+        CGlobalLogic::Uninstance();
+    }
+
     void shutdown_data()
     {
         QTest::addColumn<bool>("loggedIn");

@@ -722,7 +722,7 @@ private slots:
         t->buildContextMenu(&menu, rowOf(t, "dev:dvr"));
         QCOMPARE(entries(&menu),
                  (QStringList{"OpenAll By Main Stream=3", "OpenAll By Sub Stream=4", "CloseAll Channels=5",
-                              "Stream Statistics=27", "Net Detect=26", "Sync The System Time=11", "Logout=23"}));
+                              "Stream Statistics=27", "Net Detect=26"}));
         Tavu_DeviceGroupInfo yard;
         QVERIFY(logic->getGroupInfo(QString("Yard"), &yard) > 0);
         QMenu groupMenu;
@@ -736,7 +736,7 @@ private slots:
         };
         QSignalSpy config(logic, &CGlobalLogic::config);
         SignalLog log(t, QFrame::staticMetaObject);
-        for (int op : {8, 9, 10, 12, 17}) {
+        for (int op : {8, 9, 10, 11, 12, 17, 18, 22, 23}) {
             clearToast();
             t->onDeviceOperation(op, m_site.dvr, 0, Triggered_ContextMenu);
             QCOMPARE(toast(), QString("No power"));

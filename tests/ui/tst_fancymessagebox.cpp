@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 
@@ -106,6 +107,35 @@ private slots:
         QVERIFY(bOnGuiThread);
         QCOMPARE(box->text(), sent.last());
         QVERIFY(box->isVisible());
+    }
+
+    // The toast shows over the window it belongs to: the active window, else the largest window
+    // shown; it stays on the screen when the text is wider than the window.
+    void placedOverItsWindow()
+    {
+        QWidget main;
+        main.setGeometry(300, 200, 900, 600);
+        main.show();
+        QWidget other;
+        other.setGeometry(40, 700, 500, 250);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QApplication::setActiveWindow(nullptr);
+
+        FancyMessageBox::showMessage("No Power!");
+        FancyMessageBox* box = FancyMessageBox::Instance();
+        QVERIFY(main.frameGeometry().contains(box->geometry()));
+        QCOMPARE(box->geometry().center().x(), main.frameGeometry().center().x());
+
+        QApplication::setActiveWindow(&other);
+        FancyMessageBox::showMessage("Caps Lock On");
+        QVERIFY(other.frameGeometry().contains(box->geometry()));
+
+        const QRect screen = box->screen()->availableGeometry();
+        FancyMessageBox::showMessage(QString(200, QLatin1Char('W')));
+        QVERIFY(screen.contains(box->geometry()) || box->width() > screen.width());
+        QVERIFY(box->geometry().left() >= screen.left());
     }
 
     // Before the toast exists a worker's message makes it on the GUI thread, not on the worker.

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSignalSpy>
@@ -21,7 +22,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace KestoTest;
@@ -133,14 +136,14 @@ private slots:
                                                        "updateDeviceDisconnectStatus(5000,0)",
                                                        "updateDeviceStatus(5000,0)"};
         QTest::newRow("reboot answer") << 1 << 7 << 9 << 0 << 1 << none << none << 0ull << true
-                                       << QStringList{"notifyRebootResult(9,1)"};
+                                       << QStringList{"notifyRebootResult(9,1)", "toast(\"Reboot device success\")"};
         QTest::newRow("device log without record") << 1 << 10 << 9 << 0 << 1 << none << none << 0ull << true
                                                    << QStringList{};
         QTest::newRow("record search end without record")
             << 1 << 12 << 9 << 3 << -1 << none << none << 0ull << true
             << QStringList{"recordSearched(9,3,rec{0,0,0},-1)"};
         QTest::newRow("clear log answer") << 1 << 17 << 9 << 0 << -3 << none << none << 0ull << true
-                                          << QStringList{"notifyClearLogResult(9,-3)"};
+                                          << QStringList{"notifyClearLogResult(9,-3)", "toast(\"Clear device log error,Offline\")"};
         QTest::newRow("stream opened sub") << 2 << 0 << 9 << 1 << 1 << none << none << 0ull << true
                                            << QStringList{"realPlayStarted(9,1,1)", "updateRealPlayStatus(9,1,1)"};
         QTest::newRow("stream open failed") << 2 << 0 << 9 << 1 << 1 << none << none << 0x80000000ull << true
@@ -155,7 +158,7 @@ private slots:
         QTest::newRow("window closed") << 3 << 1 << 7 << 2 << 5 << none << none << 0ull << true
                                        << QStringList{"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"};
         QTest::newRow("capture without path") << 3 << 2 << 7 << 0 << 0 << none << none << 0ull << true
-                                              << QStringList{};
+                                              << QStringList{"toast(\"Capture Failed!\")"};
         QTest::newRow("capture") << 3 << 2 << 7 << 1 << 0 << txt("/p/a.jpg") << none << 0ull << true
                                  << QStringList{"capturePicture(7,1,0,\"/p/a.jpg\")"};
         QTest::newRow("capture for config") << 3 << 2 << 7 << 1 << -1 << txt("/p/a.jpg") << none << 0ull << true
@@ -181,11 +184,14 @@ private slots:
         QTest::newRow("tour mode without tour") << 3 << 17 << 0 << 0 << 4 << none << none << 0ull << true
                                                 << QStringList{};
         QTest::newRow("ptz result") << 3 << 18 << 7 << 0 << 17 << num(-1) << none << 0ull << true
-                                    << QStringList{"updatePtzCtrResult(17,-1)"};
+                                    << QStringList{"toast(\"Add Point Success\")", "updatePtzCtrResult(17,-1)"};
         QTest::newRow("view removed without record") << 3 << 22 << 0 << 0 << 0 << none << none << 0ull << true
                                                      << QStringList{};
         QTest::newRow("picture copied") << 3 << 23 << 3 << 1 << 2 << txt("JPEGDATA") << num(9) << 8ull << true
                                         << QStringList{"showVideoPicture(3,\"JPEGDATA\",8,1,9,2)"};
+        QTest::newRow("picture over the bound travels without its bytes")
+            << 3 << 23 << 3 << 1 << 2 << QVariant(QByteArray((8 << 20) + 1, 'x')) << num(9) << qulonglong((8 << 20) + 1)
+            << true << QStringList{"showVideoPicture(3,\"\",8388609,1,9,2)"};
         QTest::newRow("conversion without path") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
                                                  << QStringList{"emitConverSuccess()"};
         QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 0 << txt("/x/a.h264") << none << 0ull << true
@@ -194,7 +200,8 @@ private slots:
         QTest::newRow("proportion") << 3 << 27 << 0 << 1 << 6 << none << none << 0ull << true
                                     << QStringList{"changeVideoProportion(6,true)"};
         QTest::newRow("too many previews") << 3 << 28 << 0 << 0 << 3 << none << none << 0ull << true
-                                           << QStringList{"exceedMaxChanelNum(3)"};
+                                           << QStringList{"exceedMaxChanelNum(3)",
+                                                          "toast(\"The number of serial number previews reaches the maximum limit\")"};
         QTest::newRow("save 42 failed") << 4 << 1 << 3 << 0 << 42 << num(0) << none << 0ull << true
                                         << QStringList{"deviceConfigSaved(3,0,42,0)"};
         QTest::newRow("save 42 ok") << 4 << 1 << 3 << 0 << 42 << num(1) << none << 0ull << true
@@ -202,7 +209,7 @@ private slots:
         QTest::newRow("save 63 ok") << 4 << 1 << 3 << 1 << 63 << num(1) << none << 0ull << true
                                     << QStringList{"deviceConfigSaved(3,1,63,1)", "outputModeConfigChanged(3,1)"};
         QTest::newRow("save 343") << 4 << 1 << 3 << -1 << 343 << num(1) << none << 0ull << true
-                                  << QStringList{"devAlarmOutResult(1)"};
+                                  << QStringList{"devAlarmOutResult(1)", "toast(\"Manual alarm success\")"};
         QTest::newRow("save 361 json") << 4 << 1 << 3 << 0 << 361 << num(1) << txt("{\"Ret\":100}") << 11ull << true
                                        << QStringList{"deviceJsonConfigSaved(3,0,361,\"{\"Ret\":100}\",11,1)"};
         QTest::newRow("save other -100") << 4 << 1 << 3 << 0 << 10 << num(-100) << none << 0ull << true
@@ -231,6 +238,10 @@ private slots:
                                  << QStringList{"updateDeviceUpgradeProgress(3,4,1,2,50,0)"};
         QTest::newRow("batch upgrade") << 4 << 10 << 3 << 2 << 2 << num(50) << num(0) << 4ull << true
                                        << QStringList{"updateDeviceBatchUpgradeProgress(3,4,2,2,50,0)"};
+        QTest::newRow("library text") << 7 << 1 << 0 << 0 << 0 << txt("Disk replaced") << none << 0ull << true
+                                      << QStringList{"toast(\"Disk replaced\")"};
+        QTest::newRow("library text, other kind") << 7 << 2 << 0 << 0 << 0 << txt("x") << none << 0ull << true
+                                                  << QStringList{};
         QTest::newRow("type 5 ignored") << 5 << 0 << 3 << 0 << 0 << none << none << 0ull << true << QStringList{};
         QTest::newRow("motion alarm") << 8 << 2 << 3 << 1 << 1700000000 << num(0) << none << 0ull << true
                                       << QStringList{"alarmInfo(log{1,2,3,1,0})"};
@@ -282,6 +293,120 @@ private slots:
         QCOMPARE(seen, QThread::currentThread());
         QCOMPARE(file, QByteArray("/downloads/a.h264"));
         disconnect(conn);
+    }
+
+    // The user name that log entries carry is read on the library's thread while logins change it
+    // on the GUI thread: every read sees one whole name.
+    void loginNameAcrossThreads()
+    {
+        QVERIFY(m_bridge->CheckUserExist(const_cast<char*>("racer")) || m_bridge->addUser("racer", "racer1", 0xffff) > 0);
+        std::atomic<bool> done{false};
+        std::atomic<int> bad{0};
+        std::thread reader([&] {
+            while (!done.load()) {
+                const QString name = m_bridge->loggedInUser();
+                if (name != "admin" && name != "racer")
+                    ++bad;
+            }
+        });
+        for (int i = 0; i < 200; ++i) {
+            const bool racer = i % 2 == 0;
+            m_bridge->userLogin(racer ? "racer" : "admin", racer ? "racer1" : "admin", 0, nullptr);
+        }
+        done = true;
+        reader.join();
+        QCOMPARE(bad.load(), 0);
+        QCOMPARE(m_bridge->loggedInUser(), QString("admin"));
+        // A failed login keeps the name of the user still logged in.
+        QVERIFY(m_bridge->userLogin("racer", "wrong", 0, nullptr) != 1);
+        QCOMPARE(m_bridge->loggedInUser(), QString("admin"));
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        settle();
+    }
+
+    // Records of random bytes through every handler of the dispatch. The library's contracts hold
+    // (a length in n never exceeds its buffer, n is never a dangling pointer); everything else is
+    // random, and the sanitizers watch.
+    void randomRecordsInEveryHandler()
+    {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        auto bytes = [&random](int size) {
+            QByteArray out(size, Qt::Uninitialized);
+            for (char& c : out)
+                c = char(random.bounded(256));
+            return out;
+        };
+        // A text or data place: null, or where the library passes a number there, a number, and
+        // elsewhere a record of random bytes at least as long as any record the library passes.
+        auto place = [&](bool number) -> QVariant {
+            if (random.bounded(4) == 0)
+                return QVariant();
+            if (number)
+                return QVariant(qlonglong(qint32(random.generate())));
+            return QVariant(bytes(4096 + random.bounded(4096)));
+        };
+        // The places that carry numbers: (type, sub) -> text, data.
+        auto numberInText = [](int type, int sub) {
+            return (type == Tavu_Msg_PlayWnd && sub == Tavu_WndMsg_PtzResult) ||
+                   (type == Tavu_Msg_Config && (sub == Tavu_CfgMsg_Set || sub == Tavu_CfgMsg_Upgrade)) ||
+                   type == Tavu_Msg_Alarm;
+        };
+        auto numberInData = [](int type, int sub) {
+            return (type == Tavu_Msg_PlayWnd &&
+                    (sub == Tavu_WndMsg_PlaybackStopped || sub == Tavu_WndMsg_Picture)) ||
+                   (type == Tavu_Msg_Config && (sub == Tavu_CfgMsg_Get || sub == Tavu_CfgMsg_Upgrade));
+        };
+        const int types[] = {Tavu_Msg_Device, Tavu_Msg_RealPlay, Tavu_Msg_PlayWnd, Tavu_Msg_Config, 5,
+                             Tavu_Msg_Text, Tavu_Msg_Alarm, 99};
+        setAlarmSwitches(true);
+        int posted = 0;
+        for (int type : types) {
+            for (int sub = -1; sub <= 30; ++sub) {
+                for (int i = 0; i < 6; ++i) {
+                    // n is a length within the buffers, a value beyond every bound, or (for the
+                    // plate picture, where it carries a text's address) nothing.
+                    unsigned long n = random.bounded(2) ? random.bounded(4096)
+                                                        : (1ul << 28) + random.generate64() % (~0ul - (1ul << 28));
+                    if (type == Tavu_Msg_PlayWnd && sub == Tavu_WndMsg_PlatePicture)
+                        n = 0;
+                    const long id = random.bounded(3) ? long(random.bounded(1 << 24)) : long(qint32(random.generate()));
+                    TavuTest_PostMessageMixed(type, sub, id, int(random.generate()), int(random.generate()),
+                                              place(numberInText(type, sub)), place(numberInData(type, sub)), n);
+                    ++posted;
+                }
+            }
+            QVERIFY(TavuTest_WaitIdle(20000));
+            QCoreApplication::processEvents();
+        }
+        settle();
+        QVERIFY(posted > 1500);
+        // The bridge still answers.
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+    }
+
+    // A tour's split changes reach the pages only while a page runs the tour; the page is looked at
+    // on the GUI thread, so one that is destroyed meanwhile simply stops them.
+    void tourModeFollowsTheTourPage()
+    {
+        QSignalSpy mode(m_bridge, &CGlobalLogic::tourChangeWindowMode);
+        auto page = std::make_unique<QObject>();
+        m_bridge->setTourWidget(page.get());
+        TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 9, QByteArray(), QByteArray(), 0);
+        settle();
+        QCOMPARE(mode.count(), 1);
+        QCOMPARE(mode.takeFirst().first().toInt(), 9);
+
+        for (int i = 0; i < 50; ++i)
+            TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 4, QByteArray(), QByteArray(), 0);
+        page.reset();
+        settle();
+        QVERIFY(!m_bridge->tourWidget());
+        const int afterDestruction = mode.count();
+        TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, 0, 0, 4, QByteArray(), QByteArray(), 0);
+        settle();
+        QCOMPARE(mode.count(), afterDestruction);
     }
 
     // Connections by the registered record names work across threads.

@@ -154,7 +154,10 @@ private slots:
         QCOMPARE(bar.colour, colour);
         QCOMPARE(bar.rect.toRect(), QRect(32, 12, barWidth, 20));
         QVERIFY(option.rect.contains(bar.rect.toRect().united(QRect(32, 12, 1, 1))));
-        QCOMPARE(device.engine.texts.join(QString()), text);
+        // The text is drawn once in black over the bar and once in the view's colour beside it.
+        QVERIFY(!device.engine.texts.isEmpty());
+        for (const QString& drawn : device.engine.texts)
+            QCOMPARE(drawn, text);
         QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(105, 25));
     }
 

@@ -15,11 +15,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace KestoTest;
@@ -58,9 +60,10 @@ int role(const QStandardItem* item, int r)
 struct ModelFixture : ClientSite {
     MM* keeper = nullptr;
 
-    bool start(const QString& siteFile = QString())
+    // listDevices: false leaves the first listing to the test.
+    bool start(const QString& siteFile = QString(), bool listDevices = true)
     {
-        if (!ClientSite::start(true, siteFile))
+        if (!ClientSite::start(true, siteFile, listDevices))
             return false;
         keeper = MM::Instance();
         return true;
@@ -258,7 +261,7 @@ private slots:
         QCOMPARE(list->item(row, 3)->text(), QString("192.168.1.10:34567"));
         QCOMPARE(list->item(row, 5)->text(), QString("Default Group"));
         QCOMPARE(list->item(row, 6)->text(), QString("Connected"));
-        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(80, 170, 255));
         QCOMPARE(list->item(row, 9)->text(), QString("2"));
         QVERIFY(!list->item(row, 4)->text().isEmpty());
         QCOMPARE(list->item(row, 3)->textAlignment(), Qt::AlignCenter);
@@ -390,10 +393,38 @@ private slots:
         QCOMPARE(pswd.count(), 1);
         const int row = f.keeper->findDeviceItem(6, m_ipc)->row();
         QCOMPARE(model(6)->item(row, 6)->text(), text);
-        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(80, 170, 255));
         const int up = f.keeper->findDeviceItem(11, m_ipc)->row();
         QCOMPARE(model(11)->item(up, 2)->text(), text);
         f.keeper->onDeviceStatusChanged(m_ipc, 1);
+    }
+
+    // A device's channel names arrive in one answer: each model reports them as one change over
+    // the device's channel rows, naming the roles, so that views, proxies and the check
+    // propagation do their work once per device instead of once per item.
+    void channelNamesReportedOncePerDevice()
+    {
+        QStandardItem* dev = f.keeper->findDeviceItem(ModelType_CheckDeviceTree, m_dvr);
+        QVERIFY(dev && dev->rowCount() == 8);
+        dev->child(2)->setCheckState(Qt::Checked);
+        settle();
+        QCOMPARE(dev->checkState(), Qt::Unchecked); // not all channels ticked
+        QSignalSpy changed(model(ModelType_CheckDeviceTree), &QAbstractItemModel::dataChanged);
+        f.keeper->onOutputModeConfigChanged(m_dvr, 0); // asks for the names again
+        settle();
+        QCOMPARE(changed.size(), 1);
+        const QModelIndex first = changed.at(0).at(0).toModelIndex();
+        const QModelIndex last = changed.at(0).at(1).toModelIndex();
+        QCOMPARE(first, dev->child(0)->index());
+        QCOMPARE(last, dev->child(7)->index());
+        const auto roles = changed.at(0).at(2).value<QVector<int>>();
+        QVERIFY(roles.contains(Qt::DisplayRole) && roles.contains(Qt::ToolTipRole));
+        QCOMPARE(dev->child(0)->text(), QString("Entrance"));
+        QCOMPARE(dev->child(0)->toolTip(), QString("Entrance"));
+        QCOMPARE(dev->child(2)->checkState(), Qt::Checked);
+        QCOMPARE(dev->checkState(), Qt::Unchecked);
+        dev->child(2)->setCheckState(Qt::Unchecked);
+        settle();
     }
 
     void checkPropagation()
@@ -874,7 +905,90 @@ private slots:
     }
 };
 
+// A site of 600 cameras, all in the default group: more than the first listing's array holds.
+class TestModelManagerLargeGroup : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kDevices = 600;
+    ModelFixture f;
+    QTemporaryDir m_siteDir;
+    QSet<long> m_ids;
+
+    static QByteArray address(int i) { return "10.30." + QByteArray::number(i / 200) + "." + QByteArray::number(i % 200 + 1); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_siteDir.isValid());
+        QByteArray devices;
+        for (int i = 0; i < kDevices; ++i)
+            devices += (i ? ",{" : "{") + QByteArray("\"name\": \"Cam ") + QByteArray::number(i) + "\", \"ip\": \""
+                       + address(i) + "\", \"type\": 2, \"channels\": 1, \"password\": \"\"}";
+        const QString site = m_siteDir.path() + "/site.json";
+        QFile file(site);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"devices\": [" + devices + "]}");
+        file.close();
+        QVERIFY(f.start(site, false));
+        // Added behind the client's back, so that only the listing below can bring them in.
+        for (int i = 0; i < kDevices; ++i) {
+            const QByteArray name = "Cam " + QByteArray::number(i);
+            const int id = Tavu_Client_AddDeviceByIP(address(i).constData(), 34567, "admin", "", 0, name.constData(), 0,
+                                                     1, 2, 0);
+            QVERIFY(id > 0);
+            m_ids.insert(id);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_ids.begin(), m_ids.end(),
+                                             [this](long id) {
+                                                 Tavu_DeviceInfo info;
+                                                 return f.logic->getDeviceInfo(id, &info) > 0 && info.lOnline > 0;
+                                             }),
+                                 60000);
+        settle();
+    }
+
+    void cleanupTestCase() { f.stop(); }
+
+    void everyDeviceListed()
+    {
+        QSignalSpy added(f.logic, &CGlobalLogic::deviceAdded);
+        f.logic->updateDeviceList();
+        settle();
+        QSet<long> listed;
+        for (const QList<QVariant>& args : added)
+            listed.insert(args.at(0).value<Tavu_DeviceInfo>().lDeviceID);
+        QCOMPARE(listed, m_ids);
+        QCOMPARE(f.keeper->findGroupItem(ModelType_DeviceTree, 0)->rowCount(), kDevices);
+        QCOMPARE(f.keeper->getModel(ModelType_DeviceList)->rowCount(), kDevices);
+    }
+
+    void everyDevicePolled()
+    {
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        f.keeper->StartJudgeDeviceStatusThread();
+        const QRegularExpression status("GetOemDeviceStatusInfo\\((\\d+)");
+        QSet<long> polled;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     for (const QString& call : TavuTest_TakeCalls()) {
+                                         const QRegularExpressionMatch m = status.match(call);
+                                         if (m.hasMatch())
+                                             polled.insert(m.captured(1).toLong());
+                                     }
+                                     return polled.size() >= kDevices;
+                                 }()),
+                                 20000);
+        f.keeper->StopJudgeDeviceStatusThread();
+        TavuTest_RecordCalls(false);
+        settle();
+        QCOMPARE(polled, m_ids);
+    }
+};
+
 KESTO_TEST(TestModelManager)
 KESTO_TEST(TestModelManagerBounds)
+KESTO_TEST(TestModelManagerLargeGroup)
 
 #include "tst_modelmanager.moc"

@@ -1,12 +1,12 @@
 // Rules every configuration page keeps, checked once for every page of the table below on the
 // simulated recorder, through the frame's own buttons. A new page adds one row.
 #include "testregistry.h"
+#include "core/cseams.h"
 
 #include "configtestpage.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
-#include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -82,8 +82,9 @@ const QVector<PageRow>& pageRows()
         {"snapshot", ConfigFunction_SnapConfig, -1, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), 2,
          {{int(offsetof(tagTavu_SnapConfig, stSection)), int(sizeof(tagTavu_SnapConfig))}},
          [](QByteArray& data) { as<tagTavu_SnapConfig>(data)->nPreSnap = 2; }, nullptr},
-        {"disk", ConfigFunction_DiskManager, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), 2, {}, nullptr,
-         nullptr},
+        // The simulated device carries out the disk operation a stored record names: name none.
+        {"disk", ConfigFunction_DiskManager, -1, Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), 2, {},
+         [](QByteArray& data) { as<tagTavu_StorageInfo>(data)->stOperation.nDiskIndex = -1; }, nullptr},
         {"timed snapshot", ConfigFunction_SnapSchedule, -1, Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)),
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
@@ -131,7 +132,7 @@ class TestPageContract : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    ClientSite m_site;
     CGlobalLogic* m_logic = nullptr;
     CDeviceConfigWidget* m_frame = nullptr;
     long m_dvr = 0;
@@ -208,25 +209,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        CAppFolder::setPath(m_dir.path());
-        TavuTest_SetDataDir(m_dir.path() + "/data");
-        TavuTest_SetSiteFile(QString());
-        TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CSeams::get().playSound = [](int, const QString&) {};
-        CModelManager::Instance();
-        m_logic = CGlobalLogic::Instance();
-        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
-        CGlobalData::_User = "admin";
-        m_logic->updateDeviceList();
-        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "DVR", 0, 8, 0, 0);
+        QVERIFY(m_site.start());
+        m_logic = m_site.logic;
+        m_dvr = m_site.addDevice("192.168.1.10", "DVR", 8);
         QVERIFY(m_dvr > 0);
-        QElapsedTimer timer;
-        timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
-            QTest::qWait(20);
         settle();
 
         CFuncWidgetManager::Uninstance();
@@ -242,11 +228,7 @@ private slots:
     void cleanupTestCase()
     {
         settle();
-        CFuncWidgetManager::Uninstance();
-        CModelManager::Uninstance();
-        CGlobalLogic::Uninstance();
-        FancyMessageBox::UnInstance();
-        CSeams::reset();
+        m_site.stop();
         CAppFolder::setPath(QString());
     }
 

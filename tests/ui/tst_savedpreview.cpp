@@ -7,10 +7,12 @@
 #include "core/cmainini.h"
 #include "shell/cpreviewfile.h"
 #include "core/globaldata.h"
+#include "models/cmodelmanager.h"
 #include "shell/savedpreview.h"
 
 #include "TavuTestControl.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +256,79 @@ private slots:
         QCOMPARE(takeQueue(6000), (QList<QList<int>>{{1, 2, 1}, {3, 70, 0}}));
         delete pages[0];
         delete pages[1];
+    }
+
+    // Devices may connect before the saved preview is read (the start-up runs events while it opens
+    // the pages) or after: either way each saved window plays once, in its own window.
+    void resumeWhicheverComesFirst_data()
+    {
+        QTest::addColumn<int>("connectedBefore"); // devices connected before the file is read
+        QTest::newRow("file first") << 0;
+        QTest::newRow("one device first") << 1;
+        QTest::newRow("connections first") << 2;
+    }
+
+    void resumeWhicheverComesFirst()
+    {
+        QFETCH(int, connectedBefore);
+        for (int page : {2, 3}) // the registry owns the pages it makes
+            CFuncWidgetManager::setPageFactory(page, [](int) -> QWidget* { return new LivePageStandIn; });
+        CModelManager* models = CModelManager::Instance(); // follows the connections, as at start-up
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        logic->updateDeviceList();
+        writeFile(file(), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<preview>\n"
+                          "<page PageNo=\"0\" WndCount=\"9\">\n"
+                          "<Monitor WndNo=\"0\" DeviceID=\"DVR\" Channel=\"0\" Stream=\"1\" />\n"
+                          "<Monitor WndNo=\"5\" DeviceID=\"DVR\" Channel=\"3\" Stream=\"0\" />\n"
+                          "</page>\n<page PageNo=\"1\" WndCount=\"4\">\n"
+                          "<Monitor WndNo=\"66\" DeviceID=\"IPC\" Channel=\"0\" Stream=\"1\" />\n"
+                          "</page>\n</preview>\n");
+        // The ids are the library's: the devices are added first, kept offline, and the file is
+        // written with their ids.
+        const long dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 8, 0, 0);
+        const long ipc = logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "ipc", 0, 1, 2, 0);
+        QVERIFY(dvr > 0 && ipc > 0);
+        QFile raw(file());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QByteArray text = raw.readAll();
+        raw.close();
+        writeFile(file(), text.replace("\"DVR\"", "\"" + QByteArray::number(qlonglong(dvr)) + "\"")
+                              .replace("\"IPC\"", "\"" + QByteArray::number(qlonglong(ipc)) + "\""));
+        const long order[2] = {dvr, ipc};
+        auto connect = [&](long id) {
+            TavuTest_SetDeviceOnline(id, true);
+            QTRY_VERIFY_WITH_TIMEOUT(models->isDeviceConnected(id), 5000);
+        };
+        // The logins of the adds may still be under way: wait for them, then start from offline.
+        for (long id : order)
+            QTRY_VERIFY_WITH_TIMEOUT(models->isDeviceConnected(id), 5000);
+        for (long id : order) {
+            TavuTest_SetDeviceOnline(id, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!models->isDeviceConnected(id), 5000);
+        }
+        resetPages();
+
+        CGlobalData::Instance()->SetResumePreviewState(true);
+        for (int i = 0; i < connectedBefore; ++i)
+            connect(order[i]);
+        parse_resume_preview(m_site.dir.path(), nullptr);
+        for (int i = connectedBefore; i < 2; ++i)
+            connect(order[i]);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+
+        QStringList playing;
+        for (REAL_PLAY_INFO* p : CGlobalData::Instance()->GetRealPlayingList())
+            playing << QString("%1:%2/%3/%4").arg(p->WndNo).arg(p->DeviceID == dvr ? "dvr" : "ipc").arg(p->Channel).arg(p->Stream);
+        playing.sort();
+        QCOMPARE(playing, (QStringList{"0:dvr/0/1", "5:dvr/3/0", "66:ipc/0/1"}));
+        QVERIFY(takeQueue(dvr).isEmpty());
+        QVERIFY(takeQueue(ipc).isEmpty());
+
+        CGlobalData::Instance()->SetResumePreviewState(false);
+        for (long id : order)
+            logic->removeDevice(id);
+        CFuncWidgetManager::Uninstance();
     }
 
     void groupByPage()

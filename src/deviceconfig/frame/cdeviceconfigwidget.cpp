@@ -1,4 +1,5 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "core/kestologging.h"
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
@@ -203,7 +204,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     connect(bridge, &CGlobalLogic::capturePictureByDeviceConfig, this,
             &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
 
-    qDebug() << "CDeviceConfigWidget    end";
+    qCDebug(lcConfig) << "CDeviceConfigWidget    end";
 }
 
 CDeviceConfigWidget::~CDeviceConfigWidget()
@@ -540,7 +541,7 @@ void CDeviceConfigWidget::readFailed(long lDeviceID, int nChannel, int nType, in
 void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int nType, const char* pData, int nLen,
                                                int nResult)
 {
-    qDebug() << "CDeviceConfigWidget----->>> before";
+    qCDebug(lcConfig) << "CDeviceConfigWidget----->>> before";
     // The request this answer fills, if the frame made it; its buffer is freed when this returns.
     const std::unique_ptr<Request> request = takeRequest(pData);
 

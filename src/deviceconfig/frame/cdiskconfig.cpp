@@ -1,5 +1,6 @@
 #include "deviceconfig/frame/cdiskconfig.h"
 #include "core/cseams.h"
+#include "core/kestologging.h"
 #include "ui_cdiskconfig.h"
 
 #include "deviceconfig/frame/cconfigpageregistry.h"
@@ -144,7 +145,7 @@ void CDiskConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update StorageInfo";
+    qCDebug(lcConfig) << "Update StorageInfo";
     onEnableAllControl(nResult != 0);
 
     m_pModel->removeRows(0, m_pModel->rowCount());

@@ -111,8 +111,8 @@ QToolButton#CommonToolButton {
     background-color: #ButtonBack;
     border: 1px solid #DarkBorder;
     border-radius: 3px;
-    padding: 4px 12px;
-    min-height: 18px;
+    /* narrow padding: many buttons have fixed sizes that must hold their whole text */
+    padding: 1px 4px;
 }
 
 QPushButton:hover,
@@ -219,6 +219,59 @@ QCheckBox::indicator:checked {
     image: url(@skinpath/icons/check.png);
 }
 
+QCheckBox::indicator:indeterminate {
+    image: url(@skinpath/icons/partcheck.png);
+}
+
+/* check boxes inside trees, lists and tables: the same pictures as the plain check box */
+QTreeView::indicator,
+QListView::indicator,
+QTableView::indicator {
+    width: 14px;
+    height: 14px;
+}
+
+QTreeView::indicator:unchecked,
+QListView::indicator:unchecked,
+QTableView::indicator:unchecked {
+    image: url(@skinpath/icons/uncheck.png);
+}
+
+QTreeView::indicator:checked,
+QListView::indicator:checked,
+QTableView::indicator:checked {
+    image: url(@skinpath/icons/check.png);
+}
+
+QTreeView::indicator:indeterminate,
+QListView::indicator:indeterminate,
+QTableView::indicator:indeterminate {
+    image: url(@skinpath/icons/partcheck.png);
+}
+
+QRadioButton::indicator {
+    width: 12px;
+    height: 12px;
+    border: 1px solid #StaticText;
+    border-radius: 7px;
+    background-color: #EditBack;
+}
+
+QRadioButton::indicator:checked {
+    border: 1px solid #SelectedBack;
+    background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #SelectedBack,
+                                      stop:0.55 #SelectedBack, stop:0.65 #EditBack, stop:1 #EditBack);
+}
+
+QRadioButton::indicator:hover,
+QCheckBox::indicator:hover {
+    border-color: #ButtonHover;
+}
+
+QRadioButton::indicator:disabled {
+    border: 1px solid #DisabledText;
+}
+
 QLabel {
     background: transparent;
 }
@@ -228,6 +281,15 @@ QGroupBox {
     border-radius: 3px;
     margin-top: 10px;
     padding-top: 6px;
+}
+
+/* the transport buttons' frame of the playback tool bar: its fixed height holds the 48-pixel
+   buttons only without the group box's title room */
+QGroupBox#VToolBtnPanelGroup {
+    margin: 0px;
+    padding: 0px;
+    border: 1px solid #Border;
+    border-radius: 3px;
 }
 
 QGroupBox::title {
@@ -400,4 +462,40 @@ QProgressBar::chunk {
 
 QSplitter::handle {
     background-color: #DarkBorder;
+}
+
+/* ---- user manager ---- */
+
+QToolButton#AddUserButton {
+    border: 2px dashed #ScrollHandle;
+    border-radius: 6px;
+    background-color: #EditBack;
+    image: url(@skinpath/buttons/add_user.png);
+    padding: 28px;
+}
+
+QToolButton#AddUserButton:hover {
+    border-color: #SelectedBack;
+    background-color: #HoverBack;
+}
+
+/* ---- logos: the picture itself, cut to its outline by the frame's mask ---- */
+
+QFrame#MainTabLogo {
+    background-color: transparent;
+    background-image: url(@skinpath/logos/logo_top_main.png);
+    border: none;
+}
+
+QFrame#LoginLogo {
+    background-color: transparent;
+    background-image: url(@skinpath/logos/logo_top_login.png);
+    border: none;
+}
+
+/* ---- function tabs of the main window: the tab's fixed width holds its name ---- */
+
+QToolButton#MainTapButton {
+    font-size: 9pt;
+    padding: 0px;
 }

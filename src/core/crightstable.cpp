@@ -1,0 +1,96 @@
+#include "core/crightstable.h"
+
+namespace {
+
+// One row per action. Where a function page guards the same work, the row takes that page's right
+// (live view 0, playback 1, device configuration 3, device manager 4, log 5, alarm configuration 6,
+// system configuration 8, record settings 9); the other choices are explained beside their rows.
+constexpr CRightsTable::Row kRows[] = {
+    // The live view's own right.
+    {CRightsTable::LiveVideo, Tavu_Right_Monitor, "LiveVideo"},
+    {CRightsTable::Tour, Tavu_Right_Monitor, "Tour"},
+    // The tour page itself needs no right, but tours only ever play in the live view.
+    {CRightsTable::TourEdit, Tavu_Right_Monitor, "TourEdit"},
+    // View projects are layouts of the live view.
+    {CRightsTable::ViewProject, Tavu_Right_Monitor, "ViewProject"},
+    // A snapshot keeps what the live view shows.
+    {CRightsTable::Capture, Tavu_Right_Monitor, "Capture"},
+    // Talking sends the operator's voice out at the site: an act through the camera, like moving it,
+    // not watching. The PTZ right is the one right for acting through a camera from the live view.
+    {CRightsTable::Talk, Tavu_Right_PTZ, "Talk"},
+    {CRightsTable::Ptz, Tavu_Right_PTZ, "Ptz"},
+    // Recording on this computer is governed by the right of the record settings.
+    {CRightsTable::LocalRecord, Tavu_Right_Record, "LocalRecord"},
+    // Every search of recordings reveals them, local ones too: the playback page's right.
+    {CRightsTable::RecordSearch, Tavu_Right_Playback, "RecordSearch"},
+    {CRightsTable::Playback, Tavu_Right_Playback, "Playback"},
+    {CRightsTable::Download, Tavu_Right_Playback, "Download"},
+    // Converting works on downloaded recordings.
+    {CRightsTable::ConvertRecord, Tavu_Right_Playback, "ConvertRecord"},
+    // The record plan page needs no right of its own; the plan decides what is recorded, which is
+    // the work of the record settings' right.
+    {CRightsTable::RecordPlan, Tavu_Right_Record, "RecordPlan"},
+    // The device manager's right, for everything that changes the device list or a device's place
+    // in the network.
+    {CRightsTable::DeviceEdit, Tavu_Right_DeviceManager, "DeviceEdit"},
+    // The export holds every device's address, user and password.
+    {CRightsTable::DeviceExport, Tavu_Right_DeviceManager, "DeviceExport"},
+    // Logging a device out stops its video for every page and every user of this client.
+    {CRightsTable::DeviceLogin, Tavu_Right_DeviceManager, "DeviceLogin"},
+    {CRightsTable::DeviceReboot, Tavu_Right_DeviceManager, "DeviceReboot"},
+    {CRightsTable::DeviceAddress, Tavu_Right_DeviceManager, "DeviceAddress"},
+    {CRightsTable::DeviceUpgrade, Tavu_Right_DeviceManager, "DeviceUpgrade"},
+    // The device configuration page's right.
+    {CRightsTable::DeviceConfig, Tavu_Right_DeviceConfig, "DeviceConfig"},
+    // The clock is part of a device's configuration (its system time record).
+    {CRightsTable::DeviceTime, Tavu_Right_DeviceConfig, "DeviceTime"},
+    // The decoder page needs no right of its own; the split is saved in the decoder's configuration.
+    {CRightsTable::DecoderSplit, Tavu_Right_DeviceConfig, "DecoderSplit"},
+    // A manual alarm output is sent as a device configuration record.
+    {CRightsTable::AlarmOut, Tavu_Right_DeviceConfig, "AlarmOut"},
+    // The alarm configuration page's right, for the devices' settings and the client's linkage alike.
+    {CRightsTable::AlarmSettings, Tavu_Right_AlarmConfig, "AlarmSettings"},
+    // Device logs are read and cleared from the log page.
+    {CRightsTable::DeviceLogRead, Tavu_Right_ClientLog, "DeviceLogRead"},
+    {CRightsTable::DeviceLogClear, Tavu_Right_ClientLog, "DeviceLogClear"},
+    // The folders are set from the system configuration page.
+    {CRightsTable::ClientPaths, Tavu_Right_ClientConfig, "ClientPaths"},
+};
+
+// Not in the table, on purpose:
+// - client users: the library allows their management to the administrator alone;
+// - recording and snapshots started by an alarm's linkage: they run for whoever set the linkage up,
+//   whoever is logged in when the alarm comes;
+// - stopping (video, talk, recording, playback, downloads, tours): never refused, so that nothing
+//   keeps running that its user cannot end;
+// - reading device configuration, device lists, window state and sound of an open window: the pages
+//   that show them are guarded by their own rights.
+
+constexpr bool rowsInOrder()
+{
+    int i = 0;
+    for (const CRightsTable::Row& row : kRows) {
+        if (row.action != i)
+            return false;
+        ++i;
+    }
+    return i == CRightsTable::ActionCount;
+}
+static_assert(rowsInOrder(), "one row per action, in the order of the enumeration");
+
+} // namespace
+
+tagTavu_UserRight CRightsTable::rightOf(Action action)
+{
+    return kRows[action].right;
+}
+
+const char* CRightsTable::nameOf(Action action)
+{
+    return kRows[action].name;
+}
+
+const CRightsTable::Row* CRightsTable::rows()
+{
+    return kRows;
+}

@@ -1,0 +1,327 @@
+#include "testregistry.h"
+
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/crightstable.h"
+
+#include "TavuTestControl.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One operator action run through the bridge, and the library function that does its work.
+struct RightsCase {
+    const char* name;
+    CRightsTable::Action action;
+    const char* libraryCall;
+    std::function<void(CGlobalLogic*, long)> run; // the bridge and a device of the site
+};
+
+// Library calls that only read, and may run before the bridge refuses.
+const QSet<QString> kReadOnlyCalls{"Tavu_Client_GetUserPower", "Tavu_Client_GetLoginedUser", "Tavu_Client_isRecording",
+                                   "Tavu_Client_GetDeviceInfo"};
+
+char* buffer()
+{
+    static std::vector<char> bytes(4096, 0);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    return bytes.data();
+}
+
+const std::vector<RightsCase>& rightsCases()
+{
+    static const QDateTime from = QDateTime::fromSecsSinceEpoch(1700000000);
+    static const QDateTime to = from.addSecs(3600);
+    static const std::vector<RightsCase> cases = {
+        {"live video", CRightsTable::LiveVideo, "Tavu_Client_StartPreview",
+         [](CGlobalLogic* b, long dev) { b->startRealPlay(dev, 0, 0, 1); }},
+        {"whole device", CRightsTable::LiveVideo, "Tavu_Client_StartPreview",
+         [](CGlobalLogic* b, long dev) { b->playDevice(dev, 0, 1, 1, 1, 0); }},
+        {"tour", CRightsTable::Tour, "Tavu_Client_StartTour", [](CGlobalLogic* b, long) { b->startTour(0, 1); }},
+        {"add tour group", CRightsTable::TourEdit, "Tavu_Client_AppendTourGroup",
+         [](CGlobalLogic* b, long) { b->appendTourGroup(reinterpret_cast<Tavu_TourGroupInfo*>(buffer())); }},
+        {"remove tour group", CRightsTable::TourEdit, "Tavu_Client_RemoveTourGroup",
+         [](CGlobalLogic* b, long) { b->removeTourGroup(9999); }},
+        {"edit tour group", CRightsTable::TourEdit, "Tavu_Client_EditTourGroup",
+         [](CGlobalLogic* b, long) { b->editTourGroupInfo(9999, reinterpret_cast<Tavu_TourGroupInfo*>(buffer())); }},
+        {"add tour project", CRightsTable::TourEdit, "Tavu_Client_AppendTourProject",
+         [](CGlobalLogic* b, long) {
+             auto project = std::make_unique<tagTavu_ProjectInfo>();
+             b->appendTourProject(project.get());
+         }},
+        {"remove tour project", CRightsTable::TourEdit, "Tavu_Client_RemoveTourProject",
+         [](CGlobalLogic* b, long) { b->removeTourProject(9999); }},
+        {"edit tour project", CRightsTable::TourEdit, "Tavu_Client_EditTourProject",
+         [](CGlobalLogic* b, long) {
+             auto project = std::make_unique<tagTavu_ProjectInfo>();
+             b->editTourProjectInfo(9999, project.get());
+         }},
+        {"save view", CRightsTable::ViewProject, "Tavu_Client_CreateViewProject",
+         [](CGlobalLogic* b, long) { b->createViewProject("rights view", 0, 4); }},
+        {"remove view", CRightsTable::ViewProject, "Tavu_Client_RemoveViewProject",
+         [](CGlobalLogic* b, long) { b->removeViewProject(9999); }},
+        {"snapshot", CRightsTable::Capture, "Tavu_Client_CaptureByWnd",
+         [](CGlobalLogic* b, long) { b->captureByWnd(0, 0, buffer()); }},
+        {"talk", CRightsTable::Talk, "Tavu_Client_StartTalk", [](CGlobalLogic* b, long dev) { b->startTalk(dev, 0); }},
+        {"talk by window", CRightsTable::Talk, "Tavu_Client_OpenTalk",
+         [](CGlobalLogic* b, long) { b->openTalk(0, true); }},
+        {"talk audio", CRightsTable::Talk, "Tavu_CLient_InputAudioData",
+         [](CGlobalLogic* b, long) { b->inputAudioData(0, reinterpret_cast<unsigned char*>(buffer()), 16); }},
+        {"talk microphone", CRightsTable::Talk, "Tavu_CLient_OpenAudioRecord",
+         [](CGlobalLogic* b, long) { b->openAudioRecord(nullptr, 0, 0, 0, 0, 0, Tavu_Vendor_Default); }},
+        {"ptz", CRightsTable::Ptz, "Tavu_Client_SendPTZCommand", [](CGlobalLogic* b, long) { b->ptzControl(0, 1, 1, 0); }},
+        {"ptz by channel", CRightsTable::Ptz, "Tavu_Client_SendPTZCtrl",
+         [](CGlobalLogic* b, long dev) { b->ptzAlarmControl(dev, 0, 1, 1, 0); }},
+        {"local recording", CRightsTable::LocalRecord, "Tavu_Client_SetRecordPlan",
+         [](CGlobalLogic* b, long) { b->startRecordByWnd(0); }},
+        {"local recording toggled on", CRightsTable::LocalRecord, "Tavu_Client_SetRecordPlan",
+         [](CGlobalLogic* b, long) { b->toggleRecord(1); }},
+        {"local search", CRightsTable::RecordSearch, "Tavu_Client_QureyLocalRecordByChannel",
+         [](CGlobalLogic* b, long dev) { b->queryLocalRecordByChannel(dev, 0, from, to, 0); }},
+        {"local search by window", CRightsTable::RecordSearch, "Tavu_Client_QureyLocalRecordByWnd",
+         [](CGlobalLogic* b, long) { b->queryLocalRecordByWnd(0, from, to, 0); }},
+        {"device search by window", CRightsTable::RecordSearch, "Tavu_Client_QureyLocalRecordByWnd",
+         [](CGlobalLogic* b, long) { b->queryDeviceRecordByWnd(0, from, to, 0); }},
+        {"device search", CRightsTable::RecordSearch, "Tavu_Client_QueryDeviceRecord",
+         [](CGlobalLogic* b, long dev) { b->queryDeviceRecordByChannel(dev, 0, from, to, 0, 0, 0); }},
+        {"playback of files", CRightsTable::Playback, "Tavu_Client_PlaybackByFile",
+         [](CGlobalLogic* b, long) { b->startPlayback(256, QList<tagTavu_RecordInfo>(), from); }},
+        {"playback of times", CRightsTable::Playback, "Tavu_Client_PlaybackByTime",
+         [](CGlobalLogic* b, long) { b->startPlayback(256, QList<tagTavu_TimeRecordInfo>(), from); }},
+        {"download file", CRightsTable::Download, "Tavu_Client_StartDownloadRecordFile",
+         [](CGlobalLogic* b, long) { b->startDownloadRecordFile(reinterpret_cast<tagTavu_RecordInfo*>(buffer())); }},
+        {"download by time", CRightsTable::Download, "Tavu_Client_DownloadByTime",
+         [](CGlobalLogic* b, long) { b->downloadRecordByTime(reinterpret_cast<tagTavu_TimeRecordInfo*>(buffer())); }},
+        {"convert", CRightsTable::ConvertRecord, "Tavu_Client_ChangedRecordFormatFromH264ToAVI",
+         [](CGlobalLogic* b, long) { b->ChangedRecordFormH264ToAVI("/nonexistent/a.h264", "/nonexistent/a.avi", 0); }},
+        {"record plan channel", CRightsTable::RecordPlan, "Tavu_Client_AddRecordPlanDevice",
+         [](CGlobalLogic* b, long dev) {
+             tagTavu_RecordPlanDevice device;
+             std::memset(&device, 0, sizeof device);
+             device.lDeviceID = dev;
+             b->addRecordPlanDevice(device);
+         }},
+        {"record plan times", CRightsTable::RecordPlan, "Tavu_Client_AddRecordPlanTime",
+         [](CGlobalLogic* b, long) {
+             auto plan = std::make_unique<tagTavu_RecordPlanTime>();
+             std::memset(plan.get(), 0, sizeof *plan);
+             b->addRecordPlanTime(plan.get());
+         }},
+        {"record plan removal", CRightsTable::RecordPlan, "Tavu_Client_RemoveRecordPlanTime",
+         [](CGlobalLogic* b, long dev) { b->removeRecordPlanTime(dev, 0); }},
+        {"add device", CRightsTable::DeviceEdit, "Tavu_Client_AddDeviceByIP",
+         [](CGlobalLogic* b, long) { b->addDevice(0, 0, "10.255.0.1", 34567, "", "admin", "x", "r", 0, 1, 0, 1); }},
+        {"edit device", CRightsTable::DeviceEdit, "Tavu_Client_EditDevice",
+         [](CGlobalLogic* b, long) { b->editDevice(9999, reinterpret_cast<Tavu_DeviceInfo*>(buffer())); }},
+        {"remove device", CRightsTable::DeviceEdit, "Tavu_Client_GetDeviceInfo",
+         [](CGlobalLogic* b, long) { b->removeDevice(long(9999)); }},
+        {"import devices", CRightsTable::DeviceEdit, "Tavu_Client_ImportDevicesDB",
+         [](CGlobalLogic* b, long) { b->ImportDevicesDB("/nonexistent/devices.db"); }},
+        {"add group", CRightsTable::DeviceEdit, "Tavu_Client_AddGroup",
+         [](CGlobalLogic* b, long) { b->addGroup("rights group"); }},
+        {"remove group", CRightsTable::DeviceEdit, "Tavu_Client_RemoveGroup",
+         [](CGlobalLogic* b, long) { b->removeGroup(long(9999)); }},
+        {"rename group", CRightsTable::DeviceEdit, "Tavu_Client_EditGroup",
+         [](CGlobalLogic* b, long) { b->editGroupInfoByID(9999, const_cast<char*>("renamed")); }},
+        {"export devices", CRightsTable::DeviceExport, "Tavu_Client_ExportDevicesDB",
+         [](CGlobalLogic* b, long) { b->ExportDevicesDB("/nonexistent/devices.db"); }},
+        {"device logout", CRightsTable::DeviceLogin, "Tavu_Client_DeviceLoginOrLogout",
+         [](CGlobalLogic* b, long) { b->logoutDevice(9999); }},
+        {"device login", CRightsTable::DeviceLogin, "Tavu_Client_DeviceLoginOrLogout",
+         [](CGlobalLogic* b, long) { b->loginDevice(9999); }},
+        {"reboot", CRightsTable::DeviceReboot, "Tavu_Client_RebootDevice",
+         [](CGlobalLogic* b, long) { b->rebootDevice(9999); }},
+        {"address without login", CRightsTable::DeviceAddress, "Tavu_Client_ModifyIPWithoutLogin",
+         [](CGlobalLogic* b, long) {
+             b->modifyIPWithoutLogin("x", "10.255.0.2", 34567, "255.255.255.0", "10.255.0.254", "admin", "x");
+         }},
+        {"address", CRightsTable::DeviceAddress, "Tavu_Client_ModifyDeviceIP",
+         [](CGlobalLogic* b, long) { b->modifyDeviceIP(9999, buffer()); }},
+        {"automatic address", CRightsTable::DeviceAddress, "Tavu_Client_EnableAutoModDeviceIP",
+         [](CGlobalLogic* b, long) { b->enableAutoModDeviceIP(false); }},
+        {"automatic address switch", CRightsTable::DeviceAddress, "Tavu_Client_SetAutoModifyIP",
+         [](CGlobalLogic* b, long) { b->setAutoModifyIP(false); }},
+        {"upgrade", CRightsTable::DeviceUpgrade, "Tavu_Client_StartDeviceUpgrade",
+         [](CGlobalLogic* b, long) { b->startDeviceUpgrade(9999, buffer(), 4, 0); }},
+        {"batch upgrade", CRightsTable::DeviceUpgrade, "Tavu_Client_StartDeviceBatchUpgrade",
+         [](CGlobalLogic* b, long) {
+             long devices[1] = {9999};
+             b->startDeviceBatchUpgrade(buffer(), 0, devices, 1);
+         }},
+        {"save config", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long) { b->saveDeviceConfig(9999, 0, 1, buffer(), 64); }},
+        {"save config waiting", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
+         [](CGlobalLogic* b, long) { b->saveDeviceConfig_By_Sync(9999, 0, 1, buffer(), 64); }},
+        {"save config by function", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long) { b->setDeviceConfigByFunction(9999, 0, 0, buffer(), 0, 16, buffer()); }},
+        {"device time", CRightsTable::DeviceTime, "Tavu_Client_SycDeviceTime",
+         [](CGlobalLogic* b, long) { b->synDeviceTime(9999); }},
+        {"decoder split", CRightsTable::DecoderSplit, "Tavu_Client_SetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long) {
+             tagTavu_SplitControl split;
+             b->setDevScreenDiv(9999, 4, &split, -1);
+         }},
+        {"alarm output", CRightsTable::AlarmOut, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long) { b->deviceAlarmOut(9999, 1); }},
+        {"arming", CRightsTable::AlarmSettings, "Tavu_Client_SetAlarmArmConfig",
+         [](CGlobalLogic* b, long) {
+             auto config = std::make_unique<Tavu_AlarmArmConfig>();
+             b->setAlarmArmConfig(9999, 0, 0, config.get());
+         }},
+        {"device alarm settings", CRightsTable::AlarmSettings, "Tavu_Client_SetDeviceAlarmSettingConfig",
+         [](CGlobalLogic* b, long) {
+             auto settings = std::make_unique<AlarmSettings>();
+             b->setDeviceAlarmSettingConfig(9999, 0, settings.get());
+         }},
+        {"client alarm linkage", CRightsTable::AlarmSettings, "Tavu_Client_SetAlarmSettings",
+         [](CGlobalLogic* b, long) {
+             auto settings = std::make_unique<AlarmSettings>();
+             b->settingAlarmConfig(0, settings.get());
+         }},
+        {"device log search", CRightsTable::DeviceLogRead, "Tavu_Client_QueryDeviceLogInfo",
+         [](CGlobalLogic* b, long) { b->queryDeviceLogInfo("nobody", 0, 0, from, to, 0); }},
+        {"device log export", CRightsTable::DeviceLogRead, "Tavu_Client_ExportDeviceLogInfo",
+         [](CGlobalLogic* b, long) { b->exportDeviceLogInfo("nobody", 0, 0, from, to, nullptr, nullptr); }},
+        {"device log clear", CRightsTable::DeviceLogClear, "Tavu_Client_ClearDevLog",
+         [](CGlobalLogic* b, long) { b->clearDevLog("nobody"); }},
+        {"capture folder", CRightsTable::ClientPaths, "Tavu_Client_SetCapturePath",
+         [](CGlobalLogic* b, long) { b->setCapturePath(CAppFolder::path() + "/captures"); }},
+        {"download folder", CRightsTable::ClientPaths, "Tavu_Client_SetDownloadPath",
+         [](CGlobalLogic* b, long) { b->setDownloadPath(CAppFolder::path() + "/downloads"); }},
+        {"alarm record folder", CRightsTable::ClientPaths, "Tavu_Client_AlarmRecordPath",
+         [](CGlobalLogic* b, long) { b->setAlarmRecordPath(CAppFolder::path() + "/alarm"); }},
+    };
+    return cases;
+}
+
+QString callName(const QString& call)
+{
+    return call.section('(', 0, 0);
+}
+
+QStringList namesOf(const QStringList& calls)
+{
+    QStringList names;
+    for (const QString& call : calls)
+        names << callName(call);
+    return names;
+}
+
+constexpr unsigned kEveryRight = (1u << (Tavu_Right_Record + 1)) - 1;
+
+} // namespace
+
+class TestBridgeRights : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_bridge = nullptr;
+    long m_device = 0;
+
+    // Logs in an operator who holds exactly the rights of the word.
+    bool loginWithRights(unsigned rights)
+    {
+        if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
+            return false;
+        const QString name = QString("rights%1").arg(rights);
+        if (!m_bridge->CheckUserExist(name.toLocal8Bit().data()) && m_bridge->addUser(name, "secret1", int(rights)) <= 0)
+            return false;
+        return m_bridge->userLogin(name, "secret1", 0, nullptr) == 1;
+    }
+
+    QStringList run(const RightsCase& c)
+    {
+        TavuTest_TakeCalls();
+        c.run(m_bridge, m_device);
+        QTest::qWait(0);
+        return TavuTest_TakeCalls();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        m_bridge = CGlobalLogic::Instance();
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        m_device = m_bridge->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "dvr", 0, 1, 0, 1);
+        QVERIFY(m_device > 0);
+        // The device's login is answered later, on the library's thread.
+        Tavu_DeviceInfo info;
+        QTRY_VERIFY_WITH_TIMEOUT(m_bridge->getDeviceInfo(m_device, &info) > 0 && info.lOnline > 0, 5000);
+        TavuTest_RecordCalls(true);
+    }
+
+    void cleanupTestCase()
+    {
+        TavuTest_RecordCalls(false);
+        CGlobalLogic::Uninstance();
+        CAppFolder::setPath(QString());
+    }
+
+    // Every action of the table is exercised below.
+    void everyActionHasACase()
+    {
+        QSet<int> covered;
+        for (const RightsCase& c : rightsCases())
+            covered << int(c.action);
+        for (int a = 0; a < CRightsTable::ActionCount; ++a)
+            QVERIFY2(covered.contains(a), CRightsTable::nameOf(CRightsTable::Action(a)));
+    }
+
+    void refusedWithoutTheRight_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < rightsCases().size(); ++i)
+            QTest::newRow(rightsCases()[i].name) << int(i);
+    }
+
+    // A user holding every right but the action's is refused before the library is called; the
+    // same call with the right reaches the library.
+    void refusedWithoutTheRight()
+    {
+        QFETCH(int, index);
+        const RightsCase& c = rightsCases()[size_t(index)];
+        const unsigned right = 1u << unsigned(CRightsTable::rightOf(c.action));
+
+        QVERIFY(loginWithRights(kEveryRight & ~right));
+        const QStringList refused = run(c);
+        for (const QString& name : namesOf(refused))
+            QVERIFY2(kReadOnlyCalls.contains(name), qPrintable(refused.join("; ")));
+        QVERIFY2(refused.join(' ').contains("Tavu_Client_GetUserPower"), "the bridge asked for no right");
+
+        QVERIFY(loginWithRights(right));
+        const QStringList allowed = run(c);
+        QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
+    }
+
+    // The refusal is the library's own "no power" result, so that callers show the usual text.
+    void refusalResult()
+    {
+        QVERIFY(loginWithRights(1u << Tavu_Right_Monitor));
+        QCOMPARE(m_bridge->synDeviceTime(m_device), int(Tavu_Result_NoPower));
+        QCOMPARE(m_bridge->ExportDevicesDB(m_dir.path() + "/devices.db"), int(Tavu_Result_NoPower));
+        QCOMPARE(m_bridge->clearDevLog("dvr"), int(Tavu_Result_NoPower));
+        QVERIFY(!m_bridge->logoutDevice(m_device));
+        QVERIFY(!QFile::exists(m_dir.path() + "/devices.db"));
+        const int played = m_bridge->startRealPlay(m_device, 0, 0, 1);
+        QVERIFY2(played > 0, qPrintable(QString::number(played)));
+        m_bridge->stopRealPlayByWnd(0, 0);
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+    }
+};
+
+KESTO_TEST(TestBridgeRights)
+#include "tst_bridgerights.moc"
