@@ -13,6 +13,7 @@
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -243,7 +244,12 @@ void CUserManagerConfig::onRefrush()
 {
     if (lDeviceID <= 0)
         return;
-    emit getConfigByRefush(Tavu_Cfg_UserInfo, configBuffer(), configLength());
+    // Read through the configuration frame, which hands the library a buffer of its own and copies
+    // the answer into the record on the GUI thread; found as the base finds it, so that the refresh
+    // works wherever the page sits (the frame's stack or a tab container).
+    if (QWidget* frame = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig))
+        QMetaObject::invokeMethod(frame, "onGetDeviceConfig", Qt::DirectConnection, Q_ARG(int, Tavu_Cfg_UserInfo),
+                                  Q_ARG(char*, configBuffer()), Q_ARG(int, configLength()));
 }
 
 void CUserManagerConfig::onUpdateUserManagerInfo(long lDevice, int nChan, int nType, char* pData, int nResult)

@@ -68,8 +68,6 @@ signals:
     void updateModifyGroupResult(int result);
     void updateModifyPasswordResult(int result);
     void updateDeleteGroupResult(int result);
-    // A refresh read of the accounts record through the frame (type 62).
-    void getConfigByRefush(int nType, char* pConfig, int nLen);
 
 public slots:
     void onUpdateConfig(int nType, long lDevice, int nChan, char* pConfig, int nResult) override;
