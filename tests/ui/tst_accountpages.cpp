@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1016,6 +1017,13 @@ private slots:
         QVERIFY(w->btnCancel->isHidden());
         QCOMPARE(w->comboBoxQuestion1->count(), 7);
         QCOMPARE(w->comboBoxQuestion2->itemText(2), QStringLiteral("first school?"));
+        // With KESTO_SCREENSHOT_DIR set, the window with its contact boxes is saved there.
+        const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(w->grab().save(folder + "/config-accounts-safequestion-contact.png"));
+        }
         QCOMPARE(w->comboBoxContact->count(), 1); // not a Chinese interface: e-mail only
         QCOMPARE(w->lineEditContent->text(), QStringLiteral("admin@example.com"));
         QVERIFY(w->radioButtonApp->isChecked());

@@ -72,7 +72,6 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     contact->setHorizontalSpacing(15);
     comboBoxContact = new QComboBox(groupBoxContact);
     comboBoxContact->setObjectName(QStringLiteral("comboBoxContact"));
-    comboBoxContact->setFixedSize(scaled(80, 22));
     lineEditContent = new QLineEdit(groupBoxContact);
     lineEditContent->setObjectName(QStringLiteral("lineEditContent"));
     lineEditContent->setFixedHeight(scaled(22));
@@ -114,6 +113,8 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     if (m_bChinese)
         comboBoxContact->addItem(tr("PhoneNum"));
     comboBoxContact->addItem(tr("SafeEmail"));
+    // The designed width, or what the longest item needs.
+    comboBoxContact->setFixedSize(qMax(scaled(80), comboBoxContact->sizeHint().width()), scaled(22));
 
     connect(btnOK, &QPushButton::clicked, this, &CUserManagerSafeQuestion::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &CUserManagerSafeQuestion::on_btnCancel_clicked);
