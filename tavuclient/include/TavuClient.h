@@ -342,6 +342,9 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_AIBox = 227,
     Tavu_Ability_SafeQuestion = 177,  // account security questions
     Tavu_Ability_ResetByCode = 200,   // password reset by a verification code (app or reserved contact)
+    Tavu_Ability_CameraLog = 218,     // the device keeps camera log archives
+    Tavu_Ability_ConfigByPath = 220,  // the device takes and gives configuration files by path
+    Tavu_Ability_ResetTwoButtons = 228, // restore defaults as two buttons (default, factory)
     Tavu_Ability_Length = 229,
 };
 
@@ -908,6 +911,209 @@ static_assert(offsetof(Tavu_SystemInfo, szModel) == 644, "szModel");
 static_assert(offsetof(Tavu_SystemInfo, nPackedVersion) == 676, "nPackedVersion");
 static_assert(offsetof(Tavu_SystemInfo, nSerialValid) == 680, "nSerialValid");
 static_assert(offsetof(Tavu_SystemInfo, szSerialNo) == 756, "szSerialNo");
+
+// A daylight-saving start or end point. week 0: a fixed date (day is the day of the month); week 1
+// to 5: the first .. last weekday "day" (0 Sunday .. 6 Saturday) of the month.
+struct tagTavu_DSTPoint {
+    int nYear;
+    int nMonth;
+    int nWeek;
+    int nDay;
+    int nHour;
+    int nMinute;
+};
+static_assert(sizeof(tagTavu_DSTPoint) == 24, "tagTavu_DSTPoint");
+
+// General system settings of a device (configuration command 39).
+struct tagTavu_SystemConfig {
+    unsigned char bTimeZoneEnable; // bit 0: the device takes a time zone
+    char reserved1[219];
+    int nTimeZone; // offset from UTC in minutes, sign reversed (UTC+08:00 is -480)
+    char reserved224[4];
+    int nLanguageNum;
+    char szLanguage[128][64];
+    int nVideoStandardNum;
+    char szVideoStandard[3][64];
+    int nYear;
+    int nMonth;
+    int nDay;
+    char reserved8632[4];
+    int nHour;
+    int nMinute;
+    int nSecond;
+    char reserved8648[8];
+    int nOverWrite; // when the disk is full: 0 stop recording, 1 overwrite
+    char reserved8660[72];
+    int nStandbyTime; // minutes
+    int nVideoStandard; // position in szVideoStandard
+    int nLanguage;      // language id
+    int nDateFormat;    // 0 YYMMDD, 1 MMDDYY, 2 DDMMYY
+    int nDateSeparator; // 0 ".", 1 "-", 2 "/"
+    int nTimeFormat;    // 0 24 hours, 1 12 hours
+    int bDST;
+    char reserved8760[4];
+    tagTavu_DSTPoint stDstStart;
+    tagTavu_DSTPoint stDstEnd;
+};
+static_assert(sizeof(tagTavu_SystemConfig) == 8812, "tagTavu_SystemConfig");
+static_assert(offsetof(tagTavu_SystemConfig, nTimeZone) == 220, "nTimeZone");
+static_assert(offsetof(tagTavu_SystemConfig, nLanguageNum) == 228, "nLanguageNum");
+static_assert(offsetof(tagTavu_SystemConfig, szLanguage) == 232, "szLanguage");
+static_assert(offsetof(tagTavu_SystemConfig, nVideoStandardNum) == 8424, "nVideoStandardNum");
+static_assert(offsetof(tagTavu_SystemConfig, szVideoStandard) == 8428, "szVideoStandard");
+static_assert(offsetof(tagTavu_SystemConfig, nYear) == 8620, "nYear");
+static_assert(offsetof(tagTavu_SystemConfig, nHour) == 8636, "nHour");
+static_assert(offsetof(tagTavu_SystemConfig, nOverWrite) == 8656, "nOverWrite");
+static_assert(offsetof(tagTavu_SystemConfig, nStandbyTime) == 8732, "nStandbyTime");
+static_assert(offsetof(tagTavu_SystemConfig, bDST) == 8756, "bDST");
+static_assert(offsetof(tagTavu_SystemConfig, stDstStart) == 8764, "stDstStart");
+static_assert(offsetof(tagTavu_SystemConfig, stDstEnd) == 8788, "stDstEnd");
+
+// Restore defaults (configuration command 40): one flag byte each, bit 0 counts.
+struct tagTavu_ResumeDefault {
+    unsigned char bCanCommon;     // the device can restore its common settings
+    unsigned char bCanCameraPara; // ... its camera parameters
+    unsigned char bCanEncode;     // ... its encode settings
+    unsigned char bGeneral;
+    unsigned char bEncode;
+    unsigned char bRecord;
+    unsigned char bNetService;
+    unsigned char bNetCommon; // network basics, the IP address among them
+    unsigned char bAlarm;
+    unsigned char bCommon;
+    unsigned char bUserManager; // the device accounts
+    unsigned char bDisplay;
+    unsigned char bCameraPara;
+    unsigned char bFactory; // every setting back to the factory state
+};
+static_assert(sizeof(tagTavu_ResumeDefault) == 14, "tagTavu_ResumeDefault");
+static_assert(offsetof(tagTavu_ResumeDefault, bGeneral) == 3, "bGeneral");
+static_assert(offsetof(tagTavu_ResumeDefault, bFactory) == 13, "bFactory");
+
+// One serial line (PTZ or RS485) of a channel. Data bits 5 to 8, stop bits 1 or 2, parity 0 None,
+// 1 Odd, 2 Even, 3 Mark, 4 Space, baud rate in bits per second.
+struct tagTavu_SerialLine {
+    char szProtocol[32];
+    int nAddress;
+    char reserved36[8];
+    int nDataBits;
+    int nStopBits;
+    int nParity;
+    int nBaudRate;
+};
+static_assert(sizeof(tagTavu_SerialLine) == 60, "tagTavu_SerialLine");
+static_assert(offsetof(tagTavu_SerialLine, nAddress) == 32, "nAddress");
+static_assert(offsetof(tagTavu_SerialLine, nDataBits) == 44, "nDataBits");
+static_assert(offsetof(tagTavu_SerialLine, nBaudRate) == 56, "nBaudRate");
+
+// PTZ settings of a device (configuration command 44): the power-on action and, per channel, the
+// PTZ and RS485 lines with the protocol names the device offers.
+struct tagTavu_PTZConfigAll {
+    char reserved0[4];
+    unsigned char bPowerOnSupport; // bit 0: the device has a power-on action
+    char reserved5[3];
+    unsigned char bPowerOnEnable;
+    char reserved9[3];
+    unsigned char bTour; // run a tour at power-on
+    char reserved13[3];
+    int nTourNo; // 1 to 4
+    char reserved20[24];
+    unsigned char bPreset; // go to a preset at power-on
+    char reserved45[3];
+    int nPresetNo; // 1 to 64
+    unsigned char bPowerOff; // restore the power-off state at power-on
+    char reserved53[3];
+    int nPowerOffValue; // 21 to 120
+    char reserved60[3024];
+    tagTavu_SerialLine stPTZ[64];
+    int nPTZProtocolNum;
+    char szPTZProtocol[100][32];
+    tagTavu_SerialLine st485[64];
+    int n485ProtocolNum;
+    char sz485Protocol[100][32];
+};
+static_assert(sizeof(tagTavu_PTZConfigAll) == 17172, "tagTavu_PTZConfigAll");
+static_assert(offsetof(tagTavu_PTZConfigAll, bPowerOnEnable) == 8, "bPowerOnEnable");
+static_assert(offsetof(tagTavu_PTZConfigAll, nTourNo) == 16, "nTourNo");
+static_assert(offsetof(tagTavu_PTZConfigAll, bPreset) == 44, "bPreset");
+static_assert(offsetof(tagTavu_PTZConfigAll, nPowerOffValue) == 56, "nPowerOffValue");
+static_assert(offsetof(tagTavu_PTZConfigAll, stPTZ) == 3084, "stPTZ");
+static_assert(offsetof(tagTavu_PTZConfigAll, nPTZProtocolNum) == 6924, "nPTZProtocolNum");
+static_assert(offsetof(tagTavu_PTZConfigAll, st485) == 10128, "st485");
+static_assert(offsetof(tagTavu_PTZConfigAll, n485ProtocolNum) == 13968, "n485ProtocolNum");
+static_assert(offsetof(tagTavu_PTZConfigAll, sz485Protocol) == 13972, "sz485Protocol");
+
+// The serial port of a device (configuration command 67): its function and line.
+struct tagTavu_UartConfig {
+    char szFunction[32]; // one of szFunctionName
+    char reserved32[4];
+    int nDataBits;
+    int nStopBits;
+    int nParity;
+    int nBaudRate;
+    char reserved52[52];
+    int nFunctionNum;
+    char szFunctionName[100][32];
+};
+static_assert(sizeof(tagTavu_UartConfig) == 3308, "tagTavu_UartConfig");
+static_assert(offsetof(tagTavu_UartConfig, nDataBits) == 36, "nDataBits");
+static_assert(offsetof(tagTavu_UartConfig, nBaudRate) == 48, "nBaudRate");
+static_assert(offsetof(tagTavu_UartConfig, nFunctionNum) == 104, "nFunctionNum");
+static_assert(offsetof(tagTavu_UartConfig, szFunctionName) == 108, "szFunctionName");
+
+// A firmware version a device found online.
+struct tagTavu_OnlineUpgradeInfo {
+    char szVersion[128]; // the shown name starts at the "V" of its first "_V"
+    char szDate[16];     // release date "yyyy-MM-dd"
+};
+static_assert(sizeof(tagTavu_OnlineUpgradeInfo) == 144, "tagTavu_OnlineUpgradeInfo");
+
+// Automatic maintenance of a device (configuration command 68) with its firmware and the newest
+// version online.
+struct tagTavu_AutoMaintainConfig {
+    unsigned char bAutoUpgradeAbility; // bit 0: first condition for offering automatic upgrade
+    char reserved1[3];
+    int nRebootDay;  // 0 never, 1 every day, 2 .. 8 Sunday .. Saturday
+    int nRebootHour; // 0 .. 23
+    int nDeleteDays; // delete files older than this many days; 0 never
+    unsigned char bAutoUpgradeSupport; // non-zero: second condition for offering automatic upgrade
+    char reserved17[67];
+    unsigned char bAutoUpgrade;
+    char reserved85[11];
+    char szBuildName[64];
+    int nBuildYear;
+    int nBuildMonth;
+    int nBuildDay;
+    char reserved172[20];
+    int nOnlineState; // below 1: the online check failed
+    unsigned char bOnlineUpgrade; // bit 0: the device can upgrade online
+    char reserved197[3];
+    int nOnlineNewer; // below 1: no newer version online
+    tagTavu_OnlineUpgradeInfo stOnline;
+    char reserved348[2736];
+};
+static_assert(sizeof(tagTavu_AutoMaintainConfig) == 3084, "tagTavu_AutoMaintainConfig");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nRebootDay) == 4, "nRebootDay");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport) == 16, "bAutoUpgradeSupport");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade) == 84, "bAutoUpgrade");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, szBuildName) == 96, "szBuildName");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nBuildYear) == 160, "nBuildYear");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nOnlineState) == 192, "nOnlineState");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, bOnlineUpgrade) == 196, "bOnlineUpgrade");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, nOnlineNewer) == 200, "nOnlineNewer");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, stOnline) == 204, "stOnline");
+static_assert(offsetof(tagTavu_AutoMaintainConfig, stOnline.szDate) == 332, "szDate");
+
+// A whole file moved between client and device (configuration commands 69, 355, 359, 360): its
+// length and data, or for 359 and 360 a file path in place of the data.
+struct tagTavu_ConfigFileBlock {
+    long long nLength; // bytes of szData in use, at most 65536
+    char szName[64];   // a name the device gives its file in an export answer
+    char szData[65536];
+};
+static_assert(sizeof(tagTavu_ConfigFileBlock) == 65608, "tagTavu_ConfigFileBlock");
+static_assert(offsetof(tagTavu_ConfigFileBlock, szName) == 8, "szName");
+static_assert(offsetof(tagTavu_ConfigFileBlock, szData) == 72, "szData");
 
 // Alarm outputs of a device (configuration command 51; the manual output command 343 has the same size).
 struct tagTavu_AlarmOutConfig {

@@ -4,6 +4,7 @@
 #include "configdefaults.h"
 #include "accounts.h"
 #include "framesource.h"
+#include "systemdefaults.h"
 #include "simcore.h"
 
 #include <QFile>
@@ -375,6 +376,8 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return nResult;
     if (nCommand == Tavu_Cfg_Json)
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ExportConfig)
+        return exportConfigToPath(device, pBuffer, nSize);
     // Both account reads (54 on show, 62 on refresh) answer the one accounts record.
     const int stored = nCommand == Tavu_Cfg_UserInfo ? int(Tavu_Cfg_UserManager) : nCommand;
     QByteArray record = loadRecord(device, nChannel, stored, nSize);
@@ -469,6 +472,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ImportConfig)
+        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
         return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
     if (nCommand == Tavu_Cfg_VideoColor) {

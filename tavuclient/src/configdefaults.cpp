@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "systemdefaults.h"
 
 #include "accounts.h"
 
@@ -47,7 +48,7 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     case Tavu_DevType_HVR: // recorders with digital channels
         for (int pos :
              Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam,
-                       Tavu_Ability_ResetByCode})
+                       Tavu_Ability_ResetByCode, Tavu_Ability_CameraLog})
             set(pos);
         break;
     case Tavu_DevType_AIBox:
@@ -265,12 +266,12 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
     {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
     {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
-    {Tavu_Cfg_SystemGeneral, 8812, nullptr, 1},
-    {Tavu_Cfg_RestoreDefault, 14, nullptr, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
+    {Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), systemGeneralDefault, 1},
+    {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {Tavu_Cfg_Encode, 3917164, nullptr, 1},
     {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
     {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
-    {Tavu_Cfg_PTZ, 17172, nullptr, 1},
+    {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), ptzConfigDefault, 1},
     {Tavu_Cfg_CameraParam, 90872, nullptr, 1},
     {Tavu_Cfg_Exception, 12868, nullptr, 1},
     {Tavu_Cfg_MotionDetect, 90024, nullptr, 1},
@@ -282,9 +283,12 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)), accountsDefault, 1},
     {Tavu_Cfg_DigitalChannels, 1239336, nullptr, 1},
     {Tavu_Cfg_RemoteChannelAbility, 216, nullptr, 1},
-    {Tavu_Cfg_UART, 3308, nullptr, 1},
-    {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
-    {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
+    {Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), uartConfigDefault, 1},
+    {Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), autoMaintainDefault, 1},
+    {Tavu_Cfg_ExportImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), configFileDefault, 1},
+    {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
+    {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
+    {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
     {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},

@@ -89,6 +89,34 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        // Device system pages. The system page writes its DST flag as 0/1 and the clock's date and
+        // time (the clock runs); restore defaults writes the ten category flags and the factory flag.
+        {"system", ConfigFunction_SystemConfig, -1, Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), -1,
+         {{int(offsetof(tagTavu_SystemConfig, nYear)), int(offsetof(tagTavu_SystemConfig, reserved8648))},
+          {int(offsetof(tagTavu_SystemConfig, bDST)), int(offsetof(tagTavu_SystemConfig, reserved8760))}},
+         nullptr, nullptr},
+        {"version", ConfigFunction_VersionInfo, -1, Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), -1, {}, nullptr,
+         nullptr},
+        {"restore defaults", ConfigFunction_Default, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)),
+         -1, {{int(offsetof(tagTavu_ResumeDefault, bGeneral)), int(sizeof(tagTavu_ResumeDefault))}}, nullptr, nullptr},
+        // PTZ: the channel's two addresses are brought into 0..255 and the power-on fields written
+        // as one consistent action.
+        {"ptz", ConfigFunction_PTZConfig, -1, Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), 2,
+         {{int(offsetof(tagTavu_PTZConfigAll, bPowerOnEnable)), int(offsetof(tagTavu_PTZConfigAll, reserved60))},
+          {int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 32),
+           int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 36)},
+          {int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 32),
+           int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 36)}},
+         nullptr, nullptr},
+        {"serial port", ConfigFunction_UARTConfig, -1, Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), -1, {}, nullptr,
+         nullptr},
+        // Maintenance: the deletion days are brought into 0..255 and automatic upgrade written as 0/1.
+        {"maintenance", ConfigFunction_More, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), -1,
+         {{int(offsetof(tagTavu_AutoMaintainConfig, nDeleteDays)),
+           int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport))},
+          {int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade)),
+           int(offsetof(tagTavu_AutoMaintainConfig, reserved85))}},
+         nullptr, nullptr},
     };
     return rows;
 }

@@ -1,0 +1,164 @@
+#include "deviceconfig/system/cresumedefaultconfig.h"
+#include "ui_cresumedefaultconfig.h"
+
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cconfigtabcontainer.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/frame/crecordfields.h"
+#include "widgets/cfixedsize.h"
+#include "widgets/cmessagebox.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+const bool registered = CConfigPageRegistry::add({ConfigFunction_Default},
+                                                 [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
+const bool tab = CConfigTabContainer::registerTab("CToolManagerConfig", 0,
+                                                  QT_TRANSLATE_NOOP("CToolManagerConfig", "Resume Default"), -1,
+                                                  [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
+
+} // namespace
+
+CResumeDefaultConfig::CResumeDefaultConfig(QWidget* parent)
+    : CConfigPageBase(parent), ui(new Ui::CResumeDefaultConfig)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CResumeDefaultConfig"));
+    ui->setupUi(this);
+    limitUi();
+    m_pRecord = initRecord<tagTavu_ResumeDefault>(Tavu_Cfg_RestoreDefault);
+    ui->btnResetDefault->setObjectName(QStringLiteral("CommonToolButton"));
+    ui->btnResetFactory->setObjectName(QStringLiteral("CommonToolButton"));
+    wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
+    connect(ui->checkBoxAllDefault, &QCheckBox::clicked, this, &CResumeDefaultConfig::onStateChangedAllDefault);
+    for (const auto& category : categories())
+        connect(category.first, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedCategory);
+}
+
+CResumeDefaultConfig::~CResumeDefaultConfig()
+{
+    delete ui;
+}
+
+void CResumeDefaultConfig::limitUi()
+{
+    CFixedSize::margins(ui->verticalLayout, 40, 50, 40, 40);
+    ui->verticalLayout->setSpacing(scaled(25));
+    CFixedSize::spacing(ui->gridLayoutBoxes, 30, 30);
+    CFixedSize::height({ui->labelSelect}, 25);
+    CFixedSize::size({ui->btnResetDefault, ui->btnResetFactory}, 160, 25);
+    CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
+}
+
+QVector<QPair<QCheckBox*, unsigned char*>> CResumeDefaultConfig::categories() const
+{
+    tagTavu_ResumeDefault* r = m_pRecord;
+    return {{ui->checkBoxGeneralConfig, &r->bGeneral},     {ui->checkBoxEncodeConfig, &r->bEncode},
+            {ui->checkBoxRecordConfig, &r->bRecord},       {ui->checkBoxNetService, &r->bNetService},
+            {ui->checkBoxNetCommonConfig, &r->bNetCommon}, {ui->checkBoxAlarmConfig, &r->bAlarm},
+            {ui->checkBoxCommConfig, &r->bCommon},         {ui->checkBoxUserManager, &r->bUserManager},
+            {ui->checkBoxDisplayConfig, &r->bDisplay},     {ui->checkBoxCameraPara, &r->bCameraPara}};
+}
+
+bool CResumeDefaultConfig::twoButtonForm()
+{
+    const unsigned char* ability = _commonInfo.pAbility;
+    return ability && CRecordFields::flag(ability[Tavu_Ability_ResetTwoButtons]);
+}
+
+void CResumeDefaultConfig::onEnableAllControl(bool bEnable)
+{
+    enableInputs(bEnable, {ui->toolButtonCancel});
+}
+
+void CResumeDefaultConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    onEnableAllControl(nResult != 0);
+    const bool twoButtons = twoButtonForm();
+    ui->resetFrameV1->setVisible(!twoButtons);
+    ui->resetFrameV2->setVisible(twoButtons);
+    ui->toolButtonApply->setVisible(!twoButtons);
+    ui->toolButtonOK->setVisible(!twoButtons);
+    ui->checkBoxEncodeConfig->setVisible(CRecordFields::flag(m_pRecord->bCanEncode));
+    ui->checkBoxCameraPara->setVisible(CRecordFields::flag(m_pRecord->bCanCameraPara));
+    ui->checkBoxCommConfig->setVisible(CRecordFields::flag(m_pRecord->bCanCommon));
+    onStateChangedAllDefault(false);
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CResumeDefaultConfig::onStateChangedAllDefault(bool bChecked)
+{
+    for (const auto& category : categories())
+        category.first->setChecked(bChecked);
+}
+
+void CResumeDefaultConfig::onStateChangedCategory(int nState)
+{
+    if (nState != Qt::Checked) {
+        ui->checkBoxAllDefault->setChecked(false);
+        return;
+    }
+    // Hidden boxes count: "All Default" stands for all ten categories.
+    for (const auto& category : categories()) {
+        if (!category.first->isChecked())
+            return;
+    }
+    ui->checkBoxAllDefault->setChecked(true);
+}
+
+bool CResumeDefaultConfig::confirm(const QString& strWhat)
+{
+    return CMessageBox::question(window(), tr("Prompt"), strWhat, tr("Yes"), tr("No")) == 0;
+}
+
+void CResumeDefaultConfig::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded()) {
+        trySaveConfig(); // tells the operator why nothing is sent
+        return;
+    }
+    if (!twoButtonForm()) {
+        bool any = false;
+        for (const auto& category : categories()) {
+            *category.second = CRecordFields::flagByte(category.first->isChecked());
+            any = any || category.first->isChecked();
+        }
+        m_pRecord->bFactory = 0;
+        if (any && !confirm(tr("The selected settings of the device will be restored to their defaults. Continue?")))
+            return;
+    }
+    trySaveConfig();
+}
+
+void CResumeDefaultConfig::on_btnResetDefault_clicked()
+{
+    if (!isEnabled() || !isConfigLoaded()) {
+        trySaveConfig();
+        return;
+    }
+    if (!confirm(tr("The device's settings, except its IP address and accounts, will be restored to their "
+                    "defaults. Continue?")))
+        return;
+    std::memset(&m_pRecord->bGeneral, 1, offsetof(tagTavu_ResumeDefault, bFactory) - offsetof(tagTavu_ResumeDefault, bGeneral));
+    m_pRecord->bNetCommon = 0;
+    m_pRecord->bUserManager = 0;
+    m_pRecord->bFactory = 0;
+    onSaveConfig();
+}
+
+void CResumeDefaultConfig::on_btnResetFactory_clicked()
+{
+    if (!isEnabled() || !isConfigLoaded()) {
+        trySaveConfig();
+        return;
+    }
+    if (!confirm(tr("Every setting of the device, its IP address and accounts included, will be restored to the "
+                    "factory state. Continue?")))
+        return;
+    std::memset(&m_pRecord->bGeneral, 1, offsetof(tagTavu_ResumeDefault, bFactory) - offsetof(tagTavu_ResumeDefault, bGeneral));
+    m_pRecord->bFactory = 1;
+    onSaveConfig();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "deviceconfig/frame/cconfigpagebase.h"
+
+#include <QPair>
+#include <QVector>
+
+class QCheckBox;
+
+namespace Ui {
+class CResumeDefaultConfig;
+}
+
+// Restores a device's defaults (configuration type 40), by category with check boxes or, on devices
+// whose ability record asks for it, with the two buttons "default settings" and "factory settings".
+// The device answers only with a result; nothing is read back after the save. Every restore that
+// changes something asks the operator first.
+class CResumeDefaultConfig : public CConfigPageBase
+{
+    Q_OBJECT
+
+public:
+    explicit CResumeDefaultConfig(QWidget* parent = nullptr);
+    ~CResumeDefaultConfig() override;
+
+    Ui::CResumeDefaultConfig* form() const { return ui; }
+    const tagTavu_ResumeDefault* record() const { return m_pRecord; }
+    // Whether the device wants the two-button form (ability byte 228).
+    static bool twoButtonForm();
+
+public slots:
+    void onSaveConfig() override;
+    void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
+    void on_btnResetDefault_clicked();
+    void on_btnResetFactory_clicked();
+    void onStateChangedAllDefault(bool bChecked);
+    void onStateChangedCategory(int nState);
+
+private:
+    void onEnableAllControl(bool bEnable);
+    void limitUi();
+    // The ten category boxes with the record byte each one writes.
+    QVector<QPair<QCheckBox*, unsigned char*>> categories() const;
+    bool confirm(const QString& strWhat);
+
+    Ui::CResumeDefaultConfig* ui;
+    tagTavu_ResumeDefault* m_pRecord = nullptr;
+};

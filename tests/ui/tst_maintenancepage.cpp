@@ -1,0 +1,499 @@
+// The maintenance page on the simulated recorder: automatic maintenance, the online version, the
+// firmware upgrade and the configuration and camera-log files.
+#include "testregistry.h"
+
+#include "tst_configpagefixture.h"
+
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/system/cdevicefilenames.h"
+#include "deviceconfig/system/cothertoolfunctionconfig.h"
+#include "models/cmodelmanager.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "widgets/ccheckgroupwidget.h"
+#include "widgets/cmessagebox.h"
+
+#include "TavuTestControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace ConfigTest;
+
+namespace {
+
+template <typename T>
+T* child(QObject* page, const char* name)
+{
+    T* w = page->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+tagTavu_AutoMaintainConfig maintainRecord()
+{
+    tagTavu_AutoMaintainConfig r;
+    std::memset(&r, 0, sizeof r);
+    r.bAutoUpgradeAbility = 1;
+    r.bAutoUpgradeSupport = 1;
+    r.nRebootDay = 5;
+    r.nRebootHour = 3;
+    r.nDeleteDays = 30;
+    r.nBuildYear = 2023;
+    r.nBuildMonth = 5;
+    r.nBuildDay = 20;
+    r.nOnlineState = 1;
+    r.bOnlineUpgrade = 1;
+    r.nOnlineNewer = 1;
+    std::strcpy(r.stOnline.szVersion, "General_NBD_V4.03.R11");
+    std::strcpy(r.stOnline.szDate, "2024-03-11");
+    return r;
+}
+
+QAbstractButton* button(QObject* page, const QString& text)
+{
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    qFatal("no button %s", qPrintable(text));
+    return nullptr;
+}
+
+} // namespace
+
+class TestMaintenancePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CGlobalLogic* m_logic = nullptr;
+    CDeviceConfigWidget* m_frame = nullptr;
+    long m_dvr = 0;
+    int m_nAnswer = 0;
+    QStringList m_questions;
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(TavuTest_WaitIdle(5000));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Waits until the recorder is online (an upgrade restarts it).
+    void waitOnline()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Tavu_DeviceInfo info;
+        while (timer.elapsed() < 15000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
+            QTest::qWait(20);
+        settle();
+    }
+
+    COtherToolFunctionConfig* open()
+    {
+        waitOnline();
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(m_dvr, -1);
+        settle();
+        bind(m_dvr, -1);
+        m_frame->onFunctionSelected(ConfigFunction_More);
+        settle();
+        return qobject_cast<COtherToolFunctionConfig*>(m_frame->page(ConfigFunction_More));
+    }
+
+    // Hands the open page a record as the device would answer it.
+    void answer(COtherToolFunctionConfig* page, const tagTavu_AutoMaintainConfig& r)
+    {
+        std::memcpy(page->configBuffer(), &r, sizeof r);
+        page->onUpdateConfig(Tavu_Cfg_AutoMaintain, m_dvr, -1, page->configBuffer(), 1);
+    }
+
+    QByteArray savedRecord(COtherToolFunctionConfig* page)
+    {
+        QSignalSpy spy(page, &CConfigPageBase::saveConfig);
+        page->onSaveConfig();
+        settle();
+        return spy.isEmpty() ? QByteArray() : QByteArray(page->configBuffer(), page->configLength());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<char*>("char*");
+        QVERIFY(m_dir.isValid());
+        CAppFolder::setPath(m_dir.path());
+        TavuTest_SetDataDir(m_dir.path() + "/data");
+        TavuTest_SetSiteFile(QString());
+        TavuTest_SetAlarmInterval(0);
+        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CModelManager::Instance();
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        CGlobalData::_User = "admin";
+        m_logic->updateDeviceList();
+        m_dvr = m_logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Lobby/../..\\DVR", 0, 8, 0, 0);
+        QVERIFY(m_dvr > 0);
+        QElapsedTimer timer;
+        timer.start();
+        Tavu_DeviceInfo info;
+        while (timer.elapsed() < 5000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
+            QTest::qWait(20);
+        settle();
+        CFuncWidgetManager::Uninstance();
+        CDeviceConfigWidget::registerFunctionPage();
+        m_frame = qobject_cast<CDeviceConfigWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(13));
+        QVERIFY(m_frame);
+        m_frame->resize(1400, 900);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+            m_questions << ask.strText;
+            return m_nAnswer;
+        };
+        COtherToolFunctionConfig::s_fnChooseFolder = [this](QWidget*, const QString&, const QString&) {
+            return m_dir.path() + "/out";
+        };
+        QVERIFY(QDir().mkpath(m_dir.path() + "/out"));
+    }
+
+    void cleanupTestCase()
+    {
+        settle();
+        COtherToolFunctionConfig::s_fnChooseFolder = nullptr;
+        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CFuncWidgetManager::Uninstance();
+        CModelManager::Uninstance();
+        CGlobalLogic::Uninstance();
+        FancyMessageBox::UnInstance();
+        CMessageBox::s_fnAnswer = nullptr;
+        CGlobalLogic::s_soundPlayer = nullptr;
+        CAppFolder::setPath(QString());
+    }
+
+    void init()
+    {
+        clearToast();
+        m_questions.clear();
+        m_nAnswer = 0;
+        QDir out(m_dir.path() + "/out");
+        for (const QString& f : out.entryList(QDir::Files))
+            out.remove(f);
+    }
+
+    // The online version: which text shows and whether it can be installed.
+    void onlineState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("newer");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("button");
+        QTest::newRow("check failed") << 0 << 1 << QByteArray("2024-03-11") << "Online Failed" << false;
+        QTest::newRow("none newer") << 1 << 0 << QByteArray("2024-03-11") << "Online Version New" << false;
+        QTest::newRow("same date") << 1 << 1 << QByteArray("2023-05-20") << "Online Version New" << false;
+        QTest::newRow("older date") << 1 << 1 << QByteArray("2022-12-31") << "Online Version New" << false;
+        QTest::newRow("newer") << 1 << 1 << QByteArray("2024-03-11") << "V4.03.R11" << true;
+    }
+    void onlineState()
+    {
+        QFETCH(int, state);
+        QFETCH(int, newer);
+        QFETCH(QByteArray, date);
+        QFETCH(QString, shown);
+        QFETCH(bool, button);
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        tagTavu_AutoMaintainConfig r = maintainRecord();
+        r.nOnlineState = state;
+        r.nOnlineNewer = newer;
+        std::strcpy(r.stOnline.szDate, date.constData());
+        answer(page, r);
+        QCOMPARE(child<QLabel>(page, "labelOnlineVersion")->text(), shown);
+        QCOMPARE(page->onlineUpgradeButton()->isVisible(), button);
+    }
+
+    // The maintenance fields: what shows, and what a save writes; unshown values are kept.
+    void maintenanceFields_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("autoRow");
+        QTest::addColumn<QString>("typedDays");
+        QTest::addColumn<int>("hourShown"); // -1: as it was
+        QTest::addColumn<QVector<int>>("saved"); // day, hour, days, auto upgrade byte
+        QTest::newRow("never, no deletion") << 0 << 3 << 0 << true << QString() << 0 << QVector<int>{0, 3, 0, 0};
+        QTest::newRow("wednesday, typed 300") << 5 << 3 << 30 << true << "300" << 1 << QVector<int>{5, 3, 255, 0};
+        QTest::newRow("cleared days") << 1 << 23 << 30 << true << "" << 1 << QVector<int>{1, 23, 1, 0};
+        QTest::newRow("out of range kept") << 12 << 30 << 10 << false << QString() << -1 << QVector<int>{12, 30, 10, 7};
+    }
+    void maintenanceFields()
+    {
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, days);
+        QFETCH(bool, autoRow);
+        QFETCH(QString, typedDays);
+        QFETCH(int, hourShown);
+        QFETCH(QVector<int>, saved);
+        COtherToolFunctionConfig* page = open();
+        tagTavu_AutoMaintainConfig r = maintainRecord();
+        r.nRebootDay = day;
+        r.nRebootHour = hour;
+        r.nDeleteDays = days;
+        r.bAutoUpgradeAbility = autoRow ? 1 : 0;
+        r.bAutoUpgrade = 7;
+        answer(page, r);
+        if (hourShown >= 0)
+            QCOMPARE(child<QComboBox>(page, "comboBoxRebootHour")->isVisible(), hourShown == 1);
+        QCOMPARE(child<QCheckBox>(page, "checkBoxAutoUpgrade")->isVisible(), autoRow);
+        if (days == 0)
+            QCOMPARE(child<QLineEdit>(page, "lineEditDaysAgo")->text(), QStringLiteral("1"));
+        if (!typedDays.isNull() && days > 0)
+            child<QLineEdit>(page, "lineEditDaysAgo")->setText(typedDays);
+        if (autoRow)
+            child<QCheckBox>(page, "checkBoxAutoUpgrade")->setChecked(false);
+        const QByteArray sent = savedRecord(page);
+        QVERIFY(!sent.isEmpty());
+        auto* s = reinterpret_cast<const tagTavu_AutoMaintainConfig*>(sent.constData());
+        QCOMPARE((QVector<int>{s->nRebootDay, s->nRebootHour, s->nDeleteDays, s->bAutoUpgrade}), saved);
+    }
+
+    // File names from device texts stay one component inside the chosen folder.
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "DVR 1" << "Cfg_DVR 1_202601020304.cfg";
+        QTest::newRow("separators") << "../../etc/x" << "Cfg_.._.._etc_x_202601020304.cfg";
+        QTest::newRow("windows separators") << "C:\\tmp\\a" << "Cfg_C__tmp_a_202601020304.cfg";
+        QTest::newRow("dot dot") << ".." << "Cfg___202601020304.cfg";
+        QTest::newRow("control characters") << QString("a\nb\tc") << "Cfg_a_b_c_202601020304.cfg";
+        QTest::newRow("none") << "" << "Cfg_202601020304.cfg";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, file);
+        const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5));
+        const QString name = CDeviceFileNames::configFile(device, time);
+        QCOMPARE(name, file);
+        const QString path = CDeviceFileNames::inFolder(m_dir.path(), name);
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(m_dir.path()).absolutePath());
+        QCOMPARE(CDeviceFileNames::cameraLogFile(0, time), QStringLiteral("Log_01_20260102030405_.zip"));
+        QCOMPARE(CDeviceFileNames::cameraLogFile(99, time), QStringLiteral("Log_100_20260102030405_.zip"));
+        QVERIFY(CDeviceFileNames::inFolder(m_dir.path(), "../x.cfg").isEmpty());
+    }
+
+    // Export by data writes the device's file under a safe name; an existing file is replaced
+    // only after asking; an import of what was exported is accepted.
+    void exportAndImport()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        button(page, "ExportConfig")->click();
+        QVERIFY(page->transferRunning());
+        // A second transfer is refused while one runs.
+        button(page, "ExportConfig")->click();
+        QVERIFY(toast().contains("still running"));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QTRY_COMPARE(toast(), QStringLiteral("Export Config Success!"));
+        const QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith("Cfg_Lobby_.._.._DVR_") && files[0].endsWith(".cfg"), qPrintable(files[0]));
+        const QString path = m_dir.path() + "/out/" + files[0];
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().startsWith("[General]"));
+        exported.close();
+
+        // The same name again: "No" keeps the file as it is.
+        QFile::resize(path, 3);
+        m_nAnswer = 1;
+        button(page, "ExportConfig")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        settle();
+        if (QDir(m_dir.path() + "/out").entryList(QDir::Files).size() == 1) // same minute
+            QCOMPARE(QFileInfo(path).size(), qint64(3));
+        m_nAnswer = 0;
+
+        // Import it back, read-only.
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+            return path;
+        };
+        clearToast();
+        button(page, "ImportConfig")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+    }
+
+    // A device that takes files by path: the library writes and reads them; the page names them.
+    void exportAndImportByPath()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 1;
+        button(page, "ExportConfig")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
+        const QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith("Cfg_") && files[0].endsWith(".cfg"), qPrintable(files[0]));
+        const QString path = m_dir.path() + "/out/" + files[0];
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().startsWith("[General]"));
+
+        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+            return path;
+        };
+        clearToast();
+        button(page, "ImportConfig")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
+    }
+
+    // A transfer of a device no longer bound is given up: a new one can start, and the late answer
+    // into the old block is harmless.
+    void transferGivenUpOnDeviceChange()
+    {
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        button(page, "ExportConfig")->click();
+        QVERIFY(page->transferRunning());
+        const long other = m_dvr + 5000;
+        bind(other, -1);
+        page->onUpdateConfig(Tavu_Cfg_AutoMaintain, other, -1, page->configBuffer(), 1);
+        QVERIFY(!page->transferRunning());
+        bind(m_dvr, -1);
+        settle();
+        QVERIFY(QDir(m_dir.path() + "/out").entryList(QDir::Files).isEmpty());
+        clearToast();
+        button(page, "ExportConfig")->click();
+        QVERIFY(page->transferRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
+    }
+
+    // An import larger than one block is refused with a message; nothing is sent.
+    void importTooLarge()
+    {
+        COtherToolFunctionConfig* page = open();
+        const QString path = m_dir.path() + "/big.cfg";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(70000, 'x'));
+        file.close();
+        COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&, const QString&) {
+            return path;
+        };
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        button(page, "ImportConfig")->click();
+        COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+        QVERIFY(!page->transferRunning());
+        QVERIFY(toast().contains("65536"));
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY(!calls.join('\n').contains("Tavu_Client_SetDeviceConfig"));
+    }
+
+    // Camera logs: one archive per ticked channel, named by channel, then one summary.
+    void cameraLogs()
+    {
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_CameraLog] = 1;
+        COtherToolFunctionConfig* page = open();
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_CameraLog] = 1;
+        CConfigPageBase::_commonInfo.nChannelNum = 8; // the recorder's own channels
+        CConfigPageBase::_commonInfo.nExtChannelNum = 0;
+        answer(page, maintainRecord());
+        auto* channels = child<CCheckGroupWidget>(page, "checkGroupChannels");
+        QVERIFY(channels->isVisible());
+        QCOMPARE(channels->channelCount(), 8);
+        channels->channelButton(0)->setChecked(true);
+        channels->channelButton(6)->setChecked(true);
+        page->onBtnExportIpcLog();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
+        QCOMPARE(toast(), QStringLiteral("Export IPC Log Success!"));
+        QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files[0].startsWith("Log_01_") && files[1].startsWith("Log_07_"), qPrintable(files.join(',')));
+        QVERIFY(files[0].endsWith("_.zip"));
+    }
+    // The upgrade from a file and from the online version: asked first, then the progress steps
+    // of the library in their order.
+    void upgradeProgress_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QVector<int>>("steps");
+        QTest::newRow("local file") << 0 << QByteArray(1024, 'F') << QVector<int>{4, 5, 1};
+        QTest::newRow("empty local file") << 0 << QByteArray() << QVector<int>{4, 0};
+        QTest::newRow("online") << 1 << QByteArray() << QVector<int>{3, 4, 5, 1};
+    }
+    void upgradeProgress()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QVector<int>, steps);
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        answer(page, maintainRecord());
+        QVector<int> seen;
+        QMetaObject::Connection c = connect(m_logic, &CGlobalLogic::updateDeviceUpgradeProgress, this,
+                                            [&](long device, long, int, int, int step, int) {
+                                                if (device == m_dvr && (seen.isEmpty() || seen.last() != step))
+                                                    seen << step;
+                                            });
+        QSignalSpy left(page, &CConfigPageBase::returnToMainPanel);
+        if (mode == 0) {
+            const QString path = m_dir.path() + "/firmware.bin";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firmware);
+            file.close();
+            COtherToolFunctionConfig::s_fnOpenFile = [path](QWidget*, const QString&, const QString&,
+                                                            const QString&) { return path; };
+            button(page, "Browse")->click();
+            COtherToolFunctionConfig::s_fnOpenFile = nullptr;
+            // A "No" first: nothing starts.
+            m_nAnswer = 1;
+            page->onBtnLocalUpgradeUpgrade();
+            QCOMPARE(left.count(), 0);
+            m_nAnswer = 0;
+            page->onBtnLocalUpgradeUpgrade();
+        } else {
+            page->onBtnOnlineUpgradeUpgrade();
+        }
+        QCOMPARE(left.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && (seen.last() == 0 || seen.last() == 1), 10000);
+        disconnect(c);
+        QCOMPARE(seen, steps);
+        QVERIFY(!m_questions.isEmpty());
+    }
+};
+
+KESTO_TEST(TestMaintenancePage)
+#include "tst_maintenancepage.moc"
