@@ -2,7 +2,8 @@
 // firmware upgrade and the configuration and camera-log files.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -31,7 +32,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -144,7 +145,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -165,7 +166,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CMessageBox::Ask& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };
@@ -184,8 +185,8 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::restore(&CSeams::ask);
+        CSeams::restore(&CSeams::playSound);
         CAppFolder::setPath(QString());
     }
 
