@@ -15,6 +15,7 @@
 #include "deviceconfig/accounts/cusermanagermodifyuser.h"
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/system/ctoolmanagerconfig.h"
 #include "widgets/cmessagebox.h"
 
 #include "TavuTestControl.h"
@@ -867,6 +868,39 @@ private slots:
         QCOMPARE(rowsOf(page), rows);
         QVERIFY(page->isEnabled());
         QCOMPARE(page->record()->nUserNum, 4);
+    }
+
+    // The accounts page as the second tab of the tool container: it reads its record, the
+    // container's relays reach it, Apply there sends nothing, and a new show brings the first tab.
+    void toolContainerTab()
+    {
+        openWith(*smallAccounts());
+        m_frame->onReturnMainPanel();
+        CToolManagerConfig container;
+        container.resize(1200, 800);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QCOMPARE(container.tabWidget()->count(), 2);
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("User Manager"));
+        container.tabWidget()->setCurrentIndex(1);
+        settle();
+        auto* page = qobject_cast<CUserManagerConfig*>(container.currentPage());
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->userModel()->rowCount(), 4);
+        clearToast();
+        emit container.updateUserManagerResult(m_dvr, -1, 60, 1);
+        QCOMPARE(toast(), QStringLiteral("Delete User Success!"));
+        settle();
+        TavuTest_TakeCalls();
+        clearToast();
+        container.applyButton()->click();
+        QCOMPARE(toast(), QString());
+        QVERIFY(accountCalls().isEmpty());
+        container.hide();
+        container.show();
+        QCOMPARE(container.tabWidget()->currentIndex(), 0);
+        container.hide();
+        settle();
     }
 
     // ---- the security questions window -----------------------------------------------------

@@ -2,7 +2,8 @@
 // the page's answer slot with records made here.
 #include "testregistry.h"
 
-#include "tst_configpagefixture.h"
+#include "configtestpage.h"
+#include "core/cseams.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -34,7 +35,7 @@
 
 #include <cstring>
 
-using namespace ConfigTest;
+using namespace KestoTest;
 
 namespace {
 
@@ -146,7 +147,7 @@ private slots:
         CAppFolder::setPath(m_dir.path());
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
-        CMessageBox::s_fnAnswer = [this](const CMessageBox::Ask& ask) {
+        CSeams::get().ask = [this](const CMessageBox::Ask& ask) {
             m_questions << ask.strText;
             return m_nAnswer;
         };
@@ -154,7 +155,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        CMessageBox::s_fnAnswer = nullptr;
+        CSeams::restore(&CSeams::ask);
         CSystemConfig::s_fnExecDst = nullptr;
         CConfigPageBase::_commonInfo.pAbility = nullptr;
         CGlobalLogic::Uninstance();
@@ -911,8 +912,9 @@ private slots:
     {
         CToolManagerConfig container;
         container.show();
-        QCOMPARE(container.tabWidget()->count(), 1);
+        QCOMPARE(container.tabWidget()->count(), 2);
         QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Resume Default"));
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("User Manager"));
         auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
         QVERIFY(page);
         answer(page, tagTavu_ResumeDefault{});

@@ -12,6 +12,7 @@
 #include "deviceconfig/accounts/cusermanagermodifyuser.h"
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
@@ -32,6 +33,10 @@ namespace {
 
 const bool registered = CConfigPageRegistry::add({ConfigFunction_UserManager},
                                                  [](QWidget* parent) { return new CUserManagerConfig(parent); });
+// The second tab of the device tool container.
+const bool tab = CConfigTabContainer::registerTab("CToolManagerConfig", 1,
+                                                  QT_TRANSLATE_NOOP("CToolManagerConfig", "User Manager"), -1,
+                                                  [](QWidget* parent) { return new CUserManagerConfig(parent); });
 
 QString userName(const tagTavu_UserAccountInfo& user)
 {
