@@ -5449,6 +5449,10 @@
         <source>Resume Default</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cuartconfig</name>
