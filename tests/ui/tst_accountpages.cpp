@@ -486,6 +486,34 @@ private slots:
 
     // ---- dialogs: requests byte for byte ------------------------------------------------------
 
+    // Without a group, a user or a group to delete, OK cannot be pressed and nothing is sent.
+    void okNeedsAChoice()
+    {
+        std::unique_ptr<Accounts> a = smallAccounts();
+        a->nGroupNum = 0;
+        a->nUserNum = 0;
+        CUserManagerConfig* page = openWith(*a);
+        QList<QToolButton*> oks;
+        m_drive = [&](QDialog* d) {
+            for (QToolButton* b : d->findChildren<QToolButton*>())
+                if (b->text() != QLatin1String("Cancel"))
+                    oks << b;
+        };
+        page->onAddUser();
+        page->onModifyGroup();
+        page->onDeleteGroup();
+        page->onModifyPassword();
+        page->onModifyUser();
+        QCOMPARE(oks.size(), 5);
+        for (QToolButton* ok : oks)
+            QVERIFY2(!ok->isEnabled(), qPrintable(ok->window()->objectName()));
+        // Adding a group needs no choice.
+        oks.clear();
+        page->onAddGroup();
+        QCOMPARE(oks.size(), 1);
+        QVERIFY(oks[0]->isEnabled());
+    }
+
     void addUserRequest()
     {
         CUserManagerConfig* page = openWith(*smallAccounts());
@@ -673,7 +701,9 @@ private slots:
 
     void modifyUserRequest()
     {
-        CUserManagerConfig* page = openWith(*smallAccounts(), 2);
+        std::unique_ptr<Accounts> a = smallAccounts();
+        a->userList[3].bySharable = 0;
+        CUserManagerConfig* page = openWith(*a, 2);
         CUserManagerModifyUser* dlg = page->pModifyUserDlg;
         QByteArray request;
         m_drive = [&](QDialog*) {
@@ -686,7 +716,9 @@ private slots:
             dlg->comboBoxUserName->setCurrentIndex(2); // "lost": group not found, first group shown
             QCOMPARE(dlg->comboBoxGroup->currentText(), QStringLiteral("admin"));
             QCOMPARE(rightRows(dlg), (QStringList{"Account-", "Monitor_01+", "Replay_16-", "FutureRight-"}));
+            QVERIFY(!dlg->checkBoxSharable->isChecked()); // "lost" is not sharable
             dlg->comboBoxUserName->setCurrentIndex(1); // "guest"
+            QVERIFY(dlg->checkBoxSharable->isChecked());
             QVERIFY(dlg->lineEditUser->isEnabled());
             QCOMPARE(dlg->comboBoxGroup->currentText(), QStringLiteral("user"));
             QCOMPARE(rightRows(dlg), (QStringList{"Monitor_01-", "OldRight-", "Replay_16+"}));

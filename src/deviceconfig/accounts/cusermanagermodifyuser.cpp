@@ -150,6 +150,8 @@ void CUserManagerModifyUser::ShowUserInfo(int index)
     const tagTavu_UserAccountInfo& user = copy()->userList[u];
     lineEditUser->setText(CRecordText::read(user.szName));
     lineEditDescribe->setText(CRecordText::read(user.szMemo));
+    // The user's own flag, so that an unedited Modify keeps it.
+    checkBoxSharable->setChecked(user.bySharable & 1);
     const bool admin = CRecordText::read(user.szName) == QLatin1String("admin");
     for (QWidget* w : std::initializer_list<QWidget*>{lineEditUser, comboBoxGroup, tableViewRight, checkBoxSelectAll,
                                                       checkBoxSharable})
