@@ -349,6 +349,8 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_StorageAutoReboot = 168, // storage failure can reboot the device
     Tavu_Ability_AlarmSound = 188,
     Tavu_Ability_AlarmLights = 189, // cameras: the message switch drives alarm lights
+    Tavu_Ability_SafeQuestion = 177,  // account security questions
+    Tavu_Ability_ResetByCode = 200,   // password reset by a verification code (app or reserved contact)
     Tavu_Ability_CameraLog = 218,     // the device keeps camera log archives
     Tavu_Ability_ConfigByPath = 220,  // the device takes and gives configuration files by path
     Tavu_Ability_ResetTwoButtons = 228, // restore defaults as two buttons (default, factory)
@@ -2304,6 +2306,116 @@ struct tagTavu_NetDecorderChnStatusAll {
     tagTavu_NetDecorderChnStatus stStatus[64];
 };
 static_assert(sizeof(tagTavu_NetDecorderChnStatusAll) == 13696, "tagTavu_NetDecorderChnStatusAll");
+
+// Device accounts (configuration types 54 and 62, account commands 55 to 61). Texts are local 8-bit,
+// NUL-terminated inside their fields.
+struct tagTavu_UserGroupInfo {
+    int nRightNum;
+    char szMemo[32];
+    char szName[32];
+    char szRights[200][32];
+};
+static_assert(sizeof(tagTavu_UserGroupInfo) == 6468, "tagTavu_UserGroupInfo");
+static_assert(offsetof(tagTavu_UserGroupInfo, szMemo) == 4, "szMemo");
+static_assert(offsetof(tagTavu_UserGroupInfo, szName) == 36, "szName");
+static_assert(offsetof(tagTavu_UserGroupInfo, szRights) == 68, "szRights");
+
+struct tagTavu_UserAccountInfo {
+    int nRightNum;
+    char szRights[200][32];
+    char szGroupName[32];
+    char szMemo[32];
+    char szName[32];
+    char szPassword[128];
+    unsigned char byReserved; // kept by the device; passed back unchanged
+    unsigned char bySharable;
+    char reserved6630[2];
+};
+static_assert(sizeof(tagTavu_UserAccountInfo) == 6632, "tagTavu_UserAccountInfo");
+static_assert(offsetof(tagTavu_UserAccountInfo, szRights) == 4, "szRights");
+static_assert(offsetof(tagTavu_UserAccountInfo, szGroupName) == 6404, "szGroupName");
+static_assert(offsetof(tagTavu_UserAccountInfo, szMemo) == 6436, "szMemo");
+static_assert(offsetof(tagTavu_UserAccountInfo, szName) == 6468, "szName");
+static_assert(offsetof(tagTavu_UserAccountInfo, szPassword) == 6500, "szPassword");
+static_assert(offsetof(tagTavu_UserAccountInfo, byReserved) == 6628, "byReserved");
+static_assert(offsetof(tagTavu_UserAccountInfo, bySharable) == 6629, "bySharable");
+
+struct tagTavu_UserManageInfo {
+    int nRightNum;
+    char szRightList[200][32];
+    int nGroupNum;
+    tagTavu_UserGroupInfo groupList[50];
+    int nUserNum;
+    tagTavu_UserAccountInfo userList[60];
+};
+static_assert(sizeof(tagTavu_UserManageInfo) == 727732, "tagTavu_UserManageInfo");
+static_assert(offsetof(tagTavu_UserManageInfo, szRightList) == 4, "szRightList");
+static_assert(offsetof(tagTavu_UserManageInfo, nGroupNum) == 6404, "nGroupNum");
+static_assert(offsetof(tagTavu_UserManageInfo, groupList) == 6408, "groupList");
+static_assert(offsetof(tagTavu_UserManageInfo, nUserNum) == 329808, "nUserNum");
+static_assert(offsetof(tagTavu_UserManageInfo, userList) == 329812, "userList");
+
+// Command 57: the user's name as the device listed it, then its new state.
+struct tagTavu_ModifyUserInfo {
+    char szOldName[32];
+    tagTavu_UserAccountInfo userInfo;
+};
+static_assert(sizeof(tagTavu_ModifyUserInfo) == 6664, "tagTavu_ModifyUserInfo");
+static_assert(offsetof(tagTavu_ModifyUserInfo, userInfo) == 32, "userInfo");
+
+// Command 58: the group's name as the device listed it, then its new state.
+struct tagTavu_ModifyGroupInfo {
+    char szOldName[32];
+    tagTavu_UserGroupInfo groupInfo;
+};
+static_assert(sizeof(tagTavu_ModifyGroupInfo) == 6500, "tagTavu_ModifyGroupInfo");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, groupInfo) == 32, "groupInfo");
+
+// Command 59.
+struct tagTavu_ModifyPasswordInfo {
+    char szUserName[32];
+    char szOldPassword[128];
+    char szNewPassword[128];
+};
+static_assert(sizeof(tagTavu_ModifyPasswordInfo) == 288, "tagTavu_ModifyPasswordInfo");
+static_assert(offsetof(tagTavu_ModifyPasswordInfo, szOldPassword) == 32, "szOldPassword");
+static_assert(offsetof(tagTavu_ModifyPasswordInfo, szNewPassword) == 160, "szNewPassword");
+
+// Device answers to the account commands (above 0: success).
+enum tagTavu_AccountResult {
+    Tavu_Account_UnknownError = -1,
+    Tavu_Account_UserExists = -1006,
+    Tavu_Account_GroupExists = -1007,
+    Tavu_Account_UserNotExist = -1008,
+    Tavu_Account_PasswordError = -1009,
+    Tavu_Account_GroupNotExist = -1010,
+    Tavu_Account_UserReserved = -1011,
+    Tavu_Account_GroupInUse = -1013,
+};
+
+// Security questions (configuration type 75). Answers travel only as their 8-character code.
+struct tagTavu_SafeAnswerInfo {
+    int nQuestionIndex; // index into szQuestion; 0: none chosen
+    char szAnswer[512];
+};
+static_assert(sizeof(tagTavu_SafeAnswerInfo) == 516, "tagTavu_SafeAnswerInfo");
+
+struct tagTavu_SafeQuestionInfo {
+    int nQuestionNum;
+    char szQuestion[7][256];
+    int nReserved;
+    int nVerifyType; // 0: code through the mobile app, 1: to the reserved contact
+    tagTavu_SafeAnswerInfo stAnswer[4];
+    char szSafeEmail[64];
+    char szPhoneNum[64];
+    char byReserved[20];
+};
+static_assert(sizeof(tagTavu_SafeQuestionInfo) == 4016, "tagTavu_SafeQuestionInfo");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, szQuestion) == 4, "szQuestion");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, nVerifyType) == 1800, "nVerifyType");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, stAnswer) == 1804, "stAnswer");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, szSafeEmail) == 3868, "szSafeEmail");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, szPhoneNum) == 3932, "szPhoneNum");
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

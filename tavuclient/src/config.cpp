@@ -5,6 +5,7 @@
 #include "netdiag.h"
 #include "framesource.h"
 #include "netdefaults.h"
+#include "accounts.h"
 #include "systemdefaults.h"
 #include "simcore.h"
 
@@ -381,9 +382,25 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
     if (nCommand == Tavu_Cfg_ExportConfig)
         return exportConfigToPath(device, pBuffer, nSize);
-    QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
+    // Both account reads (54 on show, 62 on refresh) answer the one accounts record.
+    const int stored = nCommand == Tavu_Cfg_UserInfo ? int(Tavu_Cfg_UserManager) : nCommand;
+    QByteArray record = loadRecord(device, nChannel, stored, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
+}
+
+// Applies an account command to the device's stored accounts record; the device's answer.
+int saveAccountCommand(long lDeviceID, int nChannel, int nCommand, const QByteArray& request)
+{
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    const int size = int(sizeof(tagTavu_UserManageInfo));
+    QByteArray accounts = loadRecord(device, nChannel, Tavu_Cfg_UserManager, size);
+    const int r = applyAccountCommand(nCommand, request, &accounts);
+    if (r > 0)
+        storeRecord(lDeviceID, nChannel, Tavu_Cfg_UserManager, accounts);
+    return r;
 }
 
 // Carries out the disk operation a saved storage record asks for on the disks it describes, so
@@ -459,6 +476,10 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_ImportConfig)
+        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
+    if (isAccountCommand(nCommand))
+        return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
     if (nCommand == Tavu_Cfg_VideoColor) {
         std::lock_guard<std::mutex> lock(g_lookMutex);
         g_looks[std::make_pair(lDeviceID, nChannel)] = lookOf(record);
@@ -469,8 +490,6 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         storeRecord(lDeviceID, nChannel, nCommand, disks);
         return nResult;
     }
-    if (nCommand == Tavu_Cfg_ImportConfig)
-        return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     storeRecord(lDeviceID, nChannel, nCommand, record);
     return nResult;
 }

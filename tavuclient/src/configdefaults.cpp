@@ -3,6 +3,8 @@
 #include "mediadefaults.h"
 #include "netdiag.h"
 
+#include "accounts.h"
+
 #include <QDateTime>
 #include "netdefaults.h"
 #include "digitalchannels.h"
@@ -26,7 +28,7 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_NetUPnP, Tavu_Ability_NetFtp, Tavu_Ability_NetWifi,
                               Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
                               Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188,
-                              Tavu_Ability_LogStorage};
+                              Tavu_Ability_LogStorage, Tavu_Ability_SafeQuestion};
 
 using Positions = std::initializer_list<int>;
 
@@ -51,7 +53,7 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     case Tavu_DevType_HVR: // recorders with digital channels
         for (int pos :
              Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_HumanDetect, 147, Tavu_Ability_DigitalCameraParam,
-                       Tavu_Ability_CameraLog})
+                       Tavu_Ability_ResetByCode, Tavu_Ability_CameraLog})
             set(pos);
         break;
     case Tavu_DevType_AIBox:
@@ -300,8 +302,8 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), videoLossDefault, 1},
     {Tavu_Cfg_AlarmInput, int(sizeof(tagTavu_AlarmInConfig)), alarmInputDefault, 1},
     {Tavu_Cfg_AlarmOutput, int(sizeof(tagTavu_AlarmOutConfig)), alarmOutDefault, 1},
-    {Tavu_Cfg_UserManager, 727732, nullptr, 1},
-    {Tavu_Cfg_UserInfo, 727732, nullptr, 1},
+    {Tavu_Cfg_UserManager, int(sizeof(tagTavu_UserManageInfo)), accountsDefault, 1},
+    {Tavu_Cfg_UserInfo, int(sizeof(tagTavu_UserManageInfo)), accountsDefault, 1},
     {Tavu_Cfg_DigitalChannels, int(sizeof(tagTavu_NetDecorderConfigAll_V3)), digitalChannelsDefault, 1},
     {Tavu_Cfg_RemoteChannelAbility, int(sizeof(tagTavu_RemoteChannelAbility)), remoteAbilityDefault, 1},
     {Tavu_Cfg_RemoteSearch, 0, remoteSearchAnswer, 1},
@@ -317,7 +319,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
     {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},
-    {Tavu_Cfg_UserGroup, 4016, nullptr, 1},
+    {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
     {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
     {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
@@ -331,6 +333,14 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_VideoColor, int(sizeof(tagTavu_VideoColorConfig)), videoColorDefault, 1},
     {Tavu_Cfg_Json, int(sizeof(tagTavu_JsonConfigRequest)), nullptr, 1},
     {Tavu_Cfg_LogStorage, int(sizeof(Tavu_LogStorage)), logStorageDefault, 1},
+    // Account commands: requests applied to the accounts record (accounts.cpp), never stored.
+    {55, int(sizeof(tagTavu_UserAccountInfo)), nullptr, 1},
+    {56, int(sizeof(tagTavu_UserGroupInfo)), nullptr, 1},
+    {57, int(sizeof(tagTavu_ModifyUserInfo)), nullptr, 1},
+    {58, int(sizeof(tagTavu_ModifyGroupInfo)), nullptr, 1},
+    {59, int(sizeof(tagTavu_ModifyPasswordInfo)), nullptr, 1},
+    {60, int(sizeof(tagTavu_UserAccountInfo)), nullptr, 1},
+    {61, int(sizeof(tagTavu_UserGroupInfo)), nullptr, 1},
 };
 
 } // namespace

@@ -912,8 +912,9 @@ private slots:
     {
         CToolManagerConfig container;
         container.show();
-        QCOMPARE(container.tabWidget()->count(), 1);
+        QCOMPARE(container.tabWidget()->count(), 2);
         QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Resume Default"));
+        QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("User Manager"));
         auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
         QVERIFY(page);
         answer(page, tagTavu_ResumeDefault{});

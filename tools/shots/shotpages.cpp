@@ -16,6 +16,9 @@
 #include "VideoWnd/cvideownd.h"
 #include "core/csqllogmanager.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
+#include "core/cseams.h"
+#include "deviceconfig/accounts/cusermanagerconfig.h"
+#include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "log/cloginfoclient.h"
 #include "log/cloginfodevice.h"
@@ -306,6 +309,38 @@ std::function<bool(ShotRun&)> netDetectPage(const char* name, int nPage)
         dialog.clearData();
         ShotRun::pause(300);
         TavuTest_SetUploadInterval(0);
+// A window the accounts page opens from one of its buttons: the page reads the recorder's accounts,
+// the button is pressed, and the dialog it runs (or the window it shows) is saved as it appears.
+std::function<bool(ShotRun&)> accountWindow(const char* name, const char* title, const char* button)
+{
+    return [name, title, button](ShotRun& run) {
+        CDeviceConfigWidget* frame = run.configFrame();
+        if (!frame)
+            return false;
+        frame->onFunctionSelected(ConfigFunction_UserManager);
+        auto* page = qobject_cast<CUserManagerConfig*>(frame->page(ConfigFunction_UserManager));
+        ShotRun::pause(800);
+        if (!page)
+            return false;
+        bool saved = false;
+        const auto runDialog = CSeams::get().runDialog;
+        CSeams::get().runDialog = [&](QDialog* dialog) {
+            dialog->show();
+            ShotRun::pause(400);
+            saved = run.save(dialog, QString::fromLatin1(name));
+            dialog->hide();
+            return 0;
+        };
+        for (QToolButton* b : page->findChildren<QToolButton*>())
+            if (b->text() == QLatin1String(title) && b->isVisible())
+                b->click();
+        CSeams::get().runDialog = runDialog;
+        if (QLatin1String(button) == QLatin1String("safe") && page->safeQuestionWindow()) {
+            ShotRun::pause(800);
+            saved = run.save(page->safeQuestionWindow(), QString::fromLatin1(name));
+            page->safeQuestionWindow()->hide();
+        }
+        frame->onReturnMainPanel();
         return saved;
     };
 }
@@ -393,6 +428,19 @@ const QList<ShotPage>& shotPages()
         {"netdetect-traffic", "the Net Detect dialog: the recorder's traffic chart", netDetectPage("netdetect-traffic", 2)},
         {"netdetect-detail", "the drops of the recorder's first channel", shootNetDetectDetail},
         {"streamstatistics", "the stream statistics of the recorder (and -chart: its curve)", shootStreamStatistics},
+        {"config-accounts", "the device accounts page", configPage("config-accounts", ConfigFunction_UserManager)},
+        {"config-accounts-adduser", "the add-user dialog", accountWindow("config-accounts-adduser", "Add User", "")},
+        {"config-accounts-addgroup", "the add-group dialog", accountWindow("config-accounts-addgroup", "Add Group", "")},
+        {"config-accounts-modgroup", "the modify-group dialog",
+         accountWindow("config-accounts-modgroup", "Modify Group", "")},
+        {"config-accounts-deletegroup", "the delete-group dialog",
+         accountWindow("config-accounts-deletegroup", "Delete Group", "")},
+        {"config-accounts-moduser", "the modify-user dialog",
+         accountWindow("config-accounts-moduser", "Modify User", "")},
+        {"config-accounts-password", "the password dialog",
+         accountWindow("config-accounts-password", "Modify Password", "")},
+        {"config-accounts-safequestion", "the security questions window",
+         accountWindow("config-accounts-safequestion", "SafeQuestion", "safe")},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

@@ -1,0 +1,289 @@
+#include "accounts.h"
+
+#include "configdefaults.h"
+
+#include <QCryptographicHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+
+namespace {
+
+QByteArray fieldText(const char* field, int width)
+{
+    return QByteArray(field, int(qstrnlen(field, uint(width))));
+}
+
+int clampCount(int n, int max)
+{
+    return std::max(0, std::min(n, max));
+}
+
+QStringList deviceRights(const DeviceState& device)
+{
+    QStringList rights{QStringLiteral("Account"),     QStringLiteral("SysInfo"),      QStringLiteral("QueryLog"),
+                       QStringLiteral("DelLog"),      QStringLiteral("SysUpgrade"),   QStringLiteral("AutoMaintain"),
+                       QStringLiteral("GeneralConfig"), QStringLiteral("EncodeConfig"), QStringLiteral("RecordConfig"),
+                       QStringLiteral("AlarmConfig"), QStringLiteral("NetConfig"),    QStringLiteral("PTZControl"),
+                       QStringLiteral("DefaultConfig"), QStringLiteral("ShutDown")};
+    const bool camera = device.nDevType == Tavu_DevType_IPC;
+    const int channels = camera ? 1 : 8;
+    for (int i = 1; i <= channels; ++i)
+        rights << QStringLiteral("Monitor_%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= channels; ++i)
+        rights << QStringLiteral("Replay_%1").arg(i, 2, 10, QLatin1Char('0'));
+    if (camera)
+        rights << QStringLiteral("ColorConfig") << QStringLiteral("Talk_01");
+    else
+        rights << QStringLiteral("StorageManager") << QStringLiteral("Backup") << QStringLiteral("DigitalManager")
+               << QStringLiteral("IPCCamera");
+    // A right newer than the client's name table.
+    rights << QStringLiteral("SmartAnalysis");
+    return rights;
+}
+
+void setRights(char (*dst)[32], int* count, const QStringList& names)
+{
+    *count = std::min(int(names.size()), 200);
+    for (int i = 0; i < *count; ++i)
+        configCopyText(dst[i], 32, names.at(i).toUtf8());
+}
+
+void addUser(tagTavu_UserManageInfo* info, const char* name, const char* group, const char* memo,
+             const char* password, const QStringList& rights, unsigned char reserved)
+{
+    tagTavu_UserAccountInfo& u = info->userList[info->nUserNum++];
+    configCopyText(u.szName, 32, name);
+    configCopyText(u.szGroupName, 32, group);
+    configCopyText(u.szMemo, 32, memo);
+    configCopyText(u.szPassword, 128, password);
+    setRights(u.szRights, &u.nRightNum, rights);
+    u.byReserved = reserved;
+    u.bySharable = 1;
+}
+
+template <typename Record>
+Record* recordOf(QByteArray* data)
+{
+    if (data->size() != int(sizeof(Record)))
+        data->resize(int(sizeof(Record)));
+    return reinterpret_cast<Record*>(data->data());
+}
+
+int findUser(const tagTavu_UserManageInfo* info, const QByteArray& name)
+{
+    const int n = clampCount(info->nUserNum, 60);
+    for (int i = 0; i < n; ++i)
+        if (fieldText(info->userList[i].szName, 32) == name)
+            return i;
+    return -1;
+}
+
+int findGroup(const tagTavu_UserManageInfo* info, const QByteArray& name)
+{
+    const int n = clampCount(info->nGroupNum, 50);
+    for (int i = 0; i < n; ++i)
+        if (fieldText(info->groupList[i].szName, 32) == name)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void accountsDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto* info = recordOf<tagTavu_UserManageInfo>(record);
+    const QStringList rights = deviceRights(device);
+    setRights(info->szRightList, &info->nRightNum, rights);
+
+    QStringList userRights;
+    for (const QString& r : rights)
+        if (r.startsWith(QLatin1String("Monitor_")) || r.startsWith(QLatin1String("Replay_")) ||
+            r == QLatin1String("SysInfo") || r == QLatin1String("QueryLog"))
+            userRights << r;
+
+    info->nGroupNum = 2;
+    configCopyText(info->groupList[0].szName, 32, "admin");
+    configCopyText(info->groupList[0].szMemo, 32, "administrator group");
+    setRights(info->groupList[0].szRights, &info->groupList[0].nRightNum, rights);
+    configCopyText(info->groupList[1].szName, 32, "user");
+    configCopyText(info->groupList[1].szMemo, 32, "user group");
+    setRights(info->groupList[1].szRights, &info->groupList[1].nRightNum, userRights);
+
+    addUser(info, "admin", "admin", "admin 's account", "", rights, 1);
+    addUser(info, "guest", "user", "guest 's account", "", userRights, 0);
+    addUser(info, "default", "user", "default account", "tluafed", userRights, 1);
+    if (device.nDevType != Tavu_DevType_IPC)
+        addUser(info, "operator", "user", "night shift", "", userRights, 0);
+}
+
+void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
+{
+    auto* info = recordOf<tagTavu_SafeQuestionInfo>(record);
+    const char* questions[] = {"Please select a question", "Your father's name?", "Your mother's name?",
+                               "Your favorite color?", "Your first school?", "Your favorite food?",
+                               "Your best friend's name?"};
+    info->nQuestionNum = 7;
+    for (int i = 0; i < 7; ++i)
+        configCopyText(info->szQuestion[i], 256, questions[i]);
+    // The answers "blue" and "river" as the device keeps them: their 8-character codes.
+    auto code = [](const QByteArray& text) {
+        const QByteArray d = QCryptographicHash::hash(text, QCryptographicHash::Md5);
+        QByteArray out;
+        for (int i = 0; i < 8; ++i) {
+            const int c = (uchar(d.at(2 * i)) + uchar(d.at(2 * i + 1))) % 62;
+            out.append(char(c < 10 ? '0' + c : (c < 36 ? 'A' + (c - 10) : 'a' + (c - 36))));
+        }
+        return out;
+    };
+    info->stAnswer[0].nQuestionIndex = 3;
+    configCopyText(info->stAnswer[0].szAnswer, 512, code("blue"));
+    info->stAnswer[1].nQuestionIndex = 4;
+    configCopyText(info->stAnswer[1].szAnswer, 512, code("river"));
+    info->nVerifyType = 0;
+    configCopyText(info->szSafeEmail, 64, "admin@example.com");
+}
+
+bool isAccountCommand(int nCommand)
+{
+    return nCommand >= Tavu_Cfg_UserOperationFirst && nCommand <= Tavu_Cfg_UserOperationLast;
+}
+
+int accountRequestSize(int nCommand)
+{
+    switch (nCommand) {
+    case 55:
+    case 60: return int(sizeof(tagTavu_UserAccountInfo));
+    case 56:
+    case 61: return int(sizeof(tagTavu_UserGroupInfo));
+    case 57: return int(sizeof(tagTavu_ModifyUserInfo));
+    case 58: return int(sizeof(tagTavu_ModifyGroupInfo));
+    case 59: return int(sizeof(tagTavu_ModifyPasswordInfo));
+    default: return 0;
+    }
+}
+
+int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* record)
+{
+    if (request.size() != accountRequestSize(nCommand))
+        return Tavu_Account_UnknownError;
+    QByteArray work = *record;
+    auto* info = recordOf<tagTavu_UserManageInfo>(&work);
+    info->nUserNum = clampCount(info->nUserNum, 60);
+    info->nGroupNum = clampCount(info->nGroupNum, 50);
+    const char* req = request.constData();
+
+    switch (nCommand) {
+    case 55: { // add user
+        tagTavu_UserAccountInfo u;
+        std::memcpy(&u, req, sizeof u);
+        if (findUser(info, fieldText(u.szName, 32)) >= 0)
+            return Tavu_Account_UserExists;
+        if (findGroup(info, fieldText(u.szGroupName, 32)) < 0)
+            return Tavu_Account_GroupNotExist;
+        if (info->nUserNum >= 60)
+            return Tavu_Account_UnknownError;
+        u.byReserved = 0;
+        info->userList[info->nUserNum++] = u;
+        break;
+    }
+    case 56: { // add group
+        tagTavu_UserGroupInfo g;
+        std::memcpy(&g, req, sizeof g);
+        if (findGroup(info, fieldText(g.szName, 32)) >= 0)
+            return Tavu_Account_GroupExists;
+        if (info->nGroupNum >= 50)
+            return Tavu_Account_UnknownError;
+        info->groupList[info->nGroupNum++] = g;
+        break;
+    }
+    case 57: { // modify user
+        tagTavu_ModifyUserInfo m;
+        std::memcpy(&m, req, sizeof m);
+        const int i = findUser(info, fieldText(m.szOldName, 32));
+        if (i < 0)
+            return Tavu_Account_UserNotExist;
+        const QByteArray newName = fieldText(m.userInfo.szName, 32);
+        const int other = findUser(info, newName);
+        if (other >= 0 && other != i)
+            return Tavu_Account_UserExists;
+        if (findGroup(info, fieldText(m.userInfo.szGroupName, 32)) < 0)
+            return Tavu_Account_GroupNotExist;
+        tagTavu_UserAccountInfo& u = info->userList[i];
+        if (u.byReserved && newName != fieldText(u.szName, 32))
+            return Tavu_Account_UserReserved;
+        char password[128];
+        std::memcpy(password, u.szPassword, sizeof password);
+        const unsigned char reserved = u.byReserved;
+        u = m.userInfo;
+        std::memcpy(u.szPassword, password, sizeof password);
+        u.byReserved = reserved;
+        break;
+    }
+    case 58: { // modify group
+        tagTavu_ModifyGroupInfo m;
+        std::memcpy(&m, req, sizeof m);
+        const QByteArray oldName = fieldText(m.szOldName, 32);
+        const int g = findGroup(info, oldName);
+        if (g < 0)
+            return Tavu_Account_GroupNotExist;
+        const QByteArray newName = fieldText(m.groupInfo.szName, 32);
+        const int other = findGroup(info, newName);
+        if (other >= 0 && other != g)
+            return Tavu_Account_GroupExists;
+        info->groupList[g] = m.groupInfo;
+        for (int i = 0; i < info->nUserNum; ++i)
+            if (fieldText(info->userList[i].szGroupName, 32) == oldName)
+                configCopyText(info->userList[i].szGroupName, 32, newName);
+        break;
+    }
+    case 59: { // password
+        tagTavu_ModifyPasswordInfo m;
+        std::memcpy(&m, req, sizeof m);
+        const int i = findUser(info, fieldText(m.szUserName, 32));
+        if (i < 0)
+            return Tavu_Account_UserNotExist;
+        if (fieldText(info->userList[i].szPassword, 128) != fieldText(m.szOldPassword, 128))
+            return Tavu_Account_PasswordError;
+        configCopyText(info->userList[i].szPassword, 128, fieldText(m.szNewPassword, 128));
+        break;
+    }
+    case 60: { // delete user
+        tagTavu_UserAccountInfo u;
+        std::memcpy(&u, req, sizeof u);
+        const int i = findUser(info, fieldText(u.szName, 32));
+        if (i < 0)
+            return Tavu_Account_UserNotExist;
+        if (info->userList[i].byReserved)
+            return Tavu_Account_UserReserved;
+        std::move(info->userList + i + 1, info->userList + info->nUserNum, info->userList + i);
+        --info->nUserNum;
+        std::memset(&info->userList[info->nUserNum], 0, sizeof(tagTavu_UserAccountInfo));
+        break;
+    }
+    case 61: { // delete group
+        tagTavu_UserGroupInfo g;
+        std::memcpy(&g, req, sizeof g);
+        const QByteArray name = fieldText(g.szName, 32);
+        const int i = findGroup(info, name);
+        if (i < 0)
+            return Tavu_Account_GroupNotExist;
+        for (int u = 0; u < info->nUserNum; ++u)
+            if (fieldText(info->userList[u].szGroupName, 32) == name)
+                return Tavu_Account_GroupInUse;
+        std::move(info->groupList + i + 1, info->groupList + info->nGroupNum, info->groupList + i);
+        --info->nGroupNum;
+        std::memset(&info->groupList[info->nGroupNum], 0, sizeof(tagTavu_UserGroupInfo));
+        break;
+    }
+    default:
+        return Tavu_Account_UnknownError;
+    }
+    *record = work;
+    return 1;
+}
+
+} // namespace tavusim
