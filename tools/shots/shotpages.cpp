@@ -3,6 +3,8 @@
 // saves it with ShotRun::save (widgets) or ShotRun::saveScreen (OpenGL windows).
 #include "shotrun.h"
 
+#include "core/cseams.h"
+
 #include "NetDetect/cnetdetectdialog.h"
 #include "NetDetect/cnetlostconetlogdetail.h"
 #include "NetDetect/cnetlostconetloginfo.h"
@@ -16,7 +18,6 @@
 #include "VideoWnd/cvideownd.h"
 #include "core/csqllogmanager.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
-#include "core/cseams.h"
 #include "deviceconfig/accounts/cusermanagerconfig.h"
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -309,38 +310,6 @@ std::function<bool(ShotRun&)> netDetectPage(const char* name, int nPage)
         dialog.clearData();
         ShotRun::pause(300);
         TavuTest_SetUploadInterval(0);
-// A window the accounts page opens from one of its buttons: the page reads the recorder's accounts,
-// the button is pressed, and the dialog it runs (or the window it shows) is saved as it appears.
-std::function<bool(ShotRun&)> accountWindow(const char* name, const char* title, const char* button)
-{
-    return [name, title, button](ShotRun& run) {
-        CDeviceConfigWidget* frame = run.configFrame();
-        if (!frame)
-            return false;
-        frame->onFunctionSelected(ConfigFunction_UserManager);
-        auto* page = qobject_cast<CUserManagerConfig*>(frame->page(ConfigFunction_UserManager));
-        ShotRun::pause(800);
-        if (!page)
-            return false;
-        bool saved = false;
-        const auto runDialog = CSeams::get().runDialog;
-        CSeams::get().runDialog = [&](QDialog* dialog) {
-            dialog->show();
-            ShotRun::pause(400);
-            saved = run.save(dialog, QString::fromLatin1(name));
-            dialog->hide();
-            return 0;
-        };
-        for (QToolButton* b : page->findChildren<QToolButton*>())
-            if (b->text() == QLatin1String(title) && b->isVisible())
-                b->click();
-        CSeams::get().runDialog = runDialog;
-        if (QLatin1String(button) == QLatin1String("safe") && page->safeQuestionWindow()) {
-            ShotRun::pause(800);
-            saved = run.save(page->safeQuestionWindow(), QString::fromLatin1(name));
-            page->safeQuestionWindow()->hide();
-        }
-        frame->onReturnMainPanel();
         return saved;
     };
 }
@@ -375,6 +344,42 @@ bool shootStreamStatistics(ShotRun& run)
     dialog.hide();
     ShotRun::pause(300);
     return saved;
+}
+
+// A window the accounts page opens from one of its buttons: the page reads the recorder's accounts,
+// the button is pressed, and the dialog it runs (or the window it shows) is saved as it appears.
+std::function<bool(ShotRun&)> accountWindow(const char* name, const char* title, const char* button)
+{
+    return [name, title, button](ShotRun& run) {
+        CDeviceConfigWidget* frame = run.configFrame();
+        if (!frame)
+            return false;
+        frame->onFunctionSelected(ConfigFunction_UserManager);
+        auto* page = qobject_cast<CUserManagerConfig*>(frame->page(ConfigFunction_UserManager));
+        ShotRun::pause(800);
+        if (!page)
+            return false;
+        bool saved = false;
+        const auto runDialog = CSeams::get().runDialog;
+        CSeams::get().runDialog = [&](QDialog* dialog) {
+            dialog->show();
+            ShotRun::pause(400);
+            saved = run.save(dialog, QString::fromLatin1(name));
+            dialog->hide();
+            return 0;
+        };
+        for (QToolButton* b : page->findChildren<QToolButton*>())
+            if (b->text() == QLatin1String(title) && b->isVisible())
+                b->click();
+        CSeams::get().runDialog = runDialog;
+        if (QLatin1String(button) == QLatin1String("safe") && page->safeQuestionWindow()) {
+            ShotRun::pause(800);
+            saved = run.save(page->safeQuestionWindow(), QString::fromLatin1(name));
+            page->safeQuestionWindow()->hide();
+        }
+        frame->onReturnMainPanel();
+        return saved;
+    };
 }
 
 } // namespace
