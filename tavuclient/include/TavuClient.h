@@ -340,6 +340,8 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_FaceDetect = 206,
     Tavu_Ability_CameraImageC = 216,
     Tavu_Ability_AIBox = 227,
+    Tavu_Ability_CustomChannelModule = 10, // channel modes: a custom analog/digital module
+    Tavu_Ability_XPoeChannels = 202,       // analog channels are named "XPOE"
     Tavu_Ability_Length = 229,
 };
 
@@ -1127,6 +1129,103 @@ struct tagTavu_SnapSchedule {
 };
 static_assert(sizeof(tagTavu_SnapSchedule) == 591112, "tagTavu_SnapSchedule");
 static_assert(offsetof(tagTavu_SnapSchedule, bBreviary) == 591104, "bBreviary");
+
+// ---------------------------------------------------------------------------------------------
+// Channel modes of hybrid recorders and the camera search of an AI box
+// ---------------------------------------------------------------------------------------------
+
+// One channel mode of a hybrid recorder: channel counts per resolution, digital half first. A few
+// bytes of each half carry other values (see the Tavu_ChannelMode_ positions).
+struct tagTavu_ChannelModeItem {
+    unsigned char byDigital[32];
+    unsigned char byAnalog[32];
+};
+static_assert(sizeof(tagTavu_ChannelModeItem) == 64, "tagTavu_ChannelModeItem");
+static_assert(offsetof(tagTavu_ChannelModeItem, byAnalog) == 32, "byAnalog");
+enum {
+    Tavu_ChannelMode_PlaybackMax = 6,     // byDigital: most channels played back at once
+    Tavu_ChannelMode_ModuleFlag = 7,      // byDigital
+    Tavu_ChannelMode_PlaybackDefault = 6, // byAnalog: channels played back by default
+};
+
+// The custom-module rules of one channel mode.
+struct tagTavu_ChannelModuleItem {
+    unsigned char byModuleEnable[64]; // byte k: a module of k + 1 channels is offered
+    int nMaxDigital;
+    int nMaxAnalog; // also the channels, from channel 1, that start analog
+    int nChannelNum;
+};
+static_assert(sizeof(tagTavu_ChannelModuleItem) == 76, "tagTavu_ChannelModuleItem");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nMaxDigital) == 64, "nMaxDigital");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nMaxAnalog) == 68, "nMaxAnalog");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nChannelNum) == 72, "nChannelNum");
+
+// Channel modes of a hybrid recorder (configuration type 71).
+struct tagTavu_ChannelModeInfo {
+    unsigned char bPlaybackInfo; // bit 0: playback counts per mode are given
+    char reserved1[131];
+    int nModeNum; // listed modes, at most 32
+    tagTavu_ChannelModeItem stModes[32];
+    int nCurMode;
+    unsigned char bModuleCustom;
+    char reserved2189[3];
+    int nModuleChnNum;              // channels of the custom module, 1 to 64
+    unsigned char byChnAnalog[64];  // per channel of the module: 1 analog, 0 digital
+    int nModuleNum;                 // valid entries of stModules
+    tagTavu_ChannelModuleItem stModules[32]; // same index as stModes
+};
+static_assert(sizeof(tagTavu_ChannelModeInfo) == 4696, "tagTavu_ChannelModeInfo");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModeNum) == 132, "nModeNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, stModes) == 136, "stModes");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nCurMode) == 2184, "nCurMode");
+static_assert(offsetof(tagTavu_ChannelModeInfo, bModuleCustom) == 2188, "bModuleCustom");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModuleChnNum) == 2192, "nModuleChnNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, byChnAnalog) == 2196, "byChnAnalog");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModuleNum) == 2260, "nModuleNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, stModules) == 2264, "stModules");
+
+// An IPv4 address as four numbers, the first one in byte 0.
+struct Tavu_IPAddress {
+    unsigned char c[4];
+};
+static_assert(sizeof(Tavu_IPAddress) == 4, "Tavu_IPAddress");
+
+// One found camera of the typed camera search: the second layout of the network settings.
+struct tagTavu_NetworkCommon_V2 {
+    char szDevName[64];
+    Tavu_IPAddress ipAddress;
+    Tavu_IPAddress netMask;
+    Tavu_IPAddress gateWay;
+    char reserved76[132];
+    int nHttpPort; // the eight ints of tagTavu_NetworkCommon from nHttpPort to nTransPolicy
+    int nTcpPort;
+    int nReserved216[3];
+    int nConnKind;
+    int nReserved232;
+    int nTransPolicy;
+    unsigned char byFlags; // bit 0: high-speed download
+    char szMacAddress[32];
+    char szSerialNo[64];
+    char reserved337[199];
+};
+static_assert(sizeof(tagTavu_NetworkCommon_V2) == 536, "tagTavu_NetworkCommon_V2");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nHttpPort) == 208, "nHttpPort");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nTcpPort) == 212, "nTcpPort");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, nConnKind) == 228, "nConnKind");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, byFlags) == 240, "byFlags");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, szMacAddress) == 241, "szMacAddress");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, szSerialNo) == 273, "szSerialNo");
+
+// The typed answer of the camera search (configuration type 65): a count and 256 entries.
+struct tagTavu_RemoteSearchTyped {
+    int nCount;
+    tagTavu_NetworkCommon_V2 stDevice[256];
+};
+static_assert(sizeof(tagTavu_RemoteSearchTyped) == 137220, "tagTavu_RemoteSearchTyped");
+static_assert(offsetof(tagTavu_RemoteSearchTyped, stDevice) == 4, "stDevice");
+// The typed search's kind, the last argument of its read.
+enum { Tavu_RemoteSearch_Private = 129, Tavu_RemoteSearch_Onvif = 65534, Tavu_RemoteSearch_Mac = 65535,
+       Tavu_RemoteSearch_All = 65536 };
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "channelmodes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -52,6 +53,9 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     default:
         break;
     }
+    // Hybrid recorders let the operator lay out a custom analog/digital channel module.
+    if (device.nDevType == Tavu_DevType_DVR || device.nDevType == Tavu_DevType_HVR)
+        set(Tavu_Ability_CustomChannelModule);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
@@ -275,7 +279,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_AutoMaintain, 3084, nullptr, 1},
     {Tavu_Cfg_ExportImportConfig, 65608, nullptr, 1},
     {Tavu_Cfg_DigitalChannelStatus, 13696, nullptr, 1},
-    {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
+    {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), channelModeDefault, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
     {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},

@@ -5,6 +5,7 @@
 #include "configtestpage.h"
 
 #include "core/cappfolder.h"
+#include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
@@ -87,6 +88,30 @@ const QVector<PageRow>& pageRows()
          2,
          {{2 * int(sizeof(tagTavu_SnapScheduleChannel)), 3 * int(sizeof(tagTavu_SnapScheduleChannel))}},
          nullptr, nullptr},
+        // The mode in force is brought into the table; the custom module is written from the tiles.
+        {"channel mode", ConfigFunction_ChannelMode, -1, Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)),
+         -1,
+         {{int(offsetof(tagTavu_ChannelModeInfo, nCurMode)), int(offsetof(tagTavu_ChannelModeInfo, nCurMode)) + 4},
+          {int(offsetof(tagTavu_ChannelModeInfo, bModuleCustom)),
+           int(offsetof(tagTavu_ChannelModeInfo, bModuleCustom)) + 1}},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_ChannelModeInfo>(data);
+             r->nModeNum = 3;
+             r->nCurMode = 1;
+             r->bModuleCustom = 1;
+             r->nModuleNum = 3;
+             r->nModuleChnNum = 8;
+             for (int i = 0; i < 64; ++i)
+                 r->byChnAnalog[i] = i < 4 ? 1 : 0;
+             for (tagTavu_ChannelModuleItem& m : r->stModules) {
+                 m.nChannelNum = 8;
+                 m.nMaxAnalog = 8;
+                 m.nMaxDigital = 8;
+                 for (int k = 0; k < 64; ++k)
+                     m.byModuleEnable[k] = k == 7 ? 1 : 0;
+             }
+         },
+         nullptr},
     };
     return rows;
 }
@@ -213,7 +238,7 @@ private slots:
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
         CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
-        CGlobalLogic::s_soundPlayer = [](int, const QString&) {};
+        CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
@@ -235,7 +260,7 @@ private slots:
         m_frame->resize(1400, 900);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-        CMessageBox::s_fnAnswer = [](const CMessageBox::Ask&) { return 1; };
+        CSeams::get().ask = [](const CQuestion&) { return 1; };
     }
 
     void cleanupTestCase()
@@ -245,8 +270,7 @@ private slots:
         CModelManager::Uninstance();
         CGlobalLogic::Uninstance();
         FancyMessageBox::UnInstance();
-        CMessageBox::s_fnAnswer = nullptr;
-        CGlobalLogic::s_soundPlayer = nullptr;
+        CSeams::get().reset();
         CAppFolder::setPath(QString());
     }
 
