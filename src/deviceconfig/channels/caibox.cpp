@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <cstring>
@@ -217,24 +218,37 @@ void CAIBox::slotGetResult(long lDeviceID, int nChannel, int nCommand, const cha
         if (nTag != OnvifSearchTag)
             return; // another page's search
         long requested = 0;
-        const std::unique_ptr<char[]> buffer = m_pSearches->take(pData, &requested);
-        if (!buffer || requested != lDeviceID || !isVisible())
+        std::unique_ptr<char[]> buffer = m_pSearches->take(pData, &requested);
+        if (!buffer)
             return;
-        endWait();
-        searchAnswer(buffer.get(), nResult);
+        if (requested == lDeviceID && isVisible()) {
+            endWait();
+            searchAnswer(buffer.get(), nResult);
+        }
+        // Other receivers of this answer may still look at the buffer.
+        std::shared_ptr<char> keep(buffer.release(), std::default_delete<char[]>());
+        QTimer::singleShot(0, [keep] {});
         return;
     }
     if (nCommand != Tavu_Cfg_Json)
         return;
-    const std::unique_ptr<CJsonRequestSet::Request> request = m_requests.take(pData);
-    if (!request || request->lDeviceID != lDeviceID || !isVisible())
-        return; // not ours, or ours but no longer wanted: released here
+    std::unique_ptr<CJsonRequestSet::Request> request = m_requests.take(pData);
+    if (!request)
+        return; // not ours
+    // Ours: released once this delivery is over, whether wanted or not.
+    const CJsonRequestSet::Request& taken = *request;
+    struct Release {
+        std::unique_ptr<CJsonRequestSet::Request>& r;
+        ~Release() { CJsonRequestSet::releaseLater(std::move(r)); }
+    } release{request};
+    if (taken.lDeviceID != lDeviceID || !isVisible())
+        return;
     endWait();
     if (nResult < 0) {
-        FancyMessageBox::showMessage(request->name() + QLatin1Char(' ') + CGlobalLogic::parseError(nResult));
+        FancyMessageBox::showMessage(taken.name() + QLatin1Char(' ') + CGlobalLogic::parseError(nResult));
         return;
     }
-    jsonAnswer(*request, nResult);
+    jsonAnswer(taken, nResult);
 }
 
 void CAIBox::slotSetResult(long lDeviceID, int nChannel, int nCommand, QByteArray record, int nLength, int nResult)
@@ -243,19 +257,26 @@ void CAIBox::slotSetResult(long lDeviceID, int nChannel, int nCommand, QByteArra
     Q_UNUSED(nLength)
     if (nCommand != Tavu_Cfg_Json)
         return;
-    const std::unique_ptr<CJsonRequestSet::Request> request = m_requests.takeByCopy(record);
-    if (!request || request->lDeviceID != lDeviceID || !isVisible())
+    std::unique_ptr<CJsonRequestSet::Request> request = m_requests.takeByCopy(record);
+    if (!request)
+        return;
+    const CJsonRequestSet::Request& taken = *request;
+    struct Release {
+        std::unique_ptr<CJsonRequestSet::Request>& r;
+        ~Release() { CJsonRequestSet::releaseLater(std::move(r)); }
+    } release{request};
+    if (taken.lDeviceID != lDeviceID || !isVisible())
         return;
     if (nResult < 0) {
         FancyMessageBox::showMessage(CGlobalLogic::parseError(nResult));
         return;
     }
-    const int ret = retOf(parse(request->answerText()));
+    const int ret = retOf(parse(taken.answerText()));
     if (ret != 100) {
         FancyMessageBox::showMessage(tr("Save AIBox DeviceConnInfo Failed,Fail number:") + QString::number(ret));
         return;
     }
-    if (request->name().startsWith(kSlotPrefix))
+    if (taken.name().startsWith(kSlotPrefix))
         GetDevConfig(AnswerSize, 0, nullptr, MsgSystemInfo, QStringLiteral("SystemInfo"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstring>
 
@@ -107,4 +108,12 @@ std::unique_ptr<CJsonRequestSet::Request> CJsonRequestSet::takeByCopy(const QByt
 int CJsonRequestSet::outstanding() const
 {
     return int(m_pStore->requests.size());
+}
+
+void CJsonRequestSet::releaseLater(std::unique_ptr<Request> request)
+{
+    if (!request)
+        return;
+    std::shared_ptr<Request> keep(std::move(request));
+    QTimer::singleShot(0, [keep] {});
 }

@@ -49,6 +49,11 @@ public:
 
     int outstanding() const;
 
+    // Frees a taken request once the answers already queued have been delivered: the library's
+    // answer signal reaches other receivers too (the configuration frame copies the record), so
+    // the record must outlive the delivery in which it was taken.
+    static void releaseLater(std::unique_ptr<Request> request);
+
 private:
     struct Store;
     Request* add(std::unique_ptr<Request> request, long lDeviceID, int nMsgCode, const QString& strName,
