@@ -414,7 +414,10 @@ QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
     if (strName == QLatin1String("NetWork.AIBoxDeviceStatus")) {
         QJsonArray list;
         for (int i = 0; i < slotCount; ++i) {
-            QJsonValue slot = stored(kSlotPrefix + QString::number(i) + QLatin1Char(']'));
+            const QString slotName = kSlotPrefix + QString::number(i) + QLatin1Char(']');
+            QJsonValue slot = stored(slotName);
+            if (slot.isNull() || slot.isUndefined())
+                slot = configJsonDefault(device, slotName, stored);
             const QJsonObject info = slot.toObject().value(QStringLiteral("DevInfo")).toObject();
             const bool enabled = info.value(QStringLiteral("Enable")).toBool();
             QJsonObject s;
@@ -449,6 +452,20 @@ QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
         info.insert(QStringLiteral("Port"), 0);
         info.insert(QStringLiteral("Channel"), 0);
         info.insert(QStringLiteral("Interval"), 0);
+        // An AI box comes with its first slot taking the first camera of its network.
+        if (device.nDevType == Tavu_DevType_AIBox && strName == kSlotPrefix + QStringLiteral("0]")) {
+            info.insert(QStringLiteral("Enable"), true);
+            info.insert(QStringLiteral("IPAddress"), QStringLiteral("192.168.1.101"));
+            info.insert(QStringLiteral("Port"), 34567);
+            info.insert(QStringLiteral("Protocol"), QStringLiteral("PRIVATE"));
+            info.insert(QStringLiteral("UserName"), QStringLiteral("admin"));
+            info.insert(QStringLiteral("ConfName"), QStringLiteral("IPC1"));
+            info.insert(QStringLiteral("SerialNo"), QStringLiteral("a1b2c3d4e5f60000"));
+            info.insert(QStringLiteral("MacAddr"), QStringLiteral("00:12:31:a0:10:20"));
+            info.insert(QStringLiteral("DevType"), QStringLiteral("IPC"));
+            info.insert(QStringLiteral("StreamType"), QStringLiteral("MAIN"));
+            info.insert(QStringLiteral("Interval"), 10);
+        }
         QJsonObject o;
         o.insert(QStringLiteral("DevInfo"), info);
         return o;

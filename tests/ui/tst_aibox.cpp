@@ -122,11 +122,13 @@ private slots:
 
     void slotsReadOnShow()
     {
+        // The box's own slot count; its first slot comes filled.
         QCOMPARE(slotTable()->rowCount(), 8);
         for (int r = 0; r < 8; ++r) {
             QCOMPARE(slotText(r, 0), QString::number(r + 1));
-            QCOMPARE(slotText(r, 1), QString());
+            QCOMPARE(slotText(r, 1), r == 0 ? QStringLiteral("192.168.1.101") : QString());
         }
+        QCOMPARE(slotText(0, 3), QStringLiteral("IPC1"));
         QCOMPARE(m_page->outstandingRequests(), 0);
     }
 
@@ -192,11 +194,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("add without a camera") << "Add" << -1 << 0 << "Please Choose data First";
         QTest::newRow("add without a slot") << "Add" << 0 << -1 << "Please Choose the Place of adding";
-        QTest::newRow("add to a taken slot") << "Add" << 0 << 7 << "Please Choose Empty Item";
+        QTest::newRow("add to a taken slot") << "Add" << 0 << 0 << "Please Choose Empty Item";
         QTest::newRow("edit without a slot") << "EditDevice" << -1 << -1 << "Please Choose Edit Item First";
-        QTest::newRow("edit a free slot") << "EditDevice" << -1 << 0 << "Please Choose Not Empty Item";
+        QTest::newRow("edit a free slot") << "EditDevice" << -1 << 1 << "Please Choose Not Empty Item";
         QTest::newRow("delete without a slot") << "Delete" << -1 << -1 << "Please Choose Delete Item First";
-        QTest::newRow("delete a free slot") << "Delete" << -1 << 0 << "This Item Is Empty,don't need to delete";
+        QTest::newRow("delete a free slot") << "Delete" << -1 << 1 << "This Item Is Empty,don't need to delete";
     }
     void operatorErrors()
     {
@@ -205,7 +207,6 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, text);
         search("All Networks");
-        slotTable()->setItem(7, 1, new QTableWidgetItem("10.1.1.1")); // slot 8 seen as taken
         found()->setCurrentCell(searchRow, searchRow < 0 ? -1 : 1);
         slotTable()->setCurrentCell(slot, slot < 0 ? -1 : 1);
         m_fnDialog = nullptr;
@@ -213,7 +214,6 @@ private slots:
         QCOMPARE(toast(), text);
         QVERIFY(m_dialogTitles.isEmpty());
         QCOMPARE(m_page->outstandingRequests(), 0);
-        slotTable()->setItem(7, 1, new QTableWidgetItem(QString()));
     }
 
     // Add, a refused duplicate, an edit that keeps its own address, and delete, each read back from

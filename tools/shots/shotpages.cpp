@@ -7,6 +7,9 @@
 #include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/crealplaywidget.h"
 #include "VideoWnd/cvideownd.h"
+#include "core/cgloballogic.h"
+#include "deviceconfig/channels/caibox.h"
+#include "deviceconfig/channels/caiboxconfigdlg.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/cdiskconfig.h"
 #include "models/cmodelmanager.h"
@@ -18,7 +21,11 @@
 #include "shell/ckestomainwidget.h"
 #include "shell/clogindlg.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardItem>
@@ -160,6 +167,68 @@ void selectSecondDisk(QWidget* page)
         table->selectRow(1);
 }
 
+// The channel mode page with its custom module switched on, so that the tiles' switch buttons show.
+void switchOnCustomModule(QWidget* page)
+{
+    if (auto* box = page->findChild<QCheckBox*>(QStringLiteral("checkBoxCustom"))) {
+        if (box->isVisible() && !box->isChecked())
+            box->click();
+    }
+}
+
+// The AI box of the built-in site (192.168.1.40), added once.
+long aiBox()
+{
+    static long id = 0;
+    if (id <= 0) {
+        id = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.40", 34567, "", "admin", "admin",
+                                                 "Analytics Box", 0, 8, Tavu_DevType_AIBox, 0);
+        ShotRun::waitFor(
+            [] {
+                Tavu_DeviceInfo info;
+                return CGlobalLogic::Instance()->getDeviceInfo(id, &info) > 0 && info.lOnline > 0;
+            },
+            5000);
+    }
+    return id;
+}
+
+// The AI box source page of the AI box, through the panel's AIBOX button, after a search of the
+// box's network.
+bool shootAIBox(ShotRun& run)
+{
+    CDeviceConfigWidget* frame = run.configFrame();
+    const long box = aiBox();
+    if (!frame || box <= 0)
+        return false;
+    emit frame->bindDeviceChannel(box, -1);
+    ShotRun::pause(800);
+    frame->onFunctionSelected(ConfigFunction_AIBox);
+    ShotRun::pause(800);
+    auto* page = qobject_cast<CAIBox*>(frame->page(ConfigFunction_AIBox));
+    if (!page)
+        return false;
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QCoreApplication::translate("CAIBox", "Filter"))
+            button->click();
+    }
+    ShotRun::pause(800);
+    const bool saved = run.save(frame, QStringLiteral("config-aibox"));
+    frame->onReturnMainPanel();
+    return saved;
+}
+
+// The source dialog as "Add" opens it for a found camera.
+bool shootAIBoxDialog(ShotRun& run)
+{
+    CAIBoxConfigDlg dialog(nullptr);
+    dialog.setWindowTitle(QCoreApplication::translate("CAIBox", "Add Device"));
+    dialog.InitAddDevInfo(QStringLiteral("192.168.1.101"), QStringLiteral("PRIVATE"), 34567);
+    dialog.show();
+    ShotRun::pause(500);
+    return run.save(&dialog, QStringLiteral("config-aibox-dialog"));
+}
+
 } // namespace
 
 const QList<ShotPage>& shotPages()
@@ -178,6 +247,10 @@ const QList<ShotPage>& shotPages()
          configPage("config-snapschedule", ConfigFunction_SnapSchedule)},
         {"config-disk", "the disk management page, second disk selected",
          configPage("config-disk", ConfigFunction_DiskManager, selectSecondDisk)},
+        {"config-channelmode", "the channel mode page with its custom module on",
+         configPage("config-channelmode", ConfigFunction_ChannelMode, switchOnCustomModule)},
+        {"config-aibox", "the AI box source page after a search", shootAIBox},
+        {"config-aibox-dialog", "the AI box source dialog", shootAIBoxDialog},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",
