@@ -19,8 +19,9 @@ void setModule(tagTavu_ChannelModuleItem& m, int analog, int digital)
 {
     const int total = std::min(64, analog + digital);
     m.nChannelNum = total;
+    // Any channel may take a network camera; analog inputs are limited to the mode's.
     m.nMaxAnalog = analog;
-    m.nMaxDigital = digital;
+    m.nMaxDigital = total;
     for (int size : {1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 20, 24, 25, 32, 64}) {
         if (size > 1 && size <= total && (size == 4 || size == 6 || size == 8 || size == total))
             m.byModuleEnable[size - 1] = 1;
