@@ -145,7 +145,7 @@ void CAIBox::limitUi()
     // Wide enough for "All Networks" and "EditDevice".
     CFixedSize::size({ui->comboBox_Protocol, ui->pushButton_Filter, ui->pushButton_Add, ui->pushButton_EditDevice,
                       ui->pushButton_Delete, ui->pushButton_Cancel},
-                     100, 25);
+                     120, 25);
     for (QPushButton* b : {ui->pushButton_Filter, ui->pushButton_Add, ui->pushButton_EditDevice, ui->pushButton_Delete,
                            ui->pushButton_Cancel})
         b->setObjectName(QStringLiteral("CommonToolButton"));
