@@ -222,3 +222,10 @@ split 6 'rectangle 13,4 27,20 line 16,4 16,20 line 20,4 20,20 line 24,4 24,20 li
 # Tour page: the "Tour List" row and the tour group rows of the tour group list.
 glyph buttons/tourList.png 16 '#8e44ad' white 'T'
 glyph buttons/tourTask.png 16 '#3a8f5c' white 't'
+
+# Channel mode tiles: the switch button's pictures, an arrow and the kind the channel becomes.
+for kind in A D; do
+  convert -size 40x16 xc:none -fill '#2d8cf0' -draw 'roundrectangle 0,0 39,15 4,4' \
+    -fill white -draw 'polygon 5,8 12,3 12,6 18,6 18,10 12,10 12,13' \
+    -font $FONT -pointsize 11 -gravity center -annotate +7+0 "$kind" "${OPT[@]}" "icons/to$kind.png"
+done
