@@ -6,6 +6,7 @@
 #include "configtestpage.h"
 
 #include "core/cseams.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/channels/caibox.h"
 #include "deviceconfig/channels/caiboxconfigdlg.h"
 
@@ -360,6 +361,37 @@ private slots:
         settle();
         settle();
         QVERIFY(button("Filter")->isEnabled());
+    }
+
+    // The panel offers the AI box page on an AI box only, and the channel mode page on recorders.
+    void offeredByDeviceKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("aiBox");
+        QTest::addColumn<bool>("channelMode");
+        QTest::newRow("AI box") << "box" << true << true;
+        QTest::newRow("recorder") << "dvr" << false << true;
+        QTest::newRow("camera") << "ipc" << false << false;
+    }
+    void offeredByDeviceKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, aiBox);
+        QFETCH(bool, channelMode);
+        long id = m_box;
+        if (kind == "dvr")
+            id = m_site.dvr > 0 ? m_site.dvr : m_site.addRecorder();
+        else if (kind == "ipc")
+            id = m_site.ipc > 0 ? m_site.ipc : (m_site.ipc = m_site.addDevice("192.168.1.21", "Parking", 1, 2));
+        QVERIFY(id > 0);
+        emit m_frame->bindDeviceChannel(id, -1); // as a click on the device's row
+        settle();
+        settle();
+        QCOMPARE(!m_frame->panel()->isButtonHidden(ConfigFunction_AIBox), aiBox);
+        QCOMPARE(!m_frame->panel()->isButtonHidden(ConfigFunction_ChannelMode), channelMode);
+        emit m_frame->bindDeviceChannel(m_box, -1);
+        settle();
+        bind(m_box, -1);
     }
 
     void hostAddresses_data()
