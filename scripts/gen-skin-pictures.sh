@@ -227,3 +227,9 @@ glyph buttons/tourTask.png 16 '#3a8f5c' white 't'
 # The user manager's add tile: a plus sign.
 convert -size 64x64 xc:none -stroke '#d8dee6' -strokewidth 6 -draw 'line 32,8 32,56' -draw 'line 8,32 56,32' \
   "${OPT[@]}" buttons/add_user.png
+# Channel mode tiles: the switch button's pictures, an arrow and the kind the channel becomes.
+for kind in A D; do
+  convert -size 40x16 xc:none -fill '#2d8cf0' -draw 'roundrectangle 0,0 39,15 4,4' \
+    -fill white -draw 'polygon 5,8 12,3 12,6 18,6 18,10 12,10 12,13' \
+    -font $FONT -pointsize 11 -gravity center -annotate +7+0 "$kind" "${OPT[@]}" "icons/to$kind.png"
+done

@@ -2,6 +2,204 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CAIBox</name>
+    <message>
+        <source>DeviceName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceInfomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChannelName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ConnectState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EditDevice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save AIBox DeviceConnInfo Failed,Fail number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get AIBox Enable Failed,Fail number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ununited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect user name or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Device Failed,Fail number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get DigChannel Number Failed,Fail number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get AIBox DeviceConnInfo,Fail number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose data First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose the Place of adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose Empty Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device had been existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose Edit Item First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose Not Empty Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose Delete Item First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Item Is Empty,don&apos;t need to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAIBoxConfigDlg</name>
+    <message>
+        <source>Remote Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceIP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PassWord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Analysis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algorithm rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote channel must be 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>Name:</source>
@@ -592,6 +790,117 @@
     </message>
 </context>
 <context>
+    <name>CChannelModeConfig</name>
+    <message>
+        <source>VirtualChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlayBackMaxSupport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlaybackDefault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModuleCustom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AHDH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1080N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AHDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AHDL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5M_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K_N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XPOE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChannelSelector</name>
     <message>
         <source>ALL</source>
@@ -602,6 +911,13 @@
     <name>CCheckGroupWidget</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChnDAModeWnd</name>
+    <message>
+        <source>CChnDAModeWnd</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,14 +1122,6 @@
 </context>
 <context>
     <name>CDeviceBackupFile</name>
-    <message>
-        <source>Cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not a valid XML document.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The file is not a device backup file.</source>
         <translation type="unfinished"></translation>
@@ -6067,6 +6375,45 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CXmlFile</name>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file nests elements deeper than %1 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document (line %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid XML document (text outside the elements).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the file: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -354,6 +354,8 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_CameraLog = 218,     // the device keeps camera log archives
     Tavu_Ability_ConfigByPath = 220,  // the device takes and gives configuration files by path
     Tavu_Ability_ResetTwoButtons = 228, // restore defaults as two buttons (default, factory)
+    Tavu_Ability_CustomChannelModule = 10, // channel modes: a custom analog/digital module
+    Tavu_Ability_XPoeChannels = 202,       // analog channels are named "XPOE"
     Tavu_Ability_Length = 229,
     Tavu_Ability_LogStorage = 199, // the device's log storage can be set (command 340)
 };
@@ -2416,6 +2418,61 @@ static_assert(offsetof(tagTavu_SafeQuestionInfo, nVerifyType) == 1800, "nVerifyT
 static_assert(offsetof(tagTavu_SafeQuestionInfo, stAnswer) == 1804, "stAnswer");
 static_assert(offsetof(tagTavu_SafeQuestionInfo, szSafeEmail) == 3868, "szSafeEmail");
 static_assert(offsetof(tagTavu_SafeQuestionInfo, szPhoneNum) == 3932, "szPhoneNum");
+
+// ---------------------------------------------------------------------------------------------
+// Channel modes of hybrid recorders and the camera search of an AI box
+// ---------------------------------------------------------------------------------------------
+
+// One channel mode of a hybrid recorder: channel counts per resolution, digital half first. A few
+// bytes of each half carry other values (see the Tavu_ChannelMode_ positions).
+struct tagTavu_ChannelModeItem {
+    unsigned char byDigital[32];
+    unsigned char byAnalog[32];
+};
+static_assert(sizeof(tagTavu_ChannelModeItem) == 64, "tagTavu_ChannelModeItem");
+static_assert(offsetof(tagTavu_ChannelModeItem, byAnalog) == 32, "byAnalog");
+enum {
+    Tavu_ChannelMode_PlaybackMax = 6,     // byDigital: most channels played back at once
+    Tavu_ChannelMode_ModuleFlag = 7,      // byDigital
+    Tavu_ChannelMode_PlaybackDefault = 6, // byAnalog: channels played back by default
+};
+
+// The custom-module rules of one channel mode.
+struct tagTavu_ChannelModuleItem {
+    unsigned char byModuleEnable[64]; // byte k: a module of k + 1 channels is offered
+    int nMaxDigital;
+    int nMaxAnalog; // also the channels, from channel 1, that start analog
+    int nChannelNum;
+};
+static_assert(sizeof(tagTavu_ChannelModuleItem) == 76, "tagTavu_ChannelModuleItem");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nMaxDigital) == 64, "nMaxDigital");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nMaxAnalog) == 68, "nMaxAnalog");
+static_assert(offsetof(tagTavu_ChannelModuleItem, nChannelNum) == 72, "nChannelNum");
+
+// Channel modes of a hybrid recorder (configuration type 71).
+struct tagTavu_ChannelModeInfo {
+    unsigned char bPlaybackInfo; // bit 0: playback counts per mode are given
+    char reserved1[131];
+    int nModeNum; // listed modes, at most 32
+    tagTavu_ChannelModeItem stModes[32];
+    int nCurMode;
+    unsigned char bModuleCustom;
+    char reserved2189[3];
+    int nModuleChnNum;              // channels of the custom module, 1 to 64
+    unsigned char byChnAnalog[64];  // per channel of the module: 1 analog, 0 digital
+    int nModuleNum;                 // valid entries of stModules
+    tagTavu_ChannelModuleItem stModules[32]; // same index as stModes
+};
+static_assert(sizeof(tagTavu_ChannelModeInfo) == 4696, "tagTavu_ChannelModeInfo");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModeNum) == 132, "nModeNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, stModes) == 136, "stModes");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nCurMode) == 2184, "nCurMode");
+static_assert(offsetof(tagTavu_ChannelModeInfo, bModuleCustom) == 2188, "bModuleCustom");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModuleChnNum) == 2192, "nModuleChnNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, byChnAnalog) == 2196, "byChnAnalog");
+static_assert(offsetof(tagTavu_ChannelModeInfo, nModuleNum) == 2260, "nModuleNum");
+static_assert(offsetof(tagTavu_ChannelModeInfo, stModules) == 2264, "stModules");
+
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

@@ -4,11 +4,11 @@
 #include "netdiag.h"
 
 #include "accounts.h"
-
 #include <QDateTime>
 #include "netdefaults.h"
 #include "digitalchannels.h"
 #include "systemdefaults.h"
+#include "channelmodes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -72,6 +72,9 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
         set(Tavu_Ability_NetMobileData);
     if (device.nDevType == Tavu_DevType_NVR)
         set(Tavu_Ability_Net4G);
+    // Hybrid recorders let the operator lay out a custom analog/digital channel module.
+    if (device.nDevType == Tavu_DevType_DVR || device.nDevType == Tavu_DevType_HVR)
+        set(Tavu_Ability_CustomChannelModule);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
@@ -315,7 +318,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_ExportIpcLog, int(sizeof(tagTavu_ConfigFileBlock)), cameraLogDefault, 1},
     {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
-    {Tavu_Cfg_ChannelMode, 4696, nullptr, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
+    {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), channelModeDefault, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
     {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
     {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},
@@ -461,7 +464,10 @@ QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
     if (strName == QLatin1String("NetWork.AIBoxDeviceStatus")) {
         QJsonArray list;
         for (int i = 0; i < slotCount; ++i) {
-            QJsonValue slot = stored(kSlotPrefix + QString::number(i) + QLatin1Char(']'));
+            const QString slotName = kSlotPrefix + QString::number(i) + QLatin1Char(']');
+            QJsonValue slot = stored(slotName);
+            if (slot.isNull() || slot.isUndefined())
+                slot = configJsonDefault(device, slotName, stored);
             const QJsonObject info = slot.toObject().value(QStringLiteral("DevInfo")).toObject();
             const bool enabled = info.value(QStringLiteral("Enable")).toBool();
             QJsonObject s;
@@ -496,6 +502,20 @@ QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
         info.insert(QStringLiteral("Port"), 0);
         info.insert(QStringLiteral("Channel"), 0);
         info.insert(QStringLiteral("Interval"), 0);
+        // An AI box comes with its first slot taking the first camera of its network.
+        if (device.nDevType == Tavu_DevType_AIBox && strName == kSlotPrefix + QStringLiteral("0]")) {
+            info.insert(QStringLiteral("Enable"), true);
+            info.insert(QStringLiteral("IPAddress"), QStringLiteral("192.168.1.101"));
+            info.insert(QStringLiteral("Port"), 34567);
+            info.insert(QStringLiteral("Protocol"), QStringLiteral("PRIVATE"));
+            info.insert(QStringLiteral("UserName"), QStringLiteral("admin"));
+            info.insert(QStringLiteral("ConfName"), QStringLiteral("IPC1"));
+            info.insert(QStringLiteral("SerialNo"), QStringLiteral("a1b2c3d4e5f60000"));
+            info.insert(QStringLiteral("MacAddr"), QStringLiteral("00:12:31:a0:10:20"));
+            info.insert(QStringLiteral("DevType"), QStringLiteral("IPC"));
+            info.insert(QStringLiteral("StreamType"), QStringLiteral("MAIN"));
+            info.insert(QStringLiteral("Interval"), 10);
+        }
         QJsonObject o;
         o.insert(QStringLiteral("DevInfo"), info);
         return o;

@@ -345,6 +345,30 @@ const QVector<PageRow>& pageRows()
           {int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade)),
            int(offsetof(tagTavu_AutoMaintainConfig, reserved85))}},
          nullptr, nullptr},
+        // The mode in force is brought into the table; the custom module is written from the tiles.
+        {"channel mode", ConfigFunction_ChannelMode, -1, Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)),
+         -1,
+         {{int(offsetof(tagTavu_ChannelModeInfo, nCurMode)), int(offsetof(tagTavu_ChannelModeInfo, nCurMode)) + 4},
+          {int(offsetof(tagTavu_ChannelModeInfo, bModuleCustom)),
+           int(offsetof(tagTavu_ChannelModeInfo, bModuleCustom)) + 1}},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_ChannelModeInfo>(data);
+             r->nModeNum = 3;
+             r->nCurMode = 1;
+             r->bModuleCustom = 1;
+             r->nModuleNum = 3;
+             r->nModuleChnNum = 8;
+             for (int i = 0; i < 64; ++i)
+                 r->byChnAnalog[i] = i < 4 ? 1 : 0;
+             for (tagTavu_ChannelModuleItem& m : r->stModules) {
+                 m.nChannelNum = 8;
+                 m.nMaxAnalog = 8;
+                 m.nMaxDigital = 8;
+                 for (int k = 0; k < 64; ++k)
+                     m.byModuleEnable[k] = k == 7 ? 1 : 0;
+             }
+         },
+         nullptr},
     };
     return rows;
 }

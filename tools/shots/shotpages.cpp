@@ -20,6 +20,9 @@
 #include "deviceconfig/frame/cbuttonpanel.h"
 #include "deviceconfig/accounts/cusermanagerconfig.h"
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
+#include "core/cgloballogic.h"
+#include "deviceconfig/channels/caibox.h"
+#include "deviceconfig/channels/caiboxconfigdlg.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "log/cloginfoclient.h"
 #include "log/cloginfodevice.h"
@@ -40,6 +43,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDateTimeEdit>
+#include <QTableWidget>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QPushButton>
@@ -382,6 +388,68 @@ std::function<bool(ShotRun&)> accountWindow(const char* name, const char* title,
     };
 }
 
+// The channel mode page with its custom module switched on, so that the tiles' switch buttons show.
+void switchOnCustomModule(QWidget* page)
+{
+    if (auto* box = page->findChild<QCheckBox*>(QStringLiteral("checkBoxCustom"))) {
+        if (box->isVisible() && !box->isChecked())
+            box->click();
+    }
+}
+
+// The AI box of the built-in site (192.168.1.40), added once.
+long aiBox()
+{
+    static long id = 0;
+    if (id <= 0) {
+        id = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.40", 34567, "", "admin", "admin",
+                                                 "Analytics Box", 0, 8, Tavu_DevType_AIBox, 0);
+        ShotRun::waitFor(
+            [] {
+                Tavu_DeviceInfo info;
+                return CGlobalLogic::Instance()->getDeviceInfo(id, &info) > 0 && info.lOnline > 0;
+            },
+            5000);
+    }
+    return id;
+}
+
+// The AI box source page of the AI box, through the panel's AIBOX button, after a search of the
+// box's network.
+bool shootAIBox(ShotRun& run)
+{
+    CDeviceConfigWidget* frame = run.configFrame();
+    const long box = aiBox();
+    if (!frame || box <= 0)
+        return false;
+    emit frame->bindDeviceChannel(box, -1);
+    ShotRun::pause(800);
+    frame->onFunctionSelected(ConfigFunction_AIBox);
+    ShotRun::pause(800);
+    auto* page = qobject_cast<CAIBox*>(frame->page(ConfigFunction_AIBox));
+    if (!page)
+        return false;
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QCoreApplication::translate("CAIBox", "Filter"))
+            button->click();
+    }
+    ShotRun::pause(800);
+    const bool saved = run.save(frame, QStringLiteral("config-aibox"));
+    frame->onReturnMainPanel();
+    return saved;
+}
+
+// The source dialog as "Add" opens it for a found camera.
+bool shootAIBoxDialog(ShotRun& run)
+{
+    CAIBoxConfigDlg dialog(nullptr);
+    dialog.setWindowTitle(QCoreApplication::translate("CAIBox", "Add Device"));
+    dialog.InitAddDevInfo(QStringLiteral("192.168.1.101"), QStringLiteral("PRIVATE"), 34567);
+    dialog.show();
+    ShotRun::pause(500);
+    return run.save(&dialog, QStringLiteral("config-aibox-dialog"));
+}
+
 } // namespace
 
 const QList<ShotPage>& shotPages()
@@ -446,6 +514,10 @@ const QList<ShotPage>& shotPages()
          accountWindow("config-accounts-password", "Modify Password", "")},
         {"config-accounts-safequestion", "the security questions window",
          accountWindow("config-accounts-safequestion", "SafeQuestion", "safe")},
+        {"config-channelmode", "the channel mode page with its custom module on",
+         configPage("config-channelmode", ConfigFunction_ChannelMode, switchOnCustomModule)},
+        {"config-aibox", "the AI box source page after a search", shootAIBox},
+        {"config-aibox-dialog", "the AI box source dialog", shootAIBoxDialog},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

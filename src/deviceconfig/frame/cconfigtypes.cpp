@@ -87,7 +87,7 @@ const ConfigTypeInfo kTypes[] = {
      QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")},
     {Tavu_Cfg_DigitalChannelStatus, int(sizeof(tagTavu_NetDecorderChnStatusAll)),
      int(sizeof(tagTavu_NetDecorderChnStatusAll)), nullptr, nullptr},
-    {Tavu_Cfg_ChannelMode, 4696, 0, nullptr, nullptr},
+    {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), 0, nullptr, nullptr},
     {Tavu_Cfg_PlateDetect, 2740, 2740, nullptr, nullptr},
     {Tavu_Cfg_BlurDetect, 2592, 2592, nullptr, nullptr},
     {Tavu_Cfg_FaceAlarm, 2600, 2600, nullptr, nullptr},

@@ -1,0 +1,532 @@
+// The AI box source page on the simulated AI box: its JSON exchange (answers taken and released
+// only by their own request), the slot list, adding, editing and deleting sources through the
+// source dialog, the searches, and the dialog's checks.
+#include "testregistry.h"
+
+#include "configtestpage.h"
+
+#include "core/cseams.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/channels/caibox.h"
+#include "deviceconfig/channels/caiboxconfigdlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+
+using namespace KestoTest;
+
+namespace {
+
+template <typename T>
+T* w(QObject* form, const char* name)
+{
+    return form->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestAIBox : public QObject
+{
+    Q_OBJECT
+
+private:
+    ClientSite m_site;
+    CDeviceConfigWidget* m_frame = nullptr;
+    CAIBox* m_page = nullptr;
+    long m_box = 0;
+    // What the operator does in the source dialog; null: Cancel.
+    std::function<void(CAIBoxConfigDlg*)> m_fnDialog;
+    QStringList m_dialogTitles;
+
+    QTableWidget* slotTable() { return w<QTableWidget>(m_page, "tableWidget_Dest"); }
+    QTableWidget* found() { return w<QTableWidget>(m_page, "tableWidget_Source"); }
+    QString slotText(int row, int column)
+    {
+        QTableWidgetItem* item = slotTable()->item(row, column);
+        return item ? item->text() : QString();
+    }
+    QPushButton* button(const char* text)
+    {
+        for (QPushButton* b : m_page->findChildren<QPushButton*>()) {
+            if (b->text() == QLatin1String(text))
+                return b;
+        }
+        return nullptr;
+    }
+    void search(const QString& protocol)
+    {
+        w<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText(protocol);
+        button("Filter")->click();
+        settle();
+    }
+    // Writes a source into a slot through "Add", with the operator's channel and password.
+    void addToSlot(int slot, int searchRow)
+    {
+        slotTable()->setCurrentCell(slot, 1);
+        found()->setCurrentCell(searchRow, 1);
+        m_fnDialog = [](CAIBoxConfigDlg* d) {
+            w<QLineEdit>(d, "lineEdit_ChannelNo")->setText("2");
+            w<QLineEdit>(d, "lineEdit_Password")->setText("cam#pass");
+            d->OnOK();
+        };
+        button("Add")->click();
+        settle();
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        m_box = m_site.addDevice("192.168.1.40", "Analytics Box", 8, Tavu_DevType_AIBox, 0, "admin");
+        QVERIFY(m_box > 0);
+        CSeams::get().runDialog = [this](QDialog* dialog) {
+            m_dialogTitles << dialog->windowTitle();
+            auto* d = qobject_cast<CAIBoxConfigDlg*>(dialog);
+            if (d && m_fnDialog)
+                m_fnDialog(d);
+            return dialog->result();
+        };
+        m_frame = ClientSite::openConfigFrame();
+        QVERIFY(m_frame);
+        m_frame->resize(1400, 900);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_frame->onBindDeviceChannel(m_box, -1);
+        settle();
+        bind(m_box, -1);
+        m_page = ClientSite::openConfigPage<CAIBox>(m_frame, ConfigFunction_AIBox);
+        QVERIFY(m_page);
+        settle();
+    }
+
+    void cleanupTestCase()
+    {
+        m_site.stop();
+        CSeams::get().reset();
+    }
+
+    void init()
+    {
+        clearToast();
+        m_dialogTitles.clear();
+    }
+
+    void slotsReadOnShow()
+    {
+        // The box's own slot count; its first slot comes filled.
+        QCOMPARE(slotTable()->rowCount(), 8);
+        for (int r = 0; r < 8; ++r) {
+            QCOMPARE(slotText(r, 0), QString::number(r + 1));
+            QCOMPARE(slotText(r, 1), r == 0 ? QStringLiteral("192.168.1.101") : QString());
+        }
+        QCOMPARE(slotText(0, 3), QStringLiteral("IPC1"));
+        QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    void localSearchLists_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("all networks") << "All Networks";
+        QTest::newRow("private") << "PRIVATE";
+    }
+    void localSearchLists()
+    {
+        QFETCH(QString, protocol);
+        search(protocol);
+        QCOMPARE(found()->rowCount(), 3);
+        QCOMPARE(found()->item(0, 1)->text(), QStringLiteral("IPC1"));
+        QCOMPARE(found()->item(0, 2)->text(), QStringLiteral("192.168.1.101"));
+        QCOMPARE(found()->item(0, 3)->text(), QStringLiteral("34567"));
+        QCOMPARE(found()->item(0, 1)->data(Qt::UserRole + 1).toString(), QStringLiteral("PRIVATE"));
+        QCOMPARE(found()->item(2, 1)->data(Qt::UserRole + 1).toString(), QStringLiteral("ONVIF")); // "UDP"
+        QVERIFY(button("Filter")->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    // The ONVIF search reads its own buffer: entries up to the count, addresses with the first octet
+    // lowest; the buffer is the page's until the answer.
+    void onvifSearch()
+    {
+        QMetaObject::Connection fill = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
+            [](long, int, int nCommand, const char* pData, int nTag, int) {
+                if (nCommand != Tavu_Cfg_RemoteSearch || nTag != CAIBox::OnvifSearchTag || !pData)
+                    return;
+                auto* answer = reinterpret_cast<tagTavu_RemoteSearchTyped*>(const_cast<char*>(pData));
+                std::memset(answer, 0, sizeof *answer);
+                answer->nCount = 2;
+                for (int i = 0; i < 2; ++i) {
+                    tagTavu_NetworkCommon_V2& d = answer->stDevice[i];
+                    std::strcpy(d.szDevName, i == 0 ? "Dome" : "Bullet");
+                    const unsigned char ip[4] = {10, 0, 0, uchar(10 + i)};
+                    std::memcpy(&d.ipAddress, ip, 4);
+                    d.nTcpPort = 80;
+                    std::strcpy(d.szMacAddress, "00:12:31:aa:bb:cc");
+                    std::strcpy(d.szSerialNo, "SN-ONVIF");
+                }
+            },
+            Qt::DirectConnection);
+        search("ONVIF");
+        disconnect(fill);
+        QCOMPARE(found()->rowCount(), 2);
+        QCOMPARE(found()->item(1, 2)->text(), QStringLiteral("10.0.0.11"));
+        QCOMPARE(found()->item(0, 1)->data(Qt::UserRole).toString(), QStringLiteral("SN-ONVIF"));
+        QCOMPARE(found()->item(0, 1)->data(Qt::UserRole + 1).toString(), QStringLiteral("ONVIF"));
+        QCOMPARE(m_page->pendingSearches(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void operatorErrors_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("searchRow");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("add without a camera") << "Add" << -1 << 0 << "Please Choose data First";
+        QTest::newRow("add without a slot") << "Add" << 0 << -1 << "Please Choose the Place of adding";
+        QTest::newRow("add to a taken slot") << "Add" << 0 << 0 << "Please Choose Empty Item";
+        QTest::newRow("edit without a slot") << "EditDevice" << -1 << -1 << "Please Choose Edit Item First";
+        QTest::newRow("edit a free slot") << "EditDevice" << -1 << 1 << "Please Choose Not Empty Item";
+        QTest::newRow("delete without a slot") << "Delete" << -1 << -1 << "Please Choose Delete Item First";
+        QTest::newRow("delete a free slot") << "Delete" << -1 << 1 << "This Item Is Empty,don't need to delete";
+    }
+    void operatorErrors()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, searchRow);
+        QFETCH(int, slot);
+        QFETCH(QString, text);
+        search("All Networks");
+        found()->setCurrentCell(searchRow, searchRow < 0 ? -1 : 1);
+        slotTable()->setCurrentCell(slot, slot < 0 ? -1 : 1);
+        m_fnDialog = nullptr;
+        button(action.toLatin1().constData())->click();
+        QCOMPARE(toast(), text);
+        QVERIFY(m_dialogTitles.isEmpty());
+        QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    // Add, a refused duplicate, an edit that keeps its own address, and delete, each read back from
+    // the box.
+    void addEditDelete()
+    {
+        search("All Networks");
+        addToSlot(2, 1);
+        QCOMPARE(m_dialogTitles, QStringList{"Add Device"});
+        QCOMPARE(slotText(2, 1), QStringLiteral("192.168.1.102"));
+        QCOMPARE(slotText(2, 2), QStringLiteral("34567"));
+        QCOMPARE(slotText(2, 3), QStringLiteral("IPC2"));
+        QCOMPARE(slotText(2, 5), QStringLiteral("PRIVATE"));
+        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RoleChannel).toInt(), 1);
+        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RolePassword).toString(), QStringLiteral("cam#pass"));
+        QCOMPARE(m_page->outstandingRequests(), 0);
+
+        // The same camera again, into another slot.
+        addToSlot(4, 1);
+        QCOMPARE(toast(), QStringLiteral("Device had been existed"));
+        QCOMPARE(slotText(4, 1), QString());
+
+        // An edit of the slot that keeps its address and port is its own, not a duplicate.
+        clearToast();
+        slotTable()->setCurrentCell(2, 1);
+        m_fnDialog = [](CAIBoxConfigDlg* d) {
+            QCOMPARE(w<QLineEdit>(d, "lineEdit_ChannelNo")->text(), QStringLiteral("2"));
+            QCOMPARE(w<QLineEdit>(d, "lineEdit_Password")->echoMode(), QLineEdit::Password);
+            w<QLineEdit>(d, "lineEdit_UserName")->setText("viewer");
+            d->OnOK();
+        };
+        button("EditDevice")->click();
+        settle();
+        settle();
+        QCOMPARE(toast(), QString());
+        QCOMPARE(slotTable()->item(2, 1)->data(CAIBox::RoleUser).toString(), QStringLiteral("viewer"));
+        QCOMPARE(slotText(2, 3), QStringLiteral("IPC2"));
+
+        // The status poll shows the state of taken slots only.
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, "NetWork.AIBoxDeviceStatus");
+        settle();
+        QCOMPARE(slotText(2, 4), QStringLiteral("connected"));
+        QCOMPARE(slotText(3, 4), QString());
+
+        slotTable()->setCurrentCell(2, 1);
+        button("Delete")->click();
+        settle();
+        settle();
+        QCOMPARE(slotText(2, 1), QString());
+        QCOMPARE(slotText(2, 0), QStringLiteral("3"));
+        QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    // A cancelled dialog sends nothing.
+    void cancelledDialog()
+    {
+        search("All Networks");
+        slotTable()->setCurrentCell(0, 1);
+        found()->setCurrentCell(0, 1);
+        m_fnDialog = [](CAIBoxConfigDlg* d) { d->OnCancel(); };
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        button("Add")->click();
+        settle();
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig"), QStringList());
+        TavuTest_RecordCalls(false);
+    }
+
+    // Answers are taken by their request alone: a foreign record, a repeated answer or one that
+    // comes while the page is hidden changes nothing, and every request is released once.
+    void answerOwnership()
+    {
+        const int rows = slotTable()->rowCount();
+        // A record the page never sent, named like its own request.
+        tagTavu_JsonConfigRequest foreign{};
+        char answer[128] = "{\"Ret\":100,\"SystemInfo\":{\"DigChannel\":2}}";
+        std::strcpy(foreign.szName, "SystemInfo");
+        foreign.pOutJson = answer;
+        foreign.nOutSize = sizeof answer;
+        m_page->slotGetResult(m_box, -1, Tavu_Cfg_Json, reinterpret_cast<const char*>(&foreign), 96, 1);
+        m_page->slotSetResult(m_box, -1, Tavu_Cfg_Json,
+                              QByteArray(reinterpret_cast<const char*>(&foreign), int(sizeof foreign)), 96, 1);
+        QCOMPARE(slotTable()->rowCount(), rows);
+
+        // A real answer delivered twice: the second finds no request (its record is gone).
+        const char* seen = nullptr;
+        QMetaObject::Connection watch = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
+            [&seen](long, int, int nCommand, const char* pData, int, int) {
+                if (nCommand == Tavu_Cfg_Json && !seen)
+                    seen = pData;
+            },
+            Qt::DirectConnection);
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        settle();
+        disconnect(watch);
+        QVERIFY(seen);
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_page->slotGetResult(m_box, -1, Tavu_Cfg_Json, seen, 96, 1);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_GetDeviceConfig").size(), 0);
+        TavuTest_RecordCalls(false);
+
+        // Answers that come while the page is hidden are released without effect.
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        QCOMPARE(m_page->outstandingRequests(), 1);
+        m_frame->onReturnMainPanel();
+        settle();
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        QCOMPARE(slotTable()->rowCount(), rows);
+        m_frame->onFunctionSelected(ConfigFunction_AIBox);
+        settle();
+        settle();
+    }
+
+    void failuresAreTold()
+    {
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Timeout);
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        QCOMPARE(toast(), "SystemInfo " + CGlobalLogic::parseError(Tavu_Result_Timeout));
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        clearToast();
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
+        m_page->SetDevConfig(CAIBox::slotText(CAIBox::SlotSource()), CAIBox::MsgConfigSet,
+                             "NetWork.AIBoxDeviceConnInfo.[0]");
+        settle();
+        QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_Timeout));
+        QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    // Hiding the page during a search puts the cursor back.
+    void hideEndsTheWait()
+    {
+        w<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText("All Networks");
+        button("Filter")->click();
+        QVERIFY(QApplication::overrideCursor());
+        m_frame->onReturnMainPanel();
+        QVERIFY(!QApplication::overrideCursor());
+        settle();
+        m_frame->onFunctionSelected(ConfigFunction_AIBox);
+        settle();
+        settle();
+        QVERIFY(button("Filter")->isEnabled());
+    }
+
+    // The panel offers the AI box page on an AI box only, and the channel mode page on recorders.
+    void offeredByDeviceKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("aiBox");
+        QTest::addColumn<bool>("channelMode");
+        QTest::newRow("AI box") << "box" << true << true;
+        QTest::newRow("recorder") << "dvr" << false << true;
+        QTest::newRow("camera") << "ipc" << false << false;
+    }
+    void offeredByDeviceKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, aiBox);
+        QFETCH(bool, channelMode);
+        long id = m_box;
+        if (kind == "dvr")
+            id = m_site.dvr > 0 ? m_site.dvr : m_site.addRecorder();
+        else if (kind == "ipc")
+            id = m_site.ipc > 0 ? m_site.ipc : (m_site.ipc = m_site.addDevice("192.168.1.21", "Parking", 1, 2));
+        QVERIFY(id > 0);
+        emit m_frame->bindDeviceChannel(id, -1); // as a click on the device's row
+        settle();
+        settle();
+        QCOMPARE(!m_frame->panel()->isButtonHidden(ConfigFunction_AIBox), aiBox);
+        QCOMPARE(!m_frame->panel()->isButtonHidden(ConfigFunction_ChannelMode), channelMode);
+        emit m_frame->bindDeviceChannel(m_box, -1);
+        settle();
+        bind(m_box, -1);
+    }
+
+    void hostAddresses_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("192.168.1.1") << "0x0101A8C0" << "192.168.1.1";
+        QTest::newRow("10.0.0.10") << "0x0A00000A" << "10.0.0.10";
+        QTest::newRow("lower case") << "0x0a00000a" << "10.0.0.10";
+        QTest::newRow("short") << "0x0A0000" << "";
+        QTest::newRow("not hex") << "0x0A0000ZZ" << "";
+        QTest::newRow("no prefix") << "0A00000A00" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void hostAddresses()
+    {
+        QFETCH(QString, hex);
+        QFETCH(QString, address);
+        QCOMPARE(CAIBox::hostIPText(hex), address);
+    }
+
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NoLogin") << "NoLogin" << "Not log in";
+        QTest::newRow("NoConnect") << "NoConnect" << "Ununited";
+        QTest::newRow("Connected") << "Connected" << "connected";
+        QTest::newRow("LoginFailed") << "LoginFailed" << "Incorrect user name or password";
+        QTest::newRow("Offline") << "Offline" << "Offline";
+        QTest::newRow("other") << "Sleeping" << "";
+    }
+    void statusTexts()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, shown);
+        QCOMPARE(CAIBox::statusText(status), shown);
+    }
+
+    void slotTexts()
+    {
+        CAIBox::SlotSource s;
+        s.bEnable = true;
+        s.strIP = "192.168.1.101";
+        s.nPort = 34567;
+        s.nChannel = 1;
+        s.strProtocol = "ONVIF";
+        s.strUser = "admin";
+        s.strPassword = "pw";
+        s.strName = "IPC1";
+        const QJsonObject add = QJsonDocument::fromJson(CAIBox::slotText(s)).object()["DevInfo"].toObject();
+        QCOMPARE(add.size(), 15);
+        QCOMPARE(add["Enable"].toBool(), true);
+        QCOMPARE(add["StreamType"].toString(), QStringLiteral("MAIN"));
+        QCOMPARE(add["DevType"].toString(), QStringLiteral("IPC"));
+        QCOMPARE(add["MainRtspUrl"].toString(), QString());
+        QCOMPARE(add["Interval"].toInt(), 10);
+        QCOMPARE(add["Channel"].toInt(), 1);
+        const QJsonObject del =
+            QJsonDocument::fromJson(CAIBox::slotText(CAIBox::SlotSource())).object()["DevInfo"].toObject();
+        QCOMPARE(del.size(), 15);
+        for (auto it = del.begin(); it != del.end(); ++it) {
+            if (it.value().isString())
+                QCOMPARE(it.value().toString(), QString());
+            else if (it.value().isDouble())
+                QCOMPARE(it.value().toInt(), 0);
+            else
+                QCOMPARE(it.value().toBool(), false);
+        }
+    }
+
+    // The dialog: what it hands back, and what it refuses with its text.
+    void dialogInput_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("accepted") << "192.168.1.5" << "80" << "1" << "";
+        QTest::newRow("bad address") << "192.168.1" << "80" << "1" << "Please input a valid IP address";
+        QTest::newRow("address with a name") << "camera.local" << "80" << "1" << "Please input a valid IP address";
+        QTest::newRow("empty port") << "192.168.1.5" << "" << "1" << "The port must be between 1 and 65535";
+        QTest::newRow("port too big") << "192.168.1.5" << "65536" << "1" << "The port must be between 1 and 65535";
+        QTest::newRow("port beyond int") << "192.168.1.5" << "99999999999" << "1"
+                                         << "The port must be between 1 and 65535";
+        QTest::newRow("channel 0") << "192.168.1.5" << "80" << "0" << "The remote channel must be 1 or more";
+        QTest::newRow("empty channel") << "192.168.1.5" << "80" << "" << "The remote channel must be 1 or more";
+    }
+    void dialogInput()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, port);
+        QFETCH(QString, channel);
+        QFETCH(QString, refusal);
+        CAIBoxConfigDlg dialog(nullptr);
+        dialog.InitAddDevInfo("10.0.0.1", "ONVIF", 8899);
+        QCOMPARE(w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("1"));
+        QCOMPARE(w<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("ONVIF"));
+        w<QLineEdit>(&dialog, "lineEdit_DeviceIP")->setText(ip);
+        w<QLineEdit>(&dialog, "lineEdit_Port")->setText(port);
+        w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->setText(channel);
+        dialog.OnOK();
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.GetIP(), ip);
+            QCOMPARE(dialog.GetPort(), port.toInt());
+            QCOMPARE(dialog.GetChannelNo(), channel.toInt() - 1);
+            QCOMPARE(dialog.GetProtocol(), QStringLiteral("ONVIF"));
+            QCOMPARE(dialog.GetUserName(), QStringLiteral("admin"));
+        } else {
+            QCOMPARE(toast(), refusal);
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(dialog.GetIP(), QStringLiteral("10.0.0.1"));
+            QCOMPARE(dialog.GetPort(), 8899);
+        }
+        // Letters cannot be typed into the number fields; the analysis controls stay disabled.
+        QLineEdit* portEdit = w<QLineEdit>(&dialog, "lineEdit_Port");
+        portEdit->clear();
+        QTest::keyClicks(portEdit, "8a0 ");
+        QCOMPARE(portEdit->text(), QStringLiteral("80"));
+        QVERIFY(!w<QWidget>(&dialog, "comboBox_Algorithm")->isEnabled());
+        QVERIFY(!w<QWidget>(&dialog, "pushButton_Setting")->isEnabled());
+    }
+
+    void dialogProtocolFallback()
+    {
+        CAIBoxConfigDlg dialog(nullptr);
+        dialog.InitEditDevInfo("10.0.0.1", "onvif", 80, 3, "u", "p");
+        QCOMPARE(w<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("PRIVATE"));
+        QCOMPARE(w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("4"));
+        dialog.OnCancel();
+        QCOMPARE(dialog.GetChannelNo(), 3);
+        QCOMPARE(dialog.GetProtocol(), QStringLiteral("onvif"));
+    }
+};
+
+KESTO_TEST(TestAIBox)
+#include "tst_aibox.moc"
