@@ -231,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>CAccountDialog</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Group is Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is not Existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Password is Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The User is Reserved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddDeviceDialog</name>
     <message>
         <source>Modify Device</source>
@@ -333,6 +368,340 @@
     </message>
 </context>
 <context>
+    <name>CAlarmIOConfig</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmInputConfig</name>
+    <message>
+        <source>CAlarmInputConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has no alarm input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmLinkagePanel</name>
+    <message>
+        <source>CAlarmLinkagePanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of alarmout delay must be more than the 10!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of alarmout delay must be less than the 3000!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of record delay must be more than the 10!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of record delay must be less than the 300!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmOutputConfig</name>
+    <message>
+        <source>CAlarmOutputConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPageBase</name>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPeriod</name>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAlarmPeriod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: at most four periods a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAlarmPeriodWeekDayWidget</name>
     <message>
         <source>Section Limit</source>
@@ -343,6 +712,29 @@
     <name>CAppStartup</name>
     <message>
         <source>The client log could not be read and was kept as %1. A new log was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1102,6 +1494,133 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDSTSettingDlg</name>
+    <message>
+        <source>DST Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2143,6 +2662,93 @@
     </message>
     <message>
         <source>high profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CExceptionHandling</name>
+    <message>
+        <source>CExceptionHandling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Device Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Space Lack Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Abort</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3868,6 +4474,179 @@
     </message>
 </context>
 <context>
+    <name>CNetDetectDialog</name>
+    <message>
+        <source>Local Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Traffic Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLostConetLogDetail</name>
+    <message>
+        <source>Lost Info Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LostTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device dropped in the past week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLostConetLogInfo</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LostTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Lost Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Lost Connect Info </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning off this function will clear the data, whether to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Local Network Detection </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Local Network Detection Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Data </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetMobileConfig</name>
     <message>
         <source>CNetMobileConfig</source>
@@ -4341,6 +5120,33 @@
     </message>
 </context>
 <context>
+    <name>CNetTrafficDetection</name>
+    <message>
+        <source>Network Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trans Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trans Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Net Traffic Data Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetUPNPConfig</name>
     <message>
         <source>CNetUPNPConfig</source>
@@ -4510,6 +5316,386 @@
     </message>
     <message>
         <source>Wifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkTools</name>
+    <message>
+        <source>Packets Recv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet loss rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Ping Address Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Ping Address Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response Time Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetworkToolsDlg</name>
+    <message>
+        <source>Network Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COtherToolFunctionConfig</name>
+    <message>
+        <source>COtherToolFunctionConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Upgrade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Upgrade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12345679</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoReboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoDelete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DaysAgo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OnLineUpgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoUpgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImportConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExportConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImportLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExportLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export IPC Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteNever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteCustom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Version New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade filepath is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a upgrade file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device will be upgraded with %1 and restart. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device will be upgraded to %1 and restart. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An import or export is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cfg (*.cfg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Config Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Config Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to restart immediately?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Config Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export IPC Log Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export IPC Log Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPTZConfig</name>
+    <message>
+        <source>CPTZConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powerboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoweroffState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PresetState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TourState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has no PTZ settings on the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5272,6 +6458,14 @@
         <source>Are you sure to restore device:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Login failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Login failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRecordConfig</name>
@@ -5567,6 +6761,136 @@
     </message>
 </context>
 <context>
+    <name>CResumeDefaultConfig</name>
+    <message>
+        <source>CResumeDefaultConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the items you want to restore default!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore common configuration (except IP address and user information)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore all configurations to factory state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected settings of the device will be restored to their defaults. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s settings, except its IP address and accounts, will be restored to their defaults. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every setting of the device, its IP address and accounts included, will be restored to the factory state. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSerialLineBoxes</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSnapConfig</name>
     <message>
         <source>CSnapConfig</source>
@@ -5709,6 +7033,264 @@
     </message>
 </context>
 <context>
+    <name>CStreamStatistics</name>
+    <message>
+        <source>Stream Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kb/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB/H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BitRate Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSystemConfig</name>
+    <message>
+        <source>CSystemConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYMMDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMDDYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDMMYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation When Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StopRecord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OverWrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SimpChinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TradChinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farsi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brazilian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
@@ -5721,6 +7303,109 @@
     <message>
         <source>Memory State: </source>
         <translation>内存状态: </translation>
+    </message>
+</context>
+<context>
+    <name>CSystemVersion</name>
+    <message>
+        <source>CSystemVersion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nat Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nat Status Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andriod APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5804,6 +7489,17 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CToolManagerConfig</name>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6153,6 +7849,968 @@
     </message>
 </context>
 <context>
+    <name>CUserManagerAddGroup</name>
+    <message>
+        <source>CUserManagerAddGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerAddUser</name>
+    <message>
+        <source>CUserManagerAddUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Password is not the same with the Confirm Password !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerConfig</name>
+    <message>
+        <source>CUserManagerConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeQuestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of users isn&apos;t more than 60 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of groups isn&apos;t more than 50 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Dlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the account this client logs in with was changed. Update the password saved for this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select One User!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin are not allowed to delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this User?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerDeleteGroup</name>
+    <message>
+        <source>CUserManagerDeleteGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It exists Users in this Group!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Group is not existing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyPassword</name>
+    <message>
+        <source>CUserManagerModifyPassword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Password is not the same with the Confirm Password !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Password Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyUser</name>
+    <message>
+        <source>CUserManagerModifyUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Authority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerSafeQuestion</name>
+    <message>
+        <source>Please set security questiones to reset your password later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeQuestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My contact information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password by verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a verification code directly using your mobile app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is sent directly to the reserved contact information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommends you write down your questions and answers and store it in a secure location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe Qustion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SafeEmail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security issues cannot be the same!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security issues must be set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer do not match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact cannot be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Number Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Format Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVDBlindDetect</name>
+    <message>
+        <source>CVDBlindDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVDMotionDetect</name>
+    <message>
+        <source>CVDMotionDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HumanoidDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoundPlayType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVDVideoLoss</name>
+    <message>
+        <source>CVDVideoLoss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVRToolWidget</name>
     <message>
         <source>Ball</source>
@@ -6302,6 +8960,21 @@
     </message>
     <message>
         <source>Save Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDetectConfig</name>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6461,6 +9134,65 @@
     </message>
     <message>
         <source>VideoColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cuartconfig</name>
+    <message>
+        <source>cuartconfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
