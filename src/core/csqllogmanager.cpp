@@ -778,13 +778,16 @@ void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end
                 emit queryLogInfoResult(recordFromRow(query));
                 return true;
             });
-            // A full page reports one more when the table holds any row after the page's last
-            // one, so that the page offers "next".
+            // A full page reports one more when the search itself (span, kind and sub type) holds a
+            // row after the page's last one, so that "next" never leads to an empty page.
             if (nSent == pageSize && nSent > 0) {
-                QSqlQuery more(conn.db());
-                more.prepare(QStringLiteral("select id from %1 where id > ? limit 1").arg(QLatin1String(table)));
-                more.addBindValue(lastShown);
-                if (more.exec() && more.next())
+                bool more = false;
+                selectRange(conn.db(), logType, begin, end, bSubFilter, subType, lastShown + 1, 1,
+                            [&](const QSqlQuery&) {
+                                more = true;
+                                return false;
+                            });
+                if (more)
                     nSent = pageSize + 1;
             }
         }

@@ -296,22 +296,26 @@ private slots:
         QCOMPARE(first.rows.first().nReserved, 1);
     }
 
-    void fullPageReportsAnyFurtherRow()
+    // A full page reports one row more only when the search itself holds a later row: rows after
+    // it outside the span or of another sub type do not make an empty "next" page.
+    void fullPageReportsAFurtherRowOfTheSearch()
     {
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         QList<tagTavu_LogInfo> entries;
         for (int i = 0; i < 128; ++i)
             entries << makeEntry(0, 2, kBase.addSecs(i));
+        entries << makeEntry(0, 3, kBase.addSecs(200)); // in the span, another sub type
         for (int i = 0; i < 5; ++i)
-            entries << makeEntry(0, 2, kBase.addDays(10));
+            entries << makeEntry(0, 2, kBase.addDays(10)); // the sub type, outside the span
         writeAll(entries);
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 133, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 134, 5000);
         QDateTime b = kBase, e = kBase.addDays(1);
+        QCOMPARE(query(128, b, e, 0, 2, 0).count, 128);
         QCOMPARE(query(128, b, e, 0, 0, 0).count, 129);
         Page next = query(128, b, e, 0, 0, 2);
-        QCOMPARE(next.rows.size(), 0);
-        QCOMPARE(next.count, 0);
+        QCOMPARE(next.rows.size(), 1);
+        QCOMPARE(next.count, 1);
     }
 
     void pageIndexStaysInItsHistory()
