@@ -1691,7 +1691,10 @@ struct tagTavu_EncodeConfigAll {
     unsigned int nTotalEncodePower;
     int bEvenShare;
     unsigned int nChannelMaxPower[64];
-    unsigned char reserved1252912[1444];
+    unsigned int dwSnapResMask[64]; // snapshot resolutions of a channel, bit r: row r; 0: the device mask
+    unsigned char reserved1253168[1036];
+    unsigned int dwSnapDeviceResMask; // snapshot resolutions of the whole device
+    unsigned char reserved1254208[148];
     unsigned int dwExtraResMask[64][32];
     tagTavu_EncodeRemoteDevice stRemoteDevice[64];
     unsigned char reserved1898196[360448];
@@ -1727,6 +1730,16 @@ static_assert(offsetof(tagTavu_EncodeConfigAll, stDigitalChannel) == 13864, "stD
 static_assert(offsetof(tagTavu_EncodeConfigAll, nTotalEncodePower) == 1252648, "nTotalEncodePower");
 static_assert(offsetof(tagTavu_EncodeConfigAll, nChannelMaxPower) == 1252656, "nChannelMaxPower");
 static_assert(offsetof(tagTavu_EncodeConfigAll, dwExtraResMask) == 1254356, "dwExtraResMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwSnapResMask) == 1252912, "dwSnapResMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwSnapDeviceResMask) == 1254204, "dwSnapDeviceResMask");
+// The snapshot page shows a channel's own entry when bit 0 of stRemoteEncode[ch][ch].stSnap[0].bVideoEnable
+// is set (block ch, entry ch), else entry 0; the snapshot format is stSnap[0].stVideo of the entry.
+static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteEncode) + 65 * sizeof(tagTavu_CHANNEL_ENCODE) == 2258644 + 25740,
+              "snapshot entry choice stride");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_STREAM_FORMAT, bVideoEnable) == 304, "snap choice byte");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nResolution) == 268, "snap resolution");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nQuality) == 276, "snap quality");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nFrameRate) == 280, "snap interval");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteDevice) == 1262548, "stRemoteDevice");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteEncode) == 2258644, "stRemoteEncode");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) == 3880660, "stLocalEncode");

@@ -253,6 +253,19 @@ bool shootLog(ShotRun& run)
 
 
 // A tab of the network container, selected as the operator does; it reads its record on show.
+// Any tab container's tab of the given order.
+std::function<void(QWidget*)> containerTab(int nOrder)
+{
+    return [nOrder](QWidget* shown) {
+        auto* container = qobject_cast<CConfigTabContainer*>(shown);
+        QWidget* page = container ? container->page(nOrder) : nullptr;
+        if (!page)
+            return;
+        container->tabWidget()->setCurrentWidget(page);
+        ShotRun::pause(800);
+    };
+}
+
 std::function<void(QWidget*)> networkTab(int nOrder, std::function<void(QWidget*)> then = nullptr)
 {
     return [nOrder, then](QWidget* container) {
@@ -316,6 +329,8 @@ const QList<ShotPage>& shotPages()
         {"config-encode", "the stream encoding page", configPage("config-encode", ConfigFunction_EncodeConfig)},
         {"config-camera", "the camera image parameters page",
          configPage("config-camera", ConfigFunction_CameraParam)},
+        {"config-encode-snapshot", "the encode container's snapshot tab",
+         configPage("config-encode-snapshot", ConfigFunction_EncodeConfig, containerTab(1))},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",
