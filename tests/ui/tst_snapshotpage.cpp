@@ -200,7 +200,7 @@ private slots:
     }
 
     // Answers for another type, device or channel change nothing; a failed read disables the
-    // inputs and sends nothing; the device itself has no entry.
+    // inputs and sends nothing; a channel beyond the record's entries shows nothing.
     void answersAndFailures()
     {
         m_page->onUpdateConfig(Tavu_Cfg_Encode, kDevice, 2, m_page->configBuffer(), 1);
@@ -214,11 +214,24 @@ private slots:
         m_page->onSaveConfig();
         QCOMPARE(sent.records.size(), 0);
 
-        bind(kDevice, -1);
-        load(-1, 1);
+        bind(kDevice, 64);
+        load(64, 1);
         QVERIFY(!box(m_page.get(), "comboBoxResolution")->isEnabled());
         m_page->onSaveConfig();
         QCOMPARE(sent.records.size(), 0);
+    }
+
+    // Bound to the device itself, the page edits the first channel.
+    void deviceBindingEditsChannelZero()
+    {
+        bind(kDevice, -1);
+        load(-1, 1);
+        QCOMPARE(box(m_page.get(), "comboBoxQuality")->currentText(), QString("Worse"));
+        box(m_page.get(), "comboBoxQuality")->setCurrentIndex(5);
+        SentRecords sent(m_page.get());
+        m_page->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(snap(0).nQuality, 6);
     }
 };
 

@@ -43,8 +43,9 @@ void CEncodeSnapShotConfig::onEnableAllControl(bool bEnable)
 
 int CEncodeSnapShotConfig::channelIndex() const
 {
-    const int ch = _commonInfo.nChannel;
-    return ch >= 0 && ch < ChannelCapacity ? ch : -1;
+    // Bound to the device itself: its first channel, as on the stream page.
+    const int ch = _commonInfo.nChannel < 0 ? 0 : _commonInfo.nChannel;
+    return ch < ChannelCapacity ? ch : -1;
 }
 
 QVector<int> CEncodeSnapShotConfig::offeredResolutions(unsigned int dwMask, int nMainResolution, int nStandard)
@@ -82,7 +83,7 @@ void CEncodeSnapShotConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
         return;
     const int ch = channelIndex();
     if (ch < 0) {
-        // The device itself or a channel beyond the record's entries: nothing to show or save.
+        // A channel beyond the record's entries: nothing to show or save.
         CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, 0);
         onEnableAllControl(false);
         return;

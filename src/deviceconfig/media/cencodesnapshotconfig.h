@@ -41,7 +41,7 @@ public slots:
 
 private:
     void onEnableAllControl(bool bEnable);
-    int channelIndex() const; // the bound channel, -1 when the record holds no entry for it
+    int channelIndex() const; // the bound channel (0 for the device), -1 beyond the record's entries
 
     Ui::CEncodeSnapShotConfig* ui;
     tagTavu_EncodeConfigAll* m_pRecord = nullptr;
