@@ -5835,4 +5835,19 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>COsdInfoDlg</name>
+    <message>
+        <source>COsdInfoDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1571,6 +1571,28 @@ static_assert(offsetof(tagTavu_ExceptionConfig, nLowerLimit) == 5160, "nLowerLim
 static_assert(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage) == 5164, "stLowSpaceLinkage");
 static_assert(offsetof(tagTavu_ExceptionConfig, stNetAbort) == 7740, "stNetAbort");
 static_assert(offsetof(tagTavu_ExceptionConfig, stIPConflict) == 10304, "stIPConflict");
+// ---- OSD text lines of the overlay record (configuration command 42, block at 27532) ----
+
+struct tagTavu_OSDInfoConfig {
+    unsigned char reserved0[8];
+    int nX; // picture coordinates 0..8192
+    int nY;
+    unsigned char reserved16[8];
+    unsigned char bShowCopy; // written with bShow on saving
+    unsigned char bShow;     // bit 0: the OSD text is shown
+    unsigned char reserved26[2];
+    char szLines[12][64]; // local 8-bit text; lines 0..3 are used
+};
+static_assert(sizeof(tagTavu_OSDInfoConfig) == 796, "tagTavu_OSDInfoConfig");
+static_assert(offsetof(tagTavu_OSDInfoConfig, nX) == 8, "nX");
+static_assert(offsetof(tagTavu_OSDInfoConfig, bShow) == 25, "bShow");
+static_assert(offsetof(tagTavu_OSDInfoConfig, szLines) == 28, "szLines");
+
+struct tagTavu_OSDInfoConfigAll {
+    tagTavu_OSDInfoConfig stOSDInfo[64];
+};
+static_assert(sizeof(tagTavu_OSDInfoConfigAll) == 50944, "tagTavu_OSDInfoConfigAll");
+
 // ---- Stream encoding (configuration command 41; 43 uses the same layout for snapshots) ----
 
 // One stream's video format: seven integers.
