@@ -1839,6 +1839,28 @@ static_assert(offsetof(tagTavu_ExceptionConfig, nLowerLimit) == 5160, "nLowerLim
 static_assert(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage) == 5164, "stLowSpaceLinkage");
 static_assert(offsetof(tagTavu_ExceptionConfig, stNetAbort) == 7740, "stNetAbort");
 static_assert(offsetof(tagTavu_ExceptionConfig, stIPConflict) == 10304, "stIPConflict");
+// ---- OSD text lines of the overlay record (configuration command 42, block at 27532) ----
+
+struct tagTavu_OSDInfoConfig {
+    unsigned char reserved0[8];
+    int nX; // picture coordinates 0..8192
+    int nY;
+    unsigned char reserved16[8];
+    unsigned char bShowCopy; // written with bShow on saving
+    unsigned char bShow;     // bit 0: the OSD text is shown
+    unsigned char reserved26[2];
+    char szLines[12][64]; // local 8-bit text; lines 0..3 are used
+};
+static_assert(sizeof(tagTavu_OSDInfoConfig) == 796, "tagTavu_OSDInfoConfig");
+static_assert(offsetof(tagTavu_OSDInfoConfig, nX) == 8, "nX");
+static_assert(offsetof(tagTavu_OSDInfoConfig, bShow) == 25, "bShow");
+static_assert(offsetof(tagTavu_OSDInfoConfig, szLines) == 28, "szLines");
+
+struct tagTavu_OSDInfoConfigAll {
+    tagTavu_OSDInfoConfig stOSDInfo[64];
+};
+static_assert(sizeof(tagTavu_OSDInfoConfigAll) == 50944, "tagTavu_OSDInfoConfigAll");
+
 // ---- Stream encoding (configuration command 41; 43 uses the same layout for snapshots) ----
 
 // One stream's video format: seven integers.
@@ -1959,7 +1981,10 @@ struct tagTavu_EncodeConfigAll {
     unsigned int nTotalEncodePower;
     int bEvenShare;
     unsigned int nChannelMaxPower[64];
-    unsigned char reserved1252912[1444];
+    unsigned int dwSnapResMask[64]; // snapshot resolutions of a channel, bit r: row r; 0: the device mask
+    unsigned char reserved1253168[1036];
+    unsigned int dwSnapDeviceResMask; // snapshot resolutions of the whole device
+    unsigned char reserved1254208[148];
     unsigned int dwExtraResMask[64][32];
     tagTavu_EncodeRemoteDevice stRemoteDevice[64];
     unsigned char reserved1898196[360448];
@@ -1995,6 +2020,16 @@ static_assert(offsetof(tagTavu_EncodeConfigAll, stDigitalChannel) == 13864, "stD
 static_assert(offsetof(tagTavu_EncodeConfigAll, nTotalEncodePower) == 1252648, "nTotalEncodePower");
 static_assert(offsetof(tagTavu_EncodeConfigAll, nChannelMaxPower) == 1252656, "nChannelMaxPower");
 static_assert(offsetof(tagTavu_EncodeConfigAll, dwExtraResMask) == 1254356, "dwExtraResMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwSnapResMask) == 1252912, "dwSnapResMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, dwSnapDeviceResMask) == 1254204, "dwSnapDeviceResMask");
+// The snapshot page shows a channel's own entry when bit 0 of stRemoteEncode[ch][ch].stSnap[0].bVideoEnable
+// is set (block ch, entry ch), else entry 0; the snapshot format is stSnap[0].stVideo of the entry.
+static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteEncode) + 65 * sizeof(tagTavu_CHANNEL_ENCODE) == 2258644 + 25740,
+              "snapshot entry choice stride");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_STREAM_FORMAT, bVideoEnable) == 304, "snap choice byte");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nResolution) == 268, "snap resolution");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nQuality) == 276, "snap quality");
+static_assert(offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nFrameRate) == 280, "snap interval");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteDevice) == 1262548, "stRemoteDevice");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stRemoteEncode) == 2258644, "stRemoteEncode");
 static_assert(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) == 3880660, "stLocalEncode");

@@ -1,5 +1,6 @@
 #include "configdefaults.h"
 #include "alarmdefaults.h"
+#include "encodesnapdefaults.h"
 #include "mediadefaults.h"
 #include "netdiag.h"
 
@@ -296,7 +297,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), encodeConfigDefault, 1},
     {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
-    {Tavu_Cfg_EncodeSnap, 3917164, nullptr, 1},
+    {Tavu_Cfg_EncodeSnap, int(sizeof(tagTavu_EncodeConfigAll)), encodeSnapDefault, 1},
     {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), ptzConfigDefault, 1},
     {Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), cameraParamDefault, 1},
     {Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), exceptionDefault, 1},

@@ -50,7 +50,7 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
     cfg->bRateTableA = 1;
     cfg->bSmartCodec = 1;
     cfg->bSmartPerStream = camera ? 1 : 0;
-    cfg->bRemotePreview = 0;
+    cfg->bRemotePreview = camera ? 0 : 1; // recorders offer a remote preview stream
     cfg->bAudioCodecSelect = 1;
     cfg->nLocalChannels = local;
     cfg->bDigitalEncode = digital > 0 ? 1 : 0;

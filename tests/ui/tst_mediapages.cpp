@@ -8,6 +8,7 @@
 #include "deviceconfig/media/ccameraparamconfig.h"
 #include "deviceconfig/media/cencodemediaconfig.h"
 #include "deviceconfig/media/cmediatables.h"
+#include "deviceconfig/media/cmultichannelconfig.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 
 #include <cstring>
 #include <memory>
@@ -561,6 +567,47 @@ private slots:
         QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nBitRate, 3072);
         QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nBitRate, 512);
         QCOMPARE(r->nAudioFormat, 11);
+    }
+
+    // The remote preview row shows only for devices with that stream; its dialog edits a copy that
+    // comes back into the record on OK only.
+    void remotePreviewRow()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        m_encode->show();
+        loadEncode();
+        QVERIFY(w<QToolButton>(m_encode.get(), "btnSet")->isHidden());
+
+        r->bRemotePreview = 1;
+        r->stPreview.stVideo = {7, 0, 0, 3, 25, 512, 2};
+        r->stPreview.bEnable = 1;
+        r->stPreviewAbility.dwCodecMask = 1u << 7;
+        r->stPreviewAbility.dwResolutionMask = 0x1f;
+        loadEncode();
+        QVERIFY(!w<QToolButton>(m_encode.get(), "btnSet")->isHidden());
+        QVERIFY(!w<QLabel>(m_encode.get(), "labelRemote")->isHidden());
+
+        auto answer = [](bool ok) {
+            QTimer::singleShot(0, [ok] {
+                auto* d = qobject_cast<CMultiChannelConfig*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                w<QComboBox>(d, "comboBoxQuality")->setCurrentIndex(5);
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == (ok ? QLatin1String("OK") : QLatin1String("Cancel")))
+                        QTest::mouseClick(b, Qt::LeftButton);
+            });
+        };
+        const tagTavu_PREVIEW_FORMAT before = r->stPreview;
+        answer(false);
+        QTest::mouseClick(w<QToolButton>(m_encode.get(), "btnSet"), Qt::LeftButton);
+        QVERIFY(std::memcmp(&r->stPreview, &before, sizeof before) == 0);
+
+        answer(true);
+        QTest::mouseClick(w<QToolButton>(m_encode.get(), "btnSet"), Qt::LeftButton);
+        QCOMPARE(r->stPreview.stVideo.nQuality, 6);
+        QCOMPARE(r->stPreview.stVideo.nBitRate, 2560);
+        QCOMPARE(r->stPreviewAbility.dwResolutionMask, 0x1fu);
+        m_encode->hide();
     }
 
     // ---- camera image parameters ---------------------------------------------------------------

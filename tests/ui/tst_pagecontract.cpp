@@ -369,6 +369,14 @@ const QVector<PageRow>& pageRows()
              }
          },
          nullptr},
+        // The snapshot tab writes channel 2's snapshot resolution, quality and interval; values
+        // outside its lists are replaced by the first item.
+        {"snapshot encoding", ConfigFunction_EncodeConfig, 1, Tavu_Cfg_EncodeSnap, int(sizeof(tagTavu_EncodeConfigAll)), 2,
+         {{int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+               + offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nResolution)),
+           int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
+               + offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nBitRate))}},
+         nullptr, nullptr},
     };
     return rows;
 }

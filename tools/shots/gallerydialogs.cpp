@@ -7,6 +7,7 @@
 #include "widgets/cframelesswidget.h"
 #include "widgets/cmessagebox.h"
 #include "core/cstylemanager.h"
+#include "deviceconfig/media/cmultichannelconfig.h"
 #include "widgets/cwaitingwidget.h"
 #include "widgets/fancymessagebox.h"
 
@@ -129,6 +130,22 @@ private slots:
         waiting.show();
         QVERIFY(QTest::qWaitForWindowExposed(&waiting));
         save(&waiting, "CWaitingWidget");
+    }
+
+    // The remote preview dialog with the limits a simulated recorder sends (H.264/H.265, D1 and
+    // smaller, one D1 stream at 25 fps).
+    void remotePreview()
+    {
+        CMultiChannelConfig dialog;
+        dialog.batch().stVideo = {8, 0, 0, 3, 15, 384, 2};
+        dialog.batch().bEnable = 1;
+        dialog.limits().dwCodecMask = (1u << 7) | (1u << 8);
+        dialog.limits().nEncodePower = 405504u * 25;
+        dialog.limits().dwResolutionMask = 0x5b;
+        dialog.InitResolutoinData(0, true, false, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        save(&dialog, "CMultiChannelConfig");
     }
 
     void desktopInfoTip()

@@ -272,6 +272,19 @@ bool shootLog(ShotRun& run)
 
 
 // A tab of the network container, selected as the operator does; it reads its record on show.
+// Any tab container's tab of the given order.
+std::function<void(QWidget*)> containerTab(int nOrder)
+{
+    return [nOrder](QWidget* shown) {
+        auto* container = qobject_cast<CConfigTabContainer*>(shown);
+        QWidget* page = container ? container->page(nOrder) : nullptr;
+        if (!page)
+            return;
+        container->tabWidget()->setCurrentWidget(page);
+        ShotRun::pause(800);
+    };
+}
+
 std::function<void(QWidget*)> networkTab(int nOrder, std::function<void(QWidget*)> then = nullptr)
 {
     return [nOrder, then](QWidget* container) {
@@ -518,6 +531,8 @@ const QList<ShotPage>& shotPages()
          configPage("config-channelmode", ConfigFunction_ChannelMode, switchOnCustomModule)},
         {"config-aibox", "the AI box source page after a search", shootAIBox},
         {"config-aibox-dialog", "the AI box source dialog", shootAIBoxDialog},
+        {"config-encode-snapshot", "the encode container's snapshot tab",
+         configPage("config-encode-snapshot", ConfigFunction_EncodeConfig, containerTab(1))},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/media/cmediatables.h"
+#include "deviceconfig/media/cmultichannelconfig.h"
 #include "widgets/cfixedsize.h"
 
 #include <QDebug>
@@ -40,9 +41,10 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent) : CConfigPageBase(parent
     ui->checkBoxSmartH264Enable->hide();
     ui->labRemark->hide();
     ui->comboBoxCompressionExtra->hide();
-    // The remote preview stream dialog is not part of this client yet: the row stays hidden.
+    // The remote preview row shows for devices that have that stream (see onUpdateConfig).
     ui->labelRemote->hide();
     ui->btnSet->hide();
+    connect(ui->btnSet, &QToolButton::clicked, this, &CEncodeMediaConfig::onRemotePreviewSet);
     m_pRecord = initRecord<tagTavu_EncodeConfigAll>(Tavu_Cfg_Encode);
     std::memset(&m_reference, 0, sizeof m_reference);
     std::memset(m_nBuffer, 0, sizeof m_nBuffer);
@@ -265,6 +267,8 @@ void CEncodeMediaConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
         standard = r.stRemoteDevice[c].nVideoStandard;
     InitResolutoinData(standard);
     m_nDigital = c - r.nLocalChannels;
+    ui->labelRemote->setVisible(flag(r.bRemotePreview));
+    ui->btnSet->setVisible(flag(r.bRemotePreview));
 
     tagTavu_CHANNEL_ENCODE* entry = workingEntry();
     if (!entry) {
@@ -731,26 +735,7 @@ void CEncodeMediaConfig::setCurrentFPSIndex(QComboBox* list, int nPosition)
 
 void CEncodeMediaConfig::GetMaxResolAndRate(int& nResolution, int& nFrameRate, long long llPower) const
 {
-    if (llPower <= 0)
-        return;
-    const long long p = static_cast<int>(pixels(nResolution));
-    if (p <= 0 || p > llPower) {
-        nResolution = -1;
-        nFrameRate = -1;
-        return;
-    }
-    nFrameRate = int(qMin<long long>(llPower / p, CMediaTables::maxFrameRate(m_nStandard)));
-    int best = -1;
-    long long bestPixels = p;
-    for (int k = 0; k < CMediaTables::ResolutionCount; ++k) {
-        const long long q = pixels(k);
-        if (q <= llPower && q > bestPixels) {
-            best = k;
-            bestPixels = q;
-        }
-    }
-    if (best >= 0)
-        nResolution = best;
+    CMediaTables::maxResolAndRate(nResolution, nFrameRate, llPower, m_nStandard);
 }
 
 void CEncodeMediaConfig::GetSelectResolutionInfo()
@@ -941,4 +926,20 @@ void CEncodeMediaConfig::onSaveConfig()
     if (flag(r.bAudioCodecSelect) && CRecordFields::comboValue(ui->comboBoxAudioEncodeMode, &value))
         r.nAudioFormat = value;
     trySaveConfig();
+}
+
+void CEncodeMediaConfig::onRemotePreviewSet()
+{
+    if (!isConfigLoaded() || !flag(m_pRecord->bRemotePreview))
+        return;
+    if (!m_pMultiChannel)
+        m_pMultiChannel = new CMultiChannelConfig(this);
+    m_pMultiChannel->batch() = m_pRecord->stPreview;
+    m_pMultiChannel->limits() = m_pRecord->stPreviewAbility;
+    const unsigned char* ability = _commonInfo.pAbility;
+    m_pMultiChannel->InitResolutoinData(m_nStandard, flag(m_pRecord->bRateTableA), flag(m_pRecord->bRateTableB),
+                                        ability && (ability[Tavu_Ability_H265X] & 1));
+    // Taken back only after OK; the stream goes to the device with the page's next save.
+    if (m_pMultiChannel->exec() == QDialog::Accepted)
+        m_pRecord->stPreview = m_pMultiChannel->batch();
 }

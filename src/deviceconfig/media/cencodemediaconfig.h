@@ -2,6 +2,7 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
+class CMultiChannelConfig;
 class QComboBox;
 
 namespace Ui {
@@ -60,6 +61,8 @@ public slots:
     void onUpdateEncodeBitRateValue(int nStream, char* pValues, int nCurrent);
     void onUpdateQualifiedRate(int nStream, char* pValues);
     void onChannelNoChanged(int nIndex);
+    // The "Set" button of the remote preview row: edits the preview stream in its dialog.
+    void onRemotePreviewSet();
 
     void onExtraVideoCheckStateChanged(int nState);
     void onChangeCurrentIndexSmartH264Main(int nIndex);
@@ -97,6 +100,7 @@ private:
     unsigned int pixels(int nResolution) const;
 
     Ui::CEncodeMediaConfig* ui;
+    CMultiChannelConfig* m_pMultiChannel = nullptr; // created on first use, child of the page
     tagTavu_EncodeConfigAll* m_pRecord = nullptr;
     tagTavu_CHANNEL_ENCODE m_reference; // the working entry at load and after every save
     long m_lDeviceID = -1;

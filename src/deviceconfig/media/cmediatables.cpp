@@ -85,3 +85,24 @@ QString CMediaTables::audioCodecName(int nIndex)
         return QString();
     return QString::fromLatin1(kAudioCodecs[nIndex]);
 }
+
+void CMediaTables::maxResolAndRate(int& nRow, int& nFps, long long llBudget, int nStandard)
+{
+    if (llBudget <= 0)
+        return;
+    const long long cur = pixels(nRow, nStandard);
+    if (cur <= 0 || cur > llBudget) {
+        nRow = -1;
+        nFps = -1;
+        return;
+    }
+    nFps = int(qMin<long long>(llBudget / cur, maxFrameRate(nStandard)));
+    long long best = cur;
+    for (int r = 0; r < ResolutionCount; ++r) {
+        const long long q = pixels(r, nStandard);
+        if (q <= llBudget && q > best) {
+            nRow = r;
+            best = q;
+        }
+    }
+}

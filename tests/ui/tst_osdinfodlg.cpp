@@ -1,0 +1,72 @@
+// The OSD text dialog: which lines it shows, what it writes back and what it leaves alone.
+#include "testregistry.h"
+
+#include "deviceconfig/media/cosdinfodlg.h"
+#include "deviceconfig/media/cosdinfolineedit.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+class TestOsdInfoDlg : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tagTavu_OSDInfoConfigAll> m_info;
+
+private slots:
+    void init()
+    {
+        m_info.reset(new tagTavu_OSDInfoConfigAll);
+        std::memset(m_info.get(), 0x5a, sizeof *m_info); // no line has a terminator
+        for (int c : {0, 3})
+            for (int i = 0; i < 4; ++i)
+                std::snprintf(m_info->stOSDInfo[c].szLines[i], 64, "ch%d line%d", c, i);
+    }
+
+    void editsAndWritesOnlyItsLines()
+    {
+        COsdInfoDlg dlg;
+        dlg.initData(4, 3, m_info.get());
+        QCOMPARE(dlg.lineEdit(0)->text(), QString("ch3 line0"));
+        QCOMPARE(dlg.lineEdit(3)->text(), QString("ch3 line3"));
+        QVERIFY(!dlg.lineEdit(4));
+        const QByteArray before(reinterpret_cast<const char*>(m_info.get()), int(sizeof *m_info));
+
+        dlg.getOsdInfo(m_info.get()); // unedited: nothing changes
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(m_info.get()), int(sizeof *m_info)) == before);
+
+        dlg.lineEdit(1)->setText("Gate");
+        dlg.getOsdInfo(m_info.get());
+        QCOMPARE(QByteArray(m_info->stOSDInfo[3].szLines[1]), QByteArray("Gate"));
+        QCOMPARE(QByteArray(m_info->stOSDInfo[3].szLines[2]), QByteArray("ch3 line2"));
+        QCOMPARE(QByteArray(m_info->stOSDInfo[0].szLines[1]), QByteArray("ch0 line1"));
+        QCOMPARE(int(quint8(m_info->stOSDInfo[3].szLines[4][0])), 0x5a);
+    }
+
+    // A line without its terminator is read within its 64 bytes and cut by the weight rule; 16
+    // ideographs of three UTF-8 bytes each are written within 63 bytes and terminated.
+    void boundsAndByteCut()
+    {
+        COsdInfoDlg dlg;
+        dlg.initData(4, 5, m_info.get()); // channel 5: all 0x5a, no terminator
+        QCOMPARE(dlg.lineEdit(0)->text().size(), 32);
+        dlg.lineEdit(0)->setText(QString(16, QChar(0x4E2D)));
+        QCOMPARE(dlg.lineEdit(0)->text().size(), 16);
+        dlg.getOsdInfo(m_info.get());
+        const char* line = m_info->stOSDInfo[5].szLines[0];
+        QVERIFY(std::memchr(line, 0, 64));
+        QVERIFY(std::strlen(line) <= 63);
+
+        COsdInfoDlg outside;
+        outside.initData(40, 64, m_info.get()); // channel beyond the block: empty edits, nothing written
+        QVERIFY(outside.lineEdit(11));
+        QVERIFY(!outside.lineEdit(12));
+        outside.lineEdit(0)->setText("x");
+        outside.getOsdInfo(m_info.get());
+    }
+};
+
+KESTO_TEST(TestOsdInfoDlg)
+#include "tst_osdinfodlg.moc"
