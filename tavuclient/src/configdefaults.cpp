@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include "netdefaults.h"
+#include "netregdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -253,7 +254,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), abilityDefault, 1},
     {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), systemInfoDefault, 1},
     {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetDAS, 264, nullptr, 1},
+    {Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), netDASDefault, 1},
     {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
     {Tavu_Cfg_NetEmail, 716, nullptr, 1},
     {Tavu_Cfg_NetFtp, 472, nullptr, 1},
@@ -262,13 +263,13 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
     {Tavu_Cfg_NetIPFilter, 516, nullptr, 1},
     {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
-    {Tavu_Cfg_NetARSP, 1720, nullptr, 1},
+    {Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), netARSPDefault, 1},
     {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},
     {Tavu_Cfg_NetMobileMonitor, int(sizeof(tagTavu_NetMobileConfig)), netMobileDefault, 1},
     {Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), netUPNPDefault, 1},
     {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
     {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
-    {Tavu_Cfg_NetAlarmCenter, 1380, nullptr, 1},
+    {Tavu_Cfg_NetAlarmCenter, int(sizeof(tagTavu_NetAlarmCenterConfig)), netAlarmCenterDefault, 1},
     {Tavu_Cfg_NetPMS, 232, nullptr, 1},
     {Tavu_Cfg_NetPhone, 56, nullptr, 1},
     {Tavu_Cfg_NetPhoneMultiMsg, 140, nullptr, 1},

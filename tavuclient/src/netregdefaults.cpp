@@ -1,0 +1,89 @@
+#include "netregdefaults.h"
+
+#include "TavuClient.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+
+namespace {
+
+template <typename Record>
+Record zeroed()
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+template <typename Record>
+void put(const Record& cfg, QByteArray* record)
+{
+    std::memcpy(record->data(), &cfg, std::min<size_t>(static_cast<size_t>(record->size()), sizeof cfg));
+}
+
+template <int N>
+void copyText(char (&field)[N], const QByteArray& text)
+{
+    qstrncpy(field, text.constData(), N);
+}
+
+// A serial number derived from the device's address, stable across runs.
+QByteArray serialOf(const DeviceState& device)
+{
+    const QByteArray digits = QByteArray::number(qChecksum(device.ip.constData(), uint(device.ip.size())), 16);
+    return QByteArray("KS") + QByteArray::number(device.nDevType) + digits.rightJustified(8, '0').toUpper();
+}
+
+} // namespace
+
+void netDASDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetDASConfig>();
+    // Cameras register with the site's access server; recorders are reached directly.
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 1 : 0;
+    copyText(cfg.szServerAddr, "das.example.net");
+    cfg.nPort = 15000;
+    copyText(cfg.szUserName, "device");
+    copyText(cfg.szPassword, "das-pass");
+    copyText(cfg.szSerialNo, serialOf(device));
+    put(cfg, record);
+}
+
+void netARSPDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetARSPConfig>();
+    // Two server types offered; the remaining entries are gaps.
+    const char* const kTypes[5] = {"ARSP", "None", "NanRui", "None", "None"};
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetARSPEntry& e = cfg.stEntry[i];
+        copyText(e.szServerType, kTypes[i]);
+        e.nInterval = 10;
+        e.nPort = 15961 + i;
+        copyText(e.szServer, "192.168.1.200");
+        copyText(e.szUserName, "admin");
+    }
+    cfg.stEntry[0].bEnable = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
+    copyText(cfg.stEntry[0].szPassword, "arsp-pass");
+    put(cfg, record);
+}
+
+void netAlarmCenterDefault(const DeviceState&, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetAlarmCenterConfig>();
+    const char* const kProtocols[5] = {"CID", "NONE", "SIA", "NONE", "XML"};
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetAlarmCenterEntry& e = cfg.stEntry[i];
+        copyText(e.szProtocol, kProtocols[i]);
+        copyText(e.szServer, "192.168.1.250");
+        e.nPort = 7200 + i;
+        e.bAlarmReport = 1;
+    }
+    cfg.stEntry[0].bEnable = 1;
+    put(cfg, record);
+}
+
+} // namespace tavusim

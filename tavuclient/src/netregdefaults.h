@@ -1,0 +1,15 @@
+// What a simulated device holds in its registration and notification records before anything was
+// saved: DAS registration, e-mail, FTP, DDNS, IP filter, alarm centre and ARSP.
+#pragma once
+
+#include "simcore.h"
+
+#include <QByteArray>
+
+namespace tavusim {
+
+void netDASDefault(const DeviceState& device, int nChannel, QByteArray* record);         // 3
+void netARSPDefault(const DeviceState& device, int nChannel, QByteArray* record);        // 17
+void netAlarmCenterDefault(const DeviceState& device, int nChannel, QByteArray* record); // 23
+
+} // namespace tavusim

@@ -1,0 +1,427 @@
+// The registration tabs on the simulated site (DAS, alarm centre, ARSP): what each shows for a
+// record, what its controls enable, how the entry lists keep their entries apart, and the bytes a
+// save writes.
+#include "netpagefixture.h"
+#include "testregistry.h"
+
+#include "deviceconfig/network/cnetalarmcenterconfig.h"
+#include "deviceconfig/network/cnetarspconfig.h"
+#include "deviceconfig/network/cnetdasconfig.h"
+
+#include <QComboBox>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace KestoTest;
+using namespace NetTest;
+
+namespace {
+
+template <typename Record>
+Record zeroed()
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+QString typed(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    return edit->text();
+}
+
+// A text as a field of nWidth bytes holds it: cut at nWidth - 1, then zero bytes to the end.
+QByteArray zeroPadded(const QByteArray& text, int nWidth)
+{
+    QByteArray out = text.left(nWidth - 1);
+    out.append(QByteArray(nWidth - out.size(), '\0'));
+    return out;
+}
+
+// The first offset at which two records differ, -1 when they are equal: says which field a save
+// got wrong.
+template <typename Record>
+int firstDifference(const Record& a, const Record& b)
+{
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    for (size_t i = 0; i < sizeof(Record); ++i)
+        if (pa[i] != pb[i])
+            return int(i);
+    return -1;
+}
+
+QStringList itemTexts(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QList<int> itemEntries(const QComboBox* box)
+{
+    QList<int> out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemData(i).toInt();
+    return out;
+}
+
+tagTavu_NetAlarmCenterConfig alarmCenterRecord(const QList<QByteArray>& names)
+{
+    auto r = zeroed<tagTavu_NetAlarmCenterConfig>();
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetAlarmCenterEntry& e = r.stEntry[i];
+        qstrncpy(e.szProtocol, names.value(i).constData(), sizeof e.szProtocol);
+        qstrncpy(e.szServer, qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), sizeof e.szServer);
+        e.nPort = 7000 + i;
+        std::memset(e.byReserved140, 0x40 + i, sizeof e.byReserved140);
+    }
+    return r;
+}
+
+tagTavu_NetARSPConfig arspRecord(const QList<QByteArray>& names)
+{
+    auto r = zeroed<tagTavu_NetARSPConfig>();
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetARSPEntry& e = r.stEntry[i];
+        qstrncpy(e.szServerType, names.value(i).constData(), sizeof e.szServerType);
+        qstrncpy(e.szServer, qPrintable(QStringLiteral("10.0.1.%1").arg(i + 1)), sizeof e.szServer);
+        e.nPort = 8000 + i;
+        e.nInterval = 10 + i;
+        qstrncpy(e.szUserName, qPrintable(QStringLiteral("user%1").arg(i)), sizeof e.szUserName);
+        std::memset(e.byReserved72, 0x50 + i, sizeof e.byReserved72);
+    }
+    return r;
+}
+
+} // namespace
+
+class TestNetRegistrationPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    Site m_site;
+
+    template <typename Page, typename Record>
+    Page* open(int nOrder, int nType, const Record& r, long device = 0)
+    {
+        device = device ? device : m_site.dvr;
+        m_site.store(device, nType, r);
+        auto* page = m_site.tab<Page>(device, nOrder);
+        return page && page->isConfigLoaded() ? page : nullptr;
+    }
+
+    static tagTavu_NetDASConfig dasRecord()
+    {
+        auto r = zeroed<tagTavu_NetDASConfig>();
+        r.bEnable = 1;
+        qstrncpy(r.szServerAddr, "das.site.local", sizeof r.szServerAddr);
+        r.byReserved65[0] = 0x5a;
+        r.byReserved65[2] = 0xa5;
+        r.nPort = 15000;
+        std::memset(r.szUserName, 'u', sizeof r.szUserName); // fills its field, no terminator
+        qstrncpy(r.szPassword, "p\xc3\xa4ss", sizeof r.szPassword);
+        std::memset(r.szSerialNo, 'S', sizeof r.szSerialNo); // the last field of the record
+        return r;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_site.start()); }
+    void cleanupTestCase() { m_site.stop(); }
+    void init() { clearToast(); }
+
+    void dasShowsRecord()
+    {
+        const auto r = dasRecord();
+        auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, r);
+        QVERIFY(page);
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerAddr")->text(), QStringLiteral("das.site.local"));
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), QStringLiteral("15000"));
+        QCOMPARE(child<QLineEdit>(page, "lineEditUserName")->text(), QString(64, QLatin1Char('u')));
+        QCOMPARE(child<QLineEdit>(page, "lineEditSerialNO")->text(), QString(63, QLatin1Char('S')));
+        auto* password = child<QLineEdit>(page, "lineEditPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->text(), QString::fromUtf8("p\xc3\xa4ss"));
+
+        // Enable drives the five fields.
+        auto* enable = child<QCheckBox>(page, "checkBoxEnable");
+        QVERIFY(enable->isChecked() && password->isEnabled());
+        enable->setChecked(false);
+        for (const char* name :
+             {"lineEditSerialNO", "lineEditServerAddr", "lineEditServerPort", "lineEditUserName", "lineEditPassword"})
+            QVERIFY2(!child<QLineEdit>(page, name)->isEnabled(), name);
+        enable->setChecked(true);
+        QVERIFY(child<QLineEdit>(page, "lineEditServerPort")->isEnabled());
+
+        // Unedited texts and the untouched bytes go back as they came.
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetDASConfig>(), r), -1);
+        m_site.settle();
+    }
+
+    // What typing into the form writes into the record.
+    void dasSave_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        const int addr = int(offsetof(tagTavu_NetDASConfig, szServerAddr));
+        const int port = int(offsetof(tagTavu_NetDASConfig, nPort));
+        const int user = int(offsetof(tagTavu_NetDASConfig, szUserName));
+        const int pass = int(offsetof(tagTavu_NetDASConfig, szPassword));
+        const int serial = int(offsetof(tagTavu_NetDASConfig, szSerialNo));
+        auto le = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+        QTest::newRow("short address clears the old tail")
+            << "lineEditServerAddr" << "a.b" << addr << zeroPadded("a.b", 64);
+        QTest::newRow("70-byte address cut with its terminator")
+            << "lineEditServerAddr" << QString(70, QLatin1Char('x')) << addr
+            << zeroPadded(QByteArray(70, 'x'), 64);
+        QTest::newRow("serial of 63 keeps its terminator")
+            << "lineEditSerialNO" << QString(63, QLatin1Char('N')) << serial << zeroPadded(QByteArray(63, 'N'), 64);
+        QTest::newRow("user of 64 is cut at 63")
+            << "lineEditUserName" << QString(64, QLatin1Char('v')) << user << zeroPadded(QByteArray(64, 'v'), 64);
+        QTest::newRow("password") << "lineEditPassword" << "s3cret" << pass << zeroPadded("s3cret", 64);
+        QTest::newRow("port 0") << "lineEditServerPort" << "0" << port << le(0);
+        QTest::newRow("empty port") << "lineEditServerPort" << "" << port << le(0);
+        QTest::newRow("port 65535") << "lineEditServerPort" << "65535" << port << le(65535);
+    }
+
+    void dasSave()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, input);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, dasRecord());
+        QVERIFY(page);
+        typed(child<QLineEdit>(page, qPrintable(editName)), input);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.records.last().first, int(Tavu_Cfg_NetDAS));
+        QCOMPARE(sent.records.last().second.mid(offset, bytes.size()), bytes);
+        m_site.settle();
+        // The device keeps the save: a second read shows it.
+        const auto stored = m_site.read<tagTavu_NetDASConfig>(m_site.dvr, Tavu_Cfg_NetDAS);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)).mid(offset, bytes.size()),
+                 bytes);
+    }
+
+    // Offered entries are listed with their index; gaps are skipped and only the exact marker
+    // counts as one.
+    void alarmCenterList_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("entries");
+        QTest::newRow("gaps") << QList<QByteArray>{"CID", "NONE", "SIA", "NONE", "XML"}
+                              << QStringList{"CID", "SIA", "XML"} << QList<int>{0, 2, 4};
+        QTest::newRow("marker case counts") << QList<QByteArray>{"NONE", "None", "NONE", "NONE", "none"}
+                                            << QStringList{"None", "none"} << QList<int>{1, 4};
+        QTest::newRow("nothing offered") << QList<QByteArray>{"NONE", "NONE", "NONE", "NONE", "NONE"} << QStringList{}
+                                         << QList<int>{};
+    }
+
+    void alarmCenterList()
+    {
+        QFETCH(QList<QByteArray>, names);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, entries);
+        auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, alarmCenterRecord(names));
+        QVERIFY(page);
+        auto* list = child<QComboBox>(page, "comboBoxProtoType");
+        QCOMPARE(itemTexts(list), texts);
+        QCOMPARE(itemEntries(list), entries);
+        // The form shows the first listed entry, entry 0 when none is offered; a save writes there.
+        const int shown = entries.value(0, 0);
+        QCOMPARE(child<QLineEdit>(page, "lineEditFtpHostPort")->text(), QString::number(7000 + shown));
+        child<QCheckBox>(page, "checkBoxEnableAlarmCenter")->setChecked(true);
+        typed(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("9999"));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetAlarmCenterConfig>().stEntry[shown].nPort, 9999);
+        m_site.settle();
+    }
+
+    // A -> B -> A keeps each entry's edits; each goes into its own entry, and bytes the page does
+    // not edit come back as they were.
+    void alarmCenterEntries()
+    {
+        const auto r = alarmCenterRecord({"CID", "NONE", "SIA", "NONE", "XML"});
+        auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, r);
+        QVERIFY(page);
+        auto* list = child<QComboBox>(page, "comboBoxProtoType");
+        auto* enable = child<QCheckBox>(page, "checkBoxEnableAlarmCenter");
+        auto* server = child<QLineEdit>(page, "lineEditServerName");
+        auto* port = child<QLineEdit>(page, "lineEditFtpHostPort");
+        QVERIFY(!server->isEnabled()); // entry 0 is off
+        enable->setChecked(true);
+        QVERIFY(server->isEnabled() && list->isEnabled());
+        typed(server, QStringLiteral("192168001002"));
+        typed(port, QStringLiteral("7100"));
+        child<QCheckBox>(page, "checkBoxEnableLogReport")->setChecked(true);
+        list->setCurrentIndex(1); // SIA, entry 2
+        QCOMPARE(port->text(), QStringLiteral("7002"));
+        QVERIFY(!enable->isChecked() && !port->isEnabled());
+        enable->setChecked(true);
+        typed(port, QStringLiteral("7102"));
+        list->setCurrentIndex(0);
+        QCOMPARE(server->text(), QStringLiteral("192.168.001.002"));
+        QCOMPARE(port->text(), QStringLiteral("7100"));
+        QVERIFY(enable->isChecked());
+        list->setCurrentIndex(2); // XML, entry 4, not edited
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.stEntry[0].bEnable = 1;
+        std::memset(expected.stEntry[0].szServer, 0, sizeof expected.stEntry[0].szServer);
+        qstrncpy(expected.stEntry[0].szServer, "192.168.001.002", sizeof expected.stEntry[0].szServer);
+        expected.stEntry[0].nPort = 7100;
+        expected.stEntry[0].bLogReport = 1;
+        expected.stEntry[2].bEnable = 1;
+        expected.stEntry[2].nPort = 7102;
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetAlarmCenterConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    // A second answer rebuilds the list without writing the form into any entry.
+    void alarmCenterReread()
+    {
+        const auto r = alarmCenterRecord({"CID", "NONE", "SIA", "NONE", "XML"});
+        auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, r);
+        QVERIFY(page);
+        typed(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("1234"));
+        page = m_site.reload<CNetAlarmCenterConfig>(m_site.dvr, 13);
+        QVERIFY(page && page->isConfigLoaded());
+        auto* list = child<QComboBox>(page, "comboBoxProtoType");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(child<QLineEdit>(page, "lineEditFtpHostPort")->text(), QStringLiteral("7000"));
+        list->setCurrentIndex(1);
+        list->setCurrentIndex(0);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetAlarmCenterConfig>(), r), -1);
+        m_site.settle();
+    }
+
+    void arspList_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("entries");
+        QTest::newRow("NanRui shown as IPServer")
+            << QList<QByteArray>{"None", "NanRui", "None", "None", "ARSP"} << QStringList{"IPServer", "ARSP"}
+            << QList<int>{1, 4};
+        QTest::newRow("case counts") << QList<QByteArray>{"NONE", "nanrui", "None", "None", "None"}
+                                     << QStringList{"NONE", "nanrui"} << QList<int>{0, 1};
+        QTest::newRow("nothing offered") << QList<QByteArray>{"None", "None", "None", "None", "None"} << QStringList{}
+                                         << QList<int>{};
+    }
+
+    void arspList()
+    {
+        QFETCH(QList<QByteArray>, names);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, entries);
+        auto r = arspRecord(names);
+        auto* page = open<CNetARSPConfig>(14, Tavu_Cfg_NetARSP, r);
+        QVERIFY(page);
+        auto* list = child<QComboBox>(page, "comboBoxDDNSType");
+        QCOMPARE(itemTexts(list), texts);
+        QCOMPARE(itemEntries(list), entries);
+        const int shown = entries.value(0, 0);
+        QCOMPARE(child<QLineEdit>(page, "lineEditUpdateInterval")->text(), QString::number(10 + shown));
+        child<QLineEdit>(page, "lineEditUpdateInterval")->setText(QStringLiteral("abc"));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.stEntry[shown].nInterval = 0; // not a number
+        // The type names, the reserved bytes and every other entry come back as they were.
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetARSPConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    void arspEntries()
+    {
+        auto r = arspRecord({"ARSP", "None", "NanRui", "None", "None"});
+        r.stEntry[0].bEnable = 1;
+        qstrncpy(r.stEntry[2].szServer, "arsp.host.name", sizeof r.stEntry[2].szServer);
+        auto* page = open<CNetARSPConfig>(14, Tavu_Cfg_NetARSP, r);
+        QVERIFY(page);
+        auto* list = child<QComboBox>(page, "comboBoxDDNSType");
+        auto* enable = child<QCheckBox>(page, "checkBoxEnableDDNS");
+        auto* address = child<CMyIpAddrEdit>(page, "lineEditHostIP");
+        auto* user = child<QLineEdit>(page, "lineEditFtpUser");
+        auto* password = child<QLineEdit>(page, "lineEditPassWord");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(address->text(), QStringLiteral("10.0.1.1"));
+        address->setText(QStringLiteral("10.9.9.9"));
+        typed(user, QStringLiteral("operator"));
+        typed(password, QStringLiteral("secret"));
+        list->setCurrentIndex(1); // IPServer, entry 2: a host name the editor cannot show
+        QCOMPARE(user->text(), QStringLiteral("user2"));
+        QVERIFY(!enable->isChecked() && !address->isEnabled() && list->isEnabled());
+        QCOMPARE(address->text(), QStringLiteral("..."));
+        enable->setChecked(true);
+        QVERIFY(address->isEnabled() && password->isEnabled());
+        typed(child<QLineEdit>(page, "lineEditHostPort"), QStringLiteral("9002"));
+        list->setCurrentIndex(0);
+        QCOMPARE(address->text(), QStringLiteral("10.9.9.9"));
+        QCOMPARE(password->text(), QStringLiteral("secret"));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        auto setField = [](char* field, int width, const char* text) {
+            std::memset(field, 0, size_t(width));
+            qstrncpy(field, text, uint(width));
+        };
+        setField(expected.stEntry[0].szServer, 68, "10.9.9.9");
+        setField(expected.stEntry[0].szUserName, 64, "operator");
+        setField(expected.stEntry[0].szPassword, 72, "secret");
+        expected.stEntry[2].bEnable = 1;
+        expected.stEntry[2].nPort = 9002; // the host name the operator left alone is kept
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetARSPConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    // A port the device cannot take is refused and nothing is sent.
+    void dasRefusesPort()
+    {
+        auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, dasRecord());
+        QVERIFY(page);
+        typed(child<QLineEdit>(page, "lineEditServerPort"), QStringLiteral("65536"));
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("Port out of range"));
+        QVERIFY(sent.records.isEmpty());
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), QStringLiteral("65536"));
+    }
+
+    // The simulated devices answer with a registration of their own: cameras register, recorders
+    // are reached directly.
+    void dasDefaults()
+    {
+        for (long device : {m_site.nvr, m_site.camera}) {
+            auto* centre = m_site.tab<CNetAlarmCenterConfig>(device, 13);
+            QVERIFY(centre && centre->isConfigLoaded());
+            QCOMPARE(itemTexts(child<QComboBox>(centre, "comboBoxProtoType")), (QStringList{"CID", "SIA", "XML"}));
+            auto* arsp = m_site.tab<CNetARSPConfig>(device, 14);
+            QVERIFY(arsp && arsp->isConfigLoaded());
+            QCOMPARE(itemTexts(child<QComboBox>(arsp, "comboBoxDDNSType")), (QStringList{"ARSP", "IPServer"}));
+            auto* page = m_site.tab<CNetDASConfig>(device, 3);
+            QVERIFY(page && page->isConfigLoaded());
+            QVERIFY(!child<QLineEdit>(page, "lineEditSerialNO")->text().isEmpty());
+            QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), QStringLiteral("15000"));
+            QCOMPARE(child<QCheckBox>(page, "checkBoxEnable")->isChecked(), device == m_site.camera);
+        }
+    }
+};
+
+KESTO_TEST(TestNetRegistrationPages)
+#include "tst_netregistrationpages.moc"
