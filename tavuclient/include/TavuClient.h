@@ -1158,6 +1158,17 @@ struct tagTavu_NetARSPConfig {
 };
 static_assert(sizeof(tagTavu_NetARSPConfig) == 1720, "tagTavu_NetARSPConfig");
 
+// IP black and white lists (configuration command 13); 0 marks an empty slot.
+struct tagTavu_NetIPFiliterConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    unsigned int dwBannedIP[64];
+    unsigned int dwTrustIP[64];
+};
+static_assert(sizeof(tagTavu_NetIPFiliterConfig) == 516, "tagTavu_NetIPFiliterConfig");
+static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwBannedIP) == 4, "dwBannedIP");
+static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwTrustIP) == 260, "dwTrustIP");
+
 // Wireless network settings (configuration command 21).
 struct tagTavu_NetWifiConfig {
     unsigned char bSupportDHCP;

@@ -261,7 +261,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
     {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
     {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetIPFilter, 516, nullptr, 1},
+    {Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), netIPFilterDefault, 1},
     {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
     {Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), netARSPDefault, 1},
     {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},

@@ -53,6 +53,23 @@ void netDASDefault(const DeviceState& device, int, QByteArray* record)
     put(cfg, record);
 }
 
+void netIPFilterDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetIPFiliterConfig>();
+    // Addresses are stored with the first octet in the lowest byte.
+    auto address = [](unsigned char a, unsigned char b, unsigned char c, unsigned char d) {
+        const unsigned char bytes[4] = {a, b, c, d};
+        unsigned int out = 0;
+        std::memcpy(&out, bytes, sizeof out);
+        return out;
+    };
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
+    cfg.dwBannedIP[0] = address(192, 168, 1, 66);
+    cfg.dwBannedIP[1] = address(10, 20, 30, 40);
+    cfg.dwTrustIP[0] = address(192, 168, 1, 2);
+    put(cfg, record);
+}
+
 void netARSPDefault(const DeviceState& device, int, QByteArray* record)
 {
     auto cfg = zeroed<tagTavu_NetARSPConfig>();

@@ -212,6 +212,8 @@ const QVector<PageRow>& pageRows()
          nullptr, nullptr},
         {"ARSP", ConfigFunction_Network, 14, Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), -1,
          flags({offsetof(tagTavu_NetARSPEntry, bEnable)}), nullptr, nullptr},
+        {"IP filter", ConfigFunction_Network, 10, Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), -1,
+         flags({offsetof(tagTavu_NetIPFiliterConfig, bEnable)}), nullptr, nullptr},
         {"video loss", ConfigFunction_VideoDetect, 3, Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), 2,
          Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_VideoLossConfig, stLinkage))),
          [](QByteArray& data) { validDelays(&as<tagTavu_VideoLossConfig>(data)->stLinkage); }, nullptr},

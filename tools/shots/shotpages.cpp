@@ -319,6 +319,8 @@ const QList<ShotPage>& shotPages()
          configPage("config-net-alarmcenter", ConfigFunction_Network, networkTab(13))},
         {"config-net-arsp", "the network container's ARSP tab",
          configPage("config-net-arsp", ConfigFunction_Network, networkTab(14))},
+        {"config-net-ipfilter", "the network container's IP filter tab",
+         configPage("config-net-ipfilter", ConfigFunction_Network, networkTab(10))},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

@@ -27,7 +27,7 @@ const ConfigTypeInfo kTypes[] = {
      QT_TRANSLATE_NOOP("CConfigPageBase", "PPPoE"), QT_TRANSLATE_NOOP("CConfigPageBase", "PPPoE")},
     {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), int(sizeof(tagTavu_NetCommonConfig)),
      QT_TRANSLATE_NOOP("CConfigPageBase", "RTSP"), QT_TRANSLATE_NOOP("CConfigPageBase", "RTSP")},
-    {Tavu_Cfg_NetIPFilter, 516, 516, nullptr, nullptr},
+    {Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), int(sizeof(tagTavu_NetIPFiliterConfig)), nullptr, nullptr},
     {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), int(sizeof(tagTavu_NetNTPConfig)), nullptr, nullptr},
     {Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), int(sizeof(tagTavu_NetARSPConfig)), nullptr, nullptr},
     {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), int(sizeof(tagTavu_Net3GConfig)), nullptr, nullptr},

@@ -1,4 +1,4 @@
-// The registration tabs on the simulated site (DAS, alarm centre, ARSP): what each shows for a
+// The registration and filter tabs on the simulated site (DAS, IP filter, alarm centre, ARSP): what each shows for a
 // record, what its controls enable, how the entry lists keep their entries apart, and the bytes a
 // save writes.
 #include "netpagefixture.h"
@@ -7,8 +7,12 @@
 #include "deviceconfig/network/cnetalarmcenterconfig.h"
 #include "deviceconfig/network/cnetarspconfig.h"
 #include "deviceconfig/network/cnetdasconfig.h"
+#include "deviceconfig/network/cnetipfiliter.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -52,6 +56,31 @@ int firstDifference(const Record& a, const Record& b)
         if (pa[i] != pb[i])
             return int(i);
     return -1;
+}
+
+// A list of dotted addresses as record slots, the rest empty.
+void fill(unsigned int (&list)[64], const QMap<int, const char*>& at)
+{
+    std::memset(list, 0, sizeof list);
+    for (auto it = at.begin(); it != at.end(); ++it)
+        list[it.key()] = field(it.value());
+}
+
+// The page's buttons carry the style sheet's object name; they are found by their text.
+QToolButton* button(QWidget* page, const QString& text)
+{
+    for (QToolButton* b : page->findChildren<QToolButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QStringList column(QTableView* table, int nColumn)
+{
+    QStringList out;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        out << table->model()->index(row, nColumn).data().toString();
+    return out;
 }
 
 QStringList itemTexts(const QComboBox* box)
@@ -211,6 +240,116 @@ private slots:
         const auto stored = m_site.read<tagTavu_NetDASConfig>(m_site.dvr, Tavu_Cfg_NetDAS);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)).mid(offset, bytes.size()),
                  bytes);
+    }
+
+    void ipFilterShowsLists()
+    {
+        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        r.bEnable = 1;
+        r.byReserved1[1] = 0x77;
+        fill(r.dwBannedIP, {{0, "10.0.0.1"}, {3, "10.0.0.4"}, {9, "10.0.0.10"}});
+        fill(r.dwTrustIP, {{5, "172.16.0.5"}});
+        auto* page = open<CNetIPFiliter>(10, Tavu_Cfg_NetIPFilter, r);
+        QVERIFY(page);
+        auto* table = child<QTableView>(page, "tableViewIPAddressList");
+        auto* type = child<QComboBox>(page, "comboBoxRestrictType");
+        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(column(table, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(table, 1), (QStringList{"10.0.0.1", "10.0.0.4", "10.0.0.10"}));
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Disable IP"));
+        type->setCurrentIndex(1);
+        QCOMPARE(column(table, 1), QStringList{"172.16.0.5"});
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Licensed IP"));
+        // Unchecking disables the list controls; the flag changes only with the save.
+        child<QCheckBox>(page, "checkBoxEnableIPFiliter")->setChecked(false);
+        QVERIFY(!table->isEnabled() && !type->isEnabled());
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.bEnable = 0;
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    // Add and Delete pack the shown list into slots 0 upwards; the other list keeps its slots.
+    void ipFilterAddDelete()
+    {
+        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        r.bEnable = 1;
+        fill(r.dwBannedIP, {{0, "10.0.0.1"}, {3, "10.0.0.4"}, {9, "10.0.0.10"}});
+        fill(r.dwTrustIP, {{5, "172.16.0.5"}});
+        auto* page = open<CNetIPFiliter>(10, Tavu_Cfg_NetIPFilter, r);
+        QVERIFY(page);
+        auto* table = child<QTableView>(page, "tableViewIPAddressList");
+        child<CMyIpAddrEdit>(page, "lineEditIPAddress")->setText(QStringLiteral("10.0.0.20"));
+        QTest::mouseClick(button(page, QStringLiteral("Add")), Qt::LeftButton);
+        QCOMPARE(column(table, 0), (QStringList{"1", "2", "3", "4"}));
+        // Ticking the second row deletes it; the table's selection plays no part.
+        auto* model = qobject_cast<QStandardItemModel*>(table->model());
+        table->selectRow(0);
+        model->item(1, 0)->setCheckState(Qt::Checked);
+        QTest::mouseClick(button(page, QStringLiteral("Delete")), Qt::LeftButton);
+        QCOMPARE(column(table, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(table, 1), (QStringList{"10.0.0.1", "10.0.0.10", "10.0.0.20"}));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        fill(expected.dwBannedIP, {{0, "10.0.0.1"}, {1, "10.0.0.10"}, {2, "10.0.0.20"}});
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    // What Add and Delete refuse, with the text shown; a refusal changes nothing.
+    void ipFilterRefusals_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("incomplete") << 0 << "10.0..1" << "Please input IpAdress";
+        QTest::newRow("own address on the black list") << 0 << "192.168.77.7" << "IP is HostIP!";
+        QTest::newRow("own address on the white list") << 1 << "192.168.77.7" << "";
+        QTest::newRow("in the black list") << 1 << "10.0.0.1" << "IP is existed in BannedList !";
+        QTest::newRow("in the white list") << 0 << "172.16.0.5" << "IP is existed in TrustList !";
+        QTest::newRow("0.0.0.0 is an empty slot") << 0 << "0.0.0.0" << "IP is existed in BannedList !";
+        QTest::newRow("65th address") << 1 << "172.16.1.1" << "list full";
+        QTest::newRow("nothing ticked") << 0 << "" << "Please select one item!";
+    }
+
+    void ipFilterRefusals()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        CNetIPFiliter::setLocalAddressProvider([] { return QList<quint32>{0xC0A84D07}; }); // 192.168.77.7
+        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        r.bEnable = 1;
+        fill(r.dwBannedIP, {{0, "10.0.0.1"}});
+        if (QByteArray(QTest::currentDataTag()) == "65th address")
+            for (int i = 0; i < 64; ++i)
+                r.dwTrustIP[i] = field(qPrintable(QStringLiteral("172.16.0.%1").arg(i + 10)));
+        else
+            fill(r.dwTrustIP, {{0, "172.16.0.5"}});
+        auto* page = open<CNetIPFiliter>(10, Tavu_Cfg_NetIPFilter, r);
+        QVERIFY(page);
+        child<QComboBox>(page, "comboBoxRestrictType")->setCurrentIndex(list);
+        auto* table = child<QTableView>(page, "tableViewIPAddressList");
+        table->selectRow(0);
+        const int rows = table->model()->rowCount();
+        clearToast(); // the result of an earlier save may still be shown
+        if (address.isEmpty()) {
+            QTest::mouseClick(button(page, QStringLiteral("Delete")), Qt::LeftButton);
+        } else {
+            child<CMyIpAddrEdit>(page, "lineEditIPAddress")->setText(address); // "10.0..1": an octet left empty
+            QTest::mouseClick(button(page, QStringLiteral("Add")), Qt::LeftButton);
+        }
+        QCOMPARE(toast(), message);
+        QCOMPARE(table->model()->rowCount(), message.isEmpty() ? rows + 1 : rows);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        if (!message.isEmpty())
+            QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), r), -1);
+        m_site.settle();
+        CNetIPFiliter::setLocalAddressProvider(nullptr);
     }
 
     // Offered entries are listed with their index; gaps are skipped and only the exact marker
@@ -408,6 +547,10 @@ private slots:
     void dasDefaults()
     {
         for (long device : {m_site.nvr, m_site.camera}) {
+            auto* filter = m_site.tab<CNetIPFiliter>(device, 10);
+            QVERIFY(filter && filter->isConfigLoaded());
+            QCOMPARE(column(child<QTableView>(filter, "tableViewIPAddressList"), 1),
+                     (QStringList{"192.168.1.66", "10.20.30.40"}));
             auto* centre = m_site.tab<CNetAlarmCenterConfig>(device, 13);
             QVERIFY(centre && centre->isConfigLoaded());
             QCOMPARE(itemTexts(child<QComboBox>(centre, "comboBoxProtoType")), (QStringList{"CID", "SIA", "XML"}));

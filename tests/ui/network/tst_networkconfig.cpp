@@ -20,7 +20,8 @@ const struct {
     const char* text;
     int nGate;
 } kTabs[] = {{"DAS", Tavu_Ability_NetDAS},           {"Cloud", Tavu_Ability_NetCloud},       {"PPPoE", Tavu_Ability_NetPPPoE},
-             {"RTSP", Tavu_Ability_NetRTSP},         {"NTP", Tavu_Ability_NetNTP},
+             {"RTSP", Tavu_Ability_NetRTSP},         {"IPFiliter", Tavu_Ability_NetIPFilter},
+             {"NTP", Tavu_Ability_NetNTP},
              {"3G", Tavu_Ability_NetMobileData},     {"Alarm Center", Tavu_Ability_NetAlarmCenter},
              {"ARSP", Tavu_Ability_NetARSP},         {"Mobile", Tavu_Ability_NetMobileMonitor},
              {"UPNP", Tavu_Ability_NetUPnP},         {"Wifi", Tavu_Ability_NetWifi}};
@@ -106,7 +107,7 @@ private slots:
         for (const auto& t : kTabs)
             all.insert(QString::number(t.nGate), 1);
         QTest::newRow("all") << all
-                             << QStringList{"TCP/IP", "DAS", "Cloud", "PPPoE", "RTSP", "NTP",
+                             << QStringList{"TCP/IP", "DAS", "Cloud", "PPPoE", "RTSP", "IPFiliter", "NTP",
                                             "3G", "Alarm Center", "ARSP", "Mobile", "UPNP", "Wifi"};
     }
 
