@@ -1169,6 +1169,29 @@ static_assert(sizeof(tagTavu_NetIPFiliterConfig) == 516, "tagTavu_NetIPFiliterCo
 static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwBannedIP) == 4, "dwBannedIP");
 static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwTrustIP) == 260, "dwTrustIP");
 
+// FTP upload server (configuration command 7; sent as command 347 to test the connection).
+struct tagTavu_NetFTPConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    char szServer[64];
+    unsigned char byReserved68[4];
+    int nPort;
+    char szUserName[64];
+    char szPassword[64];
+    unsigned char bAnonymous;
+    unsigned char byReserved205[3];
+    char szRemotePath[260];
+    int nMaxFileLen; // MB
+};
+static_assert(sizeof(tagTavu_NetFTPConfig) == 472, "tagTavu_NetFTPConfig");
+static_assert(offsetof(tagTavu_NetFTPConfig, szServer) == 4, "szServer");
+static_assert(offsetof(tagTavu_NetFTPConfig, nPort) == 72, "nPort");
+static_assert(offsetof(tagTavu_NetFTPConfig, szUserName) == 76, "szUserName");
+static_assert(offsetof(tagTavu_NetFTPConfig, szPassword) == 140, "szPassword");
+static_assert(offsetof(tagTavu_NetFTPConfig, bAnonymous) == 204, "bAnonymous");
+static_assert(offsetof(tagTavu_NetFTPConfig, szRemotePath) == 208, "szRemotePath");
+static_assert(offsetof(tagTavu_NetFTPConfig, nMaxFileLen) == 468, "nMaxFileLen");
+
 // Wireless network settings (configuration command 21).
 struct tagTavu_NetWifiConfig {
     unsigned char bSupportDHCP;

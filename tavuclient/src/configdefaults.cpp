@@ -23,7 +23,7 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_NetUPnP, Tavu_Ability_NetFtp, Tavu_Ability_NetWifi,
                               Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
                               Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188,
-                              Tavu_Ability_LogStorage};
+                              Tavu_Ability_LogStorage, Tavu_Ability_FtpTest};
 
 using Positions = std::initializer_list<int>;
 
@@ -257,7 +257,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), netDASDefault, 1},
     {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
     {Tavu_Cfg_NetEmail, 716, nullptr, 1},
-    {Tavu_Cfg_NetFtp, 472, nullptr, 1},
+    {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), netFTPDefault, 1},
     {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
     {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
     {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},

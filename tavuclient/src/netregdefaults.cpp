@@ -53,6 +53,20 @@ void netDASDefault(const DeviceState& device, int, QByteArray* record)
     put(cfg, record);
 }
 
+void netFTPDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetFTPConfig>();
+    // Cameras upload their snapshots; recorders keep them on disk.
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 1 : 0;
+    copyText(cfg.szServer, "ftp.example.net");
+    cfg.nPort = 21;
+    copyText(cfg.szUserName, "upload");
+    copyText(cfg.szPassword, "ftp-pass");
+    copyText(cfg.szRemotePath, "/snapshots/" + device.name);
+    cfg.nMaxFileLen = 128;
+    put(cfg, record);
+}
+
 void netIPFilterDefault(const DeviceState& device, int, QByteArray* record)
 {
     auto cfg = zeroed<tagTavu_NetIPFiliterConfig>();

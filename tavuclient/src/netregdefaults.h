@@ -9,6 +9,7 @@
 namespace tavusim {
 
 void netDASDefault(const DeviceState& device, int nChannel, QByteArray* record);         // 3
+void netFTPDefault(const DeviceState& device, int nChannel, QByteArray* record);        // 7
 void netIPFilterDefault(const DeviceState& device, int nChannel, QByteArray* record);   // 13
 void netARSPDefault(const DeviceState& device, int nChannel, QByteArray* record);        // 17
 void netAlarmCenterDefault(const DeviceState& device, int nChannel, QByteArray* record); // 23

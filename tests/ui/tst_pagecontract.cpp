@@ -214,6 +214,10 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetARSPEntry, bEnable)}), nullptr, nullptr},
         {"IP filter", ConfigFunction_Network, 10, Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), -1,
          flags({offsetof(tagTavu_NetIPFiliterConfig, bEnable)}), nullptr, nullptr},
+        {"FTP", ConfigFunction_Network, 6, Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), -1,
+         flags({offsetof(tagTavu_NetFTPConfig, bEnable), offsetof(tagTavu_NetFTPConfig, bAnonymous)})
+             + ints({offsetof(tagTavu_NetFTPConfig, nMaxFileLen)}),
+         nullptr, nullptr},
         {"video loss", ConfigFunction_VideoDetect, 3, Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), 2,
          Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_VideoLossConfig, stLinkage))),
          [](QByteArray& data) { validDelays(&as<tagTavu_VideoLossConfig>(data)->stLinkage); }, nullptr},

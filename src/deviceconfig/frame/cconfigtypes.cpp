@@ -19,7 +19,7 @@ const ConfigTypeInfo kTypes[] = {
      QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud"), QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud")},
     {Tavu_Cfg_NetEmail, 716, 716, QT_TRANSLATE_NOOP("CConfigPageBase", "Email"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Email")},
-    {Tavu_Cfg_NetFtp, 472, 472, QT_TRANSLATE_NOOP("CConfigPageBase", "FTP"),
+    {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), int(sizeof(tagTavu_NetFTPConfig)), QT_TRANSLATE_NOOP("CConfigPageBase", "FTP"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "FTP")},
     {Tavu_Cfg_NetDDNS, 2048, 2048, QT_TRANSLATE_NOOP("CConfigPageBase", "DDNS"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "DDNS")},

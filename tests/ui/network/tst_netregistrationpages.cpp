@@ -1,15 +1,19 @@
-// The registration and filter tabs on the simulated site (DAS, IP filter, alarm centre, ARSP): what each shows for a
+// The registration, upload and filter tabs on the simulated site (DAS, FTP, IP filter, alarm
+// centre, ARSP): what each shows for a
 // record, what its controls enable, how the entry lists keep their entries apart, and the bytes a
 // save writes.
 #include "netpagefixture.h"
 #include "testregistry.h"
 
+#include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetalarmcenterconfig.h"
 #include "deviceconfig/network/cnetarspconfig.h"
 #include "deviceconfig/network/cnetdasconfig.h"
+#include "deviceconfig/network/cnetftpconfig.h"
 #include "deviceconfig/network/cnetipfiliter.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -240,6 +244,140 @@ private slots:
         const auto stored = m_site.read<tagTavu_NetDASConfig>(m_site.dvr, Tavu_Cfg_NetDAS);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)).mid(offset, bytes.size()),
                  bytes);
+    }
+
+    static tagTavu_NetFTPConfig ftpRecord()
+    {
+        auto r = zeroed<tagTavu_NetFTPConfig>();
+        r.bEnable = 1;
+        r.byReserved1[0] = 0x11;
+        r.byReserved68[2] = 0x22;
+        r.byReserved205[1] = 0x33;
+        qstrncpy(r.szServer, "ftp.site.local", sizeof r.szServer);
+        r.nPort = 2121;
+        qstrncpy(r.szUserName, "cam", sizeof r.szUserName);
+        qstrncpy(r.szPassword, "ftp-secret", sizeof r.szPassword);
+        qstrncpy(r.szRemotePath, "/up", sizeof r.szRemotePath);
+        r.nMaxFileLen = 0; // shown and saved unchanged
+        return r;
+    }
+
+    void ftpShowsAndSaves()
+    {
+        const auto r = ftpRecord();
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, r);
+        QVERIFY(page);
+        auto* user = child<QLineEdit>(page, "lineEditUserName");
+        auto* password = child<QLineEdit>(page, "lineEditPassword");
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerAddr")->text(), QStringLiteral("ftp.site.local"));
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), QStringLiteral("2121"));
+        QCOMPARE(child<QLineEdit>(page, "lineEditMaxFileLen")->text(), QStringLiteral("0"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(user->isEnabled());
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetFTPConfig>(), r), -1);
+        m_site.settle();
+        // Anonymous greys the account out but keeps and saves it; Enable greys out everything.
+        auto* anonymous = child<QCheckBox>(page, "checkBoxAnonymous");
+        anonymous->setChecked(true);
+        QVERIFY(!user->isEnabled() && !password->isEnabled());
+        child<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        QVERIFY(!anonymous->isEnabled() && !child<QLineEdit>(page, "lineEditRemotePath")->isEnabled());
+        QVERIFY(!button(page, QStringLiteral("Test"))->isEnabled());
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.bEnable = 0;
+        expected.bAnonymous = 1;
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetFTPConfig>(), expected), -1);
+        m_site.settle();
+    }
+
+    // The port field corrects itself as the cursor moves.
+    void ftpPort_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("last digit deleted") << "\b\b\b\b" << "1";
+        QTest::newRow("zero") << "0" << "1";
+        QTest::newRow("above the range") << "70000" << "65535";
+        QTest::newRow("in range") << "8021" << "8021";
+    }
+
+    void ftpPort()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
+        QVERIFY(page);
+        auto* port = child<QLineEdit>(page, "lineEditServerPort");
+        port->setFocus();
+        port->end(false);
+        if (keys.startsWith(QLatin1Char('\b'))) {
+            for (int i = 0; i < keys.size(); ++i)
+                QTest::keyClick(port, Qt::Key_Backspace);
+        } else {
+            {
+                const QSignalBlocker blocker(port); // start from an empty field
+                port->clear();
+            }
+            QTest::keyClicks(port, keys);
+        }
+        QCOMPARE(port->text(), shown);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(sent.last<tagTavu_NetFTPConfig>().nPort, shown.toInt());
+        m_site.settle();
+    }
+
+    // Test sends the form as the test command; the relayed answer gives one of three texts.
+    void ftpTest_data()
+    {
+        QTest::addColumn<bool>("otherDevice");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("success") << false << 1 << "Test Success!";
+        QTest::newRow("failure") << false << 0 << "Connect Server Failed!";
+        QTest::newRow("another device") << true << 1 << "Checking Failed!";
+    }
+
+    void ftpTest()
+    {
+        QFETCH(bool, otherDevice);
+        QFETCH(int, result);
+        QFETCH(QString, status);
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
+        QVERIFY(page);
+        auto* test = button(page, QStringLiteral("Test"));
+        auto* label = child<QLabel>(page, "labelStatus");
+        QVERIFY(test && test->isVisible() && label->isVisible());
+        typed(child<QLineEdit>(page, "lineEditRemotePath"), QStringLiteral("/tested"));
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Checking..."));
+        QVERIFY(!test->isEnabled());
+        // The test carries the form's values; the stored record stays as it was.
+        m_site.settle();
+        QCOMPARE(CRecordFields::text(m_site.read<tagTavu_NetFTPConfig>(m_site.dvr, Tavu_Cfg_NetFtp).szRemotePath),
+                 QStringLiteral("/up"));
+        QCOMPARE(label->text(), QStringLiteral("Test Success!")); // the simulated device's answer
+        QMetaObject::invokeMethod(m_site.frame, "updateNetFtpTestResult", Q_ARG(long, otherDevice ? m_site.nvr : m_site.dvr),
+                                  Q_ARG(int, -1), Q_ARG(int, result));
+        QCOMPARE(label->text(), status);
+        QVERIFY(test->isEnabled());
+    }
+
+    // Without the device's test ability the button and its status are hidden.
+    void ftpTestHidden()
+    {
+        const auto ability = m_site.read<tagTavu_DeviceAbility>(m_site.dvr, Tavu_Cfg_Ability);
+        auto without = ability;
+        without.byAbility[Tavu_Ability_FtpTest] = 0;
+        QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, without));
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
+        QVERIFY(page);
+        QVERIFY(!button(page, QStringLiteral("Test"))->isVisible());
+        QVERIFY(!child<QLabel>(page, "labelStatus")->isVisible());
+        QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, ability));
     }
 
     void ipFilterShowsLists()

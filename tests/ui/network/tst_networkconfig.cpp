@@ -19,7 +19,8 @@ namespace {
 const struct {
     const char* text;
     int nGate;
-} kTabs[] = {{"DAS", Tavu_Ability_NetDAS},           {"Cloud", Tavu_Ability_NetCloud},       {"PPPoE", Tavu_Ability_NetPPPoE},
+} kTabs[] = {{"DAS", Tavu_Ability_NetDAS},           {"Cloud", Tavu_Ability_NetCloud},
+             {"FTP", Tavu_Ability_NetFtp},       {"PPPoE", Tavu_Ability_NetPPPoE},
              {"RTSP", Tavu_Ability_NetRTSP},         {"IPFiliter", Tavu_Ability_NetIPFilter},
              {"NTP", Tavu_Ability_NetNTP},
              {"3G", Tavu_Ability_NetMobileData},     {"Alarm Center", Tavu_Ability_NetAlarmCenter},
@@ -107,7 +108,7 @@ private slots:
         for (const auto& t : kTabs)
             all.insert(QString::number(t.nGate), 1);
         QTest::newRow("all") << all
-                             << QStringList{"TCP/IP", "DAS", "Cloud", "PPPoE", "RTSP", "IPFiliter", "NTP",
+                             << QStringList{"TCP/IP", "DAS", "Cloud", "FTP", "PPPoE", "RTSP", "IPFiliter", "NTP",
                                             "3G", "Alarm Center", "ARSP", "Mobile", "UPNP", "Wifi"};
     }
 
