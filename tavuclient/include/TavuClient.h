@@ -1169,6 +1169,33 @@ static_assert(sizeof(tagTavu_NetIPFiliterConfig) == 516, "tagTavu_NetIPFiliterCo
 static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwBannedIP) == 4, "dwBannedIP");
 static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwTrustIP) == 260, "dwTrustIP");
 
+// Mail account of a device (configuration command 5; sent as command 6 to test it).
+struct tagTavu_NetEmailConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    char szServer[64];
+    unsigned char byReserved68[4];
+    int nPort;
+    char szUserName[64];
+    char szPassword[64];
+    unsigned char byReserved204[4];
+    signed char nSSLType; // 0 none, 1 SSL, 2 TLS
+    char szSender[64];
+    char szRecipient[32];
+    unsigned char byReserved305[288];
+    char szSubject[64];
+    unsigned char byReserved657[59];
+};
+static_assert(sizeof(tagTavu_NetEmailConfig) == 716, "tagTavu_NetEmailConfig");
+static_assert(offsetof(tagTavu_NetEmailConfig, szServer) == 4, "szServer");
+static_assert(offsetof(tagTavu_NetEmailConfig, nPort) == 72, "nPort");
+static_assert(offsetof(tagTavu_NetEmailConfig, szUserName) == 76, "szUserName");
+static_assert(offsetof(tagTavu_NetEmailConfig, szPassword) == 140, "szPassword");
+static_assert(offsetof(tagTavu_NetEmailConfig, nSSLType) == 208, "nSSLType");
+static_assert(offsetof(tagTavu_NetEmailConfig, szSender) == 209, "szSender");
+static_assert(offsetof(tagTavu_NetEmailConfig, szRecipient) == 273, "szRecipient");
+static_assert(offsetof(tagTavu_NetEmailConfig, szSubject) == 593, "szSubject");
+
 // FTP upload server (configuration command 7; sent as command 347 to test the connection).
 struct tagTavu_NetFTPConfig {
     unsigned char bEnable;

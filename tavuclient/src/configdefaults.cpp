@@ -256,7 +256,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
     {Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), netDASDefault, 1},
     {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
-    {Tavu_Cfg_NetEmail, 716, nullptr, 1},
+    {Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), netEmailDefault, 1},
     {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), netFTPDefault, 1},
     {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
     {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},

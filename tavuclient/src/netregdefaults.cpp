@@ -53,6 +53,21 @@ void netDASDefault(const DeviceState& device, int, QByteArray* record)
     put(cfg, record);
 }
 
+void netEmailDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetEmailConfig>();
+    cfg.bEnable = 1;
+    copyText(cfg.szServer, "smtp.example.net");
+    cfg.nSSLType = 1;
+    cfg.nPort = 465;
+    copyText(cfg.szUserName, "alarms");
+    copyText(cfg.szPassword, "mail-pass");
+    copyText(cfg.szSender, "alarms@example.net");
+    copyText(cfg.szRecipient, "guard@example.net");
+    copyText(cfg.szSubject, "Alarm from " + device.name);
+    put(cfg, record);
+}
+
 void netFTPDefault(const DeviceState& device, int, QByteArray* record)
 {
     auto cfg = zeroed<tagTavu_NetFTPConfig>();

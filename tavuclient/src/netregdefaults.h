@@ -9,6 +9,7 @@
 namespace tavusim {
 
 void netDASDefault(const DeviceState& device, int nChannel, QByteArray* record);         // 3
+void netEmailDefault(const DeviceState& device, int nChannel, QByteArray* record);      // 5
 void netFTPDefault(const DeviceState& device, int nChannel, QByteArray* record);        // 7
 void netIPFilterDefault(const DeviceState& device, int nChannel, QByteArray* record);   // 13
 void netARSPDefault(const DeviceState& device, int nChannel, QByteArray* record);        // 17

@@ -214,6 +214,10 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetARSPEntry, bEnable)}), nullptr, nullptr},
         {"IP filter", ConfigFunction_Network, 10, Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), -1,
          flags({offsetof(tagTavu_NetIPFiliterConfig, bEnable)}), nullptr, nullptr},
+        // The pattern's encryption byte is no list index: the port field shows the usual port.
+        {"e-mail", ConfigFunction_Network, 5, Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), -1,
+         flags({offsetof(tagTavu_NetEmailConfig, bEnable)}) + ints({offsetof(tagTavu_NetEmailConfig, nPort)}), nullptr,
+         nullptr},
         {"FTP", ConfigFunction_Network, 6, Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), -1,
          flags({offsetof(tagTavu_NetFTPConfig, bEnable), offsetof(tagTavu_NetFTPConfig, bAnonymous)})
              + ints({offsetof(tagTavu_NetFTPConfig, nMaxFileLen)}),

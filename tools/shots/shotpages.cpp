@@ -321,6 +321,8 @@ const QList<ShotPage>& shotPages()
          configPage("config-net-arsp", ConfigFunction_Network, networkTab(14))},
         {"config-net-ipfilter", "the network container's IP filter tab",
          configPage("config-net-ipfilter", ConfigFunction_Network, networkTab(10))},
+        {"config-net-email", "the network container's e-mail tab",
+         configPage("config-net-email", ConfigFunction_Network, networkTab(5))},
         {"config-net-ftp", "the network container's FTP tab",
          configPage("config-net-ftp", ConfigFunction_Network, networkTab(6))},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",

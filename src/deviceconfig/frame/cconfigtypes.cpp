@@ -17,7 +17,7 @@ const ConfigTypeInfo kTypes[] = {
      QT_TRANSLATE_NOOP("CConfigPageBase", "DAS")},
     {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), int(sizeof(tagTavu_NetCloudConfig)),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud"), QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud")},
-    {Tavu_Cfg_NetEmail, 716, 716, QT_TRANSLATE_NOOP("CConfigPageBase", "Email"),
+    {Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), int(sizeof(tagTavu_NetEmailConfig)), QT_TRANSLATE_NOOP("CConfigPageBase", "Email"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Email")},
     {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), int(sizeof(tagTavu_NetFTPConfig)), QT_TRANSLATE_NOOP("CConfigPageBase", "FTP"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "FTP")},

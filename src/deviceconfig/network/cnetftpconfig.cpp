@@ -1,9 +1,9 @@
 #include "deviceconfig/network/cnetftpconfig.h"
 #include "ui_cnetftpconfig.h"
 
-#include "core/cgloballogic.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/crecordfields.h"
+#include "deviceconfig/network/cnetdevicetest.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 
@@ -37,7 +37,7 @@ CNetFTPConfig::CNetFTPConfig(QWidget* parent) : CConfigPageBase(parent), ui(new 
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetFTPConfig::onCheckEnabledChanged);
     connect(ui->lineEditServerPort, &QLineEdit::cursorPositionChanged, this, &CNetFTPConfig::onServerPortChanged);
     connect(ui->checkBoxAnonymous, &QCheckBox::stateChanged, this, &CNetFTPConfig::oncheckBoxAnonymousChanged);
-    ui->labelStatus->clear();
+    m_pTest = std::make_unique<CNetDeviceTest>(ui->btnTest, ui->labelStatus);
     ui->btnTest->setObjectName(QStringLiteral("CommonToolButton"));
 }
 
@@ -112,8 +112,7 @@ void CNetFTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
         return;
     const tagTavu_NetFTPConfig& r = *m_pRecord;
     ui->checkBoxAnonymous->setChecked(false);
-    m_lDeviceID = lDeviceID;
-    m_nChannel = nChannel;
+    m_pTest->bind(lDeviceID, nChannel);
     const bool testable = CDeviceConfigPanel::ability(_commonInfo.pAbility, Tavu_Ability_FtpTest);
     ui->btnTest->setVisible(testable);
     ui->labelStatus->setVisible(testable);
@@ -155,19 +154,10 @@ void CNetFTPConfig::on_btnTest_clicked()
     if (!isConfigLoaded())
         return; // nothing was read for the bound device: there is nothing to test with
     writeForm();
-    ui->btnTest->setEnabled(false);
-    ui->labelStatus->setText(tr("Checking..."));
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_NetFtpTest,
-                                               reinterpret_cast<char*>(m_pRecord), int(sizeof *m_pRecord));
+    m_pTest->send(Tavu_Cfg_NetFtpTest, m_pRecord, int(sizeof *m_pRecord));
 }
 
 void CNetFTPConfig::onUpdateNetFtpTestResult(long lDeviceID, int nChannel, int nResult)
 {
-    ui->btnTest->setEnabled(true);
-    if (lDeviceID != m_lDeviceID || nChannel != m_nChannel)
-        ui->labelStatus->setText(tr("Checking Failed!"));
-    else if (nResult == 1)
-        ui->labelStatus->setText(tr("Test Success!"));
-    else
-        ui->labelStatus->setText(tr("Connect Server Failed!"));
+    m_pTest->finish(lDeviceID, nChannel, nResult);
 }

@@ -2,9 +2,12 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
+#include <memory>
+
 namespace Ui {
 class CNetFTPConfig;
 }
+class CNetDeviceTest;
 
 // The FTP server a device uploads files to (the "FTP" tab), with a connection test that sends the
 // form's values to the device and shows its answer.
@@ -33,6 +36,5 @@ private:
 
     Ui::CNetFTPConfig* ui;
     tagTavu_NetFTPConfig* m_pRecord = nullptr;
-    long m_lDeviceID = 0; // of the last accepted read: where a test goes and whose result counts
-    int m_nChannel = -1;
+    std::unique_ptr<CNetDeviceTest> m_pTest;
 };

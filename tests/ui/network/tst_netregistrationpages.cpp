@@ -1,5 +1,5 @@
-// The registration, upload and filter tabs on the simulated site (DAS, FTP, IP filter, alarm
-// centre, ARSP): what each shows for a
+// The registration, mail, upload and filter tabs on the simulated site (DAS, e-mail, FTP, IP
+// filter, alarm centre, ARSP): what each shows for a
 // record, what its controls enable, how the entry lists keep their entries apart, and the bytes a
 // save writes.
 #include "netpagefixture.h"
@@ -9,6 +9,7 @@
 #include "deviceconfig/network/cnetalarmcenterconfig.h"
 #include "deviceconfig/network/cnetarspconfig.h"
 #include "deviceconfig/network/cnetdasconfig.h"
+#include "deviceconfig/network/cnetemailconfig.h"
 #include "deviceconfig/network/cnetftpconfig.h"
 #include "deviceconfig/network/cnetipfiliter.h"
 
@@ -244,6 +245,128 @@ private slots:
         const auto stored = m_site.read<tagTavu_NetDASConfig>(m_site.dvr, Tavu_Cfg_NetDAS);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)).mid(offset, bytes.size()),
                  bytes);
+    }
+
+    static tagTavu_NetEmailConfig emailRecord()
+    {
+        auto r = zeroed<tagTavu_NetEmailConfig>();
+        r.bEnable = 1;
+        std::memset(r.byReserved305, 0x55, sizeof r.byReserved305);
+        std::memset(r.byReserved657, 0x66, sizeof r.byReserved657);
+        qstrncpy(r.szServer, "smtp.site.local", sizeof r.szServer);
+        r.nPort = 2525;
+        r.nSSLType = 1;
+        qstrncpy(r.szUserName, "mailer", sizeof r.szUserName);
+        qstrncpy(r.szPassword, "mail-secret", sizeof r.szPassword);
+        qstrncpy(r.szSender, "dvr@site.local", sizeof r.szSender);
+        qstrncpy(r.szRecipient, "none", sizeof r.szRecipient);
+        qstrncpy(r.szSubject, "Alarm", sizeof r.szSubject);
+        return r;
+    }
+
+    // The encryption list and the port: a choice brings its usual port, the device's own choice
+    // the device's port; an encryption the list does not offer leaves no selection and is kept.
+    void emailEncryption_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("choose");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("savedType");
+        QTest::newRow("stored choice keeps its port") << 1 << false << -2 << "2525" << 1;
+        QTest::newRow("none") << 1 << false << 0 << "25" << 0;
+        QTest::newRow("back to the stored choice") << 0 << false << 0 << "2525" << 0;
+        QTest::newRow("SSL") << 0 << false << 1 << "465" << 1;
+        QTest::newRow("TLS offered") << 0 << true << 2 << "587" << 2;
+        QTest::newRow("TLS not offered") << 2 << false << -2 << "25" << 2;
+        QTest::newRow("above the list") << 5 << true << -2 << "25" << 5;
+        QTest::newRow("no choice stored") << -1 << true << -2 << "2525" << -1;
+    }
+
+    void emailEncryption()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, tls);
+        QFETCH(int, choose);
+        QFETCH(QString, port);
+        QFETCH(int, savedType);
+        const auto ability = m_site.read<tagTavu_DeviceAbility>(m_site.dvr, Tavu_Cfg_Ability);
+        auto changed = ability;
+        changed.byAbility[Tavu_Ability_EmailThirdEncryption] = tls ? 1 : 0;
+        QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, changed));
+        auto r = emailRecord();
+        r.nSSLType = static_cast<signed char>(stored);
+        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, r);
+        QVERIFY(page);
+        auto* ssl = child<QComboBox>(page, "comboBoxSSL");
+        QCOMPARE(itemTexts(ssl), tls ? (QStringList{"NONE", "SSL", "TSL"}) : (QStringList{"NONE", "SSL"}));
+        if (choose != -2)
+            ssl->setCurrentIndex(choose);
+        QCOMPARE(child<QLineEdit>(page, "lineEditSMTPPort")->text(), port);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(int(sent.last<tagTavu_NetEmailConfig>().nSSLType), savedType);
+        QCOMPARE(sent.last<tagTavu_NetEmailConfig>().nPort, port.toInt());
+        m_site.settle();
+        QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, ability));
+    }
+
+    // "none" reads as no recipient and is replaced by an empty one; a long stored recipient the
+    // operator leaves alone goes back whole; a typed one is cut to its field with a terminator.
+    void emailRecipient()
+    {
+        auto r = emailRecord();
+        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, r);
+        QVERIFY(page);
+        auto* recipient = child<QLineEdit>(page, "lineEditRecipient");
+        QCOMPARE(recipient->text(), QString());
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        std::memset(expected.szRecipient, 0, sizeof expected.szRecipient);
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetEmailConfig>(), expected), -1);
+        m_site.settle();
+
+        // 40 bytes: runs on into the bytes behind the field.
+        const QByteArray longAddress("a-rather-long-recipient@site.example.net");
+        std::memcpy(r.szRecipient, longAddress.constData(), 32);
+        std::memcpy(r.byReserved305, longAddress.constData() + 32, size_t(longAddress.size() - 32));
+        r.byReserved305[longAddress.size() - 32] = 0;
+        page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, r);
+        QVERIFY(page);
+        QCOMPARE(recipient->text(), QString::fromLatin1(longAddress));
+        QVERIFY(page->applyConfig());
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetEmailConfig>(), r), -1);
+        m_site.settle();
+
+        typed(recipient, QString::fromLatin1(longAddress));
+        QVERIFY(page->applyConfig());
+        const auto& saved = sent.last<tagTavu_NetEmailConfig>();
+        QCOMPARE(QByteArray(saved.szRecipient, 32), longAddress.left(31) + '\0');
+        QCOMPARE(saved.byReserved305[0], r.byReserved305[0]); // nothing written past the field
+        m_site.settle();
+    }
+
+    void emailTest()
+    {
+        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, emailRecord());
+        QVERIFY(page);
+        auto* test = button(page, QStringLiteral("Test"));
+        auto* label = child<QLabel>(page, "labelStatus");
+        QVERIFY(test && test->isEnabled() && label->text().isEmpty());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxSafeConnection")->isVisible());
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Checking..."));
+        QVERIFY(!test->isEnabled());
+        m_site.settle();
+        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
+        QMetaObject::invokeMethod(m_site.frame, "updateNetEmailTestResult", Q_ARG(long, m_site.dvr), Q_ARG(int, -1),
+                                  Q_ARG(int, 0));
+        QCOMPARE(label->text(), QStringLiteral("Connect Server Failed!"));
+        QMetaObject::invokeMethod(m_site.frame, "updateNetEmailTestResult", Q_ARG(long, m_site.nvr), Q_ARG(int, -1),
+                                  Q_ARG(int, 1));
+        QCOMPARE(label->text(), QStringLiteral("Checking Failed!"));
+        QVERIFY(test->isEnabled());
     }
 
     static tagTavu_NetFTPConfig ftpRecord()

@@ -20,7 +20,7 @@ const struct {
     const char* text;
     int nGate;
 } kTabs[] = {{"DAS", Tavu_Ability_NetDAS},           {"Cloud", Tavu_Ability_NetCloud},
-             {"FTP", Tavu_Ability_NetFtp},       {"PPPoE", Tavu_Ability_NetPPPoE},
+             {"Email", Tavu_Ability_NetEmail},       {"FTP", Tavu_Ability_NetFtp},       {"PPPoE", Tavu_Ability_NetPPPoE},
              {"RTSP", Tavu_Ability_NetRTSP},         {"IPFiliter", Tavu_Ability_NetIPFilter},
              {"NTP", Tavu_Ability_NetNTP},
              {"3G", Tavu_Ability_NetMobileData},     {"Alarm Center", Tavu_Ability_NetAlarmCenter},
@@ -108,7 +108,7 @@ private slots:
         for (const auto& t : kTabs)
             all.insert(QString::number(t.nGate), 1);
         QTest::newRow("all") << all
-                             << QStringList{"TCP/IP", "DAS", "Cloud", "FTP", "PPPoE", "RTSP", "IPFiliter", "NTP",
+                             << QStringList{"TCP/IP", "DAS", "Cloud", "Email", "FTP", "PPPoE", "RTSP", "IPFiliter", "NTP",
                                             "3G", "Alarm Center", "ARSP", "Mobile", "UPNP", "Wifi"};
     }
 
