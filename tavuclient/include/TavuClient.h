@@ -1304,6 +1304,135 @@ static_assert(offsetof(tagTavu_NetUPNPConfig, bState) == 1, "bState");
 static_assert(offsetof(tagTavu_NetUPNPConfig, nHttpPort) == 4, "nHttpPort");
 static_assert(offsetof(tagTavu_NetUPNPConfig, nMobilePort) == 12, "nMobilePort");
 
+// Active registration with a server (configuration command 3).
+struct tagTavu_NetDASConfig {
+    unsigned char bEnable;
+    char szServerAddr[64];
+    unsigned char byReserved65[3];
+    int nPort;
+    char szUserName[64];
+    char szPassword[64];
+    char szSerialNo[64];
+};
+static_assert(sizeof(tagTavu_NetDASConfig) == 264, "tagTavu_NetDASConfig");
+static_assert(offsetof(tagTavu_NetDASConfig, szServerAddr) == 1, "szServerAddr");
+static_assert(offsetof(tagTavu_NetDASConfig, nPort) == 68, "nPort");
+static_assert(offsetof(tagTavu_NetDASConfig, szUserName) == 72, "szUserName");
+static_assert(offsetof(tagTavu_NetDASConfig, szPassword) == 136, "szPassword");
+static_assert(offsetof(tagTavu_NetDASConfig, szSerialNo) == 200, "szSerialNo");
+
+// One protocol entry of the alarm centre settings; "NONE" as protocol marks an entry the device
+// does not offer.
+struct tagTavu_NetAlarmCenterEntry {
+    unsigned char bEnable;
+    char szProtocol[67];
+    char szServer[68];
+    int nPort;
+    unsigned char byReserved140[132];
+    unsigned char bAlarmReport;
+    unsigned char bLogReport;
+    unsigned char byReserved274[2];
+};
+static_assert(sizeof(tagTavu_NetAlarmCenterEntry) == 276, "tagTavu_NetAlarmCenterEntry");
+static_assert(offsetof(tagTavu_NetAlarmCenterEntry, szProtocol) == 1, "szProtocol");
+static_assert(offsetof(tagTavu_NetAlarmCenterEntry, szServer) == 68, "szServer");
+static_assert(offsetof(tagTavu_NetAlarmCenterEntry, nPort) == 136, "nPort");
+static_assert(offsetof(tagTavu_NetAlarmCenterEntry, bAlarmReport) == 272, "bAlarmReport");
+static_assert(offsetof(tagTavu_NetAlarmCenterEntry, bLogReport) == 273, "bLogReport");
+
+// Alarm centre settings (configuration command 23): five protocol entries.
+struct tagTavu_NetAlarmCenterConfig {
+    tagTavu_NetAlarmCenterEntry stEntry[5];
+};
+static_assert(sizeof(tagTavu_NetAlarmCenterConfig) == 1380, "tagTavu_NetAlarmCenterConfig");
+
+// One server-type entry of the ARSP registration; "None" as type marks an entry the device does not
+// offer.
+struct tagTavu_NetARSPEntry {
+    unsigned char bEnable;
+    char szServerType[67];
+    int nInterval;
+    unsigned char byReserved72[64];
+    char szServer[68];
+    int nPort;
+    char szUserName[64];
+    char szPassword[72];
+};
+static_assert(sizeof(tagTavu_NetARSPEntry) == 344, "tagTavu_NetARSPEntry");
+static_assert(offsetof(tagTavu_NetARSPEntry, szServerType) == 1, "szServerType");
+static_assert(offsetof(tagTavu_NetARSPEntry, nInterval) == 68, "nInterval");
+static_assert(offsetof(tagTavu_NetARSPEntry, szServer) == 136, "szServer");
+static_assert(offsetof(tagTavu_NetARSPEntry, nPort) == 204, "nPort");
+static_assert(offsetof(tagTavu_NetARSPEntry, szUserName) == 208, "szUserName");
+static_assert(offsetof(tagTavu_NetARSPEntry, szPassword) == 272, "szPassword");
+
+// ARSP registration (configuration command 17): five server-type entries.
+struct tagTavu_NetARSPConfig {
+    tagTavu_NetARSPEntry stEntry[5];
+};
+static_assert(sizeof(tagTavu_NetARSPConfig) == 1720, "tagTavu_NetARSPConfig");
+
+// IP black and white lists (configuration command 13); 0 marks an empty slot.
+struct tagTavu_NetIPFiliterConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    unsigned int dwBannedIP[64];
+    unsigned int dwTrustIP[64];
+};
+static_assert(sizeof(tagTavu_NetIPFiliterConfig) == 516, "tagTavu_NetIPFiliterConfig");
+static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwBannedIP) == 4, "dwBannedIP");
+static_assert(offsetof(tagTavu_NetIPFiliterConfig, dwTrustIP) == 260, "dwTrustIP");
+
+// Mail account of a device (configuration command 5; sent as command 6 to test it).
+struct tagTavu_NetEmailConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    char szServer[64];
+    unsigned char byReserved68[4];
+    int nPort;
+    char szUserName[64];
+    char szPassword[64];
+    unsigned char byReserved204[4];
+    signed char nSSLType; // 0 none, 1 SSL, 2 TLS
+    char szSender[64];
+    char szRecipient[32];
+    unsigned char byReserved305[288];
+    char szSubject[64];
+    unsigned char byReserved657[59];
+};
+static_assert(sizeof(tagTavu_NetEmailConfig) == 716, "tagTavu_NetEmailConfig");
+static_assert(offsetof(tagTavu_NetEmailConfig, szServer) == 4, "szServer");
+static_assert(offsetof(tagTavu_NetEmailConfig, nPort) == 72, "nPort");
+static_assert(offsetof(tagTavu_NetEmailConfig, szUserName) == 76, "szUserName");
+static_assert(offsetof(tagTavu_NetEmailConfig, szPassword) == 140, "szPassword");
+static_assert(offsetof(tagTavu_NetEmailConfig, nSSLType) == 208, "nSSLType");
+static_assert(offsetof(tagTavu_NetEmailConfig, szSender) == 209, "szSender");
+static_assert(offsetof(tagTavu_NetEmailConfig, szRecipient) == 273, "szRecipient");
+static_assert(offsetof(tagTavu_NetEmailConfig, szSubject) == 593, "szSubject");
+
+// FTP upload server (configuration command 7; sent as command 347 to test the connection).
+struct tagTavu_NetFTPConfig {
+    unsigned char bEnable;
+    unsigned char byReserved1[3];
+    char szServer[64];
+    unsigned char byReserved68[4];
+    int nPort;
+    char szUserName[64];
+    char szPassword[64];
+    unsigned char bAnonymous;
+    unsigned char byReserved205[3];
+    char szRemotePath[260];
+    int nMaxFileLen; // MB
+};
+static_assert(sizeof(tagTavu_NetFTPConfig) == 472, "tagTavu_NetFTPConfig");
+static_assert(offsetof(tagTavu_NetFTPConfig, szServer) == 4, "szServer");
+static_assert(offsetof(tagTavu_NetFTPConfig, nPort) == 72, "nPort");
+static_assert(offsetof(tagTavu_NetFTPConfig, szUserName) == 76, "szUserName");
+static_assert(offsetof(tagTavu_NetFTPConfig, szPassword) == 140, "szPassword");
+static_assert(offsetof(tagTavu_NetFTPConfig, bAnonymous) == 204, "bAnonymous");
+static_assert(offsetof(tagTavu_NetFTPConfig, szRemotePath) == 208, "szRemotePath");
+static_assert(offsetof(tagTavu_NetFTPConfig, nMaxFileLen) == 468, "nMaxFileLen");
+
 // Wireless network settings (configuration command 21).
 struct tagTavu_NetWifiConfig {
     unsigned char bSupportDHCP;

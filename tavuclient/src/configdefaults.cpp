@@ -10,6 +10,7 @@
 #include "digitalchannels.h"
 #include "systemdefaults.h"
 #include "channelmodes.h"
+#include "netregdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -29,7 +30,7 @@ const int kAbilityCommon[] = {Tavu_Ability_SnapPlan, Tavu_Ability_MotionDetect, 
                               Tavu_Ability_NetUPnP, Tavu_Ability_NetFtp, Tavu_Ability_NetWifi,
                               Tavu_Ability_NetAlarmCenter, Tavu_Ability_NetRTSP, Tavu_Ability_NetDAS,
                               Tavu_Ability_NetIPv6, Tavu_Ability_PTZ, Tavu_Ability_UART, 168, 188,
-                              Tavu_Ability_LogStorage, Tavu_Ability_SafeQuestion};
+                              Tavu_Ability_LogStorage, Tavu_Ability_SafeQuestion, Tavu_Ability_FtpTest};
 
 using Positions = std::initializer_list<int>;
 
@@ -264,22 +265,22 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_Ability, int(sizeof(tagTavu_DeviceAbility)), abilityDefault, 1},
     {Tavu_Cfg_SystemInfo, int(sizeof(Tavu_SystemInfo)), systemInfoDefault, 1},
     {Tavu_Cfg_NetCommon, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetDAS, 264, nullptr, 1},
+    {Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), netDASDefault, 1},
     {Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), netCloudDefault, 1},
-    {Tavu_Cfg_NetEmail, 716, nullptr, 1},
-    {Tavu_Cfg_NetFtp, 472, nullptr, 1},
+    {Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), netEmailDefault, 1},
+    {Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), netFTPDefault, 1},
     {Tavu_Cfg_NetDDNS, 2048, nullptr, 1},
     {Tavu_Cfg_NetPPPoE, int(sizeof(tagTavu_NetPPPoEConfig)), netPPPoEDefault, 1},
     {Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), netCommonDefault, 1},
-    {Tavu_Cfg_NetIPFilter, 516, nullptr, 1},
+    {Tavu_Cfg_NetIPFilter, int(sizeof(tagTavu_NetIPFiliterConfig)), netIPFilterDefault, 1},
     {Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), netNTPDefault, 1},
-    {Tavu_Cfg_NetARSP, 1720, nullptr, 1},
+    {Tavu_Cfg_NetARSP, int(sizeof(tagTavu_NetARSPConfig)), netARSPDefault, 1},
     {Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), net3GDefault, 1},
     {Tavu_Cfg_NetMobileMonitor, int(sizeof(tagTavu_NetMobileConfig)), netMobileDefault, 1},
     {Tavu_Cfg_NetUPnP, int(sizeof(tagTavu_NetUPNPConfig)), netUPNPDefault, 1},
     {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
     {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
-    {Tavu_Cfg_NetAlarmCenter, 1380, nullptr, 1},
+    {Tavu_Cfg_NetAlarmCenter, int(sizeof(tagTavu_NetAlarmCenterConfig)), netAlarmCenterDefault, 1},
     {Tavu_Cfg_NetPMS, 232, nullptr, 1},
     {Tavu_Cfg_NetPhone, 56, nullptr, 1},
     {Tavu_Cfg_NetPhoneMultiMsg, 140, nullptr, 1},

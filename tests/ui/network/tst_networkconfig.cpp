@@ -19,9 +19,12 @@ namespace {
 const struct {
     const char* text;
     int nGate;
-} kTabs[] = {{"Cloud", Tavu_Ability_NetCloud},       {"PPPoE", Tavu_Ability_NetPPPoE},
-             {"RTSP", Tavu_Ability_NetRTSP},         {"NTP", Tavu_Ability_NetNTP},
-             {"3G", Tavu_Ability_NetMobileData},     {"Mobile", Tavu_Ability_NetMobileMonitor},
+} kTabs[] = {{"DAS", Tavu_Ability_NetDAS},           {"Cloud", Tavu_Ability_NetCloud},
+             {"Email", Tavu_Ability_NetEmail},       {"FTP", Tavu_Ability_NetFtp},       {"PPPoE", Tavu_Ability_NetPPPoE},
+             {"RTSP", Tavu_Ability_NetRTSP},         {"IPFiliter", Tavu_Ability_NetIPFilter},
+             {"NTP", Tavu_Ability_NetNTP},
+             {"3G", Tavu_Ability_NetMobileData},     {"Alarm Center", Tavu_Ability_NetAlarmCenter},
+             {"ARSP", Tavu_Ability_NetARSP},         {"Mobile", Tavu_Ability_NetMobileMonitor},
              {"UPNP", Tavu_Ability_NetUPnP},         {"Wifi", Tavu_Ability_NetWifi}};
 
 QStringList tabTexts(CNetworkConfig* container)
@@ -105,7 +108,8 @@ private slots:
         for (const auto& t : kTabs)
             all.insert(QString::number(t.nGate), 1);
         QTest::newRow("all") << all
-                             << QStringList{"TCP/IP", "Cloud", "PPPoE", "RTSP", "NTP", "3G", "Mobile", "UPNP", "Wifi"};
+                             << QStringList{"TCP/IP", "DAS", "Cloud", "Email", "FTP", "PPPoE", "RTSP", "IPFiliter", "NTP",
+                                            "3G", "Alarm Center", "ARSP", "Mobile", "UPNP", "Wifi"};
     }
 
     void gating()

@@ -1,0 +1,135 @@
+#include "netregdefaults.h"
+
+#include "TavuClient.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavusim {
+
+namespace {
+
+template <typename Record>
+Record zeroed()
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+template <typename Record>
+void put(const Record& cfg, QByteArray* record)
+{
+    std::memcpy(record->data(), &cfg, std::min<size_t>(static_cast<size_t>(record->size()), sizeof cfg));
+}
+
+template <int N>
+void copyText(char (&field)[N], const QByteArray& text)
+{
+    qstrncpy(field, text.constData(), N);
+}
+
+// A serial number derived from the device's address, stable across runs.
+QByteArray serialOf(const DeviceState& device)
+{
+    const QByteArray digits = QByteArray::number(qChecksum(device.ip.constData(), uint(device.ip.size())), 16);
+    return QByteArray("KS") + QByteArray::number(device.nDevType) + digits.rightJustified(8, '0').toUpper();
+}
+
+} // namespace
+
+void netDASDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetDASConfig>();
+    // Cameras register with the site's access server; recorders are reached directly.
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 1 : 0;
+    copyText(cfg.szServerAddr, "das.example.net");
+    cfg.nPort = 15000;
+    copyText(cfg.szUserName, "device");
+    copyText(cfg.szPassword, "das-pass");
+    copyText(cfg.szSerialNo, serialOf(device));
+    put(cfg, record);
+}
+
+void netEmailDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetEmailConfig>();
+    cfg.bEnable = 1;
+    copyText(cfg.szServer, "smtp.example.net");
+    cfg.nSSLType = 1;
+    cfg.nPort = 465;
+    copyText(cfg.szUserName, "alarms");
+    copyText(cfg.szPassword, "mail-pass");
+    copyText(cfg.szSender, "alarms@example.net");
+    copyText(cfg.szRecipient, "guard@example.net");
+    copyText(cfg.szSubject, "Alarm from " + device.name);
+    put(cfg, record);
+}
+
+void netFTPDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetFTPConfig>();
+    // Cameras upload their snapshots; recorders keep them on disk.
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 1 : 0;
+    copyText(cfg.szServer, "ftp.example.net");
+    cfg.nPort = 21;
+    copyText(cfg.szUserName, "upload");
+    copyText(cfg.szPassword, "ftp-pass");
+    copyText(cfg.szRemotePath, "/snapshots/" + device.name);
+    cfg.nMaxFileLen = 128;
+    put(cfg, record);
+}
+
+void netIPFilterDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetIPFiliterConfig>();
+    // Addresses are stored with the first octet in the lowest byte.
+    auto address = [](unsigned char a, unsigned char b, unsigned char c, unsigned char d) {
+        const unsigned char bytes[4] = {a, b, c, d};
+        unsigned int out = 0;
+        std::memcpy(&out, bytes, sizeof out);
+        return out;
+    };
+    cfg.bEnable = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
+    cfg.dwBannedIP[0] = address(192, 168, 1, 66);
+    cfg.dwBannedIP[1] = address(10, 20, 30, 40);
+    cfg.dwTrustIP[0] = address(192, 168, 1, 2);
+    put(cfg, record);
+}
+
+void netARSPDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetARSPConfig>();
+    // Two server types offered; the remaining entries are gaps.
+    const char* const kTypes[5] = {"ARSP", "None", "NanRui", "None", "None"};
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetARSPEntry& e = cfg.stEntry[i];
+        copyText(e.szServerType, kTypes[i]);
+        e.nInterval = 10;
+        e.nPort = 15961 + i;
+        copyText(e.szServer, "192.168.1.200");
+        copyText(e.szUserName, "admin");
+    }
+    cfg.stEntry[0].bEnable = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
+    copyText(cfg.stEntry[0].szPassword, "arsp-pass");
+    put(cfg, record);
+}
+
+void netAlarmCenterDefault(const DeviceState&, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetAlarmCenterConfig>();
+    const char* const kProtocols[5] = {"CID", "NONE", "SIA", "NONE", "XML"};
+    for (int i = 0; i < 5; ++i) {
+        tagTavu_NetAlarmCenterEntry& e = cfg.stEntry[i];
+        copyText(e.szProtocol, kProtocols[i]);
+        copyText(e.szServer, "192.168.1.250");
+        e.nPort = 7200 + i;
+        e.bAlarmReport = 1;
+    }
+    cfg.stEntry[0].bEnable = 1;
+    put(cfg, record);
+}
+
+} // namespace tavusim
