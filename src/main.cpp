@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
     FancyMessageBox::Instance();
     CModelManager::Instance();
     CAppStartup::watchLogDatabase();
-    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::toast, &FancyMessageBox::showMessage);
+    CAppStartup::showBridgeTexts(CGlobalLogic::Instance());
 
     CLoginDlg login(nullptr);
     bool loggedIn = CMainIni::isAutoLogin() && login.onAccept();

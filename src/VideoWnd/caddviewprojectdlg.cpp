@@ -1,6 +1,6 @@
 #include "VideoWnd/caddviewprojectdlg.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"
 

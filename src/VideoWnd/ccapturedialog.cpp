@@ -3,7 +3,7 @@
 #include "ui_ccapturedialog.h"
 
 #include "VideoWnd/cautocapture.h"
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"

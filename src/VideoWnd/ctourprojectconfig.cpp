@@ -1,6 +1,6 @@
 #include "VideoWnd/ctourprojectconfig.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "models/cdevicetreewidget.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"

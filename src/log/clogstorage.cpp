@@ -1,6 +1,6 @@
 #include "log/clogstorage.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cfixedsize.h"

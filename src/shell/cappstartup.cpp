@@ -93,6 +93,11 @@ void CAppStartup::watchLogDatabase()
                      [](const QString& keptAs) { FancyMessageBox::showMessage(logDatabaseReplacedText(keptAs)); });
 }
 
+void CAppStartup::showBridgeTexts(CGlobalLogic* pLogic)
+{
+    QObject::connect(pLogic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
+}
+
 QString CAppStartup::logDatabaseReplacedText(const QString& strKeptAs)
 {
     return QCoreApplication::translate("CAppStartup",

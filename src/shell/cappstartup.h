@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CGlobalLogic;
 class QWidget;
 
 // What the program entry does besides running the event loop: the start-up look, the placement of
@@ -43,6 +44,8 @@ public:
     // layout): one message each time, naming where the old file was kept. Connected before the
     // login, since the database is opened for the user who logs in.
     static void watchLogDatabase();
+    // Shows the bridge's operator texts in the toast (the bridge itself holds no widget).
+    static void showBridgeTexts(CGlobalLogic* pLogic);
     static QString logDatabaseReplacedText(const QString& strKeptAs);
     // The logged-in user's folder, or an empty text when the name cannot name a folder.
     static QString userFolder(const QString& userName);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/cappfolder.h"
+#include "shell/cappstartup.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
@@ -98,7 +99,7 @@ public:
             CModelManager::Instance();
         logic = CGlobalLogic::Instance();
         // The bridge's texts reach the operator through the toast, as the application connects them.
-        QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
+        CAppStartup::showBridgeTexts(logic);
         if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
             return false;
         CGlobalData::_User = QStringLiteral("admin");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cseams.h"
+#include "shell/cappstartup.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
@@ -50,7 +51,7 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
+    CAppStartup::showBridgeTexts(logic);
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
         return 0;
     CGlobalData::_User = "admin";

@@ -1,4 +1,5 @@
 #include "shotrun.h"
+#include "shell/cappstartup.h"
 
 #include "widgets/fancymessagebox.h"
 
@@ -45,7 +46,7 @@ bool ShotRun::startSite()
     TavuTest_SetAlarmInterval(0);
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    QObject::connect(logic, &CGlobalLogic::toast, &FancyMessageBox::showMessage);
+    CAppStartup::showBridgeTexts(logic);
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1) {
         std::fprintf(stderr, "login failed\n");
         return false;

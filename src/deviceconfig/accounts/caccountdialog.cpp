@@ -1,6 +1,6 @@
 #include "deviceconfig/accounts/caccountdialog.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"

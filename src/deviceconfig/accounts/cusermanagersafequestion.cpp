@@ -1,6 +1,6 @@
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/ckestocipher.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"

@@ -1,6 +1,6 @@
 #include "deviceconfig/alarm/calarmperiod.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cmainini.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/calarmperiodweekdaywidget.h"

@@ -1,6 +1,6 @@
 #include "deviceconfig/alarm/careaselect.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
 #include "deviceconfig/alarm/chymotiondetectarea.h"

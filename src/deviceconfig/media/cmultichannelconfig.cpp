@@ -1,7 +1,7 @@
 #include "deviceconfig/media/cmultichannelconfig.h"
 #include "ui_cmultichannelconfig.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "core/cstylemanager.h"
 #include "deviceconfig/media/cmediatables.h"
 #include "widgets/cfixedsize.h"

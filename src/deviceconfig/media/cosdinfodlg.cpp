@@ -1,7 +1,7 @@
 #include "deviceconfig/media/cosdinfodlg.h"
 #include "ui_cosdinfodlg.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/media/cosdinfolineedit.h"
 #include "widgets/cfixedsize.h"

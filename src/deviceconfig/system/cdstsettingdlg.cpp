@@ -1,7 +1,7 @@
 #include "deviceconfig/system/cdstsettingdlg.h"
 #include "ui_cdstsettingdlg.h"
 
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "widgets/cfixedsize.h"
 
 #include <QDate>

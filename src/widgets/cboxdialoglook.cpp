@@ -1,4 +1,4 @@
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
