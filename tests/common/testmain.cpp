@@ -37,22 +37,36 @@ int runIsolated(const QString& program, const QStringList& classes, const QStrin
 #else
     const int width = qBound(1, QThread::idealThreadCount(), 8);
 #endif
+    auto startClass = [&](const QString& name) {
+        auto* process = new QProcess;
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program, QStringList{QStringLiteral("-class"), name} + args);
+        return process;
+    };
     int next = 0;
     int failed = 0;
     QList<QPair<QString, QProcess*>> running;
     while (next < classes.size() || !running.isEmpty()) {
         while (next < classes.size() && running.size() < width) {
-            auto* process = new QProcess;
-            process->setProcessEnvironment(env);
-            process->setProcessChannelMode(QProcess::MergedChannels);
-            process->start(program, QStringList{QStringLiteral("-class"), classes[next]} + args);
-            running.append(qMakePair(classes[next], process));
+            running.append(qMakePair(classes[next], startClass(classes[next])));
             ++next;
         }
         // Wait for the oldest one, so the output keeps the classes' order.
         auto [name, process] = running.takeFirst();
         process->waitForFinished(-1);
-        const QByteArray output = process->readAll();
+        QByteArray output = process->readAll();
+        // A class whose process could not reach the display ran no test at all: the shared virtual
+        // display was briefly unavailable. It runs once more, alone, before it counts as failed.
+        if (process->exitCode() != 0 && output.contains("could not connect to display")
+            && !output.contains("Start testing of")) {
+            std::printf("%s could not reach the display; running it again\n", qPrintable(name));
+            delete process;
+            QThread::sleep(1);
+            process = startClass(name);
+            process->waitForFinished(-1);
+            output = process->readAll();
+        }
         std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
         std::fflush(stdout);
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
