@@ -4,7 +4,7 @@
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cautocapture.h"
-#include "VideoWnd/cboxdialoglook.h"
+#include "widgets/cboxdialoglook.h"
 #include "VideoWnd/ccapturedialog.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
