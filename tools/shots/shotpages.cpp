@@ -226,22 +226,10 @@ bool shootLog(ShotRun& run)
 {
     writeOperations(run.recorder());
     ShotRun::pause(500);
-    CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
-    window.resize(1400, 860);
-    window.move(0, 0);
-    window.show();
-    ShotRun::pause(500);
-    QAbstractButton* tile = nullptr;
-    for (CButtonPanel* panel : window.homeWidget()->findChildren<CButtonPanel*>())
-        if (QAbstractButton* b = panel->buttonGroup()->button(9))
-            tile = b;
-    if (!tile)
+    auto* page = qobject_cast<CLogInfoWidget*>(run.openFunctionTile(FunctionWidget_Log));
+    if (!page)
         return false;
-    tile->click();
-    ShotRun::pause(500);
-    auto* page = window.findChild<CLogInfoWidget*>();
-    if (!page || !page->isVisible())
-        return false;
+    QWidget& window = *run.mainWindow();
     page->clientTab()->searchButton()->click();
     ShotRun::pause(300);
     bool ok = run.save(&window, QStringLiteral("log-client"));

@@ -7,10 +7,15 @@
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "models/cmodelmanager.h"
+#include "deviceconfig/frame/cbuttonpanel.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "shell/chomewidget.h"
+#include "shell/ckestomainwidget.h"
 
 #include "TavuTestControl.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -66,8 +71,11 @@ bool ShotRun::startSite()
     return online;
 }
 
+ShotRun::~ShotRun() = default;
+
 void ShotRun::stopSite()
 {
+    m_pMainWindow.reset();
     TavuTest_WaitIdle(5000);
     CFuncWidgetManager::Uninstance();
     CModelManager::Uninstance();
@@ -134,4 +142,43 @@ CDeviceConfigWidget* ShotRun::configFrame()
     frame->onReturnMainPanel();
     pause(500);
     return frame;
+}
+
+CKestoMainWidget* ShotRun::mainWindow()
+{
+    if (!m_pMainWindow) {
+        m_pMainWindow = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+        m_pMainWindow->resize(1400, 860);
+        m_pMainWindow->move(0, 0);
+    }
+    m_pMainWindow->show();
+    pause(300);
+    return m_pMainWindow.get();
+}
+
+QWidget* ShotRun::openFunctionTile(int nFunction)
+{
+    CKestoMainWidget* window = mainWindow();
+    QAbstractButton* tile = nullptr;
+    for (CButtonPanel* panel : window->homeWidget()->findChildren<CButtonPanel*>())
+        if (QAbstractButton* b = panel->buttonGroup()->button(nFunction))
+            tile = b;
+    if (!tile) {
+        std::fprintf(stderr, "no home-page tile for function %d\n", nFunction);
+        return nullptr;
+    }
+    tile->click();
+    QWidget* page = nullptr;
+    waitFor(
+        [&] {
+            page = CFuncWidgetManager::Instance()->existingFuncWidget(nFunction);
+            return page && page->isVisible();
+        },
+        3000);
+    if (!page || !page->isVisible()) {
+        std::fprintf(stderr, "function %d did not show its page\n", nFunction);
+        return nullptr;
+    }
+    pause(300);
+    return page;
 }

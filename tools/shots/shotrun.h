@@ -8,7 +8,10 @@
 
 #include <functional>
 
+#include <memory>
+
 class CDeviceConfigWidget;
+class CKestoMainWidget;
 class QWidget;
 
 class ShotRun
@@ -40,8 +43,18 @@ public:
     // first use.
     CDeviceConfigWidget* configFrame();
 
+    // The main window (1400 x 860 at the screen's corner), shown on its home page; made on first use
+    // and kept until the run ends.
+    CKestoMainWidget* mainWindow();
+    // Clicks the function's tile on the home page of the main window, as an operator opens a function
+    // page; returns the page the registry made for it once it shows, or null.
+    QWidget* openFunctionTile(int nFunction);
+
+    ~ShotRun();
+
 private:
     long m_lRecorder = 0;
+    std::unique_ptr<CKestoMainWidget> m_pMainWindow;
 };
 
 // One page the program can show: its name on the command line, what it shows, and how.
