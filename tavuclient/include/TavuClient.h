@@ -1372,6 +1372,43 @@ struct tagTavu_NetARSPConfig {
 };
 static_assert(sizeof(tagTavu_NetARSPConfig) == 1720, "tagTavu_NetARSPConfig");
 
+// One service entry of the DDNS record: whether the domain is used and the account at the service.
+struct tagTavu_NetDDNSEntry {
+    unsigned char bEnable;
+    unsigned char byReserved1[65];
+    char szDomain[64];
+    unsigned char byReserved130[74];
+    char szUserName[64];
+    char szPassword[64];
+    unsigned char byReserved332[4];
+};
+static_assert(sizeof(tagTavu_NetDDNSEntry) == 336, "tagTavu_NetDDNSEntry");
+static_assert(offsetof(tagTavu_NetDDNSEntry, szDomain) == 66, "szDomain");
+static_assert(offsetof(tagTavu_NetDDNSEntry, szUserName) == 204, "szUserName");
+static_assert(offsetof(tagTavu_NetDDNSEntry, szPassword) == 268, "szPassword");
+
+// The free DDNS registration status (configuration command 9), read into the end of the DDNS record.
+struct tagTavu_NetDDNSStatus {
+    char szStatusInfo[32];
+    int bConnected;
+    unsigned char byReserved36[8];
+};
+static_assert(sizeof(tagTavu_NetDDNSStatus) == 44, "tagTavu_NetDDNSStatus");
+static_assert(offsetof(tagTavu_NetDDNSStatus, bConnected) == 32, "bConnected");
+
+// DDNS settings (configuration command 8; sent whole as command 10 to register the free domain): up to
+// five service types, each named in a slot, with one entry per slot; an empty name leaves the slot out.
+struct tagTavu_NetDDNSConfig {
+    int nTypeCount;
+    char szTypeName[5][64];
+    tagTavu_NetDDNSEntry stEntry[5];
+    tagTavu_NetDDNSStatus stStatus;
+};
+static_assert(sizeof(tagTavu_NetDDNSConfig) == 2048, "tagTavu_NetDDNSConfig");
+static_assert(offsetof(tagTavu_NetDDNSConfig, szTypeName) == 4, "szTypeName");
+static_assert(offsetof(tagTavu_NetDDNSConfig, stEntry) == 324, "stEntry");
+static_assert(offsetof(tagTavu_NetDDNSConfig, stStatus) == 2004, "stStatus");
+
 // IP black and white lists (configuration command 13); 0 marks an empty slot.
 struct tagTavu_NetIPFiliterConfig {
     unsigned char bEnable;

@@ -5,6 +5,7 @@
 #include "netdiag.h"
 #include "framesource.h"
 #include "netdefaults.h"
+#include "netregdefaults.h"
 #include "accounts.h"
 #include "systemdefaults.h"
 #include "simcore.h"
@@ -476,6 +477,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return nResult; // an action, not a setting
     if (nCommand == Tavu_Cfg_Json)
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
+    if (nCommand == Tavu_Cfg_NetDDNSRegister)
+        return netDDNSRegister(lDeviceID, nChannel, record); // the service's answer, nothing kept
     if (nCommand == Tavu_Cfg_ImportConfig)
         return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))

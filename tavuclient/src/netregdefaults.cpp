@@ -1,4 +1,5 @@
 #include "netregdefaults.h"
+#include "netdiag.h"
 
 #include "TavuClient.h"
 
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace tavusim {
 
@@ -130,6 +133,94 @@ void netAlarmCenterDefault(const DeviceState&, int, QByteArray* record)
     }
     cfg.stEntry[0].bEnable = 1;
     put(cfg, record);
+}
+
+namespace {
+
+// Domains the free service already hands out to others, and those this simulation registered.
+const char* const kTakenDomains[] = {"camera", "office", "demo"};
+const QByteArray kFreeSuffix = ".ravelddns.net";
+std::mutex g_ddnsMutex;
+std::map<QByteArray, long>& ddnsOwners()
+{
+    static std::map<QByteArray, long> owners;
+    return owners;
+}
+
+bool validFreeDomain(const QByteArray& domain)
+{
+    if (domain.size() < 3 || domain.size() > 16)
+        return false;
+    return std::all_of(domain.begin(), domain.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+} // namespace
+
+void netDDNSDefault(const DeviceState& device, int, QByteArray* record)
+{
+    auto cfg = zeroed<tagTavu_NetDDNSConfig>();
+    // Recorders name three services, one of them the free one; cameras leave the list empty and
+    // register with the free service only.
+    if (device.nDevType != Tavu_DevType_IPC) {
+        cfg.nTypeCount = 3;
+        copyText(cfg.szTypeName[0], "Ravel DDNS");
+        copyText(cfg.szTypeName[1], "HostLink");
+        copyText(cfg.szTypeName[2], "NameCast");
+        cfg.stEntry[0].bEnable = 1;
+        copyText(cfg.stEntry[0].szDomain, "frontoffice");
+        copyText(cfg.stEntry[1].szDomain, "site7.hostlink.org");
+        copyText(cfg.stEntry[1].szUserName, "site7");
+        copyText(cfg.stEntry[1].szPassword, "hl-secret");
+        copyText(cfg.stEntry[2].szDomain, "branch.namecast.net");
+        copyText(cfg.stEntry[2].szUserName, "branch");
+    }
+    put(cfg, record);
+}
+
+int netDDNSRegister(long lDeviceID, int nChannel, const QByteArray& record)
+{
+    if (record.size() < int(sizeof(tagTavu_NetDDNSConfig)))
+        return -901;
+    tagTavu_NetDDNSConfig cfg;
+    std::memcpy(&cfg, record.constData(), sizeof cfg);
+    const tagTavu_NetDDNSEntry& entry = cfg.stEntry[0];
+    const QByteArray domain(entry.szDomain, int(qstrnlen(entry.szDomain, sizeof entry.szDomain)));
+
+    auto status = zeroed<tagTavu_NetDDNSStatus>();
+    int result = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_ddnsMutex);
+        auto& owners = ddnsOwners();
+        auto own = std::find_if(owners.begin(), owners.end(), [&](const auto& o) { return o.second == lDeviceID; });
+        if (!(entry.bEnable & 1)) {
+            if (own == owners.end())
+                return -701;
+            owners.erase(own);
+            result = -601;
+        } else if (!validFreeDomain(domain)) {
+            return -901;
+        } else {
+            const bool reserved = std::any_of(std::begin(kTakenDomains), std::end(kTakenDomains),
+                                              [&](const char* taken) { return domain == taken; });
+            auto holder = owners.find(domain);
+            if (reserved || (holder != owners.end() && holder->second != lDeviceID))
+                return -907;
+            if (own != owners.end() && own->first == domain) {
+                result = -908;
+            } else {
+                result = own != owners.end() ? -909 : -910;
+                if (own != owners.end())
+                    owners.erase(own);
+                owners[domain] = lDeviceID;
+            }
+            copyText(status.szStatusInfo, domain + kFreeSuffix);
+            status.bConnected = 1;
+        }
+    }
+    configStoreRecord(lDeviceID, nChannel, Tavu_Cfg_NetDDNSStatus,
+                      QByteArray(reinterpret_cast<const char*>(&status), int(sizeof status)));
+    return result;
 }
 
 } // namespace tavusim

@@ -221,6 +221,9 @@ const QVector<PageRow>& pageRows()
         {"e-mail", ConfigFunction_Network, 5, Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), -1,
          flags({offsetof(tagTavu_NetEmailConfig, bEnable)}) + ints({offsetof(tagTavu_NetEmailConfig, nPort)}), nullptr,
          nullptr},
+        // The pattern names five services; the first entry is shown and its enable flag written 0/1.
+        {"DDNS", ConfigFunction_Network, 7, Tavu_Cfg_NetDDNS, int(sizeof(tagTavu_NetDDNSConfig)), -1,
+         flags({offsetof(tagTavu_NetDDNSConfig, stEntry)}), nullptr, nullptr},
         {"FTP", ConfigFunction_Network, 6, Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), -1,
          flags({offsetof(tagTavu_NetFTPConfig, bEnable), offsetof(tagTavu_NetFTPConfig, bAnonymous)})
              + ints({offsetof(tagTavu_NetFTPConfig, nMaxFileLen)}),

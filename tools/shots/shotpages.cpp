@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QPushButton>
@@ -285,6 +286,27 @@ std::function<void(QWidget*)> networkTab(int nOrder, std::function<void(QWidget*
         if (then)
             then(page);
     };
+}
+
+// The DDNS tab of a device that names no service: the free registration of a domain, answered by the
+// simulated service, and the status the device reads back.
+bool shootDDNSFree(ShotRun& run)
+{
+    if (!run.configFrame())
+        return false;
+    tagTavu_NetDDNSConfig none;
+    std::memset(&none, 0, sizeof none);
+    CGlobalLogic::Instance()->saveDeviceConfig(run.recorder(), -1, Tavu_Cfg_NetDDNS, reinterpret_cast<char*>(&none),
+                                               int(sizeof none));
+    TavuTest_WaitIdle(3000);
+    return configPage("config-net-ddns-free", ConfigFunction_Network, networkTab(7, [](QWidget* page) {
+               page->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable"))->setChecked(true);
+               page->findChild<QLineEdit*>(QStringLiteral("lineEditDomain"))->setText(QStringLiteral("frontdesk24"));
+               for (QToolButton* button : page->findChildren<QToolButton*>())
+                   if (button->text() == QLatin1String("APPly"))
+                       button->click();
+               ShotRun::pause(1500);
+           }))(run);
 }
 
 // The Wi-Fi tab after a search: the networks the device sees.
@@ -529,6 +551,10 @@ const QList<ShotPage>& shotPages()
          configPage("config-net-arsp", ConfigFunction_Network, networkTab(14))},
         {"config-net-ipfilter", "the network container's IP filter tab",
          configPage("config-net-ipfilter", ConfigFunction_Network, networkTab(10))},
+        {"config-net-ddns", "the network container's DDNS tab on the recorder (its named services)",
+         configPage("config-net-ddns", ConfigFunction_Network, networkTab(7))},
+        {"config-net-ddns-free", "the DDNS tab of a device without named services, a domain registered",
+         shootDDNSFree},
         {"config-net-email", "the network container's e-mail tab",
          configPage("config-net-email", ConfigFunction_Network, networkTab(5))},
         {"config-net-ftp", "the network container's FTP tab",
