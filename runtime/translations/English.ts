@@ -4522,6 +4522,62 @@
     </message>
 </context>
 <context>
+    <name>CNETDDNSConfig</name>
+    <message>
+        <source>CNetDDNSConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APPly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:
+1. To add the domain name
+   - Check Enable
+   - Input the domain name and press Apply button at first,then 
+     press OK button
+2. To remove the domain name 
+   - Uncheck the Enable and press Apply button at first,then press 
+     OK button
+3. Domain name field accepts only alpha numeric characters(a-z,0-9)
+   are valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNet3GConfig</name>
     <message>
         <source>CNet3GConfig</source>
@@ -4694,6 +4750,81 @@
     </message>
     <message>
         <source>Port out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetDDNSConfig</name>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server is temporarily down, please try again later or contact support (912)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (911)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name successfully created (910)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name replaced successfully (909)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name successfully updated (908)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Domain name is already in use, please choose a different Domain name (907)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (906)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (905)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (904)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device is not allowed to work with Ravel DDNS – Free (903)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (902)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain name (901)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flood Detected 30 second block(803)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record found(701)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name successfully removed(601)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5763,6 +5894,10 @@
     </message>
     <message>
         <source>IPFiliter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
