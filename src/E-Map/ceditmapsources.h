@@ -20,7 +20,6 @@ public:
     ~CEditMapSources() override;
 
     void setFile(const QString& strPath);
-    Ui_CEditMapSources* form() const { return ui; }
 
 signals:
     void addMap(const QString& strPath, const QString& strName);

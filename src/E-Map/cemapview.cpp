@@ -111,6 +111,11 @@ void CEMapView::initUiStyle()
     m_pPanelUi->slider->setFixedSize(scaled(20, 150));
 }
 
+QSlider* CEMapView::zoomSlider() const
+{
+    return m_pPanelUi->slider;
+}
+
 bool CEMapView::mayEdit()
 {
     if (CFuncWidgetManager::Instance()->GetUserPower(FunctionWidget_EMap))

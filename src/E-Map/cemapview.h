@@ -12,6 +12,7 @@ class CMapPreviewFrame;
 class CMapScene;
 class CThumbnail;
 class QAction;
+class QSlider;
 class QToolButton;
 class Ui_ContralPanel;
 
@@ -79,7 +80,7 @@ public:
     QStringList sceneIds() const { return m_scenes.keys(); }
     CThumbnail* thumbnail() const { return m_pThumbnail; }
     QToolButton* editButton() const { return m_pEditBtn; }
-    Ui_ContralPanel* panel() const { return m_pPanelUi; }
+    QSlider* zoomSlider() const;
     QString selectedChannel() const { return m_strSelectedKey; }
     QPoint menuPosition() const { return m_menuPos; }
     void setMenuPosition(const QPoint& pos) { m_menuPos = pos; }
@@ -140,6 +141,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // Drops arrive at the viewport; its position is in viewport coordinates.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -125,6 +125,11 @@ CEMapWidget::~CEMapWidget()
     delete ui;
 }
 
+QCheckBox* CEMapWidget::previewCheckBox() const
+{
+    return ui->checkBoxShowPriviewWhenAlarm;
+}
+
 QStandardItemModel* CEMapWidget::mapModel() const
 {
     return CModelManager::Instance()->getModel(ModelType_EMapTree);

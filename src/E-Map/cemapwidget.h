@@ -12,6 +12,7 @@
 class CDeviceTreeView;
 class CEMapView;
 class QAction;
+class QCheckBox;
 class QStandardItem;
 class QStandardItemModel;
 class Ui_CEMapWidget;
@@ -59,7 +60,7 @@ public:
     QString mapFilePath() const;
     QAction* addMapAction() const { return m_pAddMapAction; }
     QAction* removeAction() const { return m_pRemoveAction; }
-    Ui_CEMapWidget* form() const { return ui; }
+    QCheckBox* previewCheckBox() const;
     bool isDragging() const { return m_bDragging; }
     QModelIndex currentMapRow() const { return m_currentMapRow; }
     // The row of an id at any depth of the map tree; null when none.
