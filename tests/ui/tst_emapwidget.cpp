@@ -1,6 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
-#include "tst_emapfixture.h"
+#include "mapfixture.h"
 
 #include "E-Map/ceditmapsources.h"
 #include "core/cmainini.h"
