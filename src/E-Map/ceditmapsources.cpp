@@ -39,7 +39,8 @@ void CEditMapSources::limitUi()
 {
     setFixedSize(scaled(450, 180));
     ui->gridLayout->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(20));
-    ui->filepath->setFixedSize(scaled(250, 25));
+    // 230 rather than 250: with the label, the spacing and the button the row fits the dialog.
+    ui->filepath->setFixedSize(scaled(230, 25));
     ui->browse->setFixedSize(scaled(75, 25));
     ui->mapName->setFixedSize(scaled(150, 25));
     ui->btnOK->setMinimumSize(scaled(75, 25));

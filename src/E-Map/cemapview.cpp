@@ -73,6 +73,9 @@ void CEMapView::initBases()
     m_pPanelUi->setupUi(m_pPanel);
     m_pPanel->move(10, 10);
     m_pPanel->setObjectName(QStringLiteral("ContralPanel"));
+    // The buttons float over the map: the panel itself hides none of it.
+    m_pPanel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pPanel->setStyleSheet(QStringLiteral("#ContralPanel{background:transparent;}"));
     m_pPanel->setFixedSize(scaled(110, 300));
     setObjectName(QStringLiteral("CEMapView"));
 
