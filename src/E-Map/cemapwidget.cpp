@@ -314,19 +314,9 @@ void CEMapWidget::onTriggerTreeBackContex()
 void CEMapWidget::onViewItemDoubleClicked(const QString& strID)
 {
     m_pView->setMapScene(strID);
-    QStandardItemModel* model = mapModel();
-    for (int i = 0; i < model->rowCount(); ++i) {
-        QStandardItem* top = model->item(i);
-        QStandardItem* match = top->data(Role_ID).toString() == strID ? top : nullptr;
-        for (int j = 0; !match && j < top->rowCount(); ++j) {
-            if (top->child(j)->data(Role_ID).toString() == strID)
-                match = top->child(j);
-        }
-        if (match) {
-            m_pMapTree->currentIndexChanged(match->index());
-            return;
-        }
-    }
+    // The row of the map or point, at whatever depth it lies.
+    if (QStandardItem* row = findRow(strID))
+        m_pMapTree->currentIndexChanged(row->index());
 }
 
 void CEMapWidget::onRemove()

@@ -185,6 +185,10 @@ private slots:
         QCOMPARE(CMapFile::readPos(file.findMap("3")), QPoint(-20, 35));
         QCOMPARE(m_page->view()->currentMapId(), QStringLiteral("4"));
         QVERIFY(m_page->view()->getMapScene("3")->item("4"));
+        // A double-click on a sub-map's icon shows it and finds its row at any depth.
+        m_page->onViewItemDoubleClicked("3");
+        QCOMPARE(m_page->view()->currentMapId(), QStringLiteral("3"));
+        QCOMPARE(m_page->mapTree()->currentIndex(), stairs->index());
         // A sub-map's name is not compared with other sub-maps.
         m_page->onMapAdded("2", source("plan.png"), "Stairs2", QPoint(1, 1));
         QVERIFY(row("5"));
