@@ -2532,6 +2532,155 @@
     </message>
 </context>
 <context>
+    <name>CEMapView</name>
+    <message>
+        <source>Enter the edit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not edit mode are not allowed to drag and drop the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel has been placed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloseVideo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloseALLPreview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapWidget</name>
+    <message>
+        <source>CEMapWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Priview When Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map file cannot be read; it was kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps cannot be stored for this user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map name is exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture must be a PNG, XPM, JPG or BMP file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileName error, can not contain .[ ]%/\*?&lt;&gt;|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is Exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map to add to no longer exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map file cannot be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEditMapSources</name>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of picture is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of picture is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name can not contain &lt;&gt;.[]%&quot;\/|:*&apos;?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEncodeConfig</name>
     <message>
         <source>Media</source>
@@ -4047,6 +4196,34 @@
     </message>
     <message>
         <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapFile</name>
+    <message>
+        <source>The file holds no element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapLabelItem</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapPreviewFrame</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMapScene</name>
+    <message>
+        <source>Load picture from %1 false!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9688,6 +9865,13 @@
     </message>
 </context>
 <context>
+    <name>ContralPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilterWidget</name>
     <message>
         <source>Filter</source>
@@ -9713,6 +9897,10 @@
     </message>
     <message>
         <source>Logouting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,3 +78,6 @@ bool shootDigitalChannel(ShotRun& run);
 bool shootChannelStatus(ShotRun& run);
 bool shootRemoteChannel(ShotRun& run);
 bool shootRemoteNetSet(ShotRun& run);
+
+// The electronic map page (shotemap.cpp).
+bool shootEMap(ShotRun& run);

@@ -1,0 +1,280 @@
+#include "testregistry.h"
+
+#include "E-Map/cmapfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tinyxml2;
+
+namespace {
+
+QByteArray readAll(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& strPath, const QByteArray& bytes)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QByteArray kEmptyFile = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                              "<MapInfo>\n"
+                              "    <Maps />\n"
+                              "    <NextMap id=\"1\" />\n"
+                              "</MapInfo>\n";
+
+} // namespace
+
+// The user's map file: its layout, ids, positions, channel keys and the picture folder's rules.
+class TstMapFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    // A new user's file is written at once with an empty Maps and NextMap 1.
+    void missingFileIsCreated()
+    {
+        const QString path = m_dir.filePath("new/map.xml");
+        QVERIFY(QDir().mkpath(m_dir.filePath("new")));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Created);
+        QCOMPARE(readAll(path), kEmptyFile);
+        QVERIFY(file.maps());
+        QVERIFY(!file.maps()->FirstChildElement());
+        QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), QByteArray("1"));
+    }
+
+    // What is read is written back as it was: ids, NextMap, attribute order, nesting at any depth
+    // and positions, negative ones included.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << kEmptyFile;
+        QTest::newRow("maps and points")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                          "<MapInfo>\n"
+                          "    <Maps>\n"
+                          "        <Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"/u/maps/Lobby.png\">\n"
+                          "            <Camera id=\"12_0\" type=\"1\" direction=\"0\" pos=\"310:-20\" />\n"
+                          "            <Map id=\"2\" pos=\"-40:80\" name=\"Stairs\" image=\"/u/maps/Stairs.jpg\">\n"
+                          "                <Map id=\"5\" pos=\"3:4\" name=\"Roof\" image=\"/u/maps/Roof.bmp\" />\n"
+                          "            </Map>\n"
+                          "            <AlarmDev id=\"7\" pos=\"1:1\" />\n"
+                          "        </Map>\n"
+                          "        <Map id=\"3\" pos=\"0:0\" name=\"Yard\" image=\"/u/maps/Yard.png\" />\n"
+                          "    </Maps>\n"
+                          "    <NextMap id=\"6\" />\n"
+                          "</MapInfo>\n");
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath("roundtrip.xml");
+        QVERIFY(writeAll(path, content));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        QVERIFY(file.save());
+        QCOMPARE(readAll(path), content);
+    }
+
+    // Maps are found at any depth; positions read signed.
+    void nestedMapsAndPositions()
+    {
+        const QString path = m_dir.filePath("nested.xml");
+        QVERIFY(writeAll(path, "<MapInfo><Maps><Map id=\"1\"><Map id=\"2\" pos=\"-40:80\"><Map id=\"5\" /></Map>"
+                               "</Map></Maps><NextMap id=\"6\" /></MapInfo>"));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        XMLElement* deep = file.findMap("5");
+        QVERIFY(deep);
+        QCOMPARE(CMapFile::readPos(file.findMap("2")), QPoint(-40, 80));
+        QCOMPARE(CMapFile::mapIdsBelow(file.findMap("1")), (QStringList{"1", "2", "5"}));
+        QVERIFY(!file.findMap("6"));
+        QVERIFY(!file.findMap(QString()));
+    }
+
+    void readPos_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("plain") << QByteArray("10:20") << true << QPoint(10, 20);
+        QTest::newRow("negative") << QByteArray("-5:-7") << true << QPoint(-5, -7);
+        QTest::newRow("no colon") << QByteArray("25") << true << QPoint(25, 25);
+        QTest::newRow("missing") << QByteArray() << false << QPoint(0, 0);
+        QTest::newRow("not a number") << QByteArray("a:3") << true << QPoint(0, 3);
+        QTest::newRow("empty y") << QByteArray("3:") << true << QPoint(3, 0);
+        QTest::newRow("trailing text") << QByteArray("12px:4") << true << QPoint(0, 4);
+    }
+
+    void readPos()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, present);
+        QFETCH(QPoint, pos);
+        QCOMPARE(CMapFile::readPos(present ? text.constData() : nullptr), pos);
+    }
+
+    // Ids come from NextMap, which grows by one and never hands out an id in use.
+    void nextIds()
+    {
+        CMapFile file; // an empty document, not bound to a file
+        QCOMPARE(file.takeNextId(), QStringLiteral("1"));
+        QCOMPARE(file.takeNextId(), QStringLiteral("2"));
+        QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), QByteArray("3"));
+
+        // A document without NextMap gets one; a counter behind the ids in use skips them.
+        const QString path = m_dir.filePath("ids.xml");
+        QVERIFY(writeAll(path, "<MapInfo><Maps><Map id=\"1\" /><Map id=\"2\" /></Maps></MapInfo>"));
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        QCOMPARE(file.takeNextId(), QStringLiteral("3"));
+        QVERIFY(file.nextMap());
+        QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), QByteArray("4"));
+
+        QVERIFY(writeAll(path, "<MapInfo><Maps /><NextMap id=\"many\" /></MapInfo>"));
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        QCOMPARE(file.takeNextId(), QStringLiteral("1"));
+    }
+
+    // A new map's attributes come in the order id, pos, name, image; names are compared byte-exact
+    // among the top-level maps only.
+    void newMapAndNames()
+    {
+        CMapFile file;
+        XMLElement* map = file.newMap("1", QPoint(-3, 4), QString::fromUtf8("Hallé"), "/u/maps/Hallé.png");
+        QStringList order;
+        for (const XMLAttribute* a = map->FirstAttribute(); a; a = a->Next())
+            order << a->Name();
+        QCOMPARE(order, (QStringList{"id", "pos", "name", "image"}));
+        QCOMPARE(QByteArray(map->Attribute("pos")), QByteArray("-3:4"));
+        file.maps()->InsertEndChild(map);
+        XMLElement* sub = file.newMap("2", QPoint(1, 1), "Cellar", "/u/maps/Cellar.png");
+        map->InsertEndChild(sub);
+        QVERIFY(file.topLevelNameExists(QString::fromUtf8("Hallé")));
+        QVERIFY(!file.topLevelNameExists("halle"));
+        QVERIFY(!file.topLevelNameExists("Cellar"));
+        QCOMPARE(CMapFile::imagesBelow(map), (QStringList{QString::fromUtf8("/u/maps/Hallé.png"), "/u/maps/Cellar.png"}));
+    }
+
+    // A file that cannot be read is kept aside before anything can overwrite it; the document
+    // starts empty.
+    void unreadableFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not xml") << QByteArray("<MapInfo><Maps>");
+        QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\"?>");
+        QTest::newRow("too deep") << QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40);
+    }
+
+    void unreadableFileIsKept()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath("bad.xml");
+        QFile::remove(path + ".unreadable");
+        QVERIFY(writeAll(path, content));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Unreadable);
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(file.keptCopy(), path + ".unreadable");
+        QCOMPARE(readAll(file.keptCopy()), content);
+        QCOMPARE(readAll(path), content);
+        QVERIFY(file.maps());
+        QVERIFY(!file.maps()->FirstChildElement());
+
+        // A second failure keeps a second copy beside the first.
+        CMapFile again;
+        QCOMPARE(again.load(path), CMapFile::Unreadable);
+        QVERIFY(again.keptCopy() != file.keptCopy());
+        QCOMPARE(readAll(again.keptCopy()), content);
+        QFile::remove(again.keptCopy());
+    }
+
+    void channelKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<long>("device");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("camera") << "12_0" << true << 12L << 0;
+        QTest::newRow("not a number") << "x_3" << true << 0L << 3;
+        QTest::newRow("map id") << "12" << false << 0L << 0;
+        QTest::newRow("three parts") << "1_2_3" << false << 0L << 0;
+        QTest::newRow("empty part") << "5_" << true << 5L << 0;
+    }
+
+    void channelKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, ok);
+        QFETCH(long, device);
+        QFETCH(int, channel);
+        long d = 0;
+        int c = 0;
+        QCOMPARE(CMapFile::splitChannelKey(key, &d, &c), ok);
+        QCOMPARE(d, device);
+        QCOMPARE(c, channel);
+        if (ok && key == "12_0")
+            QCOMPARE(CMapFile::channelKey(device, channel), key);
+    }
+
+    // The picture copy is the map name with the source's suffix, from a list of picture suffixes,
+    // and one plain file name inside the picture folder.
+    void pictureTarget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("png") << "Lobby" << "/pics/site.plan.png" << "/u/maps/Lobby.png";
+        QTest::newRow("upper-case suffix") << "Lobby" << "/pics/site.JPG" << "/u/maps/Lobby.JPG";
+        QTest::newRow("no suffix") << "Lobby" << "/pics/site" << "";
+        QTest::newRow("not a picture") << "Lobby" << "/pics/site.sh" << "";
+        QTest::newRow("separator in name") << "a/b" << "/pics/site.png" << "";
+        QTest::newRow("blank name") << "   " << "/pics/site.png" << "";
+        QTest::newRow("folder as suffix") << "Lobby" << "/pics.png/site" << "";
+    }
+
+    void pictureTarget()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QCOMPARE(CMapFile::pictureTarget("/u/maps", name, source), target);
+    }
+
+    // Only pictures directly inside the picture folder are ever deleted.
+    void removePictureStaysInside()
+    {
+        const QString folder = m_dir.filePath("maps");
+        QVERIFY(QDir().mkpath(folder + "/deeper"));
+        const QString inside = folder + "/A.png";
+        const QString deeper = folder + "/deeper/B.png";
+        const QString outside = m_dir.filePath("keep.png");
+        const QString link = folder + "/link.png";
+        for (const QString& f : {inside, deeper, outside})
+            QVERIFY(writeAll(f, "x"));
+        QVERIFY(QFile::link(outside, link));
+
+        QVERIFY(!CMapFile::removePicture(outside, folder));
+        QVERIFY(!CMapFile::removePicture(folder + "/../keep.png", folder));
+        QVERIFY(!CMapFile::removePicture(deeper, folder));
+        QVERIFY(!CMapFile::removePicture(link, folder));
+        QVERIFY(!CMapFile::removePicture(inside, QString()));
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(QFile::exists(deeper));
+        QVERIFY(CMapFile::removePicture(inside, folder));
+        QVERIFY(!QFile::exists(inside));
+        QVERIFY(!CMapFile::removePicture(inside, folder));
+    }
+};
+
+KESTO_TEST(TstMapFile)
+#include "tst_mapfile.moc"
