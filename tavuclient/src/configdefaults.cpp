@@ -11,6 +11,7 @@
 #include "systemdefaults.h"
 #include "channelmodes.h"
 #include "netregdefaults.h"
+#include "analysisdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -50,6 +51,7 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
                                  Tavu_Ability_HumanDetect, Tavu_Ability_CameraImageB, Tavu_Ability_FaceAlarm, 189,
                                  Tavu_Ability_PlateDetect})
             set(pos);
+        set(Tavu_Ability_DomeTracking); // a dome camera: video analysis can track
         break;
     case Tavu_DevType_NVR:
     case Tavu_DevType_HVR: // recorders with digital channels
@@ -327,7 +329,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
     {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
-    {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
+    {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), videoAnalyseDefault, 1},
     {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
     {Tavu_Cfg_SmartAlert, 164628, nullptr, 1},

@@ -331,6 +331,25 @@ private slots:
         QCOMPARE(toast(), QString("Motion Detect Save Config Device Not Exist"));
     }
 
+    // A rule page's PTZ order (the dome to its keep-watch preset) goes to the bound device and
+    // channel, speed as the value and preset as the action, whatever target the page names; then the
+    // frame asks for the snapshot of the rule kind.
+    void ptzOrderGoesToTheBoundChannel()
+    {
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_frame->onPtzControllOrder(19, 3, 99, 2, 4);
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(callsOf(calls, "Tavu_Client_SendPTZCtrl"), QStringList{QString("%1, 2, 19, 2, 3").arg(m_dvr)});
+        QVERIFY(callsOf(calls, "Tavu_Client_SendPTZCommand").isEmpty());
+        const QStringList captures = callsOf(calls, "Tavu_Client_CaptureByChannel");
+        QCOMPARE(captures.size(), 1);
+        QVERIFY(captures[0].startsWith(QString("%1, 2, ").arg(m_dvr)));
+        QVERIFY(take().contains("updateRuleCapturePic(4)"));
+    }
+
     void rebootOnlyWhenAnsweredYes()
     {
         CSeams::get().ask = [this](const CQuestion& ask) {

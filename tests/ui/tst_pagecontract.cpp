@@ -23,6 +23,7 @@
 #include "widgets/cmyippartlineedit.h"
 
 #include "TavuTestControl.h"
+#include "TavuClientAnalysis.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -401,6 +402,20 @@ const QVector<PageRow>& pageRows()
            int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
                + offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nBitRate))}},
          nullptr, nullptr},
+        // The analysis page writes its enable flag and the display boxes of the perimeter rule (the
+        // kind it shows) as 0 or 1, and the linkage as every alarm page does.
+        {"video analysis", ConfigFunction_VideoAnalysis, -1, Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), 2,
+         flags({offsetof(tagTavu_VideoAnalyseCfg, bEnable)})
+             + ints({offsetof(tagTavu_VideoAnalyseCfg, stPeaRule) + offsetof(tagTavu_PEA_RULE_S, nShowTrace),
+                     offsetof(tagTavu_VideoAnalyseCfg, stPeaRule) + offsetof(tagTavu_PEA_RULE_S, nShowRule)})
+             + linkageRanges(int(offsetof(tagTavu_VideoAnalyseCfg, stLinkage))),
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_VideoAnalyseCfg>(data);
+             validDelays(&r->stLinkage);
+             r->nRuleType = 0;
+             r->byPeaSupport[2] = 1;
+         },
+         [](QWidget* page) { edit(page, "lineEditRecordDelay")->setText(QStringLiteral("5")); }},
     };
     return rows;
 }

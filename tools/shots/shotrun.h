@@ -81,3 +81,7 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The video analysis page and its perimeter rule dialog (shotanalysis.cpp).
+bool shootVideoAnalysis(ShotRun& run);
+bool shootVideoAnalysisRule(ShotRun& run);

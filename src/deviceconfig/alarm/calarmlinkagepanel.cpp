@@ -185,11 +185,15 @@ bool CAlarmLinkagePanel::validate() const
     if (CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0) {
         const int delay = delayOf(ui->lineEditAlarmOutDelay);
         if (delay < AlarmOutDelayMin) {
-            FancyMessageBox::showMessage(tr("The time of alarmout delay must be more than the 10!"));
+            FancyMessageBox::showMessage(m_policy.strAlarmOutDelayLow.isEmpty()
+                                             ? tr("The time of alarmout delay must be more than the 10!")
+                                             : m_policy.strAlarmOutDelayLow);
             return false;
         }
         if (delay > AlarmOutDelayMax) {
-            FancyMessageBox::showMessage(tr("The time of alarmout delay must be less than the 3000!"));
+            FancyMessageBox::showMessage(m_policy.strAlarmOutDelayHigh.isEmpty()
+                                             ? tr("The time of alarmout delay must be less than the 3000!")
+                                             : m_policy.strAlarmOutDelayHigh);
             return false;
         }
     }

@@ -58,6 +58,9 @@ public:
         bool bInterval = false;  // the alarm interval row is shown and saved
         bool bAlarmSound = false; // the alarm sound switch is saved; shown when bAlarmSoundShown
         bool bAlarmSoundShown = false;
+        // Refusals of an alarm-output delay below 10 and above 3000; empty: the alarm pages' texts.
+        QString strAlarmOutDelayLow;
+        QString strAlarmOutDelayHigh;
     };
 
     explicit CAlarmLinkagePanel(QWidget* parent = nullptr);

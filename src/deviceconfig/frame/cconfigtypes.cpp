@@ -1,5 +1,7 @@
 #include "deviceconfig/frame/cconfigtypes.h"
 
+#include "TavuClientAnalysis.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -92,7 +94,7 @@ const ConfigTypeInfo kTypes[] = {
     {Tavu_Cfg_BlurDetect, 2592, 2592, nullptr, nullptr},
     {Tavu_Cfg_FaceAlarm, 2600, 2600, nullptr, nullptr},
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), 0, nullptr, nullptr},
-    {Tavu_Cfg_VideoAnalyse, 14180, 14180, QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse"),
+    {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), int(sizeof(tagTavu_VideoAnalyseCfg)), QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse")},
     {Tavu_Cfg_NetSerialTrans, 84, 0, nullptr, nullptr},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), int(sizeof(tagTavu_SnapSchedule)), nullptr, nullptr},

@@ -528,7 +528,14 @@ void CDeviceConfigWidget::onCatchRulePicture(int nKind)
 
 void CDeviceConfigWidget::onPtzControllOrder(int nCommand, int nStartStop, int nWnd, int nValue, int nKind)
 {
-    CGlobalLogic::Instance()->ptzControl(nWnd, nCommand, nValue, nStartStop);
+    // The order is for the camera being configured: the bound device and channel (the target a
+    // page names is no play window of the live view). As in the live view, the speed goes as the
+    // command's value and the preset as its action.
+    Q_UNUSED(nWnd)
+    if (m_lCurDeviceID <= 0)
+        return;
+    CGlobalLogic::Instance()->ptzAlarmControl(m_lCurDeviceID, m_nCurChannel < 0 ? 0 : m_nCurChannel, nCommand, nValue,
+                                              nStartStop);
     onCatchRulePicture(nKind);
 }
 
