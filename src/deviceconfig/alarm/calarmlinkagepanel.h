@@ -58,6 +58,13 @@ public:
         bool bInterval = false;  // the alarm interval row is shown and saved
         bool bAlarmSound = false; // the alarm sound switch is saved; shown when bAlarmSoundShown
         bool bAlarmSoundShown = false;
+        // Intelligent alarm pages.
+        // false: the block has no alarm-output, record and snapshot rows here; their bytes, flags
+        // and delays go back as received.
+        bool bLinkRows = true;
+        // With no alarm outputs (row hidden) the output bytes, their flag and delay go back as
+        // received instead of being cleared.
+        bool bKeepHiddenAlarmOut = false;
     };
 
     explicit CAlarmLinkagePanel(QWidget* parent = nullptr);
@@ -77,6 +84,8 @@ public:
     const Policy& policy() const { return m_policy; }
     CAlarmPeriod* scheduleDialog() const { return m_pPeriod; }
     QComboBox* alarmSoundBox() const;
+    // Whether the alarm-output row is shown (and so checked and saved).
+    bool alarmOutShown() const;
     Ui::CAlarmLinkagePanel* form() const { return ui; }
 
     // The text of a PTZ channel item: "Channel3-Preset-12", "Channel1-None".
