@@ -60,6 +60,9 @@ void CDistrictSetDisplay::limitUi()
 
 QRect CDistrictSetDisplay::getVideoArea() const
 {
+    // Laid out before it is shown, so that spaces are placed where the picture will be.
+    if (ui->labelPicture->geometry().left() == 0 && layout())
+        layout()->activate();
     const QRect g = ui->labelPicture->geometry();
     if (g.left() != 0)
         return g;
