@@ -358,6 +358,9 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_XPoeChannels = 202,       // analog channels are named "XPOE"
     Tavu_Ability_Length = 229,
     Tavu_Ability_LogStorage = 199, // the device's log storage can be set (command 340)
+    Tavu_Ability_BlurAlarm = 31,     // blur detection alarm (a tab of the intelligent alarms)
+    Tavu_Ability_PlateAlarmTab = 178, // plate detection alarm (a tab of the intelligent alarms)
+    Tavu_Ability_HumanSensitivity = 41, // the recorder's human detection has a sensitivity
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1856,18 +1859,80 @@ static_assert(offsetof(tagTavu_BlindDetectConfig, bEnable) == 20, "bEnable");
 static_assert(offsetof(tagTavu_BlindDetectConfig, nLevel) == 24, "nLevel");
 static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage) == 28, "stLinkage");
 
+// One point of a human detection rule, in picture coordinates (0 to 8192 per axis).
+struct tagTavu_HumanRulePoint {
+    short sX;
+    short sY;
+};
+static_assert(sizeof(tagTavu_HumanRulePoint) == 4, "tagTavu_HumanRulePoint");
+
+// The cordon line of a human detection rule.
+struct tagTavu_HumanRuleLine {
+    short sX1;
+    short sY1;
+    short sX2;
+    short sY2;
+    int nLineDirection; // 0 one way, 1 the other way, 2 both ways
+    unsigned char reserved12[64];
+};
+static_assert(sizeof(tagTavu_HumanRuleLine) == 76, "tagTavu_HumanRuleLine");
+static_assert(offsetof(tagTavu_HumanRuleLine, nLineDirection) == 8, "nLineDirection");
+
+// The alert area of a human detection rule: a polygon of up to 8 points.
+struct tagTavu_HumanRuleArea {
+    int nPointCount;
+    tagTavu_HumanRulePoint stPoint[8];
+    int nAreaDirection; // as the line's, the arrows standing on the first edge
+    unsigned char reserved40[64];
+};
+static_assert(sizeof(tagTavu_HumanRuleArea) == 104, "tagTavu_HumanRuleArea");
+static_assert(offsetof(tagTavu_HumanRuleArea, nAreaDirection) == 36, "nAreaDirection");
+
+// The rule of a channel's human detection: a cordon line or an alert area.
+struct Tavu_Pellam_IA_PD_RULES_S {
+    unsigned char bEnable;
+    unsigned char reserved1[3];
+    int nRuleType; // 0 cordon line, 1 alert area
+    tagTavu_HumanRuleLine stLine;
+    tagTavu_HumanRuleArea stArea;
+};
+static_assert(sizeof(Tavu_Pellam_IA_PD_RULES_S) == 188, "Tavu_Pellam_IA_PD_RULES_S");
+static_assert(offsetof(Tavu_Pellam_IA_PD_RULES_S, stLine) == 8, "stLine");
+static_assert(offsetof(Tavu_Pellam_IA_PD_RULES_S, stArea) == 84, "stArea");
+
 // Human detection settings of one channel; byte 0 switches it on, the rest is the rule.
 struct tagTavu_HumanDectionCfg {
     unsigned char bEnable;
-    unsigned char byRule[1055];
+    unsigned char reserved1[3];
+    int nShowTrace; // "Show traces"
+    int nShowRule;  // "DisplayRegulation"
+    unsigned char reserved12[8];
+    Tavu_Pellam_IA_PD_RULES_S stRule;
+    unsigned char reserved208[848];
 };
 static_assert(sizeof(tagTavu_HumanDectionCfg) == 1056, "tagTavu_HumanDectionCfg");
+static_assert(offsetof(tagTavu_HumanDectionCfg, nShowTrace) == 4, "nShowTrace");
+static_assert(offsetof(tagTavu_HumanDectionCfg, stRule) == 20, "stRule");
 
-// What the human detection of one channel can do.
+// What the human detection of one channel can do (flags count by bit 0).
 struct tagTavu_HumanDectionAbility {
-    unsigned char byAbility[64];
+    unsigned char bSupportShowRule;
+    unsigned char bSupportShowTrace;
+    unsigned char reserved2;
+    unsigned char bSupportArea;
+    unsigned char bSupportLine;
+    unsigned char reserved5[19];
+    unsigned long long nAreaShapeMask; // bit n - 1: a polygon of n points (3 to 8)
+    unsigned char reserved32[8];
+    unsigned long long nLineDirectionMask; // bits 0 to 2: line directions 0 to 2
+    unsigned char reserved48[8];
+    unsigned long long nAreaDirectionMask; // bits 0 to 2: area directions 0 to 2
 };
 static_assert(sizeof(tagTavu_HumanDectionAbility) == 64, "tagTavu_HumanDectionAbility");
+static_assert(offsetof(tagTavu_HumanDectionAbility, bSupportLine) == 4, "bSupportLine");
+static_assert(offsetof(tagTavu_HumanDectionAbility, nAreaShapeMask) == 24, "nAreaShapeMask");
+static_assert(offsetof(tagTavu_HumanDectionAbility, nLineDirectionMask) == 40, "nLineDirectionMask");
+static_assert(offsetof(tagTavu_HumanDectionAbility, nAreaDirectionMask) == 56, "nAreaDirectionMask");
 
 // One way a device can play its alarm sound.
 struct tagTavu_SoundPlayType {
@@ -1920,6 +1985,168 @@ static_assert(offsetof(tagTavu_MotionDetectConfig, stHumanDetect) == 2732, "stHu
 static_assert(offsetof(tagTavu_MotionDetectConfig, stHumanAbility) == 70320, "stHumanAbility");
 static_assert(offsetof(tagTavu_MotionDetectConfig, nSoundPlayTypeNum) == 74416, "nSoundPlayTypeNum");
 static_assert(offsetof(tagTavu_MotionDetectConfig, stSoundPlayType) == 74420, "stSoundPlayType");
+
+// The rectangle in which a camera looks for faces, in picture coordinates (0 to 8192 per axis).
+struct tagTavu_FaceRect {
+    int nX;
+    int nY;
+    int nWidth;
+    int nHeight;
+};
+static_assert(sizeof(tagTavu_FaceRect) == 16, "tagTavu_FaceRect");
+
+// Blur (out-of-focus picture) detection alarm of a channel (configuration command 73). The first
+// 20 bytes say what the device offers and are never written back changed.
+struct tagTavu_BlurCheckAlarmCfg {
+    unsigned char bShowPhoneReport;
+    unsigned char bShowRecord;
+    unsigned char bShowSnapshot;
+    unsigned char bShowFtp;
+    unsigned char bShowPtz;
+    unsigned char bShowWriteLog;
+    unsigned char reserved6[2];
+    int nChannelCount1;
+    int nChannelCount2;
+    int nAlarmOutCount;
+    unsigned char bEnable;
+    unsigned char reserved21[3];
+    int nLevel;          // 1 to 6
+    int nCheckFrequency;
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_BlurCheckAlarmCfg) == 2592, "tagTavu_BlurCheckAlarmCfg");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, nChannelCount1) == 8, "nChannelCount1");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, nAlarmOutCount) == 16, "nAlarmOutCount");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bEnable) == 20, "bEnable");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, nLevel) == 24, "nLevel");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, nCheckFrequency) == 28, "nCheckFrequency");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, stLinkage) == 32, "stLinkage");
+
+// Face detection alarm of a camera channel (configuration command 74).
+struct tagTavu_FaceDetectAlarmCfg {
+    unsigned char bShowPhoneReport;
+    unsigned char bShowRecord;
+    unsigned char bShowSnapshot;
+    unsigned char bShowFtp;
+    unsigned char bShowPtz;
+    unsigned char bShowWriteLog;
+    unsigned char reserved6[2];
+    int nChannelCount1;
+    int nChannelCount2;
+    int nAlarmOutCount;
+    unsigned char bEnable;
+    unsigned char reserved21[3];
+    tagTavu_FaceRect stFaceRect;
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_FaceDetectAlarmCfg) == 2600, "tagTavu_FaceDetectAlarmCfg");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, bEnable) == 20, "bEnable");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, stFaceRect) == 24, "stFaceRect");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage) == 40, "stLinkage");
+
+// Plate detection alarm of a camera channel (configuration command 72). The 156 bytes at 24 are
+// the channel's plate detection settings, edited by the plate settings dialog.
+struct tagTavu_PlateDetectAlarmCfg {
+    unsigned char bShowPhoneReport;
+    unsigned char bShowRecord;
+    unsigned char bShowSnapshot;
+    unsigned char bShowFtp;
+    unsigned char bShowPtz;
+    unsigned char bShowWriteLog;
+    unsigned char reserved6[2];
+    int nChannelCount1;
+    int nChannelCount2;
+    int nAlarmOutCount;
+    unsigned char bEnable;
+    unsigned char reserved21[3];
+    unsigned char byPlateDetect[156];
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_PlateDetectAlarmCfg) == 2740, "tagTavu_PlateDetectAlarmCfg");
+static_assert(offsetof(tagTavu_PlateDetectAlarmCfg, byPlateDetect) == 24, "byPlateDetect");
+static_assert(offsetof(tagTavu_PlateDetectAlarmCfg, stLinkage) == 180, "stLinkage");
+
+// Face detection alarm of a recorder channel (configuration command 344). Bytes 0, 4 and 5 and the
+// counts say what the device offers, as in the camera's face alarm.
+struct tagTavu_FaceMotionDetectCfg {
+    unsigned char bShowPhoneReport;
+    unsigned char reserved1[3];
+    unsigned char bShowPtz;
+    unsigned char bShowWriteLog;
+    unsigned char reserved6[2];
+    int nChannelCount1;
+    int nChannelCount2;
+    int nAlarmOutCount;
+    unsigned char bEnable;
+    unsigned char reserved21[51];
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_FaceMotionDetectCfg) == 2632, "tagTavu_FaceMotionDetectCfg");
+static_assert(offsetof(tagTavu_FaceMotionDetectCfg, bShowPtz) == 4, "bShowPtz");
+static_assert(offsetof(tagTavu_FaceMotionDetectCfg, bEnable) == 20, "bEnable");
+static_assert(offsetof(tagTavu_FaceMotionDetectCfg, stLinkage) == 72, "stLinkage");
+
+// Parking-space detection of one channel: a province and city of the plates, plate sizes and up
+// to seven parking spaces in picture coordinates.
+struct tagTavu_PgsDetectParam {
+    int nCityIndex;     // 0 "A" to 25 "Z"
+    int nProvinceIndex; // 0 nationwide, 1 to 35 the provinces
+    unsigned char reserved8[4];
+    tagTavu_FaceRect stArea[7];
+    int nMaxPlate;
+    int nMinPlate;
+    int nAreaNum; // spaces 0 to nAreaNum - 1 are in use
+};
+static_assert(sizeof(tagTavu_PgsDetectParam) == 136, "tagTavu_PgsDetectParam");
+static_assert(offsetof(tagTavu_PgsDetectParam, stArea) == 12, "stArea");
+static_assert(offsetof(tagTavu_PgsDetectParam, nMaxPlate) == 124, "nMaxPlate");
+static_assert(offsetof(tagTavu_PgsDetectParam, nAreaNum) == 132, "nAreaNum");
+
+struct tagTavu_ParkingLotChannel {
+    unsigned char bEnable;
+    unsigned char bSaveLog;
+    unsigned char reserved2[2];
+    tagTavu_PgsDetectParam stPgsDetect;
+    unsigned char reserved140[4];
+};
+static_assert(sizeof(tagTavu_ParkingLotChannel) == 144, "tagTavu_ParkingLotChannel");
+static_assert(offsetof(tagTavu_ParkingLotChannel, stPgsDetect) == 4, "stPgsDetect");
+
+// Parking-space detection of every channel of a device (configuration command 345).
+struct tagTavu_ParkingLotDetectCfg {
+    tagTavu_ParkingLotChannel stChannel[64];
+};
+static_assert(sizeof(tagTavu_ParkingLotDetectCfg) == 9216, "tagTavu_ParkingLotDetectCfg");
+
+// Human detection of one recorder channel with its alarm linkage.
+struct tagTavu_DVRHumanDetect {
+    unsigned char bEnable;
+    unsigned char reserved1[3];
+    int nWanderingTime; // seconds, 1 to 50
+    int nSensitivity;   // 1 to 6
+    tagTavu_AlarmLinkage stLinkage;
+};
+static_assert(sizeof(tagTavu_DVRHumanDetect) == 2572, "tagTavu_DVRHumanDetect");
+static_assert(offsetof(tagTavu_DVRHumanDetect, nWanderingTime) == 4, "nWanderingTime");
+static_assert(offsetof(tagTavu_DVRHumanDetect, stLinkage) == 12, "stLinkage");
+
+// Human detection of every channel of a recorder (configuration command 302): the offer header
+// serves all 64 entries.
+struct tagTavu_DVRHumanDetectAll {
+    unsigned char bShowPhoneReport;
+    unsigned char bShowRecord;
+    unsigned char bShowSnapshot;
+    unsigned char bShowFtp;
+    unsigned char bShowPtz;
+    unsigned char bShowWriteLog;
+    unsigned char reserved6[2];
+    int nChannelCount1;
+    int nChannelCount2;
+    int nAlarmOutCount;
+    tagTavu_DVRHumanDetect stChannel[64];
+};
+static_assert(sizeof(tagTavu_DVRHumanDetectAll) == 164628, "tagTavu_DVRHumanDetectAll");
+static_assert(offsetof(tagTavu_DVRHumanDetectAll, stChannel) == 20, "stChannel");
 
 // One alarm input: a contact of the recorder or the alarm input of a camera.
 struct tagTavu_AlarmInEntry {

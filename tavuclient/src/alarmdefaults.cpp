@@ -1,5 +1,6 @@
 #include "alarmdefaults.h"
 #include "configdefaults.h"
+#include "intelligentdefaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +107,12 @@ void motionDetectDefault(const DeviceState& device, int nChannel, QByteArray* re
     headerDefault(device, r);
     const bool camera = isCamera(device);
     r->bHumanDetectSupport = device.nDevType == Tavu_DevType_DVR ? 0 : 1;
-    r->bHumanRuleSupport = 0;
+    // Cameras draw their human detection as a rule (a line or an area) over the picture.
+    r->bHumanRuleSupport = camera ? 1 : 0;
+    if (camera) {
+        for (int c = 0; c < 64; ++c)
+            humanRuleDefault(device, &r->stHumanDetect[c], &r->stHumanAbility[c]);
+    }
     r->bSoundPlayTypeSupport = camera ? 1 : 0;
     r->nRegionRows = 18;
     r->nRegionCols = 22;

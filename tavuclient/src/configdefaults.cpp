@@ -12,6 +12,7 @@
 #include "channelmodes.h"
 #include "netregdefaults.h"
 #include "analysisdefaults.h"
+#include "intelligentdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -325,17 +326,17 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_ExportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_ImportConfig, int(sizeof(tagTavu_ConfigFileBlock)), nullptr, 1},
     {Tavu_Cfg_ChannelMode, int(sizeof(tagTavu_ChannelModeInfo)), channelModeDefault, Tavu_Result_NeedReboot}, // analog/digital channel modes need a reboot
-    {Tavu_Cfg_PlateDetect, 2740, nullptr, 1},
-    {Tavu_Cfg_BlurDetect, 2592, nullptr, 1},
-    {Tavu_Cfg_FaceAlarm, 2600, nullptr, 1},
+    {Tavu_Cfg_PlateDetect, int(sizeof(tagTavu_PlateDetectAlarmCfg)), plateDetectAlarmDefault, 1},
+    {Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)), blurCheckAlarmDefault, 1},
+    {Tavu_Cfg_FaceAlarm, int(sizeof(tagTavu_FaceDetectAlarmCfg)), faceDetectAlarmDefault, 1},
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
     {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), videoAnalyseDefault, 1},
     {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
-    {Tavu_Cfg_SmartAlert, 164628, nullptr, 1},
+    {Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), dvrHumanDetectDefault, 1},
     {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},
-    {Tavu_Cfg_FaceDetect, 2632, nullptr, 1},
-    {Tavu_Cfg_CarParking, 9216, nullptr, 1},
+    {Tavu_Cfg_FaceDetect, int(sizeof(tagTavu_FaceMotionDetectCfg)), faceMotionDetectDefault, 1},
+    {Tavu_Cfg_CarParking, int(sizeof(tagTavu_ParkingLotDetectCfg)), parkingLotDefault, 1},
     {Tavu_Cfg_LostConnectLog, int(sizeof(tagTavu_LostConetLogInfoAll)), lostConnectLogDefault, 1},
     {Tavu_Cfg_LostConnectReset, int(sizeof(tagTavu_LostConetLogInfo)), nullptr, 1},
     {Tavu_Cfg_PingAddress, 128, nullptr, 1},

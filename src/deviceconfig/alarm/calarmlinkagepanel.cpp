@@ -92,6 +92,11 @@ void CAlarmLinkagePanel::limitUi()
     ui->horizontalLayout_2->setSpacing(scaled(15));
 }
 
+bool CAlarmLinkagePanel::alarmOutShown() const
+{
+    return m_policy.bLinkRows && CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0;
+}
+
 QComboBox* CAlarmLinkagePanel::alarmSoundBox() const
 {
     return ui->comboBoxAlarmSound;
@@ -123,16 +128,16 @@ void CAlarmLinkagePanel::load(tagTavu_AlarmLinkage* pBlock, const Policy& policy
 
     setShown({ui->labelAlarmOut, ui->alarmOutFrame, ui->labelDelayAlarmOut, ui->lineEditAlarmOutDelay,
               ui->labelSecondAlarmOut},
-             m > 0);
+             m > 0 && policy.bLinkRows);
     ui->alarmOutFrame->initData(m, reinterpret_cast<char*>(pBlock->byAlarmOutChannel));
     ui->lineEditAlarmOutDelay->setText(QString::number(pBlock->nAlarmOutDelay));
 
     setShown({ui->labelRecord, ui->recordFrame, ui->labelDelayRecord, ui->lineEditRecordDelay, ui->labelSecondRecord},
-             policy.bRecord);
+             policy.bRecord && policy.bLinkRows);
     ui->recordFrame->initData(n, reinterpret_cast<char*>(pBlock->byRecordChannel));
     ui->lineEditRecordDelay->setText(QString::number(pBlock->nRecordDelay));
 
-    setShown({ui->labelSnapshot, ui->snapFrame}, policy.bSnapshot);
+    setShown({ui->labelSnapshot, ui->snapFrame}, policy.bSnapshot && policy.bLinkRows);
     ui->snapFrame->initData(n, reinterpret_cast<char*>(pBlock->bySnapChannel));
 
     setShown({ui->labelTour, ui->tourFrame}, n > 1);
@@ -182,7 +187,7 @@ bool CAlarmLinkagePanel::validate() const
 {
     if (!m_pBlock)
         return false;
-    if (CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0) {
+    if (alarmOutShown()) {
         const int delay = delayOf(ui->lineEditAlarmOutDelay);
         if (delay < AlarmOutDelayMin) {
             FancyMessageBox::showMessage(m_policy.strAlarmOutDelayLow.isEmpty()
@@ -197,7 +202,7 @@ bool CAlarmLinkagePanel::validate() const
             return false;
         }
     }
-    if (m_policy.bRecord) {
+    if (m_policy.bRecord && m_policy.bLinkRows) {
         const int delay = delayOf(ui->lineEditRecordDelay);
         if (delay < RecordDelayMin) {
             FancyMessageBox::showMessage(tr("The time of record delay must be more than the 10!"));
@@ -216,13 +221,18 @@ bool CAlarmLinkagePanel::save()
     if (!validate())
         return false;
     tagTavu_AlarmLinkage* b = m_pBlock;
-    b->bAlarmOutEnable = CRecordFields::flagByte(ui->alarmOutFrame->getPower(reinterpret_cast<char*>(b->byAlarmOutChannel)));
-    if (CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0)
-        b->nAlarmOutDelay = delayOf(ui->lineEditAlarmOutDelay);
-    b->bRecordEnable = CRecordFields::flagByte(ui->recordFrame->getPower(reinterpret_cast<char*>(b->byRecordChannel)));
-    if (m_policy.bRecord)
-        b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
-    b->bSnapEnable = CRecordFields::flagByte(ui->snapFrame->getPower(reinterpret_cast<char*>(b->bySnapChannel)));
+    if (m_policy.bLinkRows) {
+        if (alarmOutShown() || !m_policy.bKeepHiddenAlarmOut)
+            b->bAlarmOutEnable =
+                CRecordFields::flagByte(ui->alarmOutFrame->getPower(reinterpret_cast<char*>(b->byAlarmOutChannel)));
+        if (alarmOutShown())
+            b->nAlarmOutDelay = delayOf(ui->lineEditAlarmOutDelay);
+        b->bRecordEnable =
+            CRecordFields::flagByte(ui->recordFrame->getPower(reinterpret_cast<char*>(b->byRecordChannel)));
+        if (m_policy.bRecord)
+            b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
+        b->bSnapEnable = CRecordFields::flagByte(ui->snapFrame->getPower(reinterpret_cast<char*>(b->bySnapChannel)));
+    }
     b->bTourEnable = CRecordFields::flagByte(ui->tourFrame->getPower(reinterpret_cast<char*>(b->byTourChannel)));
     if (m_policy.bInterval)
         b->nInterval = ui->lineEditInterval->text().trimmed().toInt();

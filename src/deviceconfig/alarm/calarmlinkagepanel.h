@@ -61,6 +61,13 @@ public:
         // Refusals of an alarm-output delay below 10 and above 3000; empty: the alarm pages' texts.
         QString strAlarmOutDelayLow;
         QString strAlarmOutDelayHigh;
+        // Intelligent alarm pages.
+        // false: the block has no alarm-output, record and snapshot rows here; their bytes, flags
+        // and delays go back as received.
+        bool bLinkRows = true;
+        // With no alarm outputs (row hidden) the output bytes, their flag and delay go back as
+        // received instead of being cleared.
+        bool bKeepHiddenAlarmOut = false;
     };
 
     explicit CAlarmLinkagePanel(QWidget* parent = nullptr);
@@ -80,6 +87,8 @@ public:
     const Policy& policy() const { return m_policy; }
     CAlarmPeriod* scheduleDialog() const { return m_pPeriod; }
     QComboBox* alarmSoundBox() const;
+    // Whether the alarm-output row is shown (and so checked and saved).
+    bool alarmOutShown() const;
     Ui::CAlarmLinkagePanel* form() const { return ui; }
 
     // The text of a PTZ channel item: "Channel3-Preset-12", "Channel1-None".

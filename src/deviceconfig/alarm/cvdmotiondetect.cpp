@@ -4,6 +4,7 @@
 #include "deviceconfig/alarm/careaselect.h"
 #include "deviceconfig/alarm/chyareaselect.h"
 #include "deviceconfig/alarm/cvideodetectconfig.h"
+#include "deviceconfig/intelligent/cpeainhumanped.h"
 #include "widgets/cfixedsize.h"
 
 #include <QDebug>
@@ -37,8 +38,10 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     fillSensitivity(ui->comboBoxSensitivity);
     m_pHumanArea = new CHYAreaSelect(this);
     m_pArea = new CAreaSelect(this);
+    m_pHumanRule = new CPeaInHumanPed(this);
     m_pHumanArea->hide();
     m_pArea->hide();
+    m_pHumanRule->hide();
     ui->toolButtonRegionSetting->setEnabled(false);
     ui->toolButtonRegionSetting->setObjectName(QStringLiteral("CommonToolButton"));
     setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
@@ -66,15 +69,14 @@ bool CVDMotionDetect::humanRule() const
     return CRecordFields::flag(m_pRecord->bHumanRuleSupport);
 }
 
-// With human detection ticked on a device that edits a rule instead of a region, the rule editor
-// is what the button would open; it is not part of this page, so the row is not offered then.
+// With human detection ticked on a device that edits a rule instead of a region, the button opens
+// the rule editor.
 void CVDMotionDetect::updateRegionButton()
 {
     const bool rule = ui->checkBoxHumanoidDetect->isChecked() && humanRule();
     ui->labelRegion->setText(rule ? tr("Rule") : tr("Region"));
-    ui->labelRegion->setVisible(!rule);
-    ui->toolButtonRegionSetting->setVisible(!rule);
-    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked() && regionEditable());
+    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked()
+                                            && (rule ? m_bRuleLoaded : regionEditable()));
 }
 
 void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
@@ -142,10 +144,13 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
         m_bRegionLoaded = sized && r->nRegionRows == rows && r->nRegionCols == cols
                           && m_pArea->setAreaSelectInfo(rows, cols, r->dwRegion)
                           && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
+        m_pHumanRule->setGainDataValue(&r->stHumanDetect[m_nEntry], &r->stHumanAbility[m_nEntry]);
+        m_bRuleLoaded = human && humanRule();
 
         loadEnable(r->bEnable);
     } else {
         m_bRegionLoaded = false;
+        m_bRuleLoaded = false;
     }
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -153,7 +158,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
 void CVDMotionDetect::onEnableCheckStatusChanged(int nState)
 {
     const bool on = nState == Qt::Checked;
-    enableInputs(on, {m_pChannelBox, m_pEnable, m_pArea, m_pHumanArea});
+    enableInputs(on, {m_pChannelBox, m_pEnable, m_pArea, m_pHumanArea, m_pHumanRule});
     updateRegionButton();
     const bool sound = on && ui->linkage->alarmSoundBox()->currentIndex() > 0;
     ui->comboBoxSoundPlayType->setEnabled(sound);
@@ -179,7 +184,16 @@ void CVDMotionDetect::onBtnRegionSetting()
 
 void CVDMotionDetect::onUpdateCapturePic(const QString& strPath)
 {
-    if (!isVisible() || m_pArea->isVisible() || m_pHumanArea->isVisible() || !m_bRegionLoaded)
+    if (!isVisible() || m_pArea->isVisible() || m_pHumanArea->isVisible() || m_pHumanRule->isVisible())
+        return;
+    if (ui->checkBoxHumanoidDetect->isChecked() && humanRule()) {
+        if (!m_bRuleLoaded)
+            return;
+        m_pHumanRule->onUpdateCapturePic(strPath);
+        m_pHumanRule->exec();
+        return;
+    }
+    if (!m_bRegionLoaded)
         return;
     CAreaSelect* dialog = ui->checkBoxHumanoidDetect->isChecked() ? m_pHumanArea : m_pArea;
     dialog->setBackImg(strPath);
@@ -208,6 +222,9 @@ void CVDMotionDetect::onSaveConfig()
     ui->linkage->save();
 
     const bool human = ui->checkBoxHumanoidDetect->isChecked();
+    // The rule as edited in its dialog, then the channel's switch over it.
+    if (m_bRuleLoaded)
+        r->stHumanDetect[m_nEntry] = m_pHumanRule->workingCopy();
     if (!ui->checkBoxHumanoidDetect->isHidden())
         r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);
     if (m_bRegionLoaded) {

@@ -6,6 +6,7 @@
 
 class CAreaSelect;
 class CHYAreaSelect;
+class CPeaInHumanPed;
 
 namespace Ui {
 class CVDMotionDetect;
@@ -25,6 +26,8 @@ public:
     Ui::CVDMotionDetect* form() const { return ui; }
     CAreaSelect* areaDialog() const { return m_pArea; }
     CHYAreaSelect* humanAreaDialog() const { return m_pHumanArea; }
+    // The human detection rule of the channel, for devices that draw a rule instead of a region.
+    CPeaInHumanPed* humanRuleDialog() const { return m_pHumanRule; }
     // The channel whose human detection entry the page shows: the bound one, 0 for the device.
     int humanEntry() const { return m_nEntry; }
 
@@ -55,6 +58,8 @@ private:
     tagTavu_MotionDetectConfig* m_pRecord = nullptr;
     CAreaSelect* m_pArea = nullptr;
     CHYAreaSelect* m_pHumanArea = nullptr;
+    CPeaInHumanPed* m_pHumanRule = nullptr;
+    bool m_bRuleLoaded = false; // the rule dialog holds this record's rule of the channel
     QByteArray m_shown;          // the record as last drawn; empty after a hide
     bool m_bRegionLoaded = false; // the region dialogs hold this record's region
     int m_nEntry = 0;

@@ -1,0 +1,85 @@
+#include "deviceconfig/intelligent/cblurcheckalarmconfig.h"
+#include "ui_cblurcheckalarmconfig.h"
+
+#include "deviceconfig/intelligent/cintelligentalarmconfig.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+#include <QIntValidator>
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 1,
+                                                  QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Blur Detect"),
+                                                  Tavu_Ability_BlurAlarm,
+                                                  [](QWidget* parent) { return new CBlurCheckAlarmConfig(parent); });
+
+const int kLevelMin = 1;
+const int kLevelMax = 6;
+
+} // namespace
+
+CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
+    : CIntelligentAlarmPage(parent), ui(new Ui::CBlurCheckAlarmConfig)
+{
+    Q_UNUSED(tab)
+    setObjectName(QStringLiteral("DeviceConfigWidget_CBlurCheckAlarmConfig"));
+    ui->setupUi(this);
+    limitUi();
+    m_pRecord = initRecord<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect);
+    ui->lineEditLevel->setValidator(new QIntValidator(kLevelMin, kLevelMax, ui->lineEditLevel));
+    ui->lineEditCheckFrequency->setValidator(new QIntValidator(0, 0x7fffffff, ui->lineEditCheckFrequency));
+    for (QLineEdit* e : {ui->lineEditLevel, ui->lineEditCheckFrequency})
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+    setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
+}
+
+CBlurCheckAlarmConfig::~CBlurCheckAlarmConfig()
+{
+    delete ui;
+}
+
+void CBlurCheckAlarmConfig::limitUi()
+{
+    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->lineEditLevel, ui->lineEditCheckFrequency}, 130, 22);
+    CFixedSize::width({ui->labelLevel, ui->labelCheckFrequency}, 110);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+}
+
+void CBlurCheckAlarmConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        qDebug() << "update BlurCheck";
+        tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
+        ui->lineEditCheckFrequency->setText(QString::number(r->nCheckFrequency));
+        // A level outside 1 to 6 is shown as it is and goes back unchanged unless edited.
+        m_strLoadedLevel = QString::number(r->nLevel);
+        ui->lineEditLevel->setText(m_strLoadedLevel);
+        ui->linkage->load(&r->stLinkage, offerPolicy(r));
+        loadEnable(r->bEnable);
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CBlurCheckAlarmConfig::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    int level = m_pRecord->nLevel;
+    if (ui->lineEditLevel->text() != m_strLoadedLevel
+        && !CRecordFields::rangedValue(ui->lineEditLevel, kLevelMin, kLevelMax,
+                                       tr("The level must be from 1 to 6!"), &level))
+        return;
+    if (!ui->linkage->validate())
+        return;
+    tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
+    r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    r->nLevel = level;
+    r->nCheckFrequency = ui->lineEditCheckFrequency->text().trimmed().toInt();
+    ui->linkage->save();
+    trySaveConfig();
+}

@@ -1,0 +1,122 @@
+#include "deviceconfig/intelligent/cdvrhumandetect.h"
+#include "ui_cdvrhumandetect.h"
+
+#include "deviceconfig/frame/cchannelselector.h"
+#include "deviceconfig/frame/cconfigpageregistry.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+const bool registered = CConfigPageRegistry::add({ConfigFunction_HumanDetect},
+                                                 [](QWidget* parent) { return new CDVRHumanDetect(parent); });
+
+} // namespace
+
+CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui::CDVRHumanDetect)
+{
+    Q_UNUSED(registered)
+    setObjectName(QStringLiteral("DeviceConfigWidget_CDVRHumanDetect"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity, ui->spinBoxWanderingTime}, 130, 22);
+    CFixedSize::width({ui->label, ui->labelSensitive, ui->label_3}, 110);
+    CFixedSize::height({ui->checkBoxEnable, ui->checkBoxAlarmLights}, 22);
+    CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
+    m_pRecord = initRecord<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert);
+    fillSensitivity(ui->comboBoxSensitivity);
+    ui->spinBoxWanderingTime->setRange(WanderingMin, WanderingMax);
+    ui->spinBoxWanderingTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    wireButtons(ui->btnApply, ui->btnOK, ui->btnCancel);
+    setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
+}
+
+CDVRHumanDetect::~CDVRHumanDetect()
+{
+    delete ui;
+}
+
+unsigned char& CDVRHumanDetect::alarmLights(tagTavu_AlarmLinkage& l)
+{
+    return reinterpret_cast<unsigned char*>(&l)[AlarmLightsByte];
+}
+
+void CDVRHumanDetect::onEnableCheckStatusChanged(int nState)
+{
+    enableInputs(nState == Qt::Checked, {m_pChannelBox, m_pEnable, ui->btnApply, ui->btnOK, ui->btnCancel});
+}
+
+void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        qDebug() << "update DVRHumanDetect";
+        tagTavu_DVRHumanDetectAll* r = m_pRecord;
+        // "ALL" (-1) shows and edits channel 1's entry.
+        m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
+        tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
+
+        const bool sensitivity = abilityFlag(Tavu_Ability_HumanSensitivity);
+        ui->labelSensitive->setVisible(sensitivity);
+        ui->comboBoxSensitivity->setVisible(sensitivity);
+        ui->comboBoxSensitivity->setCurrentIndex(e.nSensitivity >= 1 && e.nSensitivity <= 6 ? e.nSensitivity - 1 : -1);
+        m_nLoadedWandering = e.nWanderingTime;
+        ui->spinBoxWanderingTime->setValue(std::max(int(WanderingMin), std::min(e.nWanderingTime, int(WanderingMax))));
+        ui->checkBoxAlarmLights->setChecked(CRecordFields::flag(alarmLights(e.stLinkage)));
+
+        CAlarmLinkagePanel::Policy policy;
+        policy.nChannels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
+                                                         + CRecordFields::clampCount(r->nChannelCount2, Entries),
+                                                     Entries);
+        policy.nAlarmOuts = r->nAlarmOutCount;
+        policy.bRecord = CRecordFields::flag(r->bShowRecord);
+        policy.bSnapshot = CRecordFields::flag(r->bShowSnapshot);
+        policy.bPtz = CRecordFields::flag(r->bShowPtz);
+        policy.bFtp = CRecordFields::flag(r->bShowFtp);
+        policy.bWriteLog = CRecordFields::flag(r->bShowWriteLog);
+        policy.bPhoneReport = CRecordFields::flag(r->bShowPhoneReport);
+        policy.bBuzzer = !abilityFlag(Tavu_Ability_NoBuzzer);
+        policy.bInterval = true;
+        policy.bAlarmSound = true;
+        policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
+        policy.bKeepHiddenAlarmOut = true;
+        if (_commonInfo.nDevType == Tavu_DevType_IPC) {
+            policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
+            policy.strShowMessage = tr("Alarm Lights");
+        }
+        ui->linkage->load(&e.stLinkage, policy);
+        loadEnable(e.bEnable);
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CDVRHumanDetect::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    tagTavu_DVRHumanDetectAll* r = m_pRecord;
+    tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
+    e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    if (ui->comboBoxSensitivity->isVisibleTo(this) && ui->comboBoxSensitivity->currentIndex() >= 0)
+        e.nSensitivity = ui->comboBoxSensitivity->currentIndex() + 1;
+    const int wandering = ui->spinBoxWanderingTime->value();
+    if (wandering != std::max(int(WanderingMin), std::min(m_nLoadedWandering, int(WanderingMax))))
+        e.nWanderingTime = wandering;
+    alarmLights(e.stLinkage) = CRecordFields::flagByte(ui->checkBoxAlarmLights->isChecked());
+    ui->linkage->save();
+    // "ALL": the entry shown goes to every channel of the device.
+    if (_commonInfo.nChannel < 0) {
+        const int channels = std::max(1, ui->linkage->policy().nChannels);
+        for (int c = 1; c < channels && c < Entries; ++c)
+            r->stChannel[c] = e;
+    }
+    trySaveConfig();
+}

@@ -1,0 +1,86 @@
+#include "deviceconfig/intelligent/cfacedetectconfig.h"
+#include "ui_cfacedetectconfig.h"
+
+#include "deviceconfig/intelligent/cfacedetectselectareaconfig.h"
+#include "deviceconfig/intelligent/cintelligentalarmconfig.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 3,
+                                                  QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Face Detect"),
+                                                  Tavu_Ability_FaceAlarm,
+                                                  [](QWidget* parent) { return new CFaceDetectConfig(parent); });
+
+} // namespace
+
+CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(parent), ui(new Ui::CFaceDetectConfig)
+{
+    Q_UNUSED(tab)
+    setObjectName(QStringLiteral("DeviceConfigWidget_CFaceDetectConfig"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::width({ui->labelDetectArea}, 110);
+    CFixedSize::size({ui->toolButtonDetectAreaSetting}, 75, 25);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+    ui->toolButtonDetectAreaSetting->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pRecord = initRecord<tagTavu_FaceDetectAlarmCfg>(Tavu_Cfg_FaceAlarm);
+    m_pArea = new CFaceDetectSelectAreaConfig(this);
+    m_pArea->hide();
+    setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
+    connect(ui->toolButtonDetectAreaSetting, &QToolButton::clicked, this, &CFaceDetectConfig::onBtnLprInfoSetting);
+}
+
+CFaceDetectConfig::~CFaceDetectConfig()
+{
+    delete ui;
+}
+
+void CFaceDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        qDebug() << "update FaceDetect";
+        tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
+        CAlarmLinkagePanel::Policy policy = offerPolicy(r);
+        policy.bInterval = true;
+        policy.bBuzzer = true;
+        policy.bKeepHiddenAlarmOut = true;
+        ui->linkage->load(&r->stLinkage, policy);
+        // The dialog takes the device's rectangle; a rectangle drawn and not saved is dropped.
+        m_pArea->initFaceInfo(&r->stFaceRect, QString());
+        loadEnable(r->bEnable);
+    }
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CFaceDetectConfig::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
+    r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    ui->linkage->save();
+    m_pArea->getFaceInfo(&r->stFaceRect);
+    trySaveConfig();
+}
+
+void CFaceDetectConfig::onBtnLprInfoSetting()
+{
+    emit catchPicture();
+}
+
+void CFaceDetectConfig::onUpdateCapturePic(const QString& strPath)
+{
+    if (!isVisible() || m_pArea->isVisible() || !isConfigLoaded())
+        return;
+    // Opening again before a save starts from the record's rectangle.
+    m_pArea->initFaceInfo(&m_pRecord->stFaceRect, strPath);
+    m_pArea->exec();
+}

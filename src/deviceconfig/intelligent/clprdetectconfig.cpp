@@ -1,0 +1,85 @@
+#include "deviceconfig/intelligent/clprdetectconfig.h"
+#include "ui_clprdetectconfig.h"
+
+#include "deviceconfig/intelligent/cintelligentalarmconfig.h"
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+
+namespace {
+
+const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 2,
+                                                  QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Plate Detect"),
+                                                  Tavu_Ability_PlateAlarmTab,
+                                                  [](QWidget* parent) { return new CLPRDetectConfig(parent); });
+
+} // namespace
+
+CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(parent), ui(new Ui::CLPRDetectConfig)
+{
+    Q_UNUSED(tab)
+    setObjectName(QStringLiteral("DeviceConfigWidget_CLPRDetectConfig"));
+    ui->setupUi(this);
+    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
+    CFixedSize::spacing(ui->gridLayout, 15, 15);
+    CFixedSize::width({ui->labelLprInfo}, 110);
+    CFixedSize::size({ui->toolButtonLprSetting}, 75, 25);
+    CFixedSize::height({ui->checkBoxEnable}, 22);
+    ui->toolButtonLprSetting->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pRecord = initRecord<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect);
+    setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
+    connect(ui->toolButtonLprSetting, &QToolButton::clicked, this, &CLPRDetectConfig::onBtnLprInfoSetting);
+}
+
+CLPRDetectConfig::~CLPRDetectConfig()
+{
+    delete ui;
+}
+
+void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return;
+    if (beginLoad(nResult)) {
+        qDebug() << "update LPRDetect";
+        tagTavu_PlateDetectAlarmCfg* r = m_pRecord;
+        CAlarmLinkagePanel::Policy policy = offerPolicy(r);
+        policy.bInterval = true;
+        policy.bBuzzer = true;
+        policy.bKeepHiddenAlarmOut = true;
+        ui->linkage->load(&r->stLinkage, policy);
+        loadEnable(r->bEnable);
+    }
+    const bool settings = plateSettingsAvailable();
+    ui->labelLprInfo->setVisible(settings);
+    ui->toolButtonLprSetting->setVisible(settings);
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CLPRDetectConfig::onSaveConfig()
+{
+    if (!isEnabled() || !isConfigLoaded())
+        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!ui->linkage->validate())
+        return;
+    m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
+    ui->linkage->save();
+    trySaveConfig();
+}
+
+void CLPRDetectConfig::onBtnLprInfoSetting()
+{
+    emit catchPicture();
+}
+
+void CLPRDetectConfig::onUpdateCapturePic(const QString& strPath)
+{
+    if (!isVisible() || !isConfigLoaded() || !plateSettingsAvailable())
+        return;
+    openPlateSettings(strPath);
+}
+
+void CLPRDetectConfig::openPlateSettings(const QString& strPath)
+{
+    Q_UNUSED(strPath)
+}

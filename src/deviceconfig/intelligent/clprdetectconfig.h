@@ -1,0 +1,44 @@
+#pragma once
+
+#include "deviceconfig/intelligent/cintelligentalarmpage.h"
+
+namespace Ui {
+class CLPRDetectConfig;
+}
+
+// The plate detection alarm of a camera channel (configuration type 72): switch, the channel's
+// plate detection settings (156 bytes, edited in the plate settings dialog over a snapshot) and
+// the alarm linkage. A tab of the intelligent alarms, saved through their Apply and OK.
+class CLPRDetectConfig : public CIntelligentAlarmPage
+{
+    Q_OBJECT
+
+public:
+    explicit CLPRDetectConfig(QWidget* parent = nullptr);
+    ~CLPRDetectConfig() override;
+
+    Ui::CLPRDetectConfig* form() const { return ui; }
+
+signals:
+    // Asks the frame for a snapshot of the channel; it comes back through onUpdateCapturePic.
+    void catchPicture();
+
+public slots:
+    void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
+    void onSaveConfig() override;
+    void onBtnLprInfoSetting();
+    // A snapshot for the plate settings; ignored while the page is hidden (another tab is current).
+    void onUpdateCapturePic(const QString& strPath);
+
+protected:
+    // Where the plate settings dialog is opened over the snapshot, with the record's plate
+    // settings; it edits them in the record's buffer at byte 24. Until that dialog is part of the
+    // client the "Lpr Info" row is not offered and nothing opens.
+    virtual void openPlateSettings(const QString& strPath);
+    // Whether the plate settings dialog can be opened (the "Lpr Info" row is offered).
+    virtual bool plateSettingsAvailable() const { return false; }
+
+private:
+    Ui::CLPRDetectConfig* ui;
+    tagTavu_PlateDetectAlarmCfg* m_pRecord = nullptr;
+};

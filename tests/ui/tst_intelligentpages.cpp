@@ -1,0 +1,994 @@
+// The intelligent alarm pages: blur, face and plate detection (tabs of the intelligent alarms),
+// face detection of recorders, parking spaces and human detection of recorders, with their linkage
+// rows, checks and the records they write.
+#include "testregistry.h"
+
+#include "tst_alarmfixture.h"
+
+#include "deviceconfig/alarm/calarmlinkagepanel.h"
+#include "deviceconfig/alarm/cvdmotiondetect.h"
+#include "deviceconfig/intelligent/cblurcheckalarmconfig.h"
+#include "deviceconfig/intelligent/ccarparkingconfig.h"
+#include "deviceconfig/intelligent/cdistrictsetdisplay.h"
+#include "deviceconfig/intelligent/ccoverarea.h"
+#include "deviceconfig/intelligent/cdvrhumandetect.h"
+#include "deviceconfig/intelligent/cpeainhumanped.h"
+#include "deviceconfig/intelligent/cpeainhumanpedlabel.h"
+#include "deviceconfig/intelligent/cfacedetectconfig.h"
+#include "deviceconfig/intelligent/cfacedetectselectareaconfig.h"
+#include "deviceconfig/intelligent/cfacemotiondetectconfig.h"
+#include "deviceconfig/intelligent/cintelligentalarmconfig.h"
+#include "deviceconfig/intelligent/clprdetectconfig.h"
+#include "ui_calarmlinkagepanel.h"
+#include "ui_cblurcheckalarmconfig.h"
+#include "ui_ccarparkingconfig.h"
+#include "ui_cdistrictsetdisplay.h"
+#include "ui_cdvrhumandetect.h"
+#include "ui_clprdetectconfig.h"
+#include "widgets/ccheckgroupwidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace KestoTest;
+using namespace AlarmTest;
+
+namespace {
+
+// The pages that carry the linkage panel, each with what builds and reads its record.
+struct LinkPage {
+    const char* name;
+    std::function<CConfigPageBase*()> create;
+    int nSize;
+    int nHeader;  // offset of the offer header (-1: the page's own layout)
+    int nLinkage; // offset of the block of the bound channel
+    int nEnable;  // offset of the enable byte
+};
+
+const int kChannel = Channel;
+
+const QVector<LinkPage>& linkPages()
+{
+    static const QVector<LinkPage> pages = {
+        {"blur", [] { return new CBlurCheckAlarmConfig; }, int(sizeof(tagTavu_BlurCheckAlarmCfg)), 0,
+         int(offsetof(tagTavu_BlurCheckAlarmCfg, stLinkage)), 20},
+        {"face", [] { return new CFaceDetectConfig; }, int(sizeof(tagTavu_FaceDetectAlarmCfg)), 0,
+         int(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage)), 20},
+        {"plate", [] { return new CLPRDetectConfig; }, int(sizeof(tagTavu_PlateDetectAlarmCfg)), 0,
+         int(offsetof(tagTavu_PlateDetectAlarmCfg, stLinkage)), 20},
+        {"face motion", [] { return new CFaceMotionDetectConfig; }, int(sizeof(tagTavu_FaceMotionDetectCfg)), 0,
+         int(offsetof(tagTavu_FaceMotionDetectCfg, stLinkage)), 20},
+        {"human", [] { return new CDVRHumanDetect; }, int(sizeof(tagTavu_DVRHumanDetectAll)), 0,
+         int(offsetof(tagTavu_DVRHumanDetectAll, stChannel) + kChannel * sizeof(tagTavu_DVRHumanDetect)
+             + offsetof(tagTavu_DVRHumanDetect, stLinkage)),
+         int(offsetof(tagTavu_DVRHumanDetectAll, stChannel) + kChannel * sizeof(tagTavu_DVRHumanDetect))},
+    };
+    return pages;
+}
+
+int pageIndex(const char* name)
+{
+    for (int i = 0; i < linkPages().size(); ++i)
+        if (QByteArray(linkPages()[i].name) == name)
+            return i;
+    return -1;
+}
+
+tagTavu_AlarmLinkage* linkOf(QByteArray& data, const LinkPage& p)
+{
+    return reinterpret_cast<tagTavu_AlarmLinkage*>(data.data() + p.nLinkage);
+}
+
+// A record of the page with the offer header: flags as given, 8 channels, nOuts outputs, alarm on,
+// delays the checks accept.
+QByteArray offerRecord(const LinkPage& p, unsigned char flags, int nOuts)
+{
+    QByteArray data(p.nSize, '\0');
+    unsigned char* h = reinterpret_cast<unsigned char*>(data.data() + p.nHeader);
+    for (int b = 0; b < 6; ++b)
+        h[b] = (flags >> b) & 1;
+    const int counts[3] = {6, 2, nOuts};
+    std::memcpy(h + 8, counts, sizeof counts);
+    data[p.nEnable] = 1;
+    tagTavu_AlarmLinkage* l = linkOf(data, p);
+    l->nRecordDelay = 30;
+    l->nAlarmOutDelay = 20;
+    l->nInterval = 15;
+    return data;
+}
+
+template <typename Page>
+std::unique_ptr<Page> shown(Page* page)
+{
+    std::unique_ptr<Page> p(page);
+    p->resize(1000, 750);
+    p->show();
+    return p;
+}
+
+CAlarmLinkagePanel* panelOf(QWidget* page)
+{
+    return page->findChild<CAlarmLinkagePanel*>(QStringLiteral("linkage"));
+}
+
+QString rows(QWidget* page)
+{
+    Ui::CAlarmLinkagePanel* f = panelOf(page)->form();
+    QStringList out;
+    const struct {
+        const char* name;
+        QWidget* w;
+    } shownRows[] = {{"out", f->alarmOutFrame},       {"rec", f->recordFrame},        {"snap", f->snapFrame},
+                     {"tour", f->tourFrame},          {"ptz", f->comboBoxPTZActivitionChannel},
+                     {"log", f->comboBoxWriteLog},    {"phone", f->comboBoxPhoneReport}, {"ftp", f->comboBoxFTP},
+                     {"buzzer", f->comboBoxBuzzer},   {"msg", f->comboBoxShowMessage}, {"interval", f->lineEditInterval},
+                     {"sound", f->comboBoxAlarmSound}};
+    for (const auto& r : shownRows) {
+        if (r.w->isVisibleTo(page))
+            out << r.name;
+    }
+    return out.join(' ');
+}
+
+QString picture(const QTemporaryDir& dir, int w = 640, int h = 360)
+{
+    const QString path = dir.path() + QStringLiteral("/snap%1x%2.png").arg(w).arg(h);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    image.save(path);
+    return path;
+}
+
+// Runs fn when the next modal dialog is up and closes it with reject unless fn closed it.
+void whenModal(std::function<void(QDialog*)> fn)
+{
+    QTimer::singleShot(0, [fn] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        fn(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestIntelligentLinkage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder();
+    }
+
+    // Which rows each page shows for the offer bytes, the device kind and its ability bytes.
+    void rowsShown_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("flags"); // bits 0..5: phone, record, snapshot, FTP, PTZ, log
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<bool>("noBuzzer");
+        QTest::addColumn<QString>("rows");
+        const int all = 0x3f;
+        QTest::newRow("blur, all offered") << "blur" << all << 2 << int(Tavu_DevType_DVR) << false
+                                           << "out rec snap tour ptz log phone ftp buzzer msg";
+        QTest::newRow("blur, camera without buzzer, nothing offered")
+            << "blur" << 0 << 0 << int(Tavu_DevType_IPC) << true << "tour";
+        QTest::newRow("face, all offered") << "face" << all << 2 << int(Tavu_DevType_DVR) << true
+                                           << "out rec snap tour ptz log phone ftp buzzer msg interval";
+        QTest::newRow("face, camera, nothing offered")
+            << "face" << 0 << 0 << int(Tavu_DevType_IPC) << false << "tour buzzer interval";
+        QTest::newRow("plate, all offered") << "plate" << all << 2 << int(Tavu_DevType_DVR) << false
+                                            << "out rec snap tour ptz log phone ftp buzzer msg interval";
+        QTest::newRow("face motion, all offered")
+            << "face motion" << all << 2 << int(Tavu_DevType_DVR) << true << "tour ptz log phone buzzer msg";
+        QTest::newRow("face motion, nothing offered")
+            << "face motion" << 0 << 2 << int(Tavu_DevType_DVR) << false << "tour buzzer msg";
+        QTest::newRow("human, all offered") << "human" << all << 2 << int(Tavu_DevType_DVR) << false
+                                            << "out rec snap tour ptz log phone ftp buzzer msg interval";
+        QTest::newRow("human, no buzzer, no outputs")
+            << "human" << 0 << 0 << int(Tavu_DevType_DVR) << true << "tour msg interval";
+    }
+    void rowsShown()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, flags);
+        QFETCH(int, outputs);
+        QFETCH(int, devType);
+        QFETCH(bool, noBuzzer);
+        QFETCH(QString, rows);
+        bindRecorder(devType);
+        ability()[Tavu_Ability_NoBuzzer] = noBuzzer ? 1 : 0;
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        deliver(w.get(), offerRecord(p, uchar(flags), outputs));
+        QCOMPARE(::rows(w.get()), rows);
+    }
+
+    // Delay checks: only shown rows are checked; refusals name the delay and send nothing.
+    void delays_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<bool>("recordRow");
+        QTest::addColumn<QString>("outDelay");
+        QTest::addColumn<QString>("recordDelay");
+        QTest::addColumn<QString>("refusal"); // empty: saved
+        const QString outLow = "The time of alarmout delay must be more than the 10!";
+        const QString outHigh = "The time of alarmout delay must be less than the 3000!";
+        const QString recLow = "The time of record delay must be more than the 10!";
+        const QString recHigh = "The time of record delay must be less than the 300!";
+        for (const char* page : {"blur", "face", "plate", "human"}) {
+            QTest::newRow(qPrintable(QString("%1: bounds pass").arg(page))) << page << 2 << true << "10" << "300" << "";
+            QTest::newRow(qPrintable(QString("%1: upper bounds pass").arg(page))) << page << 2 << true << "3000" << "10" << "";
+            QTest::newRow(qPrintable(QString("%1: output 9").arg(page))) << page << 2 << true << "9" << "30" << outLow;
+            QTest::newRow(qPrintable(QString("%1: output 3001").arg(page))) << page << 2 << true << "3001" << "30" << outHigh;
+            QTest::newRow(qPrintable(QString("%1: output emptied").arg(page))) << page << 2 << true << "" << "30" << outLow;
+            QTest::newRow(qPrintable(QString("%1: record 301").arg(page))) << page << 2 << true << "20" << "301" << recHigh;
+            QTest::newRow(qPrintable(QString("%1: both wrong, output first").arg(page))) << page << 2 << true << "1" << "1" << outLow;
+            // A stored delay below 10 behind a hidden row does not block the save.
+            QTest::newRow(qPrintable(QString("%1: hidden output row").arg(page))) << page << 0 << true << "2" << "30" << "";
+            QTest::newRow(qPrintable(QString("%1: hidden record row").arg(page))) << page << 2 << false << "20" << "2" << "";
+        }
+        Q_UNUSED(recLow)
+    }
+    void delays()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, outputs);
+        QFETCH(bool, recordRow);
+        QFETCH(QString, outDelay);
+        QFETCH(QString, recordDelay);
+        QFETCH(QString, refusal);
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        QByteArray data = offerRecord(p, recordRow ? 0x3f : 0x3d, outputs);
+        linkOf(data, p)->nAlarmOutDelay = outDelay.toInt();
+        linkOf(data, p)->nRecordDelay = recordDelay.toInt();
+        deliver(w.get(), data);
+        Ui::CAlarmLinkagePanel* f = panelOf(w.get())->form();
+        f->lineEditAlarmOutDelay->setText(outDelay);
+        f->lineEditRecordDelay->setText(recordDelay);
+        SentRecords sent(w.get());
+        clearToast();
+        const bool saved = w->applyConfig();
+        QCOMPARE(saved, refusal.isEmpty());
+        QCOMPARE(toast(), refusal);
+        if (saved) {
+            QByteArray out = sent.records[0].second;
+            const tagTavu_AlarmLinkage* l = linkOf(out, p);
+            QCOMPARE(l->nAlarmOutDelay, outDelay.toInt());
+            QCOMPARE(l->nRecordDelay, recordDelay.toInt());
+        }
+    }
+
+    // Bytes the pages leave alone: face motion has no output, record and snapshot rows; the face
+    // and plate pages keep the outputs of a device without outputs, the blur page clears them.
+    void untouchedParts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<bool>("outputsKept");
+        QTest::newRow("face motion") << "face motion" << 2 << true;
+        QTest::newRow("face, no outputs") << "face" << 0 << true;
+        QTest::newRow("plate, no outputs") << "plate" << 0 << true;
+        QTest::newRow("human, no outputs") << "human" << 0 << true;
+        QTest::newRow("blur, no outputs") << "blur" << 0 << false;
+    }
+    void untouchedParts()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, outputs);
+        QFETCH(bool, outputsKept);
+        const bool motion = page == "face motion";
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        QByteArray data = offerRecord(p, 0x3f, outputs);
+        tagTavu_AlarmLinkage* l = linkOf(data, p);
+        l->byAlarmOutChannel[5] = 7; // beyond the outputs the device reports
+        l->bAlarmOutEnable = 1;
+        l->nAlarmOutDelay = 3;       // refused if its row were shown
+        l->byRecordChannel[100] = 9; // beyond the channels
+        l->bySnapChannel[3] = 4;
+        l->nRecordDelay = motion ? 2 : 30;
+        deliver(w.get(), data);
+        SentRecords sent(w.get());
+        QVERIFY2(w->applyConfig(), qPrintable(toast()));
+        QByteArray out = sent.records[0].second;
+        const tagTavu_AlarmLinkage* o = linkOf(out, p);
+        QCOMPARE(o->byAlarmOutChannel[5], uchar(outputsKept ? 7 : 0));
+        QCOMPARE(o->bAlarmOutEnable, uchar(outputsKept ? 1 : 0));
+        QCOMPARE(o->nAlarmOutDelay, 3);
+        QCOMPARE(o->byRecordChannel[100], uchar(motion ? 9 : 0));
+        QCOMPARE(o->bySnapChannel[3], uchar(motion ? 4 : 1));
+        QCOMPARE(o->nRecordDelay, motion ? 2 : 30);
+        QCOMPARE(o->bPtzEnable, uchar(1));
+        QCOMPARE(o->nInterval, 15);
+    }
+};
+
+KESTO_TEST(TestIntelligentLinkage)
+
+class TestIntelligentPages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder(Tavu_DevType_IPC);
+    }
+
+    // The blur level: kept as it came unless edited; an edited level must be 1 to 6.
+    void blurLevel_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed"); // "-": not edited
+        QTest::addColumn<int>("saved");     // -1: refused
+        QTest::newRow("kept") << 3 << "-" << 3;
+        QTest::newRow("unknown level kept") << 9 << "-" << 9;
+        QTest::newRow("edited") << 3 << "6" << 6;
+        QTest::newRow("emptied") << 3 << "" << -1;
+        QTest::newRow("out of range") << 3 << "0" << -1;
+    }
+    void blurLevel()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        auto page = shown(new CBlurCheckAlarmConfig);
+        const LinkPage& p = linkPages()[pageIndex("blur")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        as<tagTavu_BlurCheckAlarmCfg>(data)->nLevel = stored;
+        as<tagTavu_BlurCheckAlarmCfg>(data)->nCheckFrequency = 45;
+        deliver(page.get(), data);
+        QCOMPARE(page->form()->lineEditLevel->text(), QString::number(stored));
+        if (typed != "-")
+            page->form()->lineEditLevel->setText(typed);
+        SentRecords sent(page.get());
+        QCOMPARE(page->applyConfig(), saved >= 0);
+        if (saved < 0) {
+            QCOMPARE(toast(), QString("The level must be from 1 to 6!"));
+            return;
+        }
+        QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nLevel, saved);
+        QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, 45);
+    }
+
+    // The enable box switches every control but itself; a failed read leaves none usable.
+    void enableGating()
+    {
+        auto page = shown(new CFaceMotionDetectConfig);
+        const LinkPage& p = linkPages()[pageIndex("face motion")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        data[p.nEnable] = 0;
+        deliver(page.get(), data);
+        QCheckBox* enable = page->findChild<QCheckBox*>("checkBoxEnable");
+        QVERIFY(enable->isEnabled() && !enable->isChecked());
+        QVERIFY(!panelOf(page.get())->isEnabled());
+        QVERIFY(page->applyButton()->isEnabled() && page->cancelButton()->isEnabled());
+        enable->setChecked(true);
+        QVERIFY(panelOf(page.get())->isEnabled());
+        page->onUpdateConfig(Tavu_Cfg_FaceDetect, Device, kChannel, nullptr, 0);
+        QVERIFY(!enable->isEnabled());
+        QVERIFY(page->cancelButton()->isEnabled());
+    }
+
+    // The face page: the rectangle comes from the dialog into the record; the dialog opens only on
+    // the visible page, from the record's rectangle.
+    void faceRectangle()
+    {
+        auto page = shown(new CFaceDetectConfig);
+        const LinkPage& p = linkPages()[pageIndex("face")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        as<tagTavu_FaceDetectAlarmCfg>(data)->stFaceRect = {100, 200, 3000, 4000};
+        deliver(page.get(), data);
+        QSignalSpy asked(page.get(), SIGNAL(catchPicture()));
+        page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"))->click();
+        QCOMPARE(asked.count(), 1);
+
+        const QString path = picture(m_dir);
+        tagTavu_FaceRect drawn{};
+        whenModal([&](QDialog* d) {
+            auto* dialog = static_cast<CFaceDetectSelectAreaConfig*>(d);
+            tagTavu_FaceRect r{};
+            dialog->getFaceInfo(&r);
+            QCOMPARE(r.nX, 100);
+            // A drag up and to the left gives a rectangle of positive size.
+            const QRect g = dialog->pictureLabel()->geometry();
+            const QPoint from = g.topLeft() + QPoint(g.width() / 2, g.height() / 2);
+            const QPoint to = g.topLeft() + QPoint(g.width() / 4, g.height() / 4);
+            mouse(dialog, QEvent::MouseButtonPress, from);
+            mouse(dialog, QEvent::MouseMove, to);
+            mouse(dialog, QEvent::MouseButtonRelease, to);
+            dialog->getFaceInfo(&drawn);
+            dialog->okButton()->click();
+        });
+        page->onUpdateCapturePic(path);
+        QVERIFY(drawn.nWidth > 0 && drawn.nHeight > 0);
+        QVERIFY(qAbs(drawn.nX - 2048) < 40 && qAbs(drawn.nY - 2048) < 40);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        const tagTavu_FaceRect& out = as<tagTavu_FaceDetectAlarmCfg>(sent.records[0].second)->stFaceRect;
+        QCOMPARE(out.nX, drawn.nX);
+        QCOMPARE(out.nHeight, drawn.nHeight);
+
+        // Cancel puts back the rectangle the dialog was opened with.
+        page->areaDialog()->initFaceInfo(&out, QString());
+        page->areaDialog()->show();
+        const QRect g = page->areaDialog()->pictureLabel()->geometry();
+        mouse(page->areaDialog(), QEvent::MouseButtonPress, g.topLeft() + QPoint(10, 10));
+        mouse(page->areaDialog(), QEvent::MouseButtonRelease, g.topLeft() + QPoint(60, 60));
+        page->areaDialog()->cancelButton()->click();
+        tagTavu_FaceRect after{};
+        page->areaDialog()->getFaceInfo(&after);
+        QCOMPARE(after.nX, out.nX);
+        QCOMPARE(after.nWidth, out.nWidth);
+
+        // A snapshot for a hidden page opens nothing.
+        page->hide();
+        bool opened = false;
+        whenModal([&](QDialog*) { opened = true; });
+        page->onUpdateCapturePic(path);
+        QCoreApplication::processEvents();
+        QVERIFY(!opened);
+    }
+
+    // The plate page writes its linkage and leaves the plate settings as the device sent them; the
+    // settings row is not offered while its dialog is not part of the client.
+    void plateCopyBack()
+    {
+        auto page = shown(new CLPRDetectConfig);
+        const LinkPage& p = linkPages()[pageIndex("plate")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        for (int i = 0; i < 156; ++i)
+            as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect[i] = uchar(i + 1);
+        deliver(page.get(), data);
+        QVERIFY(!page->form()->toolButtonLprSetting->isVisibleTo(page.get()));
+        QVERIFY(!page->form()->labelLprInfo->isVisibleTo(page.get()));
+        Ui::CAlarmLinkagePanel* f = panelOf(page.get())->form();
+        f->recordFrame->channelButton(3)->click();
+        f->lineEditInterval->setText("120");
+        // Switched off: the controls are greyed out, and a save still writes them.
+        page->form()->checkBoxEnable->setChecked(false);
+        QVERIFY(!f->recordFrame->isEnabled() || !panelOf(page.get())->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QByteArray out = sent.records[0].second;
+        auto* r = as<tagTavu_PlateDetectAlarmCfg>(out);
+        QCOMPARE(r->bEnable, uchar(0));
+        QCOMPARE(r->stLinkage.byRecordChannel[3], uchar(1));
+        QCOMPARE(r->stLinkage.bRecordEnable, uchar(1));
+        QCOMPARE(r->stLinkage.nInterval, 120);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(r->byPlateDetect), 156),
+                 QByteArray(reinterpret_cast<const char*>(as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect), 156));
+        QCOMPARE(QByteArray(out.constData(), 20), QByteArray(data.constData(), 20));
+    }
+
+    // The tabs follow the device's abilities, in the order blur, plate, face, the first selected;
+    // pages and their relays are made once.
+    void containerTabs_data()
+    {
+        QTest::addColumn<QList<int>>("abilities");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("none") << QList<int>{} << QStringList{};
+        QTest::newRow("face only") << QList<int>{Tavu_Ability_FaceAlarm} << QStringList{"Face Detect"};
+        QTest::newRow("all") << QList<int>{Tavu_Ability_FaceAlarm, Tavu_Ability_BlurAlarm, Tavu_Ability_PlateAlarmTab}
+                             << QStringList{"Blur Detect", "Plate Detect", "Face Detect"};
+    }
+    void containerTabs()
+    {
+        QFETCH(QList<int>, abilities);
+        QFETCH(QStringList, tabs);
+        for (int b : abilities)
+            ability()[b] = 1;
+        auto container = shown(new CIntelligentAlarmConfig);
+        QStringList texts;
+        for (int i = 0; i < container->tabWidget()->count(); ++i)
+            texts << container->tabWidget()->tabText(i);
+        QCOMPARE(texts, tabs);
+        QCOMPARE(container->tabWidget()->currentIndex(), tabs.isEmpty() ? -1 : 0);
+        // Apply and OK with no tab do not fail; OK leaves.
+        QSignalSpy left(container.get(), SIGNAL(returnToMainPanel()));
+        if (tabs.isEmpty()) {
+            QVERIFY(!container->onApply());
+            container->onOk();
+            QCOMPARE(left.count(), 1);
+            return;
+        }
+        container->hide();
+        container->show();
+        // One snapshot answer reaches the face page once.
+        if (auto* face = qobject_cast<CFaceDetectConfig*>(container->page(3))) {
+            container->tabWidget()->setCurrentWidget(face);
+            deliver(face, offerRecord(linkPages()[pageIndex("face")], 0x3f, 2));
+            int opened = 0;
+            whenModal([&](QDialog*) { ++opened; });
+            emit container->updateCapturePic(picture(m_dir));
+            QCoreApplication::processEvents();
+            QCOMPARE(opened, 1);
+            // A save refused by the page keeps OK on the page.
+            panelOf(face)->form()->lineEditRecordDelay->setText("5");
+            container->onOk();
+            QCOMPARE(left.count(), 0);
+            QCOMPARE(toast(), QString("The time of record delay must be more than the 10!"));
+        }
+    }
+};
+
+KESTO_TEST(TestIntelligentPages)
+
+class TestParkingPages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QByteArray parking()
+    {
+        QByteArray data = blank<tagTavu_ParkingLotDetectCfg>();
+        auto* r = as<tagTavu_ParkingLotDetectCfg>(data);
+        for (int c = 0; c < 64; ++c) {
+            r->stChannel[c].bEnable = 1;
+            r->stChannel[c].stPgsDetect.nAreaNum = 2;
+            r->stChannel[c].stPgsDetect.nCityIndex = 3;
+            r->stChannel[c].stPgsDetect.nProvinceIndex = 5;
+            r->stChannel[c].stPgsDetect.nMaxPlate = 300;
+            r->stChannel[c].stPgsDetect.nMinPlate = 50;
+            r->stChannel[c].stPgsDetect.stArea[0] = {0, 0, 8192, 8192};
+            r->stChannel[c].stPgsDetect.stArea[1] = {1000, 2000, 3000, 4000};
+        }
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder(Tavu_DevType_IPC);
+    }
+
+    // Picture coordinates to the video area and back.
+    void mapping_data()
+    {
+        QTest::addColumn<QRect>("video");
+        QTest::addColumn<QRect>("picture"); // nX, nY, nWidth, nHeight
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("whole picture") << QRect(10, 40, 630, 360) << QRect(0, 0, 8192, 8192) << QRect(10, 40, 630, 360);
+        QTest::newRow("truncated") << QRect(10, 40, 630, 360) << QRect(4096, 2048, 100, 100) << QRect(325, 130, 7, 4);
+    }
+    void mapping()
+    {
+        QFETCH(QRect, video);
+        QFETCH(QRect, picture);
+        QFETCH(QRect, screen);
+        const tagTavu_FaceRect a{picture.x(), picture.y(), picture.width(), picture.height()};
+        QCOMPARE(CDistrictSetDisplay::toScreen(a, video), screen);
+        if (picture.width() == 8192) {
+            const tagTavu_FaceRect back = CDistrictSetDisplay::toPicture(screen, video);
+            QCOMPARE(QRect(back.nX, back.nY, back.nWidth, back.nHeight), picture);
+        }
+    }
+
+    // The page edits the bound channel's entry only; spaces confirmed in the editor survive opening
+    // it again before Apply; an untouched space comes back as it was stored.
+    void pageAndEditor()
+    {
+        auto page = shown(new CCarParkingConfig);
+        QByteArray data = parking();
+        deliver(page.get(), data);
+        QCOMPARE(page->form()->comboBoxProvince->count(), 36);
+        QCOMPARE(page->form()->comboBoxCity->currentIndex(), 3);
+        QVERIFY(!page->form()->comboBoxCity->isEnabled());
+        CDistrictSetDisplay* editor = page->editor();
+        QCOMPARE(editor->form()->comboBox->count(), 7);
+        QCOMPARE(editor->form()->comboBox->currentIndex(), 1);
+
+        const QString path = picture(m_dir, 1280, 720);
+        whenModal([&](QDialog*) {
+            editor->form()->comboBox->setCurrentIndex(2);
+            editor->area(2)->setArea(CDistrictSetDisplay::toScreen({4096, 4096, 2048, 2048}, editor->getVideoArea()));
+            editor->form()->btnOK->click();
+        });
+        page->onUpdateCapturePic(path);
+        QCOMPARE(editor->form()->labelPicture->size(), QSize(630, 360));
+        // The whole-picture space lies exactly on the picture.
+        QCOMPARE(editor->area(0)->geometry(), editor->form()->labelPicture->geometry());
+        // Opened again: the confirmed spaces are there.
+        whenModal([&](QDialog*) { QCOMPARE(editor->form()->comboBox->currentIndex(), 2); });
+        page->onUpdateCapturePic(path);
+
+        page->form()->lineEditMax->setText("280");
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QByteArray out = sent.records[0].second;
+        const tagTavu_ParkingLotChannel& e = as<tagTavu_ParkingLotDetectCfg>(out)->stChannel[kChannel];
+        QCOMPARE(e.stPgsDetect.nAreaNum, 3);
+        QCOMPARE(e.stPgsDetect.nMaxPlate, 280);
+        QCOMPARE(e.stPgsDetect.nProvinceIndex, 5);
+        QCOMPARE(QRect(e.stPgsDetect.stArea[0].nX, e.stPgsDetect.stArea[0].nY, e.stPgsDetect.stArea[0].nWidth,
+                       e.stPgsDetect.stArea[0].nHeight),
+                 QRect(0, 0, 8192, 8192));
+        QCOMPARE(e.stPgsDetect.stArea[2].nX, 4096);
+        // Other channels travel as they came.
+        QCOMPARE(out.left(int(sizeof(tagTavu_ParkingLotChannel)) * kChannel),
+                 data.left(int(sizeof(tagTavu_ParkingLotChannel)) * kChannel));
+    }
+
+    // Plate edits must hold whole numbers; a stored index outside its list goes back as it came.
+    void plateEditsAndIndexes()
+    {
+        auto page = shown(new CCarParkingConfig);
+        QByteArray data = parking();
+        as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[kChannel].stPgsDetect.nProvinceIndex = 99;
+        deliver(page.get(), data);
+        QCOMPARE(page->form()->comboBoxProvince->currentIndex(), -1);
+        page->form()->lineEditMin->clear();
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QString("Please input the min license plate!"));
+        page->form()->lineEditMin->setText("40");
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QCOMPARE(as<tagTavu_ParkingLotDetectCfg>(sent.records[0].second)->stChannel[kChannel].stPgsDetect.nProvinceIndex, 99);
+    }
+
+    // A picture that does not load keeps the editor's video area.
+    void badPicture()
+    {
+        CDistrictSetDisplay editor;
+        editor.show();
+        const QRect before = editor.form()->labelPicture->geometry();
+        editor.onUpdateCapturePic(m_dir.path() + "/missing.png");
+        QCOMPARE(editor.form()->labelPicture->geometry(), before);
+        QCOMPARE(editor.getVideoArea().size(), QSize(630, 360));
+    }
+
+    // The hit parts of an area rectangle at scale 1 (100 x 100).
+    void coverAreaParts_data()
+    {
+        QTest::addColumn<QPoint>("pt");
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("inside") << QPoint(50, 50) << int(CCoverArea::Inside) << int(Qt::SizeAllCursor);
+        QTest::newRow("top-left corner moves") << QPoint(1, 1) << int(CCoverArea::Inside) << int(Qt::SizeAllCursor);
+        QTest::newRow("left") << QPoint(3, 50) << int(CCoverArea::Left) << int(Qt::SizeHorCursor);
+        QTest::newRow("right") << QPoint(97, 50) << int(CCoverArea::Right) << int(Qt::SizeHorCursor);
+        QTest::newRow("top") << QPoint(50, 2) << int(CCoverArea::Top) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom") << QPoint(50, 98) << int(CCoverArea::Bottom) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom-left") << QPoint(1, 99) << int(CCoverArea::BottomLeft) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("bottom-right") << QPoint(99, 99) << int(CCoverArea::BottomRight) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top-right") << QPoint(99, 1) << int(CCoverArea::TopRight) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("just inside the band") << QPoint(4, 50) << int(CCoverArea::Inside) << int(Qt::SizeAllCursor);
+    }
+    void coverAreaParts()
+    {
+        QFETCH(QPoint, pt);
+        QFETCH(int, edge);
+        QFETCH(int, cursor);
+        QWidget parent;
+        CCoverArea area(QRect(0, 0, 600, 400), &parent, QString());
+        QCOMPARE(area.size(), QSize(100, 100));
+        int got = -1;
+        QCOMPARE(area.getCursorShape(pt, &got), cursor);
+        QCOMPARE(got, edge);
+    }
+
+    // Drags: the left edge stops 25 pixels before the right; the inside stops at the bound; a second
+    // drag without a hover between takes the part under the pointer at the press.
+    void coverAreaDrags()
+    {
+        QWidget parent;
+        parent.resize(700, 500);
+        CCoverArea area(QRect(10, 10, 600, 400), &parent, QStringLiteral("L"));
+        parent.show();
+        area.setArea(QRect(100, 100, 100, 100));
+        // Left edge dragged far right.
+        mouse(&area, QEvent::MouseMove, QPoint(2, 50));
+        mouse(&area, QEvent::MouseButtonPress, QPoint(2, 50));
+        mouse(&area, QEvent::MouseMove, QPoint(300, 50));
+        mouse(&area, QEvent::MouseButtonRelease, QPoint(300, 50));
+        QCOMPARE(area.geometry(), QRect(174, 100, 25, 100));
+        // Pressed inside without a hover first: a move.
+        area.setArea(QRect(100, 100, 100, 100));
+        mouse(&area, QEvent::MouseButtonPress, QPoint(50, 50));
+        mouse(&area, QEvent::MouseMove, QPoint(2000, 50));
+        mouse(&area, QEvent::MouseButtonRelease, QPoint(2000, 50));
+        QCOMPARE(area.geometry(), QRect(509, 100, 100, 100));
+        // The right button alone does nothing.
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(50, 50), area.mapToGlobal(QPoint(50, 50)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&area, &right);
+        mouse(&area, QEvent::MouseMove, QPoint(10, 10));
+        QCOMPARE(area.geometry(), QRect(509, 100, 100, 100));
+    }
+};
+
+class TestHumanDetectPages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QByteArray dvrHuman()
+    {
+        const LinkPage& p = linkPages()[pageIndex("human")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        auto* r = as<tagTavu_DVRHumanDetectAll>(data);
+        for (int c = 0; c < 64; ++c) {
+            r->stChannel[c].nSensitivity = 2;
+            r->stChannel[c].nWanderingTime = 20;
+            r->stChannel[c].stLinkage.nRecordDelay = 30;
+            r->stChannel[c].stLinkage.nAlarmOutDelay = 20;
+        }
+        return data;
+    }
+
+    static tagTavu_HumanDectionAbility fullAbility()
+    {
+        tagTavu_HumanDectionAbility a{};
+        a.bSupportShowRule = a.bSupportShowTrace = a.bSupportArea = a.bSupportLine = 1;
+        a.nAreaShapeMask = 0xFC;
+        a.nLineDirectionMask = 0x7;
+        a.nAreaDirectionMask = 0x7;
+        return a;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder();
+    }
+
+    // The recorder page edits the bound channel's entry; "ALL" shows channel 1's and copies it to
+    // every channel; the sensitivity is offered by ability byte 41.
+    void recorderEntries_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("sensitivity");
+        QTest::newRow("channel 3") << 2 << true;
+        QTest::newRow("ALL") << -1 << false;
+    }
+    void recorderEntries()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, sensitivity);
+        bindRecorder(Tavu_DevType_DVR, channel);
+        ability()[Tavu_Ability_HumanSensitivity] = sensitivity ? 1 : 0;
+        auto page = shown(new CDVRHumanDetect);
+        QByteArray data = dvrHuman();
+        as<tagTavu_DVRHumanDetectAll>(data)->stChannel[0].nSensitivity = 5;
+        deliver(page.get(), data);
+        QCOMPARE(page->currentEntry(), qMax(channel, 0));
+        QCOMPARE(page->form()->comboBoxSensitivity->isVisibleTo(page.get()), sensitivity);
+        if (channel < 0)
+            QCOMPARE(page->form()->comboBoxCho->currentData().toInt(), -1);
+        page->form()->spinBoxWanderingTime->setValue(33);
+        page->form()->checkBoxAlarmLights->setChecked(true);
+        if (sensitivity)
+            page->form()->comboBoxSensitivity->setCurrentIndex(5);
+        SentRecords sent(page.get());
+        QVERIFY2(page->applyConfig(), qPrintable(toast()));
+        auto* out = as<tagTavu_DVRHumanDetectAll>(sent.records[0].second);
+        const int entry = qMax(channel, 0);
+        QCOMPARE(out->stChannel[entry].nWanderingTime, 33);
+        QCOMPARE(reinterpret_cast<const unsigned char*>(&out->stChannel[entry].stLinkage)[2354], uchar(1));
+        QCOMPARE(out->stChannel[entry].nSensitivity, sensitivity ? 6 : (channel < 0 ? 5 : 2));
+        // Another channel: copied for "ALL", untouched otherwise.
+        QCOMPARE(out->stChannel[5].nWanderingTime, channel < 0 ? 33 : 20);
+        QCOMPARE(out->stChannel[40].nWanderingTime, 20); // beyond the device's 8 channels
+    }
+
+    // Buttons the ability offers: line directions, polygon shapes and area directions.
+    void ruleButtons_data()
+    {
+        QTest::addColumn<int>("ruleType");
+        QTest::addColumn<quint64>("lineMask");
+        QTest::addColumn<quint64>("shapeMask");
+        QTest::addColumn<quint64>("areaMask");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("line, two directions") << 0 << quint64(0x3) << quint64(0xFC) << quint64(0x7) << "1 2";
+        QTest::newRow("line, all") << 0 << quint64(0x7) << quint64(0) << quint64(0) << "1 2 3";
+        QTest::newRow("area, 4 and 6 points, one way") << 1 << quint64(0x7) << quint64(0x28) << quint64(0x1) << "5 7 10";
+        QTest::newRow("area, both ways only with bit 2") << 1 << quint64(0) << quint64(0x4) << quint64(0x3) << "4 10 11";
+    }
+    void ruleButtons()
+    {
+        QFETCH(int, ruleType);
+        QFETCH(quint64, lineMask);
+        QFETCH(quint64, shapeMask);
+        QFETCH(quint64, areaMask);
+        QFETCH(QString, buttons);
+        CPeaInHumanPed dialog;
+        tagTavu_HumanDectionCfg cfg{};
+        cfg.stRule.nRuleType = ruleType;
+        cfg.stRule.stArea.nPointCount = 4;
+        tagTavu_HumanDectionAbility a = fullAbility();
+        a.nLineDirectionMask = lineMask;
+        a.nAreaShapeMask = shapeMask;
+        a.nAreaDirectionMask = areaMask;
+        dialog.setGainDataValue(&cfg, &a);
+        QStringList shownButtons;
+        for (int n = 1; n <= CPeaInHumanPed::Buttons; ++n) {
+            if (dialog.toolButton(n)->isVisibleTo(&dialog))
+                shownButtons << QString::number(n);
+        }
+        QCOMPARE(shownButtons.join(' '), buttons);
+    }
+
+    // Direction codes: an empty line becomes a vertical one from the top whatever its direction, so
+    // that the direction alone decides the arrow's side.
+    void lineDirections_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("empty, one way") << 0 << 1 << 0;
+        QTest::newRow("empty, the other way") << 1 << 2 << 1;
+        QTest::newRow("empty, both ways") << 2 << 3 << 2;
+        QTest::newRow("unknown loads as the other way") << 5 << 0 << 1;
+    }
+    void lineDirections()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, button);
+        QFETCH(int, direction);
+        CPeaInHumanPed dialog;
+        dialog.resize(850, 747);
+        dialog.show();
+        tagTavu_HumanDectionCfg cfg{};
+        cfg.stRule.stLine.nLineDirection = stored;
+        const tagTavu_HumanDectionAbility a = fullAbility();
+        dialog.setGainDataValue(&cfg, &a);
+        dialog.onUpdateCapturePic(picture(m_dir, 800, 450));
+        if (button > 0)
+            dialog.toolButton(button)->click();
+        const tagTavu_HumanRuleLine& line = dialog.workingCopy().stRule.stLine;
+        QCOMPARE(line.nLineDirection, direction);
+        QCOMPARE(QList<int>({line.sX1, line.sY1, line.sX2, line.sY2}), QList<int>({4000, 0, 4000, 8000}));
+        // The arrow of the one-way directions stands on opposite sides of the line.
+        if (direction != 2) {
+            const QPointF tip = dialog.canvas()->arrowTip(0);
+            const double middle = dialog.canvas()->point(0).x();
+            QVERIFY(direction == 0 ? tip.x() < middle : tip.x() > middle);
+        }
+    }
+
+    // A polygon built by the shape buttons maps back onto the picture through the shared mapping;
+    // OK writes the area rule; Cancel puts the working copy back.
+    void polygonOkCancel()
+    {
+        CPeaInHumanPed dialog;
+        dialog.resize(850, 747);
+        dialog.show();
+        tagTavu_HumanDectionCfg cfg{};
+        cfg.nShowTrace = 1;
+        const tagTavu_HumanDectionAbility a = fullAbility();
+        dialog.setGainDataValue(&cfg, &a);
+        dialog.onUpdateCapturePic(picture(m_dir, 800, 450));
+        dialog.areaButton()->click();
+        dialog.toolButton(5)->click(); // 4 points
+        const tagTavu_HumanRuleArea& area = dialog.workingCopy().stRule.stArea;
+        QCOMPARE(area.nPointCount, 4);
+        // The square's points lie around the picture's centre (4096, 4096).
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(qAbs(area.stPoint[i].sX - 4096) < 1700);
+            QVERIFY(qAbs(area.stPoint[i].sY - 4096) < 3000);
+            QVERIFY(qAbs(area.stPoint[i].sX - 4096) > 500);
+        }
+        QCOMPARE(area.stPoint[4].sX, short(0));
+        dialog.okButton()->click();
+        QCOMPARE(dialog.workingCopy().stRule.nRuleType, 1);
+        QCOMPARE(dialog.workingCopy().stRule.bEnable, uchar(1));
+        QCOMPARE(dialog.workingCopy().nShowTrace, 1);
+
+        // Cancel drops the direction chosen since the dialog was opened.
+        dialog.show();
+        dialog.toolButton(12)->click();
+        QCOMPARE(dialog.workingCopy().stRule.stArea.nAreaDirection, 2);
+        dialog.cancelButton()->click();
+        QCOMPARE(dialog.workingCopy().stRule.stArea.nAreaDirection, 0);
+        QCOMPARE(dialog.workingCopy().stRule.stArea.nPointCount, 4);
+    }
+
+    // The motion page of a camera that draws its human detection as a rule: its button opens the
+    // rule dialog over the snapshot, and its save writes the dialog's rule with the page's switch.
+    void motionPageRule()
+    {
+        bindRecorder(Tavu_DevType_IPC);
+        auto page = shown(new CVDMotionDetect);
+        QByteArray data = blank<tagTavu_MotionDetectConfig>();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bRecordSupport = 1;
+        r->nChannelNum = 8;
+        r->bEnable = 1;
+        r->stLinkage.nRecordDelay = 30;
+        r->stLinkage.nAlarmOutDelay = 20;
+        r->bHumanDetectSupport = 1;
+        r->bHumanRuleSupport = 1;
+        r->stHumanDetect[Channel].bEnable = 1;
+        r->stHumanDetect[Channel].stRule.stLine.nLineDirection = 0;
+        r->stHumanAbility[Channel] = fullAbility();
+        deliver(page.get(), data);
+        auto* label = page->findChild<QLabel*>(QStringLiteral("labelRegion"));
+        QCOMPARE(label->text(), QString("Rule"));
+        auto* button = page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QVERIFY(button && button->isVisibleTo(page.get()) && button->isEnabled());
+        QWidget* opened = nullptr;
+        whenModal([&](QDialog* d) {
+            opened = d;
+            auto* dialog = static_cast<CPeaInHumanPed*>(d);
+            dialog->toolButton(3)->click();
+            dialog->okButton()->click();
+        });
+        page->onUpdateCapturePic(picture(m_dir, 800, 450));
+        QCOMPARE(opened, static_cast<QWidget*>(page->humanRuleDialog()));
+        SentRecords sent(page.get());
+        QVERIFY2(page->applyConfig(), qPrintable(toast()));
+        auto* out = as<tagTavu_MotionDetectConfig>(sent.records[0].second);
+        QCOMPARE(out->stHumanDetect[Channel].stRule.stLine.nLineDirection, 2);
+        QCOMPARE(out->stHumanDetect[Channel].stRule.bEnable, uchar(1));
+        QCOMPARE(out->stHumanDetect[Channel].bEnable, uchar(1));
+        // Other channels' rules travel as they came.
+        QCOMPARE(out->stHumanDetect[Channel + 1].stRule.stLine.nLineDirection, 0);
+    }
+};
+
+KESTO_TEST(TestParkingPages)
+KESTO_TEST(TestHumanDetectPages)
+#include "tst_intelligentpages.moc"
