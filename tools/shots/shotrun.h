@@ -81,3 +81,11 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The plate recognition dialogs and panels (shotplate.cpp).
+bool shootPlateAreaConfig(ShotRun& run);
+bool shootPlateAreaSet(ShotRun& run);
+bool shootPlateConfig(ShotRun& run);
+bool shootPlateLive(ShotRun& run);
+bool shootPlateLedShow(ShotRun& run);
+bool shootPlateListSearch(ShotRun& run);
