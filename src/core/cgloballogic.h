@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 
 class QSound;
 
@@ -254,6 +256,36 @@ public:
     int setDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int a, int b,
                                   char* szText);
     int GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* pCount);
+
+    // Plate function exchange. Each request gets its own record buffer, owned by the bridge until
+    // the library's answer has come (the library writes a get's record into it), so that no answer
+    // ever writes into a panel that has gone. The answer is matched to the oldest outstanding
+    // request of the same device, channel (for list operations the sub-operation), function and
+    // direction; its record copy is kept for takePlateAnswer, and then the function's answer
+    // signal is emitted. A request id is never 0.
+    struct PlateAnswer {
+        long lDeviceID = 0;
+        int nChannel = 0;
+        int nFunction = 0;
+        int nSubOperation = 0;
+        bool bSet = false;
+        int nResult = 0;
+        QByteArray record; // the buffer after the answer: a get's record, a set's sent record
+    };
+    // Sends a get or set of a function with a copy of the record (a null buffer when the record is
+    // empty); pPath is handed as local 8-bit text, or null. Returns the request id, or 0 when the
+    // library or the operator's rights refused it at once (*pResult then holds why).
+    quint64 requestPlateFunction(bool bSet, long lDeviceID, int nChannel, int nFunction, const QByteArray& record,
+                                 int nSubOperation = 0, int nCount = 0, const QString* pPath = nullptr,
+                                 int* pResult = nullptr);
+    // The answer of a request once it has come: true once, and the request is then forgotten.
+    bool takePlateAnswer(quint64 nRequest, PlateAnswer* pAnswer);
+    // Forgets a request whose panel no longer waits for it; its buffer stays with the bridge until
+    // the library has answered.
+    void cancelPlateRequest(quint64 nRequest);
+    // Opens the barrier gate of a plate camera: the device must be known and online and the
+    // operator needs the right; the opening is written to the client log.
+    quint64 openGate(long lDeviceID, int nChannel, int* pResult = nullptr);
     bool loginDevice(long lDeviceID);
     bool logoutDevice(long lDeviceID);
     int getOemDeviceStatusInfo(long lDeviceID);
@@ -431,6 +463,8 @@ private:
     void dispatch(int nType, int nSubType, long lID, int a, int b, char* pText, char* pData, unsigned long n);
     void writeOperationLog(int nSubType, long lDeviceID, int nChannel, const QString& strInfo);
     void armPlaybackEnd(unsigned long n);
+    // Library thread: matches a plate function answer to its request (cgloballogic_plate.cpp).
+    void completePlateRequest(bool bSet, long lDeviceID, int a, int nFunction, int nResult);
 
     std::atomic<int> m_nPlaybackDeviceID{0};
     std::atomic<int> m_nPlaybackChannel{0};
@@ -441,6 +475,17 @@ private:
     QPointer<QObject> m_pTourWidget;
     mutable QMutex m_userMutex;
     QString m_strUser; // under m_userMutex
+
+    struct PlateRequest {
+        PlateAnswer answer;
+        std::unique_ptr<char[]> buffer; // handed to the library; null for list import and export
+        QByteArray path;
+        bool bCancelled = false;
+        bool bDone = false;
+    };
+    mutable QMutex m_plateMutex;
+    quint64 m_nNextPlateRequest = 1;                   // under m_plateMutex
+    std::map<quint64, PlateRequest> m_plateRequests;   // under m_plateMutex
 
     static CGlobalLogic* s_this;
     static std::atomic<fTavuVideoDataEndCallBack> s_videoDataEnd;

@@ -325,6 +325,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             emit updateOemDeviceStatusInfo(id);
             break;
         case Tavu_CfgMsg_GetByFunction:
+            completePlateRequest(false, id, a, b, int(n));
             switch (b) {
             case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
             case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
@@ -339,6 +340,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             }
             break;
         case Tavu_CfgMsg_SetByFunction:
+            completePlateRequest(true, id, a, b, int(n));
             switch (b) {
             case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
             case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;

@@ -55,6 +55,9 @@ constexpr CRightsTable::Row kRows[] = {
     {CRightsTable::DeviceLogClear, Tavu_Right_ClientLog, "DeviceLogClear"},
     // The folders are set from the system configuration page.
     {CRightsTable::ClientPaths, Tavu_Right_ClientConfig, "ClientPaths"},
+    // Opening a gate lets a vehicle through: it is as much a device operation as its
+    // configuration, and only who may configure the plate camera may do it.
+    {CRightsTable::OpenGate, Tavu_Right_DeviceConfig, "OpenGate"},
 };
 
 // Not in the table, on purpose:

@@ -41,6 +41,7 @@ public:
         DeviceLogRead, // search and export device logs
         DeviceLogClear,
         ClientPaths,   // the client's capture, download and alarm-record folders
+        OpenGate,      // open the barrier gate of a plate camera by hand
         ActionCount
     };
 

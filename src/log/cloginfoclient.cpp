@@ -55,6 +55,7 @@ const SubTypeItem kSubTypes[] = {
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Save View"), 18},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Remove View"), 19},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Call View"), 20},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "Open Gate"), 27},
 };
 
 // Type texts of the operation kinds, index = kind; 0, 3 and 4 have none.
@@ -83,6 +84,10 @@ const char* const kTypeTexts[] = {
     QT_TRANSLATE_NOOP("CLogInfoClient", "Save Tour Node"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Remove Tour Node"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Call Tour"),
+    nullptr,
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Open Gate"),
 };
 
 // The name of a device for the entry, or an empty text when it cannot be read.

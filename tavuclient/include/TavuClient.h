@@ -860,6 +860,182 @@ struct tagTavu_SplitControl {
 };
 static_assert(sizeof(tagTavu_SplitControl) == 16, "tagTavu_SplitControl");
 
+// Plate recognition cameras: the function codes of Tavu_Client_Get/SetDeviceConfigByFunction and
+// the record each one carries. The answer of a get or set comes through the message callback as
+// Tavu_Msg_Config with Tavu_CfgMsg_GetByFunction or Tavu_CfgMsg_SetByFunction: a the channel (for
+// the list operations the sub-operation), b the function code, n the result (> 0 success).
+enum tagTavu_PlateFunction {
+    Tavu_PlateFn_LightControl = 0,    // tagTavu_LPRLightControl
+    Tavu_PlateFn_Recognize = 1,       // tagTavu_LPRRecognize, set only
+    Tavu_PlateFn_LedSetConfig = 3,    // tagTavu_LPRLedSetConfig
+    Tavu_PlateFn_RecognizeMode = 4,   // tagTavu_LPRRecognizeMode
+    Tavu_PlateFn_ListMode = 5,        // tagTavu_LPRBlackWhiteListMode
+    Tavu_PlateFn_AutoControlGate = 6, // tagTavu_LPRAutoControlGateConfig
+    Tavu_PlateFn_ListOperation = 7,   // get only: sub-operation list * 6 + action; seek: tagTavu_LPRListSeek
+    Tavu_PlateFn_LedShowConfig = 8,   // tagTavu_LPRLedShowConfig
+    Tavu_PlateFn_EntryExit = 10,      // tagTavu_LPREntryExitSetConfig
+    Tavu_PlateFn_OpenGate = 11,       // tagTavu_LPROpenGateConfig, set only
+    Tavu_PlateFn_AreaSet = 12,        // tagTavu_LPRAreaSetConfig
+    Tavu_PlateFn_ScreenDiv = 13,      // tagTavu_SplitControl of a decoder, set only
+};
+
+// Actions of the list operation (function 7); the sub-operation is list * 6 + action, list 0 the
+// white list and 1 the black list.
+enum tagTavu_PlateListAction {
+    Tavu_PlateList_Add = 0,
+    Tavu_PlateList_Delete = 1,
+    Tavu_PlateList_Update = 2,
+    Tavu_PlateList_Seek = 3,
+    Tavu_PlateList_Import = 4,
+    Tavu_PlateList_Export = 5,
+};
+
+// Plate detection settings of one channel. Coordinates are picture coordinates of 0 to 8192 per
+// axis; the area is left, top, width and height. Plate widths count pixels of a 1280-pixel-wide
+// picture.
+struct tagTavu_PlateDetectCfg {
+    int nCity;                     // letter index 0..23 of "ABCDEFGHJKLMNPQRSTUVWXYZ"
+    int nProvince;                 // province code 0..41
+    unsigned char byPlateTypeMask; // bit n: plate type n
+    unsigned char byVehicleColorMask;
+    unsigned char byVehicleSizeMask;
+    unsigned char byReserved11;
+    int nVehicleBrandMask;
+    int nGateLineX1;
+    int nGateLineY1;
+    int nGateLineX2;
+    int nGateLineY2;
+    int nAreaX;
+    int nAreaY;
+    int nAreaWidth;
+    int nAreaHeight;
+    char reserved48[96];
+    int nMaxPlateWidth;
+    int nMinPlateWidth;
+    char reserved152[4];
+};
+static_assert(sizeof(tagTavu_PlateDetectCfg) == 156, "tagTavu_PlateDetectCfg");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nProvince) == 4, "nProvince");
+static_assert(offsetof(tagTavu_PlateDetectCfg, byPlateTypeMask) == 8, "byPlateTypeMask");
+static_assert(offsetof(tagTavu_PlateDetectCfg, byVehicleColorMask) == 9, "byVehicleColorMask");
+static_assert(offsetof(tagTavu_PlateDetectCfg, byVehicleSizeMask) == 10, "byVehicleSizeMask");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nVehicleBrandMask) == 12, "nVehicleBrandMask");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nGateLineX1) == 16, "nGateLineX1");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nGateLineY2) == 28, "nGateLineY2");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nAreaX) == 32, "nAreaX");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nAreaHeight) == 44, "nAreaHeight");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nMaxPlateWidth) == 144, "nMaxPlateWidth");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nMinPlateWidth) == 148, "nMinPlateWidth");
+
+// Function 12: the plate area exchange buffer, the plate record at byte 24.
+struct tagTavu_LPRAreaSetConfig {
+    char reserved0[24];
+    tagTavu_PlateDetectCfg stPlate;
+    char reserved180[2560];
+};
+static_assert(sizeof(tagTavu_LPRAreaSetConfig) == 2740, "tagTavu_LPRAreaSetConfig");
+static_assert(offsetof(tagTavu_LPRAreaSetConfig, stPlate) == 24, "stPlate");
+
+// Function 0: fill light.
+struct tagTavu_LPRLightControl {
+    signed char nLightMode;  // 0 close, 1 open, 2 automatic
+    signed char nLightLevel; // 1..10
+    char reserved2[2];
+};
+static_assert(sizeof(tagTavu_LPRLightControl) == 4, "tagTavu_LPRLightControl");
+
+// Function 1: recognise now.
+struct tagTavu_LPRRecognize {
+    unsigned char byRecognize; // 1
+};
+static_assert(sizeof(tagTavu_LPRRecognize) == 1, "tagTavu_LPRRecognize");
+
+// Function 4: recognition trigger.
+struct tagTavu_LPRRecognizeMode {
+    signed char nMode; // 0 video, 1 ground coil, 2 automatic
+    char reserved1[3];
+};
+static_assert(sizeof(tagTavu_LPRRecognizeMode) == 4, "tagTavu_LPRRecognizeMode");
+
+// One item of an LED screen.
+struct tagTavu_LprLedShowSet {
+    unsigned char byInUse;
+    unsigned char byReserved;
+    signed char nLine; // 1 first line, 2 second line
+    signed char nKind; // 0..7
+    char szText[120];  // custom text (kind 7), local 8-bit text
+};
+static_assert(sizeof(tagTavu_LprLedShowSet) == 124, "tagTavu_LprLedShowSet");
+static_assert(offsetof(tagTavu_LprLedShowSet, nLine) == 2, "nLine");
+static_assert(offsetof(tagTavu_LprLedShowSet, szText) == 4, "szText");
+
+// Function 3: the LED screen texts, In and Out side, each with an idle and a busy screen of 8 items.
+struct tagTavu_LPRLedSetConfig {
+    unsigned char byAudioEnable;
+    char reserved1[3];
+    tagTavu_LprLedShowSet stItem[2][2][8]; // [side In/Out][screen Idle/Busy][slot]
+};
+static_assert(sizeof(tagTavu_LPRLedSetConfig) == 3972, "tagTavu_LPRLedSetConfig");
+static_assert(offsetof(tagTavu_LPRLedSetConfig, stItem) == 4, "stItem");
+
+// One list entry of function 5.
+struct tagTavu_LPRListModeEntry {
+    signed char nListKind;     // 0 black list, 1 white list
+    unsigned char byWorkMode;  // 0 close, 1 off-line work, 2 always work
+    unsigned char byMatchMask; // bit 0 exact, 1 ignore Chinese, 2 similar characters, 3 plain characters
+    unsigned char byMisunderstandingLength; // 1..3
+};
+
+// Function 5: list work modes, black list first.
+struct tagTavu_LPRBlackWhiteListMode {
+    tagTavu_LPRListModeEntry stList[2];
+};
+static_assert(sizeof(tagTavu_LPRBlackWhiteListMode) == 8, "tagTavu_LPRBlackWhiteListMode");
+
+// Function 6: automatic control of the barrier gate.
+struct tagTavu_LPRAutoControlGateConfig {
+    unsigned char byEntryEnable;
+    unsigned char byExitEnable;
+};
+static_assert(sizeof(tagTavu_LPRAutoControlGateConfig) == 2, "tagTavu_LPRAutoControlGateConfig");
+
+// Function 8: LED show mode.
+struct tagTavu_LPRLedShowConfig {
+    signed char nShowType; // 0 free places, 1 amount
+    signed char nLineNo;   // 1, 2
+    signed char nInterval; // seconds
+    char reserved3;
+    int nData;
+};
+static_assert(sizeof(tagTavu_LPRLedShowConfig) == 8, "tagTavu_LPRLedShowConfig");
+static_assert(offsetof(tagTavu_LPRLedShowConfig, nData) == 4, "nData");
+
+// Function 10: entry or exit role and camera name.
+struct tagTavu_LPREntryExitSetConfig {
+    signed char nCameraMode; // 0 entry, 1 exit
+    char szCameraName[24];
+};
+static_assert(sizeof(tagTavu_LPREntryExitSetConfig) == 25, "tagTavu_LPREntryExitSetConfig");
+
+// Function 11: open the gate now.
+struct tagTavu_LPROpenGateConfig {
+    unsigned char byOpen; // 1
+    char reserved1[3];
+    int nParam;
+};
+static_assert(sizeof(tagTavu_LPROpenGateConfig) == 8, "tagTavu_LPROpenGateConfig");
+
+// Function 7 with the seek action: the request and the entries found.
+struct tagTavu_LPRListSeek {
+    char szPlate[20];
+    char szBeginDate[24];
+    char szEndDate[24];
+    char reserved68[34824 - 68];
+};
+static_assert(sizeof(tagTavu_LPRListSeek) == 34824, "tagTavu_LPRListSeek");
+static_assert(offsetof(tagTavu_LPRListSeek, szBeginDate) == 20, "szBeginDate");
+static_assert(offsetof(tagTavu_LPRListSeek, szEndDate) == 44, "szEndDate");
+
 // One update check of the client program.
 struct tagTavu_AppUpdateInfo {
     char szVersion[32];

@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "platefunctions.h"
 #include "netdiag.h"
 #include "framesource.h"
 #include "netdefaults.h"
@@ -232,18 +233,18 @@ bool saveJsonRequest(long lDeviceID, const JsonRequest& req)
 
 // By-function records and plate lists --------------------------------------------------------
 
-QByteArray loadFunctionRecord(long lDeviceID, int nChannel, int nFunction, int nSize)
+QByteArray loadFunctionRecord(const DeviceState& device, int nChannel, int nFunction, int nSize)
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "SELECT data FROM config_functions WHERE device = ? AND channel = ? AND function = ?");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nFunction);
+    q.bind(1, device.lDeviceID).bind(2, nChannel).bind(3, nFunction);
     if (q.step()) {
         QByteArray data = q.blob(0);
         if (data.size() == nSize)
             return data;
     }
-    return QByteArray(nSize, '\0');
+    return plateFunctionDefault(device, nChannel, nFunction, nSize);
 }
 
 void storeFunctionRecord(long lDeviceID, int nChannel, int nFunction, const QByteArray& data)
@@ -663,6 +664,8 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         return Tavu_Result_InvalidParam;
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (r > 0 && !plateFunctionsSupported(device))
+        r = Tavu_Result_NotSupported;
     if (hasFixed)
         r = fixed;
     if (nFunction == 7) {
@@ -674,9 +677,9 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
                            static_cast<unsigned long>(static_cast<long>(r)));
         return hasFixed ? fixed : Tavu_Result_Success;
     }
-    core.post([lDeviceID, nChannel, nFunction, pBuffer, size, r] {
+    core.post([device, lDeviceID, nChannel, nFunction, pBuffer, size, r] {
         if (r > 0) {
-            QByteArray record = loadFunctionRecord(lDeviceID, nChannel, nFunction, size);
+            QByteArray record = loadFunctionRecord(device, nChannel, nFunction, size);
             std::memcpy(pBuffer, record.constData(), static_cast<size_t>(size));
         }
         Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction, lDeviceID, nChannel, nFunction, nullptr,
@@ -709,6 +712,10 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
     }
     DeviceState device;
     int r = deviceResult(lDeviceID, &device);
+    if (r > 0 && !plateFunctionsSupported(device))
+        r = Tavu_Result_NotSupported;
+    else if (r > 0 && !plateFunctionRecordValid(nFunction, record))
+        r = Tavu_Result_InvalidParam;
     if (hasFixed)
         r = fixed;
     // Recognise now (1) and open the gate (11) are actions; the others are settings.

@@ -197,6 +197,8 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) { b->setDownloadPath(CAppFolder::path() + "/downloads"); }},
         {"alarm record folder", CRightsTable::ClientPaths, "Tavu_Client_AlarmRecordPath",
          [](CGlobalLogic* b, long) { b->setAlarmRecordPath(CAppFolder::path() + "/alarm"); }},
+        {"open gate", CRightsTable::OpenGate, "Tavu_Client_SetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) { b->openGate(device, 0); }},
     };
     return cases;
 }

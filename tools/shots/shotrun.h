@@ -85,3 +85,10 @@ bool shootEMap(ShotRun& run);
 // The video analysis page and its perimeter rule dialog (shotanalysis.cpp).
 bool shootVideoAnalysis(ShotRun& run);
 bool shootVideoAnalysisRule(ShotRun& run);
+// The plate recognition dialogs and panels (shotplate.cpp).
+bool shootPlateAreaConfig(ShotRun& run);
+bool shootPlateAreaSet(ShotRun& run);
+bool shootPlateConfig(ShotRun& run);
+bool shootPlateLive(ShotRun& run);
+bool shootPlateLedShow(ShotRun& run);
+bool shootPlateListSearch(ShotRun& run);

@@ -1,0 +1,111 @@
+#include "deviceconfig/plate/clprautoconrolgatewidget.h"
+
+#include "core/cgloballogic.h"
+#include "deviceconfig/plate/cplatefunctionclient.h"
+#include "widgets/cfixedsize.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QToolButton>
+
+CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CLPRAutoConrolGateWidget"));
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(15);
+    CFixedSize::margins(grid, 20, 20, 20, 20);
+    m_pEntry = new QCheckBox(tr("Entry Enable"), this);
+    m_pEntry->setObjectName(QStringLiteral("checkBoxEntryEnable"));
+    m_pExit = new QCheckBox(tr("Exit Enable"), this);
+    m_pExit->setObjectName(QStringLiteral("checkBoxExitEnable"));
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_pApply = new QToolButton(this);
+    m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
+    m_pApply->setText(tr("Apply"));
+    m_pApply->setMinimumSize(scaled(75), scaled(25));
+    grid->addWidget(m_pEntry, 0, 0);
+    grid->addWidget(line, 1, 0, 1, 3);
+    grid->addWidget(m_pExit, 2, 0);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pApply);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+
+    m_pExchange = new CPlateFunctionClient(Tavu_PlateFn_AutoControlGate,
+                                           int(sizeof(tagTavu_LPRAutoControlGateConfig)), this);
+    m_pApply->setEnabled(false);
+    connect(m_pApply, &QToolButton::clicked, this, &CLPRAutoConrolGateWidget::onBtnApply);
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    connect(logic, &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAutoControlGateConfig, this,
+            &CLPRAutoConrolGateWidget::onUpdateGetAutoControlGateConfig);
+    connect(logic, &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAutoControlGateConfig, this,
+            &CLPRAutoConrolGateWidget::onUpdateSetAutoControlGateConfig);
+}
+
+CLPRAutoConrolGateWidget::~CLPRAutoConrolGateWidget() = default;
+
+void CLPRAutoConrolGateWidget::initData(long lDeviceID, int nChannel)
+{
+    m_pExchange->bind(lDeviceID, nChannel);
+    m_pApply->setEnabled(m_pExchange->isLoaded());
+}
+
+void CLPRAutoConrolGateWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->type() == QEvent::Show && !m_pExchange->get())
+        FancyMessageBox::showMessage(tr("Get Auto Control Gate Config Failed"));
+}
+
+void CLPRAutoConrolGateWidget::onBtnApply()
+{
+    if (!m_pExchange->isLoaded())
+        return;
+    auto* record = m_pExchange->as<tagTavu_LPRAutoControlGateConfig>();
+    record->byEntryEnable = m_pEntry->isChecked() ? 1 : 0;
+    record->byExitEnable = m_pExit->isChecked() ? 1 : 0;
+    if (!m_pExchange->set())
+        FancyMessageBox::showMessage(tr("Set Auto Control Gate Config Failed"));
+}
+
+void CLPRAutoConrolGateWidget::onUpdateGetAutoControlGateConfig(long, int, int, int)
+{
+    switch (m_pExchange->takeGet()) {
+    case CPlateFunctionClient::Foreign:
+        return;
+    case CPlateFunctionClient::Failed:
+        FancyMessageBox::showMessage(tr("Get Auto Control Gate Config Failed"));
+        return;
+    case CPlateFunctionClient::Succeeded:
+        break;
+    }
+    FancyMessageBox::showMessage(tr("Get Auto Control Gate Config Success"));
+    const auto* record = m_pExchange->as<tagTavu_LPRAutoControlGateConfig>();
+    m_pEntry->setChecked(record->byEntryEnable != 0);
+    m_pExit->setChecked(record->byExitEnable != 0);
+    m_pApply->setEnabled(true);
+}
+
+void CLPRAutoConrolGateWidget::onUpdateSetAutoControlGateConfig(long, int, int, int)
+{
+    switch (m_pExchange->takeSet()) {
+    case CPlateFunctionClient::Foreign:
+        return;
+    case CPlateFunctionClient::Failed:
+        FancyMessageBox::showMessage(tr("Set Auto Control Gate Config Failed"));
+        return;
+    case CPlateFunctionClient::Succeeded:
+        FancyMessageBox::showMessage(tr("Set Auto Control Gate Config Success"));
+        return;
+    }
+}

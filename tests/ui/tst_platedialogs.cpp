@@ -1,0 +1,481 @@
+#include "testregistry.h"
+
+#include "clientsite.h"
+#include "deviceconfig/plate/clabelplatearea.h"
+#include "deviceconfig/plate/clprconfig.h"
+#include "deviceconfig/plate/clprplateareasetdialog.h"
+#include "deviceconfig/plate/cplategeometry.h"
+#include "deviceconfig/plate/cplateprefixtable.h"
+#include "widgets/ccheckcombox.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace KestoTest;
+
+namespace {
+
+tagTavu_PlateDetectCfg plate(int province, int city, int max, int min)
+{
+    tagTavu_PlateDetectCfg cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.nProvince = province;
+    cfg.nCity = city;
+    cfg.nMaxPlateWidth = max;
+    cfg.nMinPlateWidth = min;
+    return cfg;
+}
+
+// A record whose every byte is its offset's low byte plus one, with valid prefix and widths.
+tagTavu_PlateDetectCfg patterned()
+{
+    tagTavu_PlateDetectCfg cfg;
+    auto* p = reinterpret_cast<unsigned char*>(&cfg);
+    for (size_t i = 0; i < sizeof cfg; ++i)
+        p[i] = static_cast<unsigned char>(i + 1);
+    cfg.nProvince = 6;
+    cfg.nCity = 3;
+    cfg.nMaxPlateWidth = 200;
+    cfg.nMinPlateWidth = 90;
+    return cfg;
+}
+
+QByteArray bytes(const tagTavu_PlateDetectCfg& cfg)
+{
+    return QByteArray(reinterpret_cast<const char*>(&cfg), int(sizeof cfg));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+// The plate prefix table and the two plate dialogs with the canvas of the second.
+class TestPlateDialogs : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    QTemporaryDir m_dir;
+    QString m_picture; // a 1920 x 1080 snapshot
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start(false));
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        m_picture = m_dir.path() + "/snap.jpg";
+        QVERIFY(image.save(m_picture));
+        CSeams::get().runDialog = [](QDialog* dialog) {
+            dialog->show();
+            return 0;
+        };
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    void init() { clearToast(); }
+
+    void prefixRestoreAndStore_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("city");
+        QTest::addColumn<QString>("provinceText");
+        QTest::addColumn<QString>("cityText");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("storedProvince");
+        QTest::addColumn<int>("storedCity");
+        QTest::addRow("first") << 0 << 0 << "北京市_京" << "北京市_A" << "京A" << 0 << 0;
+        QTest::addRow("shanghai S") << 2 << 16 << "上海市_沪" << "崇明、长兴、横沙三岛, 不准上陆地_S" << "沪S" << 2 << 16;
+        QTest::addRow("beijing E") << 0 << 4 << "北京市_京" << "北京市_E" << "京E" << 0 << 4;
+        QTest::addRow("trailing space") << 11 << 12 << "黑龙江省_黑" << "黑河地区行 _N" << "黑N" << 11 << 12;
+        // Numbers the choice cannot show are kept as they came.
+        QTest::addRow("letter not used") << 1 << 23 << "天津市_津" << "天津市_A" << "津A" << 1 << 23;
+        QTest::addRow("military code") << 35 << 0 << "北京市_京" << "北京市_A" << "京A" << 35 << 0;
+        QTest::addRow("negative") << -3 << 2 << "北京市_京" << "北京市_C" << "京C" << -3 << 2;
+    }
+
+    void prefixRestoreAndStore()
+    {
+        QFETCH(int, province);
+        QFETCH(int, city);
+        QComboBox provinces;
+        QComboBox cities;
+        QLabel label;
+        CPlatePrefixTable table(&provinces, &cities, &label, nullptr);
+        QCOMPARE(provinces.count(), 31);
+        table.restore(province, city);
+        QTEST(provinces.currentText(), "provinceText");
+        QTEST(cities.currentText(), "cityText");
+        QTEST(label.text(), "prefix");
+        int p = -1, c = -1;
+        QVERIFY(table.store(&p, &c));
+        QTEST(p, "storedProvince");
+        QTEST(c, "storedCity");
+    }
+
+    // The operator's own choice is stored even where the record's numbers could not be shown.
+    void prefixChoiceReplacesUnknown()
+    {
+        QComboBox provinces;
+        QComboBox cities;
+        QLabel label;
+        CPlatePrefixTable table(&provinces, &cities, &label, nullptr);
+        table.restore(1, 23);
+        emit cities.activated(0);
+        int p = -1, c = -1;
+        QVERIFY(table.store(&p, &c));
+        QCOMPARE(p, 1);
+        QCOMPARE(c, 0);
+        // Military and embassy codes have their one city of letter A.
+        ProvincePlateCodeInfo entries[Province_Count];
+        CPlatePrefixTable::initLicensePlateLetterCode_Short(entries);
+        QCOMPARE(entries[41].nCityCount, 1);
+        QCOMPARE(QString::fromUtf8(entries[41].stCity[0].szCityName), QStringLiteral("大使馆"));
+        QCOMPARE(entries[6].nCityCount, 20);
+        QCOMPARE(entries[2].stCity[4].nLetterIndex, 16);
+    }
+
+    void widthRule_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("middle") << "200" << "80" << true;
+        QTest::addRow("equal") << "120" << "120" << true;
+        QTest::addRow("bounds") << "250" << "50" << true;
+        QTest::addRow("max above") << "300" << "100" << false;
+        QTest::addRow("min below") << "160" << "49" << false;
+        QTest::addRow("min above max") << "100" << "101" << false;
+        QTest::addRow("empty") << "" << "100" << false;
+        QTest::addRow("text") << "1a0" << "100" << false;
+    }
+
+    // One rule for both dialogs: each width 50 to 250 and the smallest not above the largest (equal
+    // widths pass). A refused OK keeps the dialog open and the record unchanged.
+    void widthRule()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, min);
+        QFETCH(bool, accepted);
+        CLPRConfig dialog;
+        tagTavu_PlateDetectCfg in = plate(2, 16, 200, 80);
+        dialog.initPlateInfo(&in, QString());
+        dialog.show();
+        dialog.maxWidthEdit()->setText(max);
+        dialog.minWidthEdit()->setText(min);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        tagTavu_PlateDetectCfg out;
+        dialog.getPlateInfo(&out);
+        QCOMPARE(dialog.isVisible(), !accepted);
+        if (accepted) {
+            QCOMPARE(out.nMaxPlateWidth, max.toInt());
+            QCOMPARE(out.nMinPlateWidth, min.toInt());
+            QCOMPARE(toast(), QString());
+        } else {
+            QCOMPARE(bytes(out), bytes(in));
+            QCOMPARE(toast(), QStringLiteral("MaxWidth or MinWidth error."));
+        }
+    }
+
+    // OK on a record left alone gives back every byte as it came; nothing is stored before a record
+    // was handed in.
+    void lprConfigKeepsTheRecord()
+    {
+        CLPRConfig dialog;
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.provinceCombo()->currentText(), QStringLiteral("北京市_京"));
+        QCOMPARE(dialog.maxWidthEdit()->text(), QStringLiteral("160"));
+        QCOMPARE(dialog.minWidthEdit()->text(), QStringLiteral("100"));
+        tagTavu_PlateDetectCfg in = patterned();
+        dialog.initPlateInfo(&in, m_picture);
+        dialog.show();
+        QVERIFY(dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.prefixLabel()->text(), QStringLiteral("粤D"));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        tagTavu_PlateDetectCfg out;
+        dialog.getPlateInfo(&out);
+        QCOMPARE(bytes(out), bytes(in));
+    }
+
+    // A drag is put in order, kept inside the picture and stored only with OK; Cancel drops it; a
+    // short release ends the drag.
+    void lprConfigDrag()
+    {
+        CLPRConfig dialog;
+        tagTavu_PlateDetectCfg in = plate(0, 0, 200, 80);
+        dialog.initPlateInfo(&in, m_picture);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* label = dialog.pictureLabel();
+        QCOMPARE(label->size(), QSize(540, 303));
+        const QPoint origin = label->geometry().topLeft();
+
+        // Right to left and up, ending beyond the picture: ordered and clamped.
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(324, 180));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(600, 30));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(54, 30));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(54, 30));
+        QCOMPARE(dialog.pendingArea(), QRect(819, 811, 4096, 4055));
+        tagTavu_PlateDetectCfg out;
+        dialog.getPlateInfo(&out);
+        QCOMPARE(out.nAreaWidth, 0); // not before OK
+
+        // Cancel drops the drag.
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        dialog.getPlateInfo(&out);
+        QCOMPARE(out.nAreaWidth, 0);
+
+        dialog.show();
+        // A release 3 pixels away stores nothing and ends the drag: a press outside the picture then
+        // starts none.
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, 100));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(103, 102));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(103, 102));
+        QVERIFY(dialog.pendingArea().isNull());
+        mouse(&dialog, QEvent::MouseButtonPress, QPoint(2, 2));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(300, 200));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(300, 200));
+        QVERIFY(dialog.pendingArea().isNull());
+
+        // A drag past the right edge stops at the picture's edge: 8192 at most.
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(270, 0));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(560, 303));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(560, 303));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        dialog.getPlateInfo(&out);
+        QCOMPARE(out.nAreaX, 4096);
+        QCOMPARE(out.nAreaX + out.nAreaWidth, 8192);
+        QCOMPARE(out.nAreaY + out.nAreaHeight, 8192);
+    }
+
+    // An unreadable snapshot divides by nothing and leaves the picture area as it was.
+    void lprConfigUnreadableSnapshot()
+    {
+        CLPRConfig dialog;
+        tagTavu_PlateDetectCfg in = plate(0, 0, 200, 80);
+        dialog.initPlateInfo(&in, m_dir.path() + "/missing.jpg");
+        dialog.show();
+        QCOMPARE(dialog.pictureLabel()->size(), QSize(540, 360));
+        CLabelPlateArea canvas;
+        canvas.setFixedSize(640, 360);
+        in.nAreaWidth = 8192;
+        canvas.InitData(&in, m_dir.path() + "/missing.jpg");
+        QCOMPARE(canvas.size(), QSize(640, 360));
+        QCOMPARE(canvas.areaBottomRight().x(), 640);
+    }
+
+    // Placement of the canvas from a record and back.
+    void canvasPlacement()
+    {
+        CLabelPlateArea canvas;
+        canvas.setFixedSize(640, 360);
+        tagTavu_PlateDetectCfg cfg = plate(0, 0, 160, 100);
+        cfg.nAreaWidth = 8192;
+        cfg.nAreaHeight = 8192;
+        cfg.nGateLineX2 = 8192;
+        cfg.nGateLineY1 = cfg.nGateLineY2 = 4096;
+        canvas.InitData(&cfg, m_picture);
+        QCOMPARE(canvas.size(), QSize(640, 360));
+        QCOMPARE(canvas.areaTopLeft(), QPoint(0, 0));
+        QCOMPARE(canvas.areaBottomRight(), QPoint(640, 360));
+        QCOMPARE(canvas.maxPlateSize(), QSize(80, 26));
+        QCOMPARE(canvas.maxPlateTopLeft(), QPoint(280, 154));
+        QCOMPARE(canvas.maxPlateBottomRight(), QPoint(360, 180));
+        tagTavu_PlateDetectCfg out = patterned();
+        const tagTavu_PlateDetectCfg before = out;
+        canvas.getAreaConfig(&out);
+        // Nothing was moved: the shapes go back as they came, the other bytes are untouched.
+        QCOMPARE(out.nAreaX, 0);
+        QCOMPARE(out.nAreaWidth, 8192);
+        QCOMPARE(out.nGateLineY1, 4096);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&out) + 48, 108),
+                 QByteArray(reinterpret_cast<const char*>(&before) + 48, 108));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&out), 16),
+                 QByteArray(reinterpret_cast<const char*>(&before), 16));
+    }
+
+    void canvasSteps_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("shapes"); // "x1,y1,x2,y2 gate sx,sy,ex,ey"
+        // Area 100,100 to 400,300; gate line at y 250 from 100 to 400; max plate 80 x 26.
+        QTest::addRow("left in") << 2 << QPoint(100, 200) << QPoint(150, 200) << true << "150,100,400,300 150,250,400,250";
+        QTest::addRow("left too narrow") << 2 << QPoint(100, 200) << QPoint(350, 200) << false << "100,100,400,300 100,250,400,250";
+        QTest::addRow("left exactly max") << 2 << QPoint(100, 200) << QPoint(320, 200) << false << "100,100,400,300 100,250,400,250";
+        QTest::addRow("right out") << 3 << QPoint(400, 200) << QPoint(450, 200) << true << "100,100,450,300 100,250,450,250";
+        QTest::addRow("top down") << 4 << QPoint(250, 100) << QPoint(250, 150) << true << "100,150,400,300 100,250,400,250";
+        QTest::addRow("top below plate") << 4 << QPoint(250, 100) << QPoint(250, 230) << false << "100,100,400,300 100,250,400,250";
+        QTest::addRow("bottom up over line") << 5 << QPoint(250, 300) << QPoint(250, 200) << true << "100,100,400,200 100,250,400,250";
+        QTest::addRow("bottom too short") << 5 << QPoint(250, 300) << QPoint(250, 120) << false << "100,100,400,300 100,250,400,250";
+        QTest::addRow("corner top left") << 6 << QPoint(100, 100) << QPoint(120, 130) << true << "120,130,400,300 120,250,400,250";
+        QTest::addRow("corner bottom right") << 9 << QPoint(400, 300) << QPoint(380, 320) << true << "100,100,380,320 100,250,380,250";
+        QTest::addRow("line up") << 10 << QPoint(250, 250) << QPoint(250, 200) << true << "100,100,400,300 100,200,400,200";
+        QTest::addRow("line to top") << 10 << QPoint(250, 250) << QPoint(250, 120) << false << "100,100,400,300 100,250,400,250";
+        QTest::addRow("line to bottom") << 10 << QPoint(250, 250) << QPoint(250, 300) << false << "100,100,400,300 100,250,400,250";
+    }
+
+    // One drag step per direction: done or refused by the table's conditions.
+    void canvasSteps()
+    {
+        QFETCH(int, direction);
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, to);
+        QFETCH(bool, done);
+        CLabelPlateArea canvas;
+        canvas.setFixedSize(640, 360);
+        tagTavu_PlateDetectCfg cfg = plate(0, 0, 160, 100);
+        cfg.nAreaX = CPlateGeometry::toRecord(100, 640) + 1;
+        cfg.nAreaY = CPlateGeometry::toRecord(100, 360) + 1;
+        cfg.nAreaWidth = CPlateGeometry::toRecord(300, 640) + 1;
+        cfg.nAreaHeight = CPlateGeometry::toRecord(200, 360) + 1;
+        cfg.nGateLineX1 = cfg.nAreaX;
+        cfg.nGateLineX2 = CPlateGeometry::toRecord(400, 640) + 1;
+        cfg.nGateLineY1 = cfg.nGateLineY2 = CPlateGeometry::toRecord(250, 360) + 1;
+        canvas.InitData(&cfg, m_picture);
+        QCOMPARE(canvas.areaTopLeft(), QPoint(100, 100));
+        QCOMPARE(canvas.gateLineStart(), QPoint(100, 250));
+        canvas.show();
+        mouse(&canvas, QEvent::MouseMove, anchor, Qt::NoButton);
+        QCOMPARE(canvas.moveDirection(), direction);
+        mouse(&canvas, QEvent::MouseButtonPress, anchor);
+        mouse(&canvas, QEvent::MouseMove, to);
+        mouse(&canvas, QEvent::MouseButtonRelease, to);
+        const QString shapes = QStringLiteral("%1,%2,%3,%4 %5,%6,%7,%8")
+                                   .arg(canvas.areaTopLeft().x())
+                                   .arg(canvas.areaTopLeft().y())
+                                   .arg(canvas.areaBottomRight().x())
+                                   .arg(canvas.areaBottomRight().y())
+                                   .arg(canvas.gateLineStart().x())
+                                   .arg(canvas.gateLineStart().y())
+                                   .arg(canvas.gateLineEnd().x())
+                                   .arg(canvas.gateLineEnd().y());
+        QTEST(shapes, "shapes");
+        // The plate boxes stand on the gate line, centred on it.
+        QCOMPARE(canvas.maxPlateBottomRight().y(), canvas.gateLineStart().y());
+        tagTavu_PlateDetectCfg out = cfg;
+        canvas.getAreaConfig(&out);
+        QCOMPARE(out.nAreaX == cfg.nAreaX && out.nAreaY == cfg.nAreaY && out.nAreaWidth == cfg.nAreaWidth
+                     && out.nAreaHeight == cfg.nAreaHeight && out.nGateLineY1 == cfg.nGateLineY1,
+                 !done);
+        QVERIFY(out.nAreaX >= 0 && out.nAreaX + out.nAreaWidth <= 8192);
+        QVERIFY(out.nAreaY >= 0 && out.nAreaY + out.nAreaHeight <= 8192);
+    }
+
+    void masks_data()
+    {
+        QTest::addColumn<int>("plateType");
+        QTest::addColumn<int>("brand");
+        QTest::addColumn<QString>("ticked");
+        QTest::addRow("individuality") << 0x80 << 0 << "Plate Individuality";
+        QTest::addRow("brands 0 and 23") << 0 << int(0x00800001) << "Unknown,Chery";
+        QTest::addRow("blue yellow toyota") << 0x0A << 2 << "Plate Blue,Plate Yellow,Toyota";
+    }
+
+    // Masks tick their items and come back as the same bits; bits no item stands for are kept.
+    void masks()
+    {
+        QFETCH(int, plateType);
+        QFETCH(int, brand);
+        QFETCH(QString, ticked);
+        CLPRPlateAreaSetDialog dialog;
+        dialog.setCheckComboBoxSelectInfo(dialog.plateTypeCombo(), plateType);
+        dialog.setCheckComboBoxSelectInfo(dialog.brandCombo(), brand);
+        QStringList names;
+        for (CCheckCombox* box : {dialog.plateTypeCombo(), dialog.brandCombo()})
+            for (int i = 0; i < box->count(); ++i)
+                if (box->isItemChecked(i))
+                    names << box->itemText(i);
+        QCOMPARE(names.join(','), ticked);
+        QCOMPARE(dialog.getCheckComboBoxSelectInfo(dialog.plateTypeCombo()), plateType);
+        QCOMPARE(dialog.getCheckComboBoxSelectInfo(dialog.brandCombo()), brand);
+    }
+
+    // The plate area dialog on the camera: OK waits for the record, a record saved unedited goes
+    // back byte for byte (the bits of the army plates and the unused colour and size bits too), and
+    // OK closes only when the camera took it.
+    void areaDialogOnTheCamera()
+    {
+        if (!m_site.ipc)
+            m_site.ipc = m_site.addDevice("192.168.1.21", "parking camera", 1, 2);
+        QVERIFY(m_site.ipc > 0);
+        // The camera holds a record with bytes everywhere.
+        tagTavu_LPRAreaSetConfig stored;
+        auto* p = reinterpret_cast<unsigned char*>(&stored);
+        for (size_t i = 0; i < sizeof stored; ++i)
+            p[i] = static_cast<unsigned char>(i * 7 + 3);
+        stored.stPlate = patterned();
+        stored.stPlate.byVehicleColorMask = 0xE5;
+        stored.stPlate.byVehicleSizeMask = 0xF6;
+        stored.stPlate.nVehicleBrandMask = int(0xFF000003);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1);
+        QVERIFY(Tavu_Client_SetDeviceConfigByFunction(m_site.ipc, 0, 12, reinterpret_cast<char*>(&stored), 0, 0,
+                                                      nullptr) > 0);
+        settle();
+
+        CLPRPlateAreaSetDialog dialog;
+        dialog.initData(m_site.ipc, 0);
+        dialog.initPlateInfo(nullptr, m_picture);
+        QVERIFY(!dialog.okButton()->isEnabled());
+        dialog.show();
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Get Area Set Config Success"));
+        QVERIFY(dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.canvas()->size(), QSize(640, 360));
+
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
+        QVERIFY(!dialog.isVisible());
+        CPlateFunctionClientProbe probe(m_site.ipc, 0, 12, int(sizeof stored));
+        QCOMPARE(probe.read(), QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)));
+
+        // A width out of range is refused before anything is sent.
+        dialog.show();
+        settle();
+        dialog.maxWidthEdit()->setText("251");
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+        TavuTest_RecordCalls(false);
+        QCOMPARE(toast(), QStringLiteral("MaxWidth or MinWidth error."));
+        QVERIFY(dialog.isVisible());
+    }
+
+private:
+    // Reads what the camera holds for a function, through the bridge.
+    struct CPlateFunctionClientProbe {
+        long device;
+        int channel;
+        int function;
+        int size;
+        CPlateFunctionClientProbe(long d, int c, int f, int s) : device(d), channel(c), function(f), size(s) {}
+        QByteArray read() const
+        {
+            CGlobalLogic* logic = CGlobalLogic::Instance();
+            const quint64 id = logic->requestPlateFunction(false, device, channel, function, QByteArray(size, '\0'));
+            settle();
+            CGlobalLogic::PlateAnswer answer;
+            return id && logic->takePlateAnswer(id, &answer) ? answer.record : QByteArray();
+        }
+    };
+};
+
+KESTO_TEST(TestPlateDialogs)
+#include "tst_platedialogs.moc"
