@@ -81,3 +81,10 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The client's own settings pages (shotlocalconfig.cpp).
+bool shootSystemConfig(ShotRun& run);
+bool shootAlarmConfig(ShotRun& run);
+bool shootRecordSettings(ShotRun& run);
+bool shootBackup(ShotRun& run);
+bool shootAlarmPrompt(ShotRun& run);
