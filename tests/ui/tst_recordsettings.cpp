@@ -306,7 +306,7 @@ private slots:
         m_page->diskCheckBoxes().value(usb)->setChecked(true);
         m_page->diskCheckBoxes().value(data)->setChecked(true);
         m_free.insert(data, qint64(50) << 30);
-        m_free.insert(usb, qint64(4) << 30); // the second in key order is short
+        m_free.insert(usb, qint64(4) << 30); // the first in key order is short
         const RecordPlanUnit before = plan(0);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
