@@ -92,3 +92,9 @@ bool shootPlateConfig(ShotRun& run);
 bool shootPlateLive(ShotRun& run);
 bool shootPlateLedShow(ShotRun& run);
 bool shootPlateListSearch(ShotRun& run);
+// The client's own settings pages (shotlocalconfig.cpp).
+bool shootSystemConfig(ShotRun& run);
+bool shootAlarmConfig(ShotRun& run);
+bool shootRecordSettings(ShotRun& run);
+bool shootBackup(ShotRun& run);
+bool shootAlarmPrompt(ShotRun& run);

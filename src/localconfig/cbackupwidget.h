@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/cdropwidget.h"
+
+#include <QDateTime>
+#include <QList>
+
+class QLineEdit;
+class QToolButton;
+
+// The backup function page. "Database Backup" copies the user's data files into a chosen folder and
+// restores such a copy through the data restorer, after which the client ends; "Record Backup"
+// converts a raw H.264/H.265 record file into an AVI file through the client library.
+class CBackupWidget : public CDropWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CBackupWidget(QWidget* parent = nullptr);
+    ~CBackupWidget() override;
+
+    QLineEdit* backupPathEdit() const { return m_pBackupPath; }
+    QLineEdit* recoveryPathEdit() const { return m_pRecoveryPath; }
+    QLineEdit* recordFileEdit() const { return m_pRecordFile; }
+    QLineEdit* aviPathEdit() const { return m_pAviPath; }
+
+    // The path of the data restorer in the application folder.
+    static QString restorerPath();
+    // The AVI file a record file converts to in a folder; empty for a name without a record suffix.
+    static QString aviPathOf(const QString& strRecordFile, const QString& strFolder);
+
+public slots:
+    void onDevicesExportPathBtnClicked();
+    void onDevicesExportClicked();
+    void onDevicesImportPathBtnClicked();
+    void onDevicesImportClicked();
+    void onbtnH264BackClicked();
+    void onbtnAviBrowseClicked();
+    void onbtnConvertClicked();
+    void onShowConverFinish();
+
+private:
+    QToolButton* makeButton(const QString& strText, int nWidth);
+    // Puts a chosen path into a field, refusing paths with a single quote.
+    void takePath(QLineEdit* edit, const QString& strPath);
+    bool allowed();
+
+    QLineEdit* m_pBackupPath = nullptr;
+    QLineEdit* m_pRecoveryPath = nullptr;
+    QLineEdit* m_pRecordFile = nullptr;
+    QLineEdit* m_pAviPath = nullptr;
+    // Conversions started here and not yet reported: the AVI file and its time before the start.
+    struct Pending {
+        QString strAvi;
+        QDateTime before;
+    };
+    QList<Pending> m_pending;
+};

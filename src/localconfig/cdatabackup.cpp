@@ -1,0 +1,164 @@
+#include "localconfig/cdatabackup.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+QFileInfoList regularFiles(const QString& strFolder, const QStringList& patterns)
+{
+    QFileInfoList out;
+    QDir dir(strFolder);
+    if (!dir.exists())
+        return out;
+    dir.setNameFilters(patterns);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        if (entry.isFile() && !entry.isSymLink())
+            out << entry;
+    return out;
+}
+
+bool isDatabase(const QString& strPath)
+{
+    return strPath.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QStringList CDataBackup::dataPatterns()
+{
+    return {QStringLiteral("*.db"), QStringLiteral("*.ini"), QStringLiteral("*.xml")};
+}
+
+QStringList CDataBackup::mapPatterns()
+{
+    return {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp")};
+}
+
+bool CDataBackup::replace(const QString& strTemp, const QString& strTarget)
+{
+    // rename() puts the new file in place of the old one in one step.
+    if (std::rename(QFile::encodeName(strTemp).constData(), QFile::encodeName(strTarget).constData()) != 0) {
+        QFile::remove(strTemp);
+        return false;
+    }
+    return true;
+}
+
+bool CDataBackup::copyDatabase(const QString& strSource, const QString& strTarget)
+{
+    QTemporaryFile temp(strTarget + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return false;
+    const QString tempPath = temp.fileName();
+    temp.close();
+
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(strSource).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK
+        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(source, 2000);
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        ok = backup != nullptr;
+        if (backup) {
+            int rc = SQLITE_OK;
+            // Pages are taken in steps, so the writer is never locked out for long; a change made by
+            // the writer meanwhile makes the backup start over and still end consistent.
+            for (int tries = 0; tries < 1000; ++tries) {
+                rc = sqlite3_backup_step(backup, 64);
+                if (rc == SQLITE_DONE || (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED))
+                    break;
+                if (rc != SQLITE_OK)
+                    sqlite3_sleep(10);
+            }
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+        }
+    }
+    if (!ok)
+        qWarning() << "backup of the database failed:" << strSource
+                   << (source ? sqlite3_errmsg(source) : "") << (target ? sqlite3_errmsg(target) : "");
+    sqlite3_close(source);
+    sqlite3_close(target);
+    temp.setAutoRemove(false);
+    if (!ok) {
+        QFile::remove(tempPath);
+        return false;
+    }
+    return replace(tempPath, strTarget);
+}
+
+bool CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
+{
+    if (isDatabase(strSource))
+        return copyDatabase(strSource, strTarget);
+    QFile in(strSource);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(strTarget);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return false;
+        }
+        if (out.write(block) != block.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+QStringList CDataBackup::backup(const QString& strUserFolder, const QString& strTarget,
+                                const QString& strExtraDatabase, int* pnCopied)
+{
+    QStringList failed;
+    int copied = 0;
+    auto copyOne = [&](const QString& source, const QString& target, const QString& name) {
+        if (copyFile(source, target))
+            ++copied;
+        else
+            failed << name;
+    };
+
+    const QFileInfoList files = regularFiles(strUserFolder, dataPatterns());
+    QStringList names;
+    for (const QFileInfo& file : files) {
+        names << file.fileName();
+        copyOne(file.absoluteFilePath(), strTarget + QLatin1Char('/') + file.fileName(), file.fileName());
+    }
+
+    if (!strExtraDatabase.isEmpty()) {
+        const QFileInfo extra(strExtraDatabase);
+        const QString userRoot = QDir(strUserFolder).absolutePath() + QLatin1Char('/');
+        if (extra.isFile() && !extra.isSymLink() && !extra.absoluteFilePath().startsWith(userRoot)
+            && !names.contains(extra.fileName(), Qt::CaseInsensitive))
+            copyOne(extra.absoluteFilePath(), strTarget + QLatin1Char('/') + extra.fileName(), extra.fileName());
+    }
+
+    const QString mapsTarget = strTarget + QStringLiteral("/maps");
+    if (!QDir(mapsTarget).exists() && !QDir().mkdir(mapsTarget))
+        failed << QStringLiteral("maps");
+    const QFileInfoList pictures = regularFiles(strUserFolder + QStringLiteral("/maps"), mapPatterns());
+    for (const QFileInfo& picture : pictures)
+        copyOne(picture.absoluteFilePath(), mapsTarget + QLatin1Char('/') + picture.fileName(),
+                QStringLiteral("maps/") + picture.fileName());
+
+    if (pnCopied)
+        *pnCopied = copied;
+    return failed;
+}

@@ -1,0 +1,344 @@
+#include "testregistry.h"
+#include "clientsite.h"
+#include "exitloop.h"
+
+#include "core/cappfolder.h"
+#include "core/cseams.h"
+#include "core/cuserfolder.h"
+#include "localconfig/cbackupwidget.h"
+#include "localconfig/cdatabackup.h"
+#include "shell/cfuncwidgetmanager.h"
+
+#include "TavuTestControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace KestoTest;
+
+namespace {
+
+bool write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList tree(const QString& root)
+{
+    QStringList out;
+    QDir dir(root);
+    for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        if (e.isDir() && !e.isSymLink()) {
+            for (const QString& sub : tree(e.absoluteFilePath()))
+                out << e.fileName() + "/" + sub;
+            if (QDir(e.absoluteFilePath()).isEmpty())
+                out << e.fileName() + "/";
+        } else {
+            out << e.fileName();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The backup page: what a backup copies and how a failure shows, the restore hand-over to the data
+// restorer, the record conversion's checks and its end reports; and the restorer program itself.
+class TestBackupWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    ClientSite m_site;
+    std::unique_ptr<CBackupWidget> m_page;
+    QString m_user;
+    QStringList m_questions;
+    int m_nAnswer = 0;
+    QList<QPair<QString, QStringList>> m_started;
+    bool m_bStartOk = true;
+
+    // A user folder with data files, a sub-folder, a link and map pictures.
+    void fillUserFolder()
+    {
+        QVERIFY(write(m_user + "/config.ini", "[System]\nLogSavingdays=60\n"));
+        QVERIFY(write(m_user + "/preview.xml", "<preview/>"));
+        QVERIFY(write(m_user + "/Map.XML", "<map/>"));
+        QVERIFY(write(m_user + "/notes.txt", "not data"));
+        QVERIFY(write(m_user + "/pictures/shot.jpg", "jpeg"));
+        QVERIFY(write(m_user + "/maps/floor.jpg", "floor"));
+        QVERIFY(write(m_user + "/maps/site.PNG", "site"));
+        QVERIFY(write(m_user + "/maps/readme.txt", "no"));
+        QVERIFY(write(m_site.dir.path() + "/outside.xml", "secret"));
+        QFile::remove(m_user + "/linked.xml");
+        QVERIFY(QFile::link(m_site.dir.path() + "/outside.xml", m_user + "/linked.xml"));
+        // A database with rows, as the log writer leaves it.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "backupfixture");
+            db.setDatabaseName(m_user + "/extra.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS t(v TEXT)"));
+            QVERIFY(q.exec("INSERT INTO t VALUES('row')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("backupfixture");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start(false));
+        m_user = CUserFolder::ensure("admin");
+        QVERIFY(!m_user.isEmpty());
+        fillUserFolder();
+        CSeams::get().ask = [this](const CQuestion& q) {
+            m_questions << q.strText;
+            return m_nAnswer;
+        };
+        CSeams::get().startDetached = [this](const QString& program, const QStringList& args) {
+            m_started.append({program, args});
+            return m_bStartOk;
+        };
+        m_page.reset(qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup)));
+        QVERIFY(m_page);
+        m_page->setParent(nullptr);
+    }
+
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        m_site.stop();
+    }
+
+    void init()
+    {
+        m_questions.clear();
+        m_started.clear();
+        m_bStartOk = true;
+        m_nAnswer = 0;
+        clearToast();
+    }
+
+    void backupSelection()
+    {
+        QTemporaryDir target;
+        QVERIFY(write(target.path() + "/keep.me", "mine"));
+        QVERIFY(write(target.path() + "/config.ini", "old"));
+        m_page->backupPathEdit()->setText(target.path());
+        m_page->onDevicesExportClicked();
+        QCOMPARE(toast(), QString("Backup data succeed"));
+        QStringList got = tree(target.path());
+        got.removeAll("logs.db"); // the log writer's database, when it exists
+        QCOMPARE(got, QStringList({"Map.XML", "config.ini", "extra.db", "keep.me", "maps/floor.jpg", "maps/site.PNG",
+                                   "preview.xml"}));
+        QCOMPARE(read(target.path() + "/config.ini"), read(m_user + "/config.ini"));
+        QCOMPARE(read(target.path() + "/keep.me"), QByteArray("mine"));
+        // The database copy is a database with its rows.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "backupcheck");
+            db.setDatabaseName(target.path() + "/extra.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("SELECT v FROM t"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("row"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("backupcheck");
+    }
+
+    void backupFailureIsReported()
+    {
+        QTemporaryDir target;
+        QVERIFY(write(target.path() + "/maps", "a file where the maps folder goes"));
+        m_page->backupPathEdit()->setText(target.path());
+        m_page->onDevicesExportClicked();
+        QVERIFY(toast().startsWith("Backup data failed: "));
+        QVERIFY(toast().contains("maps"));
+        // What could be copied is there, under its real name only.
+        QVERIFY(QFile::exists(target.path() + "/config.ini"));
+        QStringList got = tree(target.path());
+        got.removeAll("logs.db");
+        QCOMPARE(got, QStringList({"Map.XML", "config.ini", "extra.db", "maps", "preview.xml"}));
+    }
+
+    void pathChecks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "please select file path";
+        QTest::newRow("missing") << "/no/such/folder" << "please select file path";
+        QTest::newRow("quote") << "/tmp/it's" << "path name can't contains American single quotes!";
+    }
+
+    void pathChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        m_page->backupPathEdit()->setText(path);
+        m_page->onDevicesExportClicked();
+        QCOMPARE(toast(), message);
+        clearToast();
+        m_page->recoveryPathEdit()->setText(path);
+        m_page->onDevicesImportClicked();
+        QCOMPARE(toast(), message);
+        QCOMPARE(m_questions, QStringList());
+    }
+
+    void restoreArguments()
+    {
+        QTemporaryDir source;
+        m_page->recoveryPathEdit()->setText(source.path());
+        m_nAnswer = 1;
+        QCOMPARE(exitCodeOf([this] { m_page->onDevicesImportClicked(); }), -3);
+        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(m_started.size(), 0);
+
+        m_nAnswer = 0;
+        QCOMPARE(exitCodeOf([this] { m_page->onDevicesImportClicked(); }), 0);
+        QCOMPARE(m_started.size(), 1);
+        QCOMPARE(m_started.first().first, CAppFolder::path() + "/RestoreData");
+        QCOMPARE(m_started.first().second.size(), 3);
+        QCOMPARE(m_started.first().second.at(0), source.path());
+        QCOMPARE(m_started.first().second.at(1), m_user);
+
+        // A restorer that does not start leaves the client running.
+        m_bStartOk = false;
+        QCOMPARE(exitCodeOf([this] { m_page->onDevicesImportClicked(); }), -3);
+        QCOMPARE(toast(), QString("The data restorer could not be started"));
+    }
+
+    void aviName_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("avi");
+        QTest::newRow("h264") << "/rec/clip.h264" << "/out/clip.avi";
+        QTest::newRow("h265") << "/rec/clip.h265" << "/out/clip.avi";
+        QTest::newRow("h265x") << "/rec/cam1.h265x" << "/out/cam1.avi";
+        QTest::newRow("upper case") << "/rec/clip.H264" << "";
+        QTest::newRow("other") << "/rec/clip.mp4" << "";
+        QTest::newRow("suffix only") << "/rec/.h264" << "";
+    }
+
+    void aviName()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, avi);
+        QCOMPARE(CBackupWidget::aviPathOf(record, "/out"), avi);
+    }
+
+    void convert()
+    {
+        QTemporaryDir out;
+        m_page->recordFileEdit()->setText("/rec/clip.H264");
+        m_page->aviPathEdit()->setText(out.path());
+        m_page->onbtnConvertClicked();
+        QCOMPARE(toast(), QString("Please select record file format in h264 or h265"));
+        m_page->recordFileEdit()->setText("/rec/clip.h264");
+        m_page->aviPathEdit()->setText(out.path() + "/missing");
+        m_page->onbtnConvertClicked();
+        QCOMPARE(toast(), QString("Directory does not exist"));
+
+        // A real conversion ends with the library's report.
+        QVERIFY(write(out.path() + "/clip.h264", QByteArray(4096, 'v')));
+        m_page->recordFileEdit()->setText(out.path() + "/clip.h264");
+        m_page->aviPathEdit()->setText(out.path());
+        clearToast();
+        m_page->onbtnConvertClicked();
+        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, 10000));
+        QCOMPARE(toast(), QString("Convert finish"));
+        QVERIFY(QFile::exists(out.path() + "/clip.avi"));
+    }
+
+    void conversionFailures()
+    {
+        QTemporaryDir out;
+        // Refused by the library at once.
+        m_page->recordFileEdit()->setText(out.path() + "/absent.h264");
+        m_page->aviPathEdit()->setText(out.path());
+        m_page->onbtnConvertClicked();
+        QCOMPARE(toast(), QString("Convert failed: Invalid Param"));
+        // Accepted, but the end report comes without the AVI file written.
+        QVERIFY(write(out.path() + "/lost.h265", QByteArray(512, 'v')));
+        m_page->recordFileEdit()->setText(out.path() + "/lost.h265");
+        TavuTest_FixNextResult("Tavu_Client_ChangedRecordFormatFromH264ToAVI", 1);
+        m_page->onbtnConvertClicked();
+        emit m_site.logic->emitConverSuccess();
+        QCOMPARE(toast(), QString("Convert failed"));
+        // A report of a conversion started elsewhere says it finished.
+        emit m_site.logic->emitConverSuccess();
+        QCOMPARE(toast(), QString("Convert finish"));
+    }
+
+    // The restorer program, run for real from a copy in an application folder of its own.
+    void restorer_data()
+    {
+        QTest::addColumn<QString>("user"); // relative to the application folder
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the user's folder") << "data/users/u1" << 0;
+        QTest::newRow("a new user folder") << "data/users/u2" << 0;
+        QTest::newRow("outside the users folder") << "elsewhere/u1" << 2;
+        QTest::newRow("climbing out") << "data/users/../../elsewhere" << 2;
+        QTest::newRow("the users folder itself") << "data/users" << 2;
+        QTest::newRow("a link out of the users folder") << "data/users/link" << 2;
+    }
+
+    void restorer()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, exitCode);
+        QTemporaryDir app;
+        const QString program = app.path() + "/RestoreData";
+        QVERIFY(QFile::copy(QStringLiteral(KESTO_RUNTIME_DIR) + "/RestoreData", program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(app.path() + "/data/users/u1"));
+        QVERIFY(QDir().mkpath(app.path() + "/elsewhere/u1"));
+        QVERIFY(QFile::link(app.path() + "/elsewhere", app.path() + "/data/users/link"));
+        QTemporaryDir backup;
+        for (const char* name : {"logs.db", "config.ini", "map.xml", "notes.txt", "run.sh", "maps/floor.jpg",
+                                 "maps/tool.exe", "sub/inner.db"})
+            QVERIFY(write(backup.path() + "/" + name, name));
+        QVERIFY(QFile::link(app.path() + "/elsewhere", backup.path() + "/linked.db"));
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KESTO_RESTORE_WAIT_MS", "0");
+        process.setProcessEnvironment(env);
+        const QString target = app.path() + "/" + user;
+        process.start(program, {backup.path(), target, "Kesto"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(tree(target), QStringList({"config.ini", "logs.db", "map.xml", "maps/floor.jpg"}));
+            QCOMPARE(read(target + "/logs.db"), QByteArray("logs.db"));
+        }
+        QCOMPARE(tree(app.path() + "/elsewhere"), QStringList({"u1/"}));
+    }
+
+    void restorerWantsThreeArguments()
+    {
+        QProcess process;
+        process.start(QStringLiteral(KESTO_RUNTIME_DIR) + "/RestoreData", {"only-one"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+    }
+};
+
+KESTO_TEST(TestBackupWidget)
+#include "tst_backupwidget.moc"

@@ -1,0 +1,389 @@
+#include "testregistry.h"
+#include "clientsite.h"
+
+#include "core/cseams.h"
+#include "core/cuserfolder.h"
+#include "localconfig/clocalvolumes.h"
+#include "localconfig/crecordplanrun.h"
+#include "localconfig/crecordsettings.h"
+#include "shell/cfuncwidgetmanager.h"
+
+#include "TavuTestControl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace KestoTest;
+
+// The local recording page: the volumes it offers, the free-space gate, the window record plans
+// that "Apply" and "Restore Default" send from the worker, and what each run reports.
+class TestRecordSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    ClientSite m_site;
+    QTemporaryDir m_volumes;
+    std::unique_ptr<CRecordSettings> m_page;
+    QStringList m_questions;
+    int m_nAnswer = 0;
+    QMap<QString, qint64> m_free; // free bytes per volume key
+
+    Ui_CRecordSettings& ui() { return m_page->form(); }
+
+    static RecordPlanUnit plan(int w)
+    {
+        RecordPlanUnit p;
+        Tavu_Client_GetRecordPlan(w, &p);
+        return p;
+    }
+    static RecordSettings settings()
+    {
+        RecordSettings s;
+        Tavu_Client_GetRecordSettings(&s);
+        return s;
+    }
+    // Runs the worker and waits for its report; true for "Success!".
+    bool run(void (CRecordSettings::*slot)())
+    {
+        QSignalSpy ok(m_page.get(), &CRecordSettings::SaveSucess);
+        QSignalSpy failed(m_page.get(), &CRecordSettings::SaveError);
+        (m_page.get()->*slot)();
+        if (!m_page->isRunning())
+            return false;
+        [&] { QVERIFY(QTest::qWaitFor([&] { return !ok.isEmpty() || !failed.isEmpty(); }, 30000)); }();
+        return !ok.isEmpty();
+    }
+    void select(int window) { ui().comboBoxWindow->setCurrentIndex(window + 1); }
+    void reshow()
+    {
+        m_page->hide();
+        m_page->show();
+        QCoreApplication::processEvents();
+    }
+    static int countCalls(const QStringList& calls, const char* name)
+    {
+        return callsOf(calls, QString::fromLatin1(name)).size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_volumes.isValid());
+        for (const char* name : {"USB One", "data", "ext"})
+            QVERIFY(QDir().mkpath(m_volumes.path() + "/" + name));
+        QFile plain(m_volumes.path() + "/file-not-volume");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(m_volumes.path() + "/data", m_volumes.path() + "/linked"));
+        CLocalVolumes::setRoot(m_volumes.path());
+        CLocalVolumes::setFreeSpaceQuery([this](const QString& path) { return m_free.value(path, -1); });
+        QVERIFY(m_site.start(false));
+        CSeams::get().ask = [this](const CQuestion& q) {
+            m_questions << q.strText;
+            return m_nAnswer;
+        };
+        m_page.reset(qobject_cast<CRecordSettings*>(
+            CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_RecordSettings)));
+        QVERIFY(m_page);
+        m_page->setParent(nullptr);
+        m_page->show();
+        QCoreApplication::processEvents();
+    }
+
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        CLocalVolumes::setRoot(QString());
+        CLocalVolumes::setFreeSpaceQuery(nullptr);
+        m_site.stop();
+    }
+
+    void init()
+    {
+        m_questions.clear();
+        m_nAnswer = 0;
+        m_free.clear();
+        clearToast();
+    }
+
+    void volumes()
+    {
+        // Folders only, no links, plain names kept with their blanks.
+        QCOMPARE(CLocalVolumes::writableVolumes(), QStringList({"data", "ext", "USB One"}));
+        QCOMPARE(m_page->diskCheckBoxes().keys(),
+                 QStringList({m_volumes.path() + "/USB One/", m_volumes.path() + "/data/", m_volumes.path() + "/ext/"}));
+        QCOMPARE(m_page->diskCheckBoxes().value(m_volumes.path() + "/USB One/")->text(), QString("USB One"));
+        // Nothing was written to a volume to find that out.
+        QCOMPARE(QDir(m_volumes.path() + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void tenVolumesMakeTwoRows()
+    {
+        QTemporaryDir root;
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(QDir().mkpath(root.path() + QString("/v%1").arg(i)));
+        CLocalVolumes::setRoot(root.path());
+        CRecordSettings page;
+        CLocalVolumes::setRoot(m_volumes.path());
+        QGridLayout* grid = page.form().gridLayoutDisks;
+        int row = -1, column = -1, span = 0;
+        grid->getItemPosition(grid->indexOf(page.diskCheckBoxes().value(root.path() + "/v8/")), &row, &column, &span, &span);
+        QCOMPARE(QPoint(column, row), QPoint(8, 0));
+        grid->getItemPosition(grid->indexOf(page.diskCheckBoxes().value(root.path() + "/v9/")), &row, &column, &span, &span);
+        QCOMPARE(QPoint(column, row), QPoint(0, 1));
+    }
+
+    void ranges()
+    {
+        QCOMPARE(ui().labelLeaveSpaceRange->text(), QString("5000-5000000(MB)"));
+        QCOMPARE(ui().labelPackageTimeRange->text(), QString("5-120(minute)"));
+        QCOMPARE(ui().m_sbLeaveSpace->minimum(), 5000);
+        QCOMPARE(ui().m_sbPackageTime->maximum(), 120);
+    }
+
+    void freeSpace_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("gib");
+        QTest::newRow("8 GiB") << (qint64(8) << 30) << 8;
+        QTest::newRow("1 byte short of 1 GiB") << qint64(1073741823) << 0;
+        QTest::newRow("cannot be queried") << qint64(-1) << -1;
+    }
+
+    void freeSpace()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, gib);
+        m_free.insert("/somewhere", bytes);
+        QCOMPARE(CRecordSettings::GetDiskFreeSpace("/somewhere"), gib);
+    }
+
+    // The gate each checked volume passes before anything is sent.
+    void spaceGate_data()
+    {
+        QTest::addColumn<int>("freeGiB");
+        QTest::addColumn<int>("reserveMB");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("4 GiB, 5000 MB kept") << 4 << 5000 << false;
+        QTest::newRow("5 GiB, 5000 MB kept") << 5 << 5000 << true;
+        QTest::newRow("cannot be queried") << -1 << 5000 << false;
+        QTest::newRow("1 GiB, 1023 MB kept") << 1 << 1023 << true;
+        QTest::newRow("0 GiB, 1023 MB kept") << 0 << 1023 << false;
+        QTest::newRow("6 GiB, 6144 MB kept") << 6 << 6144 << false;
+    }
+
+    void spaceGate()
+    {
+        QFETCH(int, freeGiB);
+        QFETCH(int, reserveMB);
+        QFETCH(bool, accepted);
+        QCOMPARE(CLocalVolumes::enoughSpace(freeGiB, reserveMB), accepted);
+    }
+
+    void startNotBeforeEnd_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::newRow("equal") << QTime(8, 0) << QTime(8, 0);
+        QTest::newRow("later") << QTime(9, 0) << QTime(8, 0);
+    }
+
+    void startNotBeforeEnd()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        reshow();
+        ui().m_teStart->setTime(start);
+        ui().m_teEnd->setTime(end);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_page->onApply();
+        QVERIFY(!m_page->isRunning());
+        QCOMPARE(m_questions, QStringList({"the start time is larger than or equal to the end time,please select "
+                                           "the right time!"}));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan") + countCalls(calls, "Tavu_Client_SetRecordSettings"), 0);
+    }
+
+    void applyAll()
+    {
+        reshow();
+        QCOMPARE(m_page->heldPlans().size(), size_t(1)); // only "All", read from window 0
+        QVERIFY(!ui().m_ckbEnable->isChecked());
+        // A window beyond the list keeps its own days: "All" reads each plan before changing it.
+        RecordPlanUnit far = plan(100);
+        far.bDays[3] = 0;
+        far.bDays[0] = 0;
+        QVERIFY(Tavu_Client_SetRecordPlan(&far) > 0);
+
+        ui().m_teStart->setTime(QTime(0, 0, 0));
+        ui().m_teEnd->setTime(QTime(23, 59, 59));
+        ui().m_ckbEnable->setChecked(true);
+        ui().m_sbLeaveSpace->setValue(5000);
+        ui().m_sbPackageTime->setValue(30);
+        ui().m_rbStopRec->setChecked(true);
+        const QString data = m_volumes.path() + "/data/";
+        m_page->diskCheckBoxes().value(data)->setChecked(true);
+        m_free.insert(data, qint64(5) << 30);
+
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QVERIFY(run(&CRecordSettings::onApply));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 256);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordSettings"), 1);
+        QCOMPARE(toast(), QString("Success!"));
+        QVERIFY(m_page->isEnabled());
+
+        for (int w : {0, 24}) {
+            const RecordPlanUnit p = plan(w);
+            QCOMPARE(int(p.bRecord), 1);
+            QCOMPARE(p.lBeginTime, 0L);
+            QCOMPARE(p.lEndTime, 86399L);
+        }
+        const RecordPlanUnit after = plan(100);
+        QCOMPARE(int(after.bRecord), 1);
+        QCOMPARE(int(after.bDays[3]), 0);
+        const RecordSettings s = settings();
+        QCOMPARE(s.nReserveSpace, 5000);
+        QCOMPARE(s.nPacketTime, 30);
+        QCOMPARE(s.bOverwrite, false);
+        QCOMPARE(s.lstRecordPath, std::list<std::string>({data.toStdString()}));
+
+        // Shown again, "All" reads as recording: every window and "All" itself record.
+        reshow();
+        QCOMPARE(m_page->heldPlans().size(), size_t(257));
+        QVERIFY(ui().m_ckbEnable->isChecked());
+        QVERIFY(m_page->diskCheckBoxes().value(data)->isChecked());
+    }
+
+    void applyOneWindowSendsHeldPlansInOrder()
+    {
+        // A fresh page holds only what was shown.
+        CRecordSettings page;
+        page.show();
+        QCoreApplication::processEvents();
+        page.form().comboBoxWindow->setCurrentIndex(1);
+        page.form().comboBoxWindow->setCurrentIndex(2);
+        page.form().comboBoxWindow->setCurrentIndex(3);
+        page.form().m_teStart->setTime(QTime(8, 0, 0));
+        page.form().m_teEnd->setTime(QTime(9, 30, 0));
+        page.form().m_ckbEnable->setChecked(false);
+        QSignalSpy done(&page, &CRecordSettings::SaveSucess);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.onApply();
+        QVERIFY(done.wait(10000));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 3);
+        const RecordPlanUnit p = plan(2);
+        QCOMPARE(p.lBeginTime, 8L * 3600);
+        QCOMPARE(p.lEndTime, 9L * 3600 + 30 * 60);
+        QCOMPARE(int(p.bRecord), 0);
+    }
+
+    void refusedForSpace()
+    {
+        reshow();
+        ui().m_teStart->setTime(QTime(1, 0));
+        ui().m_teEnd->setTime(QTime(2, 0));
+        ui().m_sbLeaveSpace->setValue(5000);
+        const QString usb = m_volumes.path() + "/USB One/";
+        const QString data = m_volumes.path() + "/data/";
+        for (QCheckBox* box : m_page->diskCheckBoxes())
+            box->setChecked(false);
+        m_page->diskCheckBoxes().value(usb)->setChecked(true);
+        m_page->diskCheckBoxes().value(data)->setChecked(true);
+        m_free.insert(data, qint64(50) << 30);
+        m_free.insert(usb, qint64(4) << 30); // the first in key order is short
+        const RecordPlanUnit before = plan(0);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QVERIFY(!run(&CRecordSettings::onApply));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan") + countCalls(calls, "Tavu_Client_SetRecordSettings"), 0);
+        QCOMPARE(toast(), QString("disk %1 was not enough free space, the free space must be more than 5GB").arg(usb));
+        QVERIFY(m_page->isEnabled());
+        QCOMPARE(plan(0).lBeginTime, before.lBeginTime);
+
+        // A larger reserve says what it asks for.
+        ui().m_sbLeaveSpace->setValue(10240);
+        m_free.insert(usb, qint64(50) << 30);
+        m_free.insert(data, qint64(10) << 30);
+        QVERIFY(!run(&CRecordSettings::onApply));
+        QCOMPARE(toast(), QString("disk %1 was not enough free space, the free space must be more than 11GB").arg(data));
+    }
+
+    void libraryFailureIsReported()
+    {
+        reshow();
+        for (QCheckBox* box : m_page->diskCheckBoxes())
+            box->setChecked(false);
+        ui().m_teStart->setTime(QTime(1, 0));
+        ui().m_teEnd->setTime(QTime(2, 0));
+        TavuTest_FixNextResult("Tavu_Client_SetRecordSettings", -1);
+        QVERIFY(!run(&CRecordSettings::onApply));
+        QCOMPARE(toast(), QString("The storage settings could not be saved: Invalid Param"));
+        QVERIFY(m_page->isEnabled());
+    }
+
+    void restoreDefault()
+    {
+        // "No" changes nothing.
+        m_nAnswer = 1;
+        reshow();
+        m_page->onDefault();
+        QVERIFY(!m_page->isRunning());
+        QCOMPARE(m_questions, QStringList({"Do you want to delete the record plan?"}));
+
+        m_nAnswer = 0;
+        ui().m_sbLeaveSpace->setValue(7000);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QVERIFY(run(&CRecordSettings::onDefault));
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 256);
+        for (int w : {0, 24, 100, 255}) {
+            const RecordPlanUnit p = plan(w);
+            QCOMPARE(int(p.bRecord), 0);
+            QCOMPARE(p.lBeginTime, 0L);
+            QCOMPARE(p.lEndTime, 0L);
+        }
+        const RecordSettings s = settings();
+        QCOMPARE(s.nReserveSpace, 5000);
+        QCOMPARE(s.nPacketTime, 60);
+        QCOMPARE(s.bOverwrite, true);
+        QVERIFY(s.lstRecordPath.empty());
+        QCOMPARE(ui().m_sbLeaveSpace->value(), 5000);
+        QCOMPARE(ui().m_sbPackageTime->value(), 60);
+        QVERIFY(ui().m_rbRecover->isChecked());
+        QVERIFY(!ui().m_ckbEnable->isChecked());
+        QCOMPARE(ui().m_teStart->time(), QTime(0, 0, 0));
+        QCOMPARE(ui().m_teEnd->time(), QTime(23, 59, 59));
+        for (QCheckBox* box : m_page->diskCheckBoxes())
+            QVERIFY(!box->isChecked());
+        QCOMPARE(toast(), QString("Success!"));
+    }
+
+    void pasteWithoutCopy()
+    {
+        m_page->onPaste();
+        QCOMPARE(toast(), QString("Please select a plan to copy first!"));
+    }
+};
+
+KESTO_TEST(TestRecordSettings)
+#include "tst_recordsettings.moc"
