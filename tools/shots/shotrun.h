@@ -81,3 +81,9 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The alarm pages and the linkage editors (shotalarm.cpp).
+bool shootAlarmInfo(ShotRun& run);
+bool shootAlarmSettings(ShotRun& run);
+bool shootAlarmArming(ShotRun& run);
+bool shootAlarmPlan(ShotRun& run);
