@@ -173,23 +173,37 @@ void CAlarmLinkWidget::onBtnApply()
         FancyMessageBox::showMessage(tr("The sound file path is too long!"));
         return;
     }
-    m_item.bEnable = u.checkBoxEnable->isChecked() ? 1 : 0;
-    m_item.bSound = u.checkBoxAlamSound->isChecked() ? 1 : 0;
-    m_item.bMaxWindow = u.checkBoxMaxWindow->isChecked() ? 1 : 0;
-    m_item.bWindowAlarmTip = u.checkBoxWindowAlarmTip->isChecked() ? 1 : 0;
-    m_item.bShowVideo = u.checkBoxShow->isChecked() ? 1 : 0;
-    m_item.bCatchPic = u.checkBoxCatchPic->isChecked() ? 1 : 0;
-    m_item.bRecord = u.checkBoxRecord->isChecked() ? 1 : 0;
+    // A row the alarm type does not show keeps the value the entry was loaded with.
+    auto flag = [this](int nRow, unsigned char& field, const QCheckBox* box) {
+        if (usesRow(nRow))
+            field = box->isChecked() ? 1 : 0;
+    };
     // Text that is no number reads as 0.
-    m_item.nShowVideoTime = u.lineEditShowTime->text().toInt();
-    m_item.nRecordTime = u.lineEditRecordTime->text().toInt();
-    m_item.nCatchPicNum = u.lineEditCatchPicNum->text().toInt();
-    m_item.nIgnoredTime = u.lineEditIgnoredSecond->text().toInt();
-    m_item.nPTZNo = u.lineEditPTZ->text().toInt();
-    m_item.nAlarmTimeBegin = secondsOf(u.timeEditAlarmTimeBegin->time());
-    m_item.nAlarmTimeEnd = secondsOf(u.timeEditAlarmTimeEnd->time());
-    CRecordText::write(m_item.szSoundPath, path);
-    m_item.nPTZType = u.comboBoxPTZ->currentIndex();
+    auto number = [this](int nRow, int& field, const QLineEdit* edit) {
+        if (usesRow(nRow))
+            field = edit->text().toInt();
+    };
+    flag(RowEnable, m_item.bEnable, u.checkBoxEnable);
+    flag(RowSound, m_item.bSound, u.checkBoxAlamSound);
+    flag(RowMaxWindow, m_item.bMaxWindow, u.checkBoxMaxWindow);
+    flag(RowAlarmTip, m_item.bWindowAlarmTip, u.checkBoxWindowAlarmTip);
+    flag(RowShowVideo, m_item.bShowVideo, u.checkBoxShow);
+    flag(RowCatchPic, m_item.bCatchPic, u.checkBoxCatchPic);
+    flag(RowRecord, m_item.bRecord, u.checkBoxRecord);
+    number(RowShowVideo, m_item.nShowVideoTime, u.lineEditShowTime);
+    number(RowRecord, m_item.nRecordTime, u.lineEditRecordTime);
+    number(RowCatchPic, m_item.nCatchPicNum, u.lineEditCatchPicNum);
+    number(RowIgnoredTime, m_item.nIgnoredTime, u.lineEditIgnoredSecond);
+    // The PTZ number is read even while its field is hidden by the "None" choice.
+    number(RowPtz, m_item.nPTZNo, u.lineEditPTZ);
+    if (usesRow(RowPtz))
+        m_item.nPTZType = u.comboBoxPTZ->currentIndex();
+    if (usesRow(RowAlarmTime)) {
+        m_item.nAlarmTimeBegin = secondsOf(u.timeEditAlarmTimeBegin->time());
+        m_item.nAlarmTimeEnd = secondsOf(u.timeEditAlarmTimeEnd->time());
+    }
+    if (usesRow(RowSoundPath))
+        CRecordText::write(m_item.szSoundPath, path);
     emit saveAlarmUnit(m_nType);
 }
 

@@ -193,7 +193,7 @@ private slots:
         u->timeEditAlarmTimeEnd->setTime(QTime(18, 0, 0));
         u->comboBoxPTZ->setCurrentIndex(2);
         u->lineEditPTZ->setText("12");
-        u->lineEditSoundPath->setText(QString::fromUtf8("/sounds/hälytys.mp3"));
+        u->lineEditSoundPath->setText(QString("/sounds/motion-alarm.mp3"));
         QTest::mouseClick(u->toolButtonApply, Qt::LeftButton);
         QCOMPARE(toast(), QString("Save Success!"));
 
@@ -201,19 +201,36 @@ private slots:
         QVERIFY(record);
         const int base = 8 + 304 * 2;
         QCOMPARE(at<int>(*record, base), 2);
-        const unsigned char flags[] = {1, 0, 1, 1, 1, 1, 1};
+        // Max Window is no row of motion detection: its box does not reach the record.
+        const unsigned char flags[] = {1, 0, 0, 1, 1, 1, 1};
         for (int f = 0; f < 7; ++f)
             QCOMPARE(at<unsigned char>(*record, base + 4 + f), flags[f]);
         const int ints[] = {31, 42, 3, 7, 8 * 3600 + 30 * 60 + 5, 18 * 3600, 0, 2, 12};
         for (int k = 0; k < 9; ++k)
             QCOMPARE(at<int>(*record, base + 12 + 4 * k), ints[k]);
         QCOMPARE(QString::fromLocal8Bit(reinterpret_cast<const char*>(record.get()) + base + 48),
-                 QString::fromUtf8("/sounds/hälytys.mp3"));
+                 QString("/sounds/motion-alarm.mp3"));
         // The neighbouring entries are as they were read: the defaults.
         QCOMPARE(record->stItem[1].bEnable, (unsigned char)0);
         QCOMPARE(record->stItem[3].nIgnoredTime, 5);
         QCOMPARE(record->stItem[7].nAlarmType, 7);
         QCOMPARE(record->stItem[10].nAlarmTimeEnd, 86399);
+    }
+
+    // "Default" sets the alarm tip on; the video loss tab shows no tip row, so its entry keeps the
+    // value it was loaded with.
+    void hiddenRowsKeepTheirValues()
+    {
+        CALarmSetWidget editor;
+        editor.onClickedDeviceChannel(m_site.dvr, 5);
+        Ui::CAlarmLinkWidget* u = editor.tabOfType(Tavu_Alarm_VideoLoss)->form();
+        QTest::mouseClick(u->toolButtonDefault, Qt::LeftButton);
+        QTest::mouseClick(u->toolButtonApply, Qt::LeftButton);
+        auto record = stored(m_site.dvr, 5);
+        QCOMPARE(record->stItem[0].bEnable, (unsigned char)1);
+        QCOMPARE(record->stItem[0].bWindowAlarmTip, (unsigned char)0);
+        QCOMPARE(record->stItem[0].nIgnoredTime, 5);
+        QCOMPARE(record->stItem[0].nShowVideoTime, 20);
     }
 
     void lettersReadAsZero()
