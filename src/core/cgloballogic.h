@@ -167,8 +167,8 @@ public:
     // Alarms and device logs
     int getDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings);
     int settingAlarmConfig(int n, AlarmSettings* pSettings);
-    int getAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmConfig* pConfig);
-    int setAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmConfig* pConfig);
+    int getAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig);
+    int setAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig);
     int startDevAlarmRecord(long lDeviceID, int nChannel, int a, int nSeconds, int b);
     int stopDevAlarmRecord(long lDeviceID, int nChannel, int a, int b);
     int startAlarmRecord(long lDeviceID, int nChannel, int a);

@@ -67,9 +67,9 @@ void CGlobalLogic::onAlarmCapture(Tavu_LogInfo info)
     if (getDeviceAlarmSettingConfig(info.lDeviceID, info.nChannel, settings.get()) <= 0)
         return;
     const AlarmSettingItem& item = settings->stItem[kind];
-    if (!item.bCapture)
+    if (!item.bCatchPic)
         return;
-    const int shots = qBound(0, item.nCaptureNum, 100);
+    const int shots = qBound(0, item.nCatchPicNum, 100);
     for (int i = 0; i < shots; ++i) {
         // Spaced 100 ms apart without blocking the GUI thread.
         QTimer::singleShot(100 * i, this, [this, info] { captureByChannel(info.lDeviceID, info.nChannel, 0, 0); });
@@ -88,16 +88,16 @@ int CGlobalLogic::settingAlarmConfig(int n, AlarmSettings* pSettings)
     return pSettings ? Tavu_Client_SetAlarmSettings(n, pSettings) : -1;
 }
 
-int CGlobalLogic::getAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmConfig* pConfig)
+int CGlobalLogic::getAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
 {
-    return pConfig ? Tavu_Client_GetAlarmArmConfig(lDeviceID, a, b, pConfig) : -1;
+    return pConfig ? Tavu_Client_GetAlarmArmConfig(lDeviceID, nChannel, nKind, pConfig) : -1;
 }
 
-int CGlobalLogic::setAlarmArmConfig(long lDeviceID, int a, int b, Tavu_AlarmArmConfig* pConfig)
+int CGlobalLogic::setAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
 {
     if (!isAllowed(CRightsTable::AlarmSettings))
         return Tavu_Result_NoPower;
-    return pConfig ? Tavu_Client_SetAlarmArmConfig(lDeviceID, a, b, pConfig) : -1;
+    return pConfig ? Tavu_Client_SetAlarmArmConfig(lDeviceID, nChannel, nKind, pConfig) : -1;
 }
 
 int CGlobalLogic::startDevAlarmRecord(long lDeviceID, int nChannel, int a, int nSeconds, int b)

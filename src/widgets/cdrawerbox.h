@@ -49,6 +49,10 @@ signals:
     void currentItemChanged(CDrawerBoxItem* item);
     void currentItemChanged(int index);
 
+protected:
+    // The box's vertical layout, for subclasses that place widgets of their own between the items.
+    QVBoxLayout* drawerLayout() const { return m_layout; }
+
 private:
     void appendItem(CDrawerBoxItem* item, QWidget* section);
 

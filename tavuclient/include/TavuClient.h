@@ -797,60 +797,109 @@ struct tagTavu_RecordPlanTime {
 static_assert(sizeof(tagTavu_RecordPlanTime) == 544, "tagTavu_RecordPlanTime");
 static_assert(offsetof(tagTavu_RecordPlanTime, stDayInfo) == 12, "stDayInfo");
 
-// The client's alarm linkage of one alarm kind.
+// The client's reaction to one alarm type of a device channel. Flags hold 1 for on, 0 for off;
+// times of day are seconds after midnight (86399 is the end of the day).
 struct AlarmSettingItem {
-    int nIndex;
-    unsigned char bEnable;
-    unsigned char bSound;
-    unsigned char bMaxWindow;
-    unsigned char bAlarmTip;
-    unsigned char bCapture;
-    unsigned char bRecord;
-    unsigned char bShowVideo;
+    int nAlarmType;                 // the alarm type of the entry (tagTavu_AlarmType)
+    unsigned char bEnable;          // the alarm type is handled
+    unsigned char bSound;           // play the sound file
+    unsigned char bMaxWindow;       // maximise the window
+    unsigned char bWindowAlarmTip;  // show the alarm tip window
+    unsigned char bCatchPic;        // capture pictures
+    unsigned char bRecord;          // record the channel
+    unsigned char bShowVideo;       // show the channel's video
     unsigned char reserved11;
-    int nShowVideoTime;
-    int nRecordTime;
-    int nCaptureNum;
-    int nIgnoreTime;
-    int nBeginTime;
-    int nEndTime;
-    int nReserved36;
-    int nPtzType;  // 0 none, 1 preset, 2 cruise
-    int nPtzValue;
-    char szSoundPath[256];
+    int nShowVideoTime;             // seconds of shown video
+    int nRecordTime;                // seconds of recording
+    int nCatchPicNum;               // pictures to capture
+    int nIgnoredTime;               // seconds during which the alarm is ignored again
+    int nAlarmTimeBegin;            // daily alarm time, seconds after midnight
+    int nAlarmTimeEnd;
+    int nReserved;
+    int nPTZType;                   // 0 none, 1 preset, 2 cruise
+    int nPTZNo;                     // preset or cruise number, 1 to 255
+    char szSoundPath[256];          // local 8-bit text, zero-ended
 
     AlarmSettingItem()
-        : nIndex(0), bEnable(0), bSound(1), bMaxWindow(0), bAlarmTip(0), bCapture(0), bRecord(0),
-          bShowVideo(0), reserved11(0), nShowVideoTime(20), nRecordTime(20), nCaptureNum(0),
-          nIgnoreTime(5), nBeginTime(0), nEndTime(86399), nReserved36(0), nPtzType(0), nPtzValue(0)
+        : nAlarmType(0), bEnable(0), bSound(1), bMaxWindow(0), bWindowAlarmTip(0), bCatchPic(0), bRecord(0),
+          bShowVideo(0), reserved11(0), nShowVideoTime(20), nRecordTime(20), nCatchPicNum(0), nIgnoredTime(5),
+          nAlarmTimeBegin(0), nAlarmTimeEnd(86399), nReserved(0), nPTZType(0), nPTZNo(0)
     {
         std::memset(szSoundPath, 0, sizeof szSoundPath);
     }
 };
 static_assert(sizeof(AlarmSettingItem) == 304, "AlarmSettingItem");
+static_assert(offsetof(AlarmSettingItem, nAlarmType) == 0, "nAlarmType");
+static_assert(offsetof(AlarmSettingItem, bEnable) == 4, "bEnable");
+static_assert(offsetof(AlarmSettingItem, bSound) == 5, "bSound");
+static_assert(offsetof(AlarmSettingItem, bMaxWindow) == 6, "bMaxWindow");
+static_assert(offsetof(AlarmSettingItem, bWindowAlarmTip) == 7, "bWindowAlarmTip");
+static_assert(offsetof(AlarmSettingItem, bCatchPic) == 8, "bCatchPic");
+static_assert(offsetof(AlarmSettingItem, bRecord) == 9, "bRecord");
+static_assert(offsetof(AlarmSettingItem, bShowVideo) == 10, "bShowVideo");
 static_assert(offsetof(AlarmSettingItem, nShowVideoTime) == 12, "nShowVideoTime");
-static_assert(offsetof(AlarmSettingItem, nPtzType) == 40, "nPtzType");
+static_assert(offsetof(AlarmSettingItem, nRecordTime) == 16, "nRecordTime");
+static_assert(offsetof(AlarmSettingItem, nCatchPicNum) == 20, "nCatchPicNum");
+static_assert(offsetof(AlarmSettingItem, nIgnoredTime) == 24, "nIgnoredTime");
+static_assert(offsetof(AlarmSettingItem, nAlarmTimeBegin) == 28, "nAlarmTimeBegin");
+static_assert(offsetof(AlarmSettingItem, nAlarmTimeEnd) == 32, "nAlarmTimeEnd");
+static_assert(offsetof(AlarmSettingItem, nReserved) == 36, "nReserved");
+static_assert(offsetof(AlarmSettingItem, nPTZType) == 40, "nPTZType");
+static_assert(offsetof(AlarmSettingItem, nPTZNo) == 44, "nPTZNo");
 static_assert(offsetof(AlarmSettingItem, szSoundPath) == 48, "szSoundPath");
 
-// The client's alarm linkage of one device channel: one entry per alarm kind.
+// The client's reactions to the alarms of one device channel: entry i for alarm type i.
 struct AlarmSettings {
-    int nReserved0;
-    int nReserved4;
+    int nReserved1;
+    int nReserved2;
     AlarmSettingItem stItem[11];
 
-    AlarmSettings() : nReserved0(0), nReserved4(0)
+    AlarmSettings() : nReserved1(0), nReserved2(0)
     {
         for (int i = 0; i < 11; ++i)
-            stItem[i].nIndex = i;
+            stItem[i].nAlarmType = i;
     }
 };
 static_assert(sizeof(AlarmSettings) == 3352, "AlarmSettings");
+static_assert(offsetof(AlarmSettings, nReserved2) == 4, "nReserved2");
+static_assert(offsetof(AlarmSettings, stItem) == 8, "stItem");
 
-// Arming record of one device channel, exchanged whole.
+// One video linked to an alarm: the channel shown in a window, with a preset and a stay time.
+struct Tavu_LinkVideoPolicy {
+    long lDeviceID;
+    int nChannel;               // from 0
+    int nReserved12;            // written 0
+    int nWindow;                // window from 0 (0 to 8)
+    int nPreset;                // PTZ preset 1 to 255, 0 or below none
+    int nStayTime;              // 10 to 999
+    unsigned char reserved28[4];
+};
+static_assert(sizeof(Tavu_LinkVideoPolicy) == 32, "Tavu_LinkVideoPolicy");
+static_assert(offsetof(Tavu_LinkVideoPolicy, nChannel) == 8, "nChannel");
+static_assert(offsetof(Tavu_LinkVideoPolicy, nReserved12) == 12, "nReserved12");
+static_assert(offsetof(Tavu_LinkVideoPolicy, nWindow) == 16, "nWindow");
+static_assert(offsetof(Tavu_LinkVideoPolicy, nPreset) == 20, "nPreset");
+static_assert(offsetof(Tavu_LinkVideoPolicy, nStayTime) == 24, "nStayTime");
+
+// The arming of one alarm type: bit 0 of bArmed set means armed; the first nLinkNum links in use.
+struct Tavu_ArmConfig {
+    unsigned char bArmed;
+    unsigned char reserved1[3];
+    int nLinkNum;               // 0 to 9
+    Tavu_LinkVideoPolicy stLinkVideo[9];
+};
+static_assert(sizeof(Tavu_ArmConfig) == 296, "Tavu_ArmConfig");
+static_assert(offsetof(Tavu_ArmConfig, nLinkNum) == 4, "nLinkNum");
+static_assert(offsetof(Tavu_ArmConfig, stLinkVideo) == 8, "stLinkVideo");
+
+// Arming record of one device channel (row kind 0) or alarm input (row kind 1), exchanged whole.
+// For a video channel entry 0 is motion detection, 1 camera masking and 2 video loss; for an alarm
+// input entry 0 is the input's alarm. The other entries are kept as read.
 struct Tavu_AlarmArmConfig {
-    unsigned char data[1480];
+    Tavu_ArmConfig stArmConfig[5];
 };
 static_assert(sizeof(Tavu_AlarmArmConfig) == 1480, "Tavu_AlarmArmConfig");
+static_assert(offsetof(Tavu_AlarmArmConfig, stArmConfig) == 0, "stArmConfig");
 
 // Screen split of a decoder output.
 struct tagTavu_SplitControl {
@@ -3283,8 +3332,8 @@ TAVU_API int Tavu_Client_GetRecordPlanTimeByIDandChannel(tagTavu_RecordPlanTime*
 TAVU_API int Tavu_Client_GetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings);
 TAVU_API int Tavu_Client_SetDeviceAlarmSettingConfig(long lDeviceID, int nChannel, AlarmSettings* pSettings);
 TAVU_API int Tavu_Client_SetAlarmSettings(int nValue, AlarmSettings* pSettings);
-TAVU_API int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig);
-TAVU_API int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig);
+TAVU_API int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig);
+TAVU_API int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig);
 TAVU_API int Tavu_Client_StartDevAlarmRecord(long lDeviceID, int nChannel, int nValue, time_t tBegin, time_t tEnd,
                                              int nFlag);
 TAVU_API int Tavu_Client_StopDevAlarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag);

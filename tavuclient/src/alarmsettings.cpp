@@ -59,6 +59,40 @@ int deviceKnown(long lDeviceID)
     return Tavu_Result_Success;
 }
 
+// A video channel (kind 0) below the device's channel count or an alarm input (kind 1) below its
+// input count.
+bool armRowExists(const DeviceState& device, int nChannel, int nKind)
+{
+    if (nChannel < 0)
+        return false;
+    if (nKind == 0)
+        return nChannel < device.nChannelNum + device.nExtChannelNum;
+    if (nKind == 1)
+        return nChannel < device.nAlarmInNum;
+    return false;
+}
+
+// The arming a device reports before anyone changed it: motion detection and video loss armed on
+// every video channel, motion linked to the channel's own video in the first window for 20 s; every
+// alarm input armed without links.
+void defaultArming(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
+{
+    std::memset(pConfig, 0, sizeof *pConfig);
+    if (nKind == 1) {
+        pConfig->stArmConfig[0].bArmed = 1;
+        return;
+    }
+    Tavu_ArmConfig& motion = pConfig->stArmConfig[0];
+    motion.bArmed = 1;
+    motion.nLinkNum = 1;
+    motion.stLinkVideo[0].lDeviceID = lDeviceID;
+    motion.stLinkVideo[0].nChannel = nChannel;
+    motion.stLinkVideo[0].nWindow = 0;
+    motion.stLinkVideo[0].nPreset = -1;
+    motion.stLinkVideo[0].nStayTime = 20;
+    pConfig->stArmConfig[2].bArmed = 1;
+}
+
 int alarmRecord(long lDeviceID, int nChannel, int nValue, int nFlag, bool bOn)
 {
     int r = deviceKnown(lDeviceID);
@@ -112,17 +146,19 @@ int Tavu_Client_SetAlarmSettings(int nValue, AlarmSettings* pSettings)
     return storeSettings(-1, nValue, pSettings);
 }
 
-int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig)
+int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
 {
-    TAVU_BEGIN(lDeviceID, nValue1, nValue2, pConfig);
+    TAVU_BEGIN(lDeviceID, nChannel, nKind, pConfig);
     if (!pConfig)
         return Tavu_Result_InvalidParam;
-    int r = deviceKnown(lDeviceID);
-    if (r <= 0)
-        return r;
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    if (!armRowExists(device, nChannel, nKind))
+        return Tavu_Result_InvalidParam;
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "SELECT record FROM alarm_arming WHERE device = ? AND a = ? AND b = ?");
-    q.bind(1, lDeviceID).bind(2, nValue1).bind(3, nValue2);
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nKind);
     if (q.step()) {
         QByteArray record = q.blob(0);
         if (record.size() == static_cast<int>(sizeof *pConfig)) {
@@ -130,21 +166,23 @@ int Tavu_Client_GetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu
             return Tavu_Result_Success;
         }
     }
-    std::memset(pConfig, 0, sizeof *pConfig);
+    defaultArming(lDeviceID, nChannel, nKind, pConfig);
     return Tavu_Result_Success;
 }
 
-int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nValue1, int nValue2, Tavu_AlarmArmConfig* pConfig)
+int Tavu_Client_SetAlarmArmConfig(long lDeviceID, int nChannel, int nKind, Tavu_AlarmArmConfig* pConfig)
 {
-    TAVU_BEGIN(lDeviceID, nValue1, nValue2, pConfig);
+    TAVU_BEGIN(lDeviceID, nChannel, nKind, pConfig);
     if (!pConfig)
         return Tavu_Result_InvalidParam;
-    int r = deviceKnown(lDeviceID);
-    if (r <= 0)
-        return r;
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return Tavu_Result_DeviceNotExist;
+    if (!armRowExists(device, nChannel, nKind))
+        return Tavu_Result_InvalidParam;
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     Statement q(core.db(), "INSERT OR REPLACE INTO alarm_arming(device, a, b, record) VALUES(?, ?, ?, ?)");
-    q.bind(1, lDeviceID).bind(2, nValue1).bind(3, nValue2).bindBlob(4, pConfig, sizeof *pConfig);
+    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nKind).bindBlob(4, pConfig, sizeof *pConfig);
     return q.exec() ? Tavu_Result_Success : Tavu_Result_Unknown;
 }
 

@@ -123,13 +123,13 @@ private slots:
         read.stItem[3].bRecord = 1;
         QCOMPARE(Tavu_Client_GetDeviceAlarmSettingConfig(5, 1, &read), 1);
         QCOMPARE(read.stItem[3].bRecord, (unsigned char)0); // defaults
-        QCOMPARE(read.stItem[10].nIndex, 10);
-        QCOMPARE(read.stItem[10].nIgnoreTime, 5);
+        QCOMPARE(read.stItem[10].nAlarmType, 10);
+        QCOMPARE(read.stItem[10].nIgnoredTime, 5);
 
         AlarmSettings settings;
         settings.stItem[2].bEnable = 1;
-        settings.stItem[2].nPtzType = 1;
-        settings.stItem[2].nPtzValue = 12;
+        settings.stItem[2].nPTZType = 1;
+        settings.stItem[2].nPTZNo = 12;
         qstrncpy(settings.stItem[2].szSoundPath, "/sounds/motion.wav", sizeof settings.stItem[2].szSoundPath);
         QCOMPARE(Tavu_Client_SetDeviceAlarmSettingConfig(5, 1, &settings), 1);
         QVERIFY(rec->restart());
@@ -147,13 +147,32 @@ private slots:
         QCOMPARE(Tavu_Client_StartAlarmRecord(424242, 0, 2, 100, 200), int(Tavu_Result_DeviceNotExist));
         SIM_NEED_DEVICE(*rec, device);
         std::memset(&cfg, 0x33, sizeof cfg);
+        // Before any change a video channel reports motion (linked to its own video) and video loss
+        // armed, an alarm input its alarm armed.
         QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 0, 0, &cfg), 1);
-        QCOMPARE(cfg.data[0], (unsigned char)0);
-        cfg.data[0] = 1;
-        cfg.data[1479] = 9;
-        QCOMPARE(Tavu_Client_SetAlarmArmConfig(device, 0, 1, &cfg), 1);
+        QCOMPARE(cfg.stArmConfig[0].bArmed, (unsigned char)1);
+        QCOMPARE(cfg.stArmConfig[0].nLinkNum, 1);
+        QCOMPARE(cfg.stArmConfig[0].stLinkVideo[0].lDeviceID, device);
+        QCOMPARE(cfg.stArmConfig[0].stLinkVideo[0].nStayTime, 20);
+        QCOMPARE(cfg.stArmConfig[1].bArmed, (unsigned char)0);
+        QCOMPARE(cfg.stArmConfig[2].bArmed, (unsigned char)1);
+        QCOMPARE(cfg.stArmConfig[4].nLinkNum, 0);
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 0, 1, &cfg), 1);
+        QCOMPARE(cfg.stArmConfig[0].bArmed, (unsigned char)1);
+        QCOMPARE(cfg.stArmConfig[0].nLinkNum, 0);
+        // Rows the device does not have: a channel past its count, an input past its inputs, another kind.
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 1, 0, &cfg), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 4, 1, &cfg), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 0, 2, &cfg), int(Tavu_Result_InvalidParam));
+        QCOMPARE(Tavu_Client_SetAlarmArmConfig(device, -1, 0, &cfg), int(Tavu_Result_InvalidParam));
+
+        // The record is stored whole, bytes the client does not know included.
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(&cfg);
+        bytes[0] = 3;
+        bytes[1479] = 9;
+        QCOMPARE(Tavu_Client_SetAlarmArmConfig(device, 3, 1, &cfg), 1);
         Tavu_AlarmArmConfig read;
-        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 0, 1, &read), 1);
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 3, 1, &read), 1);
         QCOMPARE(std::memcmp(&read, &cfg, sizeof cfg), 0);
         QCOMPARE(Tavu_Client_StartAlarmRecord(device, 0, 2, 100, 200), 1);
         QCOMPARE(Tavu_Client_StopAlarmRecord(device, 0, 2), 1);

@@ -98,3 +98,8 @@ bool shootAlarmConfig(ShotRun& run);
 bool shootRecordSettings(ShotRun& run);
 bool shootBackup(ShotRun& run);
 bool shootAlarmPrompt(ShotRun& run);
+// The alarm pages and the linkage editors (shotalarm.cpp).
+bool shootAlarmInfo(ShotRun& run);
+bool shootAlarmSettings(ShotRun& run);
+bool shootAlarmArming(ShotRun& run);
+bool shootAlarmPlan(ShotRun& run);

@@ -1,0 +1,6 @@
+#include "alarm/cnewplansettime.h"
+
+CNewPlanSetTime::CNewPlanSetTime(QWidget* parent)
+    : QWidget(parent)
+{
+}
