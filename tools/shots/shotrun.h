@@ -81,3 +81,6 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The decoder page with a scheme on the wall and the decoder's output box (shotdecoder.cpp).
+bool shootDecoder(ShotRun& run);
