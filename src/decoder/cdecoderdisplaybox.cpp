@@ -216,6 +216,9 @@ bool CDecoderDisplayBox::setDecoder(long& lDeviceID)
     }
     wipeConfig();
     changePageNo(n);
+    // Windows the split has only now created take their texts too.
+    for (int i = 0; i < n; ++i)
+        m_pVideo->SetMessage(m_pVideo->GetHWND(i), m_texts[i]);
     return true;
 }
 

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(store.saveFile(), 0);
         QCOMPARE(readAll(path("layout.xml")),
                  doc("    <PROGRAM id=\"1\" name=\"Hall\" used=\"1\">\n"
-                     "        <WND devID=\"7\" name='Wall \"A\" &amp; B' left=\"-6\" top=\"20\" right=\"93\" "
+                     "        <WND devID=\"7\" name='Wall &quot;A&quot; &amp; B' left=\"-6\" top=\"20\" right=\"93\" "
                      "bottom=\"99\" />\n"
                      "    </PROGRAM>\n"
                      "    <PROGRAM id=\"2\" name=\"Empty\" used=\"0\" />\n"

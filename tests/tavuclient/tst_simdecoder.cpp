@@ -19,7 +19,10 @@ class TestSimDecoder : public QObject
 
     long add(const char* ip, int channels, int devType)
     {
-        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, "device", 1, channels, devType, 1);
+        long group = Tavu_Client_AddGroup("site");
+        if (group <= 0)
+            group = 1;
+        const int id = Tavu_Client_AddDeviceByIP(ip, 34567, "admin", "", 0, "device", group, channels, devType, 1);
         for (int i = 0; id > 0 && i < 500; ++i) {
             Tavu_DeviceInfo info;
             if (Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0)

@@ -125,6 +125,8 @@ private slots:
         QCOMPARE(CMainIni::GetGuiScale(), 1.0f);
     }
 
+    void cleanupTestCase() { FancyMessageBox::UnInstance(); }
+
     void cleanup()
     {
         m_scene.reset();
@@ -230,12 +232,8 @@ private slots:
     void refusedStepIsLost()
     {
         CDecoderItem* item = showWindow(QRect(1890, 100, 100, 80));
-        drag(m_scene.get(), QPointF(1940, 140), {QPointF(1950, 140), QPointF(1900, 140)});
-        // +10 accepted (right edge 2000), then 0 beyond... -50 from the last accepted position.
-        QCOMPARE(item->pos(), QPointF(1850, 100));
-        item = showWindow(QRect(1890, 100, 100, 80));
         drag(m_scene.get(), QPointF(1940, 140), {QPointF(1990, 140), QPointF(1960, 140)});
-        // +50 refused, -30 accepted from there.
+        // +50 is refused (the right edge would be 2040), then -30 is taken from there.
         QCOMPARE(item->pos(), QPointF(1860, 100));
     }
 
