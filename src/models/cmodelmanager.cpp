@@ -894,12 +894,13 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         device->setData(info.nVendor, Role_Vendor);
         device->setData(int(info.lGroupID), Role_GroupID);
         device->setData(info.nDevType, Role_DevType);
+        device->setData(int(type), Role_ModelType);
         device->setSelectable(true);
         device->setEditable(false);
         device->setToolTip(name);
         group->appendRow(device);
     };
-    if (info.nDevType == Tavu_DevType_HVR && info.nExtChannelNum > 0)
+    if (info.nDevType == Tavu_DevType_Decoder && info.nExtChannelNum > 0)
         addDecoderRow(ModelType_DecoderPanelTree, QStringLiteral("DVR_Connected.png"));
     if (info.nDevType == Tavu_DevType_IPC || info.nChannelNum > 0)
         addDecoderRow(ModelType_DecoderPanelTree2, QStringLiteral("IPC_Connected.png"));

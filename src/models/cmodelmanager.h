@@ -61,6 +61,7 @@ public:
         Role_IsIPC = Qt::UserRole + 5,      // 261
         Role_Online = Qt::UserRole + 6,     // 262: online flag; owning device on a channel row
         Role_DevType = Qt::UserRole + 7,    // 263
+        Role_ModelType = Qt::UserRole + 8,  // 264: the model that holds a decoder-tree device row
         Role_DevName = Qt::UserRole + 9,    // 265
         Role_Address = Qt::UserRole + 10,   // 266
         Role_Port = Qt::UserRole + 11,      // 267

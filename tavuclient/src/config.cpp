@@ -498,6 +498,22 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
     return nResult;
 }
 
+// The save of one digital channel (a decoder's binding): the channel's settings of the whole record
+// sent replace those in the device's configuration; the other channels keep theirs.
+int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuffer, int nSize, int nResult)
+{
+    using All = tagTavu_NetDecorderConfigAll_V3;
+    if (nResult <= 0)
+        return nResult;
+    if (nChannel >= 64 || nSize != int(sizeof(All)))
+        return Tavu_Result_InvalidParam;
+    QByteArray stored = loadRecord(device, -1, Tavu_Cfg_DigitalChannels, nSize);
+    const size_t offset = offsetof(All, stChannel) + size_t(nChannel) * sizeof(tagTavu_DigitalChannelBlock);
+    std::memcpy(stored.data() + offset, pBuffer + offset, sizeof(tagTavu_DigitalChannelBlock));
+    storeRecord(device.lDeviceID, -1, Tavu_Cfg_DigitalChannels, stored);
+    return nResult;
+}
+
 bool requestValid(int nCommand, const char* pBuffer, int nSize)
 {
     if (!pBuffer || nSize <= 0)
@@ -627,6 +643,10 @@ int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
+    // A device keeps one configuration of all its digital channels; the read of one channel
+    // answers it whole.
+    if (nCommand == Tavu_Cfg_DigitalChannels)
+        nChannel = -1;
     return readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
 }
 
@@ -642,6 +662,8 @@ int Tavu_Client_SetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
+    if (nCommand == Tavu_Cfg_DigitalChannels && nChannel >= 0)
+        return saveDigitalChannel(device, nChannel, pBuffer, nSize, r);
     r = saveRecord(lDeviceID, nChannel, nCommand, QByteArray(pBuffer, nSize), &json, r);
     if (nCommand == Tavu_Cfg_Json)
         r = writeJsonAnswer(device, json, r);

@@ -585,6 +585,7 @@ const QList<ShotPage>& shotPages()
          [](ShotRun&) { return runGalleryEditors() == 0; }},
         {"gallery-toolkit", "the rest of the widget toolkit (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryToolkit() == 0; }},
+        {"decoder", "the decoder page with a scheme on the wall and the output box playing", shootDecoder},
     };
     return pages;
 }

@@ -103,3 +103,5 @@ bool shootAlarmInfo(ShotRun& run);
 bool shootAlarmSettings(ShotRun& run);
 bool shootAlarmArming(ShotRun& run);
 bool shootAlarmPlan(ShotRun& run);
+// The decoder page with a scheme on the wall and the decoder's output box (shotdecoder.cpp).
+bool shootDecoder(ShotRun& run);

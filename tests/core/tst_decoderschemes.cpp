@@ -1,0 +1,298 @@
+#include "testregistry.h"
+
+#include "decoder/cxmldecoderpreprogrammanager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Store = CXmlDecoderPreProgramManager;
+
+QByteArray readAll(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& strPath, const QByteArray& bytes)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray doc(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<PPRPROGRAM>\n" + body + "</PPRPROGRAM>\n";
+}
+
+QStringList names(Store& store)
+{
+    QStringList out;
+    for (PREPROGRAM* p : *store.GetPreProgramMap())
+        out << p->strName;
+    return out;
+}
+
+} // namespace
+
+// The TV wall's scheme file: what it reads, what it refuses, what it writes and how it names and
+// numbers schemes.
+class TstDecoderSchemes : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private slots:
+    void writesTheFileLayout()
+    {
+        Store store;
+        QCOMPARE(store.loadFile(path("layout.xml").toLocal8Bit().constData()), int(Store::FileFailed));
+        QVERIFY(!store.isPartlyRead());
+        PREPROGRAM* hall = store.AddPreProgram(QStringLiteral("Hall"));
+        hall->bUsed = true;
+        auto* wnd = new DECODER_WND;
+        wnd->lDeviceID = 7;
+        wnd->strName = QStringLiteral("Wall \"A\" & B");
+        wnd->rect = QRect(-6, 20, 100, 80);
+        hall->lstWnd << wnd;
+        // Left out of the file: a null rectangle and a negative device id.
+        auto* empty = new DECODER_WND;
+        empty->lDeviceID = 8;
+        hall->lstWnd << empty;
+        auto* lost = new DECODER_WND;
+        lost->lDeviceID = -1;
+        lost->rect = QRect(0, 0, 10, 10);
+        hall->lstWnd << lost;
+        store.AddPreProgram(QStringLiteral("Empty"));
+        QCOMPARE(store.saveFile(), 0);
+        QCOMPARE(readAll(path("layout.xml")),
+                 doc("    <PROGRAM id=\"1\" name=\"Hall\" used=\"1\">\n"
+                     "        <WND devID=\"7\" name='Wall &quot;A&quot; &amp; B' left=\"-6\" top=\"20\" right=\"93\" "
+                     "bottom=\"99\" />\n"
+                     "    </PROGRAM>\n"
+                     "    <PROGRAM id=\"2\" name=\"Empty\" used=\"0\" />\n"
+                     "    <GLOBAL index=\"3\" />\n"));
+
+        // Read back, every field and the negative edge as written.
+        Store again;
+        QCOMPARE(again.loadFile(path("layout.xml").toLocal8Bit().constData()), 0);
+        QCOMPARE(names(again), QStringList({"Hall", "Empty"}));
+        PREPROGRAM* read = again.GetPreProgram(1);
+        QVERIFY(read && read->bUsed);
+        QCOMPARE(read->lstWnd.size(), 1);
+        QCOMPARE(read->lstWnd.first()->lDeviceID, 7L);
+        QCOMPARE(read->lstWnd.first()->strName, QStringLiteral("Wall \"A\" & B"));
+        QCOMPARE(read->lstWnd.first()->rect, QRect(-6, 20, 100, 80));
+        QCOMPARE(again.nextID(), 3);
+    }
+
+    void emptyStoreWritesOnlyGlobal()
+    {
+        Store store;
+        store.loadFile(path("fresh.xml").toLocal8Bit().constData());
+        QCOMPARE(store.saveFile(), 0);
+        QCOMPARE(readAll(path("fresh.xml")), doc("    <GLOBAL index=\"1\" />\n"));
+    }
+
+    void loadResults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<bool>("partly");
+
+        const QByteArray good = "<PROGRAM id=\"1\" name=\"A\" used=\"0\" />";
+        const QByteArray later = "<PROGRAM id=\"3\" name=\"C\" used=\"0\" />";
+        QTest::newRow("well formed") << doc(good + later + "<GLOBAL index=\"4\" />") << 0
+                                     << QStringList({"A", "C"}) << false;
+        QTest::newRow("no XML") << QByteArray("<PPRPROGRAM><PROGRAM") << int(Store::FileFailed) << QStringList()
+                                << true;
+        QTest::newRow("no root") << QByteArray("<?xml version=\"1.0\" ?><OTHER />") << int(Store::NoRoot)
+                                 << QStringList() << true;
+        QTest::newRow("program without id")
+            << doc(good + "<PROGRAM name=\"B\" used=\"0\" />" + later) << int(Store::MissingNumber)
+            << QStringList({"A", "C"}) << true;
+        QTest::newRow("program without used")
+            << doc(good + "<PROGRAM id=\"2\" name=\"B\" />" + later) << int(Store::MissingNumber)
+            << QStringList({"A", "C"}) << true;
+        QTest::newRow("program without name")
+            << doc(good + "<PROGRAM id=\"2\" used=\"0\" />" + later) << int(Store::MissingText)
+            << QStringList({"A", "C"}) << true;
+        QTest::newRow("window without devID")
+            << doc(good + "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND name=\"x\" left=\"0\" top=\"0\" "
+                          "right=\"9\" bottom=\"9\" /></PROGRAM>" + later)
+            << int(Store::MissingText) << QStringList({"A", "C"}) << true;
+        QTest::newRow("window without name")
+            << doc(good + "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"1\" left=\"0\" top=\"0\" "
+                          "right=\"9\" bottom=\"9\" /></PROGRAM>" + later)
+            << int(Store::MissingText) << QStringList({"A", "C"}) << true;
+        QTest::newRow("window without bottom")
+            << doc(good + "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"1\" name=\"\" left=\"0\" "
+                          "top=\"0\" right=\"9\" /></PROGRAM>" + later)
+            << int(Store::MissingNumber) << QStringList({"A", "C"}) << true;
+        QTest::newRow("empty name skips only that scheme")
+            << doc(good + "<PROGRAM id=\"2\" name=\"\" used=\"0\" />" + later) << 0 << QStringList({"A", "C"})
+            << true;
+        QTest::newRow("global without index") << doc(good + "<GLOBAL />") << int(Store::MissingNumber)
+                                              << QStringList({"A"}) << true;
+        QTest::newRow("same id twice keeps the later")
+            << doc(good + "<PROGRAM id=\"1\" name=\"A2\" used=\"0\" />") << 0 << QStringList({"A2"}) << false;
+    }
+
+    void loadResults()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, partly);
+        const QString file = path("load.xml");
+        QVERIFY(writeAll(file, content));
+        Store store;
+        QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), result);
+        QCOMPARE(names(store), kept);
+        QCOMPARE(store.isPartlyRead(), partly);
+        // A later save creates or replaces the file at the remembered path, and clears the mark.
+        QCOMPARE(store.saveFile(), 0);
+        QVERIFY(!store.isPartlyRead());
+    }
+
+    void parameterErrors()
+    {
+        Store store;
+        QCOMPARE(store.loadFile(nullptr), int(Store::InvalidParam));
+        QCOMPARE(store.saveFile(), int(Store::InvalidParam));
+        QCOMPARE(store.formStream(nullptr), int(Store::InvalidParam));
+        QCOMPARE(store.lastError(), QStringLiteral("Invalid Param"));
+        QCOMPARE(store.formStream("<PPRPROGRAM"), int(Store::FileFailed));
+        QCOMPARE(store.lastError(), QStringLiteral("Document Parse Data Failed, Maybe Invalid XML Format"));
+        int length = 0;
+        QCOMPARE(store.toStream(nullptr, 10, length), int(Store::InvalidParam));
+        char small[16];
+        QCOMPARE(store.toStream(small, sizeof small, length), int(Store::FileFailed));
+        QCOMPARE(store.lastError(), QStringLiteral("Document to String Failed"));
+        // A path into a folder that does not exist cannot be written.
+        store.loadFile(path("missing/DecoderXml.xml").toLocal8Bit().constData());
+        QCOMPARE(store.saveFile(), int(Store::FileFailed));
+    }
+
+    void streamRoundTrip()
+    {
+        Store store;
+        PREPROGRAM* p = store.AddPreProgram(QStringLiteral("Plan"));
+        auto* wnd = new DECODER_WND;
+        wnd->lDeviceID = 5000000000L; // ids are kept whole
+        wnd->strName = QStringLiteral("D");
+        wnd->rect = QRect(1950, 980, 100, 80);
+        p->lstWnd << wnd;
+        QByteArray buffer(4096, '\xff');
+        int length = 0;
+        QCOMPARE(store.toStream(buffer.data(), buffer.size(), length), 0);
+        QCOMPARE(buffer.at(length), '\0');
+        const QByteArray text = buffer.left(length);
+        QVERIFY(text.startsWith("<?xml"));
+
+        Store other;
+        other.AddPreProgram(QStringLiteral("Before"));
+        QCOMPARE(other.formStream(text.constData()), 0);
+        QCOMPARE(names(other), QStringList({"Plan"})); // id 1 of the text replaced the store's id 1
+        QCOMPARE(other.GetPreProgram(1)->lstWnd.first()->lDeviceID, 5000000000L);
+        QCOMPARE(other.GetPreProgram(1)->lstWnd.first()->rect, QRect(1950, 980, 100, 80));
+    }
+
+    void naming_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("free") << QStringList() << "Plan" << "Plan";
+        QTest::newRow("taken") << QStringList({"Plan"}) << "Plan" << "Plan 1";
+        QTest::newRow("taken twice") << QStringList({"Plan", "Plan 1"}) << "Plan" << "Plan 2";
+        QTest::newRow("gap") << QStringList({"Plan", "Plan 2"}) << "Plan" << "Plan 1";
+        QTest::newRow("case differs") << QStringList({"plan"}) << "Plan" << "Plan";
+        QTest::newRow("space differs") << QStringList({"Plan "}) << "Plan" << "Plan";
+    }
+
+    void naming()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, asked);
+        QFETCH(QString, given);
+        Store store;
+        for (const QString& name : existing)
+            store.AddPreProgram(name);
+        PREPROGRAM* p = store.AddPreProgram(asked);
+        QCOMPARE(p->strName, given);
+        QCOMPARE(store.GetPreProgram(given), p);
+        QVERIFY(store.IsNameExist(given));
+        QVERIFY(!p->bUsed);
+    }
+
+    void idsStayUnique_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("next");
+        QTest::newRow("index above ids") << doc("<PROGRAM id=\"2\" name=\"A\" used=\"0\" /><GLOBAL index=\"9\" />")
+                                         << 9;
+        QTest::newRow("index below ids") << doc("<PROGRAM id=\"7\" name=\"A\" used=\"0\" /><GLOBAL index=\"3\" />")
+                                         << 8;
+        QTest::newRow("no global") << doc("<PROGRAM id=\"4\" name=\"A\" used=\"0\" />") << 5;
+        QTest::newRow("only global") << doc("<GLOBAL index=\"5\" />") << 5;
+    }
+
+    void idsStayUnique()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, next);
+        const QString file = path("ids.xml");
+        QVERIFY(writeAll(file, content));
+        Store store;
+        store.loadFile(file.toLocal8Bit().constData());
+        QCOMPARE(store.AddPreProgram(QStringLiteral("New"))->nID, next);
+    }
+
+    void deletingSavesAndIdsGrow()
+    {
+        const QString file = path("delete.xml");
+        Store store;
+        store.loadFile(file.toLocal8Bit().constData());
+        store.AddPreProgram(QStringLiteral("A"));
+        PREPROGRAM* b = store.AddPreProgram(QStringLiteral("B"));
+        QVERIFY(!store.DelPreProgram(99));
+        QVERIFY(!QFile::exists(file)); // a failed delete writes nothing
+        QVERIFY(store.DelPreProgram(b->nID));
+        QCOMPARE(readAll(file), doc("    <PROGRAM id=\"1\" name=\"A\" used=\"0\" />\n    <GLOBAL index=\"3\" />\n"));
+        QCOMPARE(store.AddPreProgram(QStringLiteral("C"))->nID, 3);
+    }
+
+    void oneWindowPerDecoder()
+    {
+        const QString file = path("dupes.xml");
+        QVERIFY(writeAll(file, doc("<PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                                   "<WND devID=\"4\" name=\"first\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\" />"
+                                   "<WND devID=\"5\" name=\"other\" left=\"200\" top=\"0\" right=\"299\" bottom=\"79\" />"
+                                   "<WND devID=\"4\" name=\"second\" left=\"400\" top=\"0\" right=\"499\" bottom=\"79\" />"
+                                   "</PROGRAM>")));
+        Store store;
+        QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), 0);
+        const QList<DECODER_WND*>& wnds = store.GetPreProgram(1)->lstWnd;
+        QCOMPARE(wnds.size(), 2);
+        QCOMPARE(wnds.at(0)->strName, QStringLiteral("other"));
+        QCOMPARE(wnds.at(1)->strName, QStringLiteral("second"));
+    }
+
+    void longPathsAreKept()
+    {
+        QByteArray longPath = m_dir.path().toLocal8Bit() + '/' + QByteArray(200, 'a') + '/' + QByteArray(120, 'b');
+        Store store;
+        store.loadFile(longPath.constData());
+        QCOMPARE(store.path(), longPath);
+    }
+};
+
+KESTO_TEST(TstDecoderSchemes)
+#include "tst_decoderschemes.moc"

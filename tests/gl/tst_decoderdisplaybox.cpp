@@ -1,0 +1,497 @@
+#include "testregistry.h"
+#include "clientsite.h"
+
+#include "VideoWnd/cvideownd.h"
+#include "VideoWnd/cvtoolbtnpanel.h"
+#include "decoder/cdeccofingpanel.h"
+#include "decoder/cdecoderdisplaybox.h"
+#include "decoder/cxmldecoderpreprogrammanager.h"
+#include "decoder/qtvwallscene.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+
+#include <cstring>
+#include <memory>
+
+using namespace KestoTest;
+
+namespace {
+
+using Roles = QMap<int, QVariant>;
+using All = tagTavu_NetDecorderConfigAll_V3;
+using Block = tagTavu_DigitalChannelBlock;
+using Entry = tagTavu_NetDecorderConfigV3;
+
+// Decoders of several sizes beside the sources a binding takes.
+const char* const kSite = R"({"devices": [
+  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 4, "channels": 4, "extChannels": 12},
+  {"name": "Ten Decoder", "ip": "192.168.1.31", "type": 4, "channels": 0, "extChannels": 10},
+  {"name": "Six Decoder", "ip": "192.168.1.32", "type": 4, "channels": 0, "extChannels": 6},
+  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 3, "channels": 4, "extChannels": 4, "password": "Yard#1"},
+  {"name": "Gate Camera", "ip": "192.168.1.21", "type": 2, "channels": 1, "password": "cam"},
+  {"name": "Lost Camera", "ip": "192.168.1.41", "type": 2, "channels": 1, "unreachable": true}
+]})";
+
+QMimeData* dragData(const QList<Roles>& records)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const Roles& roles : records)
+        stream << 0 << 0 << roles;
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
+    return data;
+}
+
+Roles channelRow(long id, int channel)
+{
+    return {{Qt::UserRole + 3, channel}, {Qt::UserRole + 4, 2}, {Qt::UserRole + 6, qlonglong(id)}};
+}
+
+Roles deviceRow(long id, int devType)
+{
+    return {{Qt::UserRole + 3, qlonglong(id)}, {Qt::UserRole + 4, 1}, {Qt::UserRole + 7, devType}};
+}
+
+Entry entryOf(const char* user, const char* password, const char* ip, int port, int channel, int kind)
+{
+    Entry e;
+    std::memset(&e, 0, sizeof e);
+    e.bEnable = 1;
+    std::strcpy(e.szUserName, user);
+    std::strcpy(e.szPassword, password);
+    std::strcpy(e.szDevIP, ip);
+    e.nPort = port;
+    e.nRemoteChannel = channel;
+    std::strcpy(e.szConfigName, "Auto");
+    e.nDevType = kind;
+    return e;
+}
+
+} // namespace
+
+// The decoder output box on the simulated site: window texts from the decoder's digital channel
+// configuration, the splits sent to the decoder, bindings with their exact bytes and their
+// refusals, live video of a decoder channel, and how the decoder page keeps one box.
+class TstDecoderDisplayBox : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    long m_wall = 0, m_ten = 0, m_six = 0, m_hvr = 0, m_ipc = 0, m_lost = 0;
+    std::unique_ptr<CDecoderDisplayBox> m_box;
+
+    QByteArray config(long id)
+    {
+        QByteArray data(int(sizeof(All)), '\0');
+        if (m_site.logic->getDeviceConfig_By_Sync(id, -1, Tavu_Cfg_DigitalChannels, data.data(), data.size(), -1) <= 0)
+            return QByteArray();
+        return data;
+    }
+    void storeConfig(long id, QByteArray data)
+    {
+        QVERIFY(m_site.logic->saveDeviceConfig_By_Sync(id, -1, Tavu_Cfg_DigitalChannels, data.data(), data.size()) > 0);
+    }
+    static All* all(QByteArray& data) { return reinterpret_cast<All*>(data.data()); }
+
+    CDecoderDisplayBox* box(long id)
+    {
+        if (!m_box) {
+            m_box.reset(new CDecoderDisplayBox(nullptr));
+            m_box->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_box->resize(800, 600);
+            m_box->show();
+        }
+        return m_box->setDecoder(id) ? m_box.get() : nullptr;
+    }
+
+    void drop(CDecoderDisplayBox* b, int window, const QList<Roles>& records)
+    {
+        std::unique_ptr<QMimeData> data(dragData(records));
+        auto* target = static_cast<QWidget*>(b->videoView()->GetHWND(window));
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString site = QDir::temp().filePath(QStringLiteral("kesto-decoder-site-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile file(site);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kSite);
+        file.close();
+        QVERIFY(m_site.start(true, site));
+        m_wall = m_site.addDevice("192.168.1.30", "Wall Decoder", 4, Tavu_DevType_Decoder);
+        m_ten = m_site.addDevice("192.168.1.31", "Ten Decoder", 0, Tavu_DevType_Decoder);
+        m_six = m_site.addDevice("192.168.1.32", "Six Decoder", 0, Tavu_DevType_Decoder);
+        m_hvr = m_site.addDevice("192.168.1.11", "Yard HVR", 4, Tavu_DevType_HVR, 0, "Yard#1");
+        m_ipc = m_site.addDevice("192.168.1.21", "Gate Camera", 1, Tavu_DevType_IPC, 0, "cam");
+        QVERIFY(m_wall > 0 && m_ten > 0 && m_six > 0 && m_hvr > 0 && m_ipc > 0);
+        m_lost = m_site.logic->addDevice(0, 0, "192.168.1.41", 34567, QString(), "admin", QString(), "Lost Camera", 0,
+                                         1, Tavu_DevType_IPC, 0);
+        QVERIFY(m_lost > 0);
+        QFile::remove(site);
+    }
+
+    void cleanupTestCase()
+    {
+        m_box.reset();
+        m_site.stop();
+    }
+
+    void cleanup()
+    {
+        clearToast();
+        CSeams::restore(&CSeams::runMenu);
+        TavuTest_RecordCalls(false);
+        if (m_box)
+            m_box->syncCheckBox()->setChecked(false);
+    }
+
+    void builtBox()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(b->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(b->syncCheckBox()->text(), QStringLiteral("SyncWndMode"));
+        QVERIFY(!b->syncCheckBox()->isChecked());
+        QCOMPARE(b->videoView()->GetLimit(), 64);
+        QCOMPARE(b->splitPanel()->objectName(), QStringLiteral("VToolBtnPanel"));
+    }
+
+    void channelTexts_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<int>("linkMode");
+        QTest::addColumn<int>("connected");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bound") << 1 << 0 << 2 << QByteArray("10.0.0.5") << "10.0.0.5:3";
+        QTest::newRow("no entry") << 1 << 0 << 0 << QByteArray("10.0.0.5") << "Not Configured";
+        QTest::newRow("entry without address") << 1 << 0 << 2 << QByteArray() << "Not Configured";
+        QTest::newRow("entry number past 32") << 1 << 0 << 33 << QByteArray("10.0.0.5") << "Not Configured";
+        QTest::newRow("multi-connection") << 1 << 1 << 1 << QByteArray("10.0.0.5") << "Multi-connection";
+        QTest::newRow("multi without entry") << 1 << 1 << 0 << QByteArray("10.0.0.5") << "UnEnable";
+        QTest::newRow("switched off") << 0 << 0 << 2 << QByteArray("10.0.0.5") << "UnEnable";
+        QTest::newRow("only bit 0 enables") << 2 << 0 << 2 << QByteArray("10.0.0.5") << "UnEnable";
+    }
+
+    void channelTexts()
+    {
+        QFETCH(int, enable);
+        QFETCH(int, linkMode);
+        QFETCH(int, connected);
+        QFETCH(QByteArray, address);
+        QFETCH(QString, text);
+        std::unique_ptr<Block> block(new Block);
+        std::memset(block.get(), 0, sizeof(Block));
+        block->bEnable = static_cast<unsigned char>(enable);
+        block->nLinkMode = linkMode;
+        block->nConnected = connected;
+        std::strcpy(block->stConfig[1].szDevIP, address.constData());
+        block->stConfig[1].nRemoteChannel = 2;
+        QCOMPARE(CDecoderDisplayBox::channelText(*block), text);
+    }
+
+    // A decoder of 4 analog and 12 digital channels: 16 windows, analog first, then the digital
+    // channels' states as the decoder has them.
+    void windowTexts()
+    {
+        QByteArray data = config(m_wall);
+        QVERIFY(!data.isEmpty());
+        for (int j = 0; j < 12; ++j)
+            std::memset(&all(data)->stChannel[j], 0, sizeof(Block));
+        all(data)->stChannel[0].bEnable = 1;
+        all(data)->stChannel[0].nConnected = 1;
+        std::strcpy(all(data)->stChannel[0].stConfig[0].szDevIP, "10.1.2.3");
+        all(data)->stChannel[0].stConfig[0].nRemoteChannel = 4;
+        all(data)->stChannel[1].bEnable = 1;
+        all(data)->stChannel[2].bEnable = 1;
+        all(data)->stChannel[2].nLinkMode = 1;
+        all(data)->stChannel[2].nConnected = 2;
+        storeConfig(m_wall, data);
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QCOMPARE(b->split(), 16);
+        QCOMPARE(b->videoView()->GetShowWndNum(), 16);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(b->windowText(i), QStringLiteral("Analog Channel"));
+        QCOMPARE(b->windowText(4), QStringLiteral("10.1.2.3:5"));
+        QCOMPARE(b->windowText(5), QStringLiteral("Not Configured"));
+        QCOMPARE(b->windowText(6), QStringLiteral("Multi-connection"));
+        QCOMPARE(b->windowText(7), QStringLiteral("UnEnable"));
+        // The buffer with the sources' passwords is cleared once read.
+        QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
+                 CDecoderDisplayBox::kConfigSize);
+    }
+
+    void splitForChannels_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("split");
+        const int table[][2] = {{0, 1},  {1, 1},  {2, 4},  {4, 4},   {5, 6},   {6, 6},   {7, 8},  {8, 8},
+                                {9, 9},  {10, 16}, {16, 16}, {17, 25}, {25, 25}, {26, 36}, {36, 36}, {37, 64},
+                                {64, 64}};
+        for (const auto& row : table)
+            QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << row[1];
+    }
+
+    void splitForChannels()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, split);
+        QCOMPARE(CDecoderDisplayBox::splitFor(channels), split);
+    }
+
+    // The split buttons on a decoder, and what reaches the decoder when "SyncWndMode" is ticked: the
+    // window count of the split (6 as 8).
+    void splitChoices_data()
+    {
+        QTest::addColumn<int>("decoder"); // 0 wall (16), 1 ten (10), 2 six (6)
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("sent");    // -1: nothing sent
+        QTest::newRow("1 always") << 2 << 1 << 1 << 1;
+        QTest::newRow("4 on six") << 2 << 4 << 4 << 4;
+        QTest::newRow("6 on six is sent as 8") << 2 << 6 << 6 << 8;
+        QTest::newRow("8 refused on six") << 2 << 8 << 6 << -1;
+        QTest::newRow("9 on ten") << 1 << 9 << 9 << 9;
+        QTest::newRow("16 on ten") << 1 << 16 << 16 << 16;
+        QTest::newRow("25 refused on sixteen") << 0 << 25 << 16 << -1;
+        QTest::newRow("64 refused on sixteen") << 0 << 64 << 16 << -1;
+        QTest::newRow("unknown count") << 0 << 3 << 3 << 1;
+    }
+
+    void splitChoices()
+    {
+        QFETCH(int, decoder);
+        QFETCH(int, chosen);
+        QFETCH(int, shown);
+        QFETCH(int, sent);
+        const long id = decoder == 0 ? m_wall : decoder == 1 ? m_ten : m_six;
+        CDecoderDisplayBox* b = box(id);
+        QVERIFY(b);
+        b->syncCheckBox()->setChecked(true);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        emit b->splitPanel()->changeWindowMode(chosen);
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction");
+        QCOMPARE(b->videoView()->GetShowWndNum(), shown);
+        if (sent < 0) {
+            QVERIFY(calls.isEmpty());
+            return;
+        }
+        QCOMPARE(calls.size(), 1);
+        QVERIFY(calls.first().startsWith(QString::number(id) + QStringLiteral(", 0, 13, ")));
+        QCOMPARE(b->splitRecord().nWnd, 0);
+        QCOMPARE(b->splitRecord().nSplit, sent);
+        QCOMPARE(b->split(), chosen);
+    }
+
+    void splitRefusedByTheDecoder()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        b->syncCheckBox()->setChecked(true);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", Tavu_Result_NotSupport);
+        emit b->splitPanel()->changeWindowMode(4);
+        QCOMPARE(toast(), QStringLiteral("The configuration failed! May the device not support this split."));
+        QCOMPARE(b->split(), 4);
+        QCOMPARE(b->videoView()->GetShowWndNum(), 16);
+        // Unticked, the split is the box's own.
+        b->syncCheckBox()->setChecked(false);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        emit b->splitPanel()->changeWindowMode(9);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+        QCOMPARE(b->videoView()->GetShowWndNum(), 9);
+    }
+
+    // A double click that shows one window alone sends that window with a count of 1; back to all
+    // windows sends the split.
+    void singleWindowFollows()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        b->syncCheckBox()->setChecked(true);
+        b->onShowModeChanged(b->videoView()->GetHWND(5), 2);
+        QCOMPARE(b->splitRecord().nWnd, 5);
+        QCOMPARE(b->splitRecord().nSplit, 1);
+        b->onShowModeChanged(b->videoView()->GetHWND(5), 0);
+        QCOMPARE(b->splitRecord().nWnd, 0);
+        QCOMPARE(b->splitRecord().nSplit, 16);
+    }
+
+    // A channel of a recorder dropped on digital channel 0: the decoder's channel gets exactly one
+    // source entry with the recorder's login, address and channel, in single-connection mode.
+    void bindingBytes()
+    {
+        QByteArray before = config(m_wall);
+        all(before)->stChannel[0].nLinkMode = 1; // multi-connection before the drop
+        storeConfig(m_wall, before);
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        drop(b, 4, {channelRow(m_hvr, 2)});
+        QCOMPARE(toast(), QString());
+        QCOMPARE(b->windowText(4), QStringLiteral("192.168.1.11:3"));
+
+        QByteArray after = config(m_wall);
+        QByteArray expected = before;
+        Block& block = all(expected)->stChannel[0];
+        block.bEnable = 1;
+        block.nLinkMode = 0;
+        block.nConnected = 1;
+        block.bTimeSync = 1;
+        std::memset(block.stConfig, 0, sizeof block.stConfig);
+        block.stConfig[0] = entryOf("admin", "Yard#1", "192.168.1.11", 34567, 2, 1);
+        QCOMPARE(after.size(), expected.size());
+        QVERIFY(after == expected);
+        QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
+                 CDecoderDisplayBox::kConfigSize);
+        // Shown again, the window reads the binding from the decoder.
+        QVERIFY(box(m_wall));
+        QCOMPARE(m_box->windowText(4), QStringLiteral("192.168.1.11:3"));
+    }
+
+    void cameraDeviceBindsItsChannel()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        drop(b, 6, {deviceRow(m_ipc, Tavu_DevType_IPC)});
+        QCOMPARE(b->windowText(6), QStringLiteral("192.168.1.21:1"));
+        QByteArray after = config(m_wall);
+        const Entry expected = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
+        QVERIFY(std::memcmp(&all(after)->stChannel[2].stConfig[0], &expected, sizeof expected) == 0);
+    }
+
+    void bindingRefusals_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("source"); // 0 HVR, 1 lost camera, 2 unknown device
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QByteArray>("fail"); // a library call made to fail
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("analog window") << 1 << 0 << 0 << QByteArray() << "This channel is an analog channel.";
+        QTest::newRow("past the channels") << 16 << 0 << 0 << QByteArray()
+                                           << "Set channel failed, check channel is exist.";
+        QTest::newRow("source offline") << 5 << 1 << 0 << QByteArray() << "The device is not Online.";
+        QTest::newRow("source unknown") << 5 << 2 << 0 << QByteArray() << "The device is not Online.";
+        QTest::newRow("digital channel of the source") << 5 << 0 << 5 << QByteArray() << "Digital channel can not set.";
+        QTest::newRow("read fails") << 5 << 0 << 0 << QByteArray("Tavu_Client_GetDeviceConfig_V2")
+                                    << "set channel failed";
+        QTest::newRow("save fails") << 5 << 0 << 0 << QByteArray("Tavu_Client_SetDeviceConfig_V2")
+                                    << "set channel failed";
+    }
+
+    void bindingRefusals()
+    {
+        QFETCH(int, window);
+        QFETCH(int, source);
+        QFETCH(int, channel);
+        QFETCH(QByteArray, fail);
+        QFETCH(QString, toast);
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        const QString shown = b->windowText(window);
+        const QByteArray before = config(m_wall);
+        if (!fail.isEmpty())
+            TavuTest_FixNextResult(fail.constData(), Tavu_Result_Timeout);
+        const long id = source == 0 ? m_hvr : source == 1 ? m_lost : 987654;
+        drop(b, window, {channelRow(id, channel)});
+        QCOMPARE(KestoTest::toast(), toast);
+        QVERIFY(config(m_wall) == before);
+        QCOMPARE(b->windowText(window), shown);
+    }
+
+    void readFailures()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        long unknown = 987654;
+        QVERIFY(!m_box->setDecoder(unknown));
+        QCOMPARE(toast(), QStringLiteral(
+                              "The device's id is not existing!Please delete this PreProgram and add the device again!"));
+        QCOMPARE(m_box->decoder(), unknown);
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Offline);
+        long wall = m_wall;
+        QVERIFY(!m_box->setDecoder(wall));
+        QCOMPARE(toast(), QStringLiteral("Get digital channel config failed."));
+    }
+
+    // "Preview" plays the decoder's channel in the window's play window; then the window offers
+    // "Close Window", which stops it.
+    void previewFromTheMenu()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QStringList offered;
+        QString choose = QStringLiteral("Preview");
+        CSeams::get().runMenu = [&](QMenu* menu, const QPoint&) -> QAction* {
+            offered.clear();
+            QAction* pick = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                offered << a->text();
+                if (a->text() == choose)
+                    pick = a;
+            }
+            return pick;
+        };
+        b->videoView()->SetActiveWnd(2);
+        b->onRightMenu(b->videoView()->GetHWND(2));
+        QCOMPARE(offered, QStringList({"Preview", "Close All Windows"}));
+        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(322) > 2; }, 5000));
+        choose = QStringLiteral("Close Window");
+        b->onRightMenu(b->videoView()->GetHWND(2));
+        QCOMPARE(offered, QStringList({"Close Window", "Close All Windows"}));
+        int status = -1;
+        QCOMPARE(m_site.logic->getPlayStatus(322, &status), 1);
+        QCOMPARE(status, 0);
+    }
+
+    // The page keeps one box for every decoder, forgets it once it closed itself and hides it with
+    // the page.
+    void pageKeepsOneBox()
+    {
+        m_box.reset();
+        auto* page = qobject_cast<CDecCofingPanel*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Decoder));
+        QVERIFY(page);
+        page->show();
+        page->onShowDecoderDisplay(m_wall);
+        QPointer<CDecoderDisplayBox> first = page->displayBox();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->size(), QSize(800, 600));
+        page->onShowDecoderDisplay(m_ten);
+        QCOMPARE(page->displayBox(), first.data());
+        QCOMPARE(first->decoder(), m_ten);
+        // A decoder the box cannot show hides it.
+        page->onShowDecoderDisplay(987654);
+        QVERIFY(!first->isVisible());
+        page->onShowDecoderDisplay(m_wall);
+        QVERIFY(first->isVisible());
+        page->hide();
+        QVERIFY(!first->isVisible());
+        page->show();
+        QVERIFY(!first->isVisible());
+        page->onShowDecoderDisplay(m_wall);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(!page->displayBox());
+        page->onShowDecoderDisplay(m_wall);
+        QVERIFY(page->displayBox() && page->displayBox()->isVisible());
+        page->hide();
+    }
+};
+
+KESTO_TEST(TstDecoderDisplayBox)
+#include "tst_decoderdisplaybox.moc"

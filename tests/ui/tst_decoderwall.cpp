@@ -1,0 +1,416 @@
+#include "testregistry.h"
+#include "clientsite.h"
+
+#include "TavuClient.h"
+#include "core/cmainini.h"
+#include "decoder/cdecoderitem.h"
+#include "decoder/cxmldecoderpreprogrammanager.h"
+#include "decoder/eresizefocus.h"
+#include "decoder/qtvwallscene.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QDataStream>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Roles = QMap<int, QVariant>;
+
+QMimeData* dragData(const QList<Roles>& records)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const Roles& roles : records)
+        stream << 0 << 0 << roles;
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
+    return data;
+}
+
+Roles decoderRow(long id, const QString& name, int model = 2)
+{
+    return {{Qt::UserRole + 2, name},
+            {Qt::UserRole + 3, qlonglong(id)},
+            {Qt::UserRole + 4, 1},
+            {Qt::UserRole + 7, int(Tavu_DevType_Decoder)},
+            {Qt::UserRole + 8, model}};
+}
+
+Roles cameraChannel(long id, int channel)
+{
+    return {{Qt::UserRole + 2, QStringLiteral("CH%1").arg(channel + 1)},
+            {Qt::UserRole + 3, channel},
+            {Qt::UserRole + 4, 2},
+            {Qt::UserRole + 6, qlonglong(id)}};
+}
+
+void mouse(QGraphicsScene* scene, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos(at.toPoint());
+    event.setButton(button);
+    event.setButtons(held);
+    event.setButtonDownScenePos(button, at);
+    event.setButtonDownScreenPos(button, at.toPoint());
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+// A left-button drag on the scene: press, one move per step, release.
+void drag(QGraphicsScene* scene, QPointF from, const QList<QPointF>& steps)
+{
+    mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
+    for (const QPointF& step : steps)
+        mouse(scene, QEvent::GraphicsSceneMouseMove, step, Qt::NoButton, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, steps.isEmpty() ? from : steps.last(), Qt::LeftButton,
+          Qt::NoButton);
+}
+
+// Drag enter, move and drop of the records at a wall position; whether the drop was accepted.
+bool dropOn(QGraphicsScene* scene, const QList<Roles>& records, QPointF at)
+{
+    std::unique_ptr<QMimeData> data(dragData(records));
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    enter.setMimeData(data.get());
+    enter.setScenePos(at);
+    enter.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+    enter.setProposedAction(Qt::CopyAction);
+    QCoreApplication::sendEvent(scene, &enter);
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(data.get());
+    drop.setScenePos(at);
+    drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+    drop.setProposedAction(Qt::CopyAction);
+    drop.setAccepted(false);
+    QCoreApplication::sendEvent(scene, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+// The TV wall: its windows' geometry, handles, moves and resizes inside the wall, the drop rules of
+// the scene and what clicks and device states do to the windows.
+class TstDecoderWall : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTVWallScene> m_scene;
+    std::unique_ptr<PREPROGRAM> m_scheme;
+
+    // A scheme with one window of decoder 7 at the rectangle, shown on a fresh wall in edit mode.
+    CDecoderItem* showWindow(const QRect& rect)
+    {
+        m_scheme.reset(new PREPROGRAM);
+        auto* record = new DECODER_WND;
+        record->lDeviceID = 7;
+        record->strName = QStringLiteral("Wall Decoder");
+        record->rect = rect;
+        m_scheme->lstWnd << record;
+        m_scene.reset(new QTVWallScene(nullptr));
+        m_scene->setSceneRect(0, 0, 2000, 1000);
+        m_scene->initScene(m_scheme.get());
+        m_scene->setEditable(true);
+        return m_scene->window(7);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(CMainIni::GetGuiScale(), 1.0f);
+    }
+
+    void cleanupTestCase() { FancyMessageBox::UnInstance(); }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_scheme.reset();
+        FancyMessageBox::Instance()->setText(QString());
+    }
+
+    void windowTakesItsRecord()
+    {
+        CDecoderItem* item = showWindow(QRect(100, 50, 120, 90));
+        QVERIFY(item);
+        QCOMPARE(item->type(), int(QGraphicsItem::UserType + 100));
+        QCOMPARE(item->pos(), QPointF(100, 50));
+        QCOMPARE(item->boundingRect(), QRectF(0, 0, 120, 90));
+        QCOMPARE(item->name(), QStringLiteral("Wall Decoder"));
+        QCOMPARE(item->fillColor(), CDecoderItem::kOnlineColor);
+        QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(item->acceptDrops());
+        QCOMPARE(item->mimeTypes(), QStringList("application/x-qabstractitemmodeldatalist"));
+        // A fresh window is 100 x 80 with 6-unit handles.
+        CDecoderItem fresh(QStringLiteral("x"));
+        QCOMPARE(fresh.itemWidth(), 100.0);
+        QCOMPARE(fresh.itemHeight(), 80.0);
+        QCOMPARE(fresh.handleSize(), 6.0);
+    }
+
+    void handlePlaces_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("cursor");
+        // A window of 120 x 90, handles of 6.
+        QTest::newRow("top") << 0 << QPointF(52, 7) << int(Qt::SizeVerCursor);
+        QTest::newRow("top right") << 1 << QPointF(107, 7) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right") << 2 << QPointF(107, 41) << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom right") << 3 << QPointF(107, 77) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom") << 4 << QPointF(52, 77) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom left") << 5 << QPointF(7, 77) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("left") << 6 << QPointF(7, 41) << int(Qt::SizeHorCursor);
+        QTest::newRow("top left") << 7 << QPointF(7, 7) << int(Qt::SizeFDiagCursor);
+    }
+
+    void handlePlaces()
+    {
+        QFETCH(int, place);
+        QFETCH(QPointF, at);
+        QFETCH(int, cursor);
+        CDecoderItem* item = showWindow(QRect(0, 0, 120, 90));
+        QCOMPARE(item->handles().size(), 8);
+        // Made in the order 0, 1, 7, 4, 3, 5, 2, 6, hidden until shown.
+        const QList<int> order{0, 1, 7, 4, 3, 5, 2, 6};
+        EResizeFocus* handle = item->handles().at(order.indexOf(place));
+        QCOMPARE(int(handle->getInHost()), place);
+        QCOMPARE(handle->type(), int(QGraphicsItem::UserType + 1));
+        QVERIFY(!handle->isVisible());
+        item->showResizeFocus(true);
+        QVERIFY(handle->isVisible());
+        QCOMPARE(handle->pos(), at);
+        QCOMPARE(handle->rect(), QRectF(0, 0, 6, 6));
+        QCOMPARE(int(EResizeFocus::cursorOf(handle->getInHost())), cursor);
+    }
+
+    // The collision test on the ghost after rounding its corners: exactly 0 and 2000 x 1000 are inside.
+    void moveStaysInsideTheWall_data()
+    {
+        QTest::addColumn<QRect>("start");
+        QTest::addColumn<QPointF>("delta");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("free move") << QRect(500, 500, 100, 80) << QPointF(30, -20) << QPointF(530, 480);
+        QTest::newRow("left edge at -6") << QRect(0, 100, 100, 80) << QPointF(-6, 0) << QPointF(-6, 100);
+        QTest::newRow("left edge at -7 refused") << QRect(0, 100, 100, 80) << QPointF(-7, 0) << QPointF(0, 100);
+        QTest::newRow("top edge at -6") << QRect(100, 0, 100, 80) << QPointF(0, -6) << QPointF(100, -6);
+        QTest::newRow("top edge at -7 refused") << QRect(100, 0, 100, 80) << QPointF(0, -7) << QPointF(100, 0);
+        QTest::newRow("right edge at 2005") << QRect(1900, 100, 100, 80) << QPointF(5, 0) << QPointF(1905, 100);
+        QTest::newRow("right edge at 2006 refused") << QRect(1900, 100, 100, 80) << QPointF(6, 0)
+                                                    << QPointF(1900, 100);
+        QTest::newRow("bottom edge at 1005") << QRect(100, 920, 100, 80) << QPointF(0, 5) << QPointF(100, 925);
+        QTest::newRow("bottom edge at 1006 refused") << QRect(100, 920, 100, 80) << QPointF(0, 6)
+                                                     << QPointF(100, 920);
+        QTest::newRow("far past the right refused") << QRect(1000, 100, 100, 80) << QPointF(2000, 0)
+                                                    << QPointF(1000, 100);
+        QTest::newRow("outside window moved fully in")
+            << QRect(1950, 980, 100, 80) << QPointF(-200, -200) << QPointF(1750, 780);
+        QTest::newRow("outside window moved part way refused")
+            << QRect(1950, 980, 100, 80) << QPointF(-10, -10) << QPointF(1950, 980);
+    }
+
+    void moveStaysInsideTheWall()
+    {
+        QFETCH(QRect, start);
+        QFETCH(QPointF, delta);
+        QFETCH(QPointF, end);
+        CDecoderItem* item = showWindow(start);
+        const QPointF grab = start.topLeft() + QPointF(50, 40);
+        drag(m_scene.get(), grab, {grab + delta});
+        QVERIFY(!item->ghost());
+        QCOMPARE(item->pos(), end);
+        QCOMPARE(item->record()->rect, QRect(end.toPoint(), start.size()));
+        QVERIFY(item->isSelected());
+    }
+
+    // A refused step is lost: the ghost stays behind the mouse and does not catch up.
+    void refusedStepIsLost()
+    {
+        CDecoderItem* item = showWindow(QRect(1890, 100, 100, 80));
+        drag(m_scene.get(), QPointF(1940, 140), {QPointF(1990, 140), QPointF(1960, 140)});
+        // +50 is refused (the right edge would be 2040), then -30 is taken from there.
+        QCOMPARE(item->pos(), QPointF(1860, 100));
+    }
+
+    void resize_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QPointF>("delta");
+        QTest::addColumn<QRect>("result");
+        // From a window at (100, 100), 100 x 80.
+        QTest::newRow("top left +10 +10") << 7 << QPointF(10, 10) << QRect(110, 110, 90, 70);
+        QTest::newRow("bottom right +20 +30") << 3 << QPointF(20, 30) << QRect(100, 100, 120, 110);
+        QTest::newRow("top -15") << 0 << QPointF(5, -15) << QRect(100, 85, 100, 95);
+        QTest::newRow("right -40") << 2 << QPointF(-40, 9) << QRect(100, 100, 60, 80);
+        QTest::newRow("bottom left -10 +10") << 5 << QPointF(-10, 10) << QRect(90, 100, 110, 90);
+        QTest::newRow("smallest 32 x 32") << 3 << QPointF(-68, -48) << QRect(100, 100, 32, 32);
+        QTest::newRow("smaller refused") << 3 << QPointF(-69, -48) << QRect(100, 100, 100, 80);
+        QTest::newRow("past the wall refused") << 7 << QPointF(-120, 0) << QRect(100, 100, 100, 80);
+    }
+
+    void resize()
+    {
+        QFETCH(int, place);
+        QFETCH(QPointF, delta);
+        QFETCH(QRect, result);
+        CDecoderItem* item = showWindow(QRect(100, 100, 100, 80));
+        item->showResizeFocus(true);
+        EResizeFocus* handle = nullptr;
+        for (EResizeFocus* h : item->handles())
+            if (int(h->getInHost()) == place)
+                handle = h;
+        QVERIFY(handle);
+        const QPointF grab = handle->mapToScene(QPointF(3, 3));
+        drag(m_scene.get(), grab, {grab + delta});
+        QCOMPARE(QRect(item->pos().toPoint(), QSize(int(item->itemWidth()), int(item->itemHeight()))), result);
+        QCOMPARE(item->record()->rect, result);
+    }
+
+    void viewModeNeitherMovesNorResizes()
+    {
+        CDecoderItem* item = showWindow(QRect(100, 100, 100, 80));
+        m_scene->setEditable(false);
+        QVERIFY(!item->isEditable());
+        drag(m_scene.get(), QPointF(150, 140), {QPointF(300, 300)});
+        QCOMPARE(item->pos(), QPointF(100, 100));
+        QVERIFY(!item->ghost());
+        QVERIFY(!item->isSelected());
+        QCOMPARE(item->record()->rect, QRect(100, 100, 100, 80));
+    }
+
+    void clicksReportTheDecoder_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("view mode") << false;
+        QTest::newRow("edit mode") << true;
+    }
+
+    void clicksReportTheDecoder()
+    {
+        QFETCH(bool, editable);
+        showWindow(QRect(100, 100, 100, 80));
+        m_scene->setEditable(editable);
+        QSignalSpy right(m_scene.get(), &QTVWallScene::rightClicked);
+        QSignalSpy twice(m_scene.get(), &QTVWallScene::doubleClicked);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::RightButton, Qt::RightButton);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::RightButton, Qt::NoButton);
+        QCOMPARE(right.count(), 1);
+        QCOMPARE(right.first().first().value<long>(), 7L);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::LeftButton, Qt::LeftButton);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMouseDoubleClick, QPointF(150, 140), Qt::LeftButton,
+              Qt::LeftButton);
+        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(twice.count(), 1);
+        QCOMPARE(twice.first().first().value<long>(), 7L);
+        QCOMPARE(m_scene->window(7)->pos(), QPointF(100, 100));
+    }
+
+    void onlineColours()
+    {
+        CDecoderItem* item = showWindow(QRect(100, 100, 100, 80));
+        m_scene->onDeviceDisconnect(7);
+        QCOMPARE(item->fillColor(), CDecoderItem::kOfflineColor);
+        m_scene->onDeviceDisconnect(99); // no window: nothing
+        m_scene->onDeviceConnect(7);
+        QCOMPARE(item->fillColor(), CDecoderItem::kOnlineColor);
+        m_scene->onDeviceDisconnect(7);
+        m_scene->initScene(m_scheme.get());
+        QCOMPARE(m_scene->window(7)->fillColor(), CDecoderItem::kOnlineColor);
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QList<Roles>>("records");
+        QTest::addColumn<QList<long>>("windows");
+        QTest::addColumn<QString>("toast");
+        const QList<long> none{7};
+        QTest::newRow("decoder from the decoder tree") << true << QList<Roles>{decoderRow(9, "Hall")}
+                                                       << QList<long>{7, 9} << QString();
+        QTest::newRow("two decoders") << true << QList<Roles>{decoderRow(9, "A"), decoderRow(10, "B")}
+                                      << QList<long>{7, 9, 10} << QString();
+        QTest::newRow("view mode") << false << QList<Roles>{decoderRow(9, "Hall")} << none << "Not Edit Status!";
+        QTest::newRow("decoder already on the wall") << true << QList<Roles>{decoderRow(7, "Again")} << none
+                                                     << QString();
+        QTest::newRow("decoder from the cameras tree") << true << QList<Roles>{decoderRow(9, "Hall", 3)} << none
+                                                       << QString();
+        QTest::newRow("camera channel") << true << QList<Roles>{cameraChannel(3, 1)} << none << QString();
+        QTest::newRow("decoder then camera keeps the first")
+            << true << QList<Roles>{decoderRow(9, "A"), cameraChannel(3, 1)} << QList<long>{7, 9} << QString();
+    }
+
+    void drops()
+    {
+        QFETCH(bool, editable);
+        QFETCH(QList<Roles>, records);
+        QFETCH(QList<long>, windows);
+        QFETCH(QString, toast);
+        showWindow(QRect(500, 500, 100, 80));
+        m_scene->setEditable(editable);
+        dropOn(m_scene.get(), records, QPointF(100.7, 200.2));
+        QList<long> shown;
+        for (DECODER_WND* record : m_scheme->lstWnd)
+            shown << record->lDeviceID;
+        QCOMPARE(shown, windows);
+        QCOMPARE(m_scene->windows().size(), windows.size());
+        QCOMPARE(FancyMessageBox::Instance()->text(), toast);
+        if (windows.size() > 1) {
+            DECODER_WND* added = m_scheme->lstWnd.at(1);
+            QCOMPARE(added->rect, QRect(100, 200, 100, 80));
+            QCOMPARE(added->strName, records.first().value(Qt::UserRole + 2).toString());
+            QVERIFY(m_scene->window(added->lDeviceID)->isEditable());
+        }
+    }
+
+    // A decoder dropped near the corner reaches past the wall as it was dropped.
+    void dropNearTheCorner()
+    {
+        showWindow(QRect(500, 500, 100, 80));
+        dropOn(m_scene.get(), {decoderRow(9, "Corner")}, QPointF(1950, 980));
+        QCOMPARE(m_scheme->lstWnd.last()->rect, QRect(1950, 980, 100, 80));
+    }
+
+    void dragEnterTellsDecodersApart()
+    {
+        showWindow(QRect(500, 500, 100, 80));
+        std::unique_ptr<QMimeData> data(dragData({cameraChannel(3, 0), decoderRow(9, "x")}));
+        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+        enter.setMimeData(data.get());
+        QCoreApplication::sendEvent(m_scene.get(), &enter);
+        QVERIFY(m_scene->isDecoderDrag()); // the last record decides
+        QCOMPARE(enter.dropAction(), Qt::IgnoreAction);
+        data.reset(dragData({decoderRow(9, "x"), cameraChannel(3, 0)}));
+        enter.setMimeData(data.get());
+        QCoreApplication::sendEvent(m_scene.get(), &enter);
+        QVERIFY(!m_scene->isDecoderDrag());
+    }
+
+    void removeAndClear()
+    {
+        showWindow(QRect(500, 500, 100, 80));
+        dropOn(m_scene.get(), {decoderRow(9, "Hall")}, QPointF(10, 10));
+        QVERIFY(!m_scene->removeItem(55));
+        QVERIFY(m_scene->removeItem(7));
+        QVERIFY(!m_scene->window(7));
+        QCOMPARE(m_scheme->lstWnd.size(), 1);
+        QCOMPARE(m_scheme->lstWnd.first()->lDeviceID, 9L);
+        // Clearing empties the wall but keeps the scheme and its records.
+        m_scene->clear();
+        QVERIFY(m_scene->windows().isEmpty());
+        QCOMPARE(m_scene->currentScheme(), m_scheme.get());
+        QCOMPARE(m_scheme->lstWnd.size(), 1);
+        // A null scheme leaves the wall as it is.
+        m_scene->initScene(m_scheme.get());
+        m_scene->initScene(nullptr);
+        QCOMPARE(m_scene->windows().size(), 1);
+    }
+};
+
+KESTO_TEST(TstDecoderWall)
+#include "tst_decoderwall.moc"
