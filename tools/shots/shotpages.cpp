@@ -560,6 +560,8 @@ const QList<ShotPage>& shotPages()
          configPage("config-net-email", ConfigFunction_Network, networkTab(5))},
         {"config-net-ftp", "the network container's FTP tab",
          configPage("config-net-ftp", ConfigFunction_Network, networkTab(6))},
+        {"config-overlay", "the overlay page on the recorder's first channel", shootOverlay},
+        {"config-overlay-names", "the overlay page's channel name dialog", shootChannelNameDialog},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

@@ -81,3 +81,7 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The overlay page and its channel name dialog (shotoverlay.cpp).
+bool shootOverlay(ShotRun& run);
+bool shootChannelNameDialog(ShotRun& run);

@@ -1,0 +1,34 @@
+#include "widgets/cregionalcoveragewidget.h"
+
+#include <QPalette>
+
+CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bounds, QWidget* parent, bool withClose)
+    : CFramelessWidget(bounds, parent, withClose)
+{
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("CoverageWidget"));
+    QPalette pal = palette();
+    if (withClose) {
+        pal.setColor(QPalette::Window, QColor(255, 255, 255));
+    } else {
+        setAttribute(Qt::WA_TranslucentBackground);
+        pal.setColor(QPalette::Window, QColor(0, 255, 0));
+        setWindowOpacity(0.5);
+    }
+    setPalette(pal);
+}
+
+void CRegionalCoverageWidget::setArea(QRect rect)
+{
+    setGeometry(rect);
+}
+
+QColor CRegionalCoverageWidget::colour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void CRegionalCoverageWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+}
