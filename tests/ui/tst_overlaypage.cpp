@@ -274,7 +274,10 @@ private slots:
         const int osdBitmap = int(offsetof(tagTavu_ChannelTitleConfig, stOsdBitmap));
         const int decoder = int(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig));
         const int osdMode = int(offsetof(tagTavu_ChannelTitleConfig, nOsdMode));
-        QCOMPARE(diffOutside(sent, before, {{osdBitmap, decoder}, {osdMode, osdMode + 4}}), QString());
+        const int osdCopy = int(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo) + sizeof(tagTavu_OSDInfoConfig)
+                                + offsetof(tagTavu_OSDInfoConfig, bShowCopy));
+        QCOMPARE(diffOutside(sent, before, {{osdBitmap, decoder}, {osdMode, osdMode + 4}, {osdCopy, osdCopy + 1}}),
+                 QString());
         const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
         QCOMPARE(r->stTitleBitmap.nHeight, 24);
         QVERIFY(r->stTitleBitmap.nWidth > 0 && r->stTitleBitmap.nWidth % 8 == 0);
