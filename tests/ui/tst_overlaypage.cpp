@@ -167,7 +167,8 @@ private slots:
         // Pixels outside the picture are stored as its edges, never negative or above 8192.
         QCOMPARE(CPictureCoords::toPicture(-40, 550), 0);
         QCOMPARE(CPictureCoords::toPicture(600, 550), 8192);
-        const QRect area(20, 30, 550, 500);
+        const QRect area(20, 30, 512, 256);
+        QCOMPARE(CPictureCoords::pointToScreen(2048, 4096, area), QPoint(20 + 128, 30 + 128));
         QCOMPARE(CPictureCoords::pointToPicture(CPictureCoords::pointToScreen(2048, 4096, area), area),
                  QPoint(2048, 4096));
     }
@@ -319,7 +320,8 @@ private slots:
 
         // A closed mask is stored as not shown with its rectangle; unticking the overlay hides all.
         m_page->mask(1)->onClose();
-        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(save().constData());
+        const QByteArray second = save();
+        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(second.constData());
         QCOMPARE(int(r2->stChannel[1].stMask[1].bShow), 0);
         QCOMPARE(int(r2->stChannel[1].stMask[0].bShow), 1);
         ui()->checkBoxReginMaskOverLay->setChecked(false);
@@ -393,14 +395,16 @@ private slots:
         load(-1);
         QCOMPARE(ui()->comboBoxResolution->currentIndex(), 2); // "1920*108" is a prefix too, and last
         ui()->comboBoxResolution->setCurrentIndex(1);
-        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(save().constData());
+        const QByteArray first = save();
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(first.constData());
         QCOMPARE(r->nOutWidth, 1280);
         QCOMPARE(r->nOutHeight, 720);
         rec()->nOutWidth = 640;
         rec()->nOutHeight = 480;
         load(-1);
         QCOMPARE(ui()->comboBoxResolution->currentIndex(), -1);
-        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(save().constData());
+        const QByteArray second = save();
+        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(second.constData());
         QCOMPARE(r2->nOutWidth, 640);
         int w = 0, h = 0;
         COutputModeConfig::splitResolution("800", &w, &h);
@@ -418,6 +422,7 @@ private slots:
         load(-1, 0);
         QVERIFY(!ui()->checkBoxAntiShake->isEnabled());
         QVERIFY(m_page->cancelButton()->isEnabled());
+        QVERIFY(ui()->comboBoxCho->isEnabled());
         QCOMPARE(ui()->comboBoxResolution->count(), 32);
         QVERIFY(save().isEmpty());
     }

@@ -137,7 +137,12 @@ int COutputModeConfig::channelTotal() const
 
 void COutputModeConfig::onEnableAllControl(bool bEnable)
 {
-    enableInputs(bEnable, {m_pCancel, ui->comboBoxCho});
+    // Cancel and the channel list stay usable after a failed read.
+    enableInputs(bEnable, {m_pCancel, m_pContainer});
+    for (QWidget* w : m_pContainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != ui->comboBoxCho)
+            w->setEnabled(bEnable);
+    }
 }
 
 void COutputModeConfig::showEvent(QShowEvent* event)
