@@ -130,6 +130,10 @@ public slots:
     void onShowVideoPicture(int nID, QByteArray data, unsigned long nLength, int a, int nValue, int b);
     void onSetActionText(const QString& strText);
 
+public:
+    // Deletes a snapshot the client took and no longer needs; only files inside the capture folder.
+    static void removeSnapshot(const QString& strPath);
+
 private:
     explicit CFuncWidgetManager(QObject* parent = nullptr);
     ~CFuncWidgetManager() override;
@@ -141,8 +145,6 @@ private:
         QString strPath;
     };
     void reviewCapture(const Capture& capture);
-    // Deletes a snapshot the operator did not keep; only files inside the capture folder.
-    static void removeSnapshot(const QString& strPath);
     QWidget* makePage(int functionId);
 
     QList<QPointer<CKestoMainWidget>> m_subWindows;

@@ -9,6 +9,13 @@ CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bound, QWidget* parent, b
     setAutoFillBackground(true);
     QPalette pal = palette();
     if (bWhite) {
+CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bounds, QWidget* parent, bool withClose)
+    : CFramelessWidget(bounds, parent, withClose)
+{
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("CoverageWidget"));
+    QPalette pal = palette();
+    if (withClose) {
         pal.setColor(QPalette::Window, QColor(255, 255, 255));
     } else {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -19,6 +26,7 @@ CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bound, QWidget* parent, b
 }
 
 void CRegionalCoverageWidget::setArea(const QRect& rect)
+void CRegionalCoverageWidget::setArea(QRect rect)
 {
     setGeometry(rect);
 }
@@ -26,4 +34,9 @@ void CRegionalCoverageWidget::setArea(const QRect& rect)
 QColor CRegionalCoverageWidget::colour() const
 {
     return palette().color(QPalette::Window);
+}
+
+void CRegionalCoverageWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
 }

@@ -2962,6 +2962,122 @@ struct tagTavu_NetDecorderChnStatusAll {
 };
 static_assert(sizeof(tagTavu_NetDecorderChnStatusAll) == 13696, "tagTavu_NetDecorderChnStatusAll");
 
+// ---- Channel titles, time, region masks and OSD of a device (configuration command 42) ----
+
+// One overlay item in picture coordinates (0..8192 across and down the picture): a region mask, the
+// channel title or the time. Title and time use only left and top (the text's top-left corner).
+struct tagTavu_OverlayBlock {
+    unsigned char reserved0[8];
+    int nLeft;
+    int nTop;
+    int nRight;  // left plus width (region masks)
+    int nBottom; // top plus height (region masks)
+    unsigned char reserved24;
+    unsigned char bShow; // bit 0: drawn on the video
+    unsigned char reserved26[2];
+};
+static_assert(sizeof(tagTavu_OverlayBlock) == 28, "tagTavu_OverlayBlock");
+static_assert(offsetof(tagTavu_OverlayBlock, nLeft) == 8, "nLeft");
+static_assert(offsetof(tagTavu_OverlayBlock, nBottom) == 20, "nBottom");
+static_assert(offsetof(tagTavu_OverlayBlock, bShow) == 25, "bShow");
+
+// The overlay items of one channel.
+struct tagTavu_ChannelOverlay {
+    tagTavu_OverlayBlock stMask[4];
+    unsigned char reserved112[112];
+    tagTavu_OverlayBlock stTitle;
+    tagTavu_OverlayBlock stTime;
+    char szTitle[80]; // the title the device draws, local 8-bit text
+};
+static_assert(sizeof(tagTavu_ChannelOverlay) == 360, "tagTavu_ChannelOverlay");
+static_assert(offsetof(tagTavu_ChannelOverlay, stTitle) == 224, "stTitle");
+static_assert(offsetof(tagTavu_ChannelOverlay, stTime) == 252, "stTime");
+static_assert(offsetof(tagTavu_ChannelOverlay, szTitle) == 280, "szTitle");
+
+// The names of all channels: 64 local 8-bit texts of at most 63 bytes.
+struct tagTavu_ChannelNameConfigAll {
+    char szName[64][64];
+};
+static_assert(sizeof(tagTavu_ChannelNameConfigAll) == 4096, "tagTavu_ChannelNameConfigAll");
+
+// A one-bit picture of text: width (a multiple of 8) and height in pixels, then height rows of
+// width / 8 bytes, the leftmost pixel of a byte in its most significant bit.
+struct tagTavu_OverlayBitmap {
+    int nWidth;
+    int nHeight;
+    unsigned char byRows[36864];
+};
+static_assert(sizeof(tagTavu_OverlayBitmap) == 36872, "tagTavu_OverlayBitmap");
+
+struct tagTavu_ChannelTitleConfig {
+    unsigned char reserved0;
+    unsigned char bOsdSupport; // bit 0: the device draws OSD text lines
+    unsigned char reserved2[4];
+    unsigned char bCombined;   // bit 0: channel and device settings are edited together
+    unsigned char reserved7;
+    int nAnalogChannels;
+    int nDigitalChannels;
+    int nOsdMode; // 4 once the OSD settings were saved
+    unsigned char reserved20[4];
+    tagTavu_ChannelOverlay stChannel[64];
+    tagTavu_ChannelNameConfigAll stChannelName;
+    int nTransparency; // 128..255
+    unsigned char reserved27164[2];
+    unsigned char bAlarmStatus;
+    unsigned char bRecordStatus;
+    unsigned char reserved27168[6];
+    unsigned char bAntiShake;
+    unsigned char reserved27175;
+    int nResolutionCount;          // output resolutions offered (0: none)
+    char szResolution[32][10];     // "width*height", local 8-bit text
+    int nOutHeight;
+    int nOutWidth;
+    unsigned char reserved27508[24];
+    tagTavu_OSDInfoConfigAll stOSDInfo;
+    unsigned char reserved78476[4];
+    tagTavu_OverlayBitmap stOsdBitmap;
+    tagTavu_OverlayBitmap stTitleBitmap;
+    unsigned char byDecoderConfig[1238784]; // digital channel sources, carried for the name dialog
+    unsigned char byDecoderStatus[13696];   // tagTavu_NetDecorderChnStatusAll
+    unsigned char reserved1404704[8620];
+    int nYear; // the device clock when the record was read
+    int nMonth;
+    int nDay;
+    int nWeekDay;
+    int nHour; // 0..23
+    int nMinute;
+    int nSecond;
+    unsigned char reserved1413352[96];
+    int nDateFormat;    // 0 year-month-day, 1 month-day-year, 2 day-month-year
+    int nDateSeparator; // 0 ".", 1 "-", 2 "/"
+    int nTimeFormat;    // 0 24-hour, 1 12-hour
+    unsigned char reserved1413460[60];
+};
+static_assert(sizeof(tagTavu_ChannelTitleConfig) == 1413520, "tagTavu_ChannelTitleConfig");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, bCombined) == 6, "bCombined");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nAnalogChannels) == 8, "nAnalogChannels");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nOsdMode) == 16, "nOsdMode");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, stChannel) == 24, "stChannel");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, stChannelName) == 23064, "stChannelName");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nTransparency) == 27160, "nTransparency");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, bAlarmStatus) == 27166, "bAlarmStatus");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, bRecordStatus) == 27167, "bRecordStatus");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, bAntiShake) == 27174, "bAntiShake");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nResolutionCount) == 27176, "nResolutionCount");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, szResolution) == 27180, "szResolution");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nOutHeight) == 27500, "nOutHeight");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nOutWidth) == 27504, "nOutWidth");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo) == 27532, "stOSDInfo");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, stOsdBitmap) == 78480, "stOsdBitmap");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, stTitleBitmap) == 115352, "stTitleBitmap");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig) == 152224, "byDecoderConfig");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, byDecoderStatus) == 1391008, "byDecoderStatus");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nYear) == 1413324, "nYear");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nHour) == 1413340, "nHour");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nSecond) == 1413348, "nSecond");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nDateFormat) == 1413448, "nDateFormat");
+static_assert(offsetof(tagTavu_ChannelTitleConfig, nTimeFormat) == 1413456, "nTimeFormat");
+
 // Device accounts (configuration types 54 and 62, account commands 55 to 61). Texts are local 8-bit,
 // NUL-terminated inside their fields.
 struct tagTavu_UserGroupInfo {

@@ -13,6 +13,7 @@
 #include "netregdefaults.h"
 #include "analysisdefaults.h"
 #include "intelligentdefaults.h"
+#include "overlaydefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -302,7 +303,7 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_SystemGeneral, int(sizeof(tagTavu_SystemConfig)), systemGeneralDefault, 1},
     {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), resumeDefaultDefault, Tavu_Result_NeedReboot}, // restore defaults takes effect after a reboot
     {Tavu_Cfg_Encode, int(sizeof(tagTavu_EncodeConfigAll)), encodeConfigDefault, 1},
-    {Tavu_Cfg_ChannelTitle, 1413520, nullptr, 1},
+    {Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)), channelTitleDefault, 1},
     {Tavu_Cfg_EncodeSnap, int(sizeof(tagTavu_EncodeConfigAll)), encodeSnapDefault, 1},
     {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), ptzConfigDefault, 1},
     {Tavu_Cfg_CameraParam, int(sizeof(tagTavu_CameraParamAll)), cameraParamDefault, 1},

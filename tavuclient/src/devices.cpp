@@ -480,6 +480,11 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         out->nAlarmOutNum = d->alarmOut;
         out->nDevType = d->devType;
         out->online = d->online;
+        SiteDevice site;
+        const bool known = siteFor(*d, &site);
+        out->channelNames.clear();
+        for (int j = 0; j < qMin(d->channels + d->ext, kMaxChannels); ++j)
+            out->channelNames << channelName(known ? &site : nullptr, *d, j);
     }
     return true;
 }

@@ -161,6 +161,7 @@ struct DeviceState {
     int nAlarmOutNum = 0;
     int nDevType = 2;
     bool online = false;
+    QList<QByteArray> channelNames; // the name of every channel, as the device reports them
 };
 // devices.cpp: the state of an added device; false when the library has no such device.
 bool lookupDevice(long lDeviceID, DeviceState* out);

@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(camera->stCameraParamEx[0].nMirror, 1);
     }
 
+    // The overlay record: every channel titled with its name, the clock of the device, output
+    // resolutions and OSD text on recorders only; a save is what the next read returns.
+    void overlayDefaults_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("devType");
+        QTest::newRow("recorder") << "192.168.1.10" << 8 << 0;
+        QTest::newRow("camera") << "192.168.1.21" << 1 << 2;
+    }
+
+    void overlayDefaults()
+    {
+        QFETCH(QString, ip);
+        QFETCH(int, channels);
+        QFETCH(int, devType);
+        const long device = rec->addDevice(qPrintable(ip), channels, devType);
+        QVERIFY(device > 0);
+        std::unique_ptr<tagTavu_ChannelTitleConfig> r(new tagTavu_ChannelTitleConfig);
+        QCOMPARE(readRecord(device, 0, Tavu_Cfg_ChannelTitle, reinterpret_cast<char*>(r.get()), sizeof *r), 1);
+        const bool camera = devType == Tavu_DevType_IPC;
+        QCOMPARE(r->nAnalogChannels, channels);
+        QVERIFY(r->nDigitalChannels >= 0 && r->nAnalogChannels + r->nDigitalChannels <= 64);
+        for (int c = 0; c < r->nAnalogChannels + r->nDigitalChannels; ++c) {
+            const QByteArray name(r->stChannelName.szName[c], int(qstrnlen(r->stChannelName.szName[c], 64)));
+            QVERIFY(!name.isEmpty());
+            QCOMPARE(QByteArray(r->stChannel[c].szTitle), name);
+            QCOMPARE(int(r->stChannel[c].stTitle.bShow), 1);
+            QVERIFY(r->stChannel[c].stTitle.nTop > 0 && r->stChannel[c].stTitle.nTop <= 8192);
+            QVERIFY(r->stOSDInfo.stOSDInfo[c].szLines[0][0] != 0);
+        }
+        QCOMPARE(int(r->stChannel[0].stMask[0].bShow), 1);
+        QCOMPARE(r->bOsdSupport != 0, !camera);
+        QCOMPARE(r->nResolutionCount, camera ? 0 : 4);
+        QVERIFY(r->nTransparency >= 128 && r->nTransparency <= 255);
+        QVERIFY(r->nYear >= 2000 && r->nMonth >= 1 && r->nDay >= 1);
+
+        r->stChannel[0].stTitle.nLeft = 1234;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(device, 0, Tavu_Cfg_ChannelTitle, reinterpret_cast<char*>(r.get()),
+                                             sizeof *r),
+                 1);
+        QCOMPARE(waitSetResult(Tavu_Cfg_ChannelTitle), 1);
+        std::memset(r.get(), 0, sizeof *r);
+        QCOMPARE(readRecord(device, 0, Tavu_Cfg_ChannelTitle, reinterpret_cast<char*>(r.get()), sizeof *r), 1);
+        QCOMPARE(r->stChannel[0].stTitle.nLeft, 1234);
+    }
+
     void setThenGet_data()
     {
         QTest::addColumn<int>("command");

@@ -416,6 +416,26 @@ const QVector<PageRow>& pageRows()
              r->byPeaSupport[2] = 1;
          },
          [](QWidget* page) { edit(page, "lineEditRecordDelay")->setText(QStringLiteral("5")); }},
+        // The overlay page on channel 2 writes the display flags of its title, time, masks and OSD
+        // text (0/1), the OSD mode, the device's status switches, and renders both bitmaps; the
+        // positions of what was not moved and the name that was not edited go back as they came.
+        {"overlay", ConfigFunction_Overlay, -1, Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)), 2,
+         [] {
+             const int e = int(offsetof(tagTavu_ChannelTitleConfig, stChannel) + 2 * sizeof(tagTavu_ChannelOverlay));
+             const int o = int(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo) + 2 * sizeof(tagTavu_OSDInfoConfig));
+             Ranges r = ints({offsetof(tagTavu_ChannelTitleConfig, nOsdMode)})
+                        + flags({offsetof(tagTavu_ChannelTitleConfig, bAlarmStatus),
+                                 offsetof(tagTavu_ChannelTitleConfig, bRecordStatus),
+                                 offsetof(tagTavu_ChannelTitleConfig, bAntiShake)});
+             for (int m = 0; m < 4; ++m)
+                 r << qMakePair(e + m * 28 + 25, e + m * 28 + 26);
+             r << qMakePair(e + 224 + 25, e + 224 + 26) << qMakePair(e + 252 + 25, e + 252 + 26)
+               << qMakePair(o + 24, o + 26)
+               << qMakePair(int(offsetof(tagTavu_ChannelTitleConfig, stOsdBitmap)),
+                            int(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig)));
+             return r;
+         }(),
+         nullptr, nullptr},
     };
     return rows;
 }

@@ -579,6 +579,8 @@ const QList<ShotPage>& shotPages()
          shootAlarmSettings},
         {"alarm-arming", "channel arming of the recorder with the link panel under channel 2", shootAlarmArming},
         {"alarm-plan", "the new alarm plan dialog with four source channels", shootAlarmPlan},
+        {"config-overlay", "the overlay page on the recorder's first channel", shootOverlay},
+        {"config-overlay-names", "the overlay page's channel name dialog", shootChannelNameDialog},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

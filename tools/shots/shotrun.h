@@ -105,3 +105,6 @@ bool shootAlarmArming(ShotRun& run);
 bool shootAlarmPlan(ShotRun& run);
 // The decoder page with a scheme on the wall and the decoder's output box (shotdecoder.cpp).
 bool shootDecoder(ShotRun& run);
+// The overlay page and its channel name dialog (shotoverlay.cpp).
+bool shootOverlay(ShotRun& run);
+bool shootChannelNameDialog(ShotRun& run);

@@ -58,7 +58,7 @@ const ConfigTypeInfo kTypes[] = {
      QT_TRANSLATE_NOOP("CConfigPageBase", "System")},
     {Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)), int(sizeof(tagTavu_ResumeDefault)), nullptr, nullptr},
     {Tavu_Cfg_Encode, 3917164, 3917164, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "Encode")},
-    {Tavu_Cfg_ChannelTitle, 1413520, 1413520, nullptr, nullptr},
+    {Tavu_Cfg_ChannelTitle, int(sizeof(tagTavu_ChannelTitleConfig)), 1413520, nullptr, nullptr},
     {Tavu_Cfg_EncodeSnap, 3917164, 3917164, nullptr, nullptr},
     {Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), int(sizeof(tagTavu_PTZConfigAll)), QT_TRANSLATE_NOOP("CConfigPageBase", "PTZ"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "PTZ")},

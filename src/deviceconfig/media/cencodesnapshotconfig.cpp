@@ -82,6 +82,7 @@ void CEncodeSnapShotConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const int ch = channelIndex();
+    m_nEntry = -1;
     if (ch < 0) {
         // A channel beyond the record's entries: nothing to show or save.
         CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, 0);
@@ -92,6 +93,7 @@ void CEncodeSnapShotConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     const tagTavu_EncodeConfigAll& r = *m_pRecord;
     const unsigned int mask = r.dwSnapResMask[ch] != 0 ? r.dwSnapResMask[ch] : r.dwSnapDeviceResMask;
     const int c = CRecordFields::flag(r.stRemoteEncode[ch][ch].stSnap[0].bVideoEnable) ? ch : 0;
+    m_nEntry = c;
     const tagTavu_CHANNEL_ENCODE& entry = r.stLocalEncode[c];
     const tagTavu_VIDEO_FORMAT& snap = entry.stSnap[0].stVideo;
 
@@ -117,10 +119,11 @@ void CEncodeSnapShotConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 
 void CEncodeSnapShotConfig::onSaveConfig()
 {
-    const int ch = channelIndex();
-    if (ch >= 0 && isEnabled() && isConfigLoaded()) {
-        // Always the channel's own entry, also when loading showed entry 0. An empty resolution
-        // list (no row allowed) stores row 0.
+    const int ch = m_nEntry;
+    if (ch >= 0 && channelIndex() >= 0 && isEnabled() && isConfigLoaded()) {
+        // The entry the form shows: writing the first channel's values into a channel that uses
+        // them would overwrite that channel's own settings unseen. An empty resolution list (no row
+        // allowed) stores row 0.
         tagTavu_VIDEO_FORMAT& snap = m_pRecord->stLocalEncode[ch].stSnap[0].stVideo;
         int value = 0;
         snap.nResolution = CRecordFields::comboValue(ui->comboBoxResolution, &value) ? value : 0;

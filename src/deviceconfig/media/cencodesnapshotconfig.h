@@ -13,8 +13,9 @@ class CEncodeSnapShotConfig;
 }
 
 // The snapshot encoding page (configuration type 43, the stream encoding layout): resolution,
-// quality and interval of the snapshots of the bound channel. Only those three fields of the
-// channel's entry are written; every other byte goes back as the device sent it.
+// quality and interval of the snapshots of the bound channel. A channel without settings of its own
+// shows and edits the first channel's entry. Only those three fields of the entry shown are
+// written; every other byte goes back as the device sent it.
 class CEncodeSnapShotConfig : public CConfigPageBase
 {
     Q_OBJECT
@@ -45,4 +46,5 @@ private:
 
     Ui::CEncodeSnapShotConfig* ui;
     tagTavu_EncodeConfigAll* m_pRecord = nullptr;
+    int m_nEntry = -1; // the encode entry the form shows and saves into
 };

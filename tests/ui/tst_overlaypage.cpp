@@ -1,0 +1,539 @@
+// The overlay page: which rows it shows for which record and channel, where it puts the title, the
+// time, the OSD text and the masks over the picture and what it stores back, the channel name rules,
+// the time text, the channel name dialog and the snapshot files it shows.
+#include "testregistry.h"
+
+#include "configtestpage.h"
+
+#include "core/crecordtext.h"
+#include "deviceconfig/media/cchannelnameset.h"
+#include "deviceconfig/media/cosdinfowidget.h"
+#include "deviceconfig/media/coutputmodeconfig.h"
+#include "deviceconfig/media/coverplayosdwidget.h"
+#include "ui_cencodeoverlayconfig.h"
+#include "widgets/cpicturecoords.h"
+#include "widgets/cregionalcoveragewidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextCodec>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+
+using namespace KestoTest;
+
+namespace {
+
+const long kDevice = 5151;
+
+// A recorder of 4 analog and 2 digital channels drawing OSD text; channel 1 has its title at the
+// left bottom, the time at the top, mask 0 shown and two OSD lines.
+void fillRecord(tagTavu_ChannelTitleConfig* r)
+{
+    std::memset(r, 0, sizeof *r);
+    r->bOsdSupport = 1;
+    r->nAnalogChannels = 4;
+    r->nDigitalChannels = 2;
+    for (int c = 0; c < 6; ++c) {
+        CRecordText::write(r->stChannelName.szName[c], QStringLiteral("Cam %1").arg(c + 1));
+        CRecordText::write(r->stChannel[c].szTitle, QStringLiteral("Title %1").arg(c + 1));
+    }
+    tagTavu_ChannelOverlay& e = r->stChannel[1];
+    e.stTitle = {{}, 4096, 4096, 0, 0, 0, 1, {}};
+    e.stTime = {{}, 0, 0, 0, 0, 0, 1, {}};
+    e.stMask[0] = {{}, 2048, 2048, 4096, 4096, 0, 1, {}};
+    e.stMask[1] = {{}, 100, 100, 900, 900, 0, 0, {}};
+    tagTavu_OSDInfoConfig& osd = r->stOSDInfo.stOSDInfo[1];
+    osd.nX = 1000;
+    osd.nY = 1000;
+    osd.bShow = 1;
+    CRecordText::write(osd.szLines[0], QStringLiteral("Gate"));
+    CRecordText::write(osd.szLines[1], QStringLiteral("North side"));
+    r->nTransparency = 180;
+    r->bRecordStatus = 1;
+    r->nResolutionCount = 3;
+    CRecordText::write(r->szResolution[0], QStringLiteral("1920*1080"));
+    CRecordText::write(r->szResolution[1], QStringLiteral("1280*720"));
+    CRecordText::write(r->szResolution[2], QStringLiteral("1920*108"));
+    r->nOutWidth = 1920;
+    r->nOutHeight = 1080;
+    r->nYear = 2024;
+    r->nMonth = 3;
+    r->nDay = 5;
+    r->nHour = 9;
+    r->nMinute = 7;
+    r->nSecond = 3;
+}
+
+// A press, a move and a release with the left button, in global coordinates as the labels read them.
+void drag(QWidget* w, const QPoint& by)
+{
+    const QPoint start = w->mapToGlobal(QPoint(2, 2));
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(2, 2), start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, QPoint(2, 2) + by, start + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(2, 2) + by, start + by, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+class TestOverlayPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<COutputModeConfig> m_page;
+
+    tagTavu_ChannelTitleConfig* rec() { return m_page->record(); }
+    Ui::CEncodeOverlayConfig* ui() { return m_page->form(); }
+    void load(int nChannel = 1, int nResult = 1)
+    {
+        bind(kDevice, nChannel);
+        m_page->onUpdateConfig(Tavu_Cfg_ChannelTitle, kDevice, nChannel, m_page->configBuffer(), nResult);
+    }
+    QByteArray bytes() { return QByteArray(m_page->configBuffer(), m_page->configLength()); }
+    QByteArray save()
+    {
+        SentRecords sent(m_page.get());
+        m_page->onSaveConfig();
+        m_page->onNotifySavedResult(Tavu_Cfg_ChannelTitle, 1);
+        return sent.records.isEmpty() ? QByteArray() : sent.records.first().second;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+        QVERIFY(QDir().mkpath(m_dir.path() + "/capture"));
+        CGlobalLogic::Instance();
+        QCOMPARE(Tavu_Client_SetCapturePath(QString(m_dir.path() + "/capture").toLocal8Bit().constData()),
+                 int(Tavu_Result_Success));
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        restoreFrame();
+    }
+    void init()
+    {
+        clearToast();
+        bind(kDevice, 1);
+        CConfigPageBase::_commonInfo.nChannelNum = 4;
+        CConfigPageBase::_commonInfo.nExtChannelNum = 2;
+        m_page.reset(new COutputModeConfig);
+        m_page->resize(1100, 650);
+        fillRecord(rec());
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+    void cleanup() { m_page.reset(); }
+
+    void pictureCoords_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("back");
+        QTest::newRow("origin") << 0 << 550 << 0 << 0;
+        QTest::newRow("middle") << 4096 << 550 << 275 << 4096;
+        QTest::newRow("edge") << 8192 << 550 << 550 << 8192;
+        QTest::newRow("truncated") << 100 << 550 << 6 << 89;
+        QTest::newRow("negative is the edge") << -500 << 550 << 0 << 0;
+        QTest::newRow("beyond is the edge") << 9000 << 550 << 550 << 8192;
+        QTest::newRow("empty axis") << 4096 << 0 << 0 << 0;
+    }
+    void pictureCoords()
+    {
+        QFETCH(int, value);
+        QFETCH(int, size);
+        QFETCH(int, screen);
+        QFETCH(int, back);
+        QCOMPARE(CPictureCoords::toScreen(value, size), screen);
+        QCOMPARE(CPictureCoords::toPicture(screen, size), back);
+        // Pixels outside the picture are stored as its edges, never negative or above 8192.
+        QCOMPARE(CPictureCoords::toPicture(-40, 550), 0);
+        QCOMPARE(CPictureCoords::toPicture(600, 550), 8192);
+        const QRect area(20, 30, 512, 256);
+        QCOMPARE(CPictureCoords::pointToScreen(2048, 4096, area), QPoint(20 + 128, 30 + 128));
+        QCOMPARE(CPictureCoords::pointToPicture(CPictureCoords::pointToScreen(2048, 4096, area), area),
+                 QPoint(2048, 4096));
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ymd dot 24h") << 0 << 0 << 0 << 9 << "2024.3.5 9:7:3";
+        QTest::newRow("mdy dash") << 1 << 1 << 0 << 23 << "3-5-2024 23:7:3";
+        QTest::newRow("dmy slash") << 2 << 2 << 0 << 0 << "5/3/2024 0:7:3";
+        QTest::newRow("unknown separator") << 0 << 7 << 0 << 9 << "202435 9:7:3";
+        QTest::newRow("unknown order") << 5 << 0 << 0 << 9 << " 9:7:3";
+        QTest::newRow("unknown format") << 0 << 0 << 4 << 9 << "2024.3.5 ";
+        QTest::newRow("12h morning") << 0 << 0 << 1 << 9 << "2024.3.5 9:7:3 AM";
+        QTest::newRow("12h midnight") << 0 << 0 << 1 << 0 << "2024.3.5 12:7:3 AM";
+        QTest::newRow("12h noon") << 0 << 0 << 1 << 12 << "2024.3.5 12:7:3 PM";
+        QTest::newRow("12h afternoon") << 0 << 0 << 1 << 13 << "2024.3.5 1:7:3 PM";
+        QTest::newRow("12h last hour") << 0 << 0 << 1 << 23 << "2024.3.5 11:7:3 PM";
+    }
+    void timeText()
+    {
+        QFETCH(int, order);
+        QFETCH(int, separator);
+        QFETCH(int, format);
+        QFETCH(int, hour);
+        QFETCH(QString, text);
+        tagTavu_ChannelTitleConfig& r = *rec();
+        r.nDateFormat = order;
+        r.nDateSeparator = separator;
+        r.nTimeFormat = format;
+        r.nHour = hour;
+        QCOMPARE(COutputModeConfig::timeText(r), text);
+    }
+
+    // Which rows show, by the record's flags and the channel bound.
+    void visibility_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("combined");
+        QTest::addColumn<bool>("osdFlag");
+        QTest::addColumn<QString>("rows"); // name, display, mask, osd, device, name dialog, resolution
+        QTest::newRow("analog") << 1 << false << true << "1111000";
+        QTest::newRow("analog, no OSD") << 1 << false << false << "1110000";
+        QTest::newRow("digital") << 4 << false << true << "1000000";
+        QTest::newRow("device") << -1 << false << true << "0000111";
+        QTest::newRow("combined, device") << -1 << true << true << "1111101";
+        QTest::newRow("combined, digital") << 5 << true << false << "1110100";
+        QTest::newRow("beyond the record") << 6 << false << true << "0000000";
+    }
+    void visibility()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, combined);
+        QFETCH(bool, osdFlag);
+        QFETCH(QString, rows);
+        rec()->bCombined = combined ? 1 : 0;
+        rec()->bOsdSupport = osdFlag ? 1 : 0;
+        load(channel);
+        QString shown;
+        for (QWidget* w : {static_cast<QWidget*>(ui()->lineEditChannelName), static_cast<QWidget*>(ui()->checkBoxEnableTime),
+                           static_cast<QWidget*>(ui()->toolButtonAddReginMask), static_cast<QWidget*>(ui()->btnSetOsd),
+                           static_cast<QWidget*>(ui()->checkBoxAntiShake),
+                           static_cast<QWidget*>(ui()->toolButtonChannelNameSetting),
+                           static_cast<QWidget*>(ui()->comboBoxResolution)})
+            shown += w->isHidden() ? '0' : '1';
+        QCOMPARE(shown, rows);
+        QVERIFY(ui()->horizontalSliderTransparency->isHidden());
+        // Saving any of these sends the record.
+        QVERIFY(!save().isEmpty());
+    }
+
+    // Loading places the labels and masks from the record; an unedited save keeps every position
+    // and name byte and renders only the bitmaps.
+    void loadPlacesAndUneditedSaveKeeps()
+    {
+        rec()->stChannel[1].stTitle.nLeft = 8192; // right edge: the label ends at the area's right
+        load(1);
+        const QRect area = m_page->getVideoArea();
+        QCOMPARE(area.size(), QSize(scaled(550), scaled(500)));
+        COverplayOSDWidget* title = m_page->titleLabel();
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->getName(), QString("Title 2"));
+        QCOMPARE(title->geometry().right(), area.right());
+        QCOMPARE(title->y(), area.y() + area.height() / 2);
+        QCOMPARE(m_page->timeLabel()->getName(), QString("2024.3.5 9:7:3"));
+        QCOMPARE(m_page->timeLabel()->pos(), area.topLeft());
+        QVERIFY(m_page->osdPreview()->isVisible());
+        QCOMPARE(m_page->osdPreview()->lineCount(), 4);
+        const int l = CPictureCoords::toScreen(2048, area.width()), r = CPictureCoords::toScreen(4096, area.width());
+        const int t = CPictureCoords::toScreen(2048, area.height()), b = CPictureCoords::toScreen(4096, area.height());
+        QCOMPARE(m_page->mask(0)->geometry(), QRect(area.x() + l, area.y() + t, r - l, b - t));
+        QVERIFY(m_page->mask(0)->isVisible());
+        QVERIFY(!m_page->mask(1)->isVisible());
+        QVERIFY(ui()->checkBoxReginMaskOverLay->isChecked());
+        QCOMPARE(ui()->lineEditChannelName->text(), QString("Cam 2"));
+
+        const QByteArray before = bytes();
+        const QByteArray sent = save();
+        QCOMPARE(sent.size(), int(sizeof(tagTavu_ChannelTitleConfig)));
+        const int osdBitmap = int(offsetof(tagTavu_ChannelTitleConfig, stOsdBitmap));
+        const int decoder = int(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig));
+        const int osdMode = int(offsetof(tagTavu_ChannelTitleConfig, nOsdMode));
+        const int osdCopy = int(offsetof(tagTavu_ChannelTitleConfig, stOSDInfo) + sizeof(tagTavu_OSDInfoConfig)
+                                + offsetof(tagTavu_OSDInfoConfig, bShowCopy));
+        QCOMPARE(diffOutside(sent, before, {{osdBitmap, decoder}, {osdMode, osdMode + 4}, {osdCopy, osdCopy + 1}}),
+                 QString());
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
+        QCOMPARE(r->stTitleBitmap.nHeight, 24);
+        QVERIFY(r->stTitleBitmap.nWidth > 0 && r->stTitleBitmap.nWidth % 8 == 0);
+        QCOMPARE(r->stOsdBitmap.nHeight, 96);
+        QCOMPARE(r->nOsdMode, 4);
+    }
+
+    // Moved labels and masks are stored in picture coordinates, kept within 0..8192.
+    void dragsAreStoredInPictureCoordinates()
+    {
+        load(1);
+        const QRect area = m_page->getVideoArea();
+        COverplayOSDWidget* time = m_page->timeLabel();
+        drag(time, QPoint(area.width() / 2, area.height() / 4));
+        QCOMPARE(time->pos(), area.topLeft() + QPoint(area.width() / 2, area.height() / 4));
+        // Dragged far beyond the right and bottom: held at the area's edges.
+        COverplayOSDWidget* title = m_page->titleLabel();
+        drag(title, QPoint(5000, 5000));
+        QCOMPARE(title->geometry().right(), area.right());
+        QCOMPARE(title->geometry().bottom(), area.bottom());
+        m_page->mask(0)->setGeometry(area.x() + area.width() / 2, area.y(), area.width() / 2, area.height() / 2);
+        m_page->mask(0)->setGeometry(area.x() - 30, area.y(), area.width() / 2, area.height() / 2); // left of it
+        m_page->onAddReginMask(); // shows mask 1 where it was
+        QVERIFY(m_page->mask(1)->isVisible());
+
+        const QByteArray sent = save();
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
+        const tagTavu_ChannelOverlay& e = r->stChannel[1];
+        QCOMPARE(e.stTime.nLeft, 4096);
+        QCOMPARE(e.stTime.nTop, CPictureCoords::toPicture(area.height() / 4, area.height()));
+        QCOMPARE(e.stTitle.nLeft, CPictureCoords::toPicture(area.width() - title->width(), area.width()));
+        QCOMPARE(e.stTitle.nTop, CPictureCoords::toPicture(area.height() - title->height(), area.height()));
+        QCOMPARE(e.stMask[0].nLeft, 0); // a negative position is not stored
+        QCOMPARE(e.stMask[0].nRight, CPictureCoords::toPicture(area.width() / 2 - 30, area.width()));
+        QCOMPARE(e.stMask[0].nBottom, 4096);
+        QCOMPARE(int(e.stMask[0].bShow), 1);
+        QCOMPARE(int(e.stMask[1].bShow), 1);
+        QCOMPARE(e.stMask[1].nLeft, CPictureCoords::toPicture(m_page->mask(1)->x() - area.x(), area.width()));
+
+        // A closed mask is stored as not shown with its rectangle; unticking the overlay hides all.
+        m_page->mask(1)->onClose();
+        const QByteArray second = save();
+        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(second.constData());
+        QCOMPARE(int(r2->stChannel[1].stMask[1].bShow), 0);
+        QCOMPARE(int(r2->stChannel[1].stMask[0].bShow), 1);
+        ui()->checkBoxReginMaskOverLay->setChecked(false);
+        QVERIFY(!ui()->toolButtonAddReginMask->isEnabled());
+        QVERIFY(!m_page->mask(0)->isVisible());
+        const QByteArray last = save();
+        for (const tagTavu_OverlayBlock& m : reinterpret_cast<const tagTavu_ChannelTitleConfig*>(last.constData())->stChannel[1].stMask)
+            QCOMPARE(int(m.bShow), 0);
+    }
+
+    // Typed names: refused ones revert to the last accepted name; accepted ones are written with
+    // their terminator and give the title label its text.
+    void channelName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("toastText");
+        QTest::newRow("plain") << "Front door" << "Front door" << "";
+        QTest::newRow("backslash") << "a\\b" << "Cam 2" << "Unsupport character";
+        QTest::newRow("quote") << "a\"b" << "Cam 2" << "Unsupport character";
+        QTest::newRow("42 bytes") << QString(42, 'x') << QString(42, 'x') << "";
+        QTest::newRow("43 bytes") << QString(43, 'x') << "Cam 2" << "";
+        QTest::newRow("14 ideographs") << QString(14, QChar(0x4E2D)) << QString(14, QChar(0x4E2D)) << "";
+        QTest::newRow("15 ideographs") << QString(15, QChar(0x4E2D)) << "Cam 2" << "";
+    }
+    void channelName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, toastText);
+        QTextCodec* before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        load(1);
+        ui()->lineEditChannelName->setMaxLength(100);
+        ui()->lineEditChannelName->setText(typed);
+        QCOMPARE(ui()->lineEditChannelName->text(), kept);
+        QCOMPARE(toast(), toastText);
+        const QByteArray sent = save();
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
+        QCOMPARE(CRecordText::read(r->stChannelName.szName[1]), kept);
+        QCOMPARE(m_page->titleLabel()->getName(), kept == "Cam 2" ? QString("Title 2") : kept);
+        QTextCodec::setCodecForLocale(before);
+    }
+
+    // A name from the device is shown as it came, however long, and goes back as its bytes when
+    // it was not edited; it can still be shortened.
+    void loadedNameIsKept()
+    {
+        QTextCodec* before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        char* slot = rec()->stChannelName.szName[1];
+        std::memset(slot, 'n', 64); // 64 bytes without a terminator
+        load(1);
+        QCOMPARE(ui()->lineEditChannelName->text(), QString(64, 'n'));
+        QCOMPARE(QByteArray(reinterpret_cast<const tagTavu_ChannelTitleConfig*>(save().constData())->stChannelName.szName[1], 64),
+                 QByteArray(64, 'n'));
+        ui()->lineEditChannelName->setText(QString(50, 'n'));
+        QCOMPARE(ui()->lineEditChannelName->text(), QString(50, 'n'));
+        QCOMPARE(CRecordText::read(reinterpret_cast<const tagTavu_ChannelTitleConfig*>(save().constData())->stChannelName.szName[1]),
+                 QString(50, 'n'));
+        // Another channel's load shows that channel's name, not the one typed before.
+        load(2);
+        QCOMPARE(ui()->lineEditChannelName->text(), QString("Cam 3"));
+        QTextCodec::setCodecForLocale(before);
+    }
+
+    // The resolution row: the last text the current resolution begins with is chosen; none chosen
+    // writes nothing; a choice is split at the "*".
+    void resolutions()
+    {
+        load(-1);
+        QCOMPARE(ui()->comboBoxResolution->currentIndex(), 2); // "1920*108" is a prefix too, and last
+        ui()->comboBoxResolution->setCurrentIndex(1);
+        const QByteArray first = save();
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(first.constData());
+        QCOMPARE(r->nOutWidth, 1280);
+        QCOMPARE(r->nOutHeight, 720);
+        rec()->nOutWidth = 640;
+        rec()->nOutHeight = 480;
+        load(-1);
+        QCOMPARE(ui()->comboBoxResolution->currentIndex(), -1);
+        const QByteArray second = save();
+        const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(second.constData());
+        QCOMPARE(r2->nOutWidth, 640);
+        int w = 0, h = 0;
+        COutputModeConfig::splitResolution("800", &w, &h);
+        QCOMPARE(QPoint(w, h), QPoint(800, 800));
+        COutputModeConfig::splitResolution("abc*720", &w, &h);
+        QCOMPARE(QPoint(w, h), QPoint(0, 720));
+    }
+
+    // A failed read leaves Cancel usable and sends nothing; counts from the record are clamped.
+    void failedReadAndWildCounts()
+    {
+        rec()->nAnalogChannels = 1000;
+        rec()->nDigitalChannels = -5;
+        rec()->nResolutionCount = 1 << 30;
+        load(-1, 0);
+        QVERIFY(!ui()->checkBoxAntiShake->isEnabled());
+        QVERIFY(m_page->cancelButton()->isEnabled());
+        QVERIFY(ui()->comboBoxCho->isEnabled());
+        QCOMPARE(ui()->comboBoxResolution->count(), 32);
+        QVERIFY(save().isEmpty());
+    }
+
+    // Snapshots: shown scaled into the picture area; the one shown before is deleted when another
+    // arrives or the page hides, only inside the capture folder, never the one just loaded.
+    void snapshotFiles()
+    {
+        const QString folder = m_dir.path() + "/capture";
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString first = folder + "/a.jpg", second = folder + "/b.jpg", outside = m_dir.path() + "/c.jpg";
+        for (const QString& f : {first, second, outside})
+            QVERIFY(image.save(f));
+        m_page->onUpdateCapturePic(first);
+        QVERIFY(ui()->Video->pixmap() && ui()->Video->pixmap()->size() == ui()->Video->size());
+        m_page->onUpdateCapturePic(first); // the same file again stays
+        QVERIFY(QFile::exists(first));
+        m_page->onUpdateCapturePic(second);
+        QVERIFY(!QFile::exists(first));
+        QVERIFY(QFile::exists(second));
+        m_page->onUpdateCapturePic(outside);
+        QVERIFY(!QFile::exists(second));
+        m_page->hide();
+        QVERIFY(QFile::exists(outside)); // not the client's folder
+        QVERIFY(!ui()->Video->pixmap() || ui()->Video->pixmap()->isNull());
+        // A snapshot for a hidden page is not taken.
+        QVERIFY(image.save(first));
+        m_page->onUpdateCapturePic(first);
+        QVERIFY(m_page->pictureFile().isEmpty());
+    }
+
+    // The channel name dialog: one edit per channel (at most 64), the length toast, and only edited
+    // names written, cut on a character boundary of the local encoding.
+    void nameDialog_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("63 ascii") << QByteArray("UTF-8") << QString(63, 'a') << false << QByteArray(63, 'a');
+        QTest::newRow("64 ascii") << QByteArray("UTF-8") << QString(64, 'a') << true << QByteArray(63, 'a');
+        const QString han(22, QChar(0x4E2D)); // 66 bytes of UTF-8, 44 of GBK
+        QTest::newRow("22 ideographs utf-8") << QByteArray("UTF-8") << han << true
+                                             << QString(21, QChar(0x4E2D)).toUtf8();
+        QTest::newRow("22 ideographs gbk") << QByteArray("GBK") << han << false
+                                           << QTextCodec::codecForName("GBK")->fromUnicode(han);
+        QTest::newRow("32 ideographs gbk") << QByteArray("GBK") << QString(32, QChar(0x4E2D)) << true
+                                           << QTextCodec::codecForName("GBK")->fromUnicode(QString(31, QChar(0x4E2D)));
+    }
+    void nameDialog()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        QFETCH(QByteArray, stored);
+        QTextCodec* before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(codec));
+        tagTavu_ChannelNameConfigAll names;
+        std::memset(&names, 'z', sizeof names); // names without terminators
+        CChannelNameSet dialog;
+        dialog.setDataInfo(&names, nullptr, nullptr, 500, 4, 2);
+        QCOMPARE(dialog.channelCount(), 64);
+        QCOMPARE(dialog.nameEdit(0)->text(), QString(64, 'z'));
+        clearToast();
+        dialog.nameEdit(3)->setText(typed);
+        dialog.nameEdit(3)->setModified(true);
+        QCOMPARE(!toast().isEmpty(), warned);
+        if (warned)
+            QCOMPARE(toast(), QString("The channel name is too long!"));
+        tagTavu_ChannelNameConfigAll out;
+        dialog.getDataInfo(&out);
+        QCOMPARE(QByteArray(out.szName[3]), stored);
+        QCOMPARE(QByteArray(out.szName[2], 64), QByteArray(64, 'z')); // not edited
+        QCOMPARE(QByteArray(out.szName[63], 64), QByteArray(64, 'z'));
+        QTextCodec::setCodecForLocale(before);
+    }
+
+    // The labels' drag bounds and the OSD preview's text.
+    void labels()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        COverplayOSDWidget label(&parent, COverplayOSDWidget::ChannelTitle);
+        label.setGeometry(10, 10, 600, 24); // wider than the area
+        label.setPicRect(20, 20, 300, 200, "wide");
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        drag(&label, QPoint(-100, 500));
+        QCOMPARE(label.pos(), QPoint(20 + 300 - 600, 20 + 200 - 24)); // the largest bound wins
+        QCOMPARE(label.recordedCorner(), label.pos());
+
+        tagTavu_OSDInfoConfig entry;
+        std::memset(&entry, 0, sizeof entry);
+        CRecordText::write(entry.szLines[0], QStringLiteral("abc"));
+        CRecordText::write(entry.szLines[2], QStringLiteral("abcdef"));
+        CRecordText::write(entry.szLines[3], QStringLiteral("uvwxyz"));
+        std::memset(entry.szLines[4], 'q', 64); // beyond the lines drawn
+        COsdInfoWidget osd(&parent);
+        osd.setPicRect(0, 0, 300, 200, 4, &entry);
+        QCOMPARE(osd.measuredText(), QString("abcdef"));
+        QCOMPARE(osd.line(3), QString("uvwxyz"));
+
+        CRegionalCoverageWidget closable(QRect(0, 0, 300, 200), &parent, true);
+        CRegionalCoverageWidget plain(QRect(0, 0, 300, 200), &parent, false);
+        QCOMPARE(closable.colour(), QColor(255, 255, 255));
+        QVERIFY(closable.closeButton());
+        QCOMPARE(plain.colour(), QColor(0, 255, 0));
+        QVERIFY(!plain.closeButton());
+    }
+};
+
+KESTO_TEST(TestOverlayPage)
+#include "tst_overlaypage.moc"
