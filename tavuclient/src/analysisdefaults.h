@@ -2,7 +2,6 @@
 #pragma once
 
 #include "simcore.h"
-#include "TavuClientAnalysis.h"
 
 #include <QByteArray>
 

@@ -23,7 +23,6 @@
 #include "widgets/cmyippartlineedit.h"
 
 #include "TavuTestControl.h"
-#include "TavuClientAnalysis.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -86,10 +86,10 @@ void CRegulationDomeCamera::limitUi()
     CFixedSize::height({ui->tableView}, 100);
 }
 
-void CRegulationDomeCamera::setIndex(QComboBox* box, int nIndex)
+void CRegulationDomeCamera::setIndex(QComboBox* box, long long nIndex)
 {
     // A value outside the box's items leaves it without a choice; it then goes back as it came.
-    box->setCurrentIndex(nIndex >= 0 && nIndex < box->count() ? nIndex : -1);
+    box->setCurrentIndex(nIndex >= 0 && nIndex < box->count() ? int(nIndex) : -1);
 }
 
 tagTavu_BCT_CRUISE_POINT_S* CRegulationDomeCamera::currentLine()
@@ -110,17 +110,17 @@ void CRegulationDomeCamera::setGainDomeCameraDataValue(tagTavu_BCT_RULE_S* pRule
     ui->checkBoxEnable->setChecked(m_bctRule.nEnable != 0);
     setIndex(ui->comboBoxTrackSpeed, m_bctRule.nTrackSpeed);
     setIndex(ui->comboBoxTargetSize, m_bctRule.nTargetSize);
-    setIndex(ui->comboBoxChangedLimet, m_bctRule.nChangedLimit - 1);
+    setIndex(ui->comboBoxChangedLimet, m_bctRule.nChangedLimit - 1LL);
     setIndex(ui->comboBoxType, m_bctRule.nTrackType);
     setIndex(ui->comboBoxOverTime,
-             (m_bctRule.nTrackType == 1 ? m_bctRule.nCruiseOverTime : m_bctRule.nPresetOverTime) - 10);
-    setIndex(ui->comboBoxKeepWatch, m_bctRule.nKeepWatchPreset - 1);
+             (m_bctRule.nTrackType == 1 ? m_bctRule.nCruiseOverTime : m_bctRule.nPresetOverTime) - 10LL);
+    setIndex(ui->comboBoxKeepWatch, m_bctRule.nKeepWatchPreset - 1LL);
     // The cruise index from the device is clamped to the lines offered.
     const int line = m_bctRule.nCruiseLine >= 0 && m_bctRule.nCruiseLine < CruiseLines ? m_bctRule.nCruiseLine : 0;
     m_nCruiseIndex = line;
     // The preset and interval boxes start from the line's first point; they only choose what
     // "AddPresetPoint" adds.
-    setIndex(ui->comboBoxPreset, currentLine()[0].cPreset - 1);
+    setIndex(ui->comboBoxPreset, currentLine()[0].cPreset - 1LL);
     if (ui->comboBoxCruise->currentIndex() != line)
         ui->comboBoxCruise->setCurrentIndex(line);
     ui->lineEditTime->setText(QString::number(currentLine()[0].cInterval));
@@ -140,7 +140,7 @@ void CRegulationDomeCamera::onEnableAllControl(bool bPreset)
 
 void CRegulationDomeCamera::onComboBoxTypeChanged(int nIndex)
 {
-    setIndex(ui->comboBoxOverTime, (nIndex == 0 ? m_bctRule.nPresetOverTime : m_bctRule.nCruiseOverTime) - 10);
+    setIndex(ui->comboBoxOverTime, (nIndex == 0 ? m_bctRule.nPresetOverTime : m_bctRule.nCruiseOverTime) - 10LL);
     onEnableAllControl(nIndex == 0);
 }
 

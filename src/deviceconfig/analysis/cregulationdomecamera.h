@@ -2,7 +2,7 @@
 
 #include "widgets/cboxdialog.h"
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 class CDomeCameraPresetPoint;
 class QComboBox;
@@ -58,7 +58,7 @@ public:
 private:
     void limitUi();
     tagTavu_BCT_CRUISE_POINT_S* currentLine();
-    static void setIndex(QComboBox* box, int nIndex);
+    static void setIndex(QComboBox* box, long long nIndex);
 
     Ui::CRegulationDomeCamera* ui;
     tagTavu_BCT_RULE_S m_bctRule;

@@ -2,7 +2,7 @@
 
 #include "deviceconfig/analysis/crulecanvas.h"
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 // The drawing surface of an object rule: the region polygon of one rule over the snapshot. It
 // edits its own copy of the rule's 40-byte region block; the dialog takes it back with

@@ -2,7 +2,7 @@
 
 #include "widgets/cboxdialog.h"
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 #include <QString>
 

@@ -33,9 +33,13 @@ void CRegulationPaintMyLabel::initData(const QString& strPath, const QRect& pict
         m_line = pRule->stLine;
         m_nMode = Line;
         setPointCount(2);
-        const tagTavu_PEA_LINE_ENTRY_S& e = m_line.stLineEntry[0];
-        updateGraphCoordinateValue(CPictureSpace::toPixel(e.sX1, e.sY1, w, h), 0);
-        updateGraphCoordinateValue(CPictureSpace::toPixel(e.sX2, e.sY2, w, h), 1);
+        // Both ends are mapped before either is placed: placing a point writes both back.
+        const tagTavu_PEA_LINE_ENTRY_S e = m_line.stLineEntry[0];
+        const QPointF first = CPictureSpace::toPixel(e.sX1, e.sY1, w, h);
+        const QPointF second = CPictureSpace::toPixel(e.sX2, e.sY2, w, h);
+        setPoint(1, second);
+        updateGraphCoordinateValue(first, 0);
+        updateGraphCoordinateValue(second, 1);
     } else {
         m_area = pRule->stArea;
         m_nMode = Area;

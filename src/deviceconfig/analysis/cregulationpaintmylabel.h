@@ -2,7 +2,7 @@
 
 #include "deviceconfig/analysis/crulecanvas.h"
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 // The drawing surface of the perimeter rule: the cordon line or the alert-area polygon of a rule
 // over the snapshot, with the arrow (or both arrows) of the forbidden crossing side. The arrow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 // The polygon a rule dialog offers for a chosen number of points: n vertices on a circle of 150
 // pixels (times the GUI scale) around the centre of a picture shown W x H pixels large, stored in

@@ -2,7 +2,7 @@
 
 #include "deviceconfig/frame/cconfigpagebase.h"
 
-#include "TavuClientAnalysis.h"
+#include "TavuClient.h"
 
 class CRegulationDomeCamera;
 class CRegulationGoods;

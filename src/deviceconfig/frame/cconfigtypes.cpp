@@ -1,7 +1,5 @@
 #include "deviceconfig/frame/cconfigtypes.h"
 
-#include "TavuClientAnalysis.h"
-
 #include <QCoreApplication>
 
 #include <iterator>
