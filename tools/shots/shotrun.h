@@ -81,3 +81,6 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The intelligent alarm pages and their area editors (shotintelligent.cpp): the shot of a name.
+std::function<bool(ShotRun&)> intelligentShot(const char* name);
