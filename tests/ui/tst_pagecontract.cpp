@@ -68,6 +68,8 @@ struct PageRow {
     // Puts the loaded form into a state its validation refuses; null for a page without OK or
     // without a check that can refuse.
     std::function<void(QWidget*)> refuse;
+    // Ability bytes the bound device is made to offer before the page opens (tabs gated by them).
+    QVector<int> abilities = {};
 };
 
 QLineEdit* edit(QWidget* page, const char* name)
@@ -435,6 +437,44 @@ const QVector<PageRow>& pageRows()
              return r;
          }(),
          nullptr, nullptr},
+        // Intelligent alarm tabs, offered here by their ability bytes. Enable bytes and the linkage
+        // flags are written 0/1.
+        {"blur detect", ConfigFunction_IntelligentAlarm, 1, Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)),
+         2, Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_BlurCheckAlarmCfg, stLinkage))),
+         [](QByteArray& data) { validDelays(&as<tagTavu_BlurCheckAlarmCfg>(data)->stLinkage); },
+         [](QWidget* page) { edit(page, "lineEditLevel")->clear(); }, {Tavu_Ability_BlurAlarm}},
+        {"plate detect", ConfigFunction_IntelligentAlarm, 2, Tavu_Cfg_PlateDetect,
+         int(sizeof(tagTavu_PlateDetectAlarmCfg)), 2,
+         Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_PlateDetectAlarmCfg, stLinkage))),
+         [](QByteArray& data) { validDelays(&as<tagTavu_PlateDetectAlarmCfg>(data)->stLinkage); }, nullptr,
+         {Tavu_Ability_PlateAlarmTab}},
+        {"face detect", ConfigFunction_IntelligentAlarm, 3, Tavu_Cfg_FaceAlarm, int(sizeof(tagTavu_FaceDetectAlarmCfg)),
+         2, Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage))),
+         [](QByteArray& data) { validDelays(&as<tagTavu_FaceDetectAlarmCfg>(data)->stLinkage); }, nullptr,
+         {Tavu_Ability_FaceAlarm}},
+        // Face detection of a recorder: only the tour bytes, the linkage flags and switches change;
+        // record, snapshot and output parts go back as they came.
+        {"face motion", ConfigFunction_FaceDetect, -1, Tavu_Cfg_FaceDetect, int(sizeof(tagTavu_FaceMotionDetectCfg)), 2,
+         {{20, 21},
+          {72 + int(offsetof(tagTavu_AlarmLinkage, byTourChannel)), 72 + int(offsetof(tagTavu_AlarmLinkage, bySnapChannel))},
+          {72 + int(offsetof(tagTavu_AlarmLinkage, bTourEnable)), 72 + int(offsetof(tagTavu_AlarmLinkage, bSnapEnable))},
+          {72 + int(offsetof(tagTavu_AlarmLinkage, bPtzEnable)), 72 + int(offsetof(tagTavu_AlarmLinkage, reserved2351))},
+          {72 + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)), 72 + int(offsetof(tagTavu_AlarmLinkage, reserved2353))}},
+         nullptr, nullptr},
+        // Parking spaces of channel 2: its switches are written 0/1.
+        {"parking", ConfigFunction_LicensePlateDetect, -1, Tavu_Cfg_CarParking,
+         int(sizeof(tagTavu_ParkingLotDetectCfg)), 2, {{2 * 144, 2 * 144 + 2}},
+         [](QByteArray& data) {
+             tagTavu_PgsDetectParam& p = as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[2].stPgsDetect;
+             p.nMaxPlate = 300;
+             p.nMinPlate = 60;
+         },
+         [](QWidget* page) { edit(page, "lineEditMax")->clear(); }},
+        // Human detection of channel 2 of the recorder: its switch, alarm lights and linkage.
+        {"human detect", ConfigFunction_HumanDetect, -1, Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), 2,
+         Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 1}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}
+             + linkageRanges(20 + 2 * 2572 + 12),
+         [](QByteArray& data) { validDelays(&as<tagTavu_DVRHumanDetectAll>(data)->stChannel[2].stLinkage); }, nullptr},
     };
     return rows;
 }
@@ -543,6 +583,10 @@ private:
             m_frame->panel()->onBindDeviceChannel(m_dvr, r.nChannel);
         settle();
         bind(m_dvr, r.nChannel);
+        for (int byte : r.abilities) {
+            if (unsigned char* ability = CConfigPageBase::_commonInfo.pAbility)
+                ability[byte] |= 1;
+        }
         m_frame->onFunctionSelected(r.nFunction);
         QWidget* shown = m_frame->page(r.nFunction);
         if (r.nTab >= 0) {

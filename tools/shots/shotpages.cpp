@@ -588,6 +588,15 @@ const QList<ShotPage>& shotPages()
         {"gallery-toolkit", "the rest of the widget toolkit (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryToolkit() == 0; }},
         {"decoder", "the decoder page with a scheme on the wall and the output box playing", shootDecoder},
+        {"config-intelligent-blur", "the camera's blur detection tab", intelligentShot("config-intelligent-blur")},
+        {"config-intelligent-plate", "the camera's plate detection tab", intelligentShot("config-intelligent-plate")},
+        {"config-intelligent-face", "the camera's face detection tab", intelligentShot("config-intelligent-face")},
+        {"config-parking", "the camera's parking spaces page", intelligentShot("config-parking")},
+        {"config-parking-editor", "the parking-space editor over a snapshot", intelligentShot("config-parking-editor")},
+        {"config-face-motion", "the analytics box's face detection page", intelligentShot("config-face-motion")},
+        {"config-human-detect", "the analytics box's human detection page", intelligentShot("config-human-detect")},
+        {"config-human-rule", "the human detection rule dialog", intelligentShot("config-human-rule")},
+        {"config-face-area", "the face detection area dialog", intelligentShot("config-face-area")},
     };
     return pages;
 }

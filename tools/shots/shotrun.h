@@ -108,3 +108,5 @@ bool shootDecoder(ShotRun& run);
 // The overlay page and its channel name dialog (shotoverlay.cpp).
 bool shootOverlay(ShotRun& run);
 bool shootChannelNameDialog(ShotRun& run);
+// The intelligent alarm pages and their area editors (shotintelligent.cpp): the shot of a name.
+std::function<bool(ShotRun&)> intelligentShot(const char* name);
