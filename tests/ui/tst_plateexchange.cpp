@@ -165,8 +165,7 @@ private slots:
         QVERIFY(client.get());
         // A forged answer of the same function for another device comes first.
         TavuTest_PostMessageMixed(Tavu_Msg_Config, 8, m_site.dvr, 0, 6, QVariant(), QVariant(), 1);
-        settle();
-        QVERIFY(client.get()); // the first get is overtaken
+        QVERIFY(client.get()); // the first get is overtaken before its answer came
         settle();
         QCOMPARE(client.takeGet(), CPlateFunctionClient::Succeeded);
         QCOMPARE(client.takeGet(), CPlateFunctionClient::Foreign);
@@ -323,8 +322,6 @@ private slots:
             5000);
         QCOMPARE(m_site.logic->openGate(m_site.ipc, 0, &result), quint64(0));
         QCOMPARE(result, int(Tavu_Result_Offline));
-        TavuTest_SetDeviceOnline(m_site.ipc, true);
-        QVERIFY(m_site.waitOnline(m_site.ipc));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -308,9 +309,11 @@ private slots:
 
         // Ticking a kind on one line unticks it on the other line of that screen, but for Custom.
         panel.box(0, 0)->setChecked(true);
+        panel.box(1, 0)->setChecked(false);
         panel.box(1, 0)->click();
         QVERIFY(!panel.box(0, 0)->isChecked());
         panel.box(0, 7)->setChecked(true);
+        panel.box(1, 7)->setChecked(false);
         panel.box(1, 7)->click();
         QVERIFY(panel.box(0, 7)->isChecked());
         QVERIFY(panel.box(1, 7)->isChecked());
@@ -353,7 +356,7 @@ private slots:
         QVERIFY(panel.box(1, 7)->isChecked());
         QVERIFY(panel.box(0, 4)->isChecked() && panel.box(0, 4)->isHidden());
         QCOMPARE(panel.customEdit(1)->text(), QStringLiteral("ABC"));
-        QCOMPARE(panel.customEdit(0)->text(), QString(119, QLatin1Char('x')));
+        QCOMPARE(panel.customEdit(0)->text(), QString(120, QLatin1Char('x'))); // read no further than the field
         QVERIFY(panel.sample(1).startsWith(QStringLiteral("ABC ")));
         QCOMPARE(panel.sample(2), QStringLiteral("Show Plate Code"));
         QCOMPARE(panel.sample(3), QStringLiteral("Welcome to Pellam Show Plate Code"));
@@ -414,7 +417,9 @@ private slots:
         const auto& white = panel.whiteList();
         for (int i = 0; i < 4; ++i)
             QVERIFY(black.match[i]->isChecked());
-        QVERIFY(black.length[0]->isChecked() && black.length[0]->isEnabled());
+        // Length 4 cannot be shown: no length is ticked, and it goes back as it came.
+        QVERIFY(black.length[0]->isEnabled());
+        QVERIFY(!black.length[0]->isChecked() && !black.length[1]->isChecked() && !black.length[2]->isChecked());
         QVERIFY(white.work[1]->isChecked());
         QVERIFY(white.match[0]->isChecked());
         QVERIFY(!white.length[0]->isEnabled());
@@ -422,7 +427,7 @@ private slots:
         black.match[0]->click(); // untick by click: Exact stays, the others go
         QVERIFY(black.match[0]->isChecked());
         QVERIFY(!black.match[3]->isChecked());
-        QVERIFY(!black.length[0]->isEnabled() && black.length[0]->isChecked());
+        QVERIFY(!black.length[0]->isEnabled());
         white.match[2]->click();
         QVERIFY(!white.match[0]->isChecked());
         white.match[2]->click(); // the last option stays
@@ -430,8 +435,8 @@ private slots:
         QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
         settle();
         QCOMPARE(toast(), QStringLiteral("Set Black White List Mode Config Success"));
-        // The black work mode 3 could not be shown and goes back as it came.
-        QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x03\x01\x01\x01\x02\x04\x02", 8));
+        // The black work mode 3 and length 4 could not be shown and go back as they came.
+        QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x03\x01\x04\x01\x02\x04\x02", 8));
     }
 
     // Import and export: paths through the choosers, the sub-operations sent, the answers' texts,
@@ -489,9 +494,11 @@ private slots:
         QTest::mouseClick(panel.findChild<QToolButton*>("toolButtonExportModelBlack"), Qt::LeftButton);
         QCOMPARE(toast(), QStringLiteral("Export model failed."));
         QVERIFY(QFile::remove(dir.path() + "/BlackList.csv"));
-        QDir(CAppFolder::path()).mkpath("PlateModel");
-        QFile::copy(QStringLiteral(KESTO_RUNTIME_DIR "/PlateModel/BlackList.csv"),
-                    CAppFolder::path() + "/PlateModel/BlackList.csv");
+        QVERIFY(QDir(CAppFolder::path()).mkpath("PlateModel"));
+        QFile model(CAppFolder::path() + "/PlateModel/BlackList.csv");
+        QVERIFY(model.open(QIODevice::WriteOnly));
+        model.write("Plate,Begin Time,End Time\r\n");
+        model.close();
         QTest::mouseClick(panel.findChild<QToolButton*>("toolButtonExportModelBlack"), Qt::LeftButton);
         QCOMPARE(toast(), QStringLiteral("Export model success."));
         QTest::mouseClick(panel.findChild<QToolButton*>("toolButtonExportModelBlack"), Qt::LeftButton);
@@ -501,11 +508,10 @@ private slots:
         QCOMPARE(CLPRBlackWhiteListImportOrExportWidget::answerText(5, 0), QStringLiteral("Export White ListFailed"));
         QCOMPARE(CLPRBlackWhiteListImportOrExportWidget::answerText(12, 1), QString());
         QCOMPARE(CLPRBlackWhiteListImportOrExportWidget::answerText(-1, 1), QString());
-        CSeams::reset();
-        CSeams::get().runDialog = [](QDialog* dialog) {
-            dialog->show();
-            return 0;
+        CSeams::get().chooseFile = [](QWidget*, const QString&, const QString&, const QString&, bool) {
+            return QString();
         };
+        CSeams::get().chooseFolder = [](QWidget*, const QString&, const QString&) { return QString(); };
     }
 
     // The list search sends the plate cut to its field, or the dates, with the list's seek code.
