@@ -560,6 +560,8 @@ const QList<ShotPage>& shotPages()
          configPage("config-net-email", ConfigFunction_Network, networkTab(5))},
         {"config-net-ftp", "the network container's FTP tab",
          configPage("config-net-ftp", ConfigFunction_Network, networkTab(6))},
+        {"config-platform", "the network container's platform, messaging and transmission tabs",
+         shootPlatformTabs},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

@@ -81,3 +81,6 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The platform, messaging and transmission tabs of the network container (shotplatform.cpp).
+bool shootPlatformTabs(ShotRun& run);
