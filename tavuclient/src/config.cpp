@@ -7,6 +7,7 @@
 #include "framesource.h"
 #include "netdefaults.h"
 #include "netregdefaults.h"
+#include "platformdefaults.h"
 #include "accounts.h"
 #include "systemdefaults.h"
 #include "simcore.h"
@@ -480,6 +481,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return json && saveJsonRequest(lDeviceID, *json) ? nResult : Tavu_Result_InvalidParam;
     if (nCommand == Tavu_Cfg_NetDDNSRegister)
         return netDDNSRegister(lDeviceID, nChannel, record); // the service's answer, nothing kept
+    if (nCommand == Tavu_Cfg_NetPMSClearPhone)
+        return netPMSClearPhone(lDeviceID, nChannel); // a request on the push service record
     if (nCommand == Tavu_Cfg_ImportConfig)
         return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))

@@ -14,6 +14,7 @@
 #include "analysisdefaults.h"
 #include "intelligentdefaults.h"
 #include "overlaydefaults.h"
+#include "platformdefaults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -81,6 +82,7 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     // Hybrid recorders let the operator lay out a custom analog/digital channel module.
     if (device.nDevType == Tavu_DevType_DVR || device.nDevType == Tavu_DevType_HVR)
         set(Tavu_Ability_CustomChannelModule);
+    platformAbilities(device, record);
 }
 
 void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
@@ -287,16 +289,17 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), netWifiDefault, 1},
     {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr, 1},
     {Tavu_Cfg_NetAlarmCenter, int(sizeof(tagTavu_NetAlarmCenterConfig)), netAlarmCenterDefault, 1},
-    {Tavu_Cfg_NetPMS, 232, nullptr, 1},
-    {Tavu_Cfg_NetPhone, 56, nullptr, 1},
-    {Tavu_Cfg_NetPhoneMultiMsg, 140, nullptr, 1},
-    {Tavu_Cfg_NetDomainServer, 228, nullptr, 1},
-    {Tavu_Cfg_NetFarsight, 140, nullptr, 1},
-    {Tavu_Cfg_NetKeyBoard, 2104, nullptr, 1},
-    {Tavu_Cfg_NetLocalSDKPlatform, 144, nullptr, 1},
-    {Tavu_Cfg_NetSPVMN, 9064, nullptr, 1},
-    {Tavu_Cfg_NetVPN, 212, nullptr, 1},
-    {Tavu_Cfg_NetIPv6, 168, nullptr, 1},
+    {Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)), netPMSDefault, 1},
+    {Tavu_Cfg_NetPMSClearPhone, int(sizeof(tagTavu_NetPMSClearPhone)), nullptr, 1},
+    {Tavu_Cfg_NetPhone, int(sizeof(tagTavu_NetPhoneConfig)), netPhoneDefault, 1},
+    {Tavu_Cfg_NetPhoneMultiMsg, int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), netPhoneMultiMsgDefault, 1},
+    {Tavu_Cfg_NetDomainServer, int(sizeof(tagTavu_NetDomainServerConfig)), netDomainServerDefault, 1},
+    {Tavu_Cfg_NetFarsight, int(sizeof(tagTavu_NetFarsightConfig)), netFarsightDefault, 1},
+    {Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)), netKeyBoardDefault, 1},
+    {Tavu_Cfg_NetLocalSDKPlatform, int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), netLocalSDKPlatformDefault, 1},
+    {Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), netSPVMNDefault, 1},
+    {Tavu_Cfg_NetVPN, int(sizeof(tagTavu_NetVPNConfig)), netVPNDefault, 1},
+    {Tavu_Cfg_NetIPv6, int(sizeof(tagTavu_NetIPv6Config)), netIPv6Default, 1},
     {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), storageInfoDefault, 1},
     {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), recordConfigDefault, 1},
     {Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), snapConfigDefault, 1},
@@ -333,6 +336,8 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
     {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), videoAnalyseDefault, 1},
     {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
+    {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
+    {Tavu_Cfg_NetSerialTrans, int(sizeof(tagTavu_NetSerialTransConfig)), netSerialTransDefault, 1},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},
     {Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), dvrHumanDetectDefault, 1},
     {Tavu_Cfg_AlarmOutManual, int(sizeof(tagTavu_AlarmOutConfig)), nullptr, 1},

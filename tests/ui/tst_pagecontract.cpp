@@ -22,6 +22,7 @@
 #include "widgets/cmyipaddredit.h"
 #include "widgets/cmyippartlineedit.h"
 
+#include "TavuNetPlatform.h"
 #include "TavuTestControl.h"
 
 #include <QAbstractButton>
@@ -475,6 +476,45 @@ const QVector<PageRow>& pageRows()
          Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 1}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}
              + linkageRanges(20 + 2 * 2572 + 12),
          [](QByteArray& data) { validDelays(&as<tagTavu_DVRHumanDetectAll>(data)->stChannel[2].stLinkage); }, nullptr},
+        // Platform, messaging and transmission tabs: flags are written as 0 or 1.
+        {"IPv6", ConfigFunction_Network, 2, Tavu_Cfg_NetIPv6, int(sizeof(tagTavu_NetIPv6Config)), -1, {},
+         [](QByteArray& data) {
+             auto* r = as<tagTavu_NetIPv6Config>(data);
+             qstrncpy(r->szIPv6Address, "2001:db8::10", sizeof r->szIPv6Address);
+             qstrncpy(r->szDefaultGateway, "2001:db8::1", sizeof r->szDefaultGateway);
+             r->nPrefix = 64;
+         },
+         [](QWidget* page) { edit(page, "lineEditEffctive")->setText(QStringLiteral("129")); }},
+        {"PMS", ConfigFunction_Network, 27, Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)), -1,
+         flags({offsetof(tagTavu_NetPMSConfig, bEnable)}), nullptr, nullptr},
+        {"phone", ConfigFunction_Network, 23, Tavu_Cfg_NetPhone, int(sizeof(tagTavu_NetPhoneConfig)), -1,
+         flags({offsetof(tagTavu_NetPhoneConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditSendTimes")->setText(QStringLiteral("three")); }},
+        {"MMS", ConfigFunction_Network, 24, Tavu_Cfg_NetPhoneMultiMsg, int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), -1,
+         flags({offsetof(tagTavu_NetPhoneMultiMsgConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditGateWayPort")->setText(QStringLiteral("70000")); }},
+        {"domain server", ConfigFunction_Network, 19, Tavu_Cfg_NetDomainServer,
+         int(sizeof(tagTavu_NetDomainServerConfig)), -1, flags({offsetof(tagTavu_NetDomainServerConfig, bEnable)}),
+         nullptr, [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("port")); }},
+        {"platform registration", ConfigFunction_Network, 20, Tavu_Cfg_NetFarsight,
+         int(sizeof(tagTavu_NetFarsightConfig)), -1, flags({offsetof(tagTavu_NetFarsightConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditMainPort")->setText(QStringLiteral("65536")); }},
+        {"network keyboard", ConfigFunction_Network, 21, Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)),
+         -1, flags({offsetof(tagTavu_NetKeyBoardConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("-2")); }},
+        {"platform access", ConfigFunction_Network, 22, Tavu_Cfg_NetLocalSDKPlatform,
+         int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), -1,
+         ints({offsetof(tagTavu_NetLocalSDKPlatformConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditIPAddress")->setText(QStringLiteral("10.1.2.300")); }},
+        {"SPVMN", ConfigFunction_Network, 25, Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), -1,
+         flags({offsetof(tagTavu_NetSPVMNConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditChannelAlarmLevel")->setText(QStringLiteral("high")); }},
+        {"VPN", ConfigFunction_Network, 26, Tavu_Cfg_NetVPN, int(sizeof(tagTavu_NetVPNConfig)), -1,
+         flags({offsetof(tagTavu_NetVPNConfig, bEnable)}), nullptr,
+         [](QWidget* page) { edit(page, "lineEditIPAddress")->setText(QStringLiteral("10.8.0")); }},
+        {"serial transmission", ConfigFunction_Network, 15, Tavu_Cfg_NetSerialTrans,
+         int(sizeof(tagTavu_NetSerialTransConfig)), -1, flags({offsetof(tagTavu_NetSerialTransConfig, bEnable)}),
+         nullptr, [](QWidget* page) { edit(page, "lineEditName")->setText(QString(70, QLatin1Char('s'))); }},
     };
     return rows;
 }

@@ -581,6 +581,8 @@ const QList<ShotPage>& shotPages()
         {"alarm-plan", "the new alarm plan dialog with four source channels", shootAlarmPlan},
         {"config-overlay", "the overlay page on the recorder's first channel", shootOverlay},
         {"config-overlay-names", "the overlay page's channel name dialog", shootChannelNameDialog},
+        {"config-platform", "the network container's platform, messaging and transmission tabs",
+         shootPlatformTabs},
         {"gallery-dialogs", "message box, toast, dialogs, tips (gallery/<Class>.png)",
          [](ShotRun&) { return runGalleryDialogs() == 0; }},
         {"gallery-editors", "schedule editors and small edits (gallery/<Class>.png)",

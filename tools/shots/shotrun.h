@@ -110,3 +110,5 @@ bool shootOverlay(ShotRun& run);
 bool shootChannelNameDialog(ShotRun& run);
 // The intelligent alarm pages and their area editors (shotintelligent.cpp): the shot of a name.
 std::function<bool(ShotRun&)> intelligentShot(const char* name);
+// The platform, messaging and transmission tabs of the network container (shotplatform.cpp).
+bool shootPlatformTabs(ShotRun& run);

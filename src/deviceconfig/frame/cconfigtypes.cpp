@@ -1,5 +1,7 @@
 #include "deviceconfig/frame/cconfigtypes.h"
 
+#include "TavuNetPlatform.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -38,16 +40,16 @@ const ConfigTypeInfo kTypes[] = {
     {Tavu_Cfg_NetWifiSearch, int(sizeof(tagTavu_NetWifiDeviceAll)), int(sizeof(tagTavu_NetWifiDeviceAll)), nullptr,
      nullptr},
     {Tavu_Cfg_NetAlarmCenter, int(sizeof(tagTavu_NetAlarmCenterConfig)), int(sizeof(tagTavu_NetAlarmCenterConfig)), nullptr, nullptr},
-    {Tavu_Cfg_NetPMS, 232, 232, nullptr, nullptr},
-    {Tavu_Cfg_NetPhone, 56, 56, nullptr, nullptr},
-    {Tavu_Cfg_NetPhoneMultiMsg, 140, 140, nullptr, nullptr},
-    {Tavu_Cfg_NetDomainServer, 228, 228, nullptr, nullptr},
-    {Tavu_Cfg_NetFarsight, 140, 140, nullptr, nullptr},
-    {Tavu_Cfg_NetKeyBoard, 2104, 2104, nullptr, nullptr},
-    {Tavu_Cfg_NetLocalSDKPlatform, 144, 144, nullptr, nullptr},
-    {Tavu_Cfg_NetSPVMN, 9064, 9064, nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "SPVMN")},
-    {Tavu_Cfg_NetVPN, 212, 212, nullptr, nullptr},
-    {Tavu_Cfg_NetIPv6, 168, 168, nullptr, nullptr},
+    {Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)), int(sizeof(tagTavu_NetPMSConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetPhone, int(sizeof(tagTavu_NetPhoneConfig)), int(sizeof(tagTavu_NetPhoneConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetPhoneMultiMsg, int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetDomainServer, int(sizeof(tagTavu_NetDomainServerConfig)), int(sizeof(tagTavu_NetDomainServerConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetFarsight, int(sizeof(tagTavu_NetFarsightConfig)), int(sizeof(tagTavu_NetFarsightConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)), int(sizeof(tagTavu_NetKeyBoardConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetLocalSDKPlatform, int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), int(sizeof(tagTavu_NetSPVMNConfig)), nullptr, QT_TRANSLATE_NOOP("CConfigPageBase", "SPVMN")},
+    {Tavu_Cfg_NetVPN, int(sizeof(tagTavu_NetVPNConfig)), int(sizeof(tagTavu_NetVPNConfig)), nullptr, nullptr},
+    {Tavu_Cfg_NetIPv6, int(sizeof(tagTavu_NetIPv6Config)), int(sizeof(tagTavu_NetIPv6Config)), nullptr, nullptr},
     {Tavu_Cfg_Storage, int(sizeof(tagTavu_StorageInfo)), int(sizeof(tagTavu_StorageInfo)), nullptr, nullptr},
     {Tavu_Cfg_Record, int(sizeof(tagTavu_RecordConfig)), int(sizeof(tagTavu_RecordConfig)), nullptr,
      QT_TRANSLATE_NOOP("CConfigPageBase", "Record Config")},
@@ -94,7 +96,7 @@ const ConfigTypeInfo kTypes[] = {
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), 0, nullptr, nullptr},
     {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), int(sizeof(tagTavu_VideoAnalyseCfg)), QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse"),
      QT_TRANSLATE_NOOP("CConfigPageBase", "Video Intelligent Analyse")},
-    {Tavu_Cfg_NetSerialTrans, 84, 0, nullptr, nullptr},
+    {Tavu_Cfg_NetSerialTrans, int(sizeof(tagTavu_NetSerialTransConfig)), 0, nullptr, nullptr},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), int(sizeof(tagTavu_SnapSchedule)), nullptr, nullptr},
     {Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), int(sizeof(tagTavu_DVRHumanDetectAll)), nullptr, nullptr},
     {Tavu_Cfg_HumanDetect, 0, 0, QT_TRANSLATE_NOOP("CConfigPageBase", "Human Motion Detect"),

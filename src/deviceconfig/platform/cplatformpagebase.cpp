@@ -1,0 +1,83 @@
+#include "deviceconfig/platform/cplatformpagebase.h"
+
+#include "widgets/cfixedsize.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
+
+#include <cstring>
+
+CPlatformPageBase::CPlatformPageBase(QWidget* parent) : CConfigPageBase(parent) {}
+
+void CPlatformPageBase::onEnableAllControl(bool bEnable)
+{
+    enableInputs(bEnable);
+}
+
+void CPlatformPageBase::limitGrid(QGridLayout* grid)
+{
+    CFixedSize::margins(grid, 40, 40, 20, 20);
+    CFixedSize::spacing(grid, 10, 10);
+}
+
+bool CPlatformPageBase::beginFill(int nType, long lDeviceID, int nChannel, int nResult, const char* debugText)
+{
+    if (!acceptsAnswer(nType, lDeviceID, nChannel))
+        return false;
+    if (debugText)
+        qDebug() << debugText;
+    if (nResult != 0) {
+        m_bRecordKnown = true;
+        m_lRecordDevice = lDeviceID;
+        m_nRecordChannel = nChannel;
+    } else if (!m_bRecordKnown || m_lRecordDevice != lDeviceID || m_nRecordChannel != nChannel) {
+        // A failed read for another device: what the buffer holds is not this device's.
+        if (m_pConfigBuf && m_nConfigLen > 0)
+            std::memset(m_pConfigBuf, 0, size_t(m_nConfigLen));
+        m_bRecordKnown = false;
+    }
+    m_bInputsOn = nResult != 0;
+    onEnableAllControl(m_bInputsOn);
+    return true;
+}
+
+void CPlatformPageBase::endFill(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
+{
+    CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CPlatformPageBase::applyEnableRule(int nState, const QList<QWidget*>& dependents)
+{
+    // A page whose read failed keeps its inputs disabled, ticked box or not.
+    const bool on = nState == Qt::Checked && m_bInputsOn;
+    for (QWidget* w : dependents) {
+        if (w)
+            w->setEnabled(on);
+    }
+}
+
+bool CPlatformPageBase::beginSave()
+{
+    if (isConfigLoaded() && isEnabled())
+        return true;
+    trySaveConfig(); // tells the operator that nothing was read
+    return false;
+}
+
+void CPlatformPageBase::showText(QLineEdit* edit, const QString& text, int nMaxLength)
+{
+    edit->setMaxLength(qMax(nMaxLength, text.size()));
+    edit->setText(text);
+}
+
+QString CPlatformPageBase::fieldName(const QWidget* label)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(label))
+        return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(label))
+        return b->text();
+    return QString();
+}
