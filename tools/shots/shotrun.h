@@ -81,3 +81,6 @@ bool shootRemoteNetSet(ShotRun& run);
 
 // The electronic map page (shotemap.cpp).
 bool shootEMap(ShotRun& run);
+
+// The record-plan page and its period dialog (shotrecordplan.cpp).
+bool shootRecordPlan(ShotRun& run);
