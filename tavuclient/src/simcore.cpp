@@ -156,6 +156,9 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         sqlite3_close(m_db);
         m_db = nullptr;
     } else {
+        // The store holds device logins: only this user may read it (SQLite gives its journal files the
+        // database file's permissions).
+        QFile::setPermissions(dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         sqlite3_busy_timeout(m_db, 2000);
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }

@@ -485,6 +485,8 @@ const QList<ShotPage>& shotPages()
         {"playback", "yesterday's recordings of four channels, the first playing", shootPlayback},
         {"devicemanager", "the device manager page", shootDeviceManager},
         {"log", "the log page's client and device tabs and the log storage dialog (log-*.png)", shootLog},
+        {"recordplan", "the record-plan page's channels, disks, week, period dialog and running status (recordplan-*.png)",
+         shootRecordPlan},
         {"emap", "the map page with camera points, a sub-map and a live preview; the add-map dialog", shootEMap},
         {"config", "the device configuration's function panel", shootConfigPanel},
         {"config-record", "the record settings page", configPage("config-record", ConfigFunction_RecordConfig)},

@@ -112,3 +112,5 @@ bool shootChannelNameDialog(ShotRun& run);
 std::function<bool(ShotRun&)> intelligentShot(const char* name);
 // The platform, messaging and transmission tabs of the network container (shotplatform.cpp).
 bool shootPlatformTabs(ShotRun& run);
+// The record-plan page and its period dialog (shotrecordplan.cpp).
+bool shootRecordPlan(ShotRun& run);

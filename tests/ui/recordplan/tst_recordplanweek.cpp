@@ -1,0 +1,324 @@
+// The record-plan week page: the channel lists, the half-hour bars and the seconds they store, the
+// period dialog's rules, the save and default runs with their calls and signals in order, failures,
+// the question on switching channels, and the weekday painter.
+#include "testregistry.h"
+
+#include "tst_recordplanfixture.h"
+
+#include "recordplan/crecordplanperiodwidget.h"
+#include "recordplan/crecordplantimesetwidget.h"
+#include "recordplan/crecordplantimweekdaywidget.h"
+#include "widgets/ccheckcombox.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using namespace KestoTest;
+using namespace RecordPlanTest;
+
+namespace {
+
+const long kDoor = 401;
+const long kYard = 402;
+
+tagTavu_RecordPlanTime emptyWeek(long lDeviceID, int nChannel)
+{
+    tagTavu_RecordPlanTime week;
+    std::memset(&week, 0, sizeof week);
+    week.lDeviceID = lDeviceID;
+    week.nChannel = nChannel;
+    return week;
+}
+
+QString sections(const tagTavu_RecordPlanTimeInfo& day)
+{
+    QStringList out;
+    for (int k = 0; k < day.nCount && k < 6; ++k)
+        out << QStringLiteral("%1:%2-%3").arg(day.stSection[k].nTypeMask).arg(day.stSection[k].nBeginTime).arg(
+            day.stSection[k].nEndTime);
+    return out.join(' ');
+}
+
+} // namespace
+
+class TestRecordPlanWeek : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    Questions m_questions;
+
+    // Three channels in the library: Door ch0, Door ch1 and Yard ch0.
+    static void seedChannels()
+    {
+        for (long slot = 1; slot <= 36; ++slot)
+            Tavu_Client_AddRecordPlanDevice(planDevice(slot, -1, -1, QString(), QString()));
+        Tavu_Client_AddRecordPlanDevice(planDevice(1, kDoor, 0, "Door", "Hall"));
+        Tavu_Client_AddRecordPlanDevice(planDevice(2, kDoor, 1, "Door", "Porch"));
+        Tavu_Client_AddRecordPlanDevice(planDevice(3, kYard, 0, "Yard", "Gate"));
+        for (auto [id, ch] : {std::pair<long, int>{kDoor, 0}, {kDoor, 1}, {kYard, 0}})
+            Tavu_Client_RemoveRecordPlanTime(id, ch);
+    }
+    static tagTavu_RecordPlanTime stored(long id, int ch)
+    {
+        tagTavu_RecordPlanTime week = emptyWeek(0, 0);
+        Tavu_Client_GetRecordPlanTimeByIDandChannel(&week, id, ch);
+        return week;
+    }
+    // Runs a save or default and waits for its end.
+    static void run(CRecordPlanTimeSetWidget& page, QToolButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(page.isEnabled());
+        QTRY_VERIFY(!page.isRunning());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_site.start(false)); }
+    void cleanupTestCase() { m_site.stop(); }
+    void init()
+    {
+        seedChannels();
+        m_questions = Questions();
+        m_questions.install();
+        clearToast();
+    }
+
+    // Showing lists the channels, loads the first and offers the others (and "All") as copy targets.
+    void listsOnShow()
+    {
+        CRecordPlanTimeSetWidget page;
+        QVERIFY(!page.form().toolButtonSave->isEnabled());
+        page.show();
+        QCOMPARE(page.form().comboBoxRecordChannel->count(), 3);
+        QCOMPARE(page.form().comboBoxRecordChannel->itemText(0), QStringLiteral("Door:Hall"));
+        QCOMPARE(page.currentIndex(), 0);
+        QVERIFY(page.form().toolButtonSave->isEnabled());
+        CCheckCombox* copy = page.copyChannelCombox();
+        QCOMPARE(copy->count(), 3);
+        QCOMPARE(copy->itemText(0), QStringLiteral("All"));
+        QCOMPARE(copy->itemText(1), QStringLiteral("Door:Porch"));
+        QCOMPARE(copy->itemText(2), QStringLiteral("Yard:Gate"));
+        QCOMPARE(page.planTime().lDeviceID, kDoor);
+        QVERIFY(!page.isHasChanged());
+    }
+
+    // Two channels with the same names: the shown one is taken out of the copy targets, not the other.
+    void copyTargetsRemovedById()
+    {
+        Tavu_Client_AddRecordPlanDevice(planDevice(3, kYard, 0, "Door", "Hall"));
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        page.form().comboBoxRecordChannel->setCurrentIndex(2);
+        CCheckCombox* copy = page.copyChannelCombox();
+        QCOMPARE(copy->count(), 3);
+        QCOMPARE(copy->itemData(1).toString(), QStringLiteral("%1:0:0").arg(kDoor));
+        QCOMPARE(copy->itemData(2).toString(), QStringLiteral("%1:1:0").arg(kDoor));
+    }
+
+    void secondsAndCells_data()
+    {
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("inside half hours") << 8 * 3600 + 600 << 8 * 3600 + 3000 << 4 << "4:28800-30600";
+        QTest::newRow("to 23:59 is the whole day") << 0 << 86340 << 2 << "2:0-86399";
+        QTest::newRow("two types share a section") << 3600 << 7200 << 5 << "5:3600-7200";
+        QTest::newRow("shorter than a cell") << 600 << 1200 << 4 << "";
+    }
+    // A period typed in the dialog lands on the bars in half-hour cells and is saved in seconds.
+    void secondsAndCells()
+    {
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        QFETCH(int, mask);
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        CSeams::get().runDialog = [&](QDialog* d) {
+            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+            dialog->show();
+            dialog->startTimes()[0]->setTime(QTime(0, 0).addSecs(begin));
+            dialog->endTimes()[0]->setTime(QTime(0, 0).addSecs(end));
+            dialog->normalBoxes()[0]->setChecked(mask & 4);
+            dialog->motionBoxes()[0]->setChecked(mask & 2);
+            dialog->alarmBoxes()[0]->setChecked(mask & 1);
+            for (int k = 1; k < 6; ++k) {
+                dialog->startTimes()[k]->setTime(QTime(0, 0));
+                dialog->endTimes()[k]->setTime(QTime(0, 0));
+            }
+            dialog->onBtnOK();
+            return dialog->result();
+        };
+        QTest::mouseClick(page.periodButton(2), Qt::LeftButton);
+        QVERIFY(page.isHasChanged());
+        run(page, page.form().toolButtonSave);
+        QTEST(sections(stored(kDoor, 0).stDayInfo[2]), "saved");
+        QCOMPARE(toast(), QStringLiteral("Save Success"));
+        QVERIFY(!page.isHasChanged());
+        CSeams::restore(&CSeams::runDialog);
+    }
+
+    // A save run: the shown channel, then each ticked target in list order; "All" itself is never
+    // saved; the page is disabled until SaveSucess and then enabled, in that order.
+    void saveRunInOrder()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        QStringList events;
+        connect(&page, &CRecordPlanTimeSetWidget::enableAllWindows, [&](bool b) { events << QStringLiteral("enable(%1)").arg(b); });
+        connect(&page, &CRecordPlanTimeSetWidget::SaveSucess, [&] { events << "SaveSucess"; });
+        page.copyChannelCombox()->updateIndexStatus(0); // "All" ticks every target
+        run(page, page.form().toolButtonSave);
+        QCOMPARE(events, (QStringList{"enable(0)", "SaveSucess", "enable(1)"}));
+        QCOMPARE(page.lastRunCalls().size(), 3);
+        QCOMPARE(page.lastRunCalls()[0].lDeviceID, kDoor);
+        QCOMPARE(page.lastRunCalls()[0].nChannel, 0);
+        QCOMPARE(page.lastRunCalls()[1].nChannel, 1);
+        QCOMPARE(page.lastRunCalls()[2].lDeviceID, kYard);
+        QCOMPARE(stored(kYard, 0).lDeviceID, kYard);
+    }
+
+    // A failed copy is reported; the shown channel's stored week still counts as saved.
+    void failuresAggregate()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        page.copyChannelCombox()->updateIndexStatus(1);
+        QStringList events;
+        connect(&page, &CRecordPlanTimeSetWidget::SaveSucess, [&] { events << "SaveSucess"; });
+        TavuTest_FixNextResult("Tavu_Client_AddRecordPlanTime", 0);
+        run(page, page.form().toolButtonSave);
+        QVERIFY(events.isEmpty());
+        QCOMPARE(toast(), QStringLiteral("Save Failed"));
+        QCOMPARE(page.lastRunCalls().size(), 2);
+        QCOMPARE(page.lastRunCalls()[0].nResult, 0);
+        QVERIFY(page.lastRunCalls()[1].nResult > 0);
+    }
+
+    // Default writes all-day normal recording with one section in use, on the bars too.
+    void defaultWeek()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        run(page, page.form().toolButtonDefault);
+        QCOMPARE(toast(), QStringLiteral("Default Success"));
+        const tagTavu_RecordPlanTime week = stored(kDoor, 0);
+        for (int day = 0; day < 7; ++day)
+            QCOMPARE(sections(week.stDayInfo[day]), QStringLiteral("4:0-86399"));
+        QVERIFY(page.weekDayWidget(3)->isCellMarked(0, 0));
+        QVERIFY(page.weekDayWidget(3)->isCellMarked(0, 47));
+        QVERIFY(!page.weekDayWidget(3)->isCellMarked(1, 0));
+        QVERIFY(!page.isHasChanged());
+    }
+
+    // Edits and another channel: "No" drops them and loads it; "Yes" saves the old channel's week and
+    // then loads the chosen one.
+    void switchingAsks()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        run(page, page.form().toolButtonDefault);
+        CSeams::get().runDialog = [](QDialog* d) {
+            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+            dialog->show();
+            dialog->startTimes()[0]->setTime(QTime(1, 0));
+            dialog->onBtnOK();
+            return dialog->result();
+        };
+        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        QVERIFY(page.isHasChanged());
+        m_questions.answers = {1};
+        page.form().comboBoxRecordChannel->setCurrentIndex(1);
+        QCOMPARE(m_questions.asked, QStringList{"Time config has changed!Whether to save?"});
+        QCOMPARE(page.planTime().nChannel, 1);
+        QCOMPARE(sections(stored(kDoor, 0).stDayInfo[0]), QStringLiteral("4:0-86399"));
+
+        run(page, page.form().toolButtonDefault);
+        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        m_questions.answers = {0};
+        page.form().comboBoxRecordChannel->setCurrentIndex(2);
+        QTRY_COMPARE(page.planTime().lDeviceID, kYard);
+        QVERIFY(!page.isRunning());
+        QCOMPARE(sections(stored(kDoor, 1).stDayInfo[0]), QStringLiteral("4:3600-86399"));
+        QVERIFY(!page.isHasChanged());
+        CSeams::restore(&CSeams::runDialog);
+    }
+
+    // The period dialog: an unused day shows the whole day unticked; an end before its begin is refused
+    // with the periods before it already written; "All Week" ticks the other days; the edited day is
+    // copied whole, its count included.
+    void periodDialog()
+    {
+        tagTavu_RecordPlanTime week = emptyWeek(kDoor, 0);
+        week.stDayInfo[1].nCount = 2;
+        week.stDayInfo[1].stSection[0] = {6, 0, 86399};
+        CRecordPlanPeriodWidget monday(&week, 1);
+        monday.show();
+        QCOMPARE(monday.windowTitle(), QStringLiteral("Record Plan Time"));
+        QCOMPARE(monday.endTimes()[0]->time(), QTime(23, 59, 59));
+        QVERIFY(monday.normalBoxes()[0]->isChecked());
+        QVERIFY(monday.motionBoxes()[0]->isChecked());
+        QVERIFY(!monday.alarmBoxes()[0]->isChecked());
+        QCOMPARE(monday.startTimes()[3]->time(), QTime(0, 0));
+        QCOMPARE(monday.endTimes()[3]->time(), QTime(23, 59, 59));
+        QVERIFY(monday.weekDayBoxes()[1]->isChecked());
+        QVERIFY(!monday.weekDayBoxes()[1]->isEnabled());
+
+        monday.form().checkBoxAllWeek->setChecked(true);
+        for (QCheckBox* box : monday.weekDayBoxes())
+            QVERIFY(box->isChecked());
+        monday.form().checkBoxAllWeek->setChecked(false);
+        for (int j = 0; j < 7; ++j)
+            QCOMPARE(monday.weekDayBoxes()[j]->isChecked(), j == 1);
+
+        monday.startTimes()[2]->setTime(QTime(10, 0));
+        monday.endTimes()[2]->setTime(QTime(9, 59, 59));
+        clearToast();
+        monday.onBtnOK();
+        QCOMPARE(toast(), QStringLiteral("The begin time should be earlier than the end time!"));
+        QVERIFY(monday.isVisible());
+        tagTavu_RecordPlanTime out;
+        monday.getInfo(&out);
+        QCOMPARE(out.stDayInfo[1].stSection[1].nEndTime, 86399);
+        QCOMPARE(out.stDayInfo[1].stSection[2].nBeginTime, 36000);
+
+        monday.endTimes()[2]->setTime(QTime(10, 0));
+        monday.weekDayBoxes()[5]->setChecked(true);
+        monday.onBtnOK();
+        QCOMPARE(monday.result(), int(QDialog::Accepted));
+        monday.getInfo(&out);
+        QCOMPARE(std::memcmp(&out.stDayInfo[5], &out.stDayInfo[1], sizeof(tagTavu_RecordPlanTimeInfo)), 0);
+        QCOMPARE(out.stDayInfo[5].nCount, 2);
+        QCOMPARE(out.stDayInfo[1].stSection[2].nTypeMask, 0);
+        QCOMPARE(out.stDayInfo[4].nCount, 0);
+    }
+
+    // The weekday painter: an unset week paints only empty cells; an all-day section of every type
+    // fills the three rows between the insets.
+    void weekdayPainter()
+    {
+        CRecordPlanTimWeekDayWidget bar(2);
+        bar.resize(486, 60);
+        QImage empty = bar.grab().toImage();
+        const QColor back = CStyleManager::color(RecordPanWeekDaytTimeBack);
+        const int y0 = bar.blockTop();
+        QCOMPARE(empty.pixelColor(bar.hourX(5) + 3, y0 + 5), back);
+
+        tagTavu_RecordPlanTime week = emptyWeek(1, 0);
+        week.stDayInfo[2].stSection[0] = {7, 0, 86399};
+        bar.iniDlg(&week);
+        QImage full = bar.grab().toImage();
+        const int rowHeight = (bar.height() - 2 * y0) / 3;
+        QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + 5), CStyleManager::color(RecordRegular));
+        QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + rowHeight + 5), CStyleManager::color(RecordMotion));
+        QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + 2 * rowHeight + 5), CStyleManager::color(RecordIOAlarm));
+        QCOMPARE(full.pixelColor(2, y0 + 5), empty.pixelColor(2, y0 + 5));
+    }
+};
+
+KESTO_TEST(TestRecordPlanWeek)
+#include "tst_recordplanweek.moc"

@@ -1,0 +1,224 @@
+// The record-plan page's status strip: the run-status texts and looks as a table polled from the status
+// file, the run button against the stand-in recorder (start with the password in an owner-only file,
+// the walk of its run status, the stop request), and the version tab.
+#include "testregistry.h"
+
+#include "tst_recordplanfixture.h"
+
+#include "core/cappversioninfo.h"
+#include "recordplan/crecordplanversionwidget.h"
+#include "recordplan/crecordplanwidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace KestoTest;
+using namespace RecordPlanTest;
+
+class TestRecordPlanWidget : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+
+    static void writeStatus(int nValue)
+    {
+        QSettings ini(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("RecordPlan/RunStatus"), nValue);
+        ini.sync();
+    }
+    static int readStatus()
+    {
+        QSettings ini(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat);
+        return ini.value(QStringLiteral("RecordPlan/RunStatus"), 0).toInt();
+    }
+    // Waits until the run label shows a text.
+    static bool waitRunText(CRecordPlanWidget* page, const QString& text, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return page->runLabel()->text() == text; }, ms);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        // The recorder stand-in lives in the runtime folder, as the build stages it.
+        const QString recorder = QStringLiteral(KESTO_RUNTIME_DIR) + QStringLiteral("/RecordPlan");
+        QVERIFY2(QFile::exists(recorder), qPrintable(recorder));
+        QVERIFY(QFile::copy(recorder, CRecordPlanWidget::recorderPath()));
+        QFile::setPermissions(CRecordPlanWidget::recorderPath(), QFile::permissions(recorder));
+    }
+    void cleanupTestCase() { m_site.stop(); }
+    void init() { writeStatus(0); }
+
+    void runStatusTable_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("0") << 0 << "Run status is not started" << false;
+        QTest::newRow("1") << 1 << "Run status start" << true;
+        QTest::newRow("2") << 2 << "Run status logging in" << true;
+        QTest::newRow("3") << 3 << "Run status login failed" << true;
+        QTest::newRow("4") << 4 << "Run status is running(no power)" << true;
+        QTest::newRow("5") << 5 << "Run status is running" << true;
+        QTest::newRow("6") << 6 << "Run status is stopping" << true;
+        QTest::newRow("7") << 7 << "Run status has stopped" << false;
+        QTest::newRow("8") << 8 << "Run status 8" << true;
+        QTest::newRow("-1") << -1 << "Run status -1" << true;
+    }
+    // The poll turns the file's value into the run text and the look; the tabs are disabled exactly
+    // while the recorder counts as running, and the record text stays "not started".
+    void runStatusTable()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QFETCH(bool, running);
+        CRecordPlanWidget page;
+        writeStatus(value);
+        QVERIFY(waitRunText(&page, text));
+        QTRY_COMPARE(page.shownRunning(), running);
+        QCOMPARE(page.tabWidget()->isEnabled(), !running);
+        QVERIFY(page.runButton()->styleSheet().startsWith(
+            running ? "QToolButton{border:0px;border-image:url(" + CStyleManager::styleDir() + "/icons/Status_On.png)}"
+                    : "QToolButton{border:0px;border-image:url(" + CStyleManager::styleDir() + "/icons/Status_Off.png)}"));
+        QCOMPARE(page.recordLabel()->text(), QStringLiteral("Record function is not started"));
+        QVERIFY(page.recordLabel()->isHidden());
+    }
+
+    void recordTexts_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "Record function is not started";
+        QTest::newRow("1") << 1 << "Record function is not started";
+        QTest::newRow("2") << 2 << "Record function is starting";
+        QTest::newRow("3") << 3 << "Record function is recording";
+        QTest::newRow("4") << 4 << "Record function is stopping";
+        QTest::newRow("5") << 5 << "Record function has stopped";
+        QTest::newRow("6") << 6 << "";
+    }
+    void recordTexts()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, text);
+        QCOMPARE(CRecordPlanWidget::recordText(record), text);
+    }
+
+    // A state change switches the tabs once; polls of the same value only set the look again.
+    void stateChangesSwitchTabsOnce()
+    {
+        CRecordPlanWidget page;
+        QVERIFY(waitRunText(&page, "Run status is not started"));
+        int nSwitches = 0;
+        bool bLast = page.tabWidget()->isEnabled();
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (page.tabWidget()->isEnabled() != bLast) {
+                bLast = !bLast;
+                ++nSwitches;
+            }
+        });
+        watch.start(5);
+        writeStatus(5);
+        QTest::qWait(300);
+        QCOMPARE(nSwitches, 1);
+        writeStatus(4);
+        QTest::qWait(300);
+        QCOMPARE(nSwitches, 1);
+        writeStatus(7);
+        QTest::qWait(300);
+        QCOMPARE(nSwitches, 2);
+    }
+
+    // The run button starts the stand-in: the password is not among its arguments but in a file only
+    // this user can read, which the recorder removes; the status walks to "is running"; the second
+    // click writes 7 into the same file and the recorder stops.
+    void runButtonDrivesTheRecorder()
+    {
+        CRecordPlanWidget page;
+        QVERIFY(waitRunText(&page, "Run status is not started"));
+        QStringList arguments;
+        QFile::Permissions filePermissions;
+        CSeams::get().startDetached = [&](const QString& program, const QStringList& args) {
+            arguments = args;
+            filePermissions = QFileInfo(args.value(1)).permissions();
+            return CSeams::defaults().startDetached(program, args);
+        };
+        QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        QVERIFY(page.shownRunning());
+        QVERIFY(!page.tabWidget()->isEnabled());
+        QCOMPARE(arguments.size(), 2);
+        QCOMPARE(arguments[0], QStringLiteral("admin"));
+        QVERIFY(arguments[1].startsWith(QDir::tempPath()));
+        QCOMPARE(filePermissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QVERIFY(waitRunText(&page, "Run status is running"));
+        QVERIFY(!QFile::exists(arguments[1]));
+        QVERIFY(!page.tabWidget()->isEnabled());
+
+        QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        QVERIFY(!page.shownRunning());
+        QVERIFY(waitRunText(&page, "Run status has stopped"));
+        QTRY_VERIFY(page.tabWidget()->isEnabled());
+        QCOMPARE(readStatus(), 7);
+        CSeams::restore(&CSeams::startDetached);
+    }
+
+    // Without its password file the recorder reports a failed login and still stops when asked.
+    void recorderWithoutPasswordFailsLogin()
+    {
+        CRecordPlanWidget page;
+        QVERIFY(CSeams::get().startDetached(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin")}));
+        QVERIFY(waitRunText(&page, "Run status login failed"));
+        QVERIFY(!page.tabWidget()->isEnabled());
+        QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        QVERIFY(waitRunText(&page, "Run status has stopped"));
+        QTRY_VERIFY(page.tabWidget()->isEnabled());
+    }
+
+    // A missing recorder changes nothing for long: the next poll shows the file's state again.
+    void missingRecorderFallsBack()
+    {
+        CRecordPlanWidget page;
+        CSeams::get().startDetached = [](const QString&, const QStringList& args) {
+            QFile::remove(args.value(1));
+            return false;
+        };
+        QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page.shownRunning());
+        QVERIFY(page.tabWidget()->isEnabled());
+        CSeams::restore(&CSeams::startDetached);
+    }
+
+    void versionTab()
+    {
+        CRecordPlanWidget page;
+        auto* version = page.findChild<CRecordPlanVersionWidget*>();
+        QVERIFY(version);
+        const AppVersionRecord* record = CAppVersionInfo::Instance()->recordPlanVersionInfo();
+        QCOMPARE(version->form().labelName2->text(), record->strAppName);
+        QCOMPARE(version->form().labelMaxSupportChannels2->text(), QStringLiteral("36"));
+        QCOMPARE(version->form().labelVersion2->text(), record->strVersion);
+        QCOMPARE(page.tabWidget()->count(), 4);
+        QCOMPARE(page.tabWidget()->tabText(3), QStringLiteral("Version"));
+    }
+
+    // The registry builds the page for function 49, once.
+    void registryBuildsThePage()
+    {
+        QWidget* page = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_RecordPlan);
+        QVERIFY(qobject_cast<CRecordPlanWidget*>(page));
+        QCOMPARE(page->objectName(), QStringLiteral("MainWidget_CRecordPlanWidget"));
+        QCOMPARE(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_RecordPlan), page);
+    }
+};
+
+KESTO_TEST(TestRecordPlanWidget)
+#include "tst_recordplanwidget.moc"
