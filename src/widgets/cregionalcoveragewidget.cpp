@@ -9,13 +9,6 @@ CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bound, QWidget* parent, b
     setAutoFillBackground(true);
     QPalette pal = palette();
     if (bWhite) {
-CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bounds, QWidget* parent, bool withClose)
-    : CFramelessWidget(bounds, parent, withClose)
-{
-    setAutoFillBackground(true);
-    setObjectName(QStringLiteral("CoverageWidget"));
-    QPalette pal = palette();
-    if (withClose) {
         pal.setColor(QPalette::Window, QColor(255, 255, 255));
     } else {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -26,7 +19,6 @@ CRegionalCoverageWidget::CRegionalCoverageWidget(QRect bounds, QWidget* parent, 
 }
 
 void CRegionalCoverageWidget::setArea(const QRect& rect)
-void CRegionalCoverageWidget::setArea(QRect rect)
 {
     setGeometry(rect);
 }
@@ -34,9 +26,4 @@ void CRegionalCoverageWidget::setArea(QRect rect)
 QColor CRegionalCoverageWidget::colour() const
 {
     return palette().color(QPalette::Window);
-}
-
-void CRegionalCoverageWidget::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
 }

@@ -7,9 +7,6 @@
 // One region rectangle laid over a picture: a movable, resizable rectangle filled with its
 // colour. White ones carry a close button (shelter areas of a dome camera); the others are a
 // translucent green (masks over a video picture).
-// A region-mask rectangle over a picture: a movable, resizable rectangle kept inside its bounds.
-// With a close button it is white and opaque (closing hides it); without one it is a translucent
-// green area.
 class CRegionalCoverageWidget : public CFramelessWidget
 {
     Q_OBJECT
@@ -21,13 +18,4 @@ public:
     // and without showing it.
     void setArea(const QRect& rect);
     QColor colour() const;
-    CRegionalCoverageWidget(QRect bounds, QWidget* parent = nullptr, bool withClose = true);
-
-    // Places the rectangle (parent coordinates).
-    void setArea(QRect rect);
-    // The colour the rectangle is filled with.
-    QColor colour() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
