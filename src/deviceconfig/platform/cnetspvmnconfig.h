@@ -20,7 +20,7 @@ class CNetSPVMNConfig : public CPlatformPageBase
     Q_OBJECT
 
 public:
-    static const int kEntries = 64; // channel and alarm entries of the record
+    static constexpr int kEntries = 64; // channel and alarm entries of the record
 
     explicit CNetSPVMNConfig(QWidget* parent = nullptr);
     ~CNetSPVMNConfig() override;

@@ -175,12 +175,12 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("offset");
-        QTest::addColumn<int>("width"); // 0: an int at offset; else a text field of that width
+        QTest::addColumn<int>("width"); // 0: an int at offset, -1: a byte; else a text field of that width
         QTest::addColumn<QString>("stored");
         QTest::newRow("IPv6 34: prefix") << int(kIPv6) << int(Tavu_Cfg_NetIPv6) << 168 << "lineEditEffctive" << "96"
                                          << 164 << 0 << "96";
         QTest::newRow("PMS 24: switch") << int(kPMS) << int(Tavu_Cfg_NetPMS) << 232 << "checkBoxEnable" << "0" << 4
-                                        << 0 << "0";
+                                        << -1 << "0";
         QTest::newRow("phone 26") << int(kPhone) << int(Tavu_Cfg_NetPhone) << 56 << "lineEditPhoneNum3"
                                   << "13700137000" << 33 << 16 << "13700137000";
         QTest::newRow("MMS 27") << int(kMMS) << int(Tavu_Cfg_NetPhoneMultiMsg) << 140 << "lineEditMmscPort" << "8080"
@@ -224,7 +224,10 @@ private slots:
         m_site.settle();
         QVERIFY2(toast().endsWith(QStringLiteral(" Save Config Success")), qPrintable(toast()));
         const QByteArray device = deviceRecord(m_site.nvr, type, size);
-        QCOMPARE(width ? textAt(device, offset, width) : QString::number(intAt(device, offset)), stored);
+        const QString value = width > 0    ? textAt(device, offset, width)
+                              : width < 0 ? QString::number(int(quint8(device.at(offset))))
+                                          : QString::number(intAt(device, offset));
+        QCOMPARE(value, stored);
         // A second read brings the save back to the form.
         page = open(m_site.nvr, tab);
         QVERIFY(page);
