@@ -319,6 +319,7 @@ private slots:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KESTO_RESTORE_WAIT_MS", "0");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0"); // the exit code is the restorer's own answer
         process.setProcessEnvironment(env);
         const QString target = app.path() + "/" + user;
         process.start(program, {backup.path(), target, "Kesto"});

@@ -279,6 +279,8 @@ private slots:
         page.form().m_teStart->setTime(QTime(8, 0, 0));
         page.form().m_teEnd->setTime(QTime(9, 30, 0));
         page.form().m_ckbEnable->setChecked(false);
+        // The volume chosen before has room.
+        m_free.insert(m_volumes.path() + "/data/", qint64(50) << 30);
         QSignalSpy done(&page, &CRecordSettings::SaveSucess);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();

@@ -63,6 +63,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QVERIFY(m_site.start(false));
+        // A language the list offers, so that only a change of it asks for a restart.
+        CMainIni::setLanguage("English");
         CSeams::get().ask = [this](const CQuestion& q) {
             m_questions << q.strText;
             return m_nAnswer;
