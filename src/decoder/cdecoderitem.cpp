@@ -100,7 +100,9 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     painter->setPen(QPen(Qt::white));
     painter->fillRect(inner, QColor::fromRgb(m_nFillColor | 0xff000000u));
     painter->drawRect(inner);
-    painter->drawText(option->rect, Qt::AlignCenter, m_strName);
+    // A name longer than the window is cut with an ellipsis rather than spilling over its edges.
+    const QString shown = painter->fontMetrics().elidedText(m_strName, Qt::ElideRight, qMax(0, inner.width() - 4));
+    painter->drawText(option->rect, Qt::AlignCenter, shown);
     painter->restore();
     showResizeFocus((option->state & QStyle::State_Selected) && m_bEditable);
 }

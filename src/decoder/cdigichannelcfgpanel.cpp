@@ -16,6 +16,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent) : QDialog(parent)
 
     m_channelList->setHeaderLabels({tr("No"), tr("ConfigureName"), tr("RemoteChannel")});
     m_channelList->setItemDelegate(new CTreeGridDelegate(m_channelList));
+    m_channelList->viewport()->setAcceptDrops(true);
     m_channelList->viewport()->installEventFilter(this);
     m_channelList->header()->setDefaultAlignment(Qt::AlignCenter);
     m_channelList->setColumnWidth(0, 40);

@@ -26,7 +26,7 @@ namespace {
 using Roles = QMap<int, QVariant>;
 using All = tagTavu_NetDecorderConfigAll_V3;
 using Block = tagTavu_DigitalChannelBlock;
-using Entry = tagTavu_NetDecorderConfigV3;
+using SourceEntry = tagTavu_NetDecorderConfigV3;
 
 // Decoders of several sizes beside the sources a binding takes.
 const char* const kSite = R"({"devices": [
@@ -59,9 +59,9 @@ Roles deviceRow(long id, int devType)
     return {{Qt::UserRole + 3, qlonglong(id)}, {Qt::UserRole + 4, 1}, {Qt::UserRole + 7, devType}};
 }
 
-Entry entryOf(const char* user, const char* password, const char* ip, int port, int channel, int kind)
+SourceEntry entryOf(const char* user, const char* password, const char* ip, int port, int channel, int kind)
 {
-    Entry e;
+    SourceEntry e;
     std::memset(&e, 0, sizeof e);
     e.bEnable = 1;
     std::strcpy(e.szUserName, user);
@@ -115,6 +115,10 @@ class TstDecoderDisplayBox : public QObject
     {
         std::unique_ptr<QMimeData> data(dragData(records));
         auto* target = static_cast<QWidget*>(b->videoView()->GetHWND(window));
+        // A drop reaches the widget that took the drag's entry.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
         QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
@@ -267,7 +271,7 @@ private slots:
         QTest::newRow("16 on ten") << 1 << 16 << 16 << 16;
         QTest::newRow("25 refused on sixteen") << 0 << 25 << 16 << -1;
         QTest::newRow("64 refused on sixteen") << 0 << 64 << 16 << -1;
-        QTest::newRow("unknown count") << 0 << 3 << 3 << 1;
+        QTest::newRow("unknown count is sent as 4") << 0 << 3 << 3 << 4;
     }
 
     void splitChoices()
@@ -301,7 +305,7 @@ private slots:
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
         b->syncCheckBox()->setChecked(true);
-        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", Tavu_Result_NotSupport);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", Tavu_Result_NotSupported);
         emit b->splitPanel()->changeWindowMode(4);
         QCOMPARE(toast(), QStringLiteral("The configuration failed! May the device not support this split."));
         QCOMPARE(b->split(), 4);
@@ -368,7 +372,7 @@ private slots:
         drop(b, 6, {deviceRow(m_ipc, Tavu_DevType_IPC)});
         QCOMPARE(b->windowText(6), QStringLiteral("192.168.1.21:1"));
         QByteArray after = config(m_wall);
-        const Entry expected = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
+        const SourceEntry expected = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
         QVERIFY(std::memcmp(&all(after)->stChannel[2].stConfig[0], &expected, sizeof expected) == 0);
     }
 

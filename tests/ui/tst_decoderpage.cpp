@@ -484,6 +484,8 @@ private slots:
 
         std::unique_ptr<QMimeData> data(new QMimeData);
         data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel->m_channelList->viewport(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         drop.setAccepted(false);
         QCoreApplication::sendEvent(panel->m_channelList->viewport(), &drop);

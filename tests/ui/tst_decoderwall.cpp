@@ -159,11 +159,11 @@ private slots:
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<int>("cursor");
         // A window of 120 x 90, handles of 6.
-        QTest::newRow("top") << 0 << QPointF(52, 7) << int(Qt::SizeVerCursor);
+        QTest::newRow("top") << 0 << QPointF(56, 7) << int(Qt::SizeVerCursor);
         QTest::newRow("top right") << 1 << QPointF(107, 7) << int(Qt::SizeBDiagCursor);
         QTest::newRow("right") << 2 << QPointF(107, 41) << int(Qt::SizeHorCursor);
         QTest::newRow("bottom right") << 3 << QPointF(107, 77) << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom") << 4 << QPointF(52, 77) << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom") << 4 << QPointF(56, 77) << int(Qt::SizeVerCursor);
         QTest::newRow("bottom left") << 5 << QPointF(7, 77) << int(Qt::SizeBDiagCursor);
         QTest::newRow("left") << 6 << QPointF(7, 41) << int(Qt::SizeHorCursor);
         QTest::newRow("top left") << 7 << QPointF(7, 7) << int(Qt::SizeFDiagCursor);

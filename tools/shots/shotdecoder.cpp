@@ -14,6 +14,8 @@
 #include "models/cmyfiltertreeview.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/ckestomainwidget.h"
+#include "widgets/cdrawerbox.h"
+#include "widgets/cdrawerboxitem.h"
 
 #include "TavuTestControl.h"
 
@@ -68,6 +70,9 @@ bool shootDecoder(ShotRun& run)
     if (!page)
         return false;
     page->decoderTree()->expandAll();
+    // The "Decoder" section of the drawer opened, as the operator opens it to drag a decoder.
+    if (CDrawerBoxItem* item = page->m_drawer->item(0))
+        emit item->pressed(item);
 
     // A scheme named by the operator, the decoder placed on the wall and saved.
     CSeams::get().runDialog = [](QDialog* dialog) {
@@ -83,7 +88,8 @@ bool shootDecoder(ShotRun& run)
     const QModelIndex row = decoderRow(page, decoder);
     if (!row.isValid() || !page->currentScheme())
         return false;
-    dropRow(page, row, QPointF(60, 40));
+    // The view opens on the middle of the wall.
+    dropRow(page, row, QPointF(520, 330));
     page->onSavePreProgram();
     ShotRun::pause(300);
 
