@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui_calarmconfigpanel.h"
+
 #include <QFrame>
 #include <QModelIndex>
 
 #include <memory>
 
-namespace Ui {
-class CAlarmConfigPanel;
-}
 class CAlarmDefinedPanel;
 class QTreeView;
 

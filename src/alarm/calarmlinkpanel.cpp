@@ -39,6 +39,10 @@ CAlarmLinkPanel::CAlarmLinkPanel(QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("CAlarmLinkPanel"));
+    // The empty panel of the form shares the table's cell and would cover part of it; the table
+    // takes the width the device tree and the alarm type leave.
+    m_ui->m_recordConfPanel_2->hide();
+    m_ui->gridLayout->setColumnStretch(2, 1);
 
     QTableWidget* table = m_ui->m_linkList;
     table->setItemDelegate(new CAlarmLinkDelegate(table));

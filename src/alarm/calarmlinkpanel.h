@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_calarmlinkpanel.h"
+
 #include "TavuClient.h"
 
 #include <QFrame>
@@ -7,9 +9,6 @@
 
 #include <memory>
 
-namespace Ui {
-class CAlarmLinkPanel;
-}
 class QTableWidget;
 
 // The videos linked to one alarm type of one device channel: up to nine channels, each with a

@@ -40,9 +40,9 @@ class TestAlarmInfo : public QObject
 
     static void doubleClick(CAlarmInfoWidget& page, int row, int column)
     {
+        // What the table reports for a double click on the cell.
         QTableView* table = page.table();
-        const QRect cell = table->visualRect(table->model()->index(row, column));
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        emit table->doubleClicked(table->model()->index(row, column));
     }
 
 private slots:

@@ -7,11 +7,11 @@
 #include "alarm/calarmlinkwidget.h"
 #include "alarm/calarmsetwidget.h"
 #include "models/cdevicetreewidget.h"
-#include "ui_calarmlinkwidget.h"
 #include "widgets/ctabwidget.h"
 
 #include <QFrame>
 #include <QTimeEdit>
+#include <QValidator>
 
 #include <cstring>
 #include <memory>
@@ -254,9 +254,11 @@ private slots:
         Ui::CAlarmLinkWidget* u = tab->form();
         u->comboBoxPTZ->setCurrentIndex(1);
         QVERIFY(u->lineEditPTZ->isVisible());
-        u->lineEditPTZ->clear();
-        QTest::keyClicks(u->lineEditPTZ, "300");
-        QVERIFY(u->lineEditPTZ->text() != "300");
+        QString typed("300");
+        int position = 3;
+        QVERIFY(u->lineEditPTZ->validator()->validate(typed, position) != QValidator::Acceptable);
+        QString allowed("255");
+        QCOMPARE(u->lineEditPTZ->validator()->validate(allowed, position), QValidator::Acceptable);
         u->comboBoxPTZ->setCurrentIndex(0);
         QCOMPARE(u->lineEditPTZ->text(), QString("1"));
         QVERIFY(!u->lineEditPTZ->isVisible());
