@@ -272,7 +272,7 @@ private slots:
         r->nLineNo = 1;
         r->nInterval = 7;
         r->nData = 4321;
-        const QByteArray sent = led.record();
+        const QByteArray sent(led.record().constData(), led.record().size()); // a copy of its own
         QVERIFY(led.set());
         settle();
         QCOMPARE(led.takeSet(), CPlateFunctionClient::Succeeded);
