@@ -162,6 +162,8 @@ void CRecordSettings::removeDiskCheckBox()
 void CRecordSettings::updateDiskInfo()
 {
     removeDiskCheckBox();
+    // The boxes keep to the left; the column after the last takes the spare width.
+    ui.gridLayoutDisks->setColumnStretch(kVolumesPerRow, 1);
     int row = 0;
     int column = 0;
     for (const QString& name : CLocalVolumes::writableVolumes()) {

@@ -321,7 +321,15 @@ void CSysBaseConfig::onApply()
     CMainIni::setSavePassword(bRemember);
     const QString strUser = CRecordText::read(user.szUserName);
     if (bRemember) {
-        CMainIni::setUser(strUser, EncryptRememberedPassword(CRecordText::read(user.szPassword)), user.nLoginType);
+        // A library that does not hand out the password leaves the one remembered at login.
+        const QString strPassword = CRecordText::read(user.szPassword);
+        sUserinfo remembered;
+        CMainIni::currentUser(remembered);
+        CMainIni::setUser(strUser,
+                          strPassword.isEmpty() && remembered.strUserName == strUser
+                              ? remembered.strPassword
+                              : EncryptRememberedPassword(strPassword),
+                          user.nLoginType);
     } else {
         sUserinfo remembered;
         CMainIni::currentUser(remembered);

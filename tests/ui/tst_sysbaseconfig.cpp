@@ -216,6 +216,7 @@ private slots:
         ui().checkBoxAutoSyncSystemTime->setChecked(false);
         ui().toolButtonApply->click();
         QCOMPARE(appValue("Local/RecordFormat").toInt(), 1);
+        clearToast();
 
         ui().toolButtonDefault->click();
         QCOMPARE(userValue("System/LogSavingdays").toInt(), 30);
@@ -255,6 +256,9 @@ private slots:
 
     void rememberPassword()
     {
+        // The password remembered at login stays when the library does not hand it out.
+        const QString cipher = EncryptRememberedPassword("admin");
+        CMainIni::setUser("admin", cipher, 0);
         ui().checkBoxRememberPassword->setChecked(true);
         ui().toolButtonApply->click();
         QCOMPARE(appValue("Login/savepassword").toBool(), true);
