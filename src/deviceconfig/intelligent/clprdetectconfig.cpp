@@ -1,10 +1,15 @@
 #include "deviceconfig/intelligent/clprdetectconfig.h"
+
+#include "core/cseams.h"
+#include "deviceconfig/plate/clprconfig.h"
 #include "ui_clprdetectconfig.h"
 
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
 #include "widgets/cfixedsize.h"
 
 #include <QDebug>
+
+#include <cstring>
 
 namespace {
 
@@ -41,7 +46,6 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     if (beginLoad(nResult)) {
-        qDebug() << "update LPRDetect";
         tagTavu_PlateDetectAlarmCfg* r = m_pRecord;
         CAlarmLinkagePanel::Policy policy = offerPolicy(r);
         policy.bInterval = true;
@@ -81,5 +85,13 @@ void CLPRDetectConfig::onUpdateCapturePic(const QString& strPath)
 
 void CLPRDetectConfig::openPlateSettings(const QString& strPath)
 {
-    Q_UNUSED(strPath)
+    static_assert(sizeof(m_pRecord->byPlateDetect) == sizeof(tagTavu_PlateDetectCfg), "plate settings block");
+    tagTavu_PlateDetectCfg settings;
+    std::memcpy(&settings, m_pRecord->byPlateDetect, sizeof settings);
+    CLPRConfig dialog(this);
+    dialog.initPlateInfo(&settings, strPath);
+    if (CSeams::get().runDialog(&dialog) != QDialog::Accepted)
+        return;
+    dialog.getPlateInfo(&settings);
+    std::memcpy(m_pRecord->byPlateDetect, &settings, sizeof settings);
 }

@@ -31,12 +31,11 @@ public slots:
     void onUpdateCapturePic(const QString& strPath);
 
 protected:
-    // Where the plate settings dialog is opened over the snapshot, with the record's plate
-    // settings; it edits them in the record's buffer at byte 24. Until that dialog is part of the
-    // client the "Lpr Info" row is not offered and nothing opens.
+    // Opens the plate settings dialog over the snapshot with the record's plate settings (the
+    // block at byte 24); an accepted dialog writes them back into the record.
     virtual void openPlateSettings(const QString& strPath);
     // Whether the plate settings dialog can be opened (the "Lpr Info" row is offered).
-    virtual bool plateSettingsAvailable() const { return false; }
+    virtual bool plateSettingsAvailable() const { return true; }
 
 private:
     Ui::CLPRDetectConfig* ui;
