@@ -116,6 +116,12 @@ bool CRecordPlanPeriodWidget::onSaveInfo()
         day.stSection[k].nTypeMask = (listNormal[k]->isChecked() ? 4 : 0) + (listMotion[k]->isChecked() ? 2 : 0)
             + (listAlarm[k]->isChecked() ? 1 : 0);
     }
+    // The recorder reads only the first nCount sections: count up to the last one that records.
+    day.nCount = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (day.stSection[k].nTypeMask != 0)
+            day.nCount = k + 1;
+    }
     for (int j = 0; j < 7; ++j) {
         if (j != nWeekDay && listWeekDay[j]->isChecked())
             stPlanTime.stDayInfo[j] = day;

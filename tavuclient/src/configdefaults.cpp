@@ -335,7 +335,6 @@ const ConfigCommandInfo kCommands[] = {
     {Tavu_Cfg_FaceAlarm, int(sizeof(tagTavu_FaceDetectAlarmCfg)), faceDetectAlarmDefault, 1},
     {Tavu_Cfg_UserGroup, int(sizeof(tagTavu_SafeQuestionInfo)), safeQuestionDefault, 1},
     {Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), videoAnalyseDefault, 1},
-    {Tavu_Cfg_NetSerialTrans, 84, nullptr, 1},
     {Tavu_Cfg_VideoAnalyse, 14180, nullptr, 1},
     {Tavu_Cfg_NetSerialTrans, int(sizeof(tagTavu_NetSerialTransConfig)), netSerialTransDefault, 1},
     {Tavu_Cfg_SnapSchedule, int(sizeof(tagTavu_SnapSchedule)), snapScheduleDefault, 1},

@@ -435,14 +435,17 @@ private slots:
     void byFunctionRoundTrip()
     {
         SIM_NEED_DEVICE(*rec, device);
+        // Plate functions are a camera's.
+        const long camera = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+        QVERIFY(camera > 0);
         char gate[2] = {1, 0};
-        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(device, 0, 6, gate, 0, 0, nullptr), 1);
+        QCOMPARE(Tavu_Client_SetDeviceConfigByFunction(camera, 0, 6, gate, 0, 0, nullptr), 1);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction), 1, 5000);
         SimMessage set = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_SetByFunction).first();
         QCOMPARE(set.b, 6);
         QCOMPARE(int(set.n), 1);
         char read[2] = {0x55, 0x55};
-        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(device, 0, 6, read, 0, 0, nullptr), 1);
+        QCOMPARE(Tavu_Client_GetDeviceConfigByFunction(camera, 0, 6, read, 0, 0, nullptr), 1);
         QTRY_COMPARE_WITH_TIMEOUT(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction), 1, 5000);
         QCOMPARE(int(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_GetByFunction).first().n), 1);
         QCOMPARE(read[0], char(1));
@@ -459,7 +462,8 @@ private slots:
 
     void plateListExportWritesTheFile()
     {
-        SIM_NEED_DEVICE(*rec, device);
+        const long device = rec->addDevice("192.168.1.21", 1, Tavu_DevType_IPC, "camera");
+        QVERIFY(device > 0);
         QTemporaryDir out;
         QByteArray source = QFile::encodeName(out.filePath("import.csv"));
         {

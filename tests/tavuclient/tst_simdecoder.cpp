@@ -102,6 +102,9 @@ private slots:
     void offlineDecoder()
     {
         TavuTest_SetDeviceOnline(m_decoder, false);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        Tavu_DeviceInfo info;
+        QTRY_VERIFY(Tavu_Client_GetDeviceInfo(m_decoder, &info) > 0 && info.lOnline <= 0);
         int r = 0;
         read(0, &r);
         QVERIFY(r < 0);

@@ -161,7 +161,10 @@ private slots:
         QCOMPARE(cfg.stArmConfig[0].bArmed, (unsigned char)1);
         QCOMPARE(cfg.stArmConfig[0].nLinkNum, 0);
         // Rows the device does not have: a channel past its count, an input past its inputs, another kind.
-        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 1, 0, &cfg), int(Tavu_Result_InvalidParam));
+        Tavu_DeviceInfo info;
+        QVERIFY(Tavu_Client_GetDeviceInfo(device, &info) > 0);
+        QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, info.nChannelNum + info.nExtChannelNum, 0, &cfg),
+                 int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 4, 1, &cfg), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_GetAlarmArmConfig(device, 0, 2, &cfg), int(Tavu_Result_InvalidParam));
         QCOMPARE(Tavu_Client_SetAlarmArmConfig(device, -1, 0, &cfg), int(Tavu_Result_InvalidParam));

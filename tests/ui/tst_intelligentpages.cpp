@@ -3,6 +3,9 @@
 // rows, checks and the records they write.
 #include "testregistry.h"
 
+#include "core/cseams.h"
+#include <QDialog>
+
 #include "tst_alarmfixture.h"
 
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
@@ -487,8 +490,17 @@ private slots:
         for (int i = 0; i < 156; ++i)
             as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect[i] = uchar(i + 1);
         deliver(page.get(), data);
-        QVERIFY(!page->form()->toolButtonLprSetting->isVisibleTo(page.get()));
-        QVERIFY(!page->form()->labelLprInfo->isVisibleTo(page.get()));
+        QVERIFY(page->form()->toolButtonLprSetting->isVisibleTo(page.get()));
+        QVERIFY(page->form()->labelLprInfo->isVisibleTo(page.get()));
+        // A snapshot opens the plate settings dialog; a cancelled one leaves the record alone.
+        QString opened;
+        CSeams::get().runDialog = [&](QDialog* d) {
+            opened = QString::fromLatin1(d->metaObject()->className());
+            return int(QDialog::Rejected);
+        };
+        page->onUpdateCapturePic(QString());
+        CSeams::restore(&CSeams::runDialog);
+        QCOMPARE(opened, QStringLiteral("CLPRConfig"));
         Ui::CAlarmLinkagePanel* f = panelOf(page.get())->form();
         f->recordFrame->channelButton(3)->click();
         f->lineEditInterval->setText("120");

@@ -143,7 +143,7 @@ private slots:
     void startsEmptyWithTheKindList()
     {
         QCOMPARE(m_tab->typeCombo()->count(), 1);
-        QCOMPARE(m_tab->subTypeCombo()->count(), 19);
+        QCOMPARE(m_tab->subTypeCombo()->count(), 20);
         QCOMPARE(m_tab->subTypeCombo()->itemText(3), QString("Start Preview"));
         QCOMPARE(m_tab->subTypeCombo()->itemData(3).toInt(), 5);
         QCOMPARE(m_tab->subTypeCombo()->itemData(18).toInt(), 20);

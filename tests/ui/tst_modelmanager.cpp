@@ -215,12 +215,9 @@ private slots:
         QVERIFY(!CSeams::get().channelAvailable(m_hvr, 7));
         QVERIFY(CSeams::get().channelAvailable(m_hvr, 5));
 
-        // Decoder trees: the recorder with digital channels is a decoder panel device; the second
-        // panel tree shows its analog channels only.
-        QStandardItem* panel = f.keeper->findDeviceItem(2, m_hvr);
-        QVERIFY(panel);
-        QCOMPARE(role(panel, MM::Role_DevType), 3);
-        QCOMPARE(panel->rowCount(), 0);
+        // Decoder trees: a hybrid recorder is no decoder, so only the second panel tree (the
+        // cameras) holds it, with its analog channels only.
+        QVERIFY(!f.keeper->findDeviceItem(2, m_hvr));
         QStandardItem* panel2 = f.keeper->findDeviceItem(3, m_hvr);
         QVERIFY(panel2);
         QCOMPARE(panel2->rowCount(), 4);
@@ -514,7 +511,7 @@ private slots:
         CRecordText::write(info.szDevName, QString("Yard HVR"));
         QStandardItem* before = f.keeper->findDeviceItem(1, m_hvr);
         f.keeper->onUpdateDeviceInfo(info);
-        for (int m : {0, 1, 2, 3, 4}) {
+        for (int m : {0, 1, 3, 4}) {
             QStandardItem* dev = f.keeper->findDeviceItem(m, m_hvr);
             QVERIFY(dev);
             QCOMPARE(dev->parent(), f.keeper->findGroupItem(m, group));

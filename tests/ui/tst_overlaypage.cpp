@@ -5,6 +5,7 @@
 
 #include "configtestpage.h"
 
+#include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "deviceconfig/media/cchannelnameset.h"
 #include "deviceconfig/media/cosdinfowidget.h"
@@ -279,11 +280,11 @@ private slots:
                                 + offsetof(tagTavu_OSDInfoConfig, bShowCopy));
         QCOMPARE(diffOutside(sent, before, {{osdBitmap, decoder}, {osdMode, osdMode + 4}, {osdCopy, osdCopy + 1}}),
                  QString());
-        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
-        QCOMPARE(r->stTitleBitmap.nHeight, 24);
-        QVERIFY(r->stTitleBitmap.nWidth > 0 && r->stTitleBitmap.nWidth % 8 == 0);
-        QCOMPARE(r->stOsdBitmap.nHeight, 96);
-        QCOMPARE(r->nOsdMode, 4);
+        const auto* sentRecord = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
+        QCOMPARE(sentRecord->stTitleBitmap.nHeight, 24);
+        QVERIFY(sentRecord->stTitleBitmap.nWidth > 0 && sentRecord->stTitleBitmap.nWidth % 8 == 0);
+        QCOMPARE(sentRecord->stOsdBitmap.nHeight, 96);
+        QCOMPARE(sentRecord->nOsdMode, 4);
     }
 
     // Moved labels and masks are stored in picture coordinates, kept within 0..8192.

@@ -146,6 +146,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
                           && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
         m_pHumanRule->setGainDataValue(&r->stHumanDetect[m_nEntry], &r->stHumanAbility[m_nEntry]);
         m_bRuleLoaded = human && humanRule();
+        m_bRuleEdited = false;
 
         loadEnable(r->bEnable);
     } else {
@@ -190,7 +191,8 @@ void CVDMotionDetect::onUpdateCapturePic(const QString& strPath)
         if (!m_bRuleLoaded)
             return;
         m_pHumanRule->onUpdateCapturePic(strPath);
-        m_pHumanRule->exec();
+        if (m_pHumanRule->exec() == QDialog::Accepted)
+            m_bRuleEdited = true;
         return;
     }
     if (!m_bRegionLoaded)
@@ -223,7 +225,8 @@ void CVDMotionDetect::onSaveConfig()
 
     const bool human = ui->checkBoxHumanoidDetect->isChecked();
     // The rule as edited in its dialog, then the channel's switch over it.
-    if (m_bRuleLoaded)
+    // Only a rule the operator accepted in its dialog replaces the received one.
+    if (m_bRuleLoaded && m_bRuleEdited)
         r->stHumanDetect[m_nEntry] = m_pHumanRule->workingCopy();
     if (!ui->checkBoxHumanoidDetect->isHidden())
         r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);

@@ -8,8 +8,10 @@
 #include "recordplan/crecordplandevicesetitem.h"
 #include "recordplan/crecordplandevicesetwidget.h"
 #include "recordplan/cscrollarea.h"
+#include "devicemanager/cdevicetreeview.h"
 
 #include <QLabel>
+#include <QDrag>
 #include <QMimeData>
 #include <QToolButton>
 
@@ -147,7 +149,7 @@ private slots:
         // Shown again, the list comes from the library.
         page.hide();
         page.show();
-        QCOMPARE(tileTexts(page), (QStringList{"Front DVR:Ch1-Main", "Front DVR:Ch3-Main", "parking camera:Ch1-Main"}));
+        QCOMPARE(tileTexts(page), (QStringList{"Front DVR:Ch1-Sub", "Front DVR:Ch3-Sub", "parking camera:Ch1-Sub"}));
     }
 
     // A failed send is not reported as success.

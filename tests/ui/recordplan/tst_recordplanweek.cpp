@@ -125,12 +125,14 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("inside half hours") << 8 * 3600 + 600 << 8 * 3600 + 3000 << 4 << "4:28800-30600";
-        QTest::newRow("to 23:59 is the whole day") << 0 << 86340 << 2 << "2:0-86399";
-        QTest::newRow("two types share a section") << 3600 << 7200 << 5 << "5:3600-7200";
-        QTest::newRow("shorter than a cell") << 600 << 1200 << 4 << "";
+        QTest::newRow("inside half hours") << 8 * 3600 + 600 << 8 * 3600 + 3000 << 4 << "4:29400-31800";
+        QTest::newRow("to 23:59") << 0 << 86340 << 2 << "2:0-86340";
+        QTest::newRow("two types in a section") << 3600 << 7200 << 5 << "5:3600-7200";
+        QTest::newRow("shorter than a cell") << 600 << 1200 << 4 << "4:600-1200";
+        QTest::newRow("no type") << 600 << 1200 << 0 << "";
     }
-    // A period typed in the dialog lands on the bars in half-hour cells and is saved in seconds.
+    // A period typed in the dialog is shown on the bars in half-hour cells and, while the bars are not
+    // edited, saved to the second; the day counts the sections up to the last one with a type.
     void secondsAndCells()
     {
         QFETCH(int, begin);
@@ -292,7 +294,7 @@ private slots:
         QCOMPARE(monday.result(), int(QDialog::Accepted));
         monday.getInfo(&out);
         QCOMPARE(std::memcmp(&out.stDayInfo[5], &out.stDayInfo[1], sizeof(tagTavu_RecordPlanTimeInfo)), 0);
-        QCOMPARE(out.stDayInfo[5].nCount, 2);
+        QCOMPARE(out.stDayInfo[5].nCount, 1);
         QCOMPARE(out.stDayInfo[1].stSection[2].nTypeMask, 0);
         QCOMPARE(out.stDayInfo[4].nCount, 0);
     }

@@ -56,6 +56,7 @@ private slots:
     }
     void cleanupTestCase() { m_site.stop(); }
     void init() { writeStatus(0); }
+    void cleanup() { CSeams::restore(&CSeams::startDetached); }
 
     void runStatusTable_data()
     {
@@ -167,8 +168,10 @@ private slots:
         QVERIFY(!page.shownRunning());
         QVERIFY(waitRunText(&page, "Run status has stopped"));
         QTRY_VERIFY(page.tabWidget()->isEnabled());
+        // The recorder answers the request with 6, then 7, and ends.
+        QTRY_COMPARE_WITH_TIMEOUT(readStatus(), 7, 5000);
+        QTest::qWait(300);
         QCOMPARE(readStatus(), 7);
-        CSeams::restore(&CSeams::startDetached);
     }
 
     // Without its password file the recorder reports a failed login and still stops when asked.
