@@ -200,6 +200,65 @@
     </message>
 </context>
 <context>
+    <name>CALarmSetWidget</name>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exteranl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an available channel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device does not support!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get channel alarm configuration failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>Name:</source>
@@ -368,6 +427,238 @@
     </message>
 </context>
 <context>
+    <name>CAlarmChnlDefinedUint</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmConfigNewPlanWidget</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmConfigPanel</name>
+    <message>
+        <source>cAlarmConfigPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm or Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a device first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmConfigWidget</name>
+    <message>
+        <source>Global Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmDefinedChannelUnit</name>
+    <message>
+        <source>CAlarmDefinedChannelUnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmDefinedPanel</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmDefinedUnit</name>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmGlobalConfigWidget</name>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm occurs, start the video record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreRecord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmAddress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAlarmIOConfig</name>
     <message>
         <source>Alarm Input</source>
@@ -375,6 +666,25 @@
     </message>
     <message>
         <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmInfoWidget</name>
+    <message>
+        <source>Untreated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -426,6 +736,183 @@
     </message>
     <message>
         <source>This channel has no alarm input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmLinkDelegate</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmLinkPanel</name>
+    <message>
+        <source>CAlarmLinkPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmLinkWidget</name>
+    <message>
+        <source>CAlarmLinkWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alam Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Alarm Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catch Pic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file path is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,6 +1196,97 @@
     </message>
 </context>
 <context>
+    <name>CAlarmPromptConfig</name>
+    <message>
+        <source>Camera Masking:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link video type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAppStartup</name>
     <message>
         <source>The client log could not be read and was kept as %1. A new log was started.</source>
@@ -735,6 +1313,121 @@
     </message>
     <message>
         <source>UnSelect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupWidget</name>
+    <message>
+        <source>Database Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup data path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery data path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save avi File path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H26x to avi Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path name can&apos;t contains American single quotes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>browse folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look up File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please select file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user&apos;s data folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup data failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup data succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery data need reboot the application, do you reboot application now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data restorer could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select record file format in h264 or h265</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -786,6 +1479,29 @@
     </message>
     <message>
         <source>Upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBlurCheckAlarmConfig</name>
+    <message>
+        <source>CBlurCheckAlarmConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level must be from 1 to 6!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1182,6 +1898,61 @@
     </message>
 </context>
 <context>
+    <name>CCarParkingConfig</name>
+    <message>
+        <source>CCarParkingConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing  parking  recognition area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max license plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min license plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the max license plate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the min license plate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChannelModeConfig</name>
     <message>
         <source>VirtualChannel</source>
@@ -1289,6 +2060,29 @@
     </message>
     <message>
         <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChannelNameSet</name>
+    <message>
+        <source>ChannelName Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChannelName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel name is too long!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,6 +2415,191 @@
     </message>
     <message>
         <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDVRHumanDetect</name>
+    <message>
+        <source>CDVRHumanDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanderingtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmLights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDecCofingPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Scheme has not been saved, do you want to save it or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scheme file could not be read completely. Saving replaces it with the schemes shown here. Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schemes could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderDisplayBox</name>
+    <message>
+        <source>SyncWndMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnEnable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s id is not existing!Please delete this PreProgram and add the device again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get digital channel config failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration failed! May the device not support this split.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set channel failed, check channel is exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel is an analog channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set channel failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not Online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital channel can not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2020,6 +2999,81 @@
     <name>CDialogWidget</name>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDigiChannelCfgPanel</name>
+    <message>
+        <source>CDigiChannelCfgPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeSyn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinkMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ConfigureList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ConfigureName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RemoteChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2494,6 +3548,52 @@
     </message>
 </context>
 <context>
+    <name>CDistrictSetDisplay</name>
+    <message>
+        <source>CDistrictSetDisplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of CarParking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regional Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDomeCameraPresetPoint</name>
+    <message>
+        <source>CDomeCameraPresetPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddShelterArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDownloadByTimeDialog</name>
     <message>
         <source>Download</source>
@@ -2819,6 +3919,73 @@
     </message>
 </context>
 <context>
+    <name>CEncodeOverlayConfig</name>
+    <message>
+        <source>CEncodeOverlayConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>175</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anti Shake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region Mask Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEncodeSnapShotConfig</name>
     <message>
         <source>CEncodeSnapShotConfig</source>
@@ -2957,6 +4124,78 @@
     </message>
     <message>
         <source>Network Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>CFaceDetectConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFaceMotionDetectConfig</name>
+    <message>
+        <source>CFaceMotionDetectConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFieldWriter</name>
+    <message>
+        <source>%1: enter a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: enter an IPv4 address such as 192.168.1.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the text is too long (at most %2 bytes)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3170,6 +4409,48 @@
     </message>
 </context>
 <context>
+    <name>CInputDialog</name>
+    <message>
+        <source>New Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme name can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme name has existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIntelligentAlarmConfig</name>
+    <message>
+        <source>Blur Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CKestoMainWidget</name>
     <message>
         <source>Monitor</source>
@@ -3253,6 +4534,892 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Entry Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Or White List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>CLPRDetectConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Pellam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Show Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the show type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval must be 1 to 127 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data must be a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3498,6 +5665,10 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4146,6 +6317,104 @@
     </message>
     <message>
         <source>Identification failed: user is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>White List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5051,6 +7320,37 @@
     </message>
 </context>
 <context>
+    <name>CNetDomainServerSetConfig</name>
+    <message>
+        <source>CNetDomainServerSetConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetEmailConfig</name>
     <message>
         <source>CNetEmailConfig</source>
@@ -5157,6 +7457,41 @@
     </message>
 </context>
 <context>
+    <name>CNetFarsightConfig</name>
+    <message>
+        <source>CNetFarsightConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddressTips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortTips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtraPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetIPFiliter</name>
     <message>
         <source>CNetIPFiliter</source>
@@ -5220,6 +7555,187 @@
     </message>
     <message>
         <source>Please select one item!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetIpv6Config</name>
+    <message>
+        <source>CNetIpv6Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinkAddress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fe80::1/64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6 Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2001:db8::10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DefaultGateWay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2001:db8::1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrimaryDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SecondaryDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6 invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set prefix error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetKeyBoardConfig</name>
+    <message>
+        <source>CNetKeyBoardConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransferPro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLocalSDKPlatformConfig</name>
+    <message>
+        <source>CNetLocalSDKPlatformConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetISP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DomionID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetService</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_TELCOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_UNIONCOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_CNC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_MOBILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISP_USER</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5587,6 +8103,37 @@
     </message>
 </context>
 <context>
+    <name>CNetPMSConfig</name>
+    <message>
+        <source>CNetPMSConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BoxID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxSub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetPPOEConfig</name>
     <message>
         <source>CNetPPOEConfig</source>
@@ -5661,6 +8208,72 @@
     </message>
 </context>
 <context>
+    <name>CNetPhoneConfig</name>
+    <message>
+        <source>CNetPhoneConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendTimes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetPhoneMultiMediaMsgConfig</name>
+    <message>
+        <source>CNetPhoneMultiMediaMsgConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneNum3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GateWayDomain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GateWayPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MmscDomain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MmscPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetRTSPConfig</name>
     <message>
         <source>CNetRTSPConfig</source>
@@ -5704,6 +8317,128 @@
     </message>
     <message>
         <source> Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetSPVMNConfig</name>
+    <message>
+        <source>CNetSPVMNConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SerSerialNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SerDomain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SerIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SerPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DevNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RegPasswd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalSer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RegEffect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HeartBeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SipIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--------------------------------------------------------------------------------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChanSerialNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmLevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmSerialNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetSerialTransConfig</name>
+    <message>
+        <source>CNetSerialTransConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransFunction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prototype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ServerName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HostPort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5909,6 +8644,41 @@
     </message>
 </context>
 <context>
+    <name>CNetVPNConfig</name>
+    <message>
+        <source>CNetVPNConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ServerName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetWifiConfig</name>
     <message>
         <source>CNetWifiConfig</source>
@@ -6077,6 +8847,50 @@
         <source>DDNS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Domain Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farsight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPV6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalSDKPlatForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneMultiMsg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TransFunction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNetworkTools</name>
@@ -6137,6 +8951,130 @@
     <name>CNetworkToolsDlg</name>
     <message>
         <source>Network Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewPlanLinkage</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewPlanLinkageAlarmOutput</name>
+    <message>
+        <source>Linkage Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining time(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewPlanLinkageChannel</name>
+    <message>
+        <source>Linkage Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining time(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewPlanSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameca Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vdieo Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6403,6 +9341,25 @@
     </message>
 </context>
 <context>
+    <name>COutputModeConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupport character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPTZConfig</name>
     <message>
         <source>CPTZConfig</source>
@@ -6470,6 +9427,41 @@
     </message>
     <message>
         <source>This channel has no PTZ settings on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPeaInHumanPed</name>
+    <message>
+        <source>Regulation Painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cordon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alertArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DisplayRegulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7325,6 +10317,939 @@
     </message>
 </context>
 <context>
+    <name>CRecordPlanDeviceSetWidget</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is  not login,.And can not add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max record plan channel number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device&apos;s id has added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the video stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to add all channel of this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not existing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordPlanDiskSetWidget</name>
+    <message>
+        <source>CRecordPlanDiskSetWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Reserve Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0~500)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Packet Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10~60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Record Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10~120)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining Percentage(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The space is more than every disk space!Sure to Save?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordPlanPeriodWidget</name>
+    <message>
+        <source>CRecordPlanPeriodWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Plan Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordPlanTimeSetWidget</name>
+    <message>
+        <source>CRecordPlanTimeSetWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MotionAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time config has changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to save?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordPlanVersionWidget</name>
+    <message>
+        <source>CRecordPlanVersionWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordPlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Support Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordPlanWidget</name>
+    <message>
+        <source>Record Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is stopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordSettings</name>
+    <message>
+        <source>Storage Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Reserve Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5000-5000000（MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Packet Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10-60(minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the storage space is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Planing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanEveryday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanMonday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanTuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanWednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanThursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanFriday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanSaturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlanSunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Span:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record plan of window %1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The storage settings could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disk %1 was not enough free space, the free space must be more than %2GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2(%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a plan to copy first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start time is larger than or equal to the end time,please select the right time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the record plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRegulationDomeCamera</name>
+    <message>
+        <source>CRegulationDomeCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TrackSpeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TargetSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChangedLimet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OverTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regional Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeInterVal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddPresetPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeletePRPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulation Dome Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presetpoint tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cruise tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PresetPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeInterval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time interval must be more than 5 and less than 120 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRegulationGoods</name>
+    <message>
+        <source>CRegulationGoods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goods stranded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move items stolen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal parking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulation Goods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRegulationPainting</name>
+    <message>
+        <source>CRegulationPainting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cordon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alertArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulation Painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRegulationdiagnosis</name>
+    <message>
+        <source>CRegulationdiagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene change detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial color detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen freezes detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lack detection signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity anomaly detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human disturbance detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ control testing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulation diagnosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRemoteChannelDlg</name>
     <message>
         <source>CRemoteChannelDlg</source>
@@ -7838,6 +11763,281 @@
     </message>
 </context>
 <context>
+    <name>CSysBaseConfig</name>
+    <message>
+        <source>Log Saved Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm infomation number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluency Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Format(H264)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Download Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Frame And BitRate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Connect Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Start Realplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember login password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Switching between Sub Stream and Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Alarm Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forbid change the window mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the last preview status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Synchronised the System Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Start Up Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Export Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Record Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Picture Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload IpAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Upload Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoModfiyIpStart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoModfiyIpEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most Fluency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Fluency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Real Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most Real Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H265X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%(1440*900)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125%(1920*1080)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150%(2160*1440)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>175%(2560*1600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200%(3840*2160)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SimpChinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto capture time interval must be more than 30 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download path is too long, please reset the download path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate path is too long, please reset the plate path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSystemConfig</name>
     <message>
         <source>CSystemConfig</source>
@@ -8061,6 +12261,13 @@
     </message>
     <message>
         <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSystemConfigWidget</name>
+    <message>
+        <source>Basic Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9663,6 +13870,73 @@
     </message>
 </context>
 <context>
+    <name>CVideoAnalyseConfig</name>
+    <message>
+        <source>CVideoAnalyseConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arithmetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show traces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DisplayRegulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrounding the alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items care</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dome Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of intelligentAnalyse delay must be more than the 10!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time of intelligentAnalyse delay must be less than the 3000!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVideoColorDlg</name>
     <message>
         <source>Video Color</source>
@@ -9908,6 +14182,13 @@
     <name>QSubWidget</name>
     <message>
         <source>VR Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTVWallScene</name>
+    <message>
+        <source>Not Edit Status!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
