@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("alarm tip") << "admin" << 45 << false;
         QTest::newRow("record plan") << "admin" << 49 << false;
         QTest::newRow("unknown") << "admin" << 99 << false;
-        QTest::newRow("page not built") << "admin" << 15 << false;
+        QTest::newRow("page not built") << "admin" << int(FunctionWidget_AlarmTip) << false;
         QTest::newRow("playback without right") << "viewer" << 7 << true;
         QTest::newRow("device manager without right") << "viewer" << 6 << true;
         QTest::newRow("user manager for operator") << "viewer" << 15 << false;
