@@ -300,5 +300,9 @@ int CRecordPlanDeviceSetWidget::updateItemListLayout()
         m_items[i]->show();
         m_pFlowLayout->addWidget(m_items[i]);
     }
+    // Place the tiles now: a tile made a moment ago would otherwise show at the corner until the
+    // next layout pass.
+    m_pFlowLayout->activate();
+    m_pFlowLayout->setGeometry(m_pContainer->rect());
     return 1;
 }

@@ -15,7 +15,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QDir>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
@@ -76,7 +76,9 @@ CRecordPlanWidget::CRecordPlanWidget(QWidget* parent) : CDropWidget(parent)
     auto* leftSpace = new QWidget(this);
     leftSpace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leftSpace->setFixedHeight(scaled(20));
-    auto* group = new QGroupBox(this);
+    // A plain framed box: the strip has no title, and a group box would keep room for one.
+    auto* group = new QFrame(this);
+    group->setFrameShape(QFrame::StyledPanel);
     group->setObjectName(QStringLiteral("RecordPlanWidgetGroup"));
     group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     group->setFixedHeight(scaled(30));
