@@ -27,8 +27,8 @@ const char kChildVariable[] = "KESTO_TEST_CHILD";
 
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
 // and the device library's state of one class never leak into the next. Returns the number of
-// classes that failed.
-int runIsolated(const QString& program, const QStringList& classes, const QStringList& args)
+// names of the classes that failed.
+QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
@@ -45,7 +45,7 @@ int runIsolated(const QString& program, const QStringList& classes, const QStrin
         return process;
     };
     int next = 0;
-    int failed = 0;
+    QStringList failed;
     QList<QPair<QString, QProcess*>> running;
     while (next < classes.size() || !running.isEmpty()) {
         while (next < classes.size() && running.size() < width) {
@@ -71,7 +71,7 @@ int runIsolated(const QString& program, const QStringList& classes, const QStrin
         std::fflush(stdout);
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
             std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(name), process->exitCode());
-            ++failed;
+            failed << name;
         }
         delete process;
     }
@@ -102,9 +102,11 @@ int main(int argc, char** argv)
             classes << QLatin1String(entry.name);
         if (classes.isEmpty())
             return 2;
-        const int failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args);
-        std::printf("%d passed, %d failed\n", int(classes.size()) - failed, failed);
-        return failed ? 1 : 0;
+        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args);
+        // The summary names the failed classes last, where a shortened log still shows them.
+        std::printf("%d passed, %d failed%s%s\n", int(classes.size() - failed.size()), int(failed.size()),
+                    failed.isEmpty() ? "" : ": ", qPrintable(failed.join(QLatin1String(", "))));
+        return failed.isEmpty() ? 0 : 1;
     }
 
 #ifdef KESTO_TEST_GUI

@@ -97,13 +97,18 @@ private:
         }
     }
 
+    bool online()
+    {
+        Tavu_DeviceInfo info;
+        return m_logic->getDeviceInfo(m_dvr, &info) > 0 && info.lOnline > 0;
+    }
+
     // Waits until the recorder is online (an upgrade restarts it).
     void waitOnline()
     {
         QElapsedTimer timer;
         timer.start();
-        Tavu_DeviceInfo info;
-        while (timer.elapsed() < 15000 && (m_logic->getDeviceInfo(m_dvr, &info) <= 0 || info.lOnline <= 0))
+        while (timer.elapsed() < 15000 && !online())
             QTest::qWait(20);
         settle();
     }
@@ -490,6 +495,11 @@ private slots:
         disconnect(c);
         QCOMPARE(seen, steps);
         QVERIFY(!m_questions.isEmpty());
+        // A finished upgrade restarts the recorder shortly after: the next row starts once it is back.
+        if (steps.last() == 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(!online(), 5000);
+            waitOnline();
+        }
     }
 };
 
