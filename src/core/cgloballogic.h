@@ -347,6 +347,8 @@ signals:
     void playbackStoped(bool bStopped, long lDeviceID, int nChannel, int nWndNo);
     void updatePtzCtrResult(int nCommand, int nResult);
     void emitConverSuccess();
+    // The end of a record conversion with the library's end code (emitted before emitConverSuccess).
+    void conversionEnded(bool bSucceeded);
     void emitRemoveConverFile(QString strPath);
     void emitChangedPausedStyle(bool bPaused);
     void updateGetAutoGetAddressInfo(long lDeviceID, int nResult);

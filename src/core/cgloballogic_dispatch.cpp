@@ -267,6 +267,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             const QString path = text ? QString::fromLocal8Bit(text) : QString();
             if (!path.isEmpty())
                 emit emitRemoveConverFile(path);
+            emit conversionEnded(b != 0);
             emit emitConverSuccess();
             break;
         }

@@ -117,7 +117,7 @@ CBackupWidget::CBackupWidget(QWidget* parent)
     connect(recordBrowse, &QToolButton::clicked, this, &CBackupWidget::onbtnH264BackClicked);
     connect(aviBrowse, &QToolButton::clicked, this, &CBackupWidget::onbtnAviBrowseClicked);
     connect(convert, &QToolButton::clicked, this, &CBackupWidget::onbtnConvertClicked);
-    connect(CGlobalLogic::Instance(), &CGlobalLogic::emitConverSuccess, this, &CBackupWidget::onShowConverFinish);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::conversionEnded, this, &CBackupWidget::onShowConverFinish);
 }
 
 CBackupWidget::~CBackupWidget() = default;
@@ -268,26 +268,13 @@ void CBackupWidget::onbtnConvertClicked()
     qDebug() << record.mid(record.lastIndexOf(QLatin1Char('/')));
     qDebug() << avi.mid(avi.lastIndexOf(QLatin1Char('/')));
     const int result = CGlobalLogic::Instance()->ChangedRecordFormH264ToAVI(record, avi, 0);
-    if (result <= 0) {
+    // A started conversion reports its end later (onShowConverFinish).
+    if (result <= 0)
         FancyMessageBox::showMessage(tr("Convert failed: %1").arg(CGlobalLogic::parseError(result)));
-        return;
-    }
-    // The target is replaced only by a finished conversion: note what it was before.
-    const QFileInfo before(avi);
-    m_pending.append({avi, before.exists() ? before.lastModified() : QDateTime()});
 }
 
-void CBackupWidget::onShowConverFinish()
+void CBackupWidget::onShowConverFinish(bool bSucceeded)
 {
-    // The library reports the end of a conversion without telling which one: the oldest started
-    // here ends first. Its AVI file, written anew, tells whether it succeeded.
-    if (m_pending.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Convert finish"));
-        return;
-    }
-    const Pending pending = m_pending.takeFirst();
-    const QFileInfo avi(pending.strAvi);
-    const bool ok = avi.isFile() && avi.size() > 0
-        && (!pending.before.isValid() || avi.lastModified() != pending.before);
-    FancyMessageBox::showMessage(ok ? tr("Convert finish") : tr("Convert failed"));
+    // Every end the library reports is shown, with its end code.
+    FancyMessageBox::showMessage(bSucceeded ? tr("Convert finish") : tr("Convert failed"));
 }

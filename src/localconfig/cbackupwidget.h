@@ -2,9 +2,6 @@
 
 #include "shell/cdropwidget.h"
 
-#include <QDateTime>
-#include <QList>
-
 class QLineEdit;
 class QToolButton;
 
@@ -37,7 +34,8 @@ public slots:
     void onbtnH264BackClicked();
     void onbtnAviBrowseClicked();
     void onbtnConvertClicked();
-    void onShowConverFinish();
+    // The end of a conversion, with the library's end code.
+    void onShowConverFinish(bool bSucceeded);
 
 private:
     QToolButton* makeButton(const QString& strText, int nWidth);
@@ -49,10 +47,4 @@ private:
     QLineEdit* m_pRecoveryPath = nullptr;
     QLineEdit* m_pRecordFile = nullptr;
     QLineEdit* m_pAviPath = nullptr;
-    // Conversions started here and not yet reported: the AVI file and its time before the start.
-    struct Pending {
-        QString strAvi;
-        QDateTime before;
-    };
-    QList<Pending> m_pending;
 };

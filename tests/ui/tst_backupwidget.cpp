@@ -3,6 +3,7 @@
 #include "exitloop.h"
 
 #include "core/cappfolder.h"
+#include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/cuserfolder.h"
 #include "localconfig/cbackupwidget.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -274,16 +276,26 @@ private slots:
         m_page->aviPathEdit()->setText(out.path());
         m_page->onbtnConvertClicked();
         QCOMPARE(toast(), QString("Convert failed: Invalid Param"));
-        // Accepted, but the end report comes without the AVI file written.
-        QVERIFY(write(out.path() + "/lost.h265", QByteArray(512, 'v')));
-        m_page->recordFileEdit()->setText(out.path() + "/lost.h265");
-        TavuTest_FixNextResult("Tavu_Client_ChangedRecordFormatFromH264ToAVI", 1);
-        m_page->onbtnConvertClicked();
-        emit m_site.logic->emitConverSuccess();
-        QCOMPARE(toast(), QString("Convert failed"));
-        // A report of a conversion started elsewhere says it finished.
-        emit m_site.logic->emitConverSuccess();
-        QCOMPARE(toast(), QString("Convert finish"));
+    }
+
+    // The end of a conversion is shown with the library's end code, whoever started it.
+    void conversionEndCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("failed") << 0 << "Convert failed";
+        QTest::newRow("finished") << 1 << "Convert finish";
+    }
+    void conversionEndCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QSignalSpy ended(m_site.logic, &CGlobalLogic::emitConverSuccess);
+        clearToast();
+        TavuTest_PostMessage(Tavu_Msg_PlayWnd, Tavu_WndMsg_AviDone, 0, 0, code, QByteArray(), QByteArray(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !toast().isEmpty(); }, 5000));
+        QCOMPARE(toast(), text);
+        QCOMPARE(ended.count(), 1);
     }
 
     // The restorer program, run for real from a copy in an application folder of its own.

@@ -192,10 +192,10 @@ private slots:
         QTest::newRow("picture over the bound travels without its bytes")
             << 3 << 23 << 3 << 1 << 2 << QVariant(QByteArray((8 << 20) + 1, 'x')) << num(9) << qulonglong((8 << 20) + 1)
             << true << QStringList{"showVideoPicture(3,\"\",8388609,1,9,2)"};
-        QTest::newRow("conversion without path") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
-                                                 << QStringList{"emitConverSuccess()"};
-        QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 0 << txt("/x/a.h264") << none << 0ull << true
-                                              << QStringList{"emitConverSuccess()",
+        QTest::newRow("conversion failed") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
+                                           << QStringList{"conversionEnded(false)", "emitConverSuccess()"};
+        QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 1 << txt("/x/a.h264") << none << 0ull << true
+                                              << QStringList{"conversionEnded(true)", "emitConverSuccess()",
                                                              "emitRemoveConverFile(\"/x/a.h264\")"};
         QTest::newRow("proportion") << 3 << 27 << 0 << 1 << 6 << none << none << 0ull << true
                                     << QStringList{"changeVideoProportion(6,true)"};
