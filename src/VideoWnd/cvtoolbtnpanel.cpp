@@ -4,6 +4,7 @@
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
+#include "widgets/cnamedstyle.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -48,7 +49,8 @@ CVToolBtnPanel::CVToolBtnPanel(int* pSplits, int nCount, QWidget* parent, int nF
     mainLayout->addWidget(spacerFrame(this, QSizePolicy::Preferred, QSizePolicy::Preferred));
 
     auto* splitBox = new QGroupBox(this);
-    splitBox->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
+    // The style sheet's rule for this name leaves no title room, which would cut the buttons.
+    CNamedStyle::apply(splitBox, QStringLiteral("VToolBtnPanelGroup"));
     splitBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     auto* splitLayout = new QHBoxLayout(splitBox);
     splitLayout->setSpacing(10);

@@ -39,6 +39,10 @@ tagTavu_NetDecorderConfigAll_V3* configOf(char* pBuffer)
 
 CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent) : QFrame(parent)
 {
+    // A window of its own from the start: turning it into one after its video windows exist would
+    // recreate their native windows under their GL contexts, which then draw nothing.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
     std::memset(&m_split, 0, sizeof m_split);
     m_pConfig = new char[kConfigSize];
     std::memset(m_pConfig, 0, kConfigSize);
@@ -85,9 +89,6 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent) : QFrame(parent)
     layout->addWidget(m_pVideo, 1, 0, 1, 2);
     layout->addWidget(m_pSplitPanel, 2, 0);
     layout->addWidget(m_pSync, 2, 1);
-
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     connect(m_pSplitPanel, &CVToolBtnPanel::changeWindowMode, this, &CDecoderDisplayBox::changePageNo);
     connect(m_pSync, &QCheckBox::clicked, this, &CDecoderDisplayBox::onSyncWndMode);

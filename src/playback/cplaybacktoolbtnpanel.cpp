@@ -4,6 +4,7 @@
 #include "core/cmainini.h"
 #include "playback/cplaybackwidget.h"
 #include "core/cstylemanager.h"
+#include "widgets/cnamedstyle.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -12,9 +13,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -81,13 +79,8 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent) : QWidget(parent)
     connect(m_pDownload, SIGNAL(clicked()), this, SIGNAL(download()));
 
     QGroupBox* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
-    // A group box lays out its frame when it is made, before it had its name: polish it again so
-    // the style sheet's rule for that name sets the frame (its title room would cut the buttons).
-    group->style()->unpolish(group);
-    group->style()->polish(group);
-    QEvent styleChange(QEvent::StyleChange);
-    QCoreApplication::sendEvent(group, &styleChange);
+    // The style sheet's rule for this name leaves no title room, which would cut the buttons.
+    CNamedStyle::apply(group, QStringLiteral("VToolBtnPanelGroup"));
     group->setFixedSize(scaled(400), scaled(52));
     group->setFocusPolicy(Qt::StrongFocus);
     QHBoxLayout* groupLayout = new QHBoxLayout(group);

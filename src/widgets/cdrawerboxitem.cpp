@@ -57,5 +57,5 @@ void CDrawerBoxItem::paintEvent(QPaintEvent*)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
 
     const QRect textRect(r.left() + 18, r.top(), r.width() - 22, r.height());
-    style()->drawItemText(&painter, textRect, int(m_alignment), palette(), isEnabled(), text());
+    style()->drawItemText(&painter, textRect, int(m_alignment), palette(), isEnabled(), text(), QPalette::ButtonText);
 }

@@ -9,6 +9,7 @@
 #include "decoder/qtvwallscene.h"
 
 #include <QCheckBox>
+#include <QGLWidget>
 #include <QDataStream>
 #include <QDropEvent>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -460,6 +462,45 @@ private slots:
         int status = -1;
         QCOMPARE(m_site.logic->getPlayStatus(322, &status), 1);
         QCOMPARE(status, 0);
+    }
+
+    // The box is a window of its own over the page that made it; its video windows draw the
+    // decoder's pictures there (the simulated pictures are coloured bars).
+    void previewDrawsInABoxOverItsParent()
+    {
+        m_box.reset();
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto* b = new CDecoderDisplayBox(&parent);
+        b->setAttribute(Qt::WA_DeleteOnClose, false);
+        b->resize(800, 600);
+        QVERIFY(b->setDecoder(m_wall));
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("Preview"))
+                    return a;
+            return nullptr;
+        };
+        b->videoView()->SetActiveWnd(0);
+        b->onRightMenu(b->videoView()->GetHWND(0));
+        QVERIFY(QTest::qWaitFor([] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow) > 5; }, 5000));
+        auto* frame = static_cast<QGLWidget*>(b->videoView()->GetHWND(0));
+        int colourful = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QImage image = frame->grabFrameBuffer();
+            colourful = 0;
+            for (int y = 0; y < image.height(); y += 8)
+                for (int x = 0; x < image.width(); x += 8) {
+                    const QColor c = image.pixelColor(x, y);
+                    colourful += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
+                }
+            return colourful > 50;
+        }, 5000));
+        delete b;
     }
 
     // The page keeps one box for every decoder, forgets it once it closed itself and hides it with
