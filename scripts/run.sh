@@ -113,7 +113,8 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
     echo "</page></preview>"
   } >"$users/preview.xml"
   login ""
-  sleep 8
+  # Logging in to the site and reopening the streams takes longer on a busy machine.
+  sleep 15
   shot "$OUT/run-liveview.png"
   quit
 '

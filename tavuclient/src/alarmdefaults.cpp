@@ -27,8 +27,23 @@ int channelsOf(const DeviceState& device)
     return std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
 }
 
-// A linkage as a device ships it: record the alarmed channel for 30 s, drive the first output for
-// 10 s, message and buzzer on, armed all week.
+
+template <typename Record>
+void headerDefault(const DeviceState& device, Record* r)
+{
+    r->bPhoneReportSupport = 0;
+    r->bRecordSupport = 1;
+    r->bSnapshotSupport = 1;
+    r->bFtpSupport = 1;
+    r->bPtzSupport = 1;
+    r->bWriteLogSupport = 1;
+    r->nChannelNum = isCamera(device) ? 1 : std::max(1, std::min(device.nChannelNum, 64));
+    r->nExtraChannelNum = isCamera(device) ? 0 : std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelNum));
+    r->nAlarmOutNum = std::max(0, std::min(device.nAlarmOutNum, 128));
+}
+
+} // namespace
+
 void linkageDefault(const DeviceState& device, int nChannel, tagTavu_AlarmLinkage* l)
 {
     const int channel = std::max(0, std::min(nChannel, 127));
@@ -54,22 +69,6 @@ void linkageDefault(const DeviceState& device, int nChannel, tagTavu_AlarmLinkag
             l->stWorkSheet.stSection[d][i].nEndHour = 24;
     }
 }
-
-template <typename Record>
-void headerDefault(const DeviceState& device, Record* r)
-{
-    r->bPhoneReportSupport = 0;
-    r->bRecordSupport = 1;
-    r->bSnapshotSupport = 1;
-    r->bFtpSupport = 1;
-    r->bPtzSupport = 1;
-    r->bWriteLogSupport = 1;
-    r->nChannelNum = isCamera(device) ? 1 : std::max(1, std::min(device.nChannelNum, 64));
-    r->nExtraChannelNum = isCamera(device) ? 0 : std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelNum));
-    r->nAlarmOutNum = std::max(0, std::min(device.nAlarmOutNum, 128));
-}
-
-} // namespace
 
 void exceptionDefault(const DeviceState& device, int, QByteArray* record)
 {

@@ -8,6 +8,10 @@
 
 namespace tavusim {
 
+// A linkage as a device ships it: record the alarmed channel for 30 s, drive the first output for
+// 10 s, message and buzzer on, armed all week.
+void linkageDefault(const DeviceState& device, int nChannel, tagTavu_AlarmLinkage* l);
+
 void exceptionDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void motionDetectDefault(const DeviceState& device, int nChannel, QByteArray* record);
 void blindDetectDefault(const DeviceState& device, int nChannel, QByteArray* record);

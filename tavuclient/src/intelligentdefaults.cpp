@@ -1,5 +1,7 @@
 #include "intelligentdefaults.h"
 
+#include "alarmdefaults.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,35 +38,16 @@ void offerDefault(const DeviceState& device, Record* r)
     r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
 }
 
-// Record the alarmed channel for 30 s, drive the first output for 10 s, message on, log written,
-// snapshots of the channel, armed all week.
-void linkageDefault(const DeviceState& device, int nChannel, tagTavu_AlarmLinkage* l)
+// The alarm linkage a device ships, with snapshots of the channel and its PTZ link on.
+void intelligentLinkage(const DeviceState& device, int nChannel, tagTavu_AlarmLinkage* l)
 {
     const int channel = std::max(0, std::min(nChannel, 63));
-    l->byRecordChannel[channel] = 1;
-    l->bRecordEnable = 1;
-    l->nRecordDelay = 30;
+    linkageDefault(device, channel, l);
     l->bySnapChannel[channel] = 1;
     l->bSnapEnable = 1;
-    if (device.nAlarmOutNum > 0) {
-        l->byAlarmOutChannel[0] = 1;
-        l->bAlarmOutEnable = 1;
-    }
-    l->nAlarmOutDelay = 10;
     l->nInterval = 10;
-    l->stPtzLink[channel].nType = 1;
     l->stPtzLink[channel].nValue = 2;
     l->bPtzEnable = 1;
-    l->bShowMessage = 1;
-    l->bBuzzer = isCamera(device) ? 0 : 1;
-    l->bWriteLog = 1;
-    for (int d = 0; d < 7; ++d) {
-        tagTavu_TimeSection& s = l->stWorkSheet.stSection[d][0];
-        s.bEnable = 1;
-        s.nEndHour = 24;
-        for (int i = 1; i < 6; ++i)
-            l->stWorkSheet.stSection[d][i].nEndHour = 24;
-    }
 }
 
 } // namespace
@@ -87,7 +70,7 @@ void plateDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray
     put(44, 5000);  // area height
     put(144, 200);  // largest plate
     put(148, 60);   // smallest plate
-    linkageDefault(device, nChannel, &r->stLinkage);
+    intelligentLinkage(device, nChannel, &r->stLinkage);
 }
 
 void blurCheckAlarmDefault(const DeviceState& device, int nChannel, QByteArray* record)
@@ -99,7 +82,7 @@ void blurCheckAlarmDefault(const DeviceState& device, int nChannel, QByteArray* 
     r->bEnable = 0;
     r->nLevel = 3;
     r->nCheckFrequency = 60;
-    linkageDefault(device, nChannel, &r->stLinkage);
+    intelligentLinkage(device, nChannel, &r->stLinkage);
 }
 
 void faceDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray* record)
@@ -110,7 +93,7 @@ void faceDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray*
     offerDefault(device, r);
     r->bEnable = 1;
     r->stFaceRect = {2048, 2048, 4096, 4096}; // the middle quarter of the picture
-    linkageDefault(device, nChannel, &r->stLinkage);
+    intelligentLinkage(device, nChannel, &r->stLinkage);
 }
 
 void faceMotionDetectDefault(const DeviceState& device, int nChannel, QByteArray* record)
@@ -125,7 +108,7 @@ void faceMotionDetectDefault(const DeviceState& device, int nChannel, QByteArray
     r->nChannelCount2 = std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelCount1));
     r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
     r->bEnable = 1;
-    linkageDefault(device, nChannel, &r->stLinkage);
+    intelligentLinkage(device, nChannel, &r->stLinkage);
     r->stLinkage.byTourChannel[std::max(0, std::min(nChannel, 63))] = 1;
     r->stLinkage.bTourEnable = 1;
 }
@@ -165,7 +148,7 @@ void dvrHumanDetectDefault(const DeviceState& device, int, QByteArray* record)
         e.bEnable = c == 0 ? 1 : 0;
         e.nWanderingTime = 10;
         e.nSensitivity = 3;
-        linkageDefault(device, c, &e.stLinkage);
+        intelligentLinkage(device, c, &e.stLinkage);
     }
 }
 

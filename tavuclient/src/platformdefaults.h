@@ -4,7 +4,7 @@
 
 #include "simcore.h"
 
-#include "TavuNetPlatform.h"
+#include "TavuClient.h"
 
 #include <QByteArray>
 

@@ -4,7 +4,7 @@
 #include "simsite.h"
 #include "testregistry.h"
 
-#include "TavuNetPlatform.h"
+#include "TavuClient.h"
 
 #include <QtTest>
 

@@ -22,7 +22,7 @@
 #include "widgets/cmyipaddredit.h"
 #include "widgets/cmyippartlineedit.h"
 
-#include "TavuNetPlatform.h"
+#include "TavuClient.h"
 #include "TavuTestControl.h"
 
 #include <QAbstractButton>

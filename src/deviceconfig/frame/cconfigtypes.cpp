@@ -1,6 +1,6 @@
 #include "deviceconfig/frame/cconfigtypes.h"
 
-#include "TavuNetPlatform.h"
+#include "TavuClient.h"
 
 #include <QCoreApplication>
 

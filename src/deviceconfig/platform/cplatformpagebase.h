@@ -4,7 +4,7 @@
 #include "deviceconfig/frame/cconfigpagebase.h"
 #include "deviceconfig/frame/crecordfields.h"
 
-#include "TavuNetPlatform.h"
+#include "TavuClient.h"
 
 #include <QList>
 
