@@ -113,8 +113,21 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
     echo "</page></preview>"
   } >"$users/preview.xml"
   login ""
-  # Logging in to the site and reopening the streams takes longer on a busy machine.
-  sleep 15
+  # The restored windows play once the devices have logged in again, which can take a reconnect
+  # round: wait (up to a minute) until a tenth of the screen shows the strong colours of the pictures.
+  playing=""
+  for _ in $(seq 1 30); do
+    sleep 2
+    import -window root "$WORK/probe.png"
+    colour=$(convert "$WORK/probe.png" -colorspace HSL -channel G -separate +channel -threshold 70% \
+             -format "%[fx:mean]" info:)
+    if awk -v c="$colour" "BEGIN { exit !(c > 0.1) }"; then playing=yes; break; fi
+  done
+  if [ -z "$playing" ]; then
+    echo "the live view showed no pictures within a minute; the end of the client output:" >&2
+    tail -n 20 "$WORK/client.log" >&2
+  fi
+  sleep 1
   shot "$OUT/run-liveview.png"
   quit
 '
