@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ui_calarmconfigpanel.h"
-
 #include <QFrame>
 #include <QModelIndex>
 
 #include <memory>
 
+namespace Ui {
+class CAlarmConfigPanel;
+}
 class CAlarmDefinedPanel;
 class QTreeView;
 

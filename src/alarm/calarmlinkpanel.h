@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui_calarmlinkpanel.h"
-
 #include "TavuClient.h"
 
 #include <QFrame>
@@ -9,6 +7,9 @@
 
 #include <memory>
 
+namespace Ui {
+class CAlarmLinkPanel;
+}
 class QTableWidget;
 
 // The videos linked to one alarm type of one device channel: up to nine channels, each with a

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui_calarmlinkwidget.h"
-
 #include "TavuClient.h"
 
 #include <QWidget>
 
 #include <memory>
 
+namespace Ui {
+class CAlarmLinkWidget;
+}
 
 // The editor of the client's reaction to one alarm type of a device channel: one entry of the
 // channel's AlarmSettings record. It keeps its own copy of the entry; "Apply" takes the controls

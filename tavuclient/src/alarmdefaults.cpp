@@ -27,7 +27,6 @@ int channelsOf(const DeviceState& device)
     return std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
 }
 
-
 template <typename Record>
 void headerDefault(const DeviceState& device, Record* r)
 {

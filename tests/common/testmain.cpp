@@ -26,8 +26,8 @@ namespace {
 const char kChildVariable[] = "KESTO_TEST_CHILD";
 
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
-// and the device library's state of one class never leak into the next. Returns the number of
-// names of the classes that failed.
+// and the device library's state of one class never leak into the next. Returns the names of the
+// classes that failed.
 QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

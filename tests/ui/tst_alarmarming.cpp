@@ -11,6 +11,8 @@
 #include "alarm/calarmdefinedunit.h"
 #include "alarm/calarmlinkpanel.h"
 #include "alarm/cmycombobox.h"
+#include "ui_calarmconfigpanel.h"
+#include "ui_calarmlinkpanel.h"
 
 #include <QFile>
 #include <QTableWidget>

@@ -7,6 +7,7 @@
 
 #include "alarm/calarmlinkdelegate.h"
 #include "alarm/calarmlinkpanel.h"
+#include "ui_calarmlinkpanel.h"
 
 #include <QSpinBox>
 #include <QTableWidget>

@@ -7,6 +7,7 @@
 #include "alarm/calarmlinkwidget.h"
 #include "alarm/calarmsetwidget.h"
 #include "models/cdevicetreewidget.h"
+#include "ui_calarmlinkwidget.h"
 #include "widgets/ctabwidget.h"
 
 #include <QFrame>
