@@ -84,6 +84,10 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 // Without -class every registered class runs, each in its own process.
 int main(int argc, char** argv)
 {
+    // No session bus for tests: without an address libdbus would fork a bus launcher from this
+    // threaded process (the tray icon asks for the bus), and under the sanitizers such a fork can
+    // hang. An address of an unknown kind makes the connection fail at once; children inherit it.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const bool child = qEnvironmentVariableIsSet(kChildVariable);
     QStringList only;
     QStringList args;
