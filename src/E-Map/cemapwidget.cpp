@@ -35,7 +35,7 @@ namespace {
 const char* const kPreviewKey = "Monitor/ShowPriviewWhenAlarm";
 
 // The registry makes this page for function 50.
-const bool s_registered = [] {
+const bool cEMapWidgetRegistered = [] {
     CEMapWidget::registerFunctionPage();
     return true;
 }();
@@ -49,7 +49,7 @@ void CEMapWidget::registerFunctionPage()
 
 CEMapWidget::CEMapWidget(QWidget* parent) : CDropWidget(parent), ui(new Ui_CEMapWidget)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cEMapWidgetRegistered);
     setObjectName(QStringLiteral("MainWidget_CEMapWidget"));
     ui->setupUi(this);
     ui->checkBoxShowPriviewWhenAlarm->setText(tr("Show Priview When Alarm"));

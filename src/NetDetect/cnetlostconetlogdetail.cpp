@@ -30,7 +30,7 @@
 
 namespace {
 
-const int kMaxDrops = 2048;
+const int kDetailMaxDrops = 2048;
 
 // The drop records of a channel entry that lie inside the drop table.
 QList<int> dropIndexes(const tagTavu_LostConetLogInfo& entry)
@@ -40,14 +40,14 @@ QList<int> dropIndexes(const tagTavu_LostConetLogInfo& entry)
         const qint64 index = qint64(entry.nStartIndex) + j;
         if (index < 0)
             continue;
-        if (index >= kMaxDrops)
+        if (index >= kDetailMaxDrops)
             break;
         out.append(int(index));
     }
     return out;
 }
 
-QStandardItem* centred(const QString& text)
+QStandardItem* detailItem(const QString& text)
 {
     auto* item = new QStandardItem(text);
     item->setTextAlignment(Qt::AlignCenter);
@@ -194,8 +194,8 @@ void CNetLostConetLogDetail::onCurrentIndexChanged(int nChannel)
         m_pModel->setHorizontalHeaderItem(0, new QStandardItem(QString::number(entry.nLostNum)));
         const QList<int> drops = dropIndexes(entry);
         for (int j = 0; j < drops.size(); ++j)
-            m_pModel->insertRow(j, {centred(QString::number(j + 1)),
-                                    centred(CRecordText::read(m_pRecord->stLostTime[drops.at(j)].szTime))});
+            m_pModel->insertRow(j, {detailItem(QString::number(j + 1)),
+                                    detailItem(CRecordText::read(m_pRecord->stLostTime[drops.at(j)].szTime))});
         m_pBtnNetworkTools->setEnabled(true);
     } else {
         m_pLabelDetail->setText(tr("Device not connected"));

@@ -29,11 +29,11 @@
 
 namespace {
 
-const int kMaxChannels = 64;
-const int kMaxDrops = 2048;
+const int kLostMaxChannels = 64;
+const int kInfoMaxDrops = 2048;
 const QString kNone = QStringLiteral("--------");
 
-QStandardItem* centred(const QString& text)
+QStandardItem* infoItem(const QString& text)
 {
     auto* item = new QStandardItem(text);
     item->setTextAlignment(Qt::AlignCenter);
@@ -120,7 +120,7 @@ void CNetLostConetLogInfo::setLoaded(bool bLoaded)
 
 int CNetLostConetLogInfo::channelCount(const tagTavu_LostConetLogInfoAll& record)
 {
-    return std::max(0, std::min(record.nChannelNum, kMaxChannels));
+    return std::max(0, std::min(record.nChannelNum, kLostMaxChannels));
 }
 
 QString CNetLostConetLogInfo::lastDropText(const tagTavu_LostConetLogInfoAll& record, int nEntry)
@@ -129,7 +129,7 @@ QString CNetLostConetLogInfo::lastDropText(const tagTavu_LostConetLogInfoAll& re
     if (entry.nLostNum < 1)
         return kNone;
     const qint64 last = qint64(entry.nStartIndex) + entry.nLostNum - 1;
-    if (entry.nStartIndex < 0 || last < 0 || last >= kMaxDrops)
+    if (entry.nStartIndex < 0 || last < 0 || last >= kInfoMaxDrops)
         return kNone;
     const tagTavu_LostConetTime& drop = record.stLostTime[last];
     if (drop.nChannel != entry.nChannel)
@@ -197,20 +197,20 @@ void CNetLostConetLogInfo::fillTable()
         auto* tick = new QStandardItem;
         tick->setCheckable(true);
         tick->setCheckState(Qt::Unchecked);
-        QList<QStandardItem*> row{tick, centred(QString::number(i + 1))};
+        QList<QStandardItem*> row{tick, infoItem(QString::number(i + 1))};
         const QString address = CRecordText::read(entry.szIP);
         const bool hasDevice = !address.isEmpty();
         if (hasDevice) {
-            row << centred(address) << centred(QString::number(entry.nLostNum));
+            row << infoItem(address) << infoItem(QString::number(entry.nLostNum));
         } else {
-            row << centred(kNone) << centred(kNone);
+            row << infoItem(kNone) << infoItem(kNone);
         }
-        row << centred(lastDropText(*m_pRecord, i));
+        row << infoItem(lastDropText(*m_pRecord, i));
         if (hasDevice) {
             const bool online = models->getDecoderStatusByIDAndChannelNo(m_lDeviceID, i) != 0;
-            row << centred(online ? tr("On Line") : tr("Off Line")) << new QStandardItem;
+            row << infoItem(online ? tr("On Line") : tr("Off Line")) << new QStandardItem;
         } else {
-            row << centred(kNone) << centred(kNone);
+            row << infoItem(kNone) << infoItem(kNone);
         }
         m_pModel->insertRow(i, row);
         if (hasDevice) {

@@ -54,7 +54,7 @@ constexpr int kResetConfigChannel = -100;
 constexpr int kMenuVideoColor = 8;
 
 // The registry makes the four live views, each owning its block of 64 window numbers.
-const bool s_registered = [] {
+const bool cRealPlayWidgetRegistered = [] {
     for (int id = FunctionWidget_RealPlay1; id <= FunctionWidget_RealPlay4; ++id)
         CFuncWidgetManager::setPageFactory(id, [](int functionId) -> QWidget* {
             return new CRealPlayWidget(nullptr, (functionId - FunctionWidget_RealPlay1) << 6);

@@ -25,7 +25,7 @@
 namespace {
 
 // The registry makes this page for function 10.
-const bool s_registered = [] {
+const bool cTourInfoListRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_TourConfig,
                                        [](int) -> QWidget* { return new CTourInfoList(nullptr); });
     return true;

@@ -17,7 +17,7 @@
 namespace {
 
 // The registry makes this page for function 12.
-const bool s_registered = [] {
+const bool cAlarmInfoWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_AlarmInfo,
                                        [](int) -> QWidget* { return new CAlarmInfoWidget(nullptr); });
     return true;
@@ -30,7 +30,7 @@ constexpr int kFirstColumnWidth = 40;
 CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cAlarmInfoWidgetRegistered);
     setObjectName("MainWidget_CAlarmInfoWidget");
     // Reading the maximum also hands it to the model keeper, which caps the list with it.
     m_nMaxAlarmInfoNum = CMainIni::GetAlarmInfoNum();

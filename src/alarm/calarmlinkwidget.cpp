@@ -27,12 +27,12 @@ enum Row {
     RowIgnoredTime,
 };
 
-QTime timeOfDay(int nSeconds)
+QTime linkTimeOfDay(int nSeconds)
 {
     return QTime(nSeconds / 3600, (nSeconds / 60) % 60, nSeconds % 60);
 }
 
-int secondsOf(const QTime& time)
+int linkSecondsOf(const QTime& time)
 {
     return time.hour() * 3600 + time.minute() * 60 + time.second();
 }
@@ -155,8 +155,8 @@ void CAlarmLinkWidget::showDataToWidget()
     u.lineEditCatchPicNum->setText(QString::number(m_item.nCatchPicNum));
     u.lineEditIgnoredSecond->setText(QString::number(m_item.nIgnoredTime));
     u.lineEditSoundPath->setText(CRecordText::read(m_item.szSoundPath));
-    u.timeEditAlarmTimeBegin->setTime(timeOfDay(m_item.nAlarmTimeBegin));
-    u.timeEditAlarmTimeEnd->setTime(timeOfDay(m_item.nAlarmTimeEnd));
+    u.timeEditAlarmTimeBegin->setTime(linkTimeOfDay(m_item.nAlarmTimeBegin));
+    u.timeEditAlarmTimeEnd->setTime(linkTimeOfDay(m_item.nAlarmTimeEnd));
     const QSignalBlocker block(u.comboBoxPTZ);
     u.comboBoxPTZ->setCurrentIndex(m_item.nPTZType >= 0 && m_item.nPTZType <= 2 ? m_item.nPTZType : 0);
     // The number field belongs to the PTZ row: it is shown only where that row is used.
@@ -199,8 +199,8 @@ void CAlarmLinkWidget::onBtnApply()
     if (usesRow(RowPtz))
         m_item.nPTZType = u.comboBoxPTZ->currentIndex();
     if (usesRow(RowAlarmTime)) {
-        m_item.nAlarmTimeBegin = secondsOf(u.timeEditAlarmTimeBegin->time());
-        m_item.nAlarmTimeEnd = secondsOf(u.timeEditAlarmTimeEnd->time());
+        m_item.nAlarmTimeBegin = linkSecondsOf(u.timeEditAlarmTimeBegin->time());
+        m_item.nAlarmTimeEnd = linkSecondsOf(u.timeEditAlarmTimeEnd->time());
     }
     if (usesRow(RowSoundPath))
         CRecordText::write(m_item.szSoundPath, path);

@@ -327,33 +327,42 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             break;
         case Tavu_CfgMsg_GetByFunction:
             completePlateRequest(false, id, a, b, int(n));
-            switch (b) {
-            case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
-            case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
-            case 4: emit updateGetDeviceConfigByFunction_LPRRecognizeMode(id, a, b, int(n)); break;
-            case 5: emit updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(id, a, b, int(n)); break;
-            case 6: emit updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(id, a, b, int(n)); break;
-            case 7: emit updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(id, a, b, int(n)); break;
-            case 8: emit updateGetDeviceConfigByFunction_LPRLedShowConfig(id, a, b, int(n)); break;
-            case 10: emit updateGetDeviceConfigByFunction_LPREntryExitSetConfig(id, a, b, int(n)); break;
-            case 12: emit updateGetDeviceConfigByFunction_LPRAreaSetConfig(id, a, b, int(n)); break;
-            default: break;
-            }
+            // The answer is kept above; its signal leaves on the GUI thread. A panel that goes while
+            // the library thread queued a signal to it can leave the connection's slot object behind
+            // (Qt drops the reference it took when the connection goes between two of its steps), and
+            // plate panels often go with their request on the way.
+            QMetaObject::invokeMethod(this, [this, id, a, b, n] {
+                switch (b) {
+                case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
+                case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
+                case 4: emit updateGetDeviceConfigByFunction_LPRRecognizeMode(id, a, b, int(n)); break;
+                case 5: emit updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(id, a, b, int(n)); break;
+                case 6: emit updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(id, a, b, int(n)); break;
+                case 7: emit updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(id, a, b, int(n)); break;
+                case 8: emit updateGetDeviceConfigByFunction_LPRLedShowConfig(id, a, b, int(n)); break;
+                case 10: emit updateGetDeviceConfigByFunction_LPREntryExitSetConfig(id, a, b, int(n)); break;
+                case 12: emit updateGetDeviceConfigByFunction_LPRAreaSetConfig(id, a, b, int(n)); break;
+                default: break;
+                }
+            }, Qt::QueuedConnection);
             break;
         case Tavu_CfgMsg_SetByFunction:
             completePlateRequest(true, id, a, b, int(n));
-            switch (b) {
-            case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
-            case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
-            case 4: emit updateSetDeviceConfigByFunction_LPRRecognizeMode(id, a, b, int(n)); break;
-            case 5: emit updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(id, a, b, int(n)); break;
-            case 6: emit updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(id, a, b, int(n)); break;
-            case 8: emit updateSetDeviceConfigByFunction_LPRLedShowConfig(id, a, b, int(n)); break;
-            case 10: emit updateSetDeviceConfigByFunction_LPREntryExitSetConfig(id, a, b, int(n)); break;
-            case 11: emit updateSetDeviceConfigByFunction_LPROpenGateConfig(id, a, b, int(n)); break;
-            case 12: emit updateSetDeviceConfigByFunction_LPRAreaSetConfig(id, a, b, int(n)); break;
-            default: break;
-            }
+            // On the GUI thread, as the get answers above.
+            QMetaObject::invokeMethod(this, [this, id, a, b, n] {
+                switch (b) {
+                case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(id, a, b, int(n)); break;
+                case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(id, a, b, int(n)); break;
+                case 4: emit updateSetDeviceConfigByFunction_LPRRecognizeMode(id, a, b, int(n)); break;
+                case 5: emit updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(id, a, b, int(n)); break;
+                case 6: emit updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(id, a, b, int(n)); break;
+                case 8: emit updateSetDeviceConfigByFunction_LPRLedShowConfig(id, a, b, int(n)); break;
+                case 10: emit updateSetDeviceConfigByFunction_LPREntryExitSetConfig(id, a, b, int(n)); break;
+                case 11: emit updateSetDeviceConfigByFunction_LPROpenGateConfig(id, a, b, int(n)); break;
+                case 12: emit updateSetDeviceConfigByFunction_LPRAreaSetConfig(id, a, b, int(n)); break;
+                default: break;
+                }
+            }, Qt::QueuedConnection);
             break;
         case Tavu_CfgMsg_Upgrade:
             if (a == kBatchUpgrade)

@@ -25,7 +25,7 @@
 namespace {
 
 // The registry makes this page for function 47.
-const bool s_registered = [] {
+const bool cDecCofingPanelRegistered = [] {
     CDecCofingPanel::registerFunctionPage();
     return true;
 }();
@@ -47,7 +47,7 @@ void CDecCofingPanel::registerFunctionPage()
 
 CDecCofingPanel::CDecCofingPanel(QWidget* parent) : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cDecCofingPanelRegistered);
     setObjectName(QStringLiteral("MainWidget_CDecCofingPanel"));
     setupUi(this);
     limitUi();

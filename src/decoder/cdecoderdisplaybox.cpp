@@ -25,7 +25,7 @@
 
 namespace {
 
-int channelTotal(const Tavu_DeviceInfo& info)
+int boxChannelTotal(const Tavu_DeviceInfo& info)
 {
     return info.nChannelNum + info.nExtChannelNum;
 }
@@ -200,7 +200,7 @@ bool CDecoderDisplayBox::setDecoder(long& lDeviceID)
         return false;
     }
     const int analog = info.nChannelNum;
-    const int n = splitFor(channelTotal(info));
+    const int n = splitFor(boxChannelTotal(info));
     if (logic->getDeviceConfig_By_Sync(m_lDeviceID, -1, Tavu_Cfg_DigitalChannels, m_pConfig, kConfigSize, -1) <= 0) {
         wipeConfig();
         FancyMessageBox::showMessage(tr("Get digital channel config failed."));
@@ -229,7 +229,7 @@ void CDecoderDisplayBox::changePageNo(int nSplit)
     Tavu_DeviceInfo info;
     if (logic->getDeviceInfo(m_lDeviceID, &info) != 1)
         return;
-    if (!splitAllowed(nSplit, channelTotal(info)))
+    if (!splitAllowed(nSplit, boxChannelTotal(info)))
         return;
     m_nSplit = nSplit;
     if (m_pSync->isChecked() && logic->setDevScreenDiv(m_lDeviceID, nSplit, &m_split, -1) < 0) {
@@ -284,7 +284,7 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
         decoder.nExtChannelNum = 0;
     }
     const int index = m_pVideo->IndexFromHandle(hWnd);
-    if (index < 0 || index >= channelTotal(decoder)) {
+    if (index < 0 || index >= boxChannelTotal(decoder)) {
         FancyMessageBox::showMessage(tr("Set channel failed, check channel is exist."));
         return;
     }

@@ -25,13 +25,13 @@
 namespace {
 
 // The registry makes this page for function 48.
-const bool s_registered = [] {
+const bool cBatchUpgradeWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_BatchUpgrade,
                                        [](int) -> QWidget* { return new CBatchUpgradeWidget(nullptr); });
     return true;
 }();
 
-QPushButton* makeButton(const QString& text, QWidget* parent)
+QPushButton* makeUpgradeButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName("CommonPushButton");
@@ -44,7 +44,7 @@ QPushButton* makeButton(const QString& text, QWidget* parent)
 CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cBatchUpgradeWidgetRegistered);
     setObjectName("MainWidget_CBatchUpgradeWidget");
     m_pModel = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
 
@@ -57,8 +57,8 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent)
     m_pPathEdit = new QLineEdit(this);
     m_pPathEdit->setReadOnly(true);
     fileBar->addWidget(m_pPathEdit, 1);
-    m_pBtnBrowse = makeButton(tr("Browse"), this);
-    m_pBtnUpgrade = makeButton(tr("Upgrade"), this);
+    m_pBtnBrowse = makeUpgradeButton(tr("Browse"), this);
+    m_pBtnUpgrade = makeUpgradeButton(tr("Upgrade"), this);
     fileBar->addWidget(m_pBtnBrowse);
     fileBar->addWidget(m_pBtnUpgrade);
     layout->addLayout(fileBar);

@@ -33,7 +33,7 @@
 namespace {
 
 // The registry makes this page for function 6.
-const bool s_registered = [] {
+const bool cDeviceManagerWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceManager,
                                        [](int) -> QWidget* { return new CDeviceManagerWidget(nullptr); });
     return true;
@@ -56,7 +56,7 @@ QTableView* makeTable(QWidget* parent, QStandardItemModel* model)
     return view;
 }
 
-QPushButton* makeButton(const QString& text, QWidget* parent)
+QPushButton* makeManagerButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName("CommonPushButton");
@@ -75,7 +75,7 @@ bool isChecked(QStandardItemModel* model, int row)
 CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cDeviceManagerWidgetRegistered);
     setObjectName("MainWidget_CDeviceManagerWidget");
     CModelManager* models = CModelManager::Instance();
     m_pDeviceModel = models->getModel(ModelType_DeviceList);
@@ -93,11 +93,11 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
     deviceBar->addWidget(deviceTitle);
     deviceBar->addWidget(m_pDeviceCountLabel);
     deviceBar->addStretch();
-    QPushButton* btnAdd = makeButton(tr("Add"), this);
-    QPushButton* btnModify = makeButton(tr("Modify"), this);
-    QPushButton* btnDelete = makeButton(tr("Delete"), this);
-    QPushButton* btnImport = makeButton(tr("Import"), this);
-    QPushButton* btnExport = makeButton(tr("Export"), this);
+    QPushButton* btnAdd = makeManagerButton(tr("Add"), this);
+    QPushButton* btnModify = makeManagerButton(tr("Modify"), this);
+    QPushButton* btnDelete = makeManagerButton(tr("Delete"), this);
+    QPushButton* btnImport = makeManagerButton(tr("Import"), this);
+    QPushButton* btnExport = makeManagerButton(tr("Export"), this);
     for (QPushButton* b : {btnAdd, btnModify, btnDelete, btnImport, btnExport})
         deviceBar->addWidget(b);
     layout->addLayout(deviceBar);
@@ -122,9 +122,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent)
     searchBar->addWidget(m_pSearchCountLabel);
     searchBar->addWidget(m_pSearchProgress);
     searchBar->addStretch();
-    m_pBtnSearch = makeButton(tr("Search"), this);
-    m_pBtnSearchIPv6 = makeButton(tr("IPv6 Search"), this);
-    m_pBtnAddSearched = makeButton(tr("Add"), this);
+    m_pBtnSearch = makeManagerButton(tr("Search"), this);
+    m_pBtnSearchIPv6 = makeManagerButton(tr("IPv6 Search"), this);
+    m_pBtnAddSearched = makeManagerButton(tr("Add"), this);
     for (QPushButton* b : {m_pBtnSearch, m_pBtnSearchIPv6, m_pBtnAddSearched})
         searchBar->addWidget(b);
     layout->addLayout(searchBar);

@@ -8,10 +8,10 @@
 #include <QStandardItem>
 
 namespace {
-constexpr int RoleId = CModelManager::Role_ID;
-constexpr int RoleKind = CModelManager::Role_Kind;
-constexpr int RoleIpc = CModelManager::Role_IsIPC;
-constexpr int RoleOnline = CModelManager::Role_Online;
+constexpr int ViewRoleId = CModelManager::Role_ID;
+constexpr int ViewRoleKind = CModelManager::Role_Kind;
+constexpr int ViewRoleIpc = CModelManager::Role_IsIPC;
+constexpr int ViewRoleOnline = CModelManager::Role_Online;
 constexpr int CheckZoneWidth = 25;
 } // namespace
 
@@ -32,13 +32,13 @@ void CDeviceTreeView::readDragData(const QModelIndex& index)
     m_nDragChannel = -1;
     if (!index.isValid())
         return;
-    const int kind = index.data(RoleKind).toInt();
+    const int kind = index.data(ViewRoleKind).toInt();
     if (kind == 2) {
-        m_lDragDeviceID = index.data(RoleOnline).toLongLong();
-        m_nDragChannel = index.data(RoleId).toInt();
+        m_lDragDeviceID = index.data(ViewRoleOnline).toLongLong();
+        m_nDragChannel = index.data(ViewRoleId).toInt();
     } else if (kind == 1) {
-        m_lDragDeviceID = index.data(RoleOnline).toInt() < 1 ? 0 : index.data(RoleId).toLongLong();
-        m_nDragChannel = index.data(RoleIpc).toInt() == 1 ? 0 : -1;
+        m_lDragDeviceID = index.data(ViewRoleOnline).toInt() < 1 ? 0 : index.data(ViewRoleId).toLongLong();
+        m_nDragChannel = index.data(ViewRoleIpc).toInt() == 1 ? 0 : -1;
     }
 }
 

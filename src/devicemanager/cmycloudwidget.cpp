@@ -11,7 +11,7 @@
 namespace {
 
 // The registry makes this page for function 16.
-const bool s_registered = [] {
+const bool cMyCloudWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_CloudAccount,
                                        [](int) -> QWidget* { return new CMyCloudWidget(nullptr); });
     return true;
@@ -29,7 +29,7 @@ QLineEdit* readOnlyEdit(QWidget* parent)
 CMyCloudWidget::CMyCloudWidget(QWidget* parent)
     : QWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cMyCloudWidgetRegistered);
     setObjectName("MainWidget_CMyCloudWidget");
     auto* layout = new QVBoxLayout(this);
     const int margin = int(10 * CMainIni::GetGuiScale());

@@ -9,7 +9,7 @@
 namespace {
 
 // The registry makes this page for function 14.
-const bool s_registered = [] {
+const bool cAlarmConfigWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_AlarmConfig,
                                        [](int) -> QWidget* { return new CAlarmConfigWidget(nullptr); });
     return true;
@@ -20,7 +20,7 @@ const bool s_registered = [] {
 CAlarmConfigWidget::CAlarmConfigWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cAlarmConfigWidgetRegistered);
     setObjectName("MainWidget_AlarmConfigWidget");
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(20, 10, 20, 10);

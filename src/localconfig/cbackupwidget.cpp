@@ -26,7 +26,7 @@
 namespace {
 
 // The registry makes this page for function 46.
-const bool s_registered = [] {
+const bool cBackupWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_Backup,
                                        [](int) -> QWidget* { return new CBackupWidget(nullptr); });
     return true;
@@ -39,7 +39,7 @@ const char* const kRecordSuffixes[] = {".h264", ".h265x", ".h265"};
 CBackupWidget::CBackupWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cBackupWidgetRegistered);
     setObjectName("MainWidget_CBackupWidget");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(scaled(20), scaled(20), scaled(20), scaled(4));

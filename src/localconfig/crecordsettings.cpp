@@ -22,7 +22,7 @@
 namespace {
 
 // The registry makes this page for function 8.
-const bool s_registered = [] {
+const bool cRecordSettingsRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_RecordSettings,
                                        [](int) -> QWidget* { return new CRecordSettings(nullptr); });
     return true;
@@ -30,7 +30,7 @@ const bool s_registered = [] {
 
 const int kVolumesPerRow = 9;
 
-long secondsOf(const QTime& time)
+long settingsSecondsOf(const QTime& time)
 {
     return long(time.hour()) * 3600 + time.minute() * 60 + time.second();
 }
@@ -47,7 +47,7 @@ QTime timeOf(long lSeconds)
 CRecordSettings::CRecordSettings(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cRecordSettingsRegistered);
     m_applyThread = new CKestoThread(nullptr);
     setObjectName("MainWidget_CRecordSettingsWidget");
     ui.setupUi(this);
@@ -299,8 +299,8 @@ CRecordPlanRun::Snapshot CRecordSettings::takeSnapshot(int nMode) const
     CRecordPlanRun::Snapshot s;
     s.nMode = nMode;
     s.nCurrent = m_nCurrent;
-    s.lBegin = secondsOf(ui.m_teStart->time());
-    s.lEnd = secondsOf(ui.m_teEnd->time());
+    s.lBegin = settingsSecondsOf(ui.m_teStart->time());
+    s.lEnd = settingsSecondsOf(ui.m_teEnd->time());
     s.bEnable = ui.m_ckbEnable->isChecked();
     s.bEveryDay = ui.m_ckbEveryDay->isChecked();
     const QList<QCheckBox*> days = dayBoxes();
@@ -324,7 +324,7 @@ void CRecordSettings::onApply()
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
-    if (secondsOf(ui.m_teStart->time()) >= secondsOf(ui.m_teEnd->time())) {
+    if (settingsSecondsOf(ui.m_teStart->time()) >= settingsSecondsOf(ui.m_teEnd->time())) {
         CMessageBox::information(QApplication::activeWindow(), tr("Prompt"),
                                  tr("the start time is larger than or equal to the end time,please select the "
                                     "right time!"),

@@ -9,7 +9,7 @@
 namespace {
 
 // The registry makes this page for function 11.
-const bool s_registered = [] {
+const bool cSystemConfigWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_SystemConfig,
                                        [](int) -> QWidget* { return new CSystemConfigWidget(nullptr); });
     return true;
@@ -20,7 +20,7 @@ const bool s_registered = [] {
 CSystemConfigWidget::CSystemConfigWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cSystemConfigWidgetRegistered);
     setObjectName("SystemConfigWidget");
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(35, 30, 35, 30);

@@ -6,11 +6,11 @@
 
 namespace {
 
-const char* const kContext = "CLogInfoDevice";
+const char* const kLogContext = "CLogInfoDevice";
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kLogContext, text);
 }
 
 QString bracketed(const QString& strText)

@@ -16,7 +16,7 @@
 namespace {
 
 // The registry makes this page for function 9.
-const bool s_registered = [] {
+const bool cLogInfoWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_Log,
                                        [](int) -> QWidget* { return new CLogInfoWidget(nullptr); });
     return true;
@@ -27,7 +27,7 @@ const bool s_registered = [] {
 CLogInfoWidget::CLogInfoWidget(QWidget* parent)
     : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cLogInfoWidgetRegistered);
     setObjectName("MainWidget_CLogInfoWidget");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(35, 30, 35, 30);

@@ -17,9 +17,9 @@
 
 namespace {
 constexpr int RoleViewId = CModelManager::Role_ProjectID;
-constexpr int RoleId = CModelManager::Role_ID;
-constexpr int RoleKind = CModelManager::Role_Kind;
-constexpr int RoleIpc = CModelManager::Role_IsIPC;
+constexpr int WidgetRoleId = CModelManager::Role_ID;
+constexpr int WidgetRoleKind = CModelManager::Role_Kind;
+constexpr int WidgetRoleIpc = CModelManager::Role_IsIPC;
 
 bool isChecked(const QStandardItem* item)
 {
@@ -122,15 +122,15 @@ QList<SELECT_CHANNEL> CDeviceTreeWidget::tickedChannels(bool wholeGroups) const
         return list;
     for (int g = 0; g < model->rowCount(); ++g) {
         QStandardItem* group = model->item(g);
-        if (!group || group->data(RoleKind).toInt() != 0)
+        if (!group || group->data(WidgetRoleKind).toInt() != 0)
             continue;
         const bool wholeGroup = wholeGroups && isChecked(group);
         for (int d = 0; d < group->rowCount(); ++d) {
             QStandardItem* device = group->child(d);
             if (!device)
                 continue;
-            const long id = long(device->data(RoleId).toLongLong());
-            const bool ipc = device->data(RoleIpc).toInt() == 1;
+            const long id = long(device->data(WidgetRoleId).toLongLong());
+            const bool ipc = device->data(WidgetRoleIpc).toInt() == 1;
             if (ipc) {
                 if (wholeGroup || isChecked(device))
                     list.append({id, 0});
@@ -157,13 +157,13 @@ void CDeviceTreeWidget::clearSelectedChannels()
         return;
     for (int g = 0; g < model->rowCount(); ++g) {
         QStandardItem* group = model->item(g);
-        if (!group || group->data(RoleKind).toInt() != 0)
+        if (!group || group->data(WidgetRoleKind).toInt() != 0)
             continue;
         for (int d = 0; d < group->rowCount(); ++d) {
             QStandardItem* device = group->child(d);
             if (!device)
                 continue;
-            if (device->data(RoleIpc).toInt() == 1 && device->isCheckable())
+            if (device->data(WidgetRoleIpc).toInt() == 1 && device->isCheckable())
                 device->setCheckState(Qt::Unchecked);
             for (int c = 0; c < device->rowCount(); ++c) {
                 QStandardItem* channel = device->child(c);

@@ -35,7 +35,7 @@ int CPlaybackWidget::s_nQueryTimeoutMs = 60000;
 namespace {
 
 // The registry makes the page on first use of function 7, with the first playback window 256.
-const bool s_registered = [] {
+const bool cPlaybackWidgetRegistered = [] {
     CFuncWidgetManager::setPageFactory(FunctionWidget_Playback, [](int functionId) -> QWidget* {
         return new CPlaybackWidget(nullptr, CFuncWidgetManager::firstPlayWindow(functionId));
     });
@@ -59,7 +59,7 @@ QDateTime recordTime(time_t t)
 
 CPlaybackWidget::CPlaybackWidget(QWidget* parent, int baseIndex) : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cPlaybackWidgetRegistered);
     setObjectName(QStringLiteral("MainWidget_CPlaybackWidget"));
     m_nBaseWndNo = baseIndex;
     m_nActiveWndNo = baseIndex;

@@ -16,7 +16,7 @@ namespace {
 
 const quint64 kGB = quint64(1) << 30;
 
-QStandardItem* centred(const QString& strText)
+QStandardItem* diskItem(const QString& strText)
 {
     auto* item = new QStandardItem(strText);
     item->setTextAlignment(Qt::AlignCenter);
@@ -124,9 +124,9 @@ void CRecordPlanDiskSetWidget::showDiskInfo()
             check->setEnabled(false);
         else if (IsDiskUsed(disk.strName))
             check->setCheckState(Qt::Checked);
-        m_pModel->appendRow({check, centred(disk.strName), centred(QString::number(disk.ulTotalGB)),
-                             centred(QString::number(disk.ulUsedGB)), centred(QString::number(disk.ulFreeGB)),
-                             centred(QString::number(disk.ulFreeGB * 100 / disk.ulTotalGB))});
+        m_pModel->appendRow({check, diskItem(disk.strName), diskItem(QString::number(disk.ulTotalGB)),
+                             diskItem(QString::number(disk.ulUsedGB)), diskItem(QString::number(disk.ulFreeGB)),
+                             diskItem(QString::number(disk.ulFreeGB * 100 / disk.ulTotalGB))});
         m_rowDisk.append(i);
     }
 }

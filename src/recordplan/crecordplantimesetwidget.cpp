@@ -24,7 +24,7 @@
 
 namespace {
 
-const long kAllId = -100;
+const long kPlanAllId = -100;
 
 QString channelText(const tagTavu_RecordPlanDevice& device)
 {
@@ -253,7 +253,7 @@ void CRecordPlanTimeSetWidget::refillCopyTargets()
 {
     pCopyChannelCombox->clear();
     if (nDeviceNum > 0)
-        pCopyChannelCombox->appendItem(tr("All"), false, kAllId, int(kAllId));
+        pCopyChannelCombox->appendItem(tr("All"), false, kPlanAllId, int(kPlanAllId));
     int nShown = -1;
     for (int i = 0; i < nDeviceNum; ++i) {
         const tagTavu_RecordPlanDevice& device = pRecordPlanDevices[size_t(i)];
@@ -306,7 +306,7 @@ void CRecordPlanTimeSetWidget::startRun(int nType)
     m_job.plan = stPlanTime;
     for (int i = 0; i < pCopyChannelCombox->count(); ++i) {
         const QStringList parts = pCopyChannelCombox->itemData(i, Qt::UserRole).toString().split(QLatin1Char(':'));
-        if (parts.size() < 3 || (parts[0].toLong() == kAllId && parts[1].toLong() == kAllId))
+        if (parts.size() < 3 || (parts[0].toLong() == kPlanAllId && parts[1].toLong() == kPlanAllId))
             continue;
         if (parts[2].toInt() != 0)
             m_job.targets.append({parts[0].toLong(), parts[1].toInt()});

@@ -32,7 +32,7 @@ const char* const kRunStatusKey = "RecordPlan/RunStatus";
 const int kStopRequest = 7;
 
 // The registry makes this page for function 49; no button of the main window asks for it.
-const bool s_registered = [] {
+const bool cRecordPlanWidgetRegistered = [] {
     CRecordPlanWidget::registerFunctionPage();
     return true;
 }();
@@ -59,7 +59,7 @@ QString CRecordPlanWidget::recorderPath()
 
 CRecordPlanWidget::CRecordPlanWidget(QWidget* parent) : CDropWidget(parent)
 {
-    Q_UNUSED(s_registered);
+    Q_UNUSED(cRecordPlanWidgetRegistered);
     setObjectName(QStringLiteral("MainWidget_CRecordPlanWidget"));
     m_pDeviceSet = new CRecordPlanDeviceSetWidget(this);
     m_pDiskSet = new CRecordPlanDiskSetWidget(this);

@@ -53,7 +53,7 @@ bool isChannelDrag(const QMimeData* mime)
 }
 
 // The text of the "id" format: the bytes up to the first zero byte.
-QString idText(const QMimeData* mime)
+QString tabIdText(const QMimeData* mime)
 {
     if (!mime)
         return QString();
@@ -565,7 +565,7 @@ void CMainTabBar::dragMoveEvent(QDragMoveEvent* event)
 void CMainTabBar::dropEvent(QDropEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (event->source() == this || !idText(mime).isEmpty() || isChannelDrag(mime))
+    if (event->source() == this || !tabIdText(mime).isEmpty() || isChannelDrag(mime))
         return;
     event->accept();
     auto* tab = qobject_cast<CMainTab*>(event->source());

@@ -12,18 +12,18 @@
 
 namespace {
 
-const int kDayMinutes = 1440;
+const int kAlarmDayMinutes = 1440;
 
 // The half-hour span [start, end) in minutes that the cells show for an enabled section, or false
 // when it marks no cell.
-bool cellSpan(const tagTavu_TimeSection& sec, int& nSpanStart, int& nSpanEnd)
+bool alarmCellSpan(const tagTavu_TimeSection& sec, int& nSpanStart, int& nSpanEnd)
 {
     if (!sec.bEnable)
         return false;
     const int nStart = sec.nStartHour * 60 + sec.nStartMinute;
     int nEnd = sec.nEndHour * 60 + sec.nEndMinute;
-    if (nEnd == kDayMinutes - 1) // 23:59 and 23:59:59 are the end of the day
-        nEnd = kDayMinutes;
+    if (nEnd == kAlarmDayMinutes - 1) // 23:59 and 23:59:59 are the end of the day
+        nEnd = kAlarmDayMinutes;
     if (nEnd <= nStart)
         return false;
     const int c0 = std::max(0, nStart / 30);
@@ -73,7 +73,7 @@ int CAlarmPeriodWeekDayWidget::SetPlanTime(tagTavu_TimeSection* pSection)
         for (int i = 0; i < SectionCount; ++i) {
             int s = 0;
             int e = 0;
-            if (!cellSpan(pSection[i], s, e))
+            if (!alarmCellSpan(pSection[i], s, e))
                 continue;
             for (int c = s / 30; c < e / 30; ++c)
                 m_bCells[c] = true;
@@ -103,7 +103,7 @@ int CAlarmPeriodWeekDayWidget::SaveCfg(tagTavu_RecordPlanTimeInfo& info, bool bT
             return -1;
         info.stSection[n].nTypeMask = 1;
         info.stSection[n].nBeginTime = 30 * first;
-        info.stSection[n].nEndTime = c >= CellCount ? kDayMinutes : 30 * c;
+        info.stSection[n].nEndTime = c >= CellCount ? kAlarmDayMinutes : 30 * c;
         info.nCount = ++n;
     }
     return n;
@@ -139,7 +139,7 @@ int CAlarmPeriodWeekDayWidget::GetPlanTime(tagTavu_TimeSection* pSection)
                 for (const tagTavu_TimeSection& old : m_loadedSection) {
                     int s = 0;
                     int e = 0;
-                    if (cellSpan(old, s, e) && s == nStart && e == nEnd) {
+                    if (alarmCellSpan(old, s, e) && s == nStart && e == nEnd) {
                         out = old;
                         break;
                     }

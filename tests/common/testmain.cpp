@@ -4,12 +4,15 @@
 #include <QApplication>
 #endif
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -25,10 +28,20 @@ namespace {
 
 const char kChildVariable[] = "KESTO_TEST_CHILD";
 
+// One class's run: its process, its output and how long it took from start to exit.
+struct ClassRun {
+    QString name;
+    QProcess* process = nullptr;
+    QElapsedTimer clock;
+    qint64 seconds = -1;
+};
+
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
-// and the device library's state of one class never leak into the next. Returns the names of the
-// classes that failed.
-QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args)
+// and the device library's state of one class never leak into the next. The output keeps the
+// classes' order; each class's time is taken when its own process ends. Returns the names of the
+// classes that failed and fills `times` with each class's seconds.
+QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args,
+                        QList<QPair<QString, double>>& times)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
@@ -37,45 +50,70 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 #else
     const int width = qBound(1, QThread::idealThreadCount(), 8);
 #endif
-    auto startClass = [&](const QString& name) {
-        auto* process = new QProcess;
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(program, QStringList{QStringLiteral("-class"), name} + args);
-        return process;
+    QEventLoop loop;
+    std::vector<std::unique_ptr<ClassRun>> runs;
+    int started = 0;
+    int running = 0;
+    auto startClass = [&](ClassRun& run) {
+        run.process = new QProcess;
+        run.process->setProcessEnvironment(env);
+        run.process->setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(run.process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                         &loop, [&run, &running, &loop] {
+                             run.seconds = run.clock.elapsed();
+                             --running;
+                             loop.quit();
+                         });
+        run.clock.start();
+        run.process->start(program, QStringList{QStringLiteral("-class"), run.name} + args);
+        ++running;
     };
-    int next = 0;
+    for (const QString& name : classes) {
+        runs.push_back(std::make_unique<ClassRun>());
+        runs.back()->name = name;
+    }
     QStringList failed;
-    QList<QPair<QString, QProcess*>> running;
-    while (next < classes.size() || !running.isEmpty()) {
-        while (next < classes.size() && running.size() < width) {
-            running.append(qMakePair(classes[next], startClass(classes[next])));
-            ++next;
-        }
-        // Wait for the oldest one, so the output keeps the classes' order.
-        auto [name, process] = running.takeFirst();
-        process->waitForFinished(-1);
-        QByteArray output = process->readAll();
+    for (auto& current : runs) {
+        ClassRun& run = *current;
+        // Keep `width` classes running; then wait for this one, the oldest unreported.
+        while (started < int(runs.size()) && running < width)
+            startClass(*runs[size_t(started++)]);
+        while (run.seconds < 0)
+            loop.exec();
+        QByteArray output = run.process->readAll();
         // A class whose process could not reach the display ran no test at all: the shared virtual
-        // display was briefly unavailable. It runs once more, alone, before it counts as failed.
-        if (process->exitCode() != 0 && output.contains("could not connect to display")
+        // display was briefly unavailable. It runs once more before it counts as failed.
+        if (run.process->exitCode() != 0 && output.contains("could not connect to display")
             && !output.contains("Start testing of")) {
-            std::printf("%s could not reach the display; running it again\n", qPrintable(name));
-            delete process;
+            std::printf("%s could not reach the display; running it again\n", qPrintable(run.name));
+            delete run.process;
+            run.seconds = -1;
             QThread::sleep(1);
-            process = startClass(name);
-            process->waitForFinished(-1);
-            output = process->readAll();
+            startClass(run);
+            while (run.seconds < 0)
+                loop.exec();
+            output = run.process->readAll();
         }
         std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
         std::fflush(stdout);
-        if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
-            std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(name), process->exitCode());
-            failed << name;
+        if (run.process->exitStatus() != QProcess::NormalExit || run.process->exitCode() != 0) {
+            std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(run.name), run.process->exitCode());
+            failed << run.name;
         }
-        delete process;
+        times.append(qMakePair(run.name, run.seconds / 1000.0));
+        delete run.process;
+        run.process = nullptr;
     }
     return failed;
+}
+
+// The slowest classes of the run, so that a class that grows slow is seen the day it does.
+void printSlowest(QList<QPair<QString, double>> times, int count)
+{
+    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("Slowest classes:\n");
+    for (int i = 0; i < count && i < times.size(); ++i)
+        std::printf("  %7.1f s  %s\n", times[i].second, qPrintable(times[i].first));
 }
 
 } // namespace
@@ -106,7 +144,9 @@ int main(int argc, char** argv)
             classes << QLatin1String(entry.name);
         if (classes.isEmpty())
             return 2;
-        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args);
+        QList<QPair<QString, double>> times;
+        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args, times);
+        printSlowest(times, 10);
         // The summary names the failed classes last, where a shortened log still shows them.
         std::printf("%d passed, %d failed%s%s\n", int(classes.size() - failed.size()), int(failed.size()),
                     failed.isEmpty() ? "" : ": ", qPrintable(failed.join(QLatin1String(", "))));

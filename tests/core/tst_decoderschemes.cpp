@@ -10,13 +10,13 @@ namespace {
 
 using Store = CXmlDecoderPreProgramManager;
 
-QByteArray readAll(const QString& strPath)
+QByteArray readSchemeFile(const QString& strPath)
 {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeAll(const QString& strPath, const QByteArray& bytes)
+bool writeSchemeFile(const QString& strPath, const QByteArray& bytes)
 {
     QFile file(strPath);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -70,7 +70,7 @@ private slots:
         hall->lstWnd << lost;
         store.AddPreProgram(QStringLiteral("Empty"));
         QCOMPARE(store.saveFile(), 0);
-        QCOMPARE(readAll(path("layout.xml")),
+        QCOMPARE(readSchemeFile(path("layout.xml")),
                  doc("    <PROGRAM id=\"1\" name=\"Hall\" used=\"1\">\n"
                      "        <WND devID=\"7\" name='Wall &quot;A&quot; &amp; B' left=\"-6\" top=\"20\" right=\"93\" "
                      "bottom=\"99\" />\n"
@@ -96,7 +96,7 @@ private slots:
         Store store;
         store.loadFile(path("fresh.xml").toLocal8Bit().constData());
         QCOMPARE(store.saveFile(), 0);
-        QCOMPARE(readAll(path("fresh.xml")), doc("    <GLOBAL index=\"1\" />\n"));
+        QCOMPARE(readSchemeFile(path("fresh.xml")), doc("    <GLOBAL index=\"1\" />\n"));
     }
 
     void loadResults_data()
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QStringList, kept);
         QFETCH(bool, partly);
         const QString file = path("load.xml");
-        QVERIFY(writeAll(file, content));
+        QVERIFY(writeSchemeFile(file, content));
         Store store;
         QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), result);
         QCOMPARE(names(store), kept);
@@ -249,7 +249,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, next);
         const QString file = path("ids.xml");
-        QVERIFY(writeAll(file, content));
+        QVERIFY(writeSchemeFile(file, content));
         Store store;
         store.loadFile(file.toLocal8Bit().constData());
         QCOMPARE(store.AddPreProgram(QStringLiteral("New"))->nID, next);
@@ -265,14 +265,14 @@ private slots:
         QVERIFY(!store.DelPreProgram(99));
         QVERIFY(!QFile::exists(file)); // a failed delete writes nothing
         QVERIFY(store.DelPreProgram(b->nID));
-        QCOMPARE(readAll(file), doc("    <PROGRAM id=\"1\" name=\"A\" used=\"0\" />\n    <GLOBAL index=\"3\" />\n"));
+        QCOMPARE(readSchemeFile(file), doc("    <PROGRAM id=\"1\" name=\"A\" used=\"0\" />\n    <GLOBAL index=\"3\" />\n"));
         QCOMPARE(store.AddPreProgram(QStringLiteral("C"))->nID, 3);
     }
 
     void oneWindowPerDecoder()
     {
         const QString file = path("dupes.xml");
-        QVERIFY(writeAll(file, doc("<PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+        QVERIFY(writeSchemeFile(file, doc("<PROGRAM id=\"1\" name=\"A\" used=\"1\">"
                                    "<WND devID=\"4\" name=\"first\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\" />"
                                    "<WND devID=\"5\" name=\"other\" left=\"200\" top=\"0\" right=\"299\" bottom=\"79\" />"
                                    "<WND devID=\"4\" name=\"second\" left=\"400\" top=\"0\" right=\"499\" bottom=\"79\" />"

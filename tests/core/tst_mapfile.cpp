@@ -11,13 +11,13 @@ using namespace tinyxml2;
 
 namespace {
 
-QByteArray readAll(const QString& strPath)
+QByteArray readMapFile(const QString& strPath)
 {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeAll(const QString& strPath, const QByteArray& bytes)
+bool writeMapFile(const QString& strPath, const QByteArray& bytes)
 {
     QFile file(strPath);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -46,7 +46,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_dir.filePath("new")));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Created);
-        QCOMPARE(readAll(path), kEmptyFile);
+        QCOMPARE(readMapFile(path), kEmptyFile);
         QVERIFY(file.maps());
         QVERIFY(!file.maps()->FirstChildElement());
         QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), QByteArray("1"));
@@ -79,18 +79,18 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const QString path = m_dir.filePath("roundtrip.xml");
-        QVERIFY(writeAll(path, content));
+        QVERIFY(writeMapFile(path, content));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QVERIFY(file.save());
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readMapFile(path), content);
     }
 
     // Maps are found at any depth; positions read signed.
     void nestedMapsAndPositions()
     {
         const QString path = m_dir.filePath("nested.xml");
-        QVERIFY(writeAll(path, "<MapInfo><Maps><Map id=\"1\"><Map id=\"2\" pos=\"-40:80\"><Map id=\"5\" /></Map>"
+        QVERIFY(writeMapFile(path, "<MapInfo><Maps><Map id=\"1\"><Map id=\"2\" pos=\"-40:80\"><Map id=\"5\" /></Map>"
                                "</Map></Maps><NextMap id=\"6\" /></MapInfo>"));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Loaded);
@@ -134,13 +134,13 @@ private slots:
 
         // A document without NextMap gets one; a counter behind the ids in use skips them.
         const QString path = m_dir.filePath("ids.xml");
-        QVERIFY(writeAll(path, "<MapInfo><Maps><Map id=\"1\" /><Map id=\"2\" /></Maps></MapInfo>"));
+        QVERIFY(writeMapFile(path, "<MapInfo><Maps><Map id=\"1\" /><Map id=\"2\" /></Maps></MapInfo>"));
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QCOMPARE(file.takeNextId(), QStringLiteral("3"));
         QVERIFY(file.nextMap());
         QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), QByteArray("4"));
 
-        QVERIFY(writeAll(path, "<MapInfo><Maps /><NextMap id=\"many\" /></MapInfo>"));
+        QVERIFY(writeMapFile(path, "<MapInfo><Maps /><NextMap id=\"many\" /></MapInfo>"));
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QCOMPARE(file.takeNextId(), QStringLiteral("1"));
     }
@@ -180,13 +180,13 @@ private slots:
         QFETCH(QByteArray, content);
         const QString path = m_dir.filePath("bad.xml");
         QFile::remove(path + ".unreadable");
-        QVERIFY(writeAll(path, content));
+        QVERIFY(writeMapFile(path, content));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Unreadable);
         QVERIFY(!file.errorString().isEmpty());
         QCOMPARE(file.keptCopy(), path + ".unreadable");
-        QCOMPARE(readAll(file.keptCopy()), content);
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(readMapFile(file.keptCopy()), content);
+        QCOMPARE(readMapFile(path), content);
         QVERIFY(file.maps());
         QVERIFY(!file.maps()->FirstChildElement());
 
@@ -194,7 +194,7 @@ private slots:
         CMapFile again;
         QCOMPARE(again.load(path), CMapFile::Unreadable);
         QVERIFY(again.keptCopy() != file.keptCopy());
-        QCOMPARE(readAll(again.keptCopy()), content);
+        QCOMPARE(readMapFile(again.keptCopy()), content);
         QFile::remove(again.keptCopy());
     }
 
@@ -260,7 +260,7 @@ private slots:
         const QString outside = m_dir.filePath("keep.png");
         const QString link = folder + "/link.png";
         for (const QString& f : {inside, deeper, outside})
-            QVERIFY(writeAll(f, "x"));
+            QVERIFY(writeMapFile(f, "x"));
         QVERIFY(QFile::link(outside, link));
 
         QVERIFY(!CMapFile::removePicture(outside, folder));

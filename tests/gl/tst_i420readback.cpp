@@ -47,7 +47,7 @@ QColor expectedColour(const Yuv& c)
     return QColor(channel(Y + 1.13983 * V), channel(Y - 0.39465 * U - 0.58060 * V), channel(Y + 2.03211 * U));
 }
 
-QString describe(const QColor& c)
+QString describeReadback(const QColor& c)
 {
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
@@ -123,7 +123,7 @@ private slots:
                                && std::abs(got.blue() - want.blue()) <= 6;
             QVERIFY2(close, qPrintable(QStringLiteral("quadrant %1: got %2, want %3")
                                            .arg(i)
-                                           .arg(describe(got), describe(want))));
+                                           .arg(describeReadback(got), describeReadback(want))));
         }
     }
 };

@@ -65,7 +65,7 @@ bool near(const QColor& a, const QColor& b, int tolerance = 4)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-QString describe(const QColor& c)
+QString describeFrame(const QColor& c)
 {
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
@@ -426,7 +426,7 @@ private slots:
         // Idle: the blue-grey clear colour (from the second paint on).
         drawn(frame);
         QImage image = drawn(frame);
-        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describe(image.pixelColor(32, 24))));
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
 
         // A near-white picture reaches the screen through the queued repaint.
         frame.slot_BufferChange(1, 0, 0, 0);
@@ -436,7 +436,7 @@ private slots:
         image = drawn(frame);
         QCOMPARE(image.size(), QSize(64, 48));
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)),
-                 qPrintable(describe(image.pixelColor(32, 24))));
+                 qPrintable(describeFrame(image.pixelColor(32, 24))));
         QVERIFY(image.pixelColor(32, 24).red() > 225);
 
         // A pure colour of the same size: uploaded once more, and not again without a new picture.
@@ -444,18 +444,18 @@ private slots:
         frame.slot_BufferChange(addressOf(red), 16, 12, red.size());
         image = drawn(frame);
         QCOMPARE(frame.uploadCount(), 2);
-        QVERIFY2(near(image.pixelColor(10, 10), expectedColour(76, 85, 255)), qPrintable(describe(image.pixelColor(10, 10))));
+        QVERIFY2(near(image.pixelColor(10, 10), expectedColour(76, 85, 255)), qPrintable(describeFrame(image.pixelColor(10, 10))));
         image = drawn(frame);
         QCOMPARE(frame.uploadCount(), 2);
-        QVERIFY2(near(image.pixelColor(50, 40), expectedColour(76, 85, 255)), qPrintable(describe(image.pixelColor(50, 40))));
+        QVERIFY2(near(image.pixelColor(50, 40), expectedColour(76, 85, 255)), qPrintable(describeFrame(image.pixelColor(50, 40))));
 
         // The first picture row is drawn at the top.
         QByteArray halves = i420(16, 12, 16, 128, 128);
         std::fill(halves.begin(), halves.begin() + 16 * 6, char(235));
         frame.slot_BufferChange(addressOf(halves), 16, 12, halves.size());
         image = drawn(frame);
-        QVERIFY2(image.pixelColor(32, 6).red() > 200, qPrintable(describe(image.pixelColor(32, 6))));
-        QVERIFY2(image.pixelColor(32, 42).red() < 40, qPrintable(describe(image.pixelColor(32, 42))));
+        QVERIFY2(image.pixelColor(32, 6).red() > 200, qPrintable(describeFrame(image.pixelColor(32, 6))));
+        QVERIFY2(image.pixelColor(32, 42).red() < 40, qPrintable(describeFrame(image.pixelColor(32, 42))));
 
         // Odd width: 5 x 4 in exactly 30 bytes, chroma 2 x 2. Rows 0 and 1 bright, 2 and 3 dark; a
         // padded row read would shift dark bytes into row 1's right end.
@@ -469,9 +469,9 @@ private slots:
         image = drawn(frame);
         QCOMPARE(frame.uploadCount(), 4);
         for (const QPoint& p : {QPoint(6, 6), QPoint(58, 6), QPoint(6, 18), QPoint(58, 18)})
-            QVERIFY2(image.pixelColor(p).red() > 200, qPrintable(describe(image.pixelColor(p))));
+            QVERIFY2(image.pixelColor(p).red() > 200, qPrintable(describeFrame(image.pixelColor(p))));
         for (const QPoint& p : {QPoint(6, 42), QPoint(58, 42)})
-            QVERIFY2(image.pixelColor(p).red() < 40, qPrintable(describe(image.pixelColor(p))));
+            QVERIFY2(image.pixelColor(p).red() < 40, qPrintable(describeFrame(image.pixelColor(p))));
 
         // Back to a larger size, then the end of the video turns the frame idle.
         frame.slot_BufferChange(addressOf(white), 16, 12, white.size());
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)));
         QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame)));
         image = drawn(frame);
-        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describe(image.pixelColor(32, 24))));
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
     }
 
     // Small pictures are copied plainly, large ones (from 256 KiB) with streaming stores.
@@ -526,7 +526,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frame.uploadCount() > 0, 5000);
         const QImage image = drawn(frame);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)),
-                 qPrintable(describe(image.pixelColor(32, 24))));
+                 qPrintable(describeFrame(image.pixelColor(32, 24))));
     }
 
     // Pictures are kept byte for byte whatever their alignment and length, a paint never changes the
@@ -576,7 +576,7 @@ private slots:
             frame.slot_BufferChange(addressOf(solid), w, h, solid.size());
             const QImage image = drawn(frame);
             QVERIFY2(near(image.pixelColor(32, 24), expectedColour(y, 128, 128)),
-                     qPrintable(describe(image.pixelColor(32, 24))));
+                     qPrintable(describeFrame(image.pixelColor(32, 24))));
             QCOMPARE(frame.pictureData(), solid);
         }
         QCOMPARE(frame.uploadCount(), 5);

@@ -43,7 +43,7 @@ namespace {
 
 using Accounts = tagTavu_UserManageInfo;
 
-void setText(char* field, int width, const char* text)
+void setAccountText(char* field, int width, const char* text)
 {
     std::memset(field, 0, size_t(width));
     std::strncpy(field, text, size_t(width - 1));
@@ -57,23 +57,23 @@ std::unique_ptr<Accounts> smallAccounts()
     const char* rights[] = {"Account", "Monitor_01", "Replay_16", "FutureRight"};
     a->nRightNum = 4;
     for (int i = 0; i < 4; ++i)
-        setText(a->szRightList[i], 32, rights[i]);
+        setAccountText(a->szRightList[i], 32, rights[i]);
     a->nGroupNum = 3;
-    setText(a->groupList[0].szName, 32, "admin");
-    setText(a->groupList[0].szMemo, 32, "all");
+    setAccountText(a->groupList[0].szName, 32, "admin");
+    setAccountText(a->groupList[0].szMemo, 32, "all");
     a->groupList[0].nRightNum = 4;
     for (int i = 0; i < 4; ++i)
-        setText(a->groupList[0].szRights[i], 32, rights[i]);
-    setText(a->groupList[1].szName, 32, "user");
-    setText(a->groupList[1].szMemo, 32, "viewers");
+        setAccountText(a->groupList[0].szRights[i], 32, rights[i]);
+    setAccountText(a->groupList[1].szName, 32, "user");
+    setAccountText(a->groupList[1].szMemo, 32, "viewers");
     a->groupList[1].nRightNum = 3;
-    setText(a->groupList[1].szRights[0], 32, "Monitor_01");
-    setText(a->groupList[1].szRights[1], 32, "OldRight");
-    setText(a->groupList[1].szRights[2], 32, "Replay_16");
-    setText(a->groupList[2].szName, 32, "empty");
-    setText(a->groupList[2].szMemo, 32, "no users");
+    setAccountText(a->groupList[1].szRights[0], 32, "Monitor_01");
+    setAccountText(a->groupList[1].szRights[1], 32, "OldRight");
+    setAccountText(a->groupList[1].szRights[2], 32, "Replay_16");
+    setAccountText(a->groupList[2].szName, 32, "empty");
+    setAccountText(a->groupList[2].szMemo, 32, "no users");
     a->groupList[2].nRightNum = 1;
-    setText(a->groupList[2].szRights[0], 32, "Monitor_01");
+    setAccountText(a->groupList[2].szRights[0], 32, "Monitor_01");
     struct U {
         const char* name;
         const char* group;
@@ -86,13 +86,13 @@ std::unique_ptr<Accounts> smallAccounts()
                        {"lost", "nogroup", 0, {"Monitor_01"}}};
     for (const U& u : users) {
         tagTavu_UserAccountInfo& e = a->userList[a->nUserNum++];
-        setText(e.szName, 32, u.name);
-        setText(e.szGroupName, 32, u.group);
-        setText(e.szMemo, 32, "memo");
+        setAccountText(e.szName, 32, u.name);
+        setAccountText(e.szGroupName, 32, u.group);
+        setAccountText(e.szMemo, 32, "memo");
         e.byReserved = u.reserved;
         e.bySharable = 1;
         for (const char* r : u.rights)
-            setText(e.szRights[e.nRightNum++], 32, r);
+            setAccountText(e.szRights[e.nRightNum++], 32, r);
     }
     return a;
 }
@@ -327,18 +327,18 @@ private slots:
         QFETCH(bool, shown);
         std::unique_ptr<Accounts> a = smallAccounts();
         if (!withAdmin)
-            setText(a->userList[0].szName, 32, "root");
+            setAccountText(a->userList[0].szName, 32, "root");
         // "guest" holds "Account" as its last right, after many others.
         tagTavu_UserAccountInfo& guest = a->userList[2];
         guest.nRightNum = 0;
         for (int i = 0; i < 150; ++i)
-            setText(guest.szRights[guest.nRightNum++], 32, qPrintable(QString("Monitor_%1").arg(i)));
+            setAccountText(guest.szRights[guest.nRightNum++], 32, qPrintable(QString("Monitor_%1").arg(i)));
         if (loginHasAccount)
-            setText(guest.szRights[guest.nRightNum++], 32, "Account");
+            setAccountText(guest.szRights[guest.nRightNum++], 32, "Account");
         storeAccounts(*a);
         CSeams::get().deviceInfo = [login](long id, Tavu_DeviceInfo* info) {
             const int r = Tavu_Client_GetDeviceInfo(id, info);
-            setText(info->szUserName, int(sizeof info->szUserName), qPrintable(login));
+            setAccountText(info->szUserName, int(sizeof info->szUserName), qPrintable(login));
             return r;
         };
         m_frame->onReturnMainPanel();
@@ -657,7 +657,7 @@ private slots:
         // 40 groups; users only in the first two.
         for (int i = 3; i < 40; ++i) {
             a->groupList[i] = a->groupList[2];
-            setText(a->groupList[i].szName, 32, qPrintable(QString("g%1").arg(i)));
+            setAccountText(a->groupList[i].szName, 32, qPrintable(QString("g%1").arg(i)));
         }
         a->nGroupNum = 40;
         CUserManagerConfig* page = openWith(*a);
@@ -1061,14 +1061,14 @@ private slots:
     {
         tagTavu_SafeQuestionInfo stored = {};
         stored.nQuestionNum = 12; // more than the record holds: 7 are offered
-        setText(stored.szQuestion[1], 256, "first pet?");
-        setText(stored.szQuestion[2], 256, "first school?");
+        setAccountText(stored.szQuestion[1], 256, "first pet?");
+        setAccountText(stored.szQuestion[2], 256, "first school?");
         stored.stAnswer[0].nQuestionIndex = 1;
-        setText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
+        setAccountText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
         stored.stAnswer[1].nQuestionIndex = 2;
-        setText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
-        setText(stored.szSafeEmail, 64, "admin@example.com");
-        setText(stored.szPhoneNum, 64, "13800138000");
+        setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
+        setAccountText(stored.szSafeEmail, 64, "admin@example.com");
+        setAccountText(stored.szPhoneNum, 64, "13800138000");
         stored.nVerifyType = 0;
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&stored),
                                           int(sizeof stored)) > 0);

@@ -27,7 +27,7 @@ using namespace KestoTest;
 namespace {
 
 template <typename T>
-T* w(QObject* form, const char* name)
+T* aiboxChild(QObject* form, const char* name)
 {
     return form->findChild<T*>(QLatin1String(name));
 }
@@ -47,8 +47,8 @@ private:
     std::function<void(CAIBoxConfigDlg*)> m_fnDialog;
     QStringList m_dialogTitles;
 
-    QTableWidget* slotTable() { return w<QTableWidget>(m_page, "tableWidget_Dest"); }
-    QTableWidget* found() { return w<QTableWidget>(m_page, "tableWidget_Source"); }
+    QTableWidget* slotTable() { return aiboxChild<QTableWidget>(m_page, "tableWidget_Dest"); }
+    QTableWidget* found() { return aiboxChild<QTableWidget>(m_page, "tableWidget_Source"); }
     QString slotText(int row, int column)
     {
         QTableWidgetItem* item = slotTable()->item(row, column);
@@ -64,7 +64,7 @@ private:
     }
     void search(const QString& protocol)
     {
-        w<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText(protocol);
+        aiboxChild<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText(protocol);
         button("Filter")->click();
         settle();
     }
@@ -74,8 +74,8 @@ private:
         slotTable()->setCurrentCell(slot, 1);
         found()->setCurrentCell(searchRow, 1);
         m_fnDialog = [](CAIBoxConfigDlg* d) {
-            w<QLineEdit>(d, "lineEdit_ChannelNo")->setText("2");
-            w<QLineEdit>(d, "lineEdit_Password")->setText("cam#pass");
+            aiboxChild<QLineEdit>(d, "lineEdit_ChannelNo")->setText("2");
+            aiboxChild<QLineEdit>(d, "lineEdit_Password")->setText("cam#pass");
             d->OnOK();
         };
         button("Add")->click();
@@ -241,9 +241,9 @@ private slots:
         clearToast();
         slotTable()->setCurrentCell(2, 1);
         m_fnDialog = [](CAIBoxConfigDlg* d) {
-            QCOMPARE(w<QLineEdit>(d, "lineEdit_ChannelNo")->text(), QStringLiteral("2"));
-            QCOMPARE(w<QLineEdit>(d, "lineEdit_Password")->echoMode(), QLineEdit::Password);
-            w<QLineEdit>(d, "lineEdit_UserName")->setText("viewer");
+            QCOMPARE(aiboxChild<QLineEdit>(d, "lineEdit_ChannelNo")->text(), QStringLiteral("2"));
+            QCOMPARE(aiboxChild<QLineEdit>(d, "lineEdit_Password")->echoMode(), QLineEdit::Password);
+            aiboxChild<QLineEdit>(d, "lineEdit_UserName")->setText("viewer");
             d->OnOK();
         };
         button("EditDevice")->click();
@@ -351,7 +351,7 @@ private slots:
     // Hiding the page during a search puts the cursor back.
     void hideEndsTheWait()
     {
-        w<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText("All Networks");
+        aiboxChild<QComboBox>(m_page, "comboBox_Protocol")->setCurrentText("All Networks");
         button("Filter")->click();
         QVERIFY(QApplication::overrideCursor());
         m_frame->onReturnMainPanel();
@@ -488,11 +488,11 @@ private slots:
         QFETCH(QString, refusal);
         CAIBoxConfigDlg dialog(nullptr);
         dialog.InitAddDevInfo("10.0.0.1", "ONVIF", 8899);
-        QCOMPARE(w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("1"));
-        QCOMPARE(w<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("ONVIF"));
-        w<QLineEdit>(&dialog, "lineEdit_DeviceIP")->setText(ip);
-        w<QLineEdit>(&dialog, "lineEdit_Port")->setText(port);
-        w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->setText(channel);
+        QCOMPARE(aiboxChild<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("1"));
+        QCOMPARE(aiboxChild<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("ONVIF"));
+        aiboxChild<QLineEdit>(&dialog, "lineEdit_DeviceIP")->setText(ip);
+        aiboxChild<QLineEdit>(&dialog, "lineEdit_Port")->setText(port);
+        aiboxChild<QLineEdit>(&dialog, "lineEdit_ChannelNo")->setText(channel);
         dialog.OnOK();
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -508,20 +508,20 @@ private slots:
             QCOMPARE(dialog.GetPort(), 8899);
         }
         // Letters cannot be typed into the number fields; the analysis controls stay disabled.
-        QLineEdit* portEdit = w<QLineEdit>(&dialog, "lineEdit_Port");
+        QLineEdit* portEdit = aiboxChild<QLineEdit>(&dialog, "lineEdit_Port");
         portEdit->clear();
         QTest::keyClicks(portEdit, "8a0 ");
         QCOMPARE(portEdit->text(), QStringLiteral("80"));
-        QVERIFY(!w<QWidget>(&dialog, "comboBox_Algorithm")->isEnabled());
-        QVERIFY(!w<QWidget>(&dialog, "pushButton_Setting")->isEnabled());
+        QVERIFY(!aiboxChild<QWidget>(&dialog, "comboBox_Algorithm")->isEnabled());
+        QVERIFY(!aiboxChild<QWidget>(&dialog, "pushButton_Setting")->isEnabled());
     }
 
     void dialogProtocolFallback()
     {
         CAIBoxConfigDlg dialog(nullptr);
         dialog.InitEditDevInfo("10.0.0.1", "onvif", 80, 3, "u", "p");
-        QCOMPARE(w<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("PRIVATE"));
-        QCOMPARE(w<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("4"));
+        QCOMPARE(aiboxChild<QComboBox>(&dialog, "comboBox_Protocol")->currentText(), QStringLiteral("PRIVATE"));
+        QCOMPARE(aiboxChild<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("4"));
         dialog.OnCancel();
         QCOMPARE(dialog.GetChannelNo(), 3);
         QCOMPARE(dialog.GetProtocol(), QStringLiteral("onvif"));

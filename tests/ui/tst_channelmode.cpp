@@ -65,7 +65,7 @@ QByteArray baseRecord()
 
 // A control of a form by its object name.
 template <typename T = QWidget>
-T* w(QObject* form, const char* name)
+T* modeChild(QObject* form, const char* name)
 {
     return form->findChild<T*>(QLatin1String(name));
 }
@@ -207,9 +207,9 @@ private slots:
             }
         }
         CChannelModeConfig* ui = m_page;
-        QCOMPARE(w(ui, "labelVirtualChannel")->isVisibleTo(m_page), virtualShown);
-        QCOMPARE(w(ui, "labelNetChannel")->isVisibleTo(m_page), netShown);
-        QCOMPARE(w(ui, "widgetSpace")->isVisibleTo(m_page), virtualShown && netShown);
+        QCOMPARE(modeChild(ui, "labelVirtualChannel")->isVisibleTo(m_page), virtualShown);
+        QCOMPARE(modeChild(ui, "labelNetChannel")->isVisibleTo(m_page), netShown);
+        QCOMPARE(modeChild(ui, "widgetSpace")->isVisibleTo(m_page), virtualShown && netShown);
     }
 
     void cellsAndWidths()
@@ -222,8 +222,8 @@ private slots:
         QVERIFY(!model->item(0, 3)->isCheckable());
         QCOMPARE(model->item(1, 0)->checkState(), Qt::Checked);
         // 6 columns of an 800-pixel table: 133 each; 20 columns would be 40, so 50.
-        QCOMPARE(w<QTableView>(m_page, "tableViewChannelMode")->width(), scaled(800));
-        QCOMPARE(w<QTableView>(m_page, "tableViewChannelMode")->columnWidth(0), scaled(800) / 6);
+        QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->width(), scaled(800));
+        QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->columnWidth(0), scaled(800) / 6);
         QByteArray wide(int(sizeof(Record)), '\0');
         as<Record>(wide)->nModeNum = 1;
         for (int b = 0; b < 32; ++b)
@@ -232,7 +232,7 @@ private slots:
             as<Record>(wide)->stModes[0].byDigital[b] = 1;
         load(wide);
         QCOMPARE(m_page->headerLabels().size(), 22);
-        QCOMPARE(w<QTableView>(m_page, "tableViewChannelMode")->columnWidth(5), 50);
+        QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->columnWidth(5), 50);
     }
 
     void playbackLabels_data()
@@ -258,9 +258,9 @@ private slots:
         as<Record>(record)->stModes[1].byAnalog[Tavu_ChannelMode_PlaybackDefault] = uchar(def);
         load(record);
         CChannelModeConfig* ui = m_page;
-        const QString maxText = w(ui, "labelPlayback")->isVisibleTo(m_page) ? w<QLabel>(ui, "labelPlsybackNum")->text() : "-";
+        const QString maxText = modeChild(ui, "labelPlayback")->isVisibleTo(m_page) ? modeChild<QLabel>(ui, "labelPlsybackNum")->text() : "-";
         const QString defText =
-            w(ui, "labelPlaybackDefault")->isVisibleTo(m_page) ? w<QLabel>(ui, "labelPlaybackDefaultNum")->text() : "-";
+            modeChild(ui, "labelPlaybackDefault")->isVisibleTo(m_page) ? modeChild<QLabel>(ui, "labelPlaybackDefaultNum")->text() : "-";
         QCOMPARE(maxText + '/' + defText, shown);
     }
 
@@ -285,13 +285,13 @@ private slots:
         m_page->onButtonGroupClicked(0); // leaves the module as it is
         load(baseRecord(), custom, xpoe);
         CChannelModeConfig* ui = m_page;
-        QCOMPARE(w<QCheckBox>(ui, "checkBoxCustom")->isVisibleTo(m_page), moduleShown);
-        QCOMPARE(w(ui, "radioFrame")->isVisibleTo(m_page), moduleShown);
-        QCOMPARE(w(ui, "moduleFrame")->isVisibleTo(m_page), moduleShown);
+        QCOMPARE(modeChild<QCheckBox>(ui, "checkBoxCustom")->isVisibleTo(m_page), moduleShown);
+        QCOMPARE(modeChild(ui, "radioFrame")->isVisibleTo(m_page), moduleShown);
+        QCOMPARE(modeChild(ui, "moduleFrame")->isVisibleTo(m_page), moduleShown);
         if (moduleShown) {
             QCOMPARE(m_page->moduleSize(), 8);
             QCOMPARE(this->tiles(), tiles);
-            QVERIFY(w<QCheckBox>(ui, "checkBoxCustom")->isChecked());
+            QVERIFY(modeChild<QCheckBox>(ui, "checkBoxCustom")->isChecked());
             QVERIFY(m_page->sizeButtons()->button(8)->isChecked());
         }
     }
@@ -357,16 +357,16 @@ private slots:
         QCOMPARE(m_page->model()->item(1, 0)->checkState(), Qt::Unchecked);
         QCOMPARE(m_page->selectedMode(), 0);
         QCOMPARE(m_page->moduleSize(), 8);
-        QVERIFY(!w<QCheckBox>(m_page, "checkBoxCustom")->isChecked());
+        QVERIFY(!modeChild<QCheckBox>(m_page, "checkBoxCustom")->isChecked());
         // Three analog channels fill the analog room: only A3 may switch.
         QCOMPARE(tiles(), QStringLiteral("A1 A2 A3* D1 D2 D3 D4 D5"));
         // A row that offers no module hides the module controls.
         m_page->onClickedDevicesTable(m_page->model()->index(2, 0));
-        QVERIFY(!w(m_page, "moduleFrame")->isVisibleTo(m_page));
-        QVERIFY(!w<QCheckBox>(m_page, "checkBoxCustom")->isVisibleTo(m_page));
+        QVERIFY(!modeChild(m_page, "moduleFrame")->isVisibleTo(m_page));
+        QVERIFY(!modeChild<QCheckBox>(m_page, "checkBoxCustom")->isVisibleTo(m_page));
         // The device's own row brings the stored module back.
         m_page->onClickedDevicesTable(m_page->model()->index(1, 0));
-        QVERIFY(w<QCheckBox>(m_page, "checkBoxCustom")->isChecked());
+        QVERIFY(modeChild<QCheckBox>(m_page, "checkBoxCustom")->isChecked());
         QCOMPARE(tiles(), QStringLiteral("A1 A2 A3 A4* D1* D2 D3 D4"));
     }
 
@@ -431,7 +431,7 @@ private slots:
             m_page->tile(5)->findChild<QToolButton*>("btnDAChange")->click();
         } else if (action == "uncheck") {
             m_page->tile(5)->findChild<QToolButton*>("btnDAChange")->click();
-            w<QCheckBox>(m_page, "checkBoxCustom")->click();
+            modeChild<QCheckBox>(m_page, "checkBoxCustom")->click();
         } else if (action == "row2") {
             m_page->onClickedDevicesTable(m_page->model()->index(2, 1));
         } else if (action == "row0") {
@@ -467,10 +467,10 @@ private slots:
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(clicked.at(1).at(0).toInt(), 7);
         QCOMPARE(tile.m_nChannelMode, 1); // the page, not the tile, flips the mode
-        QCOMPARE(w<QFrame>(&tile, "frame")->maximumHeight(), scaled(18));
-        QCOMPARE(w<QToolButton>(&tile, "btnDAChange")->size(), QSize(scaled(40), scaled(16)));
-        QCOMPARE(w<QToolButton>(&tile, "btnDAChange")->iconSize(), QSize(scaled(40), scaled(16)));
-        QCOMPARE(w<QLayout>(&tile, "horizontalLayout")->contentsMargins(), QMargins(0, 0, scaled(5), scaled(2)));
+        QCOMPARE(modeChild<QFrame>(&tile, "frame")->maximumHeight(), scaled(18));
+        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->size(), QSize(scaled(40), scaled(16)));
+        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->iconSize(), QSize(scaled(40), scaled(16)));
+        QCOMPARE(modeChild<QLayout>(&tile, "horizontalLayout")->contentsMargins(), QMargins(0, 0, scaled(5), scaled(2)));
     }
 };
 

@@ -18,12 +18,12 @@ using namespace KestoTest;
 namespace {
 
 // A tab page with one relay in each direction.
-class RelayPage : public TestPage
+class TabRelayPage : public TestPage
 {
     Q_OBJECT
 
 public:
-    explicit RelayPage(int nType, QWidget* parent) : TestPage(nType, 16, parent) { ++s_nCreated; }
+    explicit TabRelayPage(int nType, QWidget* parent) : TestPage(nType, 16, parent) { ++s_nCreated; }
     static int s_nCreated;
     QList<int> m_results;
 
@@ -39,7 +39,7 @@ public slots:
     }
     void ongetSeviceWifiDevices(char* pData) { m_results << int(pData ? pData[0] : -1); }
 };
-int RelayPage::s_nCreated = 0;
+int TabRelayPage::s_nCreated = 0;
 
 class TestContainer : public CConfigTabContainer
 {
@@ -56,11 +56,11 @@ signals:
 
 // Tabs in the order of their numbers, whatever the order of registration.
 const bool tabs = CConfigTabContainer::registerTab("TestContainer", 3, "Third", 62,
-                                                   [](QWidget* p) { return new RelayPage(12, p); })
+                                                   [](QWidget* p) { return new TabRelayPage(12, p); })
                   && CConfigTabContainer::registerTab("TestContainer", 1, "First", -1,
-                                                      [](QWidget* p) { return new RelayPage(2, p); })
+                                                      [](QWidget* p) { return new TabRelayPage(2, p); })
                   && CConfigTabContainer::registerTab("TestContainer", 2, "Second", 46,
-                                                      [](QWidget* p) { return new RelayPage(5, p); });
+                                                      [](QWidget* p) { return new TabRelayPage(5, p); });
 
 QStringList tabTexts(const CConfigTabContainer& c)
 {
@@ -91,7 +91,7 @@ private slots:
     {
         std::memset(m_ability, 0, sizeof m_ability);
         CConfigPageBase::_commonInfo.pAbility = m_ability;
-        RelayPage::s_nCreated = 0;
+        TabRelayPage::s_nCreated = 0;
         clearToast();
     }
 
@@ -138,7 +138,7 @@ private slots:
         TestContainer c(CConfigTabContainer::RebuildEveryShow);
         m_ability[46] = 1;
         showFor(c, 7);
-        QCOMPARE(RelayPage::s_nCreated, 2);
+        QCOMPARE(TabRelayPage::s_nCreated, 2);
         QWidget* second = c.page(2);
         QVERIFY(second && !c.page(3));
         c.tabWidget()->setCurrentIndex(1);
@@ -148,7 +148,7 @@ private slots:
         m_ability[46] = 1;
         showFor(c, 9);
         QCOMPARE(c.page(2), second);
-        QCOMPARE(RelayPage::s_nCreated, 2);
+        QCOMPARE(TabRelayPage::s_nCreated, 2);
         QCOMPARE(c.tabWidget()->currentIndex(), 0);
         QVERIFY(c.page(1)->isVisible());
         QVERIFY(!second->isVisible());
@@ -175,8 +175,8 @@ private slots:
         TestContainer c(CConfigTabContainer::RebuildEveryShow);
         m_ability[46] = 1;
         showFor(c, 7);
-        auto* first = qobject_cast<RelayPage*>(c.page(1));
-        auto* second = qobject_cast<RelayPage*>(c.page(2));
+        auto* first = qobject_cast<TabRelayPage*>(c.page(1));
+        auto* second = qobject_cast<TabRelayPage*>(c.page(2));
         QSignalSpy search(&c, &TestContainer::emitSearchWifiDevices);
         char buffer[4] = {9, 0, 0, 0};
         emit second->emitSearchWifiDevices(buffer);
@@ -197,8 +197,8 @@ private slots:
         TestContainer c(CConfigTabContainer::RebuildEveryShow);
         m_ability[46] = 1;
         showFor(c, 7);
-        auto* first = qobject_cast<RelayPage*>(c.page(1));
-        auto* second = qobject_cast<RelayPage*>(c.page(2));
+        auto* first = qobject_cast<TabRelayPage*>(c.page(1));
+        auto* second = qobject_cast<TabRelayPage*>(c.page(2));
         QSignalSpy firstSaves(first, &CConfigPageBase::saveConfig);
         QSignalSpy secondSaves(second, &CConfigPageBase::saveConfig);
         QSignalSpy left(&c, &CConfigTabContainer::returnToMainPanel);

@@ -28,13 +28,13 @@ QByteArray doc(const QByteArray& body)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<PPRPROGRAM>\n" + body + "</PPRPROGRAM>\n";
 }
 
-QByteArray readAll(const QString& strPath)
+QByteArray readPageFile(const QString& strPath)
 {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeAll(const QString& strPath, const QByteArray& bytes)
+bool writePageFile(const QString& strPath, const QByteArray& bytes)
 {
     QFile file(strPath);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -81,7 +81,7 @@ class TstDecoderPage : public QObject
     {
         QFile::remove(file());
         if (!content.isNull())
-            writeAll(file(), content);
+            writePageFile(file(), content);
         std::unique_ptr<CDecCofingPanel> p(new CDecCofingPanel(nullptr));
         p->resize(1000, 700);
         p->show();
@@ -220,12 +220,12 @@ private slots:
         auto p = page(doc("<PROGRAM id=\"1\" name=\"Day\" used=\"0\"><WND devID=\"5\" name=\"Hall\" left=\"10\" "
                           "top=\"20\" right=\"109\" bottom=\"99\" /></PROGRAM>"
                           "<PROGRAM id=\"2\" name=\"Night\" used=\"0\" />"));
-        const QByteArray before = readAll(file());
+        const QByteArray before = readPageFile(file());
         QCOMPARE(p->m_comboBox->currentText(), QStringLiteral("Day"));
         QVERIFY(!p->currentScheme());
         QVERIFY(p->wallScene()->windows().isEmpty());
         p->onRemoveScheme();
-        QCOMPARE(readAll(file()), before);
+        QCOMPARE(readPageFile(file()), before);
         p->m_comboBox->setCurrentIndex(1);
         QCOMPARE(p->currentScheme()->strName, QStringLiteral("Night"));
         QVERIFY(p->currentScheme()->bUsed);
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(!p->store()->GetPreProgram(1)->bUsed);
         QVERIFY(p->isEditMode() && p->isNewSchemeUnsaved());
         QCOMPARE(buttons(p.get()), QStringLiteral("---S"));
-        QVERIFY(readAll(file()).indexOf("New Scheme 3") < 0);
+        QVERIFY(readPageFile(file()).indexOf("New Scheme 3") < 0);
 
         m_answer = 1; // Cancel
         p->m_comboBox->setCurrentIndex(0);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(p->m_comboBox->count(), 3);
         p->onModify(true);
         p->onSavePreProgram();
-        QCOMPARE(readAll(file()), doc("    <PROGRAM id=\"1\" name=\"New Scheme 1\" used=\"1\" />\n"
+        QCOMPARE(readPageFile(file()), doc("    <PROGRAM id=\"1\" name=\"New Scheme 1\" used=\"1\" />\n"
                                       "    <PROGRAM id=\"2\" name=\"New Scheme 2\" used=\"0\" />\n"
                                       "    <PROGRAM id=\"3\" name=\"New Scheme 3\" used=\"0\" />\n"
                                       "    <GLOBAL index=\"4\" />\n"));
@@ -288,7 +288,7 @@ private slots:
         m_answer = 0;
         p->m_comboBox->setCurrentIndex(0); // asks for Hall: OK saves both
         QCOMPARE(m_asked.size(), 2);
-        const QByteArray saved = readAll(file());
+        const QByteArray saved = readPageFile(file());
         QVERIFY(saved.contains("name=\"Lobby\""));
         QVERIFY(saved.contains("name=\"Hall\""));
         QCOMPARE(p->currentScheme()->strName, QStringLiteral("Lobby"));
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(!p->isEditMode());
         p->m_btnModify->click();
         p->m_btnSave->click();
-        QCOMPARE(readAll(file()),
+        QCOMPARE(readPageFile(file()),
                  doc("    <PROGRAM id=\"1\" name=\"Day\" used=\"0\">\n"
                      "        <WND devID=\"" + QByteArray::number(qlonglong(m_decoder)) +
                      "\" name=\"Video Wall Decoder\" left=\"300\" top=\"200\" right=\"399\" bottom=\"279\" />\n"
@@ -341,12 +341,12 @@ private slots:
         QVERIFY(m_asked.isEmpty()); // no confirmation
         QCOMPARE(comboTexts(p->m_comboBox), QStringList({"Day"}));
         QCOMPARE(p->currentScheme()->strName, QStringLiteral("Day"));
-        QCOMPARE(readAll(file()), doc("    <PROGRAM id=\"1\" name=\"Day\" used=\"1\" />\n    <GLOBAL index=\"3\" />\n"));
+        QCOMPARE(readPageFile(file()), doc("    <PROGRAM id=\"1\" name=\"Day\" used=\"1\" />\n    <GLOBAL index=\"3\" />\n"));
         p->m_btnDelete->click();
         QCOMPARE(p->m_comboBox->count(), 0);
         QVERIFY(!p->currentScheme());
         QCOMPARE(buttons(p.get()), QStringLiteral("N---"));
-        QCOMPARE(readAll(file()), doc("    <GLOBAL index=\"3\" />\n"));
+        QCOMPARE(readPageFile(file()), doc("    <GLOBAL index=\"3\" />\n"));
     }
 
     // A file that could not be read whole is not replaced without the operator's word.
@@ -359,14 +359,14 @@ private slots:
         p->m_btnModify->click();
         p->m_btnSave->click();
         QCOMPARE(m_asked.size(), 1);
-        QCOMPARE(readAll(file()), broken);
+        QCOMPARE(readPageFile(file()), broken);
         p->m_btnDelete->click();
-        QCOMPARE(readAll(file()), broken);
+        QCOMPARE(readPageFile(file()), broken);
         QCOMPARE(p->m_comboBox->count(), 1);
         m_answer = 0;
         p->m_btnModify->click();
         p->m_btnSave->click();
-        QCOMPARE(readAll(file()), doc("    <PROGRAM id=\"1\" name=\"Day\" used=\"1\" />\n    <GLOBAL index=\"2\" />\n"));
+        QCOMPARE(readPageFile(file()), doc("    <PROGRAM id=\"1\" name=\"Day\" used=\"1\" />\n    <GLOBAL index=\"2\" />\n"));
         m_asked.clear();
         p->m_btnModify->click();
         p->m_btnSave->click();

@@ -17,7 +17,7 @@
 
 namespace {
 
-void send(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+void sendToDialog(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
           Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
@@ -121,11 +121,11 @@ private slots:
         const QPoint start = dialog.pos();
         const QPoint pressLocal(100, 150);
         const QPoint pressGlobal = start + pressLocal;
-        send(&dialog, QEvent::MouseButtonPress, pressLocal, pressGlobal, Qt::LeftButton, Qt::LeftButton);
-        send(&dialog, QEvent::MouseMove, QPoint(100, 120), pressGlobal + QPoint(0, -30), Qt::NoButton,
+        sendToDialog(&dialog, QEvent::MouseButtonPress, pressLocal, pressGlobal, Qt::LeftButton, Qt::LeftButton);
+        sendToDialog(&dialog, QEvent::MouseMove, QPoint(100, 120), pressGlobal + QPoint(0, -30), Qt::NoButton,
              Qt::LeftButton);
         QCOMPARE(dialog.pos(), start);
-        send(&dialog, QEvent::MouseMove, QPoint(100, 20), pressGlobal + QPoint(-15, -130), Qt::NoButton,
+        sendToDialog(&dialog, QEvent::MouseMove, QPoint(100, 20), pressGlobal + QPoint(-15, -130), Qt::NoButton,
              Qt::LeftButton);
         QCOMPARE(dialog.pos(), start + QPoint(-15, -130));
     }
@@ -188,16 +188,16 @@ private slots:
         bar->setFollowTitle(sideBar);
         bar->setFollowTitle(nullptr); // keeps the follower
 
-        send(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(110, 110), Qt::RightButton, Qt::RightButton);
-        send(bar, QEvent::MouseMove, QPoint(40, 10), QPoint(140, 110), Qt::NoButton, Qt::RightButton);
+        sendToDialog(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(110, 110), Qt::RightButton, Qt::RightButton);
+        sendToDialog(bar, QEvent::MouseMove, QPoint(40, 10), QPoint(140, 110), Qt::NoButton, Qt::RightButton);
         QCOMPARE(window.pos(), QPoint(100, 100));
 
-        send(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(110, 110), Qt::LeftButton, Qt::LeftButton);
-        send(bar, QEvent::MouseMove, QPoint(40, 30), QPoint(140, 130), Qt::NoButton, Qt::LeftButton);
+        sendToDialog(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(110, 110), Qt::LeftButton, Qt::LeftButton);
+        sendToDialog(bar, QEvent::MouseMove, QPoint(40, 30), QPoint(140, 130), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(130, 120));
         QCOMPARE(side.pos(), QPoint(130 + 300, 120));
-        send(bar, QEvent::MouseButtonRelease, QPoint(40, 30), QPoint(140, 130), Qt::LeftButton, Qt::NoButton);
-        send(bar, QEvent::MouseMove, QPoint(90, 30), QPoint(190, 130), Qt::NoButton, Qt::NoButton);
+        sendToDialog(bar, QEvent::MouseButtonRelease, QPoint(40, 30), QPoint(140, 130), Qt::LeftButton, Qt::NoButton);
+        sendToDialog(bar, QEvent::MouseMove, QPoint(90, 30), QPoint(190, 130), Qt::NoButton, Qt::NoButton);
         QCOMPARE(window.pos(), QPoint(130, 120));
 
         // Simple mode: no minimise button and no double-click maximise.
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(bar->maxNormalCalls, 1);
         QVERIFY(bar->isMaximized());
         // Dragging a maximised bar restores it first.
-        send(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(140, 130), Qt::LeftButton, Qt::LeftButton);
-        send(bar, QEvent::MouseMove, QPoint(20, 10), QPoint(150, 130), Qt::NoButton, Qt::LeftButton);
+        sendToDialog(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(140, 130), Qt::LeftButton, Qt::LeftButton);
+        sendToDialog(bar, QEvent::MouseMove, QPoint(20, 10), QPoint(150, 130), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(bar->maxNormalCalls, 2);
         QVERIFY(!bar->isMaximized());
 

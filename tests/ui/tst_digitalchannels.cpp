@@ -33,7 +33,7 @@ using namespace KestoTest;
 namespace {
 
 template <typename T>
-T* w(QObject* owner, const char* name)
+T* digitalChild(QObject* owner, const char* name)
 {
     return owner->findChild<T*>(QLatin1String(name));
 }
@@ -212,7 +212,7 @@ private slots:
 
         m.frame->onDeviceConfigUpdate(m.nvr, -1, Tavu_Cfg_DigitalChannelStatus, nullptr, 0, Tavu_Result_Offline);
         QCOMPARE(page->model()->rowCount(), 0);
-        QVERIFY(!w<QTableView>(page, "tableViewDigitalChannelStatus")->isEnabled());
+        QVERIFY(!digitalChild<QTableView>(page, "tableViewDigitalChannelStatus")->isEnabled());
         QVERIFY(button(page, "Cancel")->isEnabled());
     }
 
@@ -323,7 +323,7 @@ private slots:
         as<Record>(data)->nFirstChannel = first;
         CDigitalChannelConfig* page = open(data, frameChannel);
         QVERIFY(page);
-        QComboBox* box = w<QComboBox>(page, "comboBoxChannel");
+        QComboBox* box = digitalChild<QComboBox>(page, "comboBoxChannel");
         if (!items.isEmpty())
             QCOMPARE(::items(box), items);
         else
@@ -342,8 +342,8 @@ private slots:
         m.frame->onDeviceConfigUpdate(m.nvr, 0, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
         for (const char* name : {"Apply", "OK", "Add", "Delete"})
             QVERIFY2(!button(page, name)->isEnabled(), name);
-        QVERIFY(!w<QCheckBox>(page, "checkBoxEnable")->isEnabled());
-        QVERIFY(!w<QComboBox>(page, "comboBoxMode")->isEnabled());
+        QVERIFY(!digitalChild<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!digitalChild<QComboBox>(page, "comboBoxMode")->isEnabled());
         QVERIFY(button(page, "Cancel")->isEnabled());
         settle();
     }
@@ -377,12 +377,12 @@ private slots:
         r->stChannel[0].bEnable = 1;
         CDigitalChannelConfig* page = open(data);
         QVERIFY(page);
-        QCOMPARE(w<QCheckBox>(page, "checkBoxSync")->isVisibleTo(page), syncBox);
-        QCOMPARE(w<QCheckBox>(page, "checkBoxSync")->isEnabled(), syncEnabled);
-        QCOMPARE(w<QComboBox>(page, "comboBoxTime")->isVisibleTo(page), timeList);
-        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->isVisibleTo(page), decode);
-        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->count(), decode ? 7 : 0);
-        QVERIFY(w<QComboBox>(page, "comboBoxMode")->isEnabled());
+        QCOMPARE(digitalChild<QCheckBox>(page, "checkBoxSync")->isVisibleTo(page), syncBox);
+        QCOMPARE(digitalChild<QCheckBox>(page, "checkBoxSync")->isEnabled(), syncEnabled);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxTime")->isVisibleTo(page), timeList);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxDecode")->isVisibleTo(page), decode);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxDecode")->count(), decode ? 7 : 0);
+        QVERIFY(digitalChild<QComboBox>(page, "comboBoxMode")->isEnabled());
     }
 
     // "All" gives the head settings to every channel; each keeps its own sources and connection.
@@ -400,9 +400,9 @@ private slots:
         r->nChannelPriority[3] = 70;
         CDigitalChannelConfig* page = open(data);
         QVERIFY(page);
-        QCOMPARE(w<QComboBox>(page, "comboBoxChannel")->currentText(), QStringLiteral("All"));
-        w<QComboBox>(page, "comboBoxMode")->setCurrentIndex(1);
-        w<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("45"));
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxChannel")->currentText(), QStringLiteral("All"));
+        digitalChild<QComboBox>(page, "comboBoxMode")->setCurrentIndex(1);
+        digitalChild<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("45"));
         SentRecords records(page);
         QVERIFY(page->applyConfig());
         const Record out = sent(records);
@@ -432,11 +432,11 @@ private slots:
         }
         CDigitalChannelConfig* page = open(data);
         QVERIFY(page);
-        QComboBox* channels = w<QComboBox>(page, "comboBoxChannel");
+        QComboBox* channels = digitalChild<QComboBox>(page, "comboBoxChannel");
         channels->setCurrentIndex(0);
         page->model()->item(1, 0)->setCheckState(Qt::Checked);
-        w<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("90"));
-        w<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        digitalChild<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("90"));
+        digitalChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
         channels->setCurrentIndex(1);
         const tagTavu_DigitalChannelBlock& b = page->record()->stChannel[0];
         QCOMPARE(int(b.bEnable), 0);
@@ -444,8 +444,8 @@ private slots:
         QCOMPARE(int(b.stConfig[0].bEnable), 0);
         QCOMPARE(int(b.stConfig[1].bEnable), 1);
         QCOMPARE(page->record()->stChannel[1].nTourTime, 30);
-        QCOMPARE(w<QLineEdit>(page, "lineEditTourTime")->text(), QStringLiteral("30"));
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnable")->isChecked());
+        QCOMPARE(digitalChild<QLineEdit>(page, "lineEditTourTime")->text(), QStringLiteral("30"));
+        QVERIFY(digitalChild<QCheckBox>(page, "checkBoxEnable")->isChecked());
     }
 
     // Tour time: capped while typed, brought into 10..600 when left and when saved.
@@ -459,7 +459,7 @@ private slots:
         setEntry(r->stChannel[0].stConfig[0], "192.168.1.101", "a");
         CDigitalChannelConfig* page = open(data, 0);
         QVERIFY(page);
-        QLineEdit* edit = w<QLineEdit>(page, "lineEditTourTime");
+        QLineEdit* edit = digitalChild<QLineEdit>(page, "lineEditTourTime");
         edit->setText(QStringLiteral("700"));
         QCOMPARE(edit->text(), QStringLiteral("600"));
         edit->setText(QStringLiteral("5"));
@@ -484,7 +484,7 @@ private slots:
         r->stChannel[0].bEnable = 1;
         CDigitalChannelConfig* page = open(data, 0);
         QVERIFY(page);
-        QCOMPARE(w<QComboBox>(page, "comboBoxDecode")->currentIndex(), 2);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxDecode")->currentIndex(), 2);
         {
             SentRecords records(page);
             QVERIFY(page->applyConfig());
@@ -492,7 +492,7 @@ private slots:
         }
         settle();
         page = open(data, 0);
-        QComboBox* box = w<QComboBox>(page, "comboBoxDecode");
+        QComboBox* box = digitalChild<QComboBox>(page, "comboBoxDecode");
         box->setCurrentIndex(5);
         emit box->activated(5);
         SentRecords records(page);
@@ -579,8 +579,8 @@ private slots:
             settle(); // the capabilities arrive
             if (!button(dlg, "OK")->isEnabled())
                 return int(QDialog::Rejected);
-            name = w<QLineEdit>(dlg, "lineEditCfgName")->text();
-            w<CMyIpAddrEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.150"));
+            name = digitalChild<QLineEdit>(dlg, "lineEditCfgName")->text();
+            digitalChild<CMyIpAddrEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.150"));
             button(dlg, "OK")->click();
             return dlg->result();
         };
@@ -686,7 +686,7 @@ private slots:
             if (!dlg)
                 return int(QDialog::Rejected);
             dlg->show();
-            w<QLineEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.140"));
+            digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.140"));
             button(dlg, "OK")->click();
             dlg->hide();
             return dlg->result();
@@ -748,13 +748,13 @@ private slots:
         QVERIFY(!button(m_dlg, "OK")->isEnabled()); // nothing to store before the answer
         settle();
         QVERIFY(button(m_dlg, "OK")->isEnabled());
-        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol")), protocols);
-        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->isEnabled(), protocolEnabled);
-        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol1")), searches);
-        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol1")->isEnabled(), searchEnabled);
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig4"));
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("1"));
-        QVERIFY(!w<QComboBox>(m_dlg, "comboBoxStream")->isVisibleTo(m_dlg));
+        QCOMPARE(items(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")), protocols);
+        QCOMPARE(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")->isEnabled(), protocolEnabled);
+        QCOMPARE(items(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol1")), searches);
+        QCOMPARE(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol1")->isEnabled(), searchEnabled);
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig4"));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("1"));
+        QVERIFY(!digitalChild<QComboBox>(m_dlg, "comboBoxStream")->isVisibleTo(m_dlg));
         QVERIFY(!button(m_dlg, "NetConfig")->isEnabled());
     }
 
@@ -767,20 +767,20 @@ private slots:
         setEntry(entry, "192.168.1.77", "gate");
         entry.nRemoteChannel = 2;
         open(&entry);
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("gate"));
-        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.77"));
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("3"));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("gate"));
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.77"));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("3"));
 
         m_dlg->setDigitalInfo(nullptr, 0, m.nvr, 0);
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QString());
-        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("..."));
-        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->count(), 0);
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QString());
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("..."));
+        QCOMPARE(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")->count(), 0);
         tagTavu_RemoteChannelAbility foreign = ability("NVR", 1, 1, 1, 1);
         m_dlg->onUpdateDeviceCofnig(m.nvr, -1, Tavu_Cfg_RemoteChannelAbility, reinterpret_cast<char*>(&foreign), 1);
         QVERIFY(!button(m_dlg, "OK")->isEnabled());
         settle();
-        QCOMPARE(items(w<QComboBox>(m_dlg, "comboBoxProtocol")), QStringList({"PRIVATE", "ONVIF"}));
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig1"));
+        QCOMPARE(items(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")), QStringList({"PRIVATE", "ONVIF"}));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QStringLiteral("chConfig1"));
         // OK refuses an entry without an address.
         button(m_dlg, "OK")->click();
         QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
@@ -804,7 +804,7 @@ private slots:
         setEntry(entry, "192.168.1.77", "gate");
         entry.nStream = 1;
         open(&entry);
-        QComboBox* stream = w<QComboBox>(m_dlg, "comboBoxStream");
+        QComboBox* stream = digitalChild<QComboBox>(m_dlg, "comboBoxStream");
         QCOMPARE(stream->isVisibleTo(m_dlg), hide == 0);
         QCOMPARE(stream->currentIndex(), 1);
         button(m_dlg, "OK")->click();
@@ -824,10 +824,10 @@ private slots:
         const tagTavu_NetDecorderConfigV3 given = entry;
         open(&entry);
         QCOMPARE(std::memcmp(&entry, &given, sizeof entry), 0);
-        QCOMPARE(w<QLabel>(m_dlg, "labelIPAddress")->text(), QStringLiteral("SeriesID"));
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("SN-5F2C0A91"));
-        QVERIFY(!w<QComboBox>(m_dlg, "comboBoxDevType")->isEnabled());
-        QVERIFY(!w<QLineEdit>(m_dlg, "lineEditPortNum")->isVisibleTo(m_dlg));
+        QCOMPARE(digitalChild<QLabel>(m_dlg, "labelIPAddress")->text(), QStringLiteral("SeriesID"));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("SN-5F2C0A91"));
+        QVERIFY(!digitalChild<QComboBox>(m_dlg, "comboBoxDevType")->isEnabled());
+        QVERIFY(!digitalChild<QLineEdit>(m_dlg, "lineEditPortNum")->isVisibleTo(m_dlg));
         button(m_dlg, "OK")->click();
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
         const tagTavu_NetDecorderConfigV3 out = m_dlg->getNetDecorderConfig();
@@ -911,12 +911,12 @@ private slots:
         QVERIFY(!column(m_dlg->resultModel(), 5).first().isEmpty());
         QVERIFY(!button(m_dlg, "NetConfig")->isEnabled());
         m_dlg->onClickedRow(m_dlg->resultModel()->index(row, 1));
-        QCOMPARE(w<QComboBox>(m_dlg, "comboBoxProtocol")->currentText(), protocol);
+        QCOMPARE(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")->currentText(), protocol);
         QCOMPARE(button(m_dlg, "NetConfig")->isEnabled(), netConfig);
         if (protocol == QLatin1String("MAC"))
-            QCOMPARE(w<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:38:68"));
+            QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:38:68"));
         else if (protocol != QLatin1String("NAT"))
-            QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(),
+            QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(),
                      column(m_dlg->resultModel(), 3).at(row));
         m_dlg->hide();
     }
@@ -937,7 +937,7 @@ private slots:
         QFETCH(int, sent);
         setAbility(ability("NVR", 1, 1, 0, 1));
         open(nullptr);
-        QComboBox* kinds = w<QComboBox>(m_dlg, "comboBoxProtocol1");
+        QComboBox* kinds = digitalChild<QComboBox>(m_dlg, "comboBoxProtocol1");
         kinds->setCurrentIndex(kinds->findText(kind));
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
@@ -969,7 +969,7 @@ private slots:
                  QStringList({"192.168.1.101", "192.168.1.102", "192.168.1.103", "192.168.1.104"}));
         QCOMPARE(column(m_dlg->resultModel(), 5), QStringList({"", "", "", ""}));
         m_dlg->onClickedRow(m_dlg->resultModel()->index(3, 0));
-        QCOMPARE(w<QLineEdit>(m_dlg, "lineEditPortNum")->text(), QStringLiteral("34567"));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditPortNum")->text(), QStringLiteral("34567"));
         m_dlg->hide();
     }
 
@@ -988,7 +988,7 @@ private slots:
         QCOMPARE(saved.first().at(2).toInt(), int(Tavu_Cfg_RemoteModifyIP));
         QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
         QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), QStringLiteral("192.168.1.140"));
-        QCOMPARE(w<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.140"));
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.140"));
         // A result nobody asked for says nothing.
         clearToast();
         m_dlg->onUpdateModifyDeviceIP(m.nvr, 0, Tavu_Cfg_RemoteModifyIP, -1);
@@ -1042,9 +1042,9 @@ private slots:
         dlg.bSearched = true;
         std::memset(&dlg.netCommon, 0, sizeof dlg.netCommon);
         dlg.show();
-        w<QLineEdit>(&dlg, "lineEditIPAddress")->setText(address);
-        w<QLineEdit>(&dlg, "lineEditNetMask")->setText(mask);
-        w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(gateway);
+        digitalChild<QLineEdit>(&dlg, "lineEditIPAddress")->setText(address);
+        digitalChild<QLineEdit>(&dlg, "lineEditNetMask")->setText(mask);
+        digitalChild<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(gateway);
         clearToast();
         button(&dlg, "OK")->click();
         QCOMPARE(dlg.result(), refusal.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -1077,11 +1077,11 @@ private slots:
         dlg.refNetMask = m;
         dlg.refGateWay = ip(192, 168, 1, 1);
         button(&dlg, "Auto")->click();
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
         button(&dlg, "Auto")->click(); // the same again
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditNetMask")->text(), mask);
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->text(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditIPAddress")->text(), proposed);
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditNetMask")->text(), mask);
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditDefaultGateWay")->text(), QStringLiteral("192.168.1.1"));
     }
 
     // The request as the recorder receives it, byte for byte.
@@ -1116,12 +1116,12 @@ private slots:
         dlg.nChannel = 6;
         dlg.nDevType = 1;
         dlg.show();
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.101"));
-        w<QLineEdit>(&dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.120"));
-        w<QLineEdit>(&dlg, "lineEditNetMask")->setText(QStringLiteral("255.255.255.0"));
-        w<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(QStringLiteral("192.168.1.1"));
-        w<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("admin"));
-        w<QLineEdit>(&dlg, "lineEditPassword")->setText(QString::fromLatin1(password));
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.101"));
+        digitalChild<QLineEdit>(&dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.120"));
+        digitalChild<QLineEdit>(&dlg, "lineEditNetMask")->setText(QStringLiteral("255.255.255.0"));
+        digitalChild<QLineEdit>(&dlg, "lineEditDefaultGateWay")->setText(QStringLiteral("192.168.1.1"));
+        digitalChild<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("admin"));
+        digitalChild<QLineEdit>(&dlg, "lineEditPassword")->setText(QString::fromLatin1(password));
         button(&dlg, "OK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
@@ -1152,14 +1152,14 @@ private slots:
     void passwordNotKept()
     {
         CRemoteNetSetDlg dlg;
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditPassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditPassword")->echoMode(), QLineEdit::Password);
         dlg.show();
-        w<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("operator"));
-        w<QLineEdit>(&dlg, "lineEditPassword")->setText(QStringLiteral("secret"));
+        digitalChild<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("operator"));
+        digitalChild<QLineEdit>(&dlg, "lineEditPassword")->setText(QStringLiteral("secret"));
         dlg.hide();
         dlg.show();
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditPassword")->text(), QString());
-        QCOMPARE(w<QLineEdit>(&dlg, "lineEditUserName")->text(), QStringLiteral("operator"));
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditPassword")->text(), QString());
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditUserName")->text(), QStringLiteral("operator"));
     }
 
     void tooLongForTheField_data()
@@ -1189,8 +1189,8 @@ private slots:
         dlg.netCommon.ipAddress = ip(192, 168, 1, 101);
         dlg.netCommon.netMask = ip(255, 255, 255, 0);
         dlg.show();
-        w<QLineEdit>(&dlg, "lineEditUserName")->setText(user);
-        w<QLineEdit>(&dlg, "lineEditPassword")->setText(password);
+        digitalChild<QLineEdit>(&dlg, "lineEditUserName")->setText(user);
+        digitalChild<QLineEdit>(&dlg, "lineEditPassword")->setText(password);
         clearToast();
         button(&dlg, "OK")->click();
         QCOMPARE(toast(), refusal);

@@ -9,7 +9,7 @@
 
 namespace {
 
-void send(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+void sendToFrameless(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
           Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(widget.hitRegion(), region);
 
         // Hovering sets the same shape as the widget's cursor.
-        send(&widget, QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton);
+        sendToFrameless(&widget, QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton);
         QCOMPARE(int(widget.cursor().shape()), shape);
     }
 
@@ -102,12 +102,12 @@ private slots:
         widget.setGeometry(100, 100, 100, 100);
         const Qt::MouseButton b = Qt::MouseButton(button);
         const QPoint global = widget.mapToGlobal(hover);
-        send(&widget, QEvent::MouseMove, hover, global, Qt::NoButton, Qt::NoButton);
-        send(&widget, QEvent::MouseButtonPress, hover, global, b, b);
+        sendToFrameless(&widget, QEvent::MouseMove, hover, global, Qt::NoButton, Qt::NoButton);
+        sendToFrameless(&widget, QEvent::MouseButtonPress, hover, global, b, b);
         // Two steps: each is measured from the press, not from the step before.
-        send(&widget, QEvent::MouseMove, hover + drag / 2, global + drag / 2, Qt::NoButton, b);
-        send(&widget, QEvent::MouseMove, hover + drag, global + drag, Qt::NoButton, b);
-        send(&widget, QEvent::MouseButtonRelease, hover + drag, global + drag, b, Qt::NoButton);
+        sendToFrameless(&widget, QEvent::MouseMove, hover + drag / 2, global + drag / 2, Qt::NoButton, b);
+        sendToFrameless(&widget, QEvent::MouseMove, hover + drag, global + drag, Qt::NoButton, b);
+        sendToFrameless(&widget, QEvent::MouseButtonRelease, hover + drag, global + drag, b, Qt::NoButton);
         QCOMPARE(widget.geometry(), expected);
         QCOMPARE(int(widget.cursor().shape()), int(Qt::ArrowCursor));
     }

@@ -295,6 +295,32 @@ private slots:
         disconnect(conn);
     }
 
+    // A plate function's answer leaves on the GUI thread even to a receiver connected directly: plate
+    // panels often go while their answer is on the way, and a queued signal from the library's thread
+    // to a panel that goes meanwhile can leave its connection's slot object behind.
+    void plateAnswersLeaveOnGuiThread_data()
+    {
+        QTest::addColumn<int>("sub");
+        QTest::newRow("get") << int(Tavu_CfgMsg_GetByFunction);
+        QTest::newRow("set") << int(Tavu_CfgMsg_SetByFunction);
+    }
+
+    void plateAnswersLeaveOnGuiThread()
+    {
+        QFETCH(int, sub);
+        QThread* seen = nullptr;
+        auto record = [&](long, int, int, int) { seen = QThread::currentThread(); };
+        auto get = connect(m_bridge, &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAutoControlGateConfig, this,
+                           record, Qt::DirectConnection);
+        auto set = connect(m_bridge, &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAutoControlGateConfig, this,
+                           record, Qt::DirectConnection);
+        TavuTest_PostMessage(Tavu_Msg_Config, sub, 4, 0, 6, nullptr, nullptr, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(seen != nullptr, 5000);
+        QCOMPARE(seen, QThread::currentThread());
+        disconnect(get);
+        disconnect(set);
+    }
+
     // The user name that log entries carry is read on the library's thread while logins change it
     // on the GUI thread: every read sees one whole name.
     void loginNameAcrossThreads()

@@ -24,7 +24,7 @@ using namespace LogTest;
 
 namespace {
 
-const int kEntries = 300;
+const int kClientEntries = 300;
 const int kKinds[] = {1, 5, 7, 9, 21};
 const long kRemovedDevice = 777777;
 
@@ -69,7 +69,7 @@ class TestLogInfoClient : public QObject
         int n = 0;
         auto c = connect(CSqlLogManager::Instance(), &CSqlLogManager::emitGetBackupLogInfo, this,
                          [&](Tavu_LogInfo, int) { ++n; });
-        QDateTime b = timeOf(0), e = timeOf(kEntries);
+        QDateTime b = timeOf(0), e = timeOf(kClientEntries);
         CSqlLogManager::Instance()->BackupLogInfo(b, e, 0, 0, -1);
         disconnect(c);
         return n;
@@ -119,9 +119,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(CSqlLogManager::Instance()->isOpen(), 5000);
         // Two days back, so that the retention, counted from the newest entry, keeps them.
         m_base = QDateTime(QDate::currentDate().addDays(-2), QTime(10, 0, 0));
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < kClientEntries; ++i)
             QCOMPARE(CSqlLogManager::Instance()->writeLog(entry(i)), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(storedCount(), kEntries, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedCount(), kClientEntries, 10000);
         m_tab = new CLogInfoClient(nullptr);
         m_tab->resize(1200, 700);
         m_tab->show();
@@ -151,13 +151,13 @@ private slots:
 
     void pagesForwardAndBack()
     {
-        setSpan(0, kEntries);
+        setSpan(0, kClientEntries);
         m_tab->searchButton()->click();
         checkPage(128, timeText(0), false, true);
         m_tab->nextButton()->click();
         checkPage(128, timeText(128), true, true);
         m_tab->nextButton()->click();
-        checkPage(kEntries - 256, timeText(256), true, false);
+        checkPage(kClientEntries - 256, timeText(256), true, false);
         m_tab->previousButton()->click();
         checkPage(128, timeText(128), true, true);
         m_tab->previousButton()->click();
@@ -201,7 +201,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, rows);
-        setSpan(0, kEntries);
+        setSpan(0, kClientEntries);
         setKind(kind);
         m_tab->searchButton()->click();
         QCOMPARE(m_tab->model()->rowCount(), rows);

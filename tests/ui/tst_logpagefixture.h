@@ -14,6 +14,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
+#include "clientsite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,23 +23,10 @@
 
 namespace LogTest {
 
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        TavuTest_WaitIdle(5000);
-        QCoreApplication::processEvents();
-    }
-}
-
-inline QString toast()
-{
-    return FancyMessageBox::Instance()->text();
-}
-
-inline void clearToast()
-{
-    FancyMessageBox::Instance()->setText(QString());
-}
+// The shared waits and toast readers, so that a file using both namespaces sees one of each.
+using KestoTest::clearToast;
+using KestoTest::settle;
+using KestoTest::toast;
 
 // Brings the library up on a fresh data folder, logs "admin" in and adds an online device.
 inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, const QString& strAddress)

@@ -37,7 +37,7 @@ tagTavu_LogInfo deviceRecord(int nMain, int nSub, const char* szUser, const char
     return info;
 }
 
-QByteArray readAll(const QString& path)
+QByteArray readLogText(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -207,13 +207,13 @@ private slots:
         QVERIFY(second.finish());
         QCOMPARE(first.path(), dir.path() + "/log/Device_Log_2024-05-06-07-08-09.csv");
         QCOMPARE(second.path(), dir.path() + "/log/Device_Log_2024-05-06-07-08-09 (2).csv");
-        QCOMPARE(readAll(first.path()), QByteArray("\"h\"\n\"1\"\n"));
-        QCOMPARE(readAll(second.path()), QByteArray("\"h\"\n\"2\"\n"));
+        QCOMPARE(readLogText(first.path()), QByteArray("\"h\"\n\"1\"\n"));
+        QCOMPARE(readLogText(second.path()), QByteArray("\"h\"\n\"2\"\n"));
         CLogCsvFile third; // after both: the next free name
         QVERIFY(third.create(dir.path() + "/log", "Device_Log_%1.csv", when, {"h"}));
         QVERIFY(third.finish());
         QCOMPARE(third.path(), dir.path() + "/log/Device_Log_2024-05-06-07-08-09 (3).csv");
-        QCOMPARE(readAll(first.path()), QByteArray("\"h\"\n\"1\"\n"));
+        QCOMPARE(readLogText(first.path()), QByteArray("\"h\"\n\"1\"\n"));
     }
 
     void exportFailureIsReported()
@@ -256,7 +256,7 @@ private slots:
                     codes << code;
                     QVERIFY(error.isEmpty());
                     QCOMPARE(donePath, path);
-                    contentAtFinish = readAll(path);
+                    contentAtFinish = readLogText(path);
                 },
                 Qt::QueuedConnection);
         QSignalSpy destroyed(exporter, &QObject::destroyed);

@@ -37,7 +37,7 @@ using namespace KestoTest;
 namespace {
 
 template <typename T>
-T* child(QObject* page, const char* name)
+T* maintChild(QObject* page, const char* name)
 {
     T* w = page->findChild<T*>(QLatin1String(name));
     if (!w)
@@ -65,13 +65,13 @@ tagTavu_AutoMaintainConfig maintainRecord()
     return r;
 }
 
-QAbstractButton* button(QObject* page, const QString& text)
+QAbstractButton* maintButton(QObject* page, const QString& text)
 {
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
         if (b->text() == text)
             return b;
     }
-    qFatal("no button %s", qPrintable(text));
+    qFatal("no maintButton %s", qPrintable(text));
     return nullptr;
 }
 
@@ -210,7 +210,7 @@ private slots:
         QTest::addColumn<int>("newer");
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("maintButton");
         QTest::newRow("check failed") << 0 << 1 << QByteArray("2024-03-11") << "Online Failed" << false;
         QTest::newRow("none newer") << 1 << 0 << QByteArray("2024-03-11") << "Online Version New" << false;
         QTest::newRow("same date") << 1 << 1 << QByteArray("2023-05-20") << "Online Version New" << false;
@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, newer);
         QFETCH(QByteArray, date);
         QFETCH(QString, shown);
-        QFETCH(bool, button);
+        QFETCH(bool, maintButton);
         COtherToolFunctionConfig* page = open();
         QVERIFY(page && page->isConfigLoaded());
         tagTavu_AutoMaintainConfig r = maintainRecord();
@@ -231,8 +231,8 @@ private slots:
         r.nOnlineNewer = newer;
         std::strcpy(r.stOnline.szDate, date.constData());
         answer(page, r);
-        QCOMPARE(child<QLabel>(page, "labelOnlineVersion")->text(), shown);
-        QCOMPARE(page->onlineUpgradeButton()->isVisible(), button);
+        QCOMPARE(maintChild<QLabel>(page, "labelOnlineVersion")->text(), shown);
+        QCOMPARE(page->onlineUpgradeButton()->isVisible(), maintButton);
     }
 
     // The maintenance fields: what shows, and what a save writes; unshown values are kept.
@@ -268,14 +268,14 @@ private slots:
         r.bAutoUpgrade = 7;
         answer(page, r);
         if (hourShown >= 0)
-            QCOMPARE(child<QComboBox>(page, "comboBoxRebootHour")->isVisible(), hourShown == 1);
-        QCOMPARE(child<QCheckBox>(page, "checkBoxAutoUpgrade")->isVisible(), autoRow);
+            QCOMPARE(maintChild<QComboBox>(page, "comboBoxRebootHour")->isVisible(), hourShown == 1);
+        QCOMPARE(maintChild<QCheckBox>(page, "checkBoxAutoUpgrade")->isVisible(), autoRow);
         if (days == 0)
-            QCOMPARE(child<QLineEdit>(page, "lineEditDaysAgo")->text(), QStringLiteral("1"));
+            QCOMPARE(maintChild<QLineEdit>(page, "lineEditDaysAgo")->text(), QStringLiteral("1"));
         if (!typedDays.isNull() && days > 0)
-            child<QLineEdit>(page, "lineEditDaysAgo")->setText(typedDays);
+            maintChild<QLineEdit>(page, "lineEditDaysAgo")->setText(typedDays);
         if (autoRow)
-            child<QCheckBox>(page, "checkBoxAutoUpgrade")->setChecked(false);
+            maintChild<QCheckBox>(page, "checkBoxAutoUpgrade")->setChecked(false);
         const QByteArray sent = savedRecord(page);
         QVERIFY(!sent.isEmpty());
         auto* s = reinterpret_cast<const tagTavu_AutoMaintainConfig*>(sent.constData());
@@ -314,10 +314,10 @@ private slots:
     {
         COtherToolFunctionConfig* page = open();
         QVERIFY(page && page->isConfigLoaded());
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QVERIFY(page->transferRunning());
         // A second transfer is refused while one runs.
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QVERIFY(toast().contains("still running"));
         QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
         QTRY_COMPARE(toast(), QStringLiteral("Export Config Success!"));
@@ -333,7 +333,7 @@ private slots:
         // The same name again: "No" keeps the file as it is.
         QFile::resize(path, 3);
         m_nAnswer = 1;
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
         settle();
         if (QDir(m_dir.path() + "/out").entryList(QDir::Files).size() == 1) // same minute
@@ -346,7 +346,7 @@ private slots:
             return path;
         };
         clearToast();
-        button(page, "ImportConfig")->click();
+        maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
         CSeams::restore(&CSeams::chooseFile);
     }
@@ -357,7 +357,7 @@ private slots:
         COtherToolFunctionConfig* page = open();
         QVERIFY(page && page->isConfigLoaded());
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 1;
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
         QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
         const QStringList files = QDir(m_dir.path() + "/out").entryList(QDir::Files);
@@ -372,7 +372,7 @@ private slots:
             return path;
         };
         clearToast();
-        button(page, "ImportConfig")->click();
+        maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
         CSeams::restore(&CSeams::chooseFile);
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
@@ -384,7 +384,7 @@ private slots:
     {
         COtherToolFunctionConfig* page = open();
         QVERIFY(page && page->isConfigLoaded());
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QVERIFY(page->transferRunning());
         const long other = m_dvr + 5000;
         bind(other, -1);
@@ -394,7 +394,7 @@ private slots:
         settle();
         QVERIFY(QDir(m_dir.path() + "/out").entryList(QDir::Files).isEmpty());
         clearToast();
-        button(page, "ExportConfig")->click();
+        maintButton(page, "ExportConfig")->click();
         QVERIFY(page->transferRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!page->transferRunning(), 5000);
         QCOMPARE(toast(), QStringLiteral("Export Config Success!"));
@@ -414,7 +414,7 @@ private slots:
         };
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
-        button(page, "ImportConfig")->click();
+        maintButton(page, "ImportConfig")->click();
         CSeams::restore(&CSeams::chooseFile);
         QVERIFY(!page->transferRunning());
         QVERIFY(toast().contains("65536"));
@@ -433,7 +433,7 @@ private slots:
         CConfigPageBase::_commonInfo.nChannelNum = 8; // the recorder's own channels
         CConfigPageBase::_commonInfo.nExtChannelNum = 0;
         answer(page, maintainRecord());
-        auto* channels = child<CCheckGroupWidget>(page, "checkGroupChannels");
+        auto* channels = maintChild<CCheckGroupWidget>(page, "checkGroupChannels");
         QVERIFY(channels->isVisible());
         QCOMPARE(channels->channelCount(), 8);
         channels->channelButton(0)->setChecked(true);
@@ -479,7 +479,7 @@ private slots:
             file.write(firmware);
             file.close();
             CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) { return path; };
-            button(page, "Browse")->click();
+            maintButton(page, "Browse")->click();
             CSeams::restore(&CSeams::chooseFile);
             // A "No" first: nothing starts.
             m_nAnswer = 1;

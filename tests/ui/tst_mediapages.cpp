@@ -29,7 +29,7 @@ using namespace KestoTest;
 
 namespace {
 
-const long kDevice = 4242;
+const long kMediaDevice = 4242;
 
 template <typename T>
 T* w(QWidget* page, const char* name)
@@ -40,7 +40,7 @@ T* w(QWidget* page, const char* name)
     return found;
 }
 
-QStringList itemTexts(const QComboBox* box)
+QStringList mediaItemTexts(const QComboBox* box)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
@@ -96,7 +96,7 @@ private:
 
     void bindRecorder(int nDevType, int nChannel)
     {
-        bind(kDevice, nChannel);
+        bind(kMediaDevice, nChannel);
         CConfigPageBase::_commonInfo.nDevType = nDevType;
         CConfigPageBase::_commonInfo.nChannelNum = 8;
         CConfigPageBase::_commonInfo.nExtChannelNum = 0;
@@ -106,11 +106,11 @@ private:
     // Loads the encode page from its record as a successful read would.
     void loadEncode(int nChannel = 2)
     {
-        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kDevice, nChannel, m_encode->configBuffer(), 1);
+        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kMediaDevice, nChannel, m_encode->configBuffer(), 1);
     }
     void loadCamera(int nChannel = 2)
     {
-        m_camera->onUpdateConfig(Tavu_Cfg_CameraParam, kDevice, nChannel, m_camera->configBuffer(), 1);
+        m_camera->onUpdateConfig(Tavu_Cfg_CameraParam, kMediaDevice, nChannel, m_camera->configBuffer(), 1);
     }
 
 private slots:
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(m_encode->isFormLoaded());
         QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
         m_encode->GetSelectResolutionInfo();
-        QTEST(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), "extraList");
+        QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), "extraList");
         QTEST(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), "extraFps");
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->currentText(), QString("D1"));
         QCOMPARE(e.stExtra[0].stVideo.nResolution, 0);
@@ -251,7 +251,7 @@ private slots:
         const int fpsBefore = w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count();
         m_encode->GetSelectResolutionInfo();
         // Nothing larger than what the channel has is offered (a wrapped budget would offer 12M).
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")),
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")),
                  (QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), fpsBefore);
         QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nFrameRate, 25);
@@ -286,9 +286,9 @@ private slots:
         QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nResolution, 3);
         QByteArray rates = ints({512, 1024, 2048});
         m_encode->onUpdateEncodeBitRateValue(0, rates.data(), 1000);
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), (QStringList{"512", "1024", "2048"}));
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), (QStringList{"512", "1024", "2048"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), 3);
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), (QStringList{"CIF", "QCIF"}));
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), (QStringList{"CIF", "QCIF"}));
 
         r->nTotalEncodePower = 400000000u;
         m_encode->onUpdateEncodeBitRateValue(1, rates.data(), 100);
@@ -333,10 +333,10 @@ private slots:
         QComboBox box;
         box.addItem("stale");
         CEncodeMediaConfig::addBitRateComb(&box, values.constData(), current);
-        QTEST(itemTexts(&box), "items");
+        QTEST(mediaItemTexts(&box), "items");
         QTEST(box.currentText(), "selected");
         CEncodeMediaConfig::addBitRateComb(&box, nullptr, current); // no values: the list stays
-        QTEST(itemTexts(&box), "items");
+        QTEST(mediaItemTexts(&box), "items");
     }
 
     void qualifiedRateUsesStreamRate()
@@ -346,7 +346,7 @@ private slots:
         m_encode->onUpdateQualifiedRate(1, rates.data());
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra")->currentText(), QString("512")); // the extra rate
         m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list offers the stream's own rate
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), QStringList{"4096"});
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), QStringList{"4096"});
     }
 
     // ---- smart encoding, profiles, codec names, frame rates --------------------------------------
@@ -397,8 +397,8 @@ private slots:
         r->stLocalEncode[2].stMain[0].stVideo.nCompression = codec;
         r->stSmartCodec[2] = {1, 0, {0, 0}, 1, 1}; // main: byte 1 and mode 1 reads as "Close"
         loadEncode();
-        QTEST(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Main")), "items");
-        QTEST(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Extra")), "items");
+        QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Main")), "items");
+        QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Extra")), "items");
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Main")->currentIndex(), 0);
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxSmartH264V2Extra")->currentIndex(), codec == 8 ? 2 : 0);
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxCompressionMain")->itemText(7), h265x ? QString("H.265X") : QString("H.264"));
@@ -452,7 +452,7 @@ private slots:
         r->stProfile[2].nProfileIndex = devType == 2 ? 2 : 77;
         r->stProfile[2].nProfileValue = 78;
         loadEncode();
-        QTEST(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")), "items");
+        QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")), "items");
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")->isVisibleTo(m_encode.get()),
                  w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")->count() > 0);
         SentRecords sent(m_encode.get());
@@ -475,7 +475,7 @@ private slots:
     void channelList()
     {
         loadEncode();
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxCho")),
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxCho")),
                  (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "ALL"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxCho")->currentText(), QString("3"));
 
@@ -494,7 +494,7 @@ private slots:
         r->stDigitalChannel[2].nState = 1;                     // channel 5
         r->byChannelEnable[2 + 3] = 0;                         // channel 6
         loadEncode();
-        const QStringList items = itemTexts(w<QComboBox>(m_encode.get(), "comboBoxCho"));
+        const QStringList items = mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxCho"));
         QCOMPARE(items.size(), 64 - 3);
         QCOMPARE(items.mid(0, 4), (QStringList{"1", "2", "3", "7"}));
         QCOMPARE(items.last(), QString("64"));
@@ -504,7 +504,7 @@ private slots:
     // a digital channel gets the edited format.
     void channelBounds()
     {
-        bind(kDevice, 70);
+        bind(kMediaDevice, 70);
         CConfigPageBase::_commonInfo.nChannelNum = 100;
         QSignalSpy reselect(m_encode.get(), &CConfigPageBase::updateConfigByChannelChanged);
         loadEncode(70);
@@ -544,7 +544,7 @@ private slots:
         r->dwAudioMask = (1u << 11) | (1u << 14);
         r->nAudioFormat = 14;
         loadEncode();
-        QCOMPARE(itemTexts(w<QComboBox>(m_encode.get(), "comboBoxAudioEncodeMode")), (QStringList{"G711A_8K16b", "G711U_8K16b"}));
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxAudioEncodeMode")), (QStringList{"G711A_8K16b", "G711U_8K16b"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxAudioEncodeMode")->currentText(), QString("G711U_8K16b"));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionMain")->currentText(), QString("1080P"));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxCompressionMain")->currentText(), QString("H.265"));
@@ -629,7 +629,7 @@ private slots:
         r->dwShutterTimes[2] = 20000;
         r->stCameraParamEx[2].nExposureMode = 2;
         loadCamera();
-        QCOMPARE(itemTexts(w<QComboBox>(m_camera.get(), "comboBoxExposureMode")),
+        QCOMPARE(mediaItemTexts(w<QComboBox>(m_camera.get(), "comboBoxExposureMode")),
                  (QStringList{"Auto", "HandOper1/25", "HandOper1/50", "HandOper1/1000"}));
         QCOMPARE(w<QComboBox>(m_camera.get(), "comboBoxExposureMode")->currentIndex(), 2);
         QCOMPARE(r->dwShutterTimes[1], 20000u);
@@ -781,7 +781,7 @@ private slots:
                 shown << name;
         }
         QTEST(shown, "shown");
-        QTEST(itemTexts(w<QComboBox>(m_camera.get(), "comboBoxDayNightMode")), "dayNight");
+        QTEST(mediaItemTexts(w<QComboBox>(m_camera.get(), "comboBoxDayNightMode")), "dayNight");
 
         // With KESTO_SCREENSHOT_DIR set, the form of each row is saved as camera-<row>.png.
         const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
@@ -796,7 +796,7 @@ private slots:
     // mode 3 marks the channel's motion block. Out-of-range values come back as the form holds them.
     void saveTouchesOnlyItsChannel()
     {
-        bind(kDevice, 5);
+        bind(kMediaDevice, 5);
         QByteArray stored = pattern(int(sizeof(tagTavu_CameraParamAll)));
         auto* in = as<tagTavu_CameraParamAll>(stored);
         in->bIntellMotionSupport = 1;
@@ -884,7 +884,7 @@ private slots:
         r->stCameraParamEx[2].nExposureTimeMin = 100;
         r->stCameraParamEx[2].nExposureTimeMax = 200;
         loadCamera();
-        QTEST(itemTexts(w<QComboBox>(m_camera.get(), "comboBoxFisheyeSecene")), "scenes");
+        QTEST(mediaItemTexts(w<QComboBox>(m_camera.get(), "comboBoxFisheyeSecene")), "scenes");
         QVERIFY(!w<QComboBox>(m_camera.get(), "comboBoxFisheyeApp")->isEnabled());
         QVERIFY(m_camera->onSaveCameraConfig());
         QTEST(r->nFisheyeScene, "saved");
@@ -915,9 +915,9 @@ private slots:
         const QStringList calls = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig");
         TavuTest_RecordCalls(false);
         QCOMPARE(calls.size(), 2);
-        QVERIFY2(calls.at(0).startsWith(QString("%1, -1, 348, ").arg(kDevice)) && calls.at(0).endsWith(", 7"),
+        QVERIFY2(calls.at(0).startsWith(QString("%1, -1, 348, ").arg(kMediaDevice)) && calls.at(0).endsWith(", 7"),
                  qPrintable(calls.at(0)));
-        QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kDevice)) && calls.at(1).endsWith(", 10"),
+        QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kMediaDevice)) && calls.at(1).endsWith(", 10"),
                  qPrintable(calls.at(1)));
         settle();
         // The device's refusal is told (its success is told by the frame).

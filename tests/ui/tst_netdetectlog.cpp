@@ -22,7 +22,7 @@ using namespace KestoTest;
 
 namespace {
 
-void setText(char* field, int width, const char* text)
+void setLogText(char* field, int width, const char* text)
 {
     std::memset(field, 0, size_t(width));
     qstrncpy(field, text, uint(width));
@@ -31,7 +31,7 @@ void setText(char* field, int width, const char* text)
 void setDrop(tagTavu_LostConetLogInfoAll* all, int index, int channel, const char* time)
 {
     all->stLostTime[index].nChannel = channel;
-    setText(all->stLostTime[index].szTime, sizeof all->stLostTime[index].szTime, time);
+    setLogText(all->stLostTime[index].szTime, sizeof all->stLostTime[index].szTime, time);
 }
 
 void setEntry(tagTavu_LostConetLogInfoAll* all, int i, const char* ip, int lost, int start, const char* ext = "IPC")
@@ -40,9 +40,9 @@ void setEntry(tagTavu_LostConetLogInfoAll* all, int i, const char* ip, int lost,
     e.nChannel = i;
     e.nLostNum = lost;
     e.nStartIndex = start;
-    setText(e.szIP, sizeof e.szIP, ip);
-    setText(e.szGateway, sizeof e.szGateway, *ip ? "192.168.1.1" : "");
-    setText(e.szExtInfo, sizeof e.szExtInfo, *ip ? ext : "");
+    setLogText(e.szIP, sizeof e.szIP, ip);
+    setLogText(e.szGateway, sizeof e.szGateway, *ip ? "192.168.1.1" : "");
+    setLogText(e.szExtInfo, sizeof e.szExtInfo, *ip ? ext : "");
 }
 
 // Four channels: 0 with three drops ending at record 12; 1 without a camera but with a last drop of

@@ -34,7 +34,7 @@ using namespace KestoTest;
 
 namespace {
 
-const long kDevice = 5151;
+const long kOverlayDevice = 5151;
 
 // A recorder of 4 analog and 2 digital channels drawing OSD text; channel 1 has its title at the
 // left bottom, the time at the top, mask 0 shown and two OSD lines.
@@ -102,8 +102,8 @@ private:
     Ui::CEncodeOverlayConfig* ui() { return m_page->form(); }
     void load(int nChannel = 1, int nResult = 1)
     {
-        bind(kDevice, nChannel);
-        m_page->onUpdateConfig(Tavu_Cfg_ChannelTitle, kDevice, nChannel, m_page->configBuffer(), nResult);
+        bind(kOverlayDevice, nChannel);
+        m_page->onUpdateConfig(Tavu_Cfg_ChannelTitle, kOverlayDevice, nChannel, m_page->configBuffer(), nResult);
     }
     QByteArray bytes() { return QByteArray(m_page->configBuffer(), m_page->configLength()); }
     QByteArray save()
@@ -132,7 +132,7 @@ private slots:
     void init()
     {
         clearToast();
-        bind(kDevice, 1);
+        bind(kOverlayDevice, 1);
         CConfigPageBase::_commonInfo.nChannelNum = 4;
         CConfigPageBase::_commonInfo.nExtChannelNum = 2;
         m_page.reset(new COutputModeConfig);

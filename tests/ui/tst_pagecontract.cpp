@@ -73,7 +73,7 @@ struct PageRow {
     QVector<int> abilities = {};
 };
 
-QLineEdit* edit(QWidget* page, const char* name)
+QLineEdit* contractEdit(QWidget* page, const char* name)
 {
     return page->findChild<QLineEdit*>(QLatin1String(name));
 }
@@ -153,7 +153,7 @@ const QVector<PageRow>& pageRows()
              as<tagTavu_RecordConfig>(data)->nRecordLength = 45;
              as<tagTavu_RecordConfig>(data)->nPreRecordTime = 5;
          },
-         [](QWidget* page) { edit(page, "lineEditRecordLen")->setText(QStringLiteral("121")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditRecordLen")->setText(QStringLiteral("121")); }},
         {"snapshot", ConfigFunction_SnapConfig, -1, Tavu_Cfg_Snap, int(sizeof(tagTavu_SnapConfig)), 2,
          {{int(offsetof(tagTavu_SnapConfig, stSection)), int(sizeof(tagTavu_SnapConfig))}},
          [](QByteArray& data) { as<tagTavu_SnapConfig>(data)->nPreSnap = 2; }, nullptr},
@@ -175,7 +175,7 @@ const QVector<PageRow>& pageRows()
         {"RTSP", ConfigFunction_Network, 9, Tavu_Cfg_NetRTSP, int(sizeof(tagTavu_NetCommonConfig)), -1,
          flags({offsetof(tagTavu_NetCommonConfig, bRtspEnable)})
              + ints({offsetof(tagTavu_NetCommonConfig, nRtspPort)}),
-         validNetCommon, [](QWidget* page) { edit(page, "lineEditPort")->setText(QStringLiteral("34568")); }},
+         validNetCommon, [](QWidget* page) { contractEdit(page, "lineEditPort")->setText(QStringLiteral("34568")); }},
         {"Wi-Fi", ConfigFunction_Network, 18, Tavu_Cfg_NetWifi, int(sizeof(tagTavu_NetWifiConfig)), -1,
          flags({offsetof(tagTavu_NetWifiConfig, bEnable), offsetof(tagTavu_NetWifiConfig, bDHCPEnable)})
              + ints({offsetof(tagTavu_NetWifiConfig, nKeyType)}),
@@ -191,7 +191,7 @@ const QVector<PageRow>& pageRows()
          int(sizeof(tagTavu_NetMobileConfig)), -1,
          flags({offsetof(tagTavu_NetMobileConfig, bEnable)}),
          [](QByteArray& data) { as<tagTavu_NetMobileConfig>(data)->nPort = 34599; },
-         [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("65536")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("65536")); }},
         {"mobile data", ConfigFunction_Network, 12, Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), -1,
          flags({offsetof(tagTavu_Net3GConfig, bEnable)}), nullptr, nullptr},
         {"NTP", ConfigFunction_Network, 11, Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), -1,
@@ -206,11 +206,11 @@ const QVector<PageRow>& pageRows()
         {"cloud", ConfigFunction_Network, 4, Tavu_Cfg_NetCloud, int(sizeof(tagTavu_NetCloudConfig)), -1,
          flags({offsetof(tagTavu_NetCloudConfig, bEnable)}),
          [](QByteArray& data) { as<tagTavu_NetCloudConfig>(data)->nMTU = 1280; },
-         [](QWidget* page) { edit(page, "lineEditMTU")->setText(QStringLiteral("65536")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditMTU")->setText(QStringLiteral("65536")); }},
         {"DAS", ConfigFunction_Network, 3, Tavu_Cfg_NetDAS, int(sizeof(tagTavu_NetDASConfig)), -1,
          flags({offsetof(tagTavu_NetDASConfig, bEnable)}),
          [](QByteArray& data) { as<tagTavu_NetDASConfig>(data)->nPort = 15000; },
-         [](QWidget* page) { edit(page, "lineEditServerPort")->setText(QStringLiteral("65536")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditServerPort")->setText(QStringLiteral("65536")); }},
         {"alarm centre", ConfigFunction_Network, 13, Tavu_Cfg_NetAlarmCenter,
          int(sizeof(tagTavu_NetAlarmCenterConfig)), -1,
          flags({offsetof(tagTavu_NetAlarmCenterEntry, bEnable), offsetof(tagTavu_NetAlarmCenterEntry, bAlarmReport),
@@ -326,7 +326,7 @@ const QVector<PageRow>& pageRows()
          },
          [](QWidget* page) {
              page->findChild<QComboBox*>(QStringLiteral("comboBoxExposureMode"))->setCurrentIndex(0);
-             edit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05"));
+             contractEdit(page, "lineEditExposureModeTimeLower")->setText(QStringLiteral("0.05"));
          }},
         {"digital channels", ConfigFunction_DigitalChannel, -1, Tavu_Cfg_DigitalChannels,
          int(sizeof(tagTavu_NetDecorderConfigAll_V3)), -1, {},
@@ -417,7 +417,7 @@ const QVector<PageRow>& pageRows()
              r->nRuleType = 0;
              r->byPeaSupport[2] = 1;
          },
-         [](QWidget* page) { edit(page, "lineEditRecordDelay")->setText(QStringLiteral("5")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditRecordDelay")->setText(QStringLiteral("5")); }},
         // The overlay page on channel 2 writes the display flags of its title, time, masks and OSD
         // text (0/1), the OSD mode, the device's status switches, and renders both bitmaps; the
         // positions of what was not moved and the name that was not edited go back as they came.
@@ -443,7 +443,7 @@ const QVector<PageRow>& pageRows()
         {"blur detect", ConfigFunction_IntelligentAlarm, 1, Tavu_Cfg_BlurDetect, int(sizeof(tagTavu_BlurCheckAlarmCfg)),
          2, Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_BlurCheckAlarmCfg, stLinkage))),
          [](QByteArray& data) { validDelays(&as<tagTavu_BlurCheckAlarmCfg>(data)->stLinkage); },
-         [](QWidget* page) { edit(page, "lineEditLevel")->clear(); }, {Tavu_Ability_BlurAlarm}},
+         [](QWidget* page) { contractEdit(page, "lineEditLevel")->clear(); }, {Tavu_Ability_BlurAlarm}},
         {"plate detect", ConfigFunction_IntelligentAlarm, 2, Tavu_Cfg_PlateDetect,
          int(sizeof(tagTavu_PlateDetectAlarmCfg)), 2,
          Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_PlateDetectAlarmCfg, stLinkage))),
@@ -470,7 +470,7 @@ const QVector<PageRow>& pageRows()
              p.nMaxPlate = 300;
              p.nMinPlate = 60;
          },
-         [](QWidget* page) { edit(page, "lineEditMax")->clear(); }},
+         [](QWidget* page) { contractEdit(page, "lineEditMax")->clear(); }},
         // Human detection of channel 2 of the recorder: its switch, alarm lights and linkage.
         {"human detect", ConfigFunction_HumanDetect, -1, Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), 2,
          Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 1}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}
@@ -484,37 +484,37 @@ const QVector<PageRow>& pageRows()
              qstrncpy(r->szDefaultGateway, "2001:db8::1", sizeof r->szDefaultGateway);
              r->nPrefix = 64;
          },
-         [](QWidget* page) { edit(page, "lineEditEffctive")->setText(QStringLiteral("129")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditEffctive")->setText(QStringLiteral("129")); }},
         {"PMS", ConfigFunction_Network, 27, Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)), -1,
          flags({offsetof(tagTavu_NetPMSConfig, bEnable)}), nullptr, nullptr},
         {"phone", ConfigFunction_Network, 23, Tavu_Cfg_NetPhone, int(sizeof(tagTavu_NetPhoneConfig)), -1,
          flags({offsetof(tagTavu_NetPhoneConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditSendTimes")->setText(QStringLiteral("three")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditSendTimes")->setText(QStringLiteral("three")); }},
         {"MMS", ConfigFunction_Network, 24, Tavu_Cfg_NetPhoneMultiMsg, int(sizeof(tagTavu_NetPhoneMultiMsgConfig)), -1,
          flags({offsetof(tagTavu_NetPhoneMultiMsgConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditGateWayPort")->setText(QStringLiteral("70000")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditGateWayPort")->setText(QStringLiteral("70000")); }},
         {"domain server", ConfigFunction_Network, 19, Tavu_Cfg_NetDomainServer,
          int(sizeof(tagTavu_NetDomainServerConfig)), -1, flags({offsetof(tagTavu_NetDomainServerConfig, bEnable)}),
-         nullptr, [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("port")); }},
+         nullptr, [](QWidget* page) { contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("port")); }},
         {"platform registration", ConfigFunction_Network, 20, Tavu_Cfg_NetFarsight,
          int(sizeof(tagTavu_NetFarsightConfig)), -1, flags({offsetof(tagTavu_NetFarsightConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditMainPort")->setText(QStringLiteral("65536")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditMainPort")->setText(QStringLiteral("65536")); }},
         {"network keyboard", ConfigFunction_Network, 21, Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)),
          -1, flags({offsetof(tagTavu_NetKeyBoardConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditHostPort")->setText(QStringLiteral("-2")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("-2")); }},
         {"platform access", ConfigFunction_Network, 22, Tavu_Cfg_NetLocalSDKPlatform,
          int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), -1,
          ints({offsetof(tagTavu_NetLocalSDKPlatformConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditIPAddress")->setText(QStringLiteral("10.1.2.300")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditIPAddress")->setText(QStringLiteral("10.1.2.300")); }},
         {"SPVMN", ConfigFunction_Network, 25, Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), -1,
          flags({offsetof(tagTavu_NetSPVMNConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditChannelAlarmLevel")->setText(QStringLiteral("high")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditChannelAlarmLevel")->setText(QStringLiteral("high")); }},
         {"VPN", ConfigFunction_Network, 26, Tavu_Cfg_NetVPN, int(sizeof(tagTavu_NetVPNConfig)), -1,
          flags({offsetof(tagTavu_NetVPNConfig, bEnable)}), nullptr,
-         [](QWidget* page) { edit(page, "lineEditIPAddress")->setText(QStringLiteral("10.8.0")); }},
+         [](QWidget* page) { contractEdit(page, "lineEditIPAddress")->setText(QStringLiteral("10.8.0")); }},
         {"serial transmission", ConfigFunction_Network, 15, Tavu_Cfg_NetSerialTrans,
          int(sizeof(tagTavu_NetSerialTransConfig)), -1, flags({offsetof(tagTavu_NetSerialTransConfig, bEnable)}),
-         nullptr, [](QWidget* page) { edit(page, "lineEditName")->setText(QString(70, QLatin1Char('s'))); }},
+         nullptr, [](QWidget* page) { contractEdit(page, "lineEditName")->setText(QString(70, QLatin1Char('s'))); }},
     };
     return rows;
 }

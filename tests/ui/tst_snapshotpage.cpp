@@ -16,7 +16,7 @@ using namespace KestoTest;
 
 namespace {
 
-const long kDevice = 4343;
+const long kSnapDevice = 4343;
 
 QComboBox* box(QWidget* page, const char* name)
 {
@@ -26,7 +26,7 @@ QComboBox* box(QWidget* page, const char* name)
     return found;
 }
 
-QStringList itemTexts(const QComboBox* box)
+QStringList snapItemTexts(const QComboBox* box)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
@@ -45,7 +45,7 @@ private:
 
     void load(int nChannel = 2, int nResult = 1)
     {
-        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kDevice, nChannel, m_page->configBuffer(), nResult);
+        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kSnapDevice, nChannel, m_page->configBuffer(), nResult);
     }
     tagTavu_VIDEO_FORMAT& snap(int c) { return m_page->record()->stLocalEncode[c].stSnap[0].stVideo; }
 
@@ -58,7 +58,7 @@ private slots:
 
     void init()
     {
-        bind(kDevice, 2);
+        bind(kSnapDevice, 2);
         CConfigPageBase::_commonInfo.nDevType = Tavu_DevType_DVR;
         m_page.reset(new CEncodeSnapShotConfig);
         tagTavu_EncodeConfigAll* r = m_page->record();
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(box(m_page.get(), "comboBoxResolution")->currentText(), QString("CIF"));
         QCOMPARE(box(m_page.get(), "comboBoxQuality")->currentText(), QString("Better"));
         QCOMPARE(box(m_page.get(), "comboBoxInterval")->currentText(), QString("3"));
-        QVERIFY(!itemTexts(box(m_page.get(), "comboBoxResolution")).contains("4M"));
+        QVERIFY(!snapItemTexts(box(m_page.get(), "comboBoxResolution")).contains("4M"));
         const QByteArray before(m_page->configBuffer(), m_page->configLength());
         SentRecords sent(m_page.get());
         m_page->onSaveConfig();
@@ -175,7 +175,7 @@ private slots:
         snap(2).nQuality = 9;
         snap(2).nFrameRate = 77;
         load();
-        QCOMPARE(itemTexts(box(m_page.get(), "comboBoxResolution")), (QStringList{"CIF", "720P"}));
+        QCOMPARE(snapItemTexts(box(m_page.get(), "comboBoxResolution")), (QStringList{"CIF", "720P"}));
         QCOMPARE(box(m_page.get(), "comboBoxQuality")->currentText(), QString("Worst"));
         QCOMPARE(box(m_page.get(), "comboBoxInterval")->currentText(), QString("0.5"));
         m_page->onSaveConfig();
@@ -206,9 +206,9 @@ private slots:
     // inputs and sends nothing; a channel beyond the record's entries shows nothing.
     void answersAndFailures()
     {
-        m_page->onUpdateConfig(Tavu_Cfg_Encode, kDevice, 2, m_page->configBuffer(), 1);
-        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kDevice + 1, 2, m_page->configBuffer(), 1);
-        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kDevice, 3, m_page->configBuffer(), 1);
+        m_page->onUpdateConfig(Tavu_Cfg_Encode, kSnapDevice, 2, m_page->configBuffer(), 1);
+        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kSnapDevice + 1, 2, m_page->configBuffer(), 1);
+        m_page->onUpdateConfig(Tavu_Cfg_EncodeSnap, kSnapDevice, 3, m_page->configBuffer(), 1);
         QCOMPARE(box(m_page.get(), "comboBoxQuality")->count(), 0);
 
         SentRecords sent(m_page.get());
@@ -217,7 +217,7 @@ private slots:
         m_page->onSaveConfig();
         QCOMPARE(sent.records.size(), 0);
 
-        bind(kDevice, 64);
+        bind(kSnapDevice, 64);
         load(64, 1);
         QVERIFY(!box(m_page.get(), "comboBoxResolution")->isEnabled());
         m_page->onSaveConfig();
@@ -227,7 +227,7 @@ private slots:
     // Bound to the device itself, the page edits the first channel.
     void deviceBindingEditsChannelZero()
     {
-        bind(kDevice, -1);
+        bind(kSnapDevice, -1);
         load(-1, 1);
         QCOMPARE(box(m_page.get(), "comboBoxQuality")->currentText(), QString("Worse"));
         box(m_page.get(), "comboBoxQuality")->setCurrentIndex(5);

@@ -39,7 +39,7 @@ using namespace KestoTest;
 
 namespace {
 
-const long kDevice = 77;
+const long kSysDevice = 77;
 
 // The bound device's ability record. Showing a page builds the frame, whose panel points the
 // shared record elsewhere, so every answer points it here again.
@@ -49,10 +49,10 @@ unsigned char g_ability[Tavu_Ability_Length];
 template <typename Record>
 void answer(CConfigPageBase* page, const Record& record, int nChannel = -1)
 {
-    bind(kDevice, nChannel);
+    bind(kSysDevice, nChannel);
     CConfigPageBase::_commonInfo.pAbility = g_ability;
     std::memcpy(page->configBuffer(), &record, sizeof record);
-    page->onUpdateConfig(page->configType(), kDevice, nChannel, page->configBuffer(), 1);
+    page->onUpdateConfig(page->configType(), kSysDevice, nChannel, page->configBuffer(), 1);
 }
 
 // The record a page sends on save, or an empty array when it sent nothing.
@@ -109,7 +109,7 @@ const tagTavu_SystemConfig* asSystem(const QByteArray& data)
 }
 
 template <typename T>
-T* child(QObject* page, const char* name)
+T* sysChild(QObject* page, const char* name)
 {
     T* w = page->findChild<T*>(QLatin1String(name));
     if (!w)
@@ -117,14 +117,14 @@ T* child(QObject* page, const char* name)
     return w;
 }
 
-// A button by its text (the buttons carry the style sheet's object name), or a check box by name.
-QAbstractButton* button(QObject* page, const QString& text)
+// A sysButton by its text (the buttons carry the style sheet's object name), or a check box by name.
+QAbstractButton* sysButton(QObject* page, const QString& text)
 {
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
         if (b->text() == text || b->objectName() == text)
             return b;
     }
-    qFatal("no button %s", qPrintable(text));
+    qFatal("no sysButton %s", qPrintable(text));
     return nullptr;
 }
 
@@ -191,7 +191,7 @@ private slots:
         tagTavu_SystemConfig r = systemRecord();
         r.nTimeZone = minutes;
         answer(&page, r);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxTimeZone")->currentIndex(), index);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxTimeZone")->currentIndex(), index);
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         QCOMPARE(asSystem(sent)->nTimeZone, minutes);
     }
@@ -201,24 +201,24 @@ private slots:
     {
         CSystemConfig page;
         answer(&page, systemRecord());
-        QCOMPARE(child<QComboBox>(&page, "comboBoxTimeZone")->currentText(), QStringLiteral("[UTC+08:00]"));
-        QCOMPARE(child<QDateEdit>(&page, "dateEditDate")->date(), QDate(2024, 2, 29));
-        QCOMPARE(child<QTimeEdit>(&page, "timeEditTime")->time(), QTime(23, 59, 59));
-        QVERIFY(child<QCheckBox>(&page, "checkBoxDST")->isChecked());
-        QVERIFY(button(&page, "Setting")->isEnabled());
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxTimeZone")->currentText(), QStringLiteral("[UTC+08:00]"));
+        QCOMPARE(sysChild<QDateEdit>(&page, "dateEditDate")->date(), QDate(2024, 2, 29));
+        QCOMPARE(sysChild<QTimeEdit>(&page, "timeEditTime")->time(), QTime(23, 59, 59));
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxDST")->isChecked());
+        QVERIFY(sysButton(&page, "Setting")->isEnabled());
         // "german" is not a table name: only the exact names are offered, in the device's order.
-        QCOMPARE(child<QComboBox>(&page, "comboBoxLanguage")->count(), 2);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxLanguage")->currentText(), QStringLiteral("Russian"));
-        QCOMPARE(child<QComboBox>(&page, "comboBoxVideoStandard")->currentText(), QStringLiteral("NTSC"));
-        QCOMPARE(child<QComboBox>(&page, "comboBoxDateSeparator")->currentText(), QStringLiteral("-"));
-        QCOMPARE(child<QLineEdit>(&page, "lineEditStandbyTime")->text(), QStringLiteral("10"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxLanguage")->count(), 2);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxLanguage")->currentText(), QStringLiteral("Russian"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxVideoStandard")->currentText(), QStringLiteral("NTSC"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxDateSeparator")->currentText(), QStringLiteral("-"));
+        QCOMPARE(sysChild<QLineEdit>(&page, "lineEditStandbyTime")->text(), QStringLiteral("10"));
 
-        child<QCheckBox>(&page, "checkBoxDST")->setChecked(false);
-        QVERIFY(!button(&page, "Setting")->isEnabled());
-        child<QComboBox>(&page, "comboBoxLanguage")->setCurrentIndex(0);
-        child<QComboBox>(&page, "comboBoxDateFormat")->setCurrentIndex(1);
-        child<QComboBox>(&page, "comboBoxOprWhenDiskFull")->setCurrentIndex(0);
-        child<QLineEdit>(&page, "lineEditStandbyTime")->clear();
+        sysChild<QCheckBox>(&page, "checkBoxDST")->setChecked(false);
+        QVERIFY(!sysButton(&page, "Setting")->isEnabled());
+        sysChild<QComboBox>(&page, "comboBoxLanguage")->setCurrentIndex(0);
+        sysChild<QComboBox>(&page, "comboBoxDateFormat")->setCurrentIndex(1);
+        sysChild<QComboBox>(&page, "comboBoxOprWhenDiskFull")->setCurrentIndex(0);
+        sysChild<QLineEdit>(&page, "lineEditStandbyTime")->clear();
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         QVERIFY(!sent.isEmpty());
         const tagTavu_SystemConfig* s = asSystem(sent);
@@ -263,7 +263,7 @@ private slots:
         r.nLanguageNum = 100000;     // clamped to 128 names
         r.nVideoStandardNum = 40000; // clamped to 3 names
         answer(&page, r);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxVideoStandard")->count(), 3);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxVideoStandard")->count(), 3);
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         const tagTavu_SystemConfig* s = asSystem(sent);
         QVERIFY(!sent.isEmpty());
@@ -292,8 +292,8 @@ private slots:
         tagTavu_SystemConfig r = systemRecord();
         r.bTimeZoneEnable = static_cast<unsigned char>(flag);
         answer(&page, r);
-        QCOMPARE(child<QLabel>(&page, "labelTimeZone")->isVisible(), shown);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxTimeZone")->isVisible(), shown);
+        QCOMPARE(sysChild<QLabel>(&page, "labelTimeZone")->isVisible(), shown);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxTimeZone")->isVisible(), shown);
     }
 
     // The clock runs a second a tick, stands while the time is being typed, and takes the date
@@ -303,8 +303,8 @@ private slots:
         CSystemConfig page;
         answer(&page, systemRecord()); // 2024-02-29 23:59:59
         page.onUpdateDateTime();
-        QCOMPARE(child<QTimeEdit>(&page, "timeEditTime")->time(), QTime(0, 0, 0));
-        QCOMPARE(child<QDateEdit>(&page, "dateEditDate")->date(), QDate(2024, 3, 1));
+        QCOMPARE(sysChild<QTimeEdit>(&page, "timeEditTime")->time(), QTime(0, 0, 0));
+        QCOMPARE(sysChild<QDateEdit>(&page, "dateEditDate")->date(), QDate(2024, 3, 1));
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         const tagTavu_SystemConfig* s = asSystem(sent);
         QCOMPARE(s->nYear * 10000 + s->nMonth * 100 + s->nDay, 20240301);
@@ -312,20 +312,20 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.activateWindow();
-        child<QTimeEdit>(&page, "timeEditTime")->setFocus();
-        QTRY_VERIFY(child<QTimeEdit>(&page, "timeEditTime")->hasFocus());
+        sysChild<QTimeEdit>(&page, "timeEditTime")->setFocus();
+        QTRY_VERIFY(sysChild<QTimeEdit>(&page, "timeEditTime")->hasFocus());
         page.onUpdateDateTime();
-        QCOMPARE(child<QTimeEdit>(&page, "timeEditTime")->time(), QTime(0, 0, 0));
+        QCOMPARE(sysChild<QTimeEdit>(&page, "timeEditTime")->time(), QTime(0, 0, 0));
     }
 
     // A read that failed leaves only Cancel, and nothing can be sent.
     void systemFailedRead()
     {
         CSystemConfig page;
-        bind(kDevice, -1);
-        page.onUpdateConfig(Tavu_Cfg_SystemGeneral, kDevice, -1, page.configBuffer(), 0);
-        QVERIFY(button(&page, "Cancel")->isEnabled());
-        QVERIFY(!child<QComboBox>(&page, "comboBoxLanguage")->isEnabled());
+        bind(kSysDevice, -1);
+        page.onUpdateConfig(Tavu_Cfg_SystemGeneral, kSysDevice, -1, page.configBuffer(), 0);
+        QVERIFY(sysButton(&page, "Cancel")->isEnabled());
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxLanguage")->isEnabled());
         QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
     }
 
@@ -343,10 +343,10 @@ private slots:
         answer(&page, systemRecord());
         CSeams::get().runDialog = [accept](QDialog* shown) {
             auto& dialog = *static_cast<CDSTSettingDlg*>(shown);
-            child<QComboBox>(&dialog, "comboBoxMonthBegin")->setCurrentIndex(3); // April
+            sysChild<QComboBox>(&dialog, "comboBoxMonthBegin")->setCurrentIndex(3); // April
             return accept ? QDialog::Accepted : QDialog::Rejected;
         };
-        child<QDateEdit>(&page, "dateEditDate")->setDate(QDate(2030, 1, 1)); // not the record's year yet
+        sysChild<QDateEdit>(&page, "dateEditDate")->setDate(QDate(2030, 1, 1)); // not the record's year yet
         page.onBtnDstSetting();
         CSeams::restore(&CSeams::runDialog);
         const tagTavu_SystemConfig* r = page.record();
@@ -390,9 +390,9 @@ private slots:
                                         point(end[0], end[1], end[2], end[3], end[4], end[5])};
         CDSTSettingDlg dialog;
         dialog.initWithDst(&in[0], &in[1]);
-        QCOMPARE(child<QRadioButton>(&dialog, "radioButtonWeek")->isChecked(), week);
-        QCOMPARE(child<QDateEdit>(&dialog, "dateEditBegin")->isVisibleTo(&dialog), !week);
-        QCOMPARE(child<QComboBox>(&dialog, "comboBoxMonthBegin")->isVisibleTo(&dialog), week);
+        QCOMPARE(sysChild<QRadioButton>(&dialog, "radioButtonWeek")->isChecked(), week);
+        QCOMPARE(sysChild<QDateEdit>(&dialog, "dateEditBegin")->isVisibleTo(&dialog), !week);
+        QCOMPARE(sysChild<QComboBox>(&dialog, "comboBoxMonthBegin")->isVisibleTo(&dialog), week);
         dialog.onSaveConfig();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         tagTavu_DSTPoint out[2];
@@ -412,18 +412,18 @@ private slots:
         const tagTavu_DSTPoint end = point(2024, 9, 0, 3, 1, 0);
         CDSTSettingDlg dialog;
         dialog.initWithDst(&start, &end);
-        child<QRadioButton>(&dialog, "radioButtonWeek")->setChecked(true);
-        QCOMPARE(child<QComboBox>(&dialog, "comboBoxWeekBegin")->currentIndex(), 6);
-        QCOMPARE(child<QComboBox>(&dialog, "comboBoxWeekEnd")->currentIndex(), 3);
-        QCOMPARE(child<QComboBox>(&dialog, "comboBoxIndexBegin")->currentIndex(), 0);
+        sysChild<QRadioButton>(&dialog, "radioButtonWeek")->setChecked(true);
+        QCOMPARE(sysChild<QComboBox>(&dialog, "comboBoxWeekBegin")->currentIndex(), 6);
+        QCOMPARE(sysChild<QComboBox>(&dialog, "comboBoxWeekEnd")->currentIndex(), 3);
+        QCOMPARE(sysChild<QComboBox>(&dialog, "comboBoxIndexBegin")->currentIndex(), 0);
 
         const tagTavu_DSTPoint weekStart = point(2024, 3, 5, 0, 2, 0);
         const tagTavu_DSTPoint weekEnd = point(2024, 4, 31, 0, 2, 0); // 31 April: no date
         CDSTSettingDlg other;
         other.initWithDst(&weekStart, &weekEnd);
-        child<QRadioButton>(&other, "radioButtonDate")->setChecked(true);
-        QCOMPARE(child<QDateEdit>(&other, "dateEditBegin")->date(), QDate(2024, 3, 1));
-        QCOMPARE(child<QDateEdit>(&other, "dateEditEnd")->date(), QDate(2024, 4, 1));
+        sysChild<QRadioButton>(&other, "radioButtonDate")->setChecked(true);
+        QCOMPARE(sysChild<QDateEdit>(&other, "dateEditBegin")->date(), QDate(2024, 3, 1));
+        QCOMPARE(sysChild<QDateEdit>(&other, "dateEditEnd")->date(), QDate(2024, 4, 1));
     }
 
     // The packed version: eight hex digits read as four decimal pairs, short values padded.
@@ -505,7 +505,7 @@ private slots:
             QVERIFY2(page.findChild<QWidget*>(name)->isVisibleTo(&page), qPrintable(name));
         for (const QString& name : hidden)
             QVERIFY2(!page.findChild<QWidget*>(name)->isVisibleTo(&page), qPrintable(name));
-        QCOMPARE(child<QLabel>(&page, "labelVersion")->text(), caption);
+        QCOMPARE(sysChild<QLabel>(&page, "labelVersion")->text(), caption);
     }
 
     // An other device's values, with the odd values a device may send.
@@ -552,12 +552,12 @@ private slots:
         std::strcpy(CConfigPageBase::_commonInfo.szSerialNo, "SERIAL9");
         CSystemVersion page;
         answer(&page, r);
-        QCOMPARE(child<QLabel>(&page, "labelVersionValue")->text(), QStringLiteral("V4.02"));
-        QCOMPARE(child<QLabel>(&page, "labelRunStatusValue")->text(), run);
-        QCOMPARE(child<QLabel>(&page, "labelBuildTimeValue")->text(), build);
-        QCOMPARE(child<QLabel>(&page, "labelNatStatusValue")->text(), natText);
-        QCOMPARE(child<QLabel>(&page, "labelCloudIDValue")->text(), cloud);
-        QCOMPARE(child<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("12"));
+        QCOMPARE(sysChild<QLabel>(&page, "labelVersionValue")->text(), QStringLiteral("V4.02"));
+        QCOMPARE(sysChild<QLabel>(&page, "labelRunStatusValue")->text(), run);
+        QCOMPARE(sysChild<QLabel>(&page, "labelBuildTimeValue")->text(), build);
+        QCOMPARE(sysChild<QLabel>(&page, "labelNatStatusValue")->text(), natText);
+        QCOMPARE(sysChild<QLabel>(&page, "labelCloudIDValue")->text(), cloud);
+        QCOMPARE(sysChild<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("12"));
     }
 
     // A device added by UUID: firmware, model and serial rows with the serial's QR picture.
@@ -604,12 +604,12 @@ private slots:
         bind(uuidDevice, -1);
         std::memcpy(page.configBuffer(), &r, sizeof r);
         page.onUpdateConfig(Tavu_Cfg_SystemInfo, uuidDevice, -1, page.configBuffer(), 1);
-        QCOMPARE(child<QLabel>(&page, "labelVersion")->text(), QStringLiteral("Hardware Version"));
-        QCOMPARE(child<QLabel>(&page, "labelFirmwareVersionValue")->text(), firmware);
-        QCOMPARE(child<QLabel>(&page, "labelVersion2Value")->text(), modelValid ? QStringLiteral("V4.2.11.0") : QString());
-        QCOMPARE(child<QLabel>(&page, "labelUUIDValue")->text(),
+        QCOMPARE(sysChild<QLabel>(&page, "labelVersion")->text(), QStringLiteral("Hardware Version"));
+        QCOMPARE(sysChild<QLabel>(&page, "labelFirmwareVersionValue")->text(), firmware);
+        QCOMPARE(sysChild<QLabel>(&page, "labelVersion2Value")->text(), modelValid ? QStringLiteral("V4.2.11.0") : QString());
+        QCOMPARE(sysChild<QLabel>(&page, "labelUUIDValue")->text(),
                  serialValid ? QString::fromLatin1(serial) : QString());
-        QLabel* qr = child<QLabel>(&page, "labelSerialQR");
+        QLabel* qr = sysChild<QLabel>(&page, "labelSerialQR");
         QCOMPARE(qr->isVisible(), picture);
         if (picture)
             QCOMPARE(qr->pixmap(Qt::ReturnByValue).size(), QSize(115, 115));
@@ -642,13 +642,13 @@ private slots:
         std::memset(&r, 0xAA, sizeof r); // bit 0 clear: no common, camera or encode box
         r.bCanEncode = 0x03;
         answer(&page, r);
-        QVERIFY(child<QCheckBox>(&page, "checkBoxCameraPara")->isHidden());
-        QVERIFY(!child<QCheckBox>(&page, "checkBoxEncodeConfig")->isHidden());
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxCameraPara")->isHidden());
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxEncodeConfig")->isHidden());
         QByteArray sent = saved(&page, [&] {
             if (!action.isEmpty())
-                button(&page, action)->click();
+                sysButton(&page, action)->click();
             if (!twoButtons)
-                button(&page, "Apply")->click();
+                sysButton(&page, "Apply")->click();
         });
         QCOMPARE(sent.size(), 14);
         QCOMPARE(sent.left(3), QByteArray::fromHex("aaaa03")); // the device's bytes go back as they came
@@ -675,9 +675,9 @@ private slots:
         tagTavu_ResumeDefault r{};
         answer(&page, r);
         const QByteArray sent = saved(&page, [&] {
-            button(&page, action)->click();
+            sysButton(&page, action)->click();
             if (!twoButtons)
-                button(&page, "OK")->click();
+                sysButton(&page, "OK")->click();
         });
         QVERIFY(sent.isEmpty());
         QCOMPARE(m_questions.size(), 1);
@@ -692,29 +692,29 @@ private slots:
         tagTavu_ResumeDefault r{};
         r.bCanCommon = 1;
         answer(&page, r);
-        QVERIFY(child<QFrame>(&page, "resetFrameV1")->isVisible() && !child<QFrame>(&page, "resetFrameV2")->isVisible());
-        QVERIFY(button(&page, "Apply")->isVisible() && button(&page, "OK")->isVisible());
-        QVERIFY(child<QCheckBox>(&page, "checkBoxCommConfig")->isVisible());
-        QVERIFY(!child<QCheckBox>(&page, "checkBoxEncodeConfig")->isVisible() && !child<QCheckBox>(&page, "checkBoxCameraPara")->isVisible());
+        QVERIFY(sysChild<QFrame>(&page, "resetFrameV1")->isVisible() && !sysChild<QFrame>(&page, "resetFrameV2")->isVisible());
+        QVERIFY(sysButton(&page, "Apply")->isVisible() && sysButton(&page, "OK")->isVisible());
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxCommConfig")->isVisible());
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxEncodeConfig")->isVisible() && !sysChild<QCheckBox>(&page, "checkBoxCameraPara")->isVisible());
 
-        for (QCheckBox* box : child<QFrame>(&page, "resetFrameV1")->findChildren<QCheckBox*>()) {
-            if (box != child<QCheckBox>(&page, "checkBoxAllDefault") && box->isVisible())
+        for (QCheckBox* box : sysChild<QFrame>(&page, "resetFrameV1")->findChildren<QCheckBox*>()) {
+            if (box != sysChild<QCheckBox>(&page, "checkBoxAllDefault") && box->isVisible())
                 box->setChecked(true);
         }
-        QVERIFY(!child<QCheckBox>(&page, "checkBoxAllDefault")->isChecked()); // two hidden boxes are still unchecked
-        child<QCheckBox>(&page, "checkBoxAllDefault")->click();
-        QVERIFY(child<QCheckBox>(&page, "checkBoxCameraPara")->isChecked());
-        child<QCheckBox>(&page, "checkBoxRecordConfig")->setChecked(false);
-        QVERIFY(!child<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
-        child<QCheckBox>(&page, "checkBoxRecordConfig")->setChecked(true);
-        QVERIFY(child<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked()); // two hidden boxes are still unchecked
+        sysChild<QCheckBox>(&page, "checkBoxAllDefault")->click();
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxCameraPara")->isChecked());
+        sysChild<QCheckBox>(&page, "checkBoxRecordConfig")->setChecked(false);
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+        sysChild<QCheckBox>(&page, "checkBoxRecordConfig")->setChecked(true);
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
 
         g_ability[Tavu_Ability_ResetTwoButtons] = 1;
         answer(&page, r); // a new answer clears the boxes and picks the form anew
-        QVERIFY(!child<QCheckBox>(&page, "checkBoxAllDefault")->isChecked() && !child<QCheckBox>(&page, "checkBoxGeneralConfig")->isChecked());
-        QVERIFY(!child<QFrame>(&page, "resetFrameV1")->isVisible() && child<QFrame>(&page, "resetFrameV2")->isVisible());
-        QVERIFY(!button(&page, "Apply")->isVisible() && !button(&page, "OK")->isVisible());
-        QVERIFY(button(&page, "Cancel")->isVisible());
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked() && !sysChild<QCheckBox>(&page, "checkBoxGeneralConfig")->isChecked());
+        QVERIFY(!sysChild<QFrame>(&page, "resetFrameV1")->isVisible() && sysChild<QFrame>(&page, "resetFrameV2")->isVisible());
+        QVERIFY(!sysButton(&page, "Apply")->isVisible() && !sysButton(&page, "OK")->isVisible());
+        QVERIFY(sysButton(&page, "Cancel")->isVisible());
     }
     // The power-on action: what the page shows for the record's flags, and what a save writes.
     // Flags and numbers are (power-off, preset, tour); "state" is the list position after loading.
@@ -760,9 +760,9 @@ private slots:
         CPTZConfig page;
         answer(&page, *r, 2);
         delete r;
-        QCOMPARE(child<QCheckBox>(&page, "checkBoxPowerboot")->isChecked(), ticked);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxState")->currentIndex(), state);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxStateId")->currentText(), number);
+        QCOMPARE(sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isChecked(), ticked);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxState")->currentIndex(), state);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), number);
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         const auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE((QVector<int>{s->bPowerOff, s->bPreset, s->bTour, s->bPowerOnEnable}), savedFlags);
@@ -780,15 +780,15 @@ private slots:
         r->nTourNo = 1;
         CPTZConfig page;
         answer(&page, *r, 0);
-        child<QComboBox>(&page, "comboBoxState")->setCurrentIndex(2);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxStateId")->count(), 4);
-        child<QComboBox>(&page, "comboBoxStateId")->setCurrentIndex(3);
+        sysChild<QComboBox>(&page, "comboBoxState")->setCurrentIndex(2);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->count(), 4);
+        sysChild<QComboBox>(&page, "comboBoxStateId")->setCurrentIndex(3);
         QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE((QVector<int>{s->bPowerOff, s->nPowerOffValue, s->bTour, s->nTourNo}), (QVector<int>{0, 21, 1, 4}));
 
-        child<QCheckBox>(&page, "checkBoxPowerboot")->setChecked(false);
-        QVERIFY(!child<QComboBox>(&page, "comboBoxState")->isEnabled());
+        sysChild<QCheckBox>(&page, "checkBoxPowerboot")->setChecked(false);
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxState")->isEnabled());
         sent = saved(&page, [&] { page.onSaveConfig(); });
         s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE((QVector<int>{s->bPowerOnEnable, s->bTour, s->nTourNo}), (QVector<int>{0, 0, 1}));
@@ -801,7 +801,7 @@ private slots:
         CPTZConfig other;
         other.show();
         answer(&other, *r, 1);
-        QVERIFY(!child<QCheckBox>(&other, "checkBoxPowerboot")->isVisible());
+        QVERIFY(!sysChild<QCheckBox>(&other, "checkBoxPowerboot")->isVisible());
         sent = saved(&other, [&] { other.onSaveConfig(); });
         QCOMPARE(sent.mid(8, 52), QByteArray(reinterpret_cast<const char*>(r) + 8, 52));
         delete r;
@@ -833,10 +833,10 @@ private slots:
         r->bPowerOnSupport = 0;
         CPTZConfig page;
         answer(&page, *r, 3);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxProtocol")->currentText(), QStringLiteral("PELCOD"));
-        QCOMPARE(child<QComboBox>(&page, "comboBoxProtocol485")->count(), 100);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxBaud")->currentIndex(), -1); // 0x11111111 baud
-        QLineEdit* address = child<QLineEdit>(&page, "lineEditAddress");
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxProtocol")->currentText(), QStringLiteral("PELCOD"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxProtocol485")->count(), 100);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxBaud")->currentIndex(), -1); // 0x11111111 baud
+        QLineEdit* address = sysChild<QLineEdit>(&page, "lineEditAddress");
         address->setText(typed);
         QCOMPARE(address->text(), shown);
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
@@ -857,7 +857,7 @@ private slots:
         CPTZConfig page;
         answer(&page, *r, 64);
         delete r;
-        QVERIFY(!child<QComboBox>(&page, "comboBoxProtocol")->isEnabled());
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxProtocol")->isEnabled());
         QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
     }
 
@@ -893,10 +893,10 @@ private slots:
         r->nParity = 7;
         cuartconfig page;
         answer(&page, *r);
-        QCOMPARE(child<QComboBox>(&page, "comboBoxFunction")->count(), qBound(0, count, 100));
-        QCOMPARE(child<QComboBox>(&page, "comboBoxFunction")->currentText(), shown);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxFunction")->count(), qBound(0, count, 100));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxFunction")->currentText(), shown);
         if (pick >= 0)
-            child<QComboBox>(&page, "comboBoxFunction")->setCurrentIndex(pick);
+            sysChild<QComboBox>(&page, "comboBoxFunction")->setCurrentIndex(pick);
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         auto* s = reinterpret_cast<const tagTavu_UartConfig*>(sent.constData());
         QCOMPARE(QByteArray(s->szFunction), savedName);
@@ -918,7 +918,7 @@ private slots:
         auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
         QVERIFY(page);
         answer(page, tagTavu_ResumeDefault{});
-        child<QCheckBox>(page, "checkBoxAlarmConfig")->setChecked(true);
+        sysChild<QCheckBox>(page, "checkBoxAlarmConfig")->setChecked(true);
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
         QSignalSpy left(&container, &CConfigTabContainer::returnToMainPanel);
         container.okButton()->click();
@@ -930,7 +930,7 @@ private slots:
         QCOMPARE(container.tabWidget()->currentIndex(), 0);
     }
 
-    // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-button
+    // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-sysButton
     // restore form are saved for a look.
     void screenshots()
     {
@@ -945,7 +945,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.grab().save(folder + "/dialog-dst-week.png"));
-        child<QRadioButton>(&dialog, "radioButtonDate")->setChecked(true);
+        sysChild<QRadioButton>(&dialog, "radioButtonDate")->setChecked(true);
         QVERIFY(dialog.grab().save(folder + "/dialog-dst-date.png"));
 
         g_ability[Tavu_Ability_ResetTwoButtons] = 1;

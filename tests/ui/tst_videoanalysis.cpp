@@ -135,7 +135,7 @@ void bindAnalysis(bool bDome = true, int nDevType = Tavu_DevType_DVR)
     ability()[Tavu_Ability_DomeTracking] = bDome ? 1 : 0;
 }
 
-QStringList itemTexts(const QComboBox* box)
+QStringList analysisItemTexts(const QComboBox* box)
 {
     QStringList out;
     for (int i = 0; i < box->count(); ++i)
@@ -682,7 +682,7 @@ private slots:
         rec(data)->byOscSupport[Channel] = quint8(offer[1]);
         rec(data)->byAvdSupport[Channel] = quint8(offer[2]);
         deliver(page.get(), data);
-        QCOMPARE(itemTexts(w<QComboBox>(page, "comboBoxArithmetic")), items);
+        QCOMPARE(analysisItemTexts(w<QComboBox>(page, "comboBoxArithmetic")), items);
         QCOMPARE(w<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());
@@ -955,7 +955,7 @@ private slots:
         QByteArray data = analysis(CVideoAnalyseConfig::KindDome);
         rec(data)->byPeaSupport[100] = 1;
         deliver(page.get(), data);
-        QCOMPARE(itemTexts(w<QComboBox>(page, "comboBoxArithmetic")), QStringList{"Surrounding the alert"});
+        QCOMPARE(analysisItemTexts(w<QComboBox>(page, "comboBoxArithmetic")), QStringList{"Surrounding the alert"});
     }
 };
 

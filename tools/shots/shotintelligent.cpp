@@ -1,6 +1,6 @@
 // The intelligent alarm pages of the screenshot program: the blur, plate and face detection tabs
-// and the parking page of the site's camera, face and human detection of the analytics box, and
-// the area editors over a snapshot.
+// and the parking page of the site's intelligentCamera, face and human detection of the analytics box, and
+// the area editors over a intelligentSnapshot.
 #include "shotrun.h"
 
 #include "core/cgloballogic.h"
@@ -46,9 +46,9 @@ long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
     return id;
 }
 
-long camera()
+long intelligentCamera()
 {
-    return siteDevice("192.168.1.21", "parking camera", 1, Tavu_DevType_IPC);
+    return siteDevice("192.168.1.21", "parking intelligentCamera", 1, Tavu_DevType_IPC);
 }
 
 long analyticsBox()
@@ -81,7 +81,7 @@ QWidget* openPage(ShotRun& run, long lDeviceID, int nChannel, int nFunction)
 std::function<bool(ShotRun&)> page(const char* name, int nFunction, bool onCamera, int nTab = -1)
 {
     return [name, nFunction, onCamera, nTab](ShotRun& run) {
-        QWidget* shown = openPage(run, onCamera ? camera() : analyticsBox(), 0, nFunction);
+        QWidget* shown = openPage(run, onCamera ? intelligentCamera() : analyticsBox(), 0, nFunction);
         if (!shown)
             return false;
         if (auto* container = qobject_cast<CConfigTabContainer*>(shown)) {
@@ -97,10 +97,10 @@ std::function<bool(ShotRun&)> page(const char* name, int nFunction, bool onCamer
     };
 }
 
-// A snapshot as a camera over a car park might take it: sky, tarmac and bays.
-QString snapshot()
+// A intelligentSnapshot as a intelligentCamera over a car park might take it: sky, tarmac and bays.
+QString intelligentSnapshot()
 {
-    const QString path = ShotRun::outFolder() + QStringLiteral("/intelligent-snapshot.png");
+    const QString path = ShotRun::outFolder() + QStringLiteral("/intelligent-intelligentSnapshot.png");
     QImage image(1280, 720, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 300);
@@ -127,7 +127,7 @@ bool shootParkingEditor(ShotRun& run)
         param.stArea[k] = {256 + k * 2688, 4096, 2560, 3584};
     editor.show();
     ShotRun::pause(300);
-    editor.initPlateInfo(&param, snapshot());
+    editor.initPlateInfo(&param, intelligentSnapshot());
     ShotRun::pause(500);
     return run.save(&editor, QStringLiteral("config-parking-editor"));
 }
@@ -152,7 +152,7 @@ bool shootHumanRule(ShotRun& run)
     dialog.show();
     ShotRun::pause(300);
     dialog.setGainDataValue(&cfg, &ability);
-    dialog.onUpdateCapturePic(snapshot());
+    dialog.onUpdateCapturePic(intelligentSnapshot());
     ShotRun::pause(500);
     return run.save(&dialog, QStringLiteral("config-human-rule"));
 }
@@ -163,7 +163,7 @@ bool shootFaceArea(ShotRun& run)
     const tagTavu_FaceRect rect{2048, 1500, 3000, 3500};
     dialog.show();
     ShotRun::pause(300);
-    dialog.initFaceInfo(&rect, snapshot());
+    dialog.initFaceInfo(&rect, intelligentSnapshot());
     ShotRun::pause(500);
     return run.save(&dialog, QStringLiteral("config-face-area"));
 }
@@ -173,20 +173,20 @@ namespace {
 const QList<ShotPage>& intelligentShotPages()
 {
     static const QList<ShotPage> pages = {
-        {"config-intelligent-blur", "the camera's blur detection tab",
+        {"config-intelligent-blur", "the intelligentCamera's blur detection tab",
          page("config-intelligent-blur", ConfigFunction_IntelligentAlarm, true, 1)},
-        {"config-intelligent-plate", "the camera's plate detection tab",
+        {"config-intelligent-plate", "the intelligentCamera's plate detection tab",
          page("config-intelligent-plate", ConfigFunction_IntelligentAlarm, true, 2)},
-        {"config-intelligent-face", "the camera's face detection tab",
+        {"config-intelligent-face", "the intelligentCamera's face detection tab",
          page("config-intelligent-face", ConfigFunction_IntelligentAlarm, true, 3)},
-        {"config-parking", "the camera's parking spaces page", page("config-parking", ConfigFunction_LicensePlateDetect, true)},
-        {"config-parking-editor", "the parking-space editor over a snapshot", shootParkingEditor},
+        {"config-parking", "the intelligentCamera's parking spaces page", page("config-parking", ConfigFunction_LicensePlateDetect, true)},
+        {"config-parking-editor", "the parking-space editor over a intelligentSnapshot", shootParkingEditor},
         {"config-face-motion", "the analytics box's face detection page",
          page("config-face-motion", ConfigFunction_FaceDetect, false)},
         {"config-human-detect", "the analytics box's human detection page",
          page("config-human-detect", ConfigFunction_HumanDetect, false)},
-        {"config-human-rule", "the human detection rule dialog over a snapshot", shootHumanRule},
-        {"config-face-area", "the face detection area dialog over a snapshot", shootFaceArea},
+        {"config-human-rule", "the human detection rule dialog over a intelligentSnapshot", shootHumanRule},
+        {"config-face-area", "the face detection area dialog over a intelligentSnapshot", shootFaceArea},
     };
     return pages;
 }

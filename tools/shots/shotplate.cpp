@@ -1,5 +1,5 @@
-// Screenshots of the plate recognition dialogs and panels, on the parking camera of the simulated
-// site (192.168.1.21) with a drawn snapshot of a car at the gate.
+// Screenshots of the plate recognition dialogs and panels, on the parking plateCamera of the simulated
+// site (192.168.1.21) with a drawn plateSnapshot of a car at the gate.
 #include "shotrun.h"
 
 #include "core/cgloballogic.h"
@@ -24,10 +24,10 @@ namespace {
 
 long s_camera = 0;
 
-long camera()
+long plateCamera()
 {
     if (!s_camera) {
-        s_camera = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "parking camera",
+        s_camera = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "parking plateCamera",
                                                        0, 1, 2, 0);
         ShotRun::waitFor([] {
             Tavu_DeviceInfo info;
@@ -37,10 +37,10 @@ long camera()
     return s_camera;
 }
 
-// A car at the barrier, seen from the camera above the lane.
-QString snapshot()
+// A car at the barrier, seen from the plateCamera above the lane.
+QString plateSnapshot()
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/kesto-plate-snapshot.png");
+    const QString path = QDir::tempPath() + QStringLiteral("/kesto-plate-plateSnapshot.png");
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(QColor(88, 92, 98));
     QPainter p(&image);
@@ -83,7 +83,7 @@ bool shootPlateAreaConfig(ShotRun& run)
     cfg.nAreaY = 3072;
     cfg.nAreaWidth = 4096;
     cfg.nAreaHeight = 4096;
-    dialog.initPlateInfo(&cfg, snapshot());
+    dialog.initPlateInfo(&cfg, plateSnapshot());
     dialog.move(40, 40);
     dialog.show();
     ShotRun::pause(300);
@@ -93,8 +93,8 @@ bool shootPlateAreaConfig(ShotRun& run)
 bool shootPlateAreaSet(ShotRun& run)
 {
     CLPRPlateAreaSetDialog dialog;
-    dialog.initData(camera(), 0);
-    dialog.initPlateInfo(nullptr, snapshot());
+    dialog.initData(plateCamera(), 0);
+    dialog.initPlateInfo(nullptr, plateSnapshot());
     dialog.move(40, 40);
     dialog.show();
     ShotRun::waitFor([&] { return dialog.okButton()->isEnabled(); }, 5000);
@@ -106,7 +106,7 @@ bool shootPlateConfig(ShotRun& run)
 {
     CLprConfigDialog dialog;
     dialog.resize(750, 540);
-    dialog.initData(camera(), 0);
+    dialog.initData(plateCamera(), 0);
     dialog.move(40, 40);
     dialog.show();
     const char* names[] = {"plate-config-entryexit", "plate-config-gate", "plate-config-led", "plate-config-listmode",
@@ -124,14 +124,14 @@ bool shootPlateConfig(ShotRun& run)
 bool shootPlateLive(ShotRun& run)
 {
     const int wnd = 3;
-    CGlobalLogic::Instance()->startRealPlay(camera(), 0, wnd, 0);
+    CGlobalLogic::Instance()->startRealPlay(plateCamera(), 0, wnd, 0);
     TavuTest_WaitIdle(3000);
     CLPRRealPlayConfigWidget panel;
     panel.SetActiveWnd(wnd);
     for (int i = 0; i < 6; ++i)
-        panel.addPlateInfo(camera(), 0, wnd,
+        panel.addPlateInfo(plateCamera(), 0, wnd,
                            QStringLiteral("/plates/%1_0_202405031407%2123_%3.jpg")
-                               .arg(camera())
+                               .arg(plateCamera())
                                .arg(10 + i * 7)
                                .arg(QStringList{"京A12345", "沪S88K21", "粤B7Q019", "京C3F772", "津E20931", "渝A5D6P8"}.at(i)),
                            nullptr, QString(), 0);
@@ -147,7 +147,7 @@ bool shootPlateLive(ShotRun& run)
 bool shootPlateLedShow(ShotRun& run)
 {
     CLPRLedShowWidget panel;
-    panel.initData(camera(), 0);
+    panel.initData(plateCamera(), 0);
     panel.resize(623, 458);
     panel.show();
     TavuTest_WaitIdle(3000);
@@ -158,7 +158,7 @@ bool shootPlateLedShow(ShotRun& run)
 bool shootPlateListSearch(ShotRun& run)
 {
     CLPRBlackListOpertionWidget panel;
-    panel.initData(camera(), 0);
+    panel.initData(plateCamera(), 0);
     panel.resize(847, 550);
     panel.show();
     ShotRun::pause(300);

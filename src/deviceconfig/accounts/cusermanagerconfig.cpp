@@ -31,10 +31,10 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_UserManager},
+const bool cUserManagerConfigRegistered = CConfigPageRegistry::add({ConfigFunction_UserManager},
                                                  [](QWidget* parent) { return new CUserManagerConfig(parent); });
 // The second tab of the device tool container.
-const bool tab = CConfigTabContainer::registerTab("CToolManagerConfig", 1,
+const bool cUserManagerConfigTab = CConfigTabContainer::registerTab("CToolManagerConfig", 1,
                                                   QT_TRANSLATE_NOOP("CToolManagerConfig", "User Manager"), -1,
                                                   [](QWidget* parent) { return new CUserManagerConfig(parent); });
 

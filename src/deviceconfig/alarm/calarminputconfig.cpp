@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_AlarmInput},
+const bool cAlarmInputConfigRegistered = CConfigPageRegistry::add({ConfigFunction_AlarmInput},
                                                  [](QWidget* parent) { return new CAlarmInputConfig(parent); });
 
 } // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_AlarmOutput},
+const bool cAlarmOutputConfigRegistered = CConfigPageRegistry::add({ConfigFunction_AlarmOutput},
                                                  [](QWidget* parent) { return new CAlarmOutputConfig(parent); });
 
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_Abnormality},
+const bool cExceptionHandlingRegistered = CConfigPageRegistry::add({ConfigFunction_Abnormality},
                                                  [](QWidget* parent) { return new CExceptionHandling(parent); });
 
 } // namespace

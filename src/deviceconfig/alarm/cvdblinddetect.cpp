@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 2,
+const bool cVDBlindDetectTab = CConfigTabContainer::registerTab("CVideoDetectConfig", 2,
                                                   QT_TRANSLATE_NOOP("CVideoDetectConfig", "Camera Masking"),
                                                   Tavu_Ability_BlindDetect,
                                                   [](QWidget* parent) { return new CVDBlindDetect(parent); });

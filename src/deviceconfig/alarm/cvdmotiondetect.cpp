@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 1,
+const bool cVDMotionDetectTab = CConfigTabContainer::registerTab("CVideoDetectConfig", 1,
                                                   QT_TRANSLATE_NOOP("CVideoDetectConfig", "Motion Detect"),
                                                   Tavu_Ability_MotionDetect,
                                                   [](QWidget* parent) { return new CVDMotionDetect(parent); });

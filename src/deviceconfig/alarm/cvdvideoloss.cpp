@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CVideoDetectConfig", 3,
+const bool cVDVideoLossTab = CConfigTabContainer::registerTab("CVideoDetectConfig", 3,
                                                   QT_TRANSLATE_NOOP("CVideoDetectConfig", "Video Loss"),
                                                   Tavu_Ability_VideoLoss,
                                                   [](QWidget* parent) { return new CVDVideoLoss(parent); });

@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_VideoDetect, ConfigFunction_SmartAlert},
+const bool cVideoDetectConfigRegistered = CConfigPageRegistry::add({ConfigFunction_VideoDetect, ConfigFunction_SmartAlert},
                                                  [](QWidget* parent) { return new CVideoDetectConfig(parent); });
 
 } // namespace

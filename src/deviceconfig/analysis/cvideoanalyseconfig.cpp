@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_VideoAnalysis},
+const bool cVideoAnalyseConfigRegistered = CConfigPageRegistry::add({ConfigFunction_VideoAnalysis},
                                                  [](QWidget* parent) { return new CVideoAnalyseConfig(parent); });
 
 struct KindItem {

@@ -26,7 +26,7 @@ namespace KestoJson = Json;
 
 namespace {
 
-const bool registered =
+const bool cAIBoxRegistered =
     CConfigPageRegistry::add({ConfigFunction_AIBox}, [](QWidget* parent) { return new CAIBox(parent); });
 
 const QString kSlotPrefix = QStringLiteral("NetWork.AIBoxDeviceConnInfo.[");

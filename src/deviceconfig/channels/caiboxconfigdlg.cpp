@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kPrivate = QStringLiteral("PRIVATE");
-const QString kOnvif = QStringLiteral("ONVIF");
+const QString kDlgPrivate = QStringLiteral("PRIVATE");
+const QString kDlgOnvif = QStringLiteral("ONVIF");
 
 // A dotted IPv4 address of four numbers 0 to 255.
 bool isDottedIPv4(const QString& text)
@@ -27,8 +27,8 @@ bool isDottedIPv4(const QString& text)
 CAIBoxConfigDlg::CAIBoxConfigDlg(QWidget* parent) : CBoxDialog(parent), ui(new Ui::CAIBoxConfigDlg)
 {
     ui->setupUi(this);
-    ui->comboBox_Protocol->addItem(kPrivate);
-    ui->comboBox_Protocol->addItem(kOnvif);
+    ui->comboBox_Protocol->addItem(kDlgPrivate);
+    ui->comboBox_Protocol->addItem(kDlgOnvif);
     ui->lineEdit_Password->setEchoMode(QLineEdit::Password);
     const QRegularExpression digits(QStringLiteral("[0-9]+$"));
     ui->lineEdit_ChannelNo->setValidator(new QRegularExpressionValidator(digits, ui->lineEdit_ChannelNo));
@@ -66,9 +66,9 @@ void CAIBoxConfigDlg::InitUI()
     ui->lineEdit_Port->setText(QString::number(m_nPort));
     ui->lineEdit_ChannelNo->setText(QString::number(m_nChannelNo + 1));
     ui->lineEdit_UserName->setText(m_strUserName);
-    if (m_strProtocol == kPrivate)
+    if (m_strProtocol == kDlgPrivate)
         ui->comboBox_Protocol->setCurrentIndex(0);
-    else if (m_strProtocol == kOnvif)
+    else if (m_strProtocol == kDlgOnvif)
         ui->comboBox_Protocol->setCurrentIndex(1);
 }
 
@@ -95,7 +95,7 @@ void CAIBoxConfigDlg::OnOK()
     m_nPort = port;
     m_nChannelNo = channel - 1;
     m_strUserName = ui->lineEdit_UserName->text();
-    m_strProtocol = ui->comboBox_Protocol->currentIndex() == 1 ? kOnvif : kPrivate;
+    m_strProtocol = ui->comboBox_Protocol->currentIndex() == 1 ? kDlgOnvif : kDlgPrivate;
     accept();
 }
 

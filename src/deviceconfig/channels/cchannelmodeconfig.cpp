@@ -18,16 +18,16 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_ChannelMode},
+const bool cChannelModeConfigRegistered = CConfigPageRegistry::add({ConfigFunction_ChannelMode},
                                                  [](QWidget* parent) { return new CChannelModeConfig(parent); });
 
-struct Column {
+struct ModeColumn {
     const char* name;
     int nByte; // position in tagTavu_ChannelModeItem
 };
 
 // Analog columns in table order (names translated), then the digital ones (names as they are).
-const Column kAnalogColumns[] = {
+const ModeColumn kAnalogColumns[] = {
     {QT_TRANSLATE_NOOP("CChannelModeConfig", "AHDH"), 35}, {QT_TRANSLATE_NOOP("CChannelModeConfig", "1080N"), 44},
     {QT_TRANSLATE_NOOP("CChannelModeConfig", "AHDM"), 34}, {QT_TRANSLATE_NOOP("CChannelModeConfig", "AHDL"), 33},
     {QT_TRANSLATE_NOOP("CChannelModeConfig", "D1"), 32},   {QT_TRANSLATE_NOOP("CChannelModeConfig", "HD1"), 37},
@@ -37,7 +37,7 @@ const Column kAnalogColumns[] = {
     {QT_TRANSLATE_NOOP("CChannelModeConfig", "3M_N"), 49}, {QT_TRANSLATE_NOOP("CChannelModeConfig", "4M_N"), 50},
     {QT_TRANSLATE_NOOP("CChannelModeConfig", "5M_N"), 51}, {QT_TRANSLATE_NOOP("CChannelModeConfig", "4K_N"), 52},
 };
-const Column kDigitalColumns[] = {
+const ModeColumn kDigitalColumns[] = {
     {"1080P", 3}, {"960P", 8}, {"720P", 2},  {"960H", 1},  {"D1", 0},    {"3M", 9},    {"5M", 10},   {"1080N", 12},
     {"4M", 13},   {"720N", 14}, {"4K", 16},  {"3M_N", 17}, {"4M_N", 18}, {"5M_N", 19}, {"4K_N", 20},
 };
@@ -181,20 +181,20 @@ void CChannelModeConfig::setTableViewInfo()
 {
     m_listHeader.clear();
     const int modes = modeCount();
-    auto used = [&](const Column& c) {
+    auto used = [&](const ModeColumn& c) {
         for (int m = 0; m < modes; ++m) {
             if (modeByte(m_pConfig->stModes[m], c.nByte) > 0)
                 return true;
         }
         return false;
     };
-    QVector<const Column*> analog;
-    QVector<const Column*> digital;
-    for (const Column& c : kAnalogColumns) {
+    QVector<const ModeColumn*> analog;
+    QVector<const ModeColumn*> digital;
+    for (const ModeColumn& c : kAnalogColumns) {
         if (used(c))
             analog << &c;
     }
-    for (const Column& c : kDigitalColumns) {
+    for (const ModeColumn& c : kDigitalColumns) {
         if (used(c))
             digital << &c;
     }
@@ -202,12 +202,12 @@ void CChannelModeConfig::setTableViewInfo()
     const bool hasDigital = !digital.isEmpty();
     if (hasAnalog) {
         m_listHeader << QStringLiteral(" ");
-        for (const Column* c : analog)
+        for (const ModeColumn* c : analog)
             m_listHeader << tr(c->name);
     }
     if (hasDigital) {
         m_listHeader << QStringLiteral(" ");
-        for (const Column* c : digital)
+        for (const ModeColumn* c : digital)
             m_listHeader << QString::fromLatin1(c->name);
     }
 
@@ -242,12 +242,12 @@ void CChannelModeConfig::setTableViewInfo()
         QList<QStandardItem*> row;
         if (hasAnalog) {
             row << checkItem(true, current);
-            for (const Column* c : analog)
+            for (const ModeColumn* c : analog)
                 row << countItem(modeByte(mode, c->nByte));
         }
         if (hasDigital) {
             row << checkItem(!hasAnalog, current);
-            for (const Column* c : digital)
+            for (const ModeColumn* c : digital)
                 row << countItem(modeByte(mode, c->nByte));
         }
         m_pModel->appendRow(row);

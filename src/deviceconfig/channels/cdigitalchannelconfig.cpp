@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add(
+const bool cDigitalChannelConfigRegistered = CConfigPageRegistry::add(
     {ConfigFunction_DigitalChannel}, [](QWidget* parent) { return new CDigitalChannelConfig(parent); });
 
 const int kZoneTime = 3;
@@ -28,7 +28,7 @@ const int kZoneTime = 3;
 
 CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CDigitalChannelConfig)
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cDigitalChannelConfigRegistered)
     setObjectName(QStringLiteral("DeviceConfigWidget_CDigitalChannelConfig"));
     ui->setupUi(this);
     limitUi();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add(
+const bool cDigitalChannelStatusConfigRegistered = CConfigPageRegistry::add(
     {ConfigFunction_ChannelStatus}, [](QWidget* parent) { return new CDigitalChannelStatusConfig(parent); });
 
 // The device's state keywords, each shown through the translation files under its own text.
@@ -39,7 +39,7 @@ QString utf8(const char* field, int width)
 CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
     : CConfigPageBase(parent), ui(new Ui::CDigitalChannelStatusConfig)
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cDigitalChannelStatusConfigRegistered)
     setObjectName(QStringLiteral("DeviceConfigWidget_CDigitalChannelStatusConfig"));
     ui->setupUi(this);
     initRecord<tagTavu_NetDecorderChnStatusAll>(Tavu_Cfg_DigitalChannelStatus);

@@ -32,7 +32,7 @@ namespace {
 
 enum Protocol { ProtocolPrivate = 0, ProtocolOnvif = 1, ProtocolMac = 2, ProtocolNat = 3 };
 
-bool flag(unsigned char byte)
+bool remoteFlag(unsigned char byte)
 {
     return CRecordFields::flag(byte);
 }
@@ -235,12 +235,12 @@ void CRemoteChannelDlg::fillFromAbility()
         } else {
             ui->comboBoxProtocol->addItem(QStringLiteral("PRIVATE"), int(ProtocolPrivate));
             ui->comboBoxProtocol->addItem(QStringLiteral("ONVIF"), int(ProtocolOnvif));
-            ui->comboBoxProtocol->setEnabled(flag(a.bProtocolChoice));
-            if (flag(a.bMacProtocol)) {
+            ui->comboBoxProtocol->setEnabled(remoteFlag(a.bProtocolChoice));
+            if (remoteFlag(a.bMacProtocol)) {
                 ui->comboBoxProtocol->addItem(QStringLiteral("MAC"), int(ProtocolMac));
                 ui->comboBoxProtocol->setEnabled(true);
             }
-            if (flag(a.bNatProtocol)) {
+            if (remoteFlag(a.bNatProtocol)) {
                 ui->comboBoxProtocol->addItem(QStringLiteral("NAT"), int(ProtocolNat));
                 ui->comboBoxProtocol->setEnabled(true);
             }
@@ -255,13 +255,13 @@ void CRemoteChannelDlg::fillFromAbility()
         ui->lineEditCfgName->setText(QStringLiteral("chConfig") + QString::number(m_nNewEntry + 1));
     ui->lineEditUserName->setText(QStringLiteral("admin"));
     ui->lineEditPortNum->setText(CMainIni::DeviceDefaultPort());
-    m_bTypedSearch = flag(a.bTypedSearch);
+    m_bTypedSearch = remoteFlag(a.bTypedSearch);
 
     ui->comboBoxProtocol1->clear();
     ui->comboBoxProtocol1->addItem(QStringLiteral("PRIVATE"), 0);
     ui->comboBoxProtocol1->addItem(QStringLiteral("ONVIF"), int(Tavu_RemoteSearch_Onvif));
-    ui->comboBoxProtocol1->setEnabled(flag(a.bProtocolChoice));
-    if (flag(a.bMacProtocol)) {
+    ui->comboBoxProtocol1->setEnabled(remoteFlag(a.bProtocolChoice));
+    if (remoteFlag(a.bMacProtocol)) {
         ui->comboBoxProtocol1->addItem(QStringLiteral("MAC"), int(Tavu_RemoteSearch_Mac));
         ui->comboBoxProtocol1->setEnabled(true);
     }
@@ -270,7 +270,7 @@ void CRemoteChannelDlg::fillFromAbility()
 
     // "NetConfig" waits for a found camera.
     ui->toolButtonNetCommonConfig->setEnabled(false);
-    ui->toolButtonNetCommonConfig->setVisible(flag(a.bModifyIP));
+    ui->toolButtonNetCommonConfig->setVisible(remoteFlag(a.bModifyIP));
     ui->lineEditIPAddress->setText(QString());
     ui->lineEditPassword->setText(CMainIni::DeviceDefaultPwd());
 
@@ -311,8 +311,8 @@ void CRemoteChannelDlg::fillFromAbility()
                 w->setEnabled(false);
             ui->lineEditIPAddress->setEnabled(false);
         }
-        ui->labelStream->setVisible(!flag(a.bHideStream));
-        ui->comboBoxStream->setVisible(!flag(a.bHideStream));
+        ui->labelStream->setVisible(!remoteFlag(a.bHideStream));
+        ui->comboBoxStream->setVisible(!remoteFlag(a.bHideStream));
     }
     m_strShownAddress = ui->lineEditIPAddress->text();
     m_strShownOther = ui->lineEditOtherAddress->text();
@@ -511,7 +511,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     m_nCurrentRow = index.row();
     const tagTavu_NetworkCommon& cam = m_found.at(m_nCurrentRow).net;
     ui->lineEditPortNum->setText(QString::number(cam.nTcpPort));
-    const bool nat = flag(m_ability.bNatProtocol) && m_bSearchTyped;
+    const bool nat = remoteFlag(m_ability.bNatProtocol) && m_bSearchTyped;
     int protocol = -1;
     bool netConfig = true;
     switch (cam.nConnKind) {

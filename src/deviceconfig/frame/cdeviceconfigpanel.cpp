@@ -36,11 +36,6 @@ struct CDeviceConfigPanel::Facts {
 
 namespace {
 
-bool configurableVendor(int nVendor)
-{
-    return nVendor == 0 || nVendor == 8 || nVendor == 9 || nVendor == 10;
-}
-
 const char* groupTitle(int nType)
 {
     switch (nType) {
@@ -113,6 +108,11 @@ bool CDeviceConfigPanel::isButtonHidden(int nId) const
     CButtonPanel* panel = group(m_buttonGroup.value(nId, -1));
     QAbstractButton* button = panel ? panel->buttonGroup()->button(nId) : nullptr;
     return !button || button->isHidden();
+}
+
+bool CDeviceConfigPanel::configurableVendor(int nVendor)
+{
+    return nVendor == 0 || nVendor == 8 || nVendor == 9 || nVendor == 10;
 }
 
 bool CDeviceConfigPanel::ability(const unsigned char* pAbility, int n)

@@ -44,6 +44,8 @@ public:
 
     // Whether ability byte n of a record is set (bit 0).
     static bool ability(const unsigned char* pAbility, int n);
+    // Whether devices of this maker code can be configured remotely.
+    static bool configurableVendor(int nVendor);
 
 signals:
     void functionSelected(int nId);

@@ -131,11 +131,6 @@ const struct {
 // Bytes of the six bit rates of a bit-rate answer.
 constexpr int kBitRateBytes = 6 * int(sizeof(int));
 
-bool configurableVendor(int nVendor)
-{
-    return nVendor == 0 || nVendor == 8 || nVendor == 9 || nVendor == 10;
-}
-
 // The signal or slot of an object by its normalized signature, invalid when it has none.
 QMetaMethod member(const QObject* object, const char* signature)
 {
@@ -154,7 +149,7 @@ void CDeviceConfigWidget::registerFunctionPage()
 
 namespace {
 // The frame is the registry's page of function 13 from the moment the library is loaded.
-const bool s_registered = (CDeviceConfigWidget::registerFunctionPage(), true);
+const bool cDeviceConfigWidgetRegistered = (CDeviceConfigWidget::registerFunctionPage(), true);
 } // namespace
 
 int CDeviceConfigWidget::expectedLength(int nType)
@@ -165,7 +160,7 @@ int CDeviceConfigWidget::expectedLength(int nType)
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     : CDropWidget(parent), m_pPending(std::make_shared<Pending>())
 {
-    Q_UNUSED(s_registered)
+    Q_UNUSED(cDeviceConfigWidgetRegistered)
     setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     m_pBridge = bridge;
@@ -292,7 +287,7 @@ void CDeviceConfigWidget::onBindDeviceChannel(long lDeviceID, int nChannel)
             onReturnMainPanel();
         } else {
             Tavu_DeviceInfo info;
-            if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) <= 0 || !configurableVendor(info.nVendor)) {
+            if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) <= 0 || !CDeviceConfigPanel::configurableVendor(info.nVendor)) {
                 onReturnMainPanel();
             } else {
                 if (info.nChannelNum + info.nExtChannelNum > 2 && nChannel >= 0)
@@ -321,7 +316,7 @@ void CDeviceConfigWidget::onChangeChannelUpdatePage(long lDeviceID, int nChannel
         m_lCurDeviceID = lDeviceID;
         m_nCurChannel = nChannel;
         Tavu_DeviceInfo info;
-        if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && configurableVendor(info.nVendor)) {
+        if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0 && CDeviceConfigPanel::configurableVendor(info.nVendor)) {
             m_pPanel->onBindDeviceChannel(lDeviceID, nChannel);
             onUpdateCurrentConfigPage();
         }

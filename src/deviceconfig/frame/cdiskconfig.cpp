@@ -26,7 +26,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_DiskManager},
+const bool cDiskConfigRegistered = CConfigPageRegistry::add({ConfigFunction_DiskManager},
                                                  [](QWidget* parent) { return new CDiskConfig(parent); });
 
 QStandardItem* cell(const QString& strText)

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_RecordConfig},
+const bool cRecordConfigRegistered = CConfigPageRegistry::add({ConfigFunction_RecordConfig},
                                                  [](QWidget* parent) { return new CRecordConfig(parent); });
 
 } // namespace

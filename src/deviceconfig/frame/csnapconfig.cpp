@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_SnapConfig},
+const bool cSnapConfigRegistered = CConfigPageRegistry::add({ConfigFunction_SnapConfig},
                                                  [](QWidget* parent) { return new CSnapConfig(parent); });
 
 } // namespace

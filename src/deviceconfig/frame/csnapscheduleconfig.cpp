@@ -18,7 +18,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_SnapSchedule},
+const bool cSnapScheduleConfigRegistered = CConfigPageRegistry::add({ConfigFunction_SnapSchedule},
                                                  [](QWidget* parent) { return new CSnapScheduleConfig(parent); });
 
 QString pointText(int nHour, int nMinute, int nSecond)

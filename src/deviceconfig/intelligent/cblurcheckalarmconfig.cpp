@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 1,
+const bool cBlurCheckAlarmConfigTab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 1,
                                                   QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Blur Detect"),
                                                   Tavu_Ability_BlurAlarm,
                                                   [](QWidget* parent) { return new CBlurCheckAlarmConfig(parent); });
@@ -22,7 +22,7 @@ const int kLevelMax = 6;
 CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     : CIntelligentAlarmPage(parent), ui(new Ui::CBlurCheckAlarmConfig)
 {
-    Q_UNUSED(tab)
+    Q_UNUSED(cBlurCheckAlarmConfigTab)
     setObjectName(QStringLiteral("DeviceConfigWidget_CBlurCheckAlarmConfig"));
     ui->setupUi(this);
     limitUi();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_LicensePlateDetect},
+const bool cCarParkingConfigRegistered = CConfigPageRegistry::add({ConfigFunction_LicensePlateDetect},
                                                  [](QWidget* parent) { return new CCarParkingConfig(parent); });
 
 // Plate prefixes: nationwide, then the provinces by their abbreviation.
@@ -31,7 +31,7 @@ const int kPlateMax = 99999;
 
 CCarParkingConfig::CCarParkingConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CCarParkingConfig)
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cCarParkingConfigRegistered)
     setObjectName(QStringLiteral("DeviceConfig_PARKING_LOT_DETECT"));
     ui->setupUi(this);
     limitUi();

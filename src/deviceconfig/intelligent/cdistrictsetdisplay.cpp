@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kPicture = 8192;
+const int kDistrictPicture = 8192;
 
 // Labels of the first three spaces: left, middle, right.
 const char* const kLabels[3] = {"\u5de6", "\u4e2d", "\u53f3"};
@@ -72,7 +72,7 @@ QRect CDistrictSetDisplay::getVideoArea() const
 
 QRect CDistrictSetDisplay::toScreen(const tagTavu_FaceRect& a, const QRect& v)
 {
-    const auto map = [](int value, int size) { return int(qint64(value) * size / double(kPicture)); };
+    const auto map = [](int value, int size) { return int(qint64(value) * size / double(kDistrictPicture)); };
     return QRect(v.left() + map(a.nX, v.width()), v.top() + map(a.nY, v.height()), map(a.nWidth, v.width()),
                  map(a.nHeight, v.height()));
 }
@@ -82,10 +82,10 @@ tagTavu_FaceRect CDistrictSetDisplay::toPicture(const QRect& g, const QRect& v)
     const int w = std::max(1, v.width());
     const int h = std::max(1, v.height());
     tagTavu_FaceRect a;
-    a.nX = int(qint64(g.left() - v.left()) * kPicture / w);
-    a.nY = int(qint64(g.top() - v.top()) * kPicture / h);
-    a.nWidth = int(qint64(g.width()) * kPicture / w);
-    a.nHeight = int(qint64(g.height()) * kPicture / h);
+    a.nX = int(qint64(g.left() - v.left()) * kDistrictPicture / w);
+    a.nY = int(qint64(g.top() - v.top()) * kDistrictPicture / h);
+    a.nWidth = int(qint64(g.width()) * kDistrictPicture / w);
+    a.nHeight = int(qint64(g.height()) * kDistrictPicture / h);
     return a;
 }
 

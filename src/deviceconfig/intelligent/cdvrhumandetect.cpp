@@ -12,14 +12,14 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_HumanDetect},
+const bool cDVRHumanDetectRegistered = CConfigPageRegistry::add({ConfigFunction_HumanDetect},
                                                  [](QWidget* parent) { return new CDVRHumanDetect(parent); });
 
 } // namespace
 
 CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui::CDVRHumanDetect)
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cDVRHumanDetectRegistered)
     setObjectName(QStringLiteral("DeviceConfigWidget_CDVRHumanDetect"));
     ui->setupUi(this);
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 3,
+const bool cFaceDetectConfigTab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 3,
                                                   QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Face Detect"),
                                                   Tavu_Ability_FaceAlarm,
                                                   [](QWidget* parent) { return new CFaceDetectConfig(parent); });
@@ -18,7 +18,7 @@ const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 3,
 
 CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(parent), ui(new Ui::CFaceDetectConfig)
 {
-    Q_UNUSED(tab)
+    Q_UNUSED(cFaceDetectConfigTab)
     setObjectName(QStringLiteral("DeviceConfigWidget_CFaceDetectConfig"));
     ui->setupUi(this);
     CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kPicture = 8192;
+const int kFaceAreaPicture = 8192;
 const int kMinDrag = 5;
 
 } // namespace
@@ -83,7 +83,7 @@ QRect CFaceDetectSelectAreaConfig::shownRect() const
 {
     const int w = m_pPicture->width();
     const int h = m_pPicture->height();
-    const auto px = [](int v, int size) { return int(qint64(v) * size / kPicture); };
+    const auto px = [](int v, int size) { return int(qint64(v) * size / kFaceAreaPicture); };
     return QRect(px(m_rect.nX, w), px(m_rect.nY, h), px(m_rect.nWidth, w), px(m_rect.nHeight, h));
 }
 
@@ -108,10 +108,10 @@ bool CFaceDetectSelectAreaConfig::saveCheckRect(const QPoint& a, const QPoint& b
     const int x2 = std::max(clampX(a.x()), clampX(b.x()));
     const int y1 = std::min(clampY(a.y()), clampY(b.y()));
     const int y2 = std::max(clampY(a.y()), clampY(b.y()));
-    m_rect.nX = int(qint64(x1) * kPicture / w);
-    m_rect.nY = int(qint64(y1) * kPicture / h);
-    m_rect.nWidth = int(qint64(x2 - x1) * kPicture / w);
-    m_rect.nHeight = int(qint64(y2 - y1) * kPicture / h);
+    m_rect.nX = int(qint64(x1) * kFaceAreaPicture / w);
+    m_rect.nY = int(qint64(y1) * kFaceAreaPicture / h);
+    m_rect.nWidth = int(qint64(x2 - x1) * kFaceAreaPicture / w);
+    m_rect.nHeight = int(qint64(y2 - y1) * kFaceAreaPicture / h);
     return true;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_FaceDetect},
+const bool cFaceMotionDetectConfigRegistered = CConfigPageRegistry::add({ConfigFunction_FaceDetect},
                                                  [](QWidget* parent) { return new CFaceMotionDetectConfig(parent); });
 
 } // namespace
@@ -17,7 +17,7 @@ const bool registered = CConfigPageRegistry::add({ConfigFunction_FaceDetect},
 CFaceMotionDetectConfig::CFaceMotionDetectConfig(QWidget* parent)
     : CIntelligentAlarmPage(parent), ui(new Ui::CFaceMotionDetectConfig)
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cFaceMotionDetectConfigRegistered)
     // One style-sheet rule styles this page and the camera's face detection page.
     setObjectName(QStringLiteral("DeviceConfigWidget_CFaceDetectConfig"));
     ui->setupUi(this);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_IntelligentAlarm},
+const bool cIntelligentAlarmConfigRegistered = CConfigPageRegistry::add({ConfigFunction_IntelligentAlarm},
                                                  [](QWidget* parent) { return new CIntelligentAlarmConfig(parent); });
 
 } // namespace
@@ -15,7 +15,7 @@ const bool registered = CConfigPageRegistry::add({ConfigFunction_IntelligentAlar
 CIntelligentAlarmConfig::CIntelligentAlarmConfig(QWidget* parent)
     : CConfigTabContainer(parent, RebuildEveryShow, QSize(80, 35))
 {
-    Q_UNUSED(registered)
+    Q_UNUSED(cIntelligentAlarmConfigRegistered)
     setObjectName(QStringLiteral("DeviceConfigWidget_CIntelligentAlarmConfig"));
     tabWidget()->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 2,
+const bool cLPRDetectConfigTab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 2,
                                                   QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Plate Detect"),
                                                   Tavu_Ability_PlateAlarmTab,
                                                   [](QWidget* parent) { return new CLPRDetectConfig(parent); });
@@ -22,7 +22,7 @@ const bool tab = CConfigTabContainer::registerTab("CIntelligentAlarmConfig", 2,
 
 CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(parent), ui(new Ui::CLPRDetectConfig)
 {
-    Q_UNUSED(tab)
+    Q_UNUSED(cLPRDetectConfigTab)
     setObjectName(QStringLiteral("DeviceConfigWidget_CLPRDetectConfig"));
     ui->setupUi(this);
     CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);

@@ -24,7 +24,7 @@
 
 namespace {
 
-const int kPicture = 8192;
+const int kPedPicture = 8192;
 
 // Icons of the twelve tool buttons: three line directions, polygons of 3 to 8 points, three area
 // directions.

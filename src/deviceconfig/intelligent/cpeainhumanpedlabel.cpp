@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kPicture = 8192;
+const int kPedLabelPicture = 8192;
 
 } // namespace
 
@@ -37,14 +37,14 @@ CPeaInHumanPedLabel::CPeaInHumanPedLabel(QWidget* parent) : QLabel(parent)
 
 double CPeaInHumanPedLabel::toPixel(int nValue, int nSize)
 {
-    return double(qint64(nValue) * nSize) * 1.0 / kPicture;
+    return double(qint64(nValue) * nSize) * 1.0 / kPedLabelPicture;
 }
 
 short CPeaInHumanPedLabel::toPicture(double dPixel, int nSize)
 {
     if (nSize <= 0)
         return 0;
-    return short(qint64(dPixel * kPicture / nSize));
+    return short(qint64(dPixel * kPedLabelPicture / nSize));
 }
 
 void CPeaInHumanPedLabel::initData(const QString& strPath, const QRect& rect, Tavu_Pellam_IA_PD_RULES_S* pRule)

@@ -20,10 +20,10 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_CameraParam},
+const bool cCameraParamConfigRegistered = CConfigPageRegistry::add({ConfigFunction_CameraParam},
                                                  [](QWidget* parent) { return new CCameraParamConfig(parent); });
 
-enum { ChannelCapacity = 64 };
+enum { ParamChannelCapacity = 64 };
 
 bool ability(int nByte)
 {
@@ -228,7 +228,7 @@ void CCameraParamConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     qDebug() << "Update CameraParam Config";
     onEnableAllControl(nResult != 0);
     const int c = blockIndex();
-    if (c >= ChannelCapacity) {
+    if (c >= ParamChannelCapacity) {
         // A channel the record holds no blocks for: nothing to show or save.
         CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, 0);
         onEnableAllControl(false);
@@ -373,7 +373,7 @@ void CCameraParamConfig::onSaveConfig()
 bool CCameraParamConfig::onSaveCameraConfig()
 {
     const int c = blockIndex();
-    if (!isEnabled() || !isConfigLoaded() || c >= ChannelCapacity)
+    if (!isEnabled() || !isConfigLoaded() || c >= ParamChannelCapacity)
         return trySaveConfig(); // tells the operator why nothing is sent
     tagTavu_CameraParamAll& r = *m_pRecord;
     tagTavu_CameraParam& p = r.stCameraParam[c];

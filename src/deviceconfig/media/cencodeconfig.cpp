@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_EncodeConfig},
+const bool cEncodeConfigRegistered = CConfigPageRegistry::add({ConfigFunction_EncodeConfig},
                                                  [](QWidget* parent) { return new CEncodeConfig(parent); });
 
 } // namespace

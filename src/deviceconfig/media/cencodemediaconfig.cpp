@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CEncodeConfig", 0, QT_TRANSLATE_NOOP("CEncodeConfig", "Media"), -1,
+const bool cEncodeMediaConfigTab = CConfigTabContainer::registerTab("CEncodeConfig", 0, QT_TRANSLATE_NOOP("CEncodeConfig", "Media"), -1,
                                                   [](QWidget* parent) { return new CEncodeMediaConfig(parent); });
 
 enum { ChannelCapacity = 64, MaxFrameRate = 60 };

@@ -9,10 +9,10 @@
 namespace {
 
 // The encode container shows the page as its second tab.
-const bool tab = CConfigTabContainer::registerTab("CEncodeConfig", 1, QT_TRANSLATE_NOOP("CEncodeConfig", "Snapshot"),
+const bool cEncodeSnapShotConfigTab = CConfigTabContainer::registerTab("CEncodeConfig", 1, QT_TRANSLATE_NOOP("CEncodeConfig", "Snapshot"),
                                                   -1, [](QWidget* parent) { return new CEncodeSnapShotConfig(parent); });
 
-enum { ChannelCapacity = 64, IpCamera = 2 };
+enum { SnapChannelCapacity = 64, IpCamera = 2 };
 
 void select(QComboBox* box, int nValue)
 {
@@ -45,7 +45,7 @@ int CEncodeSnapShotConfig::channelIndex() const
 {
     // Bound to the device itself: its first channel, as on the stream page.
     const int ch = _commonInfo.nChannel < 0 ? 0 : _commonInfo.nChannel;
-    return ch < ChannelCapacity ? ch : -1;
+    return ch < SnapChannelCapacity ? ch : -1;
 }
 
 QVector<int> CEncodeSnapShotConfig::offeredResolutions(unsigned int dwMask, int nMainResolution, int nStandard)

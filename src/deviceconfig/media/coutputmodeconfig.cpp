@@ -28,7 +28,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_Overlay},
+const bool cOutputModeConfigRegistered = CConfigPageRegistry::add({ConfigFunction_Overlay},
                                                  [](QWidget* parent) { return new COutputModeConfig(parent); });
 
 enum { TitleKind = 0, TimeKind = 1, OsdKind = 2 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 12, QT_TRANSLATE_NOOP("CNetworkConfig", "3G"),
+const bool cNet3GConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 12, QT_TRANSLATE_NOOP("CNetworkConfig", "3G"),
                                                   Tavu_Ability_NetMobileData,
                                                   [](QWidget* parent) { return new CNet3GConfig(parent); });
 

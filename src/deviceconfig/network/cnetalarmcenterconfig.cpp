@@ -11,12 +11,12 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 13,
+const bool cNetAlarmCenterConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 13,
                                                   QT_TRANSLATE_NOOP("CNetworkConfig", "Alarm Center"),
                                                   Tavu_Ability_NetAlarmCenter,
                                                   [](QWidget* parent) { return new CNetAlarmCenterConfig(parent); });
 
-const int kEntries = int(sizeof(tagTavu_NetAlarmCenterConfig::stEntry) / sizeof(tagTavu_NetAlarmCenterEntry));
+const int kCenterEntries = int(sizeof(tagTavu_NetAlarmCenterConfig::stEntry) / sizeof(tagTavu_NetAlarmCenterEntry));
 
 } // namespace
 
@@ -65,7 +65,7 @@ void CNetAlarmCenterConfig::onstateChanged(int state)
 
 void CNetAlarmCenterConfig::storeEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kCenterEntries)
         return;
     tagTavu_NetAlarmCenterEntry& e = m_pRecord->stEntry[nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnableAlarmCenter->isChecked());
@@ -80,7 +80,7 @@ void CNetAlarmCenterConfig::storeEntry(int nEntry)
 
 void CNetAlarmCenterConfig::showEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kCenterEntries)
         return;
     const tagTavu_NetAlarmCenterEntry& e = m_pRecord->stEntry[nEntry];
     const bool on = CRecordFields::flag(e.bEnable);
@@ -100,7 +100,7 @@ void CNetAlarmCenterConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     qDebug() << "updateAlarmCenterConfig";
     onEnableAllControl(nResult != 0);
     QVector<QPair<int, QString>> items;
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < kCenterEntries; ++i) {
         const QString name = CRecordFields::text(m_pRecord->stEntry[i].szProtocol);
         if (name != QLatin1String("NONE"))
             items.append(qMakePair(i, name));

@@ -11,11 +11,11 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 14, QT_TRANSLATE_NOOP("CNetworkConfig", "ARSP"),
+const bool cNetARSPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 14, QT_TRANSLATE_NOOP("CNetworkConfig", "ARSP"),
                                                   Tavu_Ability_NetARSP,
                                                   [](QWidget* parent) { return new CNetARSPConfig(parent); });
 
-const int kEntries = int(sizeof(tagTavu_NetARSPConfig::stEntry) / sizeof(tagTavu_NetARSPEntry));
+const int kArspEntries = int(sizeof(tagTavu_NetARSPConfig::stEntry) / sizeof(tagTavu_NetARSPEntry));
 
 // The list text of a server type: "NanRui" is offered as "IPServer".
 QString typeText(const QString& name)
@@ -74,7 +74,7 @@ void CNetARSPConfig::onstateChanged(int state)
 
 void CNetARSPConfig::storeEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kArspEntries)
         return;
     tagTavu_NetARSPEntry& e = m_pRecord->stEntry[nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnableDDNS->isChecked());
@@ -91,7 +91,7 @@ void CNetARSPConfig::storeEntry(int nEntry)
 
 void CNetARSPConfig::showEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kArspEntries)
         return;
     const tagTavu_NetARSPEntry& e = m_pRecord->stEntry[nEntry];
     const bool on = CRecordFields::flag(e.bEnable);
@@ -112,7 +112,7 @@ void CNetARSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     qDebug() << "updateARSPConfig";
     onEnableAllControl(nResult != 0);
     QVector<QPair<int, QString>> items;
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < kArspEntries; ++i) {
         const QString name = CRecordFields::text(m_pRecord->stEntry[i].szServerType);
         if (name != QLatin1String("None"))
             items.append(qMakePair(i, typeText(name)));

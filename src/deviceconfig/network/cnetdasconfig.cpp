@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 3, QT_TRANSLATE_NOOP("CNetworkConfig", "DAS"),
+const bool cNetDASConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 3, QT_TRANSLATE_NOOP("CNetworkConfig", "DAS"),
                                                   Tavu_Ability_NetDAS,
                                                   [](QWidget* parent) { return new CNetDASConfig(parent); });
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 7, QT_TRANSLATE_NOOP("CNetworkConfig", "DDNS"),
+const bool cNetDDNSConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 7, QT_TRANSLATE_NOOP("CNetworkConfig", "DDNS"),
                                                   Tavu_Ability_NetDDNS,
                                                   [](QWidget* parent) { return new CNetDDNSConfig(parent); });
 
-const int kEntries = int(sizeof(tagTavu_NetDDNSConfig::stEntry) / sizeof(tagTavu_NetDDNSEntry));
+const int kDdnsEntries = int(sizeof(tagTavu_NetDDNSConfig::stEntry) / sizeof(tagTavu_NetDDNSEntry));
 
 } // namespace
 
@@ -71,7 +71,7 @@ void CNetDDNSConfig::onCheckEnabledChanged(int nState)
 
 void CNetDDNSConfig::storeEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kDdnsEntries)
         return;
     tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
@@ -82,7 +82,7 @@ void CNetDDNSConfig::storeEntry(int nEntry)
 
 void CNetDDNSConfig::showEntry(int nEntry)
 {
-    if (nEntry < 0 || nEntry >= kEntries)
+    if (nEntry < 0 || nEntry >= kDdnsEntries)
         return;
     const tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[nEntry];
     const bool on = CRecordFields::flag(e.bEnable);
@@ -114,7 +114,7 @@ void CNetDDNSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     m_lDeviceID = lDeviceID;
     m_nChannel = nChannel;
     QVector<QPair<int, QString>> items;
-    const int nCount = CRecordFields::clampCount(m_pRecord->nTypeCount, kEntries);
+    const int nCount = CRecordFields::clampCount(m_pRecord->nTypeCount, kDdnsEntries);
     for (int i = 0; i < nCount; ++i) {
         const QString name = CRecordFields::text(m_pRecord->szTypeName[i]);
         if (!name.isEmpty())

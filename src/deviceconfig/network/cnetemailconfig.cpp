@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 5, QT_TRANSLATE_NOOP("CNetworkConfig", "Email"),
+const bool cNetEmailConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 5, QT_TRANSLATE_NOOP("CNetworkConfig", "Email"),
                                                   Tavu_Ability_NetEmail,
                                                   [](QWidget* parent) { return new CNetEmailConfig(parent); });
 

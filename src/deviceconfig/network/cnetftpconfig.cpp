@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 6, QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"),
+const bool cNetFTPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 6, QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"),
                                                   Tavu_Ability_NetFtp,
                                                   [](QWidget* parent) { return new CNetFTPConfig(parent); });
 

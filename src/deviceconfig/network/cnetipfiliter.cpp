@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 10, QT_TRANSLATE_NOOP("CNetworkConfig", "IPFiliter"),
+const bool cNetIPFiliterTab = CConfigTabContainer::registerTab("CNetworkConfig", 10, QT_TRANSLATE_NOOP("CNetworkConfig", "IPFiliter"),
                                                   Tavu_Ability_NetIPFilter,
                                                   [](QWidget* parent) { return new CNetIPFiliter(parent); });
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 16, QT_TRANSLATE_NOOP("CNetworkConfig", "Mobile"),
+const bool cNetMobileConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 16, QT_TRANSLATE_NOOP("CNetworkConfig", "Mobile"),
                                                   Tavu_Ability_NetMobileMonitor,
                                                   [](QWidget* parent) { return new CNetMobileConfig(parent); });
 

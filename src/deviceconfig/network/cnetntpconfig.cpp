@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 11, QT_TRANSLATE_NOOP("CNetworkConfig", "NTP"),
+const bool cNetNTPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 11, QT_TRANSLATE_NOOP("CNetworkConfig", "NTP"),
                                                   Tavu_Ability_NetNTP,
                                                   [](QWidget* parent) { return new CNetNTPConfig(parent); });
 

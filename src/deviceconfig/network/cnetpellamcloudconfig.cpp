@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 4, QT_TRANSLATE_NOOP("CNetworkConfig", "Cloud"),
+const bool cNetPellamCloudConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 4, QT_TRANSLATE_NOOP("CNetworkConfig", "Cloud"),
                                                   Tavu_Ability_NetCloud,
                                                   [](QWidget* parent) { return new CNetPellamCloudConfig(parent); });
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 8, QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"),
+const bool cNetPPOEConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 8, QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"),
                                                   Tavu_Ability_NetPPPoE,
                                                   [](QWidget* parent) { return new CNetPPOEConfig(parent); });
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 9, QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"),
+const bool cNetRTSPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 9, QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"),
                                                   Tavu_Ability_NetRTSP,
                                                   [](QWidget* parent) { return new CNetRTSPConfig(parent); });
 

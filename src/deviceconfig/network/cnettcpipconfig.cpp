@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 1, QT_TRANSLATE_NOOP("CNetworkConfig", "TCP/IP"),
+const bool cNetTCPIPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 1, QT_TRANSLATE_NOOP("CNetworkConfig", "TCP/IP"),
                                                   -1, [](QWidget* parent) { return new CNetTCPIPConfig(parent); });
 
 const char* const kContext = "CNetTCPIPConfig";

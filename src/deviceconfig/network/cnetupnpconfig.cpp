@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 17, QT_TRANSLATE_NOOP("CNetworkConfig", "UPNP"),
+const bool cNetUPNPConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 17, QT_TRANSLATE_NOOP("CNetworkConfig", "UPNP"),
                                                   Tavu_Ability_NetUPnP,
                                                   [](QWidget* parent) { return new CNetUPNPConfig(parent); });
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 18, QT_TRANSLATE_NOOP("CNetworkConfig", "Wifi"),
+const bool cNetWifiConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 18, QT_TRANSLATE_NOOP("CNetworkConfig", "Wifi"),
                                                   Tavu_Ability_NetWifi,
                                                   [](QWidget* parent) { return new CNetWifiConfig(parent); });
 

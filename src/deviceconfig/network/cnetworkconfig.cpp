@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_Network},
+const bool cNetworkConfigRegistered = CConfigPageRegistry::add({ConfigFunction_Network},
                                                  [](QWidget* parent) { return new CNetworkConfig(parent); });
 
 } // namespace

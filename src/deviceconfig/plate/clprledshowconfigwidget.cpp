@@ -36,7 +36,7 @@ const char* const kKindTexts[CLPRLedShowConfigWidget::Kinds] = {
     QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Period"), QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Custom"),
 };
 
-constexpr int kSlots = 8;
+constexpr int kLedSlots = 8;
 constexpr int kCustom = 7;
 
 } // namespace
@@ -208,7 +208,7 @@ void CLPRLedShowConfigWidget::setCheckConfigInfo()
     }
     ledScreenOpertion(LEDScreenLabel_ClearTexts);
     const tagTavu_LPRLedSetConfig* cfg = record();
-    for (int j = 0; j < kSlots; ++j) {
+    for (int j = 0; j < kLedSlots; ++j) {
         for (int screen = 0; screen < 2; ++screen) {
             const tagTavu_LprLedShowSet& item = cfg->stItem[m_nSide][screen][j];
             if (item.byInUse == 0 || item.nKind < 0 || item.nKind >= Kinds)
@@ -291,7 +291,7 @@ void CLPRLedShowConfigWidget::addLedText(int nKind, int nLine, int nScreen, QStr
 int CLPRLedShowConfigWidget::saveOneCheckConfig(QCheckBox* pBox, tagTavu_LprLedShowSet* pItem, int nKind,
                                                 int nCount, int nScreen, int nLine)
 {
-    if (pBox->isHidden() || !pBox->isChecked() || nCount >= kSlots)
+    if (pBox->isHidden() || !pBox->isChecked() || nCount >= kLedSlots)
         return nCount;
     pItem->byInUse = 1;
     pItem->nKind = static_cast<signed char>(nKind);
@@ -335,9 +335,9 @@ void CLPRLedShowConfigWidget::saveChekcConfigInfo()
     for (int screen = 0; screen < 2; ++screen) {
         tagTavu_LprLedShowSet* block = cfg->stItem[m_nSide][screen];
         for (const tagTavu_LprLedShowSet& item : kept[screen])
-            if (count[screen] < kSlots)
+            if (count[screen] < kLedSlots)
                 block[count[screen]++] = item;
-        for (int j = count[screen]; j < kSlots; ++j)
+        for (int j = count[screen]; j < kLedSlots; ++j)
             std::memset(&block[j], 0, sizeof block[j]);
     }
 }

@@ -34,7 +34,7 @@ QString deviceName(long lDeviceID)
     return QCoreApplication::translate("CLPRRealPlayConfigWidget", "Unkown");
 }
 
-QToolButton* toolButton(const QString& strText, const QString& strName, int nWidth, QWidget* parent)
+QToolButton* realPlayToolButton(const QString& strText, const QString& strName, int nWidth, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(strText);
@@ -79,10 +79,10 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget* parent)
     grid->addWidget(m_pLightLevel, 0, 5);
     grid->addWidget(rcMode, 1, 0, Qt::AlignLeft);
     grid->addWidget(m_pRecognizeMode, 1, 1, 1, 3);
-    m_pRecognize = toolButton(tr("Recognize"), QStringLiteral("toolButtonRecognize"), 65, m_pDeviceBox);
-    m_pOpenGate = toolButton(tr("Open Gate"), QStringLiteral("toolButtonOpenGate"), 70, m_pDeviceBox);
-    m_pSetArea = toolButton(tr("Set Area"), QStringLiteral("toolButtonSetArea"), 70, m_pDeviceBox);
-    m_pLedConfig = toolButton(tr("LPR Config"), QStringLiteral("toolButtonLedConfig"), 70, m_pDeviceBox);
+    m_pRecognize = realPlayToolButton(tr("Recognize"), QStringLiteral("toolButtonRecognize"), 65, m_pDeviceBox);
+    m_pOpenGate = realPlayToolButton(tr("Open Gate"), QStringLiteral("toolButtonOpenGate"), 70, m_pDeviceBox);
+    m_pSetArea = realPlayToolButton(tr("Set Area"), QStringLiteral("toolButtonSetArea"), 70, m_pDeviceBox);
+    m_pLedConfig = realPlayToolButton(tr("LPR Config"), QStringLiteral("toolButtonLedConfig"), 70, m_pDeviceBox);
     grid->addWidget(m_pRecognize, 2, 0, 1, 2);
     grid->addWidget(m_pOpenGate, 2, 2);
     grid->addWidget(m_pSetArea, 2, 3, 1, 2);
@@ -119,7 +119,7 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget* parent)
     CFixedSize::width({m_pData}, 70);
     m_pUnitLabel = new QLabel(tr("ge"), led);
     m_pUnitLabel->setObjectName(QStringLiteral("labelData2"));
-    m_pSave = toolButton(tr("Save"), QStringLiteral("toolButtonSave"), 70, led);
+    m_pSave = realPlayToolButton(tr("Save"), QStringLiteral("toolButtonSave"), 70, led);
     row1->addWidget(m_pDataLabel);
     row1->addWidget(m_pData);
     row1->addWidget(m_pUnitLabel);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab(
+const bool cNetDomainServerSetConfigTab = CConfigTabContainer::registerTab(
     "CNetworkConfig", 19, QT_TRANSLATE_NOOP("CNetworkConfig", "Domain Server"), Tavu_Ability_NetDomainServer,
     [](QWidget* parent) { return new CNetDomainServerSetConfig(parent); });
 

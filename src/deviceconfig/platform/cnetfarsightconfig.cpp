@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 20,
+const bool cNetFarsightConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 20,
                                                   QT_TRANSLATE_NOOP("CNetworkConfig", "Farsight"),
                                                   Tavu_Ability_NetFarsight,
                                                   [](QWidget* parent) { return new CNetFarsightConfig(parent); });

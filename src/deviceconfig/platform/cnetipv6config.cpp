@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 2, QT_TRANSLATE_NOOP("CNetworkConfig", "IPV6"),
+const bool cNetIpv6ConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 2, QT_TRANSLATE_NOOP("CNetworkConfig", "IPV6"),
                                                   Tavu_Ability_NetIPv6,
                                                   [](QWidget* parent) { return new CNetIpv6Config(parent); });
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 21,
+const bool cNetKeyBoardConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 21,
                                                   QT_TRANSLATE_NOOP("CNetworkConfig", "Key Board"),
                                                   Tavu_Ability_NetKeyBoard,
                                                   [](QWidget* parent) { return new CNetKeyBoardConfig(parent); });

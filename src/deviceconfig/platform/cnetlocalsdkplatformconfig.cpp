@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab(
+const bool cNetLocalSDKPlatformConfigTab = CConfigTabContainer::registerTab(
     "CNetworkConfig", 22, QT_TRANSLATE_NOOP("CNetworkConfig", "LocalSDKPlatForm"), Tavu_Ability_NetLocalSDKPlatform,
     [](QWidget* parent) { return new CNetLocalSDKPlatformConfig(parent); });
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 23, QT_TRANSLATE_NOOP("CNetworkConfig", "Phone"),
+const bool cNetPhoneConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 23, QT_TRANSLATE_NOOP("CNetworkConfig", "Phone"),
                                                   Tavu_Ability_NetPhone,
                                                   [](QWidget* parent) { return new CNetPhoneConfig(parent); });
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab(
+const bool cNetPhoneMultiMediaMsgConfigTab = CConfigTabContainer::registerTab(
     "CNetworkConfig", 24, QT_TRANSLATE_NOOP("CNetworkConfig", "PhoneMultiMsg"), Tavu_Ability_NetPhoneMultiMsg,
     [](QWidget* parent) { return new CNetPhoneMultiMediaMsgConfig(parent); });
 

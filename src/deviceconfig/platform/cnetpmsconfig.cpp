@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 27, QT_TRANSLATE_NOOP("CNetworkConfig", "PMS"),
+const bool cNetPMSConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 27, QT_TRANSLATE_NOOP("CNetworkConfig", "PMS"),
                                                   Tavu_Ability_NetPMS,
                                                   [](QWidget* parent) { return new CNetPMSConfig(parent); });
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab(
+const bool cNetSerialTransConfigTab = CConfigTabContainer::registerTab(
     "CNetworkConfig", 15, QT_TRANSLATE_NOOP("CNetworkConfig", "TransFunction"), Tavu_Ability_NetSerialTrans,
     [](QWidget* parent) { return new CNetSerialTransConfig(parent); });
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 25, QT_TRANSLATE_NOOP("CNetworkConfig", "SPVMN"),
+const bool cNetSPVMNConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 25, QT_TRANSLATE_NOOP("CNetworkConfig", "SPVMN"),
                                                   Tavu_Ability_NetSPVMN,
                                                   [](QWidget* parent) { return new CNetSPVMNConfig(parent); });
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-const bool tab = CConfigTabContainer::registerTab("CNetworkConfig", 26, QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"),
+const bool cNetVPNConfigTab = CConfigTabContainer::registerTab("CNetworkConfig", 26, QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"),
                                                   Tavu_Ability_NetVPN,
                                                   [](QWidget* parent) { return new CNetVPNConfig(parent); });
 
-const int kMaxText = 64; // characters a text edit takes
+const int kVpnMaxText = 64; // characters a text edit takes
 
 } // namespace
 
@@ -23,7 +23,7 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent) : CPlatformPageBase(parent), ui(ne
     limitUi();
     m_pRecord = initRecord<tagTavu_NetVPNConfig>(Tavu_Cfg_NetVPN);
     for (QLineEdit* e : {ui->lineEditPassword, ui->lineEditServerName, ui->lineEditUserName})
-        e->setMaxLength(kMaxText);
+        e->setMaxLength(kVpnMaxText);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetVPNConfig::onStateChanged);
 }
 
@@ -56,15 +56,15 @@ void CNetVPNConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->labelPort->setVisible(nameMode);
     ui->lineEditPort->setVisible(nameMode);
     if (nameMode) {
-        showText(ui->lineEditServerName, CRecordText::read(m_pRecord->szServerName), kMaxText);
+        showText(ui->lineEditServerName, CRecordText::read(m_pRecord->szServerName), kVpnMaxText);
         ui->lineEditPort->setText(numberText(m_pRecord->nPort));
     } else {
         ui->lineEditServerName->clear();
         ui->lineEditPort->clear();
     }
     ui->checkBoxEnable->setChecked(CRecordFields::flag(m_pRecord->bEnable));
-    showText(ui->lineEditPassword, CRecordText::read(m_pRecord->szPassword), kMaxText);
-    showText(ui->lineEditUserName, CRecordText::read(m_pRecord->szUserName), kMaxText);
+    showText(ui->lineEditPassword, CRecordText::read(m_pRecord->szPassword), kVpnMaxText);
+    showText(ui->lineEditUserName, CRecordText::read(m_pRecord->szUserName), kVpnMaxText);
     ui->lineEditHostIP->setText(CNetAddressRules::fieldText(m_pRecord->dwIP));
     ui->lineEditIPAddress->setText(CNetAddressRules::fieldText(m_pRecord->dwAddress));
     onStateChanged(ui->checkBoxEnable->checkState());

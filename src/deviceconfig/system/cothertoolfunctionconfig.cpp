@@ -23,7 +23,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add(
+const bool cOtherToolFunctionConfigRegistered = CConfigPageRegistry::add(
     {ConfigFunction_More}, [](QWidget* parent) { return new COtherToolFunctionConfig(parent); });
 
 const int kLoginByCloud = 2;

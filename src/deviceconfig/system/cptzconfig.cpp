@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_PTZConfig},
+const bool cPTZConfigRegistered = CConfigPageRegistry::add({ConfigFunction_PTZConfig},
                                                  [](QWidget* parent) { return new CPTZConfig(parent); });
 
 // The numbers each power-on state offers: first value and count.

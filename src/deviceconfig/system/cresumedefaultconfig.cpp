@@ -13,9 +13,9 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_Default},
+const bool cResumeDefaultConfigRegistered = CConfigPageRegistry::add({ConfigFunction_Default},
                                                  [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
-const bool tab = CConfigTabContainer::registerTab("CToolManagerConfig", 0,
+const bool cResumeDefaultConfigTab = CConfigTabContainer::registerTab("CToolManagerConfig", 0,
                                                   QT_TRANSLATE_NOOP("CToolManagerConfig", "Resume Default"), -1,
                                                   [](QWidget* parent) { return new CResumeDefaultConfig(parent); });
 

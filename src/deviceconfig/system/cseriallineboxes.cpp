@@ -13,7 +13,7 @@ namespace {
 
 const int kRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
-void select(QComboBox* box, int nPosition)
+void selectLine(QComboBox* box, int nPosition)
 {
     box->setCurrentIndex(nPosition >= 0 && nPosition < box->count() ? nPosition : -1);
 }
@@ -46,9 +46,9 @@ void CSerialLineBoxes::load(int nBaudRate, int nDataBits, int nStopBits, int nPa
 {
     m_pBaud->setCurrentIndex(m_pBaud->findData(nBaudRate));
     // Positions in long arithmetic: any int from a device must not overflow.
-    select(m_pDataBits, int(qBound<qlonglong>(-1, qlonglong(nDataBits) - 5, 100)));
-    select(m_pStopBits, int(qBound<qlonglong>(-1, qlonglong(nStopBits) - 1, 100)));
-    select(m_pParity, nParity);
+    selectLine(m_pDataBits, int(qBound<qlonglong>(-1, qlonglong(nDataBits) - 5, 100)));
+    selectLine(m_pStopBits, int(qBound<qlonglong>(-1, qlonglong(nStopBits) - 1, 100)));
+    selectLine(m_pParity, nParity);
 }
 
 void CSerialLineBoxes::save(int* pBaudRate, int* pDataBits, int* pStopBits, int* pParity) const

@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_SystemConfig},
+const bool cSystemConfigRegistered = CConfigPageRegistry::add({ConfigFunction_SystemConfig},
                                                  [](QWidget* parent) { return new CSystemConfig(parent); });
 
 const char* const kLanguages[] = {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_VersionInfo},
+const bool cSystemVersionRegistered = CConfigPageRegistry::add({ConfigFunction_VersionInfo},
                                                  [](QWidget* parent) { return new CSystemVersion(parent); });
 
 const int kLoginByUuid = 4;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = CConfigPageRegistry::add({ConfigFunction_UARTConfig},
+const bool cSerialLineBoxesRegistered = CConfigPageRegistry::add({ConfigFunction_UARTConfig},
                                                  [](QWidget* parent) { return new cuartconfig(parent); });
 
 } // namespace

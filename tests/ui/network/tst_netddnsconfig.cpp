@@ -41,7 +41,7 @@ tagTavu_NetDDNSConfig ddnsRecord(int nCount, const QList<QByteArray>& names)
     return r;
 }
 
-QString typed(QLineEdit* edit, const QString& text)
+QString ddnsTyped(QLineEdit* edit, const QString& text)
 {
     edit->clear();
     QTest::keyClicks(edit, text);
@@ -92,7 +92,7 @@ private:
     void registerDomain(CNetDDNSConfig* page, const QString& text, bool bEnable = true)
     {
         enable(page)->setChecked(true);
-        typed(domain(page), text);
+        ddnsTyped(domain(page), text);
         enable(page)->setChecked(bEnable);
         page->onBtnApply();
         m_site.settle();
@@ -166,10 +166,10 @@ private slots:
         QVERIFY(page);
         auto* list = child<QComboBox>(page, "comboBoxDDNSType");
         auto* user = child<QLineEdit>(page, "lineEditUserName");
-        typed(domain(page), QStringLiteral("gate.example.net"));
+        ddnsTyped(domain(page), QStringLiteral("gate.example.net"));
         list->setCurrentIndex(1); // entry 2
         QCOMPARE(domain(page)->text(), QStringLiteral("site2.example.net"));
-        typed(user, QStringLiteral("operator"));
+        ddnsTyped(user, QStringLiteral("operator"));
         enable(page)->setChecked(false);
         list->setCurrentIndex(0);
         QCOMPARE(domain(page)->text(), QStringLiteral("gate.example.net"));
@@ -199,7 +199,7 @@ private slots:
         auto* page = open(r);
         QVERIFY(page);
         enable(page)->setChecked(true);
-        typed(domain(page), QStringLiteral("typedonly"));
+        ddnsTyped(domain(page), QStringLiteral("typedonly"));
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.records.last().second, QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r)));

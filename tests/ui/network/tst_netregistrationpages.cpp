@@ -28,14 +28,14 @@ using namespace NetTest;
 namespace {
 
 template <typename Record>
-Record zeroed()
+Record regZeroed()
 {
     Record r;
     std::memset(&r, 0, sizeof r);
     return r;
 }
 
-QString typed(QLineEdit* edit, const QString& text)
+QString regTyped(QLineEdit* edit, const QString& text)
 {
     edit->clear();
     QTest::keyClicks(edit, text);
@@ -88,7 +88,7 @@ QStringList column(QTableView* table, int nColumn)
     return out;
 }
 
-QStringList itemTexts(const QComboBox* box)
+QStringList regItemTexts(const QComboBox* box)
 {
     QStringList out;
     for (int i = 0; i < box->count(); ++i)
@@ -106,7 +106,7 @@ QList<int> itemEntries(const QComboBox* box)
 
 tagTavu_NetAlarmCenterConfig alarmCenterRecord(const QList<QByteArray>& names)
 {
-    auto r = zeroed<tagTavu_NetAlarmCenterConfig>();
+    auto r = regZeroed<tagTavu_NetAlarmCenterConfig>();
     for (int i = 0; i < 5; ++i) {
         tagTavu_NetAlarmCenterEntry& e = r.stEntry[i];
         qstrncpy(e.szProtocol, names.value(i).constData(), sizeof e.szProtocol);
@@ -119,7 +119,7 @@ tagTavu_NetAlarmCenterConfig alarmCenterRecord(const QList<QByteArray>& names)
 
 tagTavu_NetARSPConfig arspRecord(const QList<QByteArray>& names)
 {
-    auto r = zeroed<tagTavu_NetARSPConfig>();
+    auto r = regZeroed<tagTavu_NetARSPConfig>();
     for (int i = 0; i < 5; ++i) {
         tagTavu_NetARSPEntry& e = r.stEntry[i];
         qstrncpy(e.szServerType, names.value(i).constData(), sizeof e.szServerType);
@@ -152,7 +152,7 @@ private:
 
     static tagTavu_NetDASConfig dasRecord()
     {
-        auto r = zeroed<tagTavu_NetDASConfig>();
+        auto r = regZeroed<tagTavu_NetDASConfig>();
         r.bEnable = 1;
         qstrncpy(r.szServerAddr, "das.site.local", sizeof r.szServerAddr);
         r.byReserved65[0] = 0x5a;
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, dasRecord());
         QVERIFY(page);
-        typed(child<QLineEdit>(page, qPrintable(editName)), input);
+        regTyped(child<QLineEdit>(page, qPrintable(editName)), input);
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.records.last().first, int(Tavu_Cfg_NetDAS));
@@ -249,7 +249,7 @@ private slots:
 
     static tagTavu_NetEmailConfig emailRecord()
     {
-        auto r = zeroed<tagTavu_NetEmailConfig>();
+        auto r = regZeroed<tagTavu_NetEmailConfig>();
         r.bEnable = 1;
         std::memset(r.byReserved305, 0x55, sizeof r.byReserved305);
         std::memset(r.byReserved657, 0x66, sizeof r.byReserved657);
@@ -299,7 +299,7 @@ private slots:
         auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, r);
         QVERIFY(page);
         auto* ssl = child<QComboBox>(page, "comboBoxSSL");
-        QCOMPARE(itemTexts(ssl), tls ? (QStringList{"NONE", "SSL", "TSL"}) : (QStringList{"NONE", "SSL"}));
+        QCOMPARE(regItemTexts(ssl), tls ? (QStringList{"NONE", "SSL", "TSL"}) : (QStringList{"NONE", "SSL"}));
         if (choose != -2)
             ssl->setCurrentIndex(choose);
         QCOMPARE(child<QLineEdit>(page, "lineEditSMTPPort")->text(), port);
@@ -312,7 +312,7 @@ private slots:
     }
 
     // "none" reads as no recipient and is replaced by an empty one; a long stored recipient the
-    // operator leaves alone goes back whole; a typed one is cut to its field with a terminator.
+    // operator leaves alone goes back whole; a regTyped one is cut to its field with a terminator.
     void emailRecipient()
     {
         auto r = emailRecord();
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(firstDifference(sent.last<tagTavu_NetEmailConfig>(), r), -1);
         m_site.settle();
 
-        typed(recipient, QString::fromLatin1(longAddress));
+        regTyped(recipient, QString::fromLatin1(longAddress));
         QVERIFY(page->applyConfig());
         const auto& saved = sent.last<tagTavu_NetEmailConfig>();
         QCOMPARE(QByteArray(saved.szRecipient, 32), longAddress.left(31) + '\0');
@@ -371,7 +371,7 @@ private slots:
 
     static tagTavu_NetFTPConfig ftpRecord()
     {
-        auto r = zeroed<tagTavu_NetFTPConfig>();
+        auto r = regZeroed<tagTavu_NetFTPConfig>();
         r.bEnable = 1;
         r.byReserved1[0] = 0x11;
         r.byReserved68[2] = 0x22;
@@ -474,7 +474,7 @@ private slots:
         auto* test = button(page, QStringLiteral("Test"));
         auto* label = child<QLabel>(page, "labelStatus");
         QVERIFY(test && test->isVisible() && label->isVisible());
-        typed(child<QLineEdit>(page, "lineEditRemotePath"), QStringLiteral("/tested"));
+        regTyped(child<QLineEdit>(page, "lineEditRemotePath"), QStringLiteral("/tested"));
         QTest::mouseClick(test, Qt::LeftButton);
         QCOMPARE(label->text(), QStringLiteral("Checking..."));
         QVERIFY(!test->isEnabled());
@@ -505,7 +505,7 @@ private slots:
 
     void ipFilterShowsLists()
     {
-        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
         r.bEnable = 1;
         r.byReserved1[1] = 0x77;
         fill(r.dwBannedIP, {{0, "10.0.0.1"}, {3, "10.0.0.4"}, {9, "10.0.0.10"}});
@@ -535,7 +535,7 @@ private slots:
     // Add and Delete pack the shown list into slots 0 upwards; the other list keeps its slots.
     void ipFilterAddDelete()
     {
-        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
         r.bEnable = 1;
         fill(r.dwBannedIP, {{0, "10.0.0.1"}, {3, "10.0.0.4"}, {9, "10.0.0.10"}});
         fill(r.dwTrustIP, {{5, "172.16.0.5"}});
@@ -582,7 +582,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, message);
         CNetIPFiliter::setLocalAddressProvider([] { return QList<quint32>{0xC0A84D07}; }); // 192.168.77.7
-        auto r = zeroed<tagTavu_NetIPFiliterConfig>();
+        auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
         r.bEnable = 1;
         fill(r.dwBannedIP, {{0, "10.0.0.1"}});
         if (QByteArray(QTest::currentDataTag()) == "65th address")
@@ -636,13 +636,13 @@ private slots:
         auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, alarmCenterRecord(names));
         QVERIFY(page);
         auto* list = child<QComboBox>(page, "comboBoxProtoType");
-        QCOMPARE(itemTexts(list), texts);
+        QCOMPARE(regItemTexts(list), texts);
         QCOMPARE(itemEntries(list), entries);
         // The form shows the first listed entry, entry 0 when none is offered; a save writes there.
         const int shown = entries.value(0, 0);
         QCOMPARE(child<QLineEdit>(page, "lineEditFtpHostPort")->text(), QString::number(7000 + shown));
         child<QCheckBox>(page, "checkBoxEnableAlarmCenter")->setChecked(true);
-        typed(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("9999"));
+        regTyped(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("9999"));
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.last<tagTavu_NetAlarmCenterConfig>().stEntry[shown].nPort, 9999);
@@ -663,14 +663,14 @@ private slots:
         QVERIFY(!server->isEnabled()); // entry 0 is off
         enable->setChecked(true);
         QVERIFY(server->isEnabled() && list->isEnabled());
-        typed(server, QStringLiteral("192168001002"));
-        typed(port, QStringLiteral("7100"));
+        regTyped(server, QStringLiteral("192168001002"));
+        regTyped(port, QStringLiteral("7100"));
         child<QCheckBox>(page, "checkBoxEnableLogReport")->setChecked(true);
         list->setCurrentIndex(1); // SIA, entry 2
         QCOMPARE(port->text(), QStringLiteral("7002"));
         QVERIFY(!enable->isChecked() && !port->isEnabled());
         enable->setChecked(true);
-        typed(port, QStringLiteral("7102"));
+        regTyped(port, QStringLiteral("7102"));
         list->setCurrentIndex(0);
         QCOMPARE(server->text(), QStringLiteral("192.168.001.002"));
         QCOMPARE(port->text(), QStringLiteral("7100"));
@@ -696,7 +696,7 @@ private slots:
         const auto r = alarmCenterRecord({"CID", "NONE", "SIA", "NONE", "XML"});
         auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, r);
         QVERIFY(page);
-        typed(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("1234"));
+        regTyped(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("1234"));
         page = m_site.reload<CNetAlarmCenterConfig>(m_site.dvr, 13);
         QVERIFY(page && page->isConfigLoaded());
         auto* list = child<QComboBox>(page, "comboBoxProtoType");
@@ -733,7 +733,7 @@ private slots:
         auto* page = open<CNetARSPConfig>(14, Tavu_Cfg_NetARSP, r);
         QVERIFY(page);
         auto* list = child<QComboBox>(page, "comboBoxDDNSType");
-        QCOMPARE(itemTexts(list), texts);
+        QCOMPARE(regItemTexts(list), texts);
         QCOMPARE(itemEntries(list), entries);
         const int shown = entries.value(0, 0);
         QCOMPARE(child<QLineEdit>(page, "lineEditUpdateInterval")->text(), QString::number(10 + shown));
@@ -762,15 +762,15 @@ private slots:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(address->text(), QStringLiteral("10.0.1.1"));
         address->setText(QStringLiteral("10.9.9.9"));
-        typed(user, QStringLiteral("operator"));
-        typed(password, QStringLiteral("secret"));
+        regTyped(user, QStringLiteral("operator"));
+        regTyped(password, QStringLiteral("secret"));
         list->setCurrentIndex(1); // IPServer, entry 2: a host name the editor cannot show
         QCOMPARE(user->text(), QStringLiteral("user2"));
         QVERIFY(!enable->isChecked() && !address->isEnabled() && list->isEnabled());
         QCOMPARE(address->text(), QStringLiteral("..."));
         enable->setChecked(true);
         QVERIFY(address->isEnabled() && password->isEnabled());
-        typed(child<QLineEdit>(page, "lineEditHostPort"), QStringLiteral("9002"));
+        regTyped(child<QLineEdit>(page, "lineEditHostPort"), QStringLiteral("9002"));
         list->setCurrentIndex(0);
         QCOMPARE(address->text(), QStringLiteral("10.9.9.9"));
         QCOMPARE(password->text(), QStringLiteral("secret"));
@@ -795,7 +795,7 @@ private slots:
     {
         auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, dasRecord());
         QVERIFY(page);
-        typed(child<QLineEdit>(page, "lineEditServerPort"), QStringLiteral("65536"));
+        regTyped(child<QLineEdit>(page, "lineEditServerPort"), QStringLiteral("65536"));
         Sent sent(page);
         QVERIFY(!page->applyConfig());
         QCOMPARE(toast(), QStringLiteral("Port out of range"));
@@ -814,10 +814,10 @@ private slots:
                      (QStringList{"192.168.1.66", "10.20.30.40"}));
             auto* centre = m_site.tab<CNetAlarmCenterConfig>(device, 13);
             QVERIFY(centre && centre->isConfigLoaded());
-            QCOMPARE(itemTexts(child<QComboBox>(centre, "comboBoxProtoType")), (QStringList{"CID", "SIA", "XML"}));
+            QCOMPARE(regItemTexts(child<QComboBox>(centre, "comboBoxProtoType")), (QStringList{"CID", "SIA", "XML"}));
             auto* arsp = m_site.tab<CNetARSPConfig>(device, 14);
             QVERIFY(arsp && arsp->isConfigLoaded());
-            QCOMPARE(itemTexts(child<QComboBox>(arsp, "comboBoxDDNSType")), (QStringList{"ARSP", "IPServer"}));
+            QCOMPARE(regItemTexts(child<QComboBox>(arsp, "comboBoxDDNSType")), (QStringList{"ARSP", "IPServer"}));
             auto* page = m_site.tab<CNetDASConfig>(device, 3);
             QVERIFY(page && page->isConfigLoaded());
             QVERIFY(!child<QLineEdit>(page, "lineEditSerialNO")->text().isEmpty());

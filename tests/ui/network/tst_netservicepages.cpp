@@ -25,7 +25,7 @@ using namespace NetTest;
 namespace {
 
 template <typename Record>
-Record zeroed()
+Record serviceZeroed()
 {
     Record r;
     std::memset(&r, 0, sizeof r);
@@ -33,7 +33,7 @@ Record zeroed()
 }
 
 // Types text into a line edit as the operator does (the edit's validator applies).
-QString typed(QLineEdit* edit, const QString& text)
+QString serviceTyped(QLineEdit* edit, const QString& text)
 {
     edit->clear();
     QTest::keyClicks(edit, text);
@@ -65,7 +65,7 @@ private slots:
 
     void pppoe()
     {
-        auto r = zeroed<tagTavu_NetPPPoEConfig>();
+        auto r = serviceZeroed<tagTavu_NetPPPoEConfig>();
         std::memset(r.byReserved1, 0x33, sizeof r.byReserved1);
         std::memset(r.szUserName, 'u', sizeof r.szUserName); // fills its field, no terminator
         qstrncpy(r.szPassword, "dial-pass", sizeof r.szPassword);
@@ -99,21 +99,21 @@ private slots:
 
     void mobileMonitoring()
     {
-        auto r = zeroed<tagTavu_NetMobileConfig>();
+        auto r = serviceZeroed<tagTavu_NetMobileConfig>();
         r.bEnable = 1;
         r.nPort = 34599;
         auto* page = open<CNetMobileConfig>(16, Tavu_Cfg_NetMobileMonitor, r);
         QVERIFY(page);
         auto* port = child<QLineEdit>(page, "lineEditHostPort");
         QCOMPARE(port->text(), QStringLiteral("34599"));
-        QCOMPARE(typed(port, QStringLiteral("-5")), QStringLiteral("5"));
-        QCOMPARE(typed(port, QStringLiteral("123456")), QStringLiteral("12345"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("-5")), QStringLiteral("5"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("123456")), QStringLiteral("12345"));
         // Five digits above the top stand in the field and are refused on save.
-        QCOMPARE(typed(port, QStringLiteral("65536")), QStringLiteral("65536"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("65536")), QStringLiteral("65536"));
         Sent sent(page);
         QVERIFY(!page->applyConfig());
         QCOMPARE(toast(), QStringLiteral("Port out of range"));
-        QCOMPARE(typed(port, QStringLiteral("0")), QStringLiteral("0"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("0")), QStringLiteral("0"));
         child<QCheckBox>(page, "checkBoxEnableMobile")->setChecked(false);
         QVERIFY(!port->isEnabled());
         QVERIFY(page->applyConfig());
@@ -145,7 +145,7 @@ private slots:
         QFETCH(bool, fourG);
         QFETCH(int, stored);
         QFETCH(int, selected);
-        auto r = zeroed<tagTavu_Net3GConfig>();
+        auto r = serviceZeroed<tagTavu_Net3GConfig>();
         r.bEnable = 1;
         r.nNetType = stored;
         qstrncpy(r.szAPN, "", sizeof r.szAPN); // a stored empty access point stays empty
@@ -183,7 +183,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, apn);
         QFETCH(QString, dial);
-        auto r = zeroed<tagTavu_Net3GConfig>();
+        auto r = serviceZeroed<tagTavu_Net3GConfig>();
         r.bEnable = 1;
         r.nNetType = index == 5 ? 1 : 6;
         qstrncpy(r.szAPN, "mine", sizeof r.szAPN);
@@ -207,7 +207,7 @@ private slots:
 
     void mobileDataEnable()
     {
-        auto r = zeroed<tagTavu_Net3GConfig>();
+        auto r = serviceZeroed<tagTavu_Net3GConfig>();
         r.bEnable = 1;
         r.nNetType = 2;
         auto* page = open<CNet3GConfig>(12, Tavu_Cfg_NetMobileData, r);
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, zone);
         QFETCH(bool, custom);
         QFETCH(bool, automatic);
-        auto r = zeroed<tagTavu_NetNTPConfig>();
+        auto r = serviceZeroed<tagTavu_NetNTPConfig>();
         r.bEnable = 1;
         qstrncpy(r.szServer, "192.168.1.1", sizeof r.szServer);
         r.nPort = 123;
@@ -269,10 +269,10 @@ private slots:
         m_site.settle();
     }
 
-    // A server name goes back as it came unless an address is typed; a typed address is checked.
+    // A server name goes back as it came unless an address is serviceTyped; a serviceTyped address is checked.
     void ntpServer()
     {
-        auto r = zeroed<tagTavu_NetNTPConfig>();
+        auto r = serviceZeroed<tagTavu_NetNTPConfig>();
         r.bEnable = 1;
         qstrncpy(r.szServer, "pool.ntp.org", sizeof r.szServer);
         std::memset(r.szServer + 40, 'z', 20); // bytes past the text
@@ -303,7 +303,7 @@ private slots:
 
     void ntpFields()
     {
-        auto r = zeroed<tagTavu_NetNTPConfig>();
+        auto r = serviceZeroed<tagTavu_NetNTPConfig>();
         r.bEnable = 1;
         r.nTimeZone = 13;
         r.nPort = 123;
@@ -312,9 +312,9 @@ private slots:
         QVERIFY(page);
         auto* port = child<QLineEdit>(page, "lineEditHostPort");
         auto* interval = child<QLineEdit>(page, "lineEditUpdateInterval");
-        QCOMPARE(typed(port, QStringLiteral("1a2")), QStringLiteral("12"));
-        QCOMPARE(typed(interval, QStringLiteral("100000")), QStringLiteral("10000"));
-        QCOMPARE(typed(port, QStringLiteral("65536")), QStringLiteral("65536"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("1a2")), QStringLiteral("12"));
+        QCOMPARE(serviceTyped(interval, QStringLiteral("100000")), QStringLiteral("10000"));
+        QCOMPARE(serviceTyped(port, QStringLiteral("65536")), QStringLiteral("65536"));
         QVERIFY(!page->applyConfig());
         QCOMPARE(toast(), QStringLiteral("Port out of range"));
         auto* enable = child<QCheckBox>(page, "checkBoxEnableNtp");
@@ -349,7 +349,7 @@ private slots:
         QFETCH(int, enable);
         QFETCH(int, state);
         QFETCH(QStringList, ports);
-        auto r = zeroed<tagTavu_NetUPNPConfig>();
+        auto r = serviceZeroed<tagTavu_NetUPNPConfig>();
         r.bEnable = static_cast<unsigned char>(enable);
         r.bState = static_cast<unsigned char>(state);
         r.byReserved2[0] = 0x5a;
@@ -376,7 +376,7 @@ private slots:
 
     void cloud()
     {
-        auto r = zeroed<tagTavu_NetCloudConfig>();
+        auto r = serviceZeroed<tagTavu_NetCloudConfig>();
         r.bEnable = 1;
         r.nMTU = 1280;
         std::memset(r.byReserved8, 0x66, sizeof r.byReserved8);
@@ -387,10 +387,10 @@ private slots:
         QVERIFY(mtu->isEnabled());
         QVERIFY(!child<QCheckBox>(page, "checkBoxSNMP")->isVisibleTo(page));
         QVERIFY(!child<QLabel>(page, "labelIPhonePicture")->isVisibleTo(page));
-        QCOMPARE(typed(mtu, QStringLiteral("700000")), QStringLiteral("70000"));
+        QCOMPARE(serviceTyped(mtu, QStringLiteral("700000")), QStringLiteral("70000"));
         QVERIFY(!page->applyConfig());
         QCOMPARE(toast(), QStringLiteral("MTU out of range"));
-        QCOMPARE(typed(mtu, QStringLiteral("7000")), QStringLiteral("7000"));
+        QCOMPARE(serviceTyped(mtu, QStringLiteral("7000")), QStringLiteral("7000"));
         child<QCheckBox>(page, "checkBoxEnabe")->setChecked(false);
         QVERIFY(!mtu->isEnabled());
         Sent sent(page);

@@ -27,7 +27,7 @@ const struct {
              {"ARSP", Tavu_Ability_NetARSP},         {"Mobile", Tavu_Ability_NetMobileMonitor},
              {"UPNP", Tavu_Ability_NetUPnP},         {"Wifi", Tavu_Ability_NetWifi}};
 
-QStringList tabTexts(CNetworkConfig* container)
+QStringList networkTabTexts(CNetworkConfig* container)
 {
     QStringList out;
     for (int i = 0; i < container->tabWidget()->count(); ++i)
@@ -36,7 +36,7 @@ QStringList tabTexts(CNetworkConfig* container)
 }
 
 // A page that takes the container's relayed answers, as the e-mail and DDNS pages do.
-class RelayPage : public QWidget
+class NetworkRelayPage : public QWidget
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ public slots:
     }
 };
 
-RelayPage* s_relayPage = nullptr;
+NetworkRelayPage* s_relayPage = nullptr;
 
 } // namespace
 
@@ -123,7 +123,7 @@ private slots:
         CNetworkConfig* container = m_site.network(m_site.dvr);
         QVERIFY(container);
         // Tabs of other subsystems may sit between these; the ones built here keep their order.
-        QStringList shown = tabTexts(container);
+        QStringList shown = networkTabTexts(container);
         QStringList known{"TCP/IP"};
         for (const auto& t : kTabs)
             known << QLatin1String(t.text);
@@ -208,7 +208,7 @@ private slots:
     {
         // Registered here, in this class's own process; a tab number beyond the container's table.
         CConfigTabContainer::registerTab("CNetworkConfig", 100, "Relay", Tavu_Ability_NetEmail, [](QWidget* parent) {
-            s_relayPage = new RelayPage(parent);
+            s_relayPage = new NetworkRelayPage(parent);
             return s_relayPage;
         });
         setAbility({});

@@ -50,7 +50,7 @@ enum {
 const char* const kPlatformTabs[] = {"IPV6",  "TransFunction", "Domain Server", "Farsight", "Key Board",
                                      "LocalSDKPlatForm", "Phone", "PhoneMultiMsg", "SPVMN", "VPN", "PMS"};
 
-QStringList tabTexts(CNetworkConfig* container)
+QStringList platformTabTexts(CNetworkConfig* container)
 {
     QStringList out;
     for (int i = 0; i < container->tabWidget()->count(); ++i)
@@ -58,7 +58,7 @@ QStringList tabTexts(CNetworkConfig* container)
     return out;
 }
 
-QLineEdit* edit(QWidget* page, const char* name)
+QLineEdit* platformEdit(QWidget* page, const char* name)
 {
     return page->findChild<QLineEdit*>(QLatin1String(name));
 }
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QStringList, tabs);
         const long id = device == "dvr" ? m_site.dvr : device == "nvr" ? m_site.nvr : m_site.camera;
-        QStringList shown = tabTexts(m_site.network(id));
+        QStringList shown = platformTabTexts(m_site.network(id));
         QStringList known;
         for (const char* t : kPlatformTabs)
             known << QLatin1String(t);
@@ -154,18 +154,18 @@ private slots:
                          Tavu_Ability_NetMobileMonitor})
             ability.byAbility[gate] = 1;
         QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, ability));
-        QCOMPARE(tabTexts(m_site.network(m_site.dvr)),
+        QCOMPARE(platformTabTexts(m_site.network(m_site.dvr)),
                  (QStringList{"TCP/IP", "IPV6", "ARSP", "TransFunction", "Mobile", "Domain Server", "Farsight",
                               "Key Board", "LocalSDKPlatForm", "Phone", "PhoneMultiMsg", "SPVMN", "VPN", "PMS"}));
         std::memset(&ability, 0, sizeof ability);
         ability.byAbility[Tavu_Ability_NetIPv6] = 2;
         ability.byAbility[Tavu_Ability_NetPMS] = 2;
         QVERIFY(m_site.store(m_site.dvr, Tavu_Cfg_Ability, ability));
-        QCOMPARE(tabTexts(m_site.network(m_site.dvr)), QStringList{"TCP/IP"});
+        QCOMPARE(platformTabTexts(m_site.network(m_site.dvr)), QStringList{"TCP/IP"});
         QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_Ability, saved));
     }
 
-    // Every record: an edit saved through the page reaches the device, and the next read shows it.
+    // Every record: an platformEdit saved through the page reaches the device, and the next read shows it.
     // The push service's clear request is the twelfth.
     void roundTrip_data()
     {
@@ -296,9 +296,9 @@ private slots:
 
         auto* page = qobject_cast<CNetIpv6Config*>(open(m_site.dvr, kIPv6));
         QVERIFY(page);
-        edit(page, "lineEditIpv6Address")->setText(address);
-        edit(page, "lineEditDefaultGateWay")->setText(gateway);
-        edit(page, "lineEditEffctive")->setText(prefix);
+        platformEdit(page, "lineEditIpv6Address")->setText(address);
+        platformEdit(page, "lineEditDefaultGateWay")->setText(gateway);
+        platformEdit(page, "lineEditEffctive")->setText(prefix);
         const QByteArray before(page->configBuffer(), page->configLength());
         Sent sent(page);
         QCOMPARE(page->applyConfig(), message.isEmpty());
@@ -405,8 +405,8 @@ private slots:
         };
         auto* channel = page->findChild<QComboBox*>("comboBoxChannel");
         auto* alarm = page->findChild<QComboBox*>("comboBoxAlarm");
-        auto* serial = edit(page, "lineEditChanSerialNo");
-        auto* level = edit(page, "lineEditChannelAlarmLevel");
+        auto* serial = platformEdit(page, "lineEditChanSerialNo");
+        auto* level = platformEdit(page, "lineEditChannelAlarmLevel");
         for (int i = 0; i < 64; ++i)
             rec->nChannelAlarmLevel[i] = 100 + i;
         refill(4, 16);
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(all.nChannelAlarmLevel[4], 104);
         m_site.settle();
 
-        // "All", an edit, then channel 3: the edit goes into the entry shown before "All" only.
+        // "All", an platformEdit, then channel 3: the platformEdit goes into the entry shown before "All" only.
         refill(4, 16);
         channel->setCurrentIndex(4);
         level->setText(QStringLiteral("9"));
@@ -458,7 +458,7 @@ private slots:
         // Alarm input 5 of 16 is written alone; "All" writes the 16.
         refill(4, 16);
         alarm->setCurrentIndex(4);
-        edit(page, "lineEditAlarmLevel")->setText(QStringLiteral("7"));
+        platformEdit(page, "lineEditAlarmLevel")->setText(QStringLiteral("7"));
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.last<tagTavu_NetSPVMNConfig>().nAlarmLevel[4], 7);
         QCOMPARE(sent.last<tagTavu_NetSPVMNConfig>().nAlarmLevel[3], rec->nAlarmLevel[3]);
@@ -654,7 +654,7 @@ private slots:
             QVERIFY2(!enabled(d), qPrintable(d));
     }
 
-    // The VPN's mode flag decides the rows; each edit writes its own field, the other mode's
+    // The VPN's mode flag decides the rows; each platformEdit writes its own field, the other mode's
     // fields go back as they came.
     void vpnModes()
     {
@@ -672,9 +672,9 @@ private slots:
         auto shown = [&](const char* name) { return page->findChild<QWidget*>(name)->isVisibleTo(page); };
         QVERIFY(shown("lineEditServerName") && shown("labelPort") && shown("lineEditPort"));
         QVERIFY(!shown("lineEditHostIP") && !shown("labelHostIP"));
-        QVERIFY(!edit(page, "lineEditPort")->isEnabled());
-        QCOMPARE(edit(page, "lineEditPort")->text(), QStringLiteral("1723"));
-        QCOMPARE(edit(page, "lineEditIPAddress")->text(), QStringLiteral("10.8.0.6"));
+        QVERIFY(!platformEdit(page, "lineEditPort")->isEnabled());
+        QCOMPARE(platformEdit(page, "lineEditPort")->text(), QStringLiteral("1723"));
+        QCOMPARE(platformEdit(page, "lineEditIPAddress")->text(), QStringLiteral("10.8.0.6"));
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.last<tagTavu_NetVPNConfig>().nPort, 1723);
@@ -688,9 +688,9 @@ private slots:
         page = open(m_site.dvr, kVPN);
         QVERIFY(!shown("lineEditServerName") && !shown("lineEditPort") && !shown("labelPort"));
         QVERIFY(shown("lineEditHostIP"));
-        QCOMPARE(edit(page, "lineEditHostIP")->text(), QStringLiteral("10.1.2.3"));
-        QVERIFY(edit(page, "lineEditServerName")->text().isEmpty());
-        edit(page, "lineEditHostIP")->setText(QStringLiteral("10.1.2.4"));
+        QCOMPARE(platformEdit(page, "lineEditHostIP")->text(), QStringLiteral("10.1.2.3"));
+        QVERIFY(platformEdit(page, "lineEditServerName")->text().isEmpty());
+        platformEdit(page, "lineEditHostIP")->setText(QStringLiteral("10.1.2.4"));
         QVERIFY(page->applyConfig());
         const auto& out = sent.last<tagTavu_NetVPNConfig>();
         QCOMPARE(out.dwIP, field("10.1.2.4"));
@@ -713,7 +713,7 @@ private slots:
     {
         CConfigPageBase* page = open(m_site.dvr, kDomainServer);
         QVERIFY(page);
-        QVERIFY(!edit(page, "lineEditPassword")->text().isEmpty());
+        QVERIFY(!platformEdit(page, "lineEditPassword")->text().isEmpty());
         // The camera is bound, and its read fails.
         m_site.frame->onReturnMainPanel();
         m_site.frame->onBindDeviceChannel(m_site.camera, -1);
@@ -721,9 +721,9 @@ private slots:
         m_site.settle();
         page->onUpdateConfig(Tavu_Cfg_NetDomainServer, m_site.camera, -1, nullptr, 0);
         QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), QByteArray(page->configLength(), '\0'));
-        QVERIFY(edit(page, "lineEditPassword")->text().isEmpty());
-        QCOMPARE(edit(page, "lineEditHostPort")->text(), QStringLiteral("0"));
-        QVERIFY(!edit(page, "lineEditPassword")->isEnabled());
+        QVERIFY(platformEdit(page, "lineEditPassword")->text().isEmpty());
+        QCOMPARE(platformEdit(page, "lineEditHostPort")->text(), QStringLiteral("0"));
+        QVERIFY(!platformEdit(page, "lineEditPassword")->isEnabled());
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.count(), 0);
