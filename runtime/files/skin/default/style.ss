@@ -464,18 +464,6 @@ QSplitter::handle {
     background-color: #DarkBorder;
 }
 
-/* Check boxes of table cells (the tick columns), drawn like the others. */
-QTableView::indicator {
-    width: 14px;
-    height: 14px;
-}
-
-QTableView::indicator:unchecked {
-    image: url(@skinpath/icons/uncheck.png);
-}
-
-QTableView::indicator:checked {
-    image: url(@skinpath/icons/check.png);
 /* ---- user manager ---- */
 
 QToolButton#AddUserButton {
