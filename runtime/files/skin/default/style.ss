@@ -34,6 +34,21 @@ QToolButton#BtnSkin {
     background: transparent;
 }
 
+/* the About button and the alarm count beside it belong to the bar: no box of their own */
+QToolButton#BtnAbout,
+QLabel#BtnAbout {
+    color: #ButtonText;
+    background: transparent;
+    border: none;
+    font-weight: bold;
+    padding: 0px 4px;
+}
+
+QToolButton#BtnAbout:hover {
+    background-color: #HoverBack;
+    border-radius: 3px;
+}
+
 QToolButton#BtnHidenTabs:hover,
 QToolButton#BtnUpdate:hover,
 QToolButton#BtnSkin:hover {
@@ -90,6 +105,18 @@ QToolButton#SysClose:hover {
 QWidget#DlgTitleBar {
     background-color: #BoxDialogTitlePartBack;
     color: #BoxDialogTitleText;
+}
+
+/* the PTZ and colour panels write their titles in black: a light strip carries them */
+QDialog#PtzCtrlPanel QWidget#DlgTitleBar,
+QFrame#ColorControlWidget QWidget#DlgTitleBar {
+    background-color: #BlackTextBack;
+}
+
+QDialog#PtzCtrlPanel QToolButton#SysClose,
+QFrame#ColorControlWidget QToolButton#SysClose {
+    background-color: #BoxDialogTitlePartBack;
+    border-radius: 3px;
 }
 
 /* ---- frameless dialogs and message boxes ---- */
@@ -498,4 +525,17 @@ QFrame#LoginLogo {
 QToolButton#MainTapButton {
     font-size: 9pt;
     padding: 0px;
+}
+
+/* ---- captions of the function tiles, written on the tile's darker lower band ---- */
+
+QLabel#FunToolButtonCaption {
+    color: #ButtonText;
+    font-size: 8pt;
+}
+
+/* ---- the countdown dialog: its one-line message fits beside the count ---- */
+
+QDialog#CWaitingWidget QLabel#labelContent {
+    font-size: 8pt;
 }
