@@ -34,6 +34,11 @@ QToolButton#BtnSkin {
     background: transparent;
 }
 
+/* the bar's row shows its gradient between the tabs and buttons */
+QWidget#MainTabBar > QWidget {
+    background: transparent;
+}
+
 /* the About button and the alarm count beside it belong to the bar: no box of their own */
 QToolButton#BtnAbout,
 QLabel#BtnAbout {
@@ -120,6 +125,16 @@ QFrame#ColorControlWidget QToolButton#SysClose {
 }
 
 /* ---- frameless dialogs and message boxes ---- */
+
+/* a question or warning stands out from the dialog it is asked over; the wizard has an edge */
+QMessageBox {
+    border: 2px solid #SelectedBack;
+}
+
+QDialog#WizardDlg,
+QDialog#CWaitingWidget {
+    border: 1px solid #Border;
+}
 
 QWidget#BoxDialog,
 QDialog {
@@ -508,6 +523,7 @@ QToolButton#AddUserButton:hover {
 
 /* ---- logos: the picture itself, cut to its outline by the frame's mask ---- */
 
+QWidget#MainTabBar > QFrame#MainTabLogo,
 QFrame#MainTabLogo {
     background-color: transparent;
     background-image: url(@skinpath/logos/logo_top_main.png);
