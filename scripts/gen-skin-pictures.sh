@@ -59,17 +59,21 @@ convert -size 30x25 xc:none -fill '#2e9e5b' -draw 'roundrectangle 0,0 29,24 5,5'
 glyph buttons/user_admin.png 64 '#1f6fb2' white 'A'
 glyph buttons/user_operator.png 64 '#5d6d7e' white 'U'
 
-# Function tabs (40 px) and the home page tiles (normal, pressed, disabled) of each function.
+# Function tabs (40 px) and the home page tiles (normal, pressed, disabled) of each function. A tile
+# is 120 x 90: the letter in the upper part, the lowest 30 pixels a darker band that the tile's
+# caption (white, up to two lines) is written on. Hover and press keep the colours and add a white
+# ring, so the caption stays readable in every state.
 while read -r name letter colour; do
   glyph "buttons/${name}.png" 40 "$colour" white "$letter"
   [ "$name" = Home ] && continue
   tile() {
-    convert -size 96x72 xc:none -fill "$2" -draw 'roundrectangle 1,1 94,70 10,10' -fill "$3" -font $FONT \
-      -pointsize 34 -gravity center -annotate +0+0 "$letter" "${OPT[@]}" "buttons/${name}_$1.png"
+    convert -size 120x90 xc:none -fill "$2" -stroke "$4" -strokewidth 3 -draw 'roundrectangle 2,2 117,87 10,10' \
+      -stroke none -fill '#00000055' -draw 'rectangle 4,60 115,85' -fill "$3" -font $FONT -pointsize 30 \
+      -gravity north -annotate +0+10 "$letter" "${OPT[@]}" "buttons/${name}_$1.png"
   }
-  tile normal "$colour" white
-  tile press '#f0f4f8' "$colour"
-  tile dis '#b8bec4' '#e8eaec'
+  tile normal "$colour" white "$colour"
+  tile press "$colour" white white
+  tile dis '#5d6670' '#aab2ba' '#5d6670'
 done <<'LIST'
 Home H #1f6fb2
 Monitor M #2c7fd0

@@ -8,7 +8,8 @@
 #      run-devices.png shows them in the device manager), then stops the client;
 #   3. starts it again with the saved preview switched on for a live view of four channels of the
 #      site's first recorder, logs in, waits for the pictures and saves
-#      build/screenshots/run-liveview.png; then stops the client.
+#      build/screenshots/run-liveview.png; then stops the client. The run fails (non-zero exit)
+#      when the live view shows no pictures within a minute.
 #   BUILD_DIR   build folder to use (default: build)
 #   ADMIN_USER, ADMIN_PASSWORD   the account to log in with (default: admin / admin)
 set -euo pipefail
@@ -130,4 +131,6 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
   sleep 1
   shot "$OUT/run-liveview.png"
   quit
+  # A live view without pictures is a failed run, whatever the screenshots show.
+  [ -n "$playing" ] || exit 1
 '

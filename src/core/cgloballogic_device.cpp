@@ -99,8 +99,14 @@ int CGlobalLogic::updateDeviceList()
     emit clearAddedDevice();
     for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups()) {
         emit groupAdded(group);
-        for (const Tavu_DeviceInfo& device : CDeviceListing::devices(group.lGroupID))
+        for (const Tavu_DeviceInfo& device : CDeviceListing::devices(group.lGroupID)) {
             emit deviceAdded(device);
+            // The library logs stored devices in as soon as it starts, while the login dialog is
+            // still open: their status messages arrive before this listing and find no rows. A
+            // device that is connected already is announced as its status message would have done.
+            if (device.lOnline > 0)
+                emit updateDeviceStatus(device.lDeviceID, 1);
+        }
     }
     return 0;
 }

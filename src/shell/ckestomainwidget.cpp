@@ -81,6 +81,10 @@ CKestoMainWidget::CKestoMainWidget(QWidget* parent, Qt::WindowFlags flags, Kesto
 {
     setObjectName(QStringLiteral("MainWindow"));
     setMouseTracking(true);
+    // Unless the settings keep the window system's frame, the start-up's window draws its own: the
+    // tab bar carries its minimise, maximise and close buttons, and the frame resizes it.
+    if (type == Kesto_MainWidget && !CMainIni::isHasFrame())
+        setWindowFlag(Qt::FramelessWindowHint, true);
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(0, 0, 0, 0);

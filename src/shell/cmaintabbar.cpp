@@ -160,9 +160,12 @@ CMainTabBar::CMainTabBar(QWidget* parent)
     }
     initUI(m_strSkinFolder);
     setObjectName(QStringLiteral("MainTabBar"));
-    m_pMinButton->hide();
-    m_pMaxButton->hide();
-    m_pCloseButton->hide();
+    // The window buttons are the bar's only way to minimise or close a window without the window
+    // system's frame; a framed window has its own.
+    const bool bOwnButtons = parent && parent->windowFlags().testFlag(Qt::FramelessWindowHint);
+    m_pMinButton->setVisible(bOwnButtons);
+    m_pMaxButton->setVisible(bOwnButtons);
+    m_pCloseButton->setVisible(bOwnButtons);
 
     m_pSignalMapper = new QSignalMapper(this);
     connect(m_pButtonGroup, &QButtonGroup::idClicked, this, &CMainTabBar::selectedFunction);

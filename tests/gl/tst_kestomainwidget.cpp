@@ -299,6 +299,61 @@ private slots:
         QVERIFY(CMainIni::lastSize() != saved);
     }
 
+    // Without the window system's frame the start-up's window is left only through the bar's own
+    // buttons: they are shown and act on the window. A framed window (a torn-off one, or any with
+    // the frame setting) leaves them to the window system.
+    void windowButtons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("hasFrame");
+        QTest::addColumn<bool>("ownButtons");
+        QTest::newRow("main window") << int(Kesto_MainWidget) << false << true;
+        QTest::newRow("main window, framed by setting") << int(Kesto_MainWidget) << true << false;
+        QTest::newRow("torn-off window") << int(Kesto_SubMainWidget) << false << false;
+    }
+    void windowButtons()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, hasFrame);
+        QFETCH(bool, ownButtons);
+        const bool framed = CMainIni::isHasFrame();
+        CMainIni::setFrame(hasFrame);
+        auto window = mainWindow(Kesto_MainWidgetType(type));
+        CMainIni::setFrame(framed);
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->windowFlags().testFlag(Qt::FramelessWindowHint), ownButtons);
+        CMainTabBar* bar = window->tabBar();
+        for (QToolButton* button : {bar->minButton(), bar->maxButton(), bar->closeButton()}) {
+            QCOMPARE(button->isVisible(), ownButtons);
+            if (ownButtons) // inside the bar, clear of each other and of the bar's row
+                QVERIFY(bar->rect().contains(button->geometry()));
+        }
+        if (!ownButtons)
+            return;
+        QVERIFY(bar->minButton()->geometry().right() < bar->maxButton()->geometry().left());
+        QVERIFY(bar->maxButton()->geometry().right() < bar->closeButton()->geometry().left());
+        for (QWidget* child : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child != bar->minButton() && child != bar->maxButton()
+                && child != bar->closeButton())
+                QVERIFY2(!child->geometry().intersects(bar->minButton()->geometry()),
+                         qPrintable(child->objectName()));
+
+        QTest::mouseClick(bar->maxButton(), Qt::LeftButton);
+        QVERIFY(bar->isMaximized());
+        QTest::mouseClick(bar->maxButton(), Qt::LeftButton);
+        QVERIFY(!bar->isMaximized());
+        QTest::mouseClick(bar->minButton(), Qt::LeftButton);
+        QTRY_VERIFY(window->isMinimized());
+        window->showNormal();
+        m_nQuestions = 0;
+        m_nAnswer = 0;
+        QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        QCOMPARE(m_nQuestions, 1);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
     void showWndStatus()
     {
         auto window = mainWindow();

@@ -5,9 +5,14 @@
 #include "shell/cdropwidget.h"
 #include "widgets/cfuntoolbutton.h"
 #include "shell/chomewidget.h"
+#include "core/cappfolder.h"
+#include "core/cmainini.h"
 #include "core/cstylemanager.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QDir>
 #include <QImage>
@@ -215,6 +220,59 @@ private slots:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(&page, &enter);
         QCOMPARE(page.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The shipped skin's tiles with the captions of the main window's functions: every caption is
+    // written inside its tile, and one click anywhere on the tile, the caption included, opens it.
+    void shippedTilesHoldTheirCaptions()
+    {
+        const QString savedFolder = CAppFolder::path();
+        const QString savedStyleDir = CStyleManager::_styleDir;
+        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CMainIni::initData();
+        CStyleManager::loadStyles();
+        qApp->setStyleSheet(CStyleManager::styleSheet());
+        const QList<QPair<int, QString>> tiles = {
+            {0, "Monitor"},       {0, "Device Manager"}, {0, "Playback"},     {0, "Record Settings"},
+            {0, "Log"},           {0, "Alarm Info"},     {1, "Device Config"}, {1, "Alarm Config"},
+            {1, "Tour Config"},   {1, "User Manager"},   {1, "System Config"}, {2, "Map"},
+            {2, "Decoder"},       {2, "Batch Upgrade"}};
+        const QString pictures[] = {"Monitor",     "DeviceManager", "PlayBack",   "RecordSettings", "Log",
+                                    "AlarmInfo",   "DeviceConfig",  "AlarmConfig", "TourConfig",    "UserManager",
+                                    "SystemConfig", "Map",          "decoder",     "BatchUpgrade"};
+        {
+            CHomeWidget home;
+            for (int i = 0; i < tiles.size(); ++i)
+                home.appendButton(tiles[i].first, tiles[i].second, tiles[i].second, QIcon(), 100 + i, pictures[i]);
+            home.resize(1400, 760);
+            home.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&home));
+            QSignalSpy spy(&home, &CHomeWidget::selectedFuction);
+            for (int i = 0; i < tiles.size(); ++i) {
+                auto* tile = qobject_cast<CFunToolButton*>(home.panel(tiles[i].first)->buttonGroup()->button(100 + i));
+                QVERIFY(tile);
+                QVERIFY2(QFile::exists(tile->normalPath()), qPrintable(tile->normalPath()));
+                QLabel* caption = tile->captionLabel();
+                caption->ensurePolished();
+                const QRect text = QFontMetrics(caption->font())
+                                       .boundingRect(caption->contentsRect(), int(caption->alignment()), caption->text())
+                                       .translated(caption->pos());
+                QVERIFY2(tile->geometry().contains(text), qPrintable(QString("%1 runs out of its tile: text %2,%3 %4x%5, tile %6,%7 %8x%9")
+                                        .arg(tiles[i].second).arg(text.x()).arg(text.y()).arg(text.width())
+                                        .arg(text.height()).arg(tile->x()).arg(tile->y()).arg(tile->width())
+                                        .arg(tile->height())));
+                // A click on the caption's middle reaches the tile under it.
+                QWidget* parent = tile->parentWidget();
+                const QPoint onCaption = text.center();
+                QWidget* hit = parent->childAt(onCaption);
+                QCOMPARE(hit, static_cast<QWidget*>(tile));
+                QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->mapFrom(parent, onCaption));
+                QCOMPARE(spy.count(), i + 1);
+            }
+        }
+        qApp->setStyleSheet(QString());
+        CAppFolder::setPath(savedFolder);
+        CStyleManager::_styleDir = savedStyleDir;
     }
 
     void bottomStrip()

@@ -45,6 +45,7 @@ private slots:
     // The program applied the skin's style sheet at start.
     void initTestCase()
     {
+        ShotRun::watchStyleSheets();
         m_strDir = ShotRun::galleryFolder();
         QVERIFY(QDir().mkpath(m_strDir));
     }

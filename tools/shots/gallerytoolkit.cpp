@@ -76,6 +76,7 @@ class GalleryToolkit : public QObject
 private slots:
     void initTestCase()
     {
+        ShotRun::watchStyleSheets();
         CStyleManager::loadStyles();
         QVERIFY(QDir().mkpath(ShotRun::galleryFolder()));
         m_out = QDir(ShotRun::galleryFolder());

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -61,7 +62,17 @@ int main(int argc, char** argv)
     if (parser.isSet(data))
         TavuTest_SetDataDir(parser.value(data));
     TavuTest_SetSiteFile(QString());
+    ShotRun::watchStyleSheets();
     CAppStartup::prepareApplication();
+    {
+        // Qt parses the application's sheet when the first widget is polished.
+        QWidget probe;
+        probe.ensurePolished();
+    }
+    if (ShotRun::styleSheetFailures()) {
+        std::fprintf(stderr, "the skin's style sheet does not parse: every page would show without it\n");
+        return 1;
+    }
 
     ShotRun run(parser.value(out));
     if (!run.startSite())
@@ -75,5 +86,8 @@ int main(int argc, char** argv)
     }
     // The library's threads end with the bridge, before the program's statics go.
     run.stopSite();
-    return failed ? 1 : 0;
+    const int sheets = ShotRun::styleSheetFailures();
+    if (sheets)
+        std::fprintf(stderr, "%d style sheets did not parse (see the warnings above)\n", sheets);
+    return failed || sheets ? 1 : 0;
 }

@@ -39,8 +39,11 @@
 #include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/clogindlg.h"
+#include "shell/cwizarddlg.h"
+#include "widgets/cwaitingwidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTimeEdit>
 #include <QTableWidget>
@@ -151,6 +154,40 @@ bool shootDeviceManager(ShotRun& run)
     page->show();
     ShotRun::pause(800);
     return run.save(page, QStringLiteral("devicemanager"));
+}
+
+// The first-run wizard over the main window, its question before adding devices and its countdown.
+bool shootWizard(ShotRun& run)
+{
+    CKestoMainWidget* window = run.mainWindow();
+    CWizardDlg wizard(window);
+    wizard.show();
+    ShotRun::pause(500);
+    bool saved = run.saveScreen(QRect(), QStringLiteral("wizard"));
+    // The question is a modal box: it is taken, then answered "No", from the event loop it runs.
+    bool asked = false;
+    QTimer::singleShot(800, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        asked = box && box != &wizard;
+        saved = run.saveScreen(QRect(), QStringLiteral("wizard-question")) && saved;
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->text() == QLatin1String("No"))
+                return button->click();
+        box->close();
+    });
+    wizard.onNext();
+    ShotRun::pause(300);
+    // The countdown as the wizard shows it after a "Yes" (without running its modal loop).
+    CWaitingWidget* waiting = wizard.countdown();
+    waiting->show();
+    waiting->start();
+    ShotRun::pause(1200);
+    saved = run.saveScreen(QRect(), QStringLiteral("wizard-waiting")) && saved;
+    waiting->stop();
+    waiting->hide();
+    return saved && asked;
 }
 
 // The device configuration frame bound to the recorder, showing its function panel.
@@ -480,6 +517,7 @@ const QList<ShotPage>& shotPages()
     static const QList<ShotPage> pages{
         {"login", "the login dialog", shootLogin},
         {"home", "the main window with its home page", shootHome},
+        {"wizard", "the first-run wizard, its question (-question) and its countdown (-waiting)", shootWizard},
         {"liveview", "a 4-split of the recorder's channels playing", shootLiveView},
         {"ptz", "the PTZ control panel of a live window", shootPtz},
         {"playback", "yesterday's recordings of four channels, the first playing", shootPlayback},

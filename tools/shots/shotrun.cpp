@@ -28,7 +28,31 @@
 
 namespace {
 QString s_outFolder;
+int s_sheetFailures = 0;
+QtMessageHandler s_previousHandler = nullptr;
+
+void countSheetWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("Could not parse")))
+        ++s_sheetFailures;
+    if (s_previousHandler)
+        s_previousHandler(type, context, text);
+}
 } // namespace
+
+void ShotRun::watchStyleSheets()
+{
+    // Messages go on to the handler found at the first call (Qt's own output): a test run's handler
+    // puts the one it replaced back when the run ends, so it is never chained to.
+    const QtMessageHandler previous = qInstallMessageHandler(countSheetWarnings);
+    if (!s_previousHandler)
+        s_previousHandler = previous;
+}
+
+int ShotRun::styleSheetFailures()
+{
+    return s_sheetFailures;
+}
 
 ShotRun::ShotRun(const QString& outFolder)
 {

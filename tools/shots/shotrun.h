@@ -29,6 +29,12 @@ public:
     static QString outFolder();
     static QString galleryFolder();
 
+    // Counts the style sheets Qt could not parse from now on (the application's or a widget's own):
+    // Qt drops such a sheet as a whole and only says so on the console, so each one fails the run.
+    // The galleries call it again, since a test run puts its own message handler in place.
+    static void watchStyleSheets();
+    static int styleSheetFailures();
+
     // Runs the event loop for a while, or until the condition holds (true when it did).
     static void pause(int ms);
     static bool waitFor(const std::function<bool()>& done, int ms);

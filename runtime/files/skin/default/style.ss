@@ -34,6 +34,26 @@ QToolButton#BtnSkin {
     background: transparent;
 }
 
+/* the bar's row shows its gradient between the tabs and buttons */
+QWidget#MainTabBar > QWidget {
+    background: transparent;
+}
+
+/* the About button and the alarm count beside it belong to the bar: no box of their own */
+QToolButton#BtnAbout,
+QLabel#BtnAbout {
+    color: #ButtonText;
+    background: transparent;
+    border: none;
+    font-weight: bold;
+    padding: 0px 4px;
+}
+
+QToolButton#BtnAbout:hover {
+    background-color: #HoverBack;
+    border-radius: 3px;
+}
+
 QToolButton#BtnHidenTabs:hover,
 QToolButton#BtnUpdate:hover,
 QToolButton#BtnSkin:hover {
@@ -92,7 +112,29 @@ QWidget#DlgTitleBar {
     color: #BoxDialogTitleText;
 }
 
+/* the PTZ and colour panels write their titles in black: a light strip carries them */
+QDialog#PtzCtrlPanel QWidget#DlgTitleBar,
+QFrame#ColorControlWidget QWidget#DlgTitleBar {
+    background-color: #BlackTextBack;
+}
+
+QDialog#PtzCtrlPanel QToolButton#SysClose,
+QFrame#ColorControlWidget QToolButton#SysClose {
+    background-color: #BoxDialogTitlePartBack;
+    border-radius: 3px;
+}
+
 /* ---- frameless dialogs and message boxes ---- */
+
+/* a question or warning stands out from the dialog it is asked over; the wizard has an edge */
+QMessageBox {
+    border: 2px solid #SelectedBack;
+}
+
+QDialog#WizardDlg,
+QDialog#CWaitingWidget {
+    border: 1px solid #Border;
+}
 
 QWidget#BoxDialog,
 QDialog {
@@ -464,18 +506,6 @@ QSplitter::handle {
     background-color: #DarkBorder;
 }
 
-/* Check boxes of table cells (the tick columns), drawn like the others. */
-QTableView::indicator {
-    width: 14px;
-    height: 14px;
-}
-
-QTableView::indicator:unchecked {
-    image: url(@skinpath/icons/uncheck.png);
-}
-
-QTableView::indicator:checked {
-    image: url(@skinpath/icons/check.png);
 /* ---- user manager ---- */
 
 QToolButton#AddUserButton {
@@ -493,6 +523,7 @@ QToolButton#AddUserButton:hover {
 
 /* ---- logos: the picture itself, cut to its outline by the frame's mask ---- */
 
+QWidget#MainTabBar > QFrame#MainTabLogo,
 QFrame#MainTabLogo {
     background-color: transparent;
     background-image: url(@skinpath/logos/logo_top_main.png);
@@ -510,4 +541,17 @@ QFrame#LoginLogo {
 QToolButton#MainTapButton {
     font-size: 9pt;
     padding: 0px;
+}
+
+/* ---- captions of the function tiles, written on the tile's darker lower band ---- */
+
+QLabel#FunToolButtonCaption {
+    color: #ButtonText;
+    font-size: 8pt;
+}
+
+/* ---- the countdown dialog: its one-line message fits beside the count ---- */
+
+QDialog#CWaitingWidget QLabel#labelContent {
+    font-size: 8pt;
 }
