@@ -8,10 +8,16 @@
 //   names:   every device answering the channel-name request (one answer per device),
 // and prints the cost per channel row, which stays flat when the work grows linearly with the site.
 // At 2,000 x 64 the name burst must stay under 1 s and change the rows in place (no reset, no row
-// removed, inserted or moved); the fill and the names are also compared with building and renaming
-// the same rows in bare QStandardItemModels under a plain tree view.
+// removed, inserted or moved).
 //
-// Run in a release build: bench/bench_models
+// Then, at 2,000 x 64, the client's models and bare QStandardItemModels under a plain tree view take
+// turns in short rounds (client, bare, client, bare, ...), and the ratio client / bare of each phase
+// is taken per round: a machine busy with other work slows both sides of a round alike. The bare
+// side builds the same rows (fill: group, devices and their channel rows, then expanded; connect:
+// each device marked connected and given its channel rows, expanded; names: every channel row
+// renamed). The median of the per-round ratios is printed with their spread.
+//
+// Run in a release build: bench/bench_models [rounds]   (5 rounds when not given)
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
@@ -33,7 +39,9 @@
 #include <QThread>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -148,74 +156,145 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
     return out;
 }
 
-// The same rows built and renamed in bare item models under a plain tree view: the floor.
+// The same rows built, connected and renamed in bare item models under a plain tree view: the floor.
 struct Bare {
     qint64 fill = 0;
+    qint64 connect = 0;
     qint64 names = 0;
 };
 
-Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
+struct BareIcons {
+    QIcon group{CStyleManager::styleDir() + "/icons/Group.png"};
+    QIcon dvr{CStyleManager::styleDir() + "/icons/DVR_Disconnected.png"};
+    QIcon connected{CStyleManager::styleDir() + "/icons/DVR_Connected.png"};
+    QIcon channel{CStyleManager::styleDir() + "/icons/Channel_Disconnected.png"};
+};
+
+QStandardItem* bareDevice(const BareIcons& icons, const Tavu_DeviceInfo& info)
 {
-    QIcon group(CStyleManager::styleDir() + "/icons/Group.png");
-    QIcon dvr(CStyleManager::styleDir() + "/icons/DVR_Connected.png");
-    QIcon channel(CStyleManager::styleDir() + "/icons/Channel_Disconnected.png");
-    QStandardItemModel model;
-    QTreeView view;
+    const QString name = CRecordText::read(info.szDevName);
+    auto* device = new QStandardItem(icons.dvr, name);
+    device->setToolTip(name);
+    device->setData(int(info.lDeviceID), MM::Role_ID);
+    return device;
+}
+
+QList<QStandardItem*> bareChannels(const BareIcons& icons, std::vector<QStandardItem*>* rows)
+{
+    QList<QStandardItem*> list;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const QString text = QString("Channel%1").arg(ch + 1);
+        auto* c = new QStandardItem(icons.channel, text);
+        c->setToolTip(text);
+        c->setData(ch, MM::Role_ID);
+        list << c;
+        if (rows)
+            rows->push_back(c);
+    }
+    return list;
+}
+
+void showBare(QTreeView& view, QStandardItemModel& model)
+{
     view.setUniformRowHeights(true);
     view.setHeaderHidden(true);
     view.setModel(&model);
     view.resize(320, 900);
     view.show();
     handleEvents();
+}
 
+Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
+{
+    const BareIcons icons;
     Bare out;
     QElapsedTimer timer;
-    timer.start();
-    auto* top = new QStandardItem(group, "Default Group");
-    model.appendRow(top);
-    std::vector<QStandardItem*> rows;
-    for (int d = 0; d < devices; ++d) {
-        const Tavu_DeviceInfo& info = records[size_t(d)];
-        const QString name = CRecordText::read(info.szDevName);
-        auto* device = new QStandardItem(dvr, name);
-        device->setToolTip(name);
-        device->setData(int(info.lDeviceID), MM::Role_ID);
-        QList<QStandardItem*> list;
-        for (int ch = 0; ch < kChannels; ++ch) {
-            const QString text = QString("Channel%1").arg(ch + 1);
-            auto* c = new QStandardItem(channel, text);
-            c->setToolTip(text);
-            c->setData(ch, MM::Role_ID);
-            list << c;
-            rows.push_back(c);
-        }
-        device->appendRows(list);
-        top->appendRow(device);
-    }
-    view.expandAll();
-    handleEvents();
-    out.fill = timer.nsecsElapsed();
 
-    std::vector<QByteArray> names(static_cast<size_t>(devices));
-    for (int d = 0; d < devices; ++d)
-        names[size_t(d)] = channelNames(size_t(d));
-    timer.restart();
-    for (int d = 0; d < devices; ++d) {
-        for (int ch = 0; ch < kChannels; ++ch) {
-            QStandardItem* c = rows[size_t(d * kChannels + ch)];
-            const QString text = QString::fromLocal8Bit(names[size_t(d)].constData() + ch * MM::kChannelNameWidth);
-            QMap<int, QVariant> roles;
-            roles.insert(Qt::DisplayRole, text);
-            roles.insert(Qt::ToolTipRole, text);
-            model.setItemData(c->index(), roles);
+    // Fill and names: devices with their channel rows, expanded, then every channel renamed.
+    {
+        QStandardItemModel model;
+        QTreeView view;
+        showBare(view, model);
+        timer.start();
+        auto* top = new QStandardItem(icons.group, "Default Group");
+        model.appendRow(top);
+        std::vector<QStandardItem*> rows;
+        for (int d = 0; d < devices; ++d) {
+            QStandardItem* device = bareDevice(icons, records[size_t(d)]);
+            device->appendRows(bareChannels(icons, &rows));
+            top->appendRow(device);
         }
+        view.expandAll();
+        handleEvents();
+        out.fill = timer.nsecsElapsed();
+
+        std::vector<QByteArray> names(static_cast<size_t>(devices));
+        for (int d = 0; d < devices; ++d)
+            names[size_t(d)] = channelNames(size_t(d));
+        timer.restart();
+        for (int d = 0; d < devices; ++d) {
+            for (int ch = 0; ch < kChannels; ++ch) {
+                QStandardItem* c = rows[size_t(d * kChannels + ch)];
+                const QString text =
+                    QString::fromLocal8Bit(names[size_t(d)].constData() + ch * MM::kChannelNameWidth);
+                QMap<int, QVariant> roles;
+                roles.insert(Qt::DisplayRole, text);
+                roles.insert(Qt::ToolTipRole, text);
+                model.setItemData(c->index(), roles);
+            }
+        }
+        handleEvents();
+        out.names = timer.nsecsElapsed();
     }
-    handleEvents();
-    out.names = timer.nsecsElapsed();
+
+    // Connect: devices shown without channels; each is marked connected and gets its channel rows.
+    {
+        QStandardItemModel model;
+        QTreeView view;
+        auto* top = new QStandardItem(icons.group, "Default Group");
+        model.appendRow(top);
+        std::vector<QStandardItem*> deviceRows;
+        for (int d = 0; d < devices; ++d) {
+            deviceRows.push_back(bareDevice(icons, records[size_t(d)]));
+            top->appendRow(deviceRows.back());
+        }
+        showBare(view, model);
+        view.expandAll();
+        handleEvents();
+        timer.start();
+        for (QStandardItem* device : deviceRows) {
+            device->setIcon(icons.connected);
+            device->setData(1, MM::Role_Online);
+            device->appendRows(bareChannels(icons, nullptr));
+            view.expand(device->index());
+        }
+        handleEvents();
+        out.connect = timer.nsecsElapsed();
+    }
     return out;
 }
 
 double ms(qint64 ns) { return ns / 1e6; }
+
+// Median and spread (lowest, highest) of the per-round ratios.
+struct RatioSpread {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+RatioSpread spreadOf(std::vector<double> ratios)
+{
+    RatioSpread out;
+    if (ratios.empty())
+        return out;
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    out.median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    out.low = ratios.front();
+    out.high = ratios.back();
+    return out;
+}
 double usPerRow(qint64 ns, int devices) { return ns / 1e3 / (double(devices) * kChannels); }
 
 } // namespace
@@ -225,6 +304,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type != QtDebugMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));
@@ -282,11 +362,30 @@ int main(int argc, char** argv)
                 small.devices * kChannels, large.devices * kChannels, rows, double(large.fill) / small.fill,
                 double(large.connect) / small.connect, double(large.names) / small.names, rows);
 
-    const Bare bare = runBare(records, large.devices);
-    std::printf("at %d x %d: fill %.1f ms (bare models %.1f ms, ratio %.2f), names %.1f ms (bare %.1f ms, "
-                "ratio %.2f)\n",
-                large.devices, kChannels, ms(large.fill), ms(bare.fill), double(large.fill) / bare.fill,
-                ms(large.names), ms(bare.names), double(large.names) / bare.names);
+    // Client and bare in turns at the largest size, one ratio per phase and round.
+    std::vector<double> fillRatios, connectRatios, namesRatios;
+    std::printf("\nrounds at %d x %d, client / bare (ms):\n", large.devices, kChannels);
+    for (int round = 0; round < rounds; ++round) {
+        const Phases client = round == 0 ? large : runModels(records, large.devices);
+        settle();
+        const Bare bare = runBare(records, large.devices);
+        settle();
+        fillRatios.push_back(double(client.fill) / bare.fill);
+        connectRatios.push_back(double(client.connect) / bare.connect);
+        namesRatios.push_back(double(client.names) / bare.names);
+        std::printf("  round %d: fill %7.1f / %7.1f = %5.2f   connect %7.1f / %7.1f = %5.2f   names %7.1f / %7.1f "
+                    "= %5.2f\n",
+                    round + 1, ms(client.fill), ms(bare.fill), fillRatios.back(), ms(client.connect),
+                    ms(bare.connect), connectRatios.back(), ms(client.names), ms(bare.names), namesRatios.back());
+        std::fflush(stdout);
+    }
+    const RatioSpread fill = spreadOf(fillRatios);
+    const RatioSpread connect = spreadOf(connectRatios);
+    const RatioSpread names = spreadOf(namesRatios);
+    std::printf("client / bare at %d x %d over %d rounds (median, spread; goal at most 2):\n"
+                "  fill %.2f (%.2f-%.2f)   connect %.2f (%.2f-%.2f)   names %.2f (%.2f-%.2f)\n",
+                large.devices, kChannels, rounds, fill.median, fill.low, fill.high, connect.median, connect.low,
+                connect.high, names.median, names.low, names.high);
     const bool fast = large.names < 1000000000LL;
     std::printf("name burst at %d x %d: %.1f ms (target under 1000 ms): %s; rows changed in place: %s\n",
                 large.devices, kChannels, ms(large.names), fast ? "yes" : "NO", large.inPlace ? "yes" : "NO");

@@ -98,6 +98,12 @@ void CDeviceTreeView::currentIndexChanged(const QModelIndex& index)
     emit leftClicked(index);
 }
 
+void CDeviceTreeView::expandWithNextLayout(const QModelIndex& index)
+{
+    scheduleDelayedItemsLayout();
+    expand(index);
+}
+
 void CDeviceTreeView::selectDevice(long lDeviceID)
 {
     QStandardItem* item = CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, lDeviceID);

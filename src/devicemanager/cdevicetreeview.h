@@ -35,6 +35,10 @@ public:
     void currentIndexChanged(const QModelIndex& index);
     // Reports the device's row of the plain device tree as a left click.
     void selectDevice(long lDeviceID);
+    // Expands index with the next layout of the whole tree instead of at once: expanding a row lays
+    // out every row below it again, so a burst of devices gaining their channel rows would cost the
+    // square of the rows shown; one layout after the burst costs them once.
+    void expandWithNextLayout(const QModelIndex& index);
 
 signals:
     void leftClicked(QModelIndex current);

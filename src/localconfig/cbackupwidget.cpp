@@ -20,8 +20,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -84,8 +88,15 @@ CBackupWidget::CBackupWidget(QWidget* parent)
     grid->addWidget(m_pBackupPath, 1, 1);
     QToolButton* backupBrowse = makeButton(tr("Browse"), 75);
     QToolButton* backup = makeButton(tr("Backup"), 75);
+    m_pBackupBtn = backup;
     grid->addWidget(backupBrowse, 1, 2);
     grid->addWidget(backup, 1, 3);
+    m_pBackupProgress = new QProgressBar(inner);
+    m_pBackupProgress->setRange(0, 0); // busy: the copy reports no steps
+    m_pBackupProgress->setTextVisible(false);
+    m_pBackupProgress->setFixedSize(scaled(100), scaled(10));
+    m_pBackupProgress->hide();
+    grid->addWidget(m_pBackupProgress, 1, 5);
     grid->addWidget(makeLabel(inner, tr("Recovery data path:")), 2, 0);
     m_pRecoveryPath = makeField(inner);
     grid->addWidget(m_pRecoveryPath, 2, 1);
@@ -120,7 +131,15 @@ CBackupWidget::CBackupWidget(QWidget* parent)
     connect(CGlobalLogic::Instance(), &CGlobalLogic::conversionEnded, this, &CBackupWidget::onShowConverFinish);
 }
 
-CBackupWidget::~CBackupWidget() = default;
+CBackupWidget::~CBackupWidget()
+{
+    // A running copy ends before the page goes (its result is then not shown).
+    if (m_pBackupThread) {
+        m_pBackupThread->disconnect(this);
+        m_pBackupThread->wait();
+        delete m_pBackupThread;
+    }
+}
 
 QToolButton* CBackupWidget::makeButton(const QString& strText, int nWidth)
 {
@@ -204,8 +223,25 @@ void CBackupWidget::onDevicesExportClicked()
         FancyMessageBox::showMessage(tr("The user's data folder does not exist"));
         return;
     }
-    const QStringList failed =
-        CDataBackup::backup(folder, target, CSqlLogManager::Instance()->databasePath());
+    if (m_pBackupThread)
+        return;
+    const QString database = CSqlLogManager::Instance()->databasePath();
+    auto failed = std::make_shared<QStringList>();
+    m_pBackupThread = QThread::create([folder, target, database, failed] {
+        *failed = CDataBackup::backup(folder, target, database);
+    });
+    connect(m_pBackupThread, &QThread::finished, this, [this, failed] { backupFinished(*failed); });
+    m_pBackupBtn->setEnabled(false);
+    m_pBackupProgress->show();
+    m_pBackupThread->start(QThread::LowPriority);
+}
+
+void CBackupWidget::backupFinished(const QStringList& failed)
+{
+    m_pBackupThread->deleteLater();
+    m_pBackupThread = nullptr;
+    m_pBackupBtn->setEnabled(true);
+    m_pBackupProgress->hide();
     if (!failed.isEmpty()) {
         FancyMessageBox::showMessage(tr("Backup data failed: %1").arg(failed.join(QStringLiteral(", "))));
         return;

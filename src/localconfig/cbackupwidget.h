@@ -2,11 +2,16 @@
 
 #include "shell/cdropwidget.h"
 
+#include <QStringList>
+
 class QLineEdit;
+class QProgressBar;
+class QThread;
 class QToolButton;
 
-// The backup function page. "Database Backup" copies the user's data files into a chosen folder and
-// restores such a copy through the data restorer, after which the client ends; "Record Backup"
+// The backup function page. "Database Backup" copies the user's data files into a chosen folder (on
+// a thread of its own, the log database can be large: the page shows that it runs and stays usable)
+// and restores such a copy through the data restorer, after which the client ends; "Record Backup"
 // converts a raw H.264/H.265 record file into an AVI file through the client library.
 class CBackupWidget : public CDropWidget
 {
@@ -20,6 +25,10 @@ public:
     QLineEdit* recoveryPathEdit() const { return m_pRecoveryPath; }
     QLineEdit* recordFileEdit() const { return m_pRecordFile; }
     QLineEdit* aviPathEdit() const { return m_pAviPath; }
+    QToolButton* backupButton() const { return m_pBackupBtn; }
+    // Shown while a backup runs.
+    QProgressBar* backupProgress() const { return m_pBackupProgress; }
+    bool isBackingUp() const { return m_pBackupThread != nullptr; }
 
     // The path of the data restorer in the application folder.
     static QString restorerPath();
@@ -42,9 +51,13 @@ private:
     // Puts a chosen path into a field, refusing paths with a single quote.
     void takePath(QLineEdit* edit, const QString& strPath);
     bool allowed();
+    void backupFinished(const QStringList& failed);
 
     QLineEdit* m_pBackupPath = nullptr;
     QLineEdit* m_pRecoveryPath = nullptr;
     QLineEdit* m_pRecordFile = nullptr;
     QLineEdit* m_pAviPath = nullptr;
+    QToolButton* m_pBackupBtn = nullptr;
+    QProgressBar* m_pBackupProgress = nullptr;
+    QThread* m_pBackupThread = nullptr;
 };

@@ -38,6 +38,10 @@ void CDeviceLogExport::onRecord(const tagTavu_LogInfo* pInfo, int nCode)
     if (nCode >= 0) {
         if (pInfo)
             m_file.writeLine(csvFields(*pInfo, ++m_nCount));
+        if (!m_sinceReport.isValid() || m_sinceReport.elapsed() >= 100) {
+            m_sinceReport.start();
+            emit progress(m_nCount);
+        }
         return;
     }
     // The end code carries no record of the export.

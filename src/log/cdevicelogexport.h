@@ -3,13 +3,15 @@
 #include "TavuClient.h"
 #include "log/clogcsvfile.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 // One export of a device's log into a CSV file. The library hands the records to callback() one by
 // one on its own thread, with this object as the user pointer, and ends with a negative code; the
-// object writes one line per record (none for the end code), commits the file, reports finished()
-// (to be received queued on the GUI thread) and deletes itself. Each export has its own file and
+// object writes one line per record (none for the end code), reports progress() about every tenth
+// of a second, commits the file, reports finished() (both to be received queued on the GUI thread)
+// and deletes itself. Each export has its own file and
 // counter, so an export started while another still runs disturbs neither.
 class CDeviceLogExport : public QObject
 {
@@ -31,6 +33,8 @@ public:
     static void callback(tagTavu_LogInfo* pInfo, int nCode, void* pUser);
 
 signals:
+    // Records written so far.
+    void progress(int nCount);
     // The export ended with the library's code (-200 finished, -100 nothing found, another
     // negative value an error); strError is empty when the file was committed.
     void finished(int nCode, const QString& strError, const QString& strPath);
@@ -40,4 +44,5 @@ private:
 
     CLogCsvFile m_file;
     int m_nCount = 0;
+    QElapsedTimer m_sinceReport;
 };

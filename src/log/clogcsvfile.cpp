@@ -42,26 +42,44 @@ void CLogCsvFile::release()
 
 QString CLogCsvFile::quoteField(const QString& strField)
 {
+    // Most fields need neither a change nor a doubled quote: they are only put in quotes.
+    bool plain = strField.isEmpty() || !isFormulaStart(strField.at(0));
+    for (int i = 0; plain && i < strField.size(); ++i) {
+        const QChar c = strField.at(i);
+        plain = c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('"');
+    }
+    if (plain)
+        return QLatin1Char('"') + strField + QLatin1Char('"');
     QString text = strField;
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!text.isEmpty()) {
-        const QChar first = text.at(0);
-        if (first == '=' || first == '+' || first == '-' || first == '@')
-            text.prepend(QLatin1Char('\''));
-    }
+    if (!text.isEmpty() && isFormulaStart(text.at(0)))
+        text.prepend(QLatin1Char('\''));
     text.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+bool CLogCsvFile::isFormulaStart(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+}
+
 QByteArray CLogCsvFile::encodeLine(const QStringList& fields)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString& field : fields)
-        quoted << quoteField(field);
-    return gbk()->fromUnicode(quoted.join(QLatin1Char(',')) + QLatin1Char('\n'));
+    QString line;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        line += quoteField(fields.at(i));
+    }
+    line += QLatin1Char('\n');
+    // GBK keeps the ASCII characters as they are: a line of them needs no codec.
+    for (const QChar c : qAsConst(line)) {
+        if (c.unicode() >= 0x80)
+            return gbk()->fromUnicode(line);
+    }
+    return line.toLatin1();
 }
 
 QString CLogCsvFile::fileNameWord(const QString& strText)

@@ -48,6 +48,8 @@ public:
     static QString fileNameWord(const QString& strText);
 
 private:
+    // Whether a field beginning with c would be taken for a formula.
+    static bool isFormulaStart(QChar c);
     void release();
 
     QSaveFile m_file;

@@ -4,6 +4,7 @@
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
+#include "log/cclientlogexport.h"
 #include "log/clogcsvfile.h"
 #include "log/clogform.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -130,9 +132,18 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     grid->addWidget(new QLabel(tr("Type:"), this), 1, 0);
     grid->addWidget(m_pTypeCombo, 1, 1);
     grid->addWidget(m_pSubTypeCombo, 1, 2);
+    m_pExportProgress = new QProgressBar(this);
+    m_pExportProgress->setRange(0, 0); // the number of entries is known only at the end
+    m_pExportProgress->setTextVisible(false);
+    m_pExportProgress->setFixedWidth(scaled(120));
+    m_pExportProgress->hide();
+    m_pExportState = new QLabel(this);
+    m_pExportState->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pSearchBtn);
     buttons->addWidget(m_pExportBtn);
+    buttons->addWidget(m_pExportProgress);
+    buttons->addWidget(m_pExportState);
     grid->addLayout(buttons, 1, 3, 1, 2, Qt::AlignLeft);
     grid->addWidget(filler, 0, 5, 2, 1);
 
@@ -165,14 +176,16 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     connect(m_pPreviousBtn, &QToolButton::clicked, this, &CLogInfoClient::onSearchPreviousLogInfo);
     connect(m_pNextBtn, &QToolButton::clicked, this, &CLogInfoClient::onSearchNextLogInfo);
     connect(logs, &CSqlLogManager::getQueryLogInfoNumResult, this, &CLogInfoClient::ongetQueryLogInfoNumResult);
-    connect(logs, &CSqlLogManager::emitBackupFinish, this, &CLogInfoClient::onBackupFinish);
-    connect(logs, &CSqlLogManager::emitGetBackupLogInfo, this, &CLogInfoClient::onGetBackupLogInfo);
 
     m_pTypeCombo->addItem(tr("Operation Log"));
     m_pTypeCombo->setCurrentIndex(0);
 }
 
-CLogInfoClient::~CLogInfoClient() = default;
+CLogInfoClient::~CLogInfoClient()
+{
+    // A running export is stopped and its file dropped before the tab goes.
+    delete m_pExportJob;
+}
 
 QString CLogInfoClient::typeText(int nSubLogType)
 {
@@ -225,11 +238,17 @@ QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber)
     QString device;
     if (info.lDeviceID > 0)
         lookUpDevice(info.lDeviceID, &device);
+    return csvFields(info, nNumber, device, userText(info));
+}
+
+QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strDevice,
+                                      const QString& strUser)
+{
     return {QString::number(nNumber),
             timeText(info),
-            userText(info),
+            strUser,
             typeText(info.nSubLogType),
-            device,
+            strDevice,
             QString::number((info.nChannel < 0 ? -1 : info.nChannel) + 1),
             remarkText(CRecordText::read(info.szInfo))};
 }
@@ -349,42 +368,49 @@ QPair<bool, bool> CLogInfoClient::pagingState(int nPageIndex, int nCount)
 
 void CLogInfoClient::onBtnBackup()
 {
-    if (!hasRight())
+    if (!hasRight() || m_pExportJob)
         return;
-    m_nExportRow = 0;
-    const QString pattern =
+    CClientLogExport::Query query;
+    query.strFolder = CMainIni::GetLogExportPath();
+    query.strNamePattern =
         QStringLiteral("Client_%1_Log_").arg(CLogCsvFile::fileNameWord(tr("Operation"))) + QStringLiteral("%1.csv");
-    CLogCsvFile file;
-    if (!file.create(CMainIni::GetLogExportPath(), pattern, QDateTime::currentDateTime(), csvHeader())) {
-        FancyMessageBox::showMessage(tr("Client log info export failed") + ": " + file.errorString());
+    query.when = QDateTime::currentDateTime();
+    query.begin = m_pBeginEdit->dateTime();
+    query.end = m_pEndEdit->dateTime();
+    query.nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
+    m_pExportJob = new CClientLogExport(query);
+    connect(m_pExportJob, &CClientLogExport::progress, this, &CLogInfoClient::onBackupProgress,
+            Qt::QueuedConnection);
+    connect(m_pExportJob, &CClientLogExport::done, this, &CLogInfoClient::onBackupFinish, Qt::QueuedConnection);
+    m_pExportBtn->setEnabled(false);
+    onBackupProgress(0);
+    m_pExportProgress->show();
+    m_pExportState->show();
+    m_pExportJob->start(QThread::LowPriority);
+}
+
+void CLogInfoClient::onBackupProgress(int nRows)
+{
+    if (m_pExportJob)
+        m_pExportState->setText(tr("Exporting: %1 entries").arg(nRows));
+}
+
+void CLogInfoClient::onBackupFinish(bool bOk, const QString& strError, const QString& strPath, int)
+{
+    if (!m_pExportJob || sender() != m_pExportJob)
+        return;
+    delete m_pExportJob; // it has finished: done is its last word
+    m_pExportJob = nullptr;
+    m_pExportProgress->hide();
+    m_pExportState->hide();
+    m_pExportBtn->setEnabled(true);
+    if (!bOk) {
+        FancyMessageBox::showMessage(tr("Client log info export failed") + ": " + strError);
         return;
     }
-    QDateTime begin = m_pBeginEdit->dateTime();
-    QDateTime end = m_pEndEdit->dateTime();
-    const int nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
-    m_pExport = &file;
-    CSqlLogManager::Instance()->BackupLogInfo(begin, end, 0, nSubType, -1);
-    m_pExport = nullptr;
-    if (!file.finish()) {
-        FancyMessageBox::showMessage(tr("Client log info export failed") + ": " + file.errorString());
-        return;
-    }
-    m_strExportPath = file.path();
+    m_strExportPath = strPath;
     m_strExportName = QFileInfo(m_strExportPath).fileName();
     FancyMessageBox::showMessage(tr("Client log info export success"));
-}
-
-void CLogInfoClient::onGetBackupLogInfo(Tavu_LogInfo info, int)
-{
-    if (!m_pExport)
-        return;
-    ++m_nExportRow;
-    m_pExport->writeLine(csvFields(info, m_nExportRow));
-}
-
-void CLogInfoClient::onBackupFinish()
-{
-    // The export's outcome is told once its file is committed (onBtnBackup).
 }
 
 void CLogInfoClient::onExportClientLogInfo()

@@ -7,16 +7,19 @@
 #include <QString>
 #include <QWidget>
 
-class CLogCsvFile;
+class CClientLogExport;
 class QComboBox;
 class QDateTimeEdit;
+class QLabel;
+class QProgressBar;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
 
 // The "Client" tab of the log page: the client's own operation log, searched by time span and
 // operation kind and paged 128 entries at a time from the client log database, and exported whole
-// (every entry of the span, not only the page on show) into a GBK CSV file.
+// (every entry of the span, not only the page on show) into a GBK CSV file. The CSV export runs on a
+// thread of its own (CClientLogExport): the tab shows its progress and stays usable meanwhile.
 class CLogInfoClient : public QWidget
 {
     Q_OBJECT
@@ -34,6 +37,10 @@ public:
     static QString userText(const tagTavu_LogInfo& info);
     // The CSV fields of one entry; nNumber is its running number in the export.
     static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber);
+    // The same with the device's name and the user's name given (see csvFields above for how they
+    // are found): an export looks them up once for all its entries.
+    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strDevice,
+                                 const QString& strUser);
     static QStringList csvHeader();
     // Whether "Previous Page" and "Next Page" are offered after a page answer of the database.
     static QPair<bool, bool> pagingState(int nPageIndex, int nCount);
@@ -50,6 +57,10 @@ public:
     QToolButton* nextButton() const { return m_pNextBtn; }
     // The file of the last CSV export that was written.
     QString lastExportPath() const { return m_strExportPath; }
+    // Whether a CSV export is running, and its progress (shown only meanwhile).
+    bool isExporting() const { return m_pExportJob != nullptr; }
+    QProgressBar* exportProgress() const { return m_pExportProgress; }
+    QLabel* exportState() const { return m_pExportState; }
 
 public slots:
     void onChangeTypeItem(int index);
@@ -60,8 +71,8 @@ public slots:
     void onSearchNextLogInfo();
     void ongetQueryLogInfoNumResult(int nPageIndex, int nCount, qint64 nFirstID, qint64 nLastID);
     void onBtnBackup();
-    void onGetBackupLogInfo(Tavu_LogInfo info, int nNumber);
-    void onBackupFinish();
+    void onBackupProgress(int nRows);
+    void onBackupFinish(bool bOk, const QString& strError, const QString& strPath, int nRows);
     void onExportClientLogInfo();
 
 protected:
@@ -81,11 +92,12 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QToolButton* m_pPreviousBtn = nullptr;
     QToolButton* m_pNextBtn = nullptr;
+    QProgressBar* m_pExportProgress = nullptr;
+    QLabel* m_pExportState = nullptr;
     QString m_strExportName;
     QString m_strExportPath;
-    int m_nExportRow = 0;
     // The log database answers every page query and export through signals that other pages may
     // also receive: this tab takes them only while its own call runs.
     bool m_bQuerying = false;
-    CLogCsvFile* m_pExport = nullptr;
+    CClientLogExport* m_pExportJob = nullptr;
 };

@@ -59,6 +59,9 @@ CLogInfoDevice::CLogInfoDevice(QWidget* parent)
     grid->addWidget(m_pClearBtn, 0, 5, 2, 1);
     grid->addWidget(m_pSetBtn, 0, 6, 2, 1);
     grid->addWidget(m_pExportBtn, 0, 7, 2, 1);
+    m_pExportState = new QLabel(this);
+    m_pExportState->hide();
+    grid->addWidget(m_pExportState, 0, 9, 2, 1);
     auto* filler = new QWidget(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 0, 8, 2, 1);
@@ -347,17 +350,31 @@ void CLogInfoDevice::onExportDeiceLogInfo()
     m_strExportPath = exporter->path();
     m_strExportName = QFileInfo(m_strExportPath).fileName();
     connect(exporter, &CDeviceLogExport::finished, this, &CLogInfoDevice::onExportResult, Qt::QueuedConnection);
+    connect(exporter, &CDeviceLogExport::progress, this, &CLogInfoDevice::onExportProgress, Qt::QueuedConnection);
+    ++m_nRunningExports;
+    onExportProgress(0);
+    m_pExportState->show();
     const int result = CGlobalLogic::Instance()->exportDeviceLogInfo(
         currentDeviceName(), 0, m_pTypeCombo->currentIndex(), begin, end, &CDeviceLogExport::callback, exporter);
     if (result <= 0) {
         // Refused at once: the library calls nothing back, so nothing is left.
         delete exporter;
+        if (--m_nRunningExports == 0)
+            m_pExportState->hide();
         FancyMessageBox::showMessage(tr("Device log info export failed") + "," + CGlobalLogic::parseError(result));
     }
 }
 
+void CLogInfoDevice::onExportProgress(int nCount)
+{
+    if (m_nRunningExports > 0)
+        m_pExportState->setText(tr("Exporting: %1 entries").arg(nCount));
+}
+
 void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QString&)
 {
+    if (m_nRunningExports > 0 && --m_nRunningExports == 0)
+        m_pExportState->hide();
     if (!strError.isEmpty()) {
         FancyMessageBox::showMessage(tr("Device log info export failed") + "," + strError);
         return;

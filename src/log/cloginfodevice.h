@@ -10,6 +10,7 @@
 class CLogStorage;
 class QComboBox;
 class QDateTimeEdit;
+class QLabel;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
@@ -47,6 +48,8 @@ public:
     long currentDeviceId() const { return m_lCurrentDevice; }
     // The file of the export started last.
     QString exportPath() const { return m_strExportPath; }
+    // Shown while an export runs: the records written so far.
+    QLabel* exportState() const { return m_pExportState; }
 
     QString m_strType;
     QString m_strSubType;
@@ -70,6 +73,7 @@ public slots:
     void onDeviceConfigUpdate(long lDeviceID, int nChannel, int nType, const char* pData, int nSize, int nResult);
     void onDeviceConfigSaved(long lDeviceID, int nChannel, int nType, int nResult);
     void onExportResult(int nCode, const QString& strError, const QString& strPath);
+    void onExportProgress(int nCount);
 
 public:
     void onClearLogInfo();
@@ -107,6 +111,8 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QToolButton* m_pSearchBtn = nullptr;
     QToolButton* m_pExportBtn = nullptr;
+    QLabel* m_pExportState = nullptr;
+    int m_nRunningExports = 0;
     QToolButton* m_pClearBtn = nullptr;
     QToolButton* m_pSetBtn = nullptr;
     Tavu_LogStorage m_storage{0, 0};

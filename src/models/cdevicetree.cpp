@@ -234,7 +234,7 @@ void CDeviceTree::onCheckChanged(QModelIndex index)
 
 void CDeviceTree::onRowsInsert(const QModelIndex& parent, int, int)
 {
-    m_pTreeView->expand(parent);
+    m_pTreeView->expandWithNextLayout(parent);
 }
 
 // ---------------------------------------------------------------------------------------------

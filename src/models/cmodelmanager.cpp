@@ -626,26 +626,33 @@ QString CModelManager::deviceTypeName(int nDevType)
     return QString::fromLatin1(names[nDevType]);
 }
 
-QStandardItem* CModelManager::newChannelItem(long lDeviceID, int nChannel, int nVendor, bool bCheckable,
-                                             bool bConnect)
+QList<QStandardItem*> CModelManager::newChannelRows(long lDeviceID, int nCount, int nVendor, bool bCheckable,
+                                                   bool bConnect)
 {
-    const QString text = QString("%1%2").arg(tr("Channel")).arg(nChannel + 1);
-    auto* channel = new QStandardItem(icon(QStringLiteral("Channel_Disconnected.png")), text);
-    channel->setToolTip(text);
-    channel->setData(Kind_Channel, Role_Kind);
-    channel->setData(0, Role_IsIPC);
-    channel->setData(1, Role_HasSource);
-    channel->setData(nChannel, Role_ID);
-    channel->setData(int(lDeviceID), Role_Online);
-    if (bConnect) {
-        channel->setData(2, Role_Stream);
-        channel->setData(nVendor, Role_Vendor);
+    const QIcon channelIcon = icon(QStringLiteral("Channel_Disconnected.png"));
+    const QString prefix = tr("Channel");
+    QList<QStandardItem*> channels;
+    channels.reserve(nCount);
+    for (int ch = 0; ch < nCount; ++ch) {
+        const QString text = prefix + QString::number(ch + 1);
+        auto* channel = new QStandardItem(channelIcon, text);
+        channel->setToolTip(text);
+        channel->setData(Kind_Channel, Role_Kind);
+        channel->setData(0, Role_IsIPC);
+        channel->setData(1, Role_HasSource);
+        channel->setData(ch, Role_ID);
+        channel->setData(int(lDeviceID), Role_Online);
+        if (bConnect) {
+            channel->setData(2, Role_Stream);
+            channel->setData(nVendor, Role_Vendor);
+        }
+        channel->setEditable(false);
+        channel->setSelectable(true);
+        if (bCheckable)
+            channel->setCheckable(true);
+        channels << channel;
     }
-    channel->setEditable(false);
-    channel->setSelectable(true);
-    if (bCheckable)
-        channel->setCheckable(true);
-    return channel;
+    return channels;
 }
 
 void CModelManager::onDeviceAdded(Tavu_DeviceInfo info)
@@ -682,14 +689,8 @@ void CModelManager::onDeviceAdded(Tavu_DeviceInfo info)
         device->setEditable(m == ModelType_DeviceTree);
         if (m == ModelType_CheckDeviceTree) {
             device->setCheckable(true);
-            if (!ipc) {
-                const int total = channelTotal(info);
-                QList<QStandardItem*> channels;
-                channels.reserve(total);
-                for (int ch = 0; ch < total; ++ch)
-                    channels << newChannelItem(info.lDeviceID, ch, info.nVendor, true, false);
-                device->appendRows(channels);
-            }
+            if (!ipc)
+                device->appendRows(newChannelRows(info.lDeviceID, channelTotal(info), info.nVendor, true, false));
         }
         Q_UNUSED(model);
         group->appendRow(device);
@@ -946,11 +947,7 @@ void CModelManager::onDeviceConnected(long lDeviceID)
             continue;
         }
         removeModelRow(device, -1);
-        QList<QStandardItem*> channels;
-        channels.reserve(count);
-        for (int ch = 0; ch < count; ++ch)
-            channels << newChannelItem(lDeviceID, ch, info.nVendor, m == ModelType_CheckDeviceTree, true);
-        device->appendRows(channels);
+        device->appendRows(newChannelRows(lDeviceID, count, info.nVendor, m == ModelType_CheckDeviceTree, true));
     }
 
     if (info.nDevType != Tavu_DevType_IPC) {
@@ -1036,6 +1033,10 @@ void CModelManager::onUpdateChannelName(long lDeviceID, char* pBuffer, int nResu
     Tavu_DeviceInfo info;
     if (nResult > 0 && CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
         const int count = qMin(channelTotal(info), kBufferEntries);
+        // Read once, shown in every tree.
+        QVector<QString> names(count);
+        for (int j = 0; j < count; ++j)
+            names[j] = bufferText(pBuffer + j * kChannelNameWidth, kChannelNameWidth);
         for (int m = 0; m <= ModelType_DecoderPanelTree2; ++m) {
             QStandardItem* device = findDeviceItem(ModelType(m), lDeviceID);
             if (!device)
@@ -1043,9 +1044,8 @@ void CModelManager::onUpdateChannelName(long lDeviceID, char* pBuffer, int nResu
             const int rows = qMin(count, device->rowCount());
             changeChildRows(device, 0, rows - 1, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole},
                             [&](QStandardItem* child, int j) {
-                                const QString name = bufferText(pBuffer + j * kChannelNameWidth, kChannelNameWidth);
-                                child->setText(name);
-                                child->setToolTip(name);
+                                child->setText(names.at(j));
+                                child->setToolTip(names.at(j));
                             });
         }
     }

@@ -204,7 +204,8 @@ private:
     void requestChannelNames(long lDeviceID);
     void applyOemStatus(long lDeviceID, const Tavu_DeviceInfo& info);
     QString groupText(long lGroupID, bool bUpdate);
-    QStandardItem* newChannelItem(long lDeviceID, int nChannel, int nVendor, bool bCheckable, bool bConnect);
+    // The channel rows 0..nCount-1 of a device, named "Channel1", "Channel2", ...
+    QList<QStandardItem*> newChannelRows(long lDeviceID, int nCount, int nVendor, bool bCheckable, bool bConnect);
     void watchModel(int type);
     void forgetDevices(int type);
     bool sleepUnlessStopped(int ms);

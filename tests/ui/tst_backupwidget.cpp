@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QToolButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -144,7 +146,14 @@ private slots:
         QVERIFY(write(target.path() + "/config.ini", "old"));
         m_page->backupPathEdit()->setText(target.path());
         m_page->onDevicesExportClicked();
-        QCOMPARE(toast(), QString("Backup data succeed"));
+        // The copy runs on a thread of its own; meanwhile the page shows it and takes no second one.
+        QVERIFY(m_page->isBackingUp());
+        QVERIFY(!m_page->backupButton()->isEnabled());
+        QVERIFY(!m_page->backupProgress()->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Backup data succeed"), 20000);
+        QVERIFY(!m_page->isBackingUp());
+        QVERIFY(m_page->backupButton()->isEnabled());
+        QVERIFY(m_page->backupProgress()->isHidden());
         QStringList got = tree(target.path());
         got.removeAll("logs.db"); // the log writer's database, when it exists
         QCOMPARE(got, QStringList({"Map.XML", "config.ini", "extra.db", "keep.me", "maps/floor.jpg", "maps/site.PNG",
@@ -171,7 +180,7 @@ private slots:
         QVERIFY(write(target.path() + "/maps", "a file where the maps folder goes"));
         m_page->backupPathEdit()->setText(target.path());
         m_page->onDevicesExportClicked();
-        QVERIFY(toast().startsWith("Backup data failed: "));
+        QTRY_VERIFY_WITH_TIMEOUT(toast().startsWith("Backup data failed: "), 20000);
         QVERIFY(toast().contains("maps"));
         // What could be copied is there, under its real name only.
         QVERIFY(QFile::exists(target.path() + "/config.ini"));

@@ -1,5 +1,5 @@
-// The client log tab against a log database of 300 entries: paging, the time bounds, the kind
-// filter, the cells of a row, and both exports.
+// The client log tab against a log database of 300 entries (and a few with awkward texts after
+// them): paging, the time bounds, the kind filter, the cells of a row, and both exports.
 #include "testregistry.h"
 
 #include "tst_logpagefixture.h"
@@ -13,12 +13,15 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextCodec>
 #include <QToolButton>
 
 #include <cstring>
+#include <iterator>
 
 using namespace LogTest;
 
@@ -27,6 +30,10 @@ namespace {
 const int kClientEntries = 300;
 const int kKinds[] = {1, 5, 7, 9, 21};
 const long kRemovedDevice = 777777;
+// Entries with texts the CSV writer has to treat: stored after the 300, at kTrickyAt onwards.
+const int kTrickyAt = kClientEntries + 100;
+const char* const kTrickyInfo[] = {"say \"hi\", twice", "=SUM(A1:A9)", "two\r\nlines\nhere", "-5 dB",
+                                   "\xe5\x89\x8d\xe9\x97\xa8 \"gate\"", "Sub"};
 
 } // namespace
 
@@ -61,6 +68,49 @@ class TestLogInfoClient : public QObject
             std::strcpy(e.szUserName, "operator");
         std::strcpy(e.szInfo, i % 5 == 1 ? "Main" : qPrintable(QString("note %1").arg(i)));
         return e;
+    }
+
+    tagTavu_LogInfo trickyEntry(int j) const
+    {
+        tagTavu_LogInfo e = entry(kTrickyAt + j);
+        std::memset(e.szUserName, 0, sizeof e.szUserName);
+        std::memset(e.szInfo, 0, sizeof e.szInfo);
+        const QByteArray user = j % 2 ? QString::fromUtf8("\xe5\xbc\xa0\xe4\xb8\x89").toLocal8Bit() : QByteArray();
+        std::memcpy(e.szUserName, user.constData(), size_t(user.size()));
+        const QByteArray info = QString::fromUtf8(kTrickyInfo[j]).toLocal8Bit();
+        std::memcpy(e.szInfo, info.constData(), size_t(qMin(info.size(), int(sizeof e.szInfo) - 1)));
+        return e;
+    }
+
+    // The CSV bytes of an export as the tab wrote them entry by entry on the GUI thread, each entry
+    // with its own look-ups, while the database delivered it: the reference for the export thread.
+    QByteArray entryByEntryExport(QDateTime begin, QDateTime end, int nSubType)
+    {
+        QByteArray bytes = CLogCsvFile::encodeLine(CLogInfoClient::csvHeader());
+        int n = 0;
+        auto c = connect(CSqlLogManager::Instance(), &CSqlLogManager::emitGetBackupLogInfo, this,
+                         [&](Tavu_LogInfo info, int) { bytes += CLogCsvFile::encodeLine(CLogInfoClient::csvFields(info, ++n)); });
+        CSqlLogManager::Instance()->BackupLogInfo(begin, end, 0, nSubType, -1);
+        disconnect(c);
+        return bytes;
+    }
+
+    // Starts a CSV export with the button and waits for its outcome; the file's bytes.
+    void exportThroughTheTab(QByteArray* bytes)
+    {
+        clearToast();
+        m_tab->exportButton()->click();
+        // While it runs the button is off and the progress is shown.
+        if (m_tab->isExporting()) {
+            QVERIFY(!m_tab->exportButton()->isEnabled());
+            QVERIFY(m_tab->exportProgress()->isVisible());
+            QVERIFY(m_tab->exportState()->isVisible());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isExporting(), 20000);
+        QCOMPARE(toast(), QString("Client log info export success"));
+        QFile file(m_tab->lastExportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        *bytes = file.readAll();
     }
 
     // Entries of the whole span as the database hands them to an export.
@@ -121,7 +171,11 @@ private slots:
         m_base = QDateTime(QDate::currentDate().addDays(-2), QTime(10, 0, 0));
         for (int i = 0; i < kClientEntries; ++i)
             QCOMPARE(CSqlLogManager::Instance()->writeLog(entry(i)), 1);
+        for (int j = 0; j < int(std::size(kTrickyInfo)); ++j)
+            QCOMPARE(CSqlLogManager::Instance()->writeLog(trickyEntry(j)), 1);
         QTRY_COMPARE_WITH_TIMEOUT(storedCount(), kClientEntries, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(entryByEntryExport(timeOf(kTrickyAt), timeOf(kTrickyAt + 10), 0).count('\n'),
+                                  1 + int(std::size(kTrickyInfo)), 10000);
         m_tab = new CLogInfoClient(nullptr);
         m_tab->resize(1200, 700);
         m_tab->show();
@@ -261,7 +315,7 @@ private slots:
         setKind(0);
         const QStringList before = exportFiles("Client_Operation_Log_*.csv");
         m_tab->exportButton()->click();
-        QCOMPARE(toast(), QString("Client log info export success"));
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
         const QString path = m_tab->lastExportPath();
         QVERIFY(!before.contains(QFileInfo(path).fileName()));
         QVERIFY(QFileInfo(path).fileName().startsWith("Client_Operation_Log_"));
@@ -278,7 +332,9 @@ private slots:
         QCOMPARE(bytes, expected);
 
         // A second export at once keeps the first file whole.
+        clearToast();
         m_tab->exportButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
         QVERIFY(m_tab->lastExportPath() != path);
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
@@ -289,10 +345,63 @@ private slots:
     {
         setSpan(5, 1); // reversed: no entry, the export still goes on
         m_tab->exportButton()->click();
-        QCOMPARE(toast(), QString("Client log info export success"));
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
         QFile file(m_tab->lastExportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), CLogCsvFile::encodeLine(CLogInfoClient::csvHeader()));
+    }
+
+    // The export thread writes the same bytes as the entry-by-entry writer, whatever the texts.
+    void csvExportMatchesTheEntryWriter_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("whole span") << 0 << kClientEntries << 0;
+        QTest::newRow("one kind") << 0 << kClientEntries << 5;
+        QTest::newRow("awkward texts") << kTrickyAt << kTrickyAt + 10 << 0;
+        QTest::newRow("nothing") << 0 << kClientEntries << 2;
+    }
+
+    void csvExportMatchesTheEntryWriter()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, kind);
+        setSpan(first, last);
+        setKind(kind);
+        const QByteArray reference = entryByEntryExport(timeOf(first), timeOf(last), kind);
+        QVERIFY(reference.startsWith(CLogCsvFile::encodeLine(CLogInfoClient::csvHeader())));
+        QByteArray written;
+        exportThroughTheTab(&written);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(written, reference);
+        QVERIFY(m_tab->exportButton()->isEnabled());
+        QVERIFY(!m_tab->exportProgress()->isVisible());
+    }
+
+    // A tab closed while its export runs drops the file it was writing and leaves no thread behind.
+    void closingTheTabDuringAnExport()
+    {
+        auto* tab = new CLogInfoClient(nullptr);
+        tab->beginEdit()->setDateTime(timeOf(0));
+        tab->endEdit()->setDateTime(timeOf(kClientEntries));
+        const QStringList before = exportFiles("Client_Operation_Log_*");
+        tab->onBtnBackup();
+        QVERIFY(tab->isExporting());
+        delete tab;
+        // Either the export was done before the tab went (a whole file), or no file is left.
+        QStringList after = exportFiles("Client_Operation_Log_*");
+        for (const QString& name : before)
+            after.removeAll(name);
+        QVERIFY2(after.size() <= 1, qPrintable(after.join(' ')));
+        if (after.size() == 1) {
+            QFile file(CMainIni::GetLogExportPath() + "/" + after.first());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(after.first().endsWith(".csv"), qPrintable(after.first()));
+            QCOMPARE(file.readAll(), entryByEntryExport(timeOf(0), timeOf(kClientEntries), 0));
+        }
     }
 
     void textExportOfThePageOnShow()

@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
@@ -234,7 +235,11 @@ private slots:
         const int rowsOnShow = m_tab->model()->rowCount();
 
         m_tab->exportButton()->click();
+        // The library writes the file on its own thread; the tab shows how far it got meanwhile.
+        QVERIFY(m_tab->exportState()->isVisible());
+        QVERIFY(m_tab->exportState()->text().startsWith("Exporting: "));
         QTRY_COMPARE(toast(), QString("Device log info export success"));
+        QVERIFY(!m_tab->exportState()->isVisible());
         QCOMPARE(m_tab->model()->rowCount(), rowsOnShow); // the table is not touched
         QFile file(m_tab->exportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));

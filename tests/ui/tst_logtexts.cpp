@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("formula -") << "-1" << "\"'-1\"";
         QTest::newRow("formula @") << "@SUM(A1)" << "\"'@SUM(A1)\"";
         QTest::newRow("inner = kept") << "a=b" << "\"a=b\"";
+        QTest::newRow("line break before a formula sign: not marked") << "\n=1" << "\" =1\"";
+        QTest::newRow("formula with a quote") << "=\"x\"" << "\"'=\"\"x\"\"\"";
+        QTest::newRow("line break before a quote") << "a\r\n\"b\"" << "\"a \"\"b\"\"\"";
     }
 
     void csvQuoting()
@@ -189,8 +192,11 @@ private slots:
                                              "22CDA8B5C0222C22B1B8D7A2220A"));
         QCOMPARE(CLogCsvFile::encodeLine(CDeviceLogExport::csvHeader()),
                  QByteArray::fromHex("22D0F2BAC5222C22CAB1BCE4222C22D3C3BBA7C3FB222C22C0E0D0CD222C22B1B8D7A2220A"));
-        // Text of the entries goes out in GBK too.
+        // Text of the entries goes out in GBK too, also next to plain ASCII fields.
         QCOMPARE(CLogCsvFile::encodeLine({QString::fromUtf8("前门")}), "\"" + gbk("前门") + "\"\n");
+        QCOMPARE(CLogCsvFile::encodeLine({"a=1", QString::fromUtf8("=前门"), ""}),
+                 "\"a=1\",\"'=" + gbk("前门") + "\",\"\"\n");
+        QCOMPARE(CLogCsvFile::encodeLine({"x\ny", "7"}), QByteArray("\"x y\",\"7\"\n"));
     }
 
     void exportNamesAreUnique()
