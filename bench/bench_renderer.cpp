@@ -1,26 +1,32 @@
-// Measures what the client's video renderer costs per picture. A feeder thread hands I420 pictures to
-// 16 windows of 1920x1080 and then to 64 windows of 704x576, 25 pictures per second per window, the way
-// the device library does (a direct call of the frame's delivery slot on the library's thread). The
-// pictures are made before the run, so producing them costs nothing during it. Every window has
-// pictures of its own in memory, as it would with one camera stream each: sources shared by all
-// windows would sit in the processor's cache and make whichever path reads them look cheaper than
-// it is with real video.
+// Measures what the client's video renderer costs per picture, against a frame that keeps one copy of
+// each picture the plainest way. A feeder thread hands I420 pictures to 16 windows of 1920x1080 and
+// then to 64 windows of 704x576, 25 pictures per second per window, the way the device library does
+// (a direct call of the frame's delivery slot on the library's thread). The pictures are made before
+// the run, so producing them costs nothing during it. Every window has pictures of its own in memory,
+// as it would with one camera stream each: sources shared by all windows would sit in the processor's
+// cache and make whichever path reads them look cheaper than it is with real video.
 //
-// For each set of windows it runs three kinds of frame in this process: the client's frames (the copy
-// on delivery, then on the GUI thread the texture upload and the draw); a bare frame that uploads the
-// delivered picture straight from the feeder's memory with glTexSubImage2D and draws it with the same
-// kind of shader; and that bare frame keeping one copy of the picture the plainest way. The cost per picture of each is the time its delivery call takes on
-// the feeder thread plus the time of its paint events (upload, draw and the buffer swap that shows the
-// window) per picture shown. It prints each, split into delivery and paint, the client's ratio to the
-// straight upload (the aim is 1.3 or less) and to the one-copy frame, and how many pictures each dropped (delivered, but replaced by a newer one before a
-// paint took it).
+// Three kinds of frame stand side by side, each in its own grid of windows: the client's frames (the
+// copy on delivery, then on the GUI thread the texture upload and the draw); the one-copy frame (one
+// copy under a lock on delivery, the upload from it under the same lock); and a straight frame that
+// uploads the delivered picture from the feeder's memory with glTexSubImage2D, which only works
+// because the feeder's pictures outlive the call. The cost per picture of a kind is the time its
+// delivery call takes on the feeder thread plus the time of its paint events (upload, draw and the
+// buffer swap that shows the window) per picture shown.
+//
+// The kinds take turns in short rounds (client, one copy, straight, then the other way round), and
+// each round's client cost is divided by the one-copy cost of the same round. A busy machine moves
+// both sides of a ratio alike, so the median of the per-round ratios and their spread say how the
+// client compares even while other work runs. It also prints how many pictures each kind dropped
+// (delivered, but replaced by a newer one before a paint took it) and how often the feeder ran late.
 //
 // Run under a display, for example:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per run, default 3]
-// A second argument ("client", "bare" or "copy") runs that kind alone at full HD, for a profiler.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
+// "bench_renderer profile client|copy|straight [seconds]" runs one kind alone at full HD, for a profiler.
 #include "VideoWnd/cvideoframe.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGLShaderProgram>
 #include <QGLWidget>
@@ -40,6 +46,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -120,20 +128,16 @@ public:
     // Feeder thread.
     void deliver(const unsigned char* picture)
     {
-        ++m_delivered;
         if (m_copying) {
             std::lock_guard<std::mutex> lock(m_mutex);
             std::memcpy(m_copy.data(), picture, m_copy.size());
-            if (m_pending.exchange(m_copy.data()) != nullptr)
-                ++m_dropped;
-        } else if (m_pending.exchange(picture) != nullptr) {
-            ++m_dropped;
+            m_pending = m_copy.data();
+        } else {
+            m_pending = picture;
         }
         QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
     }
 
-    long delivered() const { return m_delivered; }
-    long dropped() const { return m_dropped; }
     long uploads() const { return m_uploads; }
 
 protected:
@@ -218,8 +222,6 @@ private:
     std::mutex m_mutex;                // copying only: guards m_copy
     std::vector<unsigned char> m_copy; // copying only: the kept picture
     std::atomic<const unsigned char*> m_pending{nullptr};
-    std::atomic<long> m_delivered{0};
-    std::atomic<long> m_dropped{0};
     long m_uploads = 0;
     bool m_shown = false;
     std::unique_ptr<QGLShaderProgram> m_program;
@@ -247,23 +249,7 @@ std::vector<std::vector<unsigned char>> makePictures(int width, int height, int 
 // Each window's pictures: window w uses pictures w * kVariants ... w * kVariants + kVariants - 1.
 const int kVariants = 2;
 
-// Calls deliver(window, picture) for every window 25 times a second until stop is set.
-void feed(int windows, const std::atomic<bool>& stop, long* late, const std::function<void(int, int)>& deliver)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::microseconds(40000);
-    auto next = Clock::now();
-    for (long tick = 0; !stop; ++tick) {
-        for (int w = 0; w < windows; ++w)
-            deliver(w, w * kVariants + static_cast<int>(tick % kVariants));
-        next += period;
-        if (Clock::now() > next)
-            ++*late;
-        std::this_thread::sleep_until(next);
-    }
-}
-
-// Runs the event loop for the given time while the feeder works.
+// Runs the event loop for the given time.
 void runFor(double seconds)
 {
     QElapsedTimer timer;
@@ -272,17 +258,20 @@ void runFor(double seconds)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-struct Result {
-    double perPicture = 0; // seconds
-    double copyPart = 0;   // of which the delivery call (for the client frames, the copy)
-    long delivered = 0;
-    long shown = 0;
-    long dropped = 0;
-    long late = 0;
-    long paints = 0; // paint events, with or without a new picture
+enum Kind { KindClient, KindCopy, KindStraight, KindCount };
+const char* const kKindNames[KindCount] = {"client", "copy", "straight"};
+const char* const kKindLabels[KindCount] = {"client renderer", "one-copy frame ", "straight upload"};
+
+// One grid of windows of one kind.
+struct Grid {
+    std::unique_ptr<QWidget> widget;
+    PaintClock clock;
+    std::function<void(int window, const unsigned char* picture)> deliver; // feeder thread
+    std::function<long()> uploads;                                           // GUI thread
+    std::function<void()> endVideo; // client frames only: the library's end of every window's video
 };
 
-QWidget* makeGrid(int windows, const std::function<QWidget*(QWidget*)>& make)
+QWidget* makeGridWidget(int windows, const std::function<QWidget*(QWidget*)>& make)
 {
     auto* grid = new QWidget;
     auto* layout = new QGridLayout(grid);
@@ -291,163 +280,201 @@ QWidget* makeGrid(int windows, const std::function<QWidget*(QWidget*)>& make)
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(windows))));
     for (int i = 0; i < windows; ++i)
         layout->addWidget(make(grid), i / side, i % side);
-    grid->resize(1600, 900);
+    grid->setGeometry(0, 0, 1600, 900);
     grid->show();
     return grid;
 }
 
-Result runClient(int windows, int width, int height, double seconds)
+std::unique_ptr<Grid> makeGrid(Kind kind, int windows, int width, int height)
 {
-    const auto pictures = makePictures(width, height, windows * kVariants);
+    auto grid = std::make_unique<Grid>();
+    PaintClock* clock = &grid->clock;
     const int size = width * height * 3 / 2;
-    PaintClock clock;
-    std::vector<TimedFrame*> frames;
-    std::unique_ptr<QWidget> grid(makeGrid(windows, [&](QWidget* parent) {
-        auto* frame = new TimedFrame(&clock);
-        frame->setParent(parent);
-        frames.push_back(frame);
-        return frame;
-    }));
-    runFor(0.5);
-    for (TimedFrame* frame : frames)
-        frame->slot_BufferChange(1, 0, 0, 0);
-
-    std::vector<double> copySeconds(1, 0.0);
-    long delivered = 0;
-    long late = 0;
-    std::atomic<bool> stop{false};
-    const double paintBefore = clock.seconds;
-    const long paintsBefore = clock.paints;
-    std::vector<int> uploadsBefore;
-    for (TimedFrame* frame : frames)
-        uploadsBefore.push_back(frame->uploadCount());
-    std::thread feeder([&] {
-        feed(windows, stop, &late, [&](int w, int k) {
-            QElapsedTimer timer;
-            timer.start();
-            frames[w]->slot_BufferChange(reinterpret_cast<unsigned long>(pictures[k].data()), width, height, size);
-            copySeconds[0] += timer.nsecsElapsed() / 1e9;
-            ++delivered;
-        });
-    });
-    runFor(seconds);
-    stop = true;
-    feeder.join();
-
-    long uploads = 0;
-    for (size_t i = 0; i < frames.size(); ++i)
-        uploads += frames[i]->uploadCount() - uploadsBefore[i];
-    Result r;
-    r.delivered = delivered;
-    r.shown = uploads;
-    r.dropped = delivered - uploads;
-    r.late = late;
-    r.paints = clock.paints - paintsBefore;
-    if (delivered > 0 && uploads > 0) {
-        r.copyPart = copySeconds[0] / delivered;
-        r.perPicture = r.copyPart + (clock.seconds - paintBefore) / uploads;
+    if (kind == KindClient) {
+        auto frames = std::make_shared<std::vector<TimedFrame*>>();
+        grid->widget.reset(makeGridWidget(windows, [&](QWidget* parent) {
+            auto* frame = new TimedFrame(clock);
+            frame->setParent(parent);
+            frames->push_back(frame);
+            return frame;
+        }));
+        for (TimedFrame* frame : *frames)
+            frame->slot_BufferChange(1, 0, 0, 0);
+        grid->deliver = [frames, width, height, size](int w, const unsigned char* picture) {
+            (*frames)[w]->slot_BufferChange(reinterpret_cast<unsigned long>(picture), width, height, size);
+        };
+        grid->uploads = [frames] {
+            long n = 0;
+            for (TimedFrame* frame : *frames)
+                n += frame->uploadCount();
+            return n;
+        };
+        grid->endVideo = [frames] {
+            for (TimedFrame* frame : *frames)
+                frame->slot_BufferChange(0, 0, 0, 0);
+        };
+    } else {
+        auto frames = std::make_shared<std::vector<BareFrame*>>();
+        grid->widget.reset(makeGridWidget(windows, [&](QWidget* parent) {
+            auto* frame = new BareFrame(clock, width, height, kind == KindCopy);
+            frame->setParent(parent);
+            frames->push_back(frame);
+            return frame;
+        }));
+        grid->deliver = [frames](int w, const unsigned char* picture) { (*frames)[w]->deliver(picture); };
+        grid->uploads = [frames] {
+            long n = 0;
+            for (BareFrame* frame : *frames)
+                n += frame->uploads();
+            return n;
+        };
     }
-    return r;
+    return grid;
 }
 
-Result runBare(int windows, int width, int height, double seconds, bool copying)
-{
-    const auto pictures = makePictures(width, height, windows * kVariants);
-    PaintClock clock;
-    std::vector<BareFrame*> frames;
-    std::unique_ptr<QWidget> grid(makeGrid(windows, [&](QWidget* parent) {
-        auto* frame = new BareFrame(&clock, width, height, copying);
-        frame->setParent(parent);
-        frames.push_back(frame);
-        return frame;
-    }));
-    runFor(0.5);
-
+struct Result {
+    double delivery = 0; // seconds per delivery call
+    double paint = 0;    // seconds of paint events per picture shown
+    long delivered = 0;
+    long shown = 0;
     long late = 0;
+    long paints = 0; // paint events, with or without a new picture
+    double perPicture() const { return delivery + paint; }
+};
+
+// Feeds every window of the grid 25 pictures a second for the given time while the GUI thread paints.
+Result feed(Grid& grid, int windows, const std::vector<std::vector<unsigned char>>& pictures, double seconds)
+{
+    Result r;
     double deliverSeconds = 0; // feeder thread until joined
     std::atomic<bool> stop{false};
-    const double paintBefore = clock.seconds;
-    const long paintsBefore = clock.paints;
+    const double paintBefore = grid.clock.seconds;
+    const long paintsBefore = grid.clock.paints;
+    const long uploadsBefore = grid.uploads();
     std::thread feeder([&] {
-        feed(windows, stop, &late, [&](int w, int k) {
-            QElapsedTimer timer;
-            timer.start();
-            frames[w]->deliver(pictures[k].data());
-            deliverSeconds += timer.nsecsElapsed() / 1e9;
-        });
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::microseconds(40000);
+        auto next = Clock::now();
+        for (long tick = 0; !stop; ++tick) {
+            for (int w = 0; w < windows; ++w) {
+                QElapsedTimer timer;
+                timer.start();
+                grid.deliver(w, pictures[w * kVariants + static_cast<int>(tick % kVariants)].data());
+                deliverSeconds += timer.nsecsElapsed() / 1e9;
+                ++r.delivered;
+            }
+            next += period;
+            if (Clock::now() > next)
+                ++r.late;
+            std::this_thread::sleep_until(next);
+        }
     });
     runFor(seconds);
     stop = true;
     feeder.join();
     // Let the paints already asked for take what was delivered last.
-    runFor(0.2);
-
-    Result r;
-    for (BareFrame* frame : frames) {
-        r.delivered += frame->delivered();
-        r.shown += frame->uploads();
-        r.dropped += frame->dropped();
-    }
-    r.late = late;
-    r.paints = clock.paints - paintsBefore;
-    if (r.shown > 0 && r.delivered > 0) {
-        r.copyPart = deliverSeconds / r.delivered;
-        r.perPicture = r.copyPart + (clock.seconds - paintBefore) / r.shown;
-    }
+    runFor(0.1);
+    r.shown = grid.uploads() - uploadsBefore;
+    r.paints = grid.clock.paints - paintsBefore;
+    if (r.delivered > 0)
+        r.delivery = deliverSeconds / r.delivered;
+    if (r.shown > 0)
+        r.paint = (grid.clock.seconds - paintBefore) / r.shown;
     return r;
 }
 
-// The median of the runs' costs per picture; the counts are summed.
-Result combine(const std::vector<Result>& runs)
+// The process's resident memory in MiB.
+double residentMiB()
 {
-    std::vector<std::pair<double, double>> costs;
-    Result sum;
-    for (const Result& r : runs) {
-        costs.emplace_back(r.perPicture, r.copyPart);
-        sum.delivered += r.delivered;
-        sum.shown += r.shown;
-        sum.dropped += r.dropped;
-        sum.late += r.late;
-    }
-    std::sort(costs.begin(), costs.end());
-    if (!costs.empty()) {
-        sum.perPicture = costs[costs.size() / 2].first;
-        sum.copyPart = costs[costs.size() / 2].second;
-    }
-    return sum;
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
 }
 
-// The kinds run in turns, three times each, so that a busy moment of the machine does not weigh on
-// one kind only.
-void report(const char* label, int windows, int width, int height, double seconds)
+// One round of a kind: its grid comes to the front, settles under video, then is measured.
+Result round(Grid& grid, int windows, const std::vector<std::vector<unsigned char>>& pictures, double seconds)
 {
-    std::vector<Result> clientRuns;
-    std::vector<Result> bareRuns;
-    std::vector<Result> copyingRuns;
-    for (int round = 0; round < 3; ++round) {
-        clientRuns.push_back(runClient(windows, width, height, seconds));
-        bareRuns.push_back(runBare(windows, width, height, seconds, false));
-        copyingRuns.push_back(runBare(windows, width, height, seconds, true));
+    grid.widget->raise();
+    feed(grid, windows, pictures, 0.25);
+    return feed(grid, windows, pictures, seconds);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void printRatio(const char* label, const std::vector<double>& ratios, const char* goal)
+{
+    const auto range = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("  %s: %.2fx median of %zu rounds, spread %.2f-%.2f%s\n", label, median(ratios), ratios.size(),
+                *range.first, *range.second, goal);
+}
+
+void report(const char* label, int windows, int width, int height, double seconds, int rounds)
+{
+    const auto pictures = makePictures(width, height, windows * kVariants);
+    std::unique_ptr<Grid> grids[KindCount];
+    for (int k = 0; k < KindCount; ++k)
+        grids[k] = makeGrid(static_cast<Kind>(k), windows, width, height);
+    runFor(0.5);
+
+    std::vector<Result> results[KindCount];
+    std::vector<double> toCopy;
+    std::vector<double> toStraight;
+    for (int i = 0; i < rounds; ++i) {
+        // Every other round runs the kinds the other way round, so that no kind always follows the same one.
+        Result r[KindCount];
+        for (int j = 0; j < KindCount; ++j) {
+            const int k = i % 2 ? KindCount - 1 - j : j;
+            r[k] = round(*grids[k], windows, pictures, seconds);
+            results[k].push_back(r[k]);
+        }
+        if (r[KindCopy].perPicture() > 0)
+            toCopy.push_back(r[KindClient].perPicture() / r[KindCopy].perPicture());
+        if (r[KindStraight].perPicture() > 0)
+            toStraight.push_back(r[KindClient].perPicture() / r[KindStraight].perPicture());
     }
-    const Result client = combine(clientRuns);
-    const Result bare = combine(bareRuns);
-    const Result copying = combine(copyingRuns);
-    std::printf("%s: %d windows of %dx%d at 25 fps, 3 runs of %.1f s each\n", label, windows, width, height, seconds);
-    const char* const line =
-        "  %s: %8.3f ms per picture (median), %ld delivered, %ld shown, %ld dropped, %ld late ticks\n";
-    std::printf(line, "client renderer", client.perPicture * 1000, client.delivered, client.shown, client.dropped,
-                client.late);
-    std::printf(line, "bare upload    ", bare.perPicture * 1000, bare.delivered, bare.shown, bare.dropped, bare.late);
-    std::printf(line, "bare, one copy ", copying.perPicture * 1000, copying.delivered, copying.shown, copying.dropped,
-                copying.late);
-    const char* const split = "  %s: delivery %.3f ms + paint %.3f ms\n";
-    std::printf(split, "client renderer", client.copyPart * 1000, (client.perPicture - client.copyPart) * 1000);
-    std::printf(split, "bare upload    ", bare.copyPart * 1000, (bare.perPicture - bare.copyPart) * 1000);
-    std::printf(split, "bare, one copy ", copying.copyPart * 1000, (copying.perPicture - copying.copyPart) * 1000);
-    if (bare.perPicture > 0)
-        std::printf("  ratio client / bare upload: %.2fx (target 1.30x or less)\n", client.perPicture / bare.perPicture);
-    if (copying.perPicture > 0)
-        std::printf("  ratio client / bare with one copy: %.2fx\n", client.perPicture / copying.perPicture);
+
+    std::printf("%s: %d windows of %dx%d at 25 fps, %d interleaved rounds of %.1f s per kind\n", label, windows, width,
+                height, rounds, seconds);
+    printRatio("client / one-copy frame", toCopy, " (goal 1.10x or less)");
+    printRatio("client / straight upload", toStraight, "");
+    for (int k = 0; k < KindCount; ++k) {
+        std::vector<double> delivery;
+        std::vector<double> paint;
+        std::vector<double> total;
+        long delivered = 0;
+        long shown = 0;
+        long late = 0;
+        for (const Result& r : results[k]) {
+            delivery.push_back(r.delivery);
+            paint.push_back(r.paint);
+            total.push_back(r.perPicture());
+            delivered += r.delivered;
+            shown += r.shown;
+            late += r.late;
+        }
+        std::printf("  %s: %.3f ms per picture (delivery %.3f + paint %.3f, medians); shown %ld of %ld (%.1f %%), "
+                    "dropped %ld, %ld late ticks\n",
+                    kKindLabels[k], median(total) * 1000, median(delivery) * 1000, median(paint) * 1000, shown,
+                    delivered, delivered ? 100.0 * shown / delivered : 0.0, std::max(0L, delivered - shown), late);
+    }
+
+    // Every client window's video ends, as when the user closes them all: what the pictures used
+    // should leave the process.
+    grids[KindClient]->widget->raise();
+    const double playing = residentMiB();
+    grids[KindClient]->endVideo();
+    runFor(0.5);
+    std::printf("  resident memory: %.0f MiB while playing, %.0f MiB once every client window's video ended\n",
+                playing, residentMiB());
     std::fflush(stdout);
 }
 
@@ -458,32 +485,34 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-} // namespace
-
-// Runs one kind alone at full HD, for a profiler to look at: "client", "bare" or "copy".
-int profileOne(const char* kind, double seconds)
+// Runs one kind alone at full HD, for a profiler to look at.
+int profileOne(const QByteArray& name, double seconds)
 {
-    const QByteArray name(kind);
-    Result r;
-    if (name == "client")
-        r = runClient(16, 1920, 1080, seconds);
-    else if (name == "bare" || name == "copy")
-        r = runBare(16, 1920, 1080, seconds, name == "copy");
-    else
+    const int kind = static_cast<int>(std::find(std::begin(kKindNames), std::end(kKindNames), name) - std::begin(kKindNames));
+    if (kind >= KindCount) {
+        std::fprintf(stderr, "unknown kind %s (client, copy or straight)\n", name.constData());
         return 1;
-    std::printf("%s alone: %.3f ms per picture (delivery %.3f ms), %ld shown of %ld, %ld paints\n", kind,
-                r.perPicture * 1000, r.copyPart * 1000, r.shown, r.delivered, r.paints);
+    }
+    const auto pictures = makePictures(1920, 1080, 16 * kVariants);
+    std::unique_ptr<Grid> grid = makeGrid(static_cast<Kind>(kind), 16, 1920, 1080);
+    runFor(0.5);
+    const Result r = feed(*grid, 16, pictures, seconds);
+    std::printf("%s alone: %.3f ms per picture (delivery %.3f ms), %ld shown of %ld, %ld paints, %ld late ticks\n",
+                name.constData(), r.perPicture() * 1000, r.delivery * 1000, r.shown, r.delivered, r.paints, r.late);
     return 0;
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 3.0;
-    if (argc > 2)
-        return profileOne(argv[2], seconds);
-    report("full HD", 16, 1920, 1080, seconds);
-    report("D1", 64, 704, 576, seconds);
+    if (argc > 2 && QByteArray(argv[1]) == "profile")
+        return profileOne(argv[2], argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0);
+    const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.0;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    report("full HD", 16, 1920, 1080, seconds, rounds);
+    report("D1", 64, 704, 576, seconds, rounds);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "VideoWnd/videowndtypes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -15,8 +16,13 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -94,6 +100,37 @@ QString& pictureFolderValue()
     return folder;
 }
 
+// Alignment of the picture buffers: a page.
+constexpr std::align_val_t kPictureAlignment{4096};
+
+// Bytes all frames hold for pictures: copies, spare buffers and textures.
+std::atomic<qint64>& videoFramePictureBytes()
+{
+    static std::atomic<qint64> bytes{0};
+    return bytes;
+}
+
+// Closing the last video leaves the allocator holding what the pictures used; glibc keeps freed
+// memory for later instead of giving it back to the system, so it is asked to return it, once, on
+// the GUI thread (the release may come from a library thread holding a frame lock).
+void videoFrameReleasePictureBytes(qint64 nBytes)
+{
+    if (videoFramePictureBytes().fetch_sub(nBytes) != nBytes)
+        return;
+#ifdef __GLIBC__
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        QMetaObject::invokeMethod(pApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
+    else
+        malloc_trim(0);
+#endif
+}
+
+// Bytes of the three textures of a picture of this size.
+qint64 videoFrameTextureBytes(int nWidth, int nHeight)
+{
+    return static_cast<qint64>(nWidth) * nHeight + 2 * static_cast<qint64>(nWidth / 2) * (nHeight / 2);
+}
+
 // A picture can be drawn only when its planes lie inside the bytes the library stated.
 bool isPictureAcceptable(int nWidth, int nHeight, int nSize)
 {
@@ -146,6 +183,8 @@ CVideoFrame::~CVideoFrame()
             glDeleteTextures(3, m_textures);
         doneCurrent();
     }
+    if (m_nTexWidth >= 0)
+        videoFrameReleasePictureBytes(videoFrameTextureBytes(m_nTexWidth, m_nTexHeight));
     QString strPath;
     {
         QMutexLocker locker(&m_mutex);
@@ -171,20 +210,42 @@ void CVideoFrame::clearPictureLocked()
     m_bRefusing = false;
 }
 
-bool CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize)
+CVideoFrame::PictureBuffer CVideoFrame::newBuffer(int nSize)
 {
-    if (nWidth == m_nWidth && nHeight == m_nHeight && nSize == m_nSize && m_pVideoData)
-        return false;
+    // Page aligned: the copy into it and the upload from it run at full speed whatever the
+    // library's buffer address (a destination at an arbitrary offset from the source's pages made
+    // the copy several times slower). Counted while it lives, so that the last one freed can give
+    // the memory back.
+    const qint64 nBytes = nSize;
+    videoFramePictureBytes() += nBytes;
+    auto* pData = static_cast<unsigned char*>(::operator new[](static_cast<size_t>(nSize), kPictureAlignment));
+    return PictureBuffer(pData, [nBytes](unsigned char* pFree) {
+        ::operator delete[](pFree, kPictureAlignment);
+        videoFrameReleasePictureBytes(nBytes);
+    });
+}
+
+qint64 CVideoFrame::pictureBytesHeld()
+{
+    return videoFramePictureBytes().load();
+}
+
+void CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize, bool bCopyFollows)
+{
     m_pVideoData.reset();
     dropSparesLocked();
-    m_pVideoData = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]());
+    // A copy about to be made becomes the held picture itself; a picture that is not copied only
+    // sizes the copy, which then holds a blank picture.
+    if (!bCopyFollows) {
+        m_pVideoData = newBuffer(nSize);
+        std::memset(m_pVideoData.get(), 0, static_cast<size_t>(nSize));
+    }
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nSize = nSize;
     ++m_nGeneration;
     m_bNewPicture = false;
     qCDebug(lcVideo) << "on slot_bufferChange()-->New  m_pVideoData " << nSize;
-    return true;
 }
 
 bool CVideoFrame::acceptPictureLocked(int nWidth, int nHeight, int nSize)
@@ -209,43 +270,41 @@ void CVideoFrame::dropSparesLocked()
 
 CVideoFrame::PictureBuffer CVideoFrame::takeSpareLocked()
 {
-    // Only the frame hands out references, always under the lock: a count of one here means no one
-    // else can read the buffer any more.
-    for (PictureBuffer& spare : m_spares) {
-        if (spare && spare.use_count() == 1)
-            return std::move(spare);
-        spare.reset();
-    }
-    return PictureBuffer();
+    // The spare kept last: the buffer most recently read, likeliest still in the processor's cache.
+    PictureBuffer spare = std::move(m_spares[0]);
+    m_spares[0] = std::move(m_spares[1]);
+    return spare;
 }
 
 void CVideoFrame::keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration)
 {
-    if (!buffer || nGeneration != m_nGeneration || buffer == m_pVideoData || buffer.use_count() != 1)
+    // Only the frame hands out references, always under the lock: a count of one here means no one
+    // else can read the buffer any more. Spares are kept newest first.
+    if (!buffer || nGeneration != m_nGeneration || buffer == m_pVideoData || buffer.use_count() != 1 || m_spares[1])
         return;
-    for (PictureBuffer& spare : m_spares) {
-        if (!spare) {
-            spare = std::move(buffer);
-            return;
-        }
-    }
+    m_spares[1] = std::move(m_spares[0]);
+    m_spares[0] = std::move(buffer);
 }
 
 void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize,
                               bool bNeedVideoOn)
 {
     if (!copy)
-        copy = PictureBuffer(new unsigned char[static_cast<size_t>(nSize)]);
+        copy = newBuffer(nSize);
     copyPicture(copy.get(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
 
     QMutexLocker locker(&m_mutex);
-    if (nGeneration == m_nGeneration && m_pVideoData && (m_bVideoOn || !bNeedVideoOn)) {
-        m_pVideoData.swap(copy); // copy now holds the picture it replaced
+    if (nGeneration == m_nGeneration && (m_bVideoOn || !bNeedVideoOn)) {
+        m_pVideoData.swap(copy); // copy now holds the picture it replaced, if any
         m_bNewPicture = true;
         keepSpareLocked(copy, nGeneration);
     }
-    // Whatever copy still holds (a stale copy, or a replaced picture paintGL is still uploading) is
-    // freed when the last reference goes.
+    // A replaced picture paintGL is still uploading is let go here, under the lock, so that the
+    // paint finds itself its only holder and keeps the buffer as a spare. What copy still holds
+    // after that (a stale copy) is freed outside the lock.
+    if (copy.use_count() > 1)
+        copy.reset();
+    locker.unlock();
 }
 
 void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHeight, int nSize)
@@ -266,10 +325,10 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
         } else if (!acceptPictureLocked(nWidth, nHeight, nSize)) {
             return;
         } else {
-            if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize)
-                reallocateLocked(nWidth, nHeight, nSize);
             // While video is off a picture only sizes the copy.
-            bCopy = m_bVideoOn && m_pVideoData;
+            bCopy = m_bVideoOn;
+            if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize)
+                reallocateLocked(nWidth, nHeight, nSize, bCopy);
             if (bCopy) {
                 copy = takeSpareLocked();
                 nGeneration = m_nGeneration;
@@ -305,14 +364,12 @@ void CVideoFrame::slot_BufferChanged(unsigned long dwBuffer, int nWidth, int nHe
             qCDebug(lcVideo) << "on slot_bufferChange()-->1 == dwBuffer";
         } else if (acceptPictureLocked(nWidth, nHeight, nSize)) {
             if (nWidth != m_nWidth || nHeight != m_nHeight || nSize != m_nSize) {
-                reallocateLocked(nWidth, nHeight, nSize);
+                reallocateLocked(nWidth, nHeight, nSize, true);
                 m_bVideoOn = true;
             }
-            bCopy = m_pVideoData != nullptr;
-            if (bCopy) {
-                copy = takeSpareLocked();
-                nGeneration = m_nGeneration;
-            }
+            bCopy = true;
+            copy = takeSpareLocked();
+            nGeneration = m_nGeneration;
         }
         bVideoOn = m_bVideoOn;
     }
@@ -577,6 +634,17 @@ void CVideoFrame::Bind_Texture(unsigned unit, unsigned texture, int width, int h
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, data);
 }
 
+void CVideoFrame::releaseTextures()
+{
+    // Storage of no texels: the driver frees what the last picture's textures used.
+    for (unsigned i = 0; i < 3; ++i)
+        Bind_Texture(i, m_textures[i], 0, 0, nullptr);
+    videoFrameReleasePictureBytes(videoFrameTextureBytes(m_nTexWidth, m_nTexHeight));
+    m_nTexWidth = -1;
+    m_nTexHeight = -1;
+    m_bRenderValid = false;
+}
+
 void CVideoFrame::uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -625,10 +693,15 @@ void CVideoFrame::resizeGL(int w, int h)
     update();
 }
 
+void CVideoFrame::clearIdle()
+{
+    // The colour set here is the next clear's: an idle frame is black on its first paint only.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
+}
+
 void CVideoFrame::paintGL()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
     bool bDraw = false;
     PictureBuffer picture;
     int nWidth = 0;
@@ -638,8 +711,10 @@ void CVideoFrame::paintGL()
         // Only the hand-over happens under the lock; the upload runs without it, so delivery is never
         // held up by the GL work. A published picture is never written, so reading it here is safe.
         QMutexLocker locker(&m_mutex);
-        bDraw = m_bVideoOn && m_pVideoData && m_nWidth > 0 && m_nHeight > 0;
-        if (bDraw && m_bNewPicture) {
+        // Right after a change of size the held picture is the copy still being made: the textures
+        // keep showing the last picture until it arrives.
+        bDraw = m_bVideoOn && m_nWidth > 0 && m_nHeight > 0;
+        if (bDraw && m_bNewPicture && m_pVideoData) {
             picture = m_pVideoData;
             nWidth = m_nWidth;
             nHeight = m_nHeight;
@@ -648,7 +723,10 @@ void CVideoFrame::paintGL()
         }
     }
     if (!bDraw || !m_bGLReady) {
-        glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
+        // Idle: the textures are not drawn until the next picture sizes them again.
+        if (m_bGLReady && m_nTexWidth >= 0)
+            releaseTextures();
+        clearIdle();
         return;
     }
 
@@ -659,6 +737,9 @@ void CVideoFrame::paintGL()
         unsigned char* pU = pY + static_cast<qint64>(nWidth) * nHeight;
         unsigned char* pV = pY + static_cast<qint64>(nWidth) * nHeight * 5 / 4;
         if (nWidth != m_nTexWidth || nHeight != m_nTexHeight) {
+            videoFramePictureBytes() += videoFrameTextureBytes(nWidth, nHeight);
+            if (m_nTexWidth >= 0)
+                videoFrameReleasePictureBytes(videoFrameTextureBytes(m_nTexWidth, m_nTexHeight));
             Bind_Texture(0, m_textures[0], nWidth, nHeight, pY);
             Bind_Texture(1, m_textures[1], nHalfWidth, nHalfHeight, pU);
             Bind_Texture(2, m_textures[2], nHalfWidth, nHalfHeight, pV);
@@ -673,18 +754,21 @@ void CVideoFrame::paintGL()
         ++m_nUploadCount;
         {
             // The textures hold the picture now; its buffer can take the next delivery once newer
-            // video replaced it.
+            // video replaced it. A reference still shared is let go under the lock, as in
+            // publishCopy, so that whichever side lets go last finds itself the only holder.
             QMutexLocker locker(&m_mutex);
             keepSpareLocked(picture, nGeneration);
+            if (picture.use_count() > 1)
+                picture.reset();
         }
         picture.reset();
     }
     if (!m_bRenderValid) {
-        glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
+        clearIdle();
         return;
     }
 
-    // The program stays bound from initializeGL and its samplers were set there.
+    // The picture covers the whole frame, so nothing is cleared under it. The program stays bound from initializeGL and its samplers were set there.
     m_pProgram->bind();
     for (unsigned i = 0; i < 3; ++i) {
         glActiveTexture(GL_TEXTURE0 + i);

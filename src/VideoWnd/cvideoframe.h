@@ -22,7 +22,9 @@ class QShowEvent;
 // is held only to publish the finished copy (a pointer swap) and to hand it to paintGL, which uploads
 // it without the lock. Buffers are shared between delivery and paint, so a picture being uploaded is
 // never written, and the buffers of replaced pictures are kept for the next deliveries so steady video
-// allocates nothing.
+// allocates nothing. When the video ends the buffers are freed and the next paint gives up the
+// textures' storage; once no frame holds picture memory any more, the allocator is asked to hand its
+// free memory back to the system.
 //
 // Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
 // topmost), then the U plane of (width / 2) x (height / 2) bytes at width x height, then the V plane of
@@ -74,6 +76,8 @@ public:
     QString thirdText() const;
     // How many pictures paintGL has uploaded into the textures so far (GUI thread).
     int uploadCount() const { return m_nUploadCount; }
+    // Bytes all frames hold for pictures: copies, spare buffers and texture storage.
+    static qint64 pictureBytesHeld();
 
 signals:
     void setWndStatus(int nStatus);
@@ -102,7 +106,9 @@ private:
 
     // These need the frame lock held.
     void clearPictureLocked();
-    bool reallocateLocked(int nWidth, int nHeight, int nSize);
+    // Sets the picture size and drops the buffers of the old size; unless bCopyFollows, the held
+    // picture becomes a blank one of the new size.
+    void reallocateLocked(int nWidth, int nHeight, int nSize, bool bCopyFollows);
     bool acceptPictureLocked(int nWidth, int nHeight, int nSize);
     void dropSparesLocked();
     PictureBuffer takeSpareLocked();
@@ -114,6 +120,9 @@ private:
     // video was turned off).
     void publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize, bool bNeedVideoOn);
 
+    static PictureBuffer newBuffer(int nSize);
+    void releaseTextures();
+    void clearIdle();
     void uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data);
     void requestRepaint();
     static bool isOwnPictureFile(const QString& strPath);
@@ -130,7 +139,7 @@ private:
     bool m_bNewPicture = false;
     bool m_bRefusing = false; // a refused picture was logged; cleared by the next accepted one
     PictureBuffer m_pVideoData;  // the held picture, m_nSize bytes; null when none
-    // Buffers of m_nSize bytes no one uses, for the next deliveries. Besides the held picture, one
+    // Buffers of m_nSize bytes no one uses, for the next deliveries, newest first. Besides the held picture, one
     // buffer may be uploading while another is being written: with two spares, steady video neither
     // allocates nor frees, even when deliveries and paints overlap.
     PictureBuffer m_spares[2];

@@ -482,7 +482,7 @@ private slots:
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
     }
 
-    // Small pictures are copied plainly, large ones (from 256 KiB) with streaming stores.
+    // Small and large pictures alternating, delivered from another thread while the GUI thread paints.
     void deliveryFromLibraryThread_data()
     {
         QTest::addColumn<int>("smallWidth");
@@ -581,6 +581,64 @@ private slots:
         }
         QCOMPARE(frame.uploadCount(), 5);
         QCOMPARE(g_nReallocLines.load(), 1);
+    }
+
+    // Ending a window's video frees its buffers at once and its textures at the next paint; a frame
+    // destroyed while playing gives back everything. What other windows hold stays.
+    void pictureMemoryGivenBack()
+    {
+        const qint64 nBefore = CVideoFrame::pictureBytesHeld();
+        const QByteArray first = i420(64, 48, 40, 128, 128);
+        const QByteArray second = i420(64, 48, 200, 128, 128);
+        // Several deliveries with paints between and without: the held picture, spares and textures.
+        auto play = [&](CVideoFrame& frame) {
+            frame.slot_BufferChange(1, 0, 0, 0);
+            for (int i = 0; i < 6; ++i) {
+                const QByteArray& picture = i % 2 ? second : first;
+                frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
+                if (i % 3 != 1)
+                    drawn(frame);
+            }
+        };
+        auto makeShown = [](CVideoFrame& frame) {
+            frame.resize(64, 48);
+            frame.show();
+            return QTest::qWaitForWindowExposed(&frame);
+        };
+
+        CVideoFrame kept;
+        QVERIFY(makeShown(kept));
+        play(kept);
+        const qint64 nKept = CVideoFrame::pictureBytesHeld();
+        // At least the held picture and the textures.
+        QVERIFY2(nKept >= nBefore + 2 * first.size(), qPrintable(QString::number(nKept - nBefore)));
+
+        {
+            CVideoFrame closed;
+            QVERIFY(makeShown(closed));
+            play(closed);
+            QVERIFY(CVideoFrame::pictureBytesHeld() > nKept);
+            closed.slot_BufferChange(0, 0, 0, 0);
+            QVERIFY(CVideoFrame::pictureBytesHeld() > nKept); // the textures, until the next paint
+            drawn(closed);
+            QCOMPARE(CVideoFrame::pictureBytesHeld(), nKept);
+
+            // Playing again after the end, then destroyed without one.
+            play(closed);
+            QVERIFY(CVideoFrame::pictureBytesHeld() > nKept);
+        }
+        QCOMPARE(CVideoFrame::pictureBytesHeld(), nKept);
+
+        // The end report of the library, without a repaint request of its own.
+        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&kept)));
+        drawn(kept);
+        QCOMPARE(CVideoFrame::pictureBytesHeld(), nBefore);
+
+        // Played again, the window draws its pictures as before.
+        play(kept);
+        const QImage image = drawn(kept);
+        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(200, 128, 128)),
+                 qPrintable(describe(image.pixelColor(32, 24))));
     }
 };
 
