@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <limits>
 
 using namespace tinyxml2;
 
@@ -32,6 +35,16 @@ XMLElement* findMapBelow(XMLElement* pParent, const QByteArray& id)
             return found;
     }
     return nullptr;
+}
+
+// The id of every map below pParent, at any depth.
+void collectMapIds(const XMLElement* pParent, QSet<QByteArray>* pIDs)
+{
+    for (const XMLElement* child = pParent->FirstChildElement("Map"); child; child = child->NextSiblingElement("Map")) {
+        if (const char* szID = child->Attribute("id"))
+            pIDs->insert(QByteArray(szID));
+        collectMapIds(child, pIDs);
+    }
 }
 
 void collectMaps(const XMLElement* pMap, QStringList* pIDs, QStringList* pImages)
@@ -128,17 +141,23 @@ QString CMapFile::takeNextId()
         pNext->SetAttribute("id", "1");
         pRoot->InsertEndChild(pNext);
     }
-    const char* szID = pNext->Attribute("id");
-    QByteArray id = szID ? QByteArray(szID) : QByteArray();
-    int value = readNumber(id);
-    if (id.isEmpty() || value < 1) {
-        // A counter that reads as no number still hands out a usable id.
+    // The counter is read in 64 bits; one that reads as no positive number, or has run to the end of
+    // the 64-bit range, starts again at 1.
+    const qint64 last = std::numeric_limits<qint64>::max() - 1;
+    bool ok = false;
+    QByteArray id = pNext->Attribute("id");
+    qint64 value = id.trimmed().toLongLong(&ok, 10);
+    if (!ok || value < 1 || value > last) {
         value = 1;
         id = "1";
     }
-    // Never give out an id a map of the file already carries.
-    while (findMap(QString::fromLatin1(id))) {
-        ++value;
+    // Never give out an id a map of the file already carries: the ids in use are gathered once, so
+    // that a counter lagging far behind them costs one pass over the file.
+    QSet<QByteArray> used;
+    if (XMLElement* pMaps = maps())
+        collectMapIds(pMaps, &used);
+    while (used.contains(id)) {
+        value = value < last ? value + 1 : 1;
         id = QByteArray::number(value);
     }
     pNext->SetAttribute("id", QByteArray::number(value + 1).constData());

@@ -1,5 +1,7 @@
 #include "NetDetect/cnetdetectbasewidget.h"
 
+#include "core/cjsonanswer.h"
+
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMutexLocker>
@@ -94,15 +96,10 @@ void CNetDetectBaseWidget::fillUploadRecord(tagTavu_UploadDataRecord* pRecord, c
 
 bool CNetDetectBaseWidget::parseUpload(const char* pData, unsigned long nLength, KestoJson::Value* pValue)
 {
-    if (!pData || nLength == 0 || nLength > (1ul << 24))
+    if (!pData || nLength == 0)
         return false;
-    const std::string text(pData, qstrnlen(pData, static_cast<uint>(nLength)));
-    KestoJson::Reader reader;
-    try {
-        if (!reader.parse(text, *pValue, true))
-            return false;
-    } catch (...) {
-        return false;
-    }
-    return pValue->isObject();
+    // Looking one byte past the answer limit is enough to know that a piece is too long.
+    const unsigned long scan = qMin<unsigned long>(nLength, CJsonAnswer::kMaxBytes + 1);
+    const qint64 length = qint64(qstrnlen(pData, static_cast<uint>(scan)));
+    return CJsonAnswer::read(pData, length, pValue) && pValue->isObject();
 }

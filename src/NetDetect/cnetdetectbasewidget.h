@@ -51,8 +51,8 @@ protected:
     void unregisterLivePage();
     // The record that starts (with the page's callback and address) or stops (without) a data stream.
     void fillUploadRecord(tagTavu_UploadDataRecord* pRecord, const char* szName, fTavuUploadDataCallBack fn) const;
-    // The text of one piece up to its first zero byte (never beyond nLength), parsed; false when it is
-    // no JSON object.
+    // The text of one piece up to its first zero byte (never beyond nLength), parsed; false when it
+    // cannot be read (CJsonAnswer) or is no JSON object.
     static bool parseUpload(const char* pData, unsigned long nLength, KestoJson::Value* pValue);
     // One piece of the page's data stream, on the library's thread (see deliverUpload).
     virtual void dealWithUploadData(long lValue1, long lValue2, char* pData, unsigned long nLength);

@@ -4,7 +4,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
-#include "core/kestojson.h"
+#include "core/cjsonanswer.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -299,10 +299,9 @@ int CStreamStatistics::DealWithJsonValue(QString strJson)
     QMutexLocker lock(&m_tableMutex);
     m_pModel->removeRows(0, m_pModel->rowCount());
     KestoJson::Value root;
-    KestoJson::Reader reader;
+    if (!CJsonAnswer::read(strJson.toLocal8Bit(), &root) || !root.isObject())
+        return 0;
     try {
-        if (!reader.parse(strJson.toLocal8Bit().toStdString(), root, true) || !root.isObject())
-            return 0;
         const KestoJson::Value& ret = root["Ret"];
         if (!ret.isNumeric() || ret.asInt() != 100)
             return 0;

@@ -116,7 +116,7 @@ CDisplayWidget::~CDisplayWidget()
 
 void CDisplayWidget::registerWindow(int nWndNo, bool bRestoreRecord)
 {
-    void* handle = m_videoWindow->GetHWND(nWndNo - m_nBaseWnd);
+    void* handle = m_videoWindow->GetHWND(windowIndex(nWndNo));
     if (!handle)
         return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
@@ -131,7 +131,7 @@ void CDisplayWidget::registerWindow(int nWndNo, bool bRestoreRecord)
     if (logic->getWindowChannelInfo(nWndNo, &device, &channel) > 0) {
         onOpenVideo(nWndNo, VideoWndKey::make(device, channel));
         if (bRestoreRecord)
-            setRecordStatus(nWndNo - m_nBaseWnd, logic->isRecording(nWndNo));
+            setRecordStatus(windowIndex(nWndNo), logic->isRecording(nWndNo));
     }
 }
 
@@ -139,6 +139,13 @@ int CDisplayWidget::windowNumber(void* pHandle) const
 {
     const int index = m_videoWindow->IndexFromHandle(pHandle);
     return index < 0 ? -1 : m_nBaseWnd + index;
+}
+
+int CDisplayWidget::windowIndex(int nWndNo) const
+{
+    // In 64 bits, so that no number overflows.
+    const qint64 index = qint64(nWndNo) - m_nBaseWnd;
+    return index >= 0 && index < WindowsPerGrid ? int(index) : -1;
 }
 
 void CDisplayWidget::setRecordStatus(int nIndex, bool bRecording)
@@ -169,14 +176,14 @@ bool CDisplayWidget::IsChannelPlaying(long lDeviceID, int nChannel)
 
 void CDisplayWidget::ShowFishEyeEnable(int nWndNo, bool bEnable, int nMode)
 {
-    void* handle = m_videoWindow->GetHWND(nWndNo - m_nBaseWnd);
+    void* handle = m_videoWindow->GetHWND(windowIndex(nWndNo));
     if (handle)
         m_videoWindow->SetFishEyeEnable(handle, bEnable, nMode);
 }
 
 void CDisplayWidget::setActionWnd(int nWndNo)
 {
-    m_videoWindow->SetActiveWnd(nWndNo - m_nBaseWnd);
+    m_videoWindow->SetActiveWnd(windowIndex(nWndNo));
 }
 
 bool CDisplayWidget::eventFilter(QObject* watched, QEvent* event)
@@ -291,7 +298,7 @@ int CDisplayWidget::getWindowMode()
 
 void CDisplayWidget::onOpenVideo(int nWndNo, long lKey)
 {
-    void* handle = m_videoWindow->GetHWND(nWndNo - m_nBaseWnd);
+    void* handle = m_videoWindow->GetHWND(windowIndex(nWndNo));
     if (!handle)
         return;
     m_videoWindow->SetWndStatus(handle, WND_STATUS_PLAYING);
@@ -312,7 +319,7 @@ void CDisplayWidget::onOpenVideo(int nWndNo, long lKey)
 
 void CDisplayWidget::showPlaybackPicture(int nWndNo, char* szPath)
 {
-    void* handle = m_videoWindow->GetHWND(nWndNo - m_nBaseWnd);
+    void* handle = m_videoWindow->GetHWND(windowIndex(nWndNo));
     if (!handle)
         return;
     m_videoWindow->SetWndStatus(handle, WND_STATUS_PICTURE);
@@ -323,7 +330,7 @@ void CDisplayWidget::showPlaybackPicture(int nWndNo, char* szPath)
 void CDisplayWidget::onCloseVideo(int nWndNo)
 {
     QThread::usleep(1000);
-    void* handle = m_videoWindow->GetHWND(nWndNo - m_nBaseWnd);
+    void* handle = m_videoWindow->GetHWND(windowIndex(nWndNo));
     if (!handle)
         return;
     m_videoWindow->SetWndStatus(handle, WND_STATUS_IDLE);
@@ -683,16 +690,16 @@ void CDisplayWidget::onDoubleClickChangedStreamType(void* pHandle, int nShowMode
 
 void CDisplayWidget::onRealResolution(int nWndNo, int nWidth, int nHeight)
 {
-    const int index = nWndNo - m_nBaseWnd;
-    if (index < 0 || index >= WindowsPerGrid)
+    const int index = windowIndex(nWndNo);
+    if (index < 0)
         return;
     m_videoWindow->onRealResolutionChanged(index, nWidth, nHeight);
 }
 
 void CDisplayWidget::onVideoProportion(int nWndNo, bool bFlag)
 {
-    const int index = nWndNo - m_nBaseWnd;
-    if (index < 0 || index >= WindowsPerGrid)
+    const int index = windowIndex(nWndNo);
+    if (index < 0)
         return;
     m_videoWindow->onChangeVideoProportion(index, bFlag);
 }

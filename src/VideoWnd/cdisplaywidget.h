@@ -63,6 +63,9 @@ public:
     bool isFullScreen() const { return m_nFullScreen != 0; }
     // The library window number of the window named by the handle, or -1.
     int windowNumber(void* pHandle) const;
+    // The index in this grid of a library window number, or -1 for a number of another grid (any
+    // int, also one at the edge of the range, as library messages may carry).
+    int windowIndex(int nWndNo) const;
 
 public slots:
     void onShowFullScreen(bool bOn);

@@ -490,7 +490,7 @@ void CRealPlayWidget::onStopVideo(int nWndNo)
 
 void CRealPlayWidget::onUpdateRecordStatus(long, int, int nWndNo, bool bRecording)
 {
-    const int nIndex = nWndNo - m_nBaseWnd;
+    const int nIndex = m_pDisplayWidget->windowIndex(nWndNo);
     if (nIndex >= 0 && nIndex < kWindowsPerPage)
         m_pDisplayWidget->setRecordStatus(nIndex, bRecording);
 }

@@ -9,20 +9,28 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace tinyxml2;
 
 namespace {
 
 // A decimal attribute as the file has always been read: the leading number of the text, 0 when there
-// is none. Numbers that may be negative (device ids, window edges) keep their sign.
-int number(const char* szText)
+// is none, with its sign. False when the number lies outside [nMin, nMax] (also when it does not even
+// fit 64 bits), so that no value from the file reaches int arithmetic out of range.
+bool schemeFileNumber(const char* szText, qint64 nMin, qint64 nMax, qint64* pValue)
 {
-    return static_cast<int>(std::strtoll(szText, nullptr, 10));
+    errno = 0;
+    const long long value = std::strtoll(szText, nullptr, 10);
+    if (errno == ERANGE || value < nMin || value > nMax)
+        return false;
+    *pValue = value;
+    return true;
 }
 
 QByteArray local(const QString& strText)
@@ -81,17 +89,19 @@ int CXmlDecoderPreProgramManager::formStream(const char* szText)
 int CXmlDecoderPreProgramManager::readProgram(const XMLElement* pProgram, PREPROGRAM* pScheme)
 {
     const char* szID = pProgram->Attribute("id");
-    if (!szID)
+    qint64 nID = 0;
+    if (!szID || !schemeFileNumber(szID, 0, INT_MAX, &nID))
         return MissingNumber;
-    pScheme->nID = static_cast<int>(std::strtoul(szID, nullptr, 10));
+    pScheme->nID = int(nID);
     const char* szName = pProgram->Attribute("name");
     if (!szName)
         return MissingText;
     const char* szUsed = pProgram->Attribute("used");
     if (!szUsed)
         return MissingNumber;
-    pScheme->bUsed = number(szUsed) != 0;
+    pScheme->bUsed = std::strtoll(szUsed, nullptr, 10) != 0;
     pScheme->strName = QString::fromLocal8Bit(szName);
+    std::vector<std::unique_ptr<DECODER_WND>> wnds;
     for (const XMLElement* pWnd = pProgram->FirstChildElement("WND"); pWnd; pWnd = pWnd->NextSiblingElement("WND")) {
         std::unique_ptr<DECODER_WND> wnd(new DECODER_WND);
         const char* szDev = pWnd->Attribute("devID");
@@ -100,26 +110,32 @@ int CXmlDecoderPreProgramManager::readProgram(const XMLElement* pProgram, PREPRO
             return MissingText;
         wnd->lDeviceID = std::strtol(szDev, nullptr, 10);
         wnd->strName = QString::fromLocal8Bit(szWndName);
-        int edges[4];
+        qint64 edges[4];
         const char* names[4] = {"left", "top", "right", "bottom"};
         for (int i = 0; i < 4; ++i) {
             const char* szEdge = pWnd->Attribute(names[i]);
-            if (!szEdge)
+            if (!szEdge || !schemeFileNumber(szEdge, -kMaxCoordinate, kMaxCoordinate, &edges[i]))
                 return MissingNumber;
-            edges[i] = number(szEdge);
         }
-        wnd->rect.setLeft(edges[0]);
-        wnd->rect.setTop(edges[1]);
-        wnd->rect.setRight(edges[2]);
-        wnd->rect.setBottom(edges[3]);
-        // One window per decoder: a later record of the same decoder replaces the earlier one.
-        for (int i = 0; i < pScheme->lstWnd.size(); ++i) {
-            if (pScheme->lstWnd.at(i)->lDeviceID == wnd->lDeviceID) {
-                delete pScheme->lstWnd.takeAt(i);
-                break;
-            }
+        wnd->rect.setLeft(int(edges[0]));
+        wnd->rect.setTop(int(edges[1]));
+        wnd->rect.setRight(int(edges[2]));
+        wnd->rect.setBottom(int(edges[3]));
+        wnds.push_back(std::move(wnd));
+    }
+    // One window per decoder: the last record of a decoder is kept, in the place it has in the file.
+    QSet<long> seen;
+    std::vector<bool> keep(wnds.size(), false);
+    for (size_t i = wnds.size(); i-- > 0;) {
+        if (!seen.contains(wnds[i]->lDeviceID)) {
+            seen.insert(wnds[i]->lDeviceID);
+            keep[i] = true;
         }
-        pScheme->lstWnd.append(wnd.release());
+    }
+    pScheme->lstWnd.reserve(seen.size());
+    for (size_t i = 0; i < wnds.size(); ++i) {
+        if (keep[i])
+            pScheme->lstWnd.append(wnds[i].release());
     }
     return Ok;
 }
@@ -132,7 +148,7 @@ int CXmlDecoderPreProgramManager::readDocument(const XMLDocument& doc)
         return NoRoot;
     }
     int result = Ok;
-    int nHighest = 0;
+    qint64 nHighest = 0;
     for (const XMLElement* pProgram = pRoot->FirstChildElement("PROGRAM"); pProgram;
          pProgram = pProgram->NextSiblingElement("PROGRAM")) {
         std::unique_ptr<PREPROGRAM> scheme(new PREPROGRAM);
@@ -144,25 +160,25 @@ int CXmlDecoderPreProgramManager::readDocument(const XMLDocument& doc)
                 result = r;
             continue;
         }
-        nHighest = std::max(nHighest, scheme->nID);
+        nHighest = std::max<qint64>(nHighest, scheme->nID);
         const int nID = scheme->nID;
         delete m_map.value(nID, nullptr);
         m_map.insert(nID, scheme.release());
     }
-    int nIndex = 1;
+    qint64 nIndex = 1;
     if (const XMLElement* pGlobal = pRoot->FirstChildElement("GLOBAL")) {
         const char* szIndex = pGlobal->Attribute("index");
         if (szIndex) {
-            nIndex = number(szIndex);
+            // An index beyond the last id means that the counter has run out (see freeID).
+            nIndex = qBound<qint64>(1, std::strtoll(szIndex, nullptr, 10), kIdsExhausted);
         } else {
             m_bPartlyRead = true;
             if (result == Ok)
                 result = MissingNumber;
         }
     }
-    // Ids are never given out twice, whatever the file's index says.
-    if (nHighest < INT_MAX)
-        m_nNextID = std::max({m_nNextID, nIndex, nHighest + 1});
+    // New ids come after every id read, whatever the file's index says.
+    m_nNextID = std::max({m_nNextID, nIndex, nHighest + 1});
     return result;
 }
 
@@ -191,7 +207,7 @@ void CXmlDecoderPreProgramManager::buildDocument(XMLDocument* pDoc) const
         pRoot->InsertEndChild(pProgram);
     }
     XMLElement* pGlobal = pDoc->NewElement("GLOBAL");
-    pGlobal->SetAttribute("index", m_nNextID);
+    pGlobal->SetAttribute("index", QByteArray::number(m_nNextID).constData());
     pRoot->InsertEndChild(pGlobal);
 }
 
@@ -258,9 +274,29 @@ PREPROGRAM* CXmlDecoderPreProgramManager::AddPreProgram(const QString& strName)
     auto* pScheme = new PREPROGRAM;
     pScheme->strName = candidate;
     QMutexLocker lock(&m_mutex);
-    pScheme->nID = m_nNextID++;
+    pScheme->nID = freeID();
     m_map.insert(pScheme->nID, pScheme);
     return pScheme;
+}
+
+int CXmlDecoderPreProgramManager::freeID()
+{
+    // The counter, stepping over ids in use at and after it (the map iterates in ascending order).
+    qint64 nID = std::max<qint64>(m_nNextID, 1);
+    if (nID <= INT_MAX) {
+        for (auto it = m_map.lowerBound(int(nID)); it != m_map.end() && it.key() == nID; ++it)
+            ++nID;
+    }
+    if (nID <= INT_MAX) {
+        m_nNextID = nID + 1;
+        return int(nID);
+    }
+    // The counter has run out at the largest id: the lowest id above 0 that no scheme carries.
+    m_nNextID = kIdsExhausted;
+    qint64 nLow = 1;
+    for (auto it = m_map.lowerBound(1); it != m_map.end() && it.key() == nLow; ++it)
+        ++nLow;
+    return int(nLow);
 }
 
 bool CXmlDecoderPreProgramManager::DelPreProgram(int nID)

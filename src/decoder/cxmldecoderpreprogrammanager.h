@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <climits>
+
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
@@ -51,10 +53,14 @@ Q_DECLARE_METATYPE(PREPROGRAM*)
 // A window with a null rectangle or a negative device id stays in memory but is not written.
 //
 // Reading keeps whatever can be read: a scheme that is malformed (an attribute missing, an empty
-// name) is left out and reading goes on with the next one; the result is the first error met. A
-// decoder named twice in one scheme keeps its last window. New ids come after every id read, even
-// when the file's GLOBAL index says less, so ids stay unique. A file that could not be read whole is
-// marked: the page asks before a save replaces it.
+// name, an id outside 0..INT_MAX or a window edge beyond kMaxCoordinate) is left out and reading
+// goes on with the next one; the result is the first error met. A decoder named twice in one scheme
+// keeps its last window. Reading takes time in proportion to the file's size.
+//
+// Ids stay unique: new ids come after every id read, even when the file's GLOBAL index says less, and
+// a new scheme never takes an id in use. Once the largest id has been given out, new schemes take the
+// lowest free id. A file that could not be read whole is marked: the page asks before a save
+// replaces it.
 class CXmlDecoderPreProgramManager
 {
 public:
@@ -63,9 +69,15 @@ public:
         InvalidParam = -101,  // no path, no buffer or no text
         FileFailed = -102,    // the file cannot be read or written, or the text is no XML
         NoRoot = -201,        // no PPRPROGRAM element
-        MissingNumber = -401, // PROGRAM without id or used, WND without an edge, GLOBAL without index
+        MissingNumber = -401, // PROGRAM without id or used, WND without an edge, GLOBAL without index;
+                              // an id or an edge out of range
         MissingText = -402,   // PROGRAM without name, WND without devID or name
     };
+    // Window edges on the 2000 x 1000 wall are read within +-kMaxCoordinate, which keeps every
+    // rectangle computation far from int overflow.
+    static constexpr qint64 kMaxCoordinate = 1000000;
+    // The next id once the largest id (INT_MAX) has been given out.
+    static constexpr qint64 kIdsExhausted = qint64(INT_MAX) + 1;
 
     CXmlDecoderPreProgramManager() = default;
     CXmlDecoderPreProgramManager(const CXmlDecoderPreProgramManager&) = delete;
@@ -92,7 +104,7 @@ public:
     void clear();
     QMap<int, PREPROGRAM*>* GetPreProgramMap() { return &m_map; }
 
-    int nextID() const { return m_nNextID; }
+    qint64 nextID() const { return m_nNextID; }
     QByteArray path() const { return m_path; }
     QString lastError() const { return m_strError; }
     // The file exists but was not read whole (no XML, or schemes or windows left out): a save would
@@ -103,11 +115,13 @@ private:
     int readDocument(const tinyxml2::XMLDocument& doc);
     int readProgram(const tinyxml2::XMLElement* pProgram, PREPROGRAM* pScheme);
     void buildDocument(tinyxml2::XMLDocument* pDoc) const;
+    // The id for a new scheme, advancing the counter; the caller holds the lock.
+    int freeID();
 
     QMutex m_mutex;
     QByteArray m_path;
     QMap<int, PREPROGRAM*> m_map;
-    int m_nNextID = 1;
+    qint64 m_nNextID = 1; // up to kIdsExhausted
     QString m_strError;
     bool m_bPartlyRead = false;
 };

@@ -2,9 +2,12 @@
 
 #include "decoder/cxmldecoderpreprogrammanager.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
@@ -88,7 +91,7 @@ private slots:
         QCOMPARE(read->lstWnd.first()->lDeviceID, 7L);
         QCOMPARE(read->lstWnd.first()->strName, QStringLiteral("Wall \"A\" & B"));
         QCOMPARE(read->lstWnd.first()->rect, QRect(-6, 20, 100, 80));
-        QCOMPARE(again.nextID(), 3);
+        QCOMPARE(again.nextID(), qint64(3));
     }
 
     void emptyStoreWritesOnlyGlobal()
@@ -140,6 +143,27 @@ private slots:
             << true;
         QTest::newRow("global without index") << doc(good + "<GLOBAL />") << int(Store::MissingNumber)
                                               << QStringList({"A"}) << true;
+        // Numbers that do not fit: the scheme is refused, never wrapped into another id or edge.
+        const auto withID = [&](const QByteArray& id) {
+            return doc(good + "<PROGRAM id=\"" + id + "\" name=\"B\" used=\"0\" />" + later);
+        };
+        QTest::newRow("id above int") << withID("2147483648") << int(Store::MissingNumber) << QStringList({"A", "C"})
+                                      << true;
+        QTest::newRow("id beyond 64 bits") << withID("99999999999999999999") << int(Store::MissingNumber)
+                                           << QStringList({"A", "C"}) << true;
+        QTest::newRow("negative id") << withID("-1") << int(Store::MissingNumber) << QStringList({"A", "C"}) << true;
+        QTest::newRow("largest id") << withID("2147483647") << 0 << QStringList({"A", "C", "B"}) << false;
+        const auto withEdges = [&](const QByteArray& left, const QByteArray& right) {
+            return doc(good + "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"1\" name=\"\" left=\"" + left
+                       + "\" top=\"0\" right=\"" + right + "\" bottom=\"9\" /></PROGRAM>" + later);
+        };
+        QTest::newRow("edge at -2^31") << withEdges("-2147483648", "9") << int(Store::MissingNumber)
+                                       << QStringList({"A", "C"}) << true;
+        QTest::newRow("edge at 2^31") << withEdges("0", "2147483648") << int(Store::MissingNumber)
+                                      << QStringList({"A", "C"}) << true;
+        QTest::newRow("edges at the coordinate limit")
+            << withEdges(QByteArray::number(-Store::kMaxCoordinate), QByteArray::number(Store::kMaxCoordinate)) << 0
+            << QStringList({"A", "B", "C"}) << false;
         QTest::newRow("same id twice keeps the later")
             << doc(good + "<PROGRAM id=\"1\" name=\"A2\" used=\"0\" />") << 0 << QStringList({"A2"}) << false;
     }
@@ -253,6 +277,81 @@ private slots:
         Store store;
         store.loadFile(file.toLocal8Bit().constData());
         QCOMPARE(store.AddPreProgram(QStringLiteral("New"))->nID, next);
+    }
+
+    // An add never takes an id in use, also when the counter has reached the end of int: it then
+    // takes the lowest free id. The schemes read stay, and a save and a new load keep it so.
+    void addNeverReplaces_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("added");
+        const QByteArray one = "<PROGRAM id=\"1\" name=\"A\" used=\"0\" />";
+        const QByteArray last = "<PROGRAM id=\"2147483647\" name=\"Z\" used=\"0\" />";
+        QTest::newRow("largest id in use") << doc(one + last + "<GLOBAL index=\"2147483647\" />")
+                                           << QList<int>{2, 3, 4};
+        QTest::newRow("counter at the largest id") << doc(one + "<GLOBAL index=\"2147483647\" />")
+                                                   << QList<int>{INT_MAX, 2, 3};
+        QTest::newRow("counter beyond int") << doc(one + "<GLOBAL index=\"99999999999\" />") << QList<int>{2, 3, 4};
+        QTest::newRow("counter below 1") << doc(one + "<GLOBAL index=\"-5\" />") << QList<int>{2, 3, 4};
+    }
+
+    void addNeverReplaces()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, added);
+        const QString file = path("edge.xml");
+        QVERIFY(writeAll(file, content));
+        Store store;
+        QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), 0);
+        const QStringList read = names(store);
+        QList<int> ids;
+        for (int i = 0; i < 2; ++i)
+            ids << store.AddPreProgram(QStringLiteral("New"))->nID;
+        QCOMPARE(names(store).size(), read.size() + 2);
+        for (const QString& name : read)
+            QVERIFY(store.IsNameExist(name));
+
+        // The counter is written as it stands and read back the same way.
+        QCOMPARE(store.saveFile(), 0);
+        Store again;
+        QCOMPARE(again.loadFile(file.toLocal8Bit().constData()), 0);
+        QCOMPARE(again.nextID(), store.nextID());
+        ids << again.AddPreProgram(QStringLiteral("Later"))->nID;
+        QCOMPARE(ids, added);
+        QCOMPARE(names(again).size(), read.size() + 3);
+    }
+
+    // Reading stays in proportion to the file: a scheme of many different decoders reads as fast as
+    // one of the same size that places one decoder over and over (a search of the windows read so far
+    // for each window made the first many times slower). Each is timed twice, the faster run counts.
+    void manyWindowsLoadQuickly()
+    {
+        const int windows = 20000;
+        const auto scheme = [windows](bool bDistinct) {
+            QByteArray body = "<PROGRAM id=\"1\" name=\"Wall\" used=\"1\">";
+            body.reserve(windows * 80);
+            for (int i = 0; i < windows; ++i) {
+                body += "<WND devID=\"" + QByteArray::number(100000 + (bDistinct ? i : 0)) + "\" name=\"\" left=\""
+                        + QByteArray::number(i % 1000) + "\" top=\"0\" right=\"999\" bottom=\"79\" />";
+            }
+            return doc(body + "</PROGRAM>");
+        };
+        const QByteArray distinct = scheme(true);
+        const QByteArray repeated = scheme(false);
+        QCOMPARE(distinct.size(), repeated.size());
+        qint64 fastest[2] = {LLONG_MAX, LLONG_MAX};
+        for (int run = 0; run < 2; ++run) {
+            for (int kind = 0; kind < 2; ++kind) {
+                Store store;
+                QElapsedTimer timer;
+                timer.start();
+                QCOMPARE(store.formStream((kind == 0 ? distinct : repeated).constData()), 0);
+                fastest[kind] = qMin(fastest[kind], timer.elapsed());
+                QCOMPARE(store.GetPreProgram(1)->lstWnd.size(), kind == 0 ? windows : 1);
+            }
+        }
+        QVERIFY2(fastest[0] < 2 * fastest[1] + 50,
+                 QByteArray::number(fastest[0]) + " ms against " + QByteArray::number(fastest[1]) + " ms");
     }
 
     void deletingSavesAndIdsGrow()

@@ -3,6 +3,7 @@
 #include "E-Map/cmapfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,70 @@ private slots:
         QVERIFY(writeMapFile(path, "<MapInfo><Maps /><NextMap id=\"many\" /></MapInfo>"));
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QCOMPARE(file.takeNextId(), QStringLiteral("1"));
+    }
+
+    // The counter is read in 64 bits: at the end of int it goes on, at the end of its range or when it
+    // reads as no positive number it starts again at 1; it never gives out an id in use. A counter
+    // that is a number is taken as it is written.
+    void nextIdEdges_data()
+    {
+        QTest::addColumn<QByteArray>("counter");
+        QTest::addColumn<QByteArray>("maps");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("next");
+        QTest::newRow("end of int") << QByteArray("2147483647") << QByteArray() << "2147483647"
+                                    << QByteArray("2147483648");
+        QTest::newRow("end of int in use") << QByteArray("2147483647") << QByteArray("<Map id=\"2147483647\" />")
+                                           << "2147483648" << QByteArray("2147483649");
+        QTest::newRow("last of 64 bits") << QByteArray("9223372036854775806") << QByteArray()
+                                         << "9223372036854775806" << QByteArray("9223372036854775807");
+        QTest::newRow("end of 64 bits") << QByteArray("9223372036854775807") << QByteArray("<Map id=\"1\" />") << "2"
+                                        << QByteArray("3");
+        QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999") << QByteArray() << "1"
+                                        << QByteArray("2");
+        QTest::newRow("negative") << QByteArray("-5") << QByteArray() << "1" << QByteArray("2");
+        QTest::newRow("written with a zero") << QByteArray("07") << QByteArray("<Map id=\"7\" />") << "07"
+                                             << QByteArray("8");
+    }
+
+    void nextIdEdges()
+    {
+        QFETCH(QByteArray, counter);
+        QFETCH(QByteArray, maps);
+        QFETCH(QString, id);
+        QFETCH(QByteArray, next);
+        const QString path = m_dir.filePath("edges.xml");
+        QVERIFY(writeAll(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"" + counter + "\" /></MapInfo>"));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        QCOMPARE(file.takeNextId(), id);
+        QCOMPARE(QByteArray(file.nextMap()->Attribute("id")), next);
+    }
+
+    // Skipping the ids in use costs one pass over the file, however far the counter lags behind.
+    void laggingCounterIsQuick()
+    {
+        const int count = 20000;
+        QByteArray maps;
+        maps.reserve(count * 40);
+        for (int i = 1; i <= count; ++i) {
+            // Every tenth map below another, so that ids at any depth are seen.
+            maps += "<Map id=\"" + QByteArray::number(i) + "\" name=\"m\">";
+            if (i % 10 == 0)
+                maps += "<Map id=\"" + QByteArray::number(count + i) + "\" />";
+            maps += "</Map>";
+        }
+        const QString path = m_dir.filePath("lagging.xml");
+        QVERIFY(writeAll(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"1\" /></MapInfo>"));
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Loaded);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(file.takeNextId(), QString::number(count + 1));
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(file.takeNextId(), QString::number(count + 2));
+        // One pass takes milliseconds; a search of the file per skipped id took tens of seconds.
+        QVERIFY2(elapsed < 3000, QByteArray::number(elapsed).constData());
     }
 
     // A new map's attributes come in the order id, pos, name, image; names are compared byte-exact

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 #include <memory>
 
 using namespace KestoTest;
@@ -256,6 +258,45 @@ private slots:
         grid->onOpenVideo(259, VideoWndKey::make(m_dvr, 0));
         QVERIFY(window(*grid, 3)->IsPlaying());
         QCOMPARE(window(*grid, 3)->titleLabel()->text(), QString());
+    }
+
+    // Window numbers from library messages may be anything an int holds: a number outside the grid,
+    // also at the very edges of int, names no window and changes nothing.
+    void windowNumbersOfOtherGrids_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << 256 << 0;
+        QTest::newRow("last") << 256 + 63 << 63;
+        QTest::newRow("below") << 255 << -1;
+        QTest::newRow("above") << 256 + 64 << -1;
+        QTest::newRow("int min") << INT_MIN << -1;
+        QTest::newRow("int max") << INT_MAX << -1;
+    }
+
+    void windowNumbersOfOtherGrids()
+    {
+        QFETCH(int, number);
+        QFETCH(int, index);
+        auto grid = makeGrid(WND_TYPE_PLAYBACK, 256, 16);
+        QCOMPARE(grid->windowIndex(number), index);
+        if (index >= 0)
+            return;
+        const long key = VideoWndKey::make(m_dvr, 0);
+        grid->onOpenVideo(259, key);
+        grid->setActionWnd(259);
+        grid->onOpenVideo(number, VideoWndKey::make(m_dvr, 1));
+        grid->showPlaybackPicture(number, nullptr);
+        grid->onCloseVideo(number);
+        grid->setActionWnd(number);
+        grid->ShowFishEyeEnable(number, true, 1);
+        emit grid->changeRealResolution(number, 1920, 1080);
+        emit grid->videoProportionChanged(number, true);
+        QVERIFY(window(*grid, 3)->IsPlaying());
+        QCOMPARE(grid->GetVideoParam(3), key);
+        QCOMPARE(grid->videoWnd()->GetCurrentWnd(), grid->videoWnd()->GetHWND(3));
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(window(*grid, i)->IsPlaying(), i == 3);
     }
 
     // A grid built while the library already plays in its numbers shows them open at once.

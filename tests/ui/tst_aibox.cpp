@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -330,6 +331,67 @@ private slots:
         m_frame->onFunctionSelected(ConfigFunction_AIBox);
         settle();
         settle();
+    }
+
+    // An answer that cannot be read (nested far beyond the parser's limit, cut short) is a failed
+    // read: the page says so and keeps its slots, and the client goes on.
+    void unreadableAnswers_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("text");
+        const QByteArray deep(2048, '[');
+        QTest::newRow("slot count nested deep") << "SystemInfo" << "{\"Ret\":100,\"SystemInfo\":" + deep + "}"
+                                                << "Get DigChannel Number Failed,Fail number:0";
+        QTest::newRow("slot count cut short") << "SystemInfo" << QByteArray("{\"Ret\":100,\"SystemInfo\":{\"Dig")
+                                              << "Get DigChannel Number Failed,Fail number:0";
+        QTest::newRow("search nested deep") << "NetLocalSearch" << "{\"Ret\":100,\"NetLocalSearch\":" + deep + "}"
+                                            << "Search Device Failed,Fail number:0";
+        QTest::newRow("support nested deep") << "SystemFunction" << "{\"Ret\":100,\"SystemFunction\":" + deep + "}"
+                                             << "Get AIBox Enable Failed,Fail number:0";
+        QTest::newRow("slot status nested deep") << "NetWork.AIBoxDeviceStatus"
+                                                 << "{\"NetWork.AIBoxDeviceStatus\":" + deep + "}" << QString();
+    }
+
+    void unreadableAnswers()
+    {
+        QFETCH(QString, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, text);
+        const int rows = slotTable()->rowCount();
+        const QString firstSlot = slotText(0, 1);
+        // The device's answer is replaced in the request's own buffer before the page reads it.
+        const QByteArray name = request.toLatin1();
+        QMetaObject::Connection spoil = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
+            [name, answer](long, int, int nCommand, const char* pData, int, int) {
+                if (nCommand != Tavu_Cfg_Json || !pData)
+                    return;
+                const auto* record = reinterpret_cast<const tagTavu_JsonConfigRequest*>(pData);
+                if (name == record->szName && record->pOutJson && record->nOutSize > answer.size())
+                    std::memcpy(record->pOutJson, answer.constData(), size_t(answer.size()) + 1);
+            },
+            Qt::DirectConnection);
+        QSignalSpy support(m_page, &CAIBox::sigIsAIBoxEnable);
+        if (request == QLatin1String("NetLocalSearch"))
+            search("All Networks");
+        else if (request == QLatin1String("SystemFunction"))
+            m_page->requestAIBoxSupport();
+        else if (request == QLatin1String("SystemInfo"))
+            m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, request);
+        else
+            m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, request);
+        settle();
+        settle();
+        disconnect(spoil);
+        QCOMPARE(toast(), text);
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        QCOMPARE(slotTable()->rowCount(), rows);
+        QCOMPARE(slotText(0, 1), firstSlot);
+        if (request == QLatin1String("SystemFunction")) {
+            QCOMPARE(support.count(), 1);
+            QCOMPARE(support.first().first().toBool(), false);
+        }
     }
 
     void failuresAreTold()

@@ -6,11 +6,10 @@
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "core/cgloballogic.h"
+#include "core/cjsonanswer.h"
 #include "core/cseams.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
-
-#include <json/json.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -20,9 +19,6 @@
 
 #include <cstring>
 #include <memory>
-#include <sstream>
-
-namespace KestoJson = Json;
 
 namespace {
 
@@ -34,17 +30,12 @@ const QString kStatusName = QStringLiteral("NetWork.AIBoxDeviceStatus");
 const QString kPrivate = QStringLiteral("PRIVATE");
 const QString kOnvif = QStringLiteral("ONVIF");
 
-// Parses an answer text; a text that does not parse gives a null value, whose reads give 0, "" and
-// false.
-KestoJson::Value parse(const QByteArray& text)
+// Parses an answer text; an answer that cannot be read gives a null value, whose reads give 0, "" and
+// false, so that its result code reads as a failure.
+KestoJson::Value aiBoxJson(const QByteArray& text)
 {
-    KestoJson::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    std::unique_ptr<KestoJson::CharReader> reader(builder.newCharReader());
     KestoJson::Value root;
-    std::string errors;
-    if (!reader->parse(text.constData(), text.constData() + text.size(), &root, &errors))
-        return KestoJson::Value();
+    CJsonAnswer::read(text, &root);
     return root;
 }
 
@@ -272,7 +263,7 @@ void CAIBox::slotSetResult(long lDeviceID, int nChannel, int nCommand, QByteArra
         FancyMessageBox::showMessage(CGlobalLogic::parseError(nResult));
         return;
     }
-    const int ret = retOf(parse(taken.answerText()));
+    const int ret = retOf(aiBoxJson(taken.answerText()));
     if (ret != 100) {
         FancyMessageBox::showMessage(tr("Save AIBox DeviceConnInfo Failed,Fail number:") + QString::number(ret));
         return;
@@ -287,15 +278,15 @@ void CAIBox::jsonAnswer(const CJsonRequestSet::Request& request, int nResult)
     const QString name = request.name();
     const QByteArray text = request.answerText();
     if (name == QLatin1String("NetLocalSearch")) {
-        fillLocalSearch(retOf(parse(text)), text);
+        fillLocalSearch(retOf(aiBoxJson(text)), text);
     } else if (name == QLatin1String("SystemInfo")) {
-        rebuildSlots(retOf(parse(text)), text);
+        rebuildSlots(retOf(aiBoxJson(text)), text);
     } else if (name == kStatusName) {
         showStates(text);
     } else if (name.startsWith(kSlotPrefix)) {
-        fillSlot(name, retOf(parse(text)), text);
+        fillSlot(name, retOf(aiBoxJson(text)), text);
     } else if (name == QLatin1String("SystemFunction")) {
-        const KestoJson::Value root = parse(text);
+        const KestoJson::Value root = aiBoxJson(text);
         const int ret = retOf(root);
         if (ret == 100) {
             emit sigIsAIBoxEnable(
@@ -356,7 +347,7 @@ void CAIBox::fillLocalSearch(int nRet, const QByteArray& text)
         FancyMessageBox::showMessage(tr("Search Device Failed,Fail number:") + QString::number(nRet));
         return;
     }
-    const KestoJson::Value list = member(parse(text), "NetLocalSearch");
+    const KestoJson::Value list = member(aiBoxJson(text), "NetLocalSearch");
     if (!list.isArray())
         return;
     const int count = int(list.size());
@@ -411,7 +402,7 @@ void CAIBox::rebuildSlots(int nRet, const QByteArray& text)
         return;
     }
     // The slot count from the device, cut to what a box can hold.
-    const int count = qBound(0, intOf(member(member(parse(text), "SystemInfo"), "DigChannel")), int(MaxSlots));
+    const int count = qBound(0, intOf(member(member(aiBoxJson(text), "SystemInfo"), "DigChannel")), int(MaxSlots));
     ui->tableWidget_Dest->clearContents();
     ui->tableWidget_Dest->setRowCount(count);
     for (int n = 0; n < count; ++n)
@@ -430,7 +421,7 @@ void CAIBox::fillSlot(const QString& strName, int nRet, const QByteArray& text)
     const int slot = open >= 0 && close > open ? strName.mid(open + 1, close - open - 1).toInt(&ok) : -1;
     if (!ok || slot < 0 || slot >= m_pDestModel->rowCount())
         return;
-    const KestoJson::Value info = member(member(parse(text), strName.toUtf8().constData()), "DevInfo");
+    const KestoJson::Value info = member(member(aiBoxJson(text), strName.toUtf8().constData()), "DevInfo");
     setCell(m_pDestModel, slot, 0, slot + 1);
     if (!boolOf(member(info, "Enable")))
         return;
@@ -447,7 +438,7 @@ void CAIBox::fillSlot(const QString& strName, int nRet, const QByteArray& text)
 
 void CAIBox::showStates(const QByteArray& text)
 {
-    const KestoJson::Value list = member(parse(text), kStatusName.toUtf8().constData());
+    const KestoJson::Value list = member(aiBoxJson(text), kStatusName.toUtf8().constData());
     if (!list.isArray())
         return;
     const int rows = qMin(int(list.size()), m_pDestModel->rowCount());

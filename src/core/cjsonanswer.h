@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/kestojson.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Reads the JSON answers that devices send (configuration answers, data streams, diagnostics).
+//
+// An answer comes from outside and is read with bounds: a text larger than kMaxBytes or with values
+// nested deeper than kMaxDepth is refused before it can exhaust memory or the stack, and whatever the
+// parser throws is caught. A refused or malformed answer is a failed read: false and a null value,
+// whose members read as missing.
+class CJsonAnswer
+{
+public:
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
+    // The answer's root value is at depth 1, a value inside it at depth 2, and so on.
+    static constexpr int kMaxDepth = 64;
+
+    // Parses nLength bytes at pData into *pValue.
+    static bool read(const char* pData, qint64 nLength, KestoJson::Value* pValue);
+    static bool read(const QByteArray& text, KestoJson::Value* pValue);
+};
