@@ -43,14 +43,17 @@ void CLogCsvFile::release()
 QString CLogCsvFile::quoteField(const QString& strField)
 {
     QString text = strField;
+    // A spreadsheet takes a cell starting with one of these as a formula (a tab or carriage return
+    // may be dropped before the next character is looked at): the apostrophe keeps it text. Looked at
+    // before line breaks become blanks, so that a leading carriage return is caught too.
+    if (!text.isEmpty()) {
+        const QChar first = text.at(0);
+        if (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r')
+            text.prepend(QLatin1Char('\''));
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!text.isEmpty()) {
-        const QChar first = text.at(0);
-        if (first == '=' || first == '+' || first == '-' || first == '@')
-            text.prepend(QLatin1Char('\''));
-    }
     text.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }

@@ -171,7 +171,10 @@ private slots:
         QTest::newRow("formula +") << "+1" << "\"'+1\"";
         QTest::newRow("formula -") << "-1" << "\"'-1\"";
         QTest::newRow("formula @") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+        QTest::newRow("formula after tab") << "\t=1+2" << "\"'\t=1+2\"";
+        QTest::newRow("formula after carriage return") << "\r=1+2" << "\"' =1+2\"";
         QTest::newRow("inner = kept") << "a=b" << "\"a=b\"";
+        QTest::newRow("inner tab kept") << "a\tb" << "\"a\tb\"";
     }
 
     void csvQuoting()
