@@ -377,9 +377,10 @@ private slots:
         QCOMPARE(planPassword(), expected);
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
         QCOMPARE(planPassword(), QByteArray("pw-77"));
-        channel.lDeviceID = 0;
+        channel.lDeviceID = -1; // the slot cleared again
         std::memset(channel.szDevName, 0, sizeof channel.szDevName);
-        m_bridge->addRecordPlanDevice(channel);
+        QVERIFY(m_bridge->addRecordPlanDevice(channel) > 0);
+        QCOMPARE(planPassword(), QByteArray("(none)"));
     }
 
     // The refusal is the library's own "no power" result, so that callers show the usual text.
