@@ -3,7 +3,8 @@
 //   RecordPlan <user name> <password file>
 //
 // The password never travels on the command line: the client writes it to a file only its user can
-// read, and the recorder reads that file and deletes it at once. The recorder keeps its run status
+// read, in the temporary folder, and the recorder reads that file and deletes it at once. A path that
+// is not such a file is neither read nor deleted, and the login fails. The recorder keeps its run status
 // under RecordPlan/RunStatus in the config.ini of its own folder, which the client polls:
 //   1 started, 2 logging in, 3 login failed (no user name or no password file), 5 running,
 //   6 stopping, 7 stopped.
@@ -15,6 +16,12 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,17 +47,48 @@ void writeStatus(int nStatus)
     ini.sync();
 }
 
-// Reads the password and removes its file; false when there is no such file.
+// Whether the opened file is one the client wrote for this recorder: a regular file of this user,
+// readable and writable by its owner alone.
+bool isPasswordFile(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR);
+}
+
+// Reads the password and removes its file; false when there is no such file. Only a file that the
+// client made for the recorder is read and deleted: one directly in the temporary folder, named as
+// the client names it, not a link, a regular file of this user with mode 0600. Any other path is
+// left alone, whatever it names.
 bool takePassword(const QString& strPath, QByteArray* pPassword)
 {
     if (strPath.isEmpty())
         return false;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(strPath);
+    const QString folder = QDir(QDir::tempPath()).canonicalPath();
+    if (folder.isEmpty() || QDir(info.path()).canonicalPath() != folder ||
+        !info.fileName().startsWith(QLatin1String("kesto-recordplan-")))
         return false;
-    *pPassword = file.read(256);
-    file.close();
-    QFile::remove(strPath);
+    const QByteArray path = QFile::encodeName(strPath);
+    struct stat before;
+    if (::lstat(path.constData(), &before) != 0 || !isPasswordFile(before))
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The file opened must be the one looked at.
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !isPasswordFile(opened) || opened.st_dev != before.st_dev ||
+        opened.st_ino != before.st_ino) {
+        ::close(fd);
+        return false;
+    }
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n < 0)
+        return false;
+    *pPassword = QByteArray(buffer, int(n));
+    std::memset(buffer, 0, sizeof buffer);
+    ::unlink(path.constData());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "E-Map/mymimedata.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cpicturereader.h"
 #include "core/crecordtext.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
@@ -380,6 +381,11 @@ void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath,
     }
     if (!CMapFile::isPictureSuffix(QFileInfo(strPath).suffix())) {
         refuseMap(tr("The picture must be a PNG, XPM, JPG or BMP file!"));
+        return;
+    }
+    const QString tooLarge = CPictureReader::refusal(strPath);
+    if (!tooLarge.isEmpty()) {
+        refuseMap(tooLarge);
         return;
     }
     const QString target = CMapFile::pictureTarget(folder, strName, strPath);

@@ -4,7 +4,9 @@
 #include "E-Map/cmapfile.h"
 #include "E-Map/cmapimageitem.h"
 #include "E-Map/cmaplabelitem.h"
+#include "core/cpicturereader.h"
 #include "core/kestologging.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneDragDropEvent>
@@ -36,12 +38,16 @@ CMapScene::~CMapScene() = default;
 
 QPixmap* CMapScene::setMapPicture(const QString& strPath)
 {
-    QPixmap picture;
-    if (strPath.isEmpty() || !picture.load(strPath)) {
+    // Measured before it is decoded: a small file can state a picture that takes minutes to decode.
+    QString refusal;
+    const QImage picture = CPictureReader::read(strPath, &refusal);
+    if (picture.isNull()) {
         qCDebug(lcApp) << tr("Load picture from %1 false!").arg(strPath);
+        if (!refusal.isEmpty())
+            FancyMessageBox::showMessage(refusal);
         return nullptr;
     }
-    m_picture = picture;
+    m_picture = QPixmap::fromImage(picture);
     if (m_pPictureItem) {
         QGraphicsScene::removeItem(m_pPictureItem);
         delete m_pPictureItem;

@@ -7,11 +7,12 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cpicturereader.h"
 #include "core/crecordtext.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QDateTime>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QPixmap>
 #include <QShowEvent>
 
@@ -58,12 +59,13 @@ int CCaptureDialog::setImage(long lDeviceID, int nChannel, int nResult, const QS
     ui->labelChannel->setText(QStringLiteral("%1").arg(nChannel + 1));
 
     m_strPath = strPath;
-    QImageReader reader(strPath);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QString refusal;
+    const QImage image = CPictureReader::read(strPath, &refusal);
     if (image.isNull()) {
         m_bLoaded = false;
         m_image = QImage();
+        if (!refusal.isEmpty())
+            FancyMessageBox::showMessage(refusal);
         return -1;
     }
     m_image = image;

@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QSound>
 
+#include <openssl/crypto.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -381,7 +383,17 @@ int CGlobalLogic::getDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo)
 {
     if (!pInfo)
         return -1;
-    return Tavu_Client_GetDeviceInfo(lDeviceID, pInfo);
+    // The password only for a user with the device manager's right; for anyone else it comes back
+    // empty. The same holds for the look-ups by key, address and cloud id.
+    const int result = Tavu_Client_GetDeviceInfo(lDeviceID, pInfo);
+    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    return result;
+}
+
+void GlobalLogicPrivate::withholdDevicePassword(Tavu_DeviceInfo* pInfo)
+{
+    if (pInfo->szPassword[0] && !(Tavu_Client_GetUserPower(Tavu_Right_DeviceManager) & 1))
+        OPENSSL_cleanse(pInfo->szPassword, sizeof pInfo->szPassword);
 }
 
 bool CGlobalLogic::isAllowed(CRightsTable::Action action)

@@ -434,17 +434,29 @@ int CGlobalLogic::searchWifiDevices(long lDeviceID, int nChannel, char* pBuffer)
 // ---------------------------------------------------------------------------------------------
 int CGlobalLogic::getDeviceInfoByID(const char* szKey, Tavu_DeviceInfo* pInfo)
 {
-    return pInfo ? Tavu_Client_GetDeviceByID(szKey, pInfo) : -1;
+    if (!pInfo)
+        return -1;
+    const int result = Tavu_Client_GetDeviceByID(szKey, pInfo);
+    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    return result;
 }
 
 int CGlobalLogic::getDeviceInfoByIP(const char* szAddress, Tavu_DeviceInfo* pInfo)
 {
-    return pInfo ? Tavu_Client_GetDeviceByIP(szAddress, pInfo) : -1;
+    if (!pInfo)
+        return -1;
+    const int result = Tavu_Client_GetDeviceByIP(szAddress, pInfo);
+    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    return result;
 }
 
 int CGlobalLogic::getDeviceInfoByCloudID(const char* szCloudID, Tavu_DeviceInfo* pInfo)
 {
-    return pInfo ? Tavu_Client_GetDeviceByCloudID(szCloudID, pInfo) : -1;
+    if (!pInfo)
+        return -1;
+    const int result = Tavu_Client_GetDeviceByCloudID(szCloudID, pInfo);
+    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    return result;
 }
 
 int CGlobalLogic::setAutoModifyIP(bool bOn)
@@ -473,6 +485,9 @@ int CGlobalLogic::testIP(const char* szAddress)
 
 int CGlobalLogic::modifDeviceIPInfo(long lDeviceID)
 {
+    // The entry records an address change: only who may change addresses writes it.
+    if (!isAllowed(CRightsTable::DeviceAddress))
+        return Tavu_Result_NoPower;
     if (lDeviceID <= 0)
         return 0;
     Tavu_DeviceInfo info;

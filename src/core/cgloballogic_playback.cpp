@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 #include <vector>
 
@@ -282,12 +284,33 @@ int CGlobalLogic::addRecordPlanDevice(tagTavu_RecordPlanDevice device)
 {
     if (!isAllowed(CRightsTable::RecordPlan))
         return Tavu_Result_NoPower;
-    return Tavu_Client_AddRecordPlanDevice(device);
+    // The recorder logs in to the device with the password of the device list, which the page does
+    // not get unless its user may manage devices: the bridge puts it in.
+    if (device.lDeviceID > 0) {
+        Tavu_DeviceInfo info;
+        std::memset(device.szPassword, 0, sizeof device.szPassword);
+        if (Tavu_Client_GetDeviceInfo(device.lDeviceID, &info) > 0) {
+            static_assert(sizeof device.szPassword <= sizeof info.szPassword, "password field");
+            std::memcpy(device.szPassword, info.szPassword, sizeof device.szPassword - 1);
+        }
+        OPENSSL_cleanse(info.szPassword, sizeof info.szPassword);
+    }
+    const int result = Tavu_Client_AddRecordPlanDevice(device);
+    OPENSSL_cleanse(device.szPassword, sizeof device.szPassword);
+    return result;
 }
 
 int CGlobalLogic::getAllRecordPlanDevices(tagTavu_RecordPlanDevice* pArray, int nCapacity)
 {
-    return pArray ? Tavu_Client_GetAllRecordPlanDevices(pArray, nCapacity) : -1;
+    if (!pArray)
+        return -1;
+    const int count = Tavu_Client_GetAllRecordPlanDevices(pArray, nCapacity);
+    // The devices' passwords, as the device records hold them, only for who may manage devices.
+    if (count > 0 && !getUserPower(Tavu_Right_DeviceManager)) {
+        for (int i = 0; i < count; ++i)
+            OPENSSL_cleanse(pArray[i].szPassword, sizeof pArray[i].szPassword);
+    }
+    return count;
 }
 
 int CGlobalLogic::addRecordPlanTime(tagTavu_RecordPlanTime* pPlan)

@@ -6,10 +6,15 @@
 class CPathName
 {
 public:
-    // The name as one safe path component: separators, control characters and the characters file
+    // The name as one safe path component: separators, control characters (bidirectional embeddings,
+    // overrides and isolates among them) and the characters file
     // systems refuse (: * ? " < > |) become "_", surrounding blanks and trailing dots go, and a name
     // left empty, "." or ".." becomes "_".
     static QString component(const QString& strName);
     // folder + "/" + component(strName), checked to lie directly inside folder; empty when it does not.
     static QString child(const QString& strFolder, const QString& strName);
+
+private:
+    // True for the bidirectional formatting characters that reorder the text around them.
+    static bool isBidiControl(QChar c);
 };

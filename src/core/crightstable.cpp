@@ -38,6 +38,7 @@ constexpr CRightsTable::Row kRows[] = {
     // Logging a device out stops its video for every page and every user of this client.
     {CRightsTable::DeviceLogin, Tavu_Right_DeviceManager, "DeviceLogin"},
     {CRightsTable::DeviceReboot, Tavu_Right_DeviceManager, "DeviceReboot"},
+    // The address change's operation-log entry is written under the same right as the change.
     {CRightsTable::DeviceAddress, Tavu_Right_DeviceManager, "DeviceAddress"},
     {CRightsTable::DeviceUpgrade, Tavu_Right_DeviceManager, "DeviceUpgrade"},
     // The device configuration page's right.
@@ -62,8 +63,11 @@ constexpr CRightsTable::Row kRows[] = {
 
 // Not in the table, on purpose:
 // - client users: the library allows their management to the administrator alone;
-// - recording and snapshots started by an alarm's linkage: they run for whoever set the linkage up,
-//   whoever is logged in when the alarm comes;
+// - recording and snapshots started by an alarm's linkage (startDevAlarmRecord, startAlarmRecord):
+//   they run for whoever set the linkage up, whoever is logged in when the alarm comes;
+// - the colour of an open window's picture (setVideoColorByWnd) and its fish-eye display mode
+//   (setFishEyeMode): they only change how a window that is already open shows its channel, and
+//   opening it needed the live video right;
 // - stopping (video, talk, recording, playback, downloads, tours): never refused, so that nothing
 //   keeps running that its user cannot end;
 // - reading device configuration, device lists, window state and sound of an open window: the pages

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -66,13 +67,33 @@ QString rangeEnd(const QDateTime& t)
     return timeText(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second(), 999);
 }
 
+// SQLite's primary result code of an error (the driver reports extended codes); -1 without one.
+int logSqliteCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
 // SQLite's result codes for a file that is damaged or is not a database at all.
 bool isDamage(const QSqlError& error)
 {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
+    const int code = logSqliteCode(error);
+    return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
 }
+
+// Errors that belong to the one row being inserted (a trigger or a constraint refused it, a value
+// did not fit); anything else (locked, disk full, input or output error) concerns the database.
+bool isLogRowRefused(const QSqlError& error)
+{
+    const int code = logSqliteCode(error);
+    return code == 18 /* SQLITE_TOOBIG */ || code == 19 /* SQLITE_CONSTRAINT */ || code == 20 /* SQLITE_MISMATCH */ ||
+           code == 25 /* SQLITE_RANGE */;
+}
+
+std::atomic<int> s_logBusyTimeoutMs{5000};
+std::atomic<int> s_logRetryIntervalMs{1000};
+std::atomic<int> s_logQueueLimit{CSqlLogManager::MaxQueued};
 
 // A connection of the calling thread, removed when the scope ends.
 class ScopedConnection
@@ -199,7 +220,20 @@ void CSqlLogManager::Uninstance()
     delete p;
 }
 
+void CSqlLogManager::setWaitTimes(int busyTimeoutMs, int retryIntervalMs)
+{
+    s_logBusyTimeoutMs.store(qMax(0, busyTimeoutMs));
+    s_logRetryIntervalMs.store(qMax(1, retryIntervalMs));
+}
+
+void CSqlLogManager::setQueueLimit(int nEntries)
+{
+    s_logQueueLimit.store(qMax(1, nEntries));
+}
+
 CSqlLogManager::CSqlLogManager()
+    : m_nBusyTimeoutMs(s_logBusyTimeoutMs.load()), m_nRetryMs(s_logRetryIntervalMs.load()),
+      m_nQueueLimit(std::size_t(s_logQueueLimit.load()))
 {
     qRegisterMetaType<tagTavu_LogInfo>("Tavu_LogInfo");
     qRegisterMetaType<tagTavu_LogInfo>("tagTavu_LogInfo");
@@ -225,10 +259,14 @@ QString CSqlLogManager::databasePath() const
 int CSqlLogManager::writeLog(tagTavu_LogInfo info)
 {
     QMutexLocker lock(&m_queueMutex);
-    while (!m_bStop.load() && m_queue.size() >= MaxQueued) {
-        if (!m_bOpen.load())
-            return -1; // nothing drains the queue before the database is open
-        // The writer takes the whole queue at once: wait for it rather than lose the entry.
+    while (!m_bStop.load() && m_queue.size() + m_nInFlight >= m_nQueueLimit) {
+        if (!m_bOpen.load() || m_bBlocked) {
+            // Nothing drains the queue while the database is not open or refuses the writes: the
+            // entry spills. The manager's thread tells the operator.
+            m_nDropped.fetch_add(1);
+            return -1;
+        }
+        // The writer is writing: wait for it rather than lose the entry.
         m_queueWake.wakeAll();
         m_queueFree.wait(&m_queueMutex);
     }
@@ -306,7 +344,14 @@ CSqlLogManager::OpenResult CSqlLogManager::openAt(const QString& path)
                           ? QSqlDatabase::database(QLatin1String(kWriterConnection), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kWriterConnection));
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(connectOptions(false));
+    // A folder (or another thing that is not a file) in the database's place can never be opened:
+    // it is moved aside like a damaged file.
+    const QFileInfo file(path);
+    if ((file.exists() || file.isSymLink()) && !file.isFile()) {
+        qWarning() << Q_FUNC_INFO << path << "is not a file";
+        return OpenResult::Unusable;
+    }
     if (!db.open()) {
         qWarning() << Q_FUNC_INFO << "cannot open" << path << db.lastError().text();
         return OpenResult::Failed;
@@ -434,7 +479,8 @@ bool CSqlLogManager::replaceDatabase(const QString& reason)
     for (int n = 0; keptAs.isEmpty() || QFileInfo::exists(keptAs); ++n)
         keptAs = info.path() + QStringLiteral("/logs-damaged-") + stamp +
                  (n ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".db");
-    if (!QFile::rename(path, keptAs)) {
+    // A folder in the file's place moves aside the same way.
+    if (!QDir().rename(path, keptAs)) {
         qWarning() << Q_FUNC_INFO << "cannot move the unusable log database" << path << "aside";
         return false;
     }
@@ -473,78 +519,143 @@ void CSqlLogManager::run()
         m_initDone.wakeAll();
     }
 
-    std::vector<tagTavu_LogInfo> batch;
     bool bLast = false;
     while (!bLast) {
+        bool bPending;
         {
             QMutexLocker lock(&m_queueMutex);
-            if (m_bStop.load()) {
-                // Write what was accepted before the stop; writeLog refuses everything after it.
-                bLast = true;
-            } else if (!m_bOpen.load()) {
-                // Nobody was logged in when the thread started: look for a user to write for while
-                // entries wait.
-                if (m_queue.empty())
+            if (!m_bStop.load()) {
+                if (!m_bOpen.load()) {
+                    // Nobody was logged in when the thread started, or the database could not be
+                    // opened: look again while entries wait.
+                    if (m_queue.empty())
+                        m_bWriterWaiting = true;
+                    // Writers waiting for room (the database was lost meanwhile) are refused instead.
+                    m_queueFree.wakeAll();
+                    m_queueWake.wait(&m_queueMutex, 200);
+                } else if (m_bBlocked) {
+                    // The database refused the last batch: it is tried again after a pause (a stop
+                    // ends the pause).
+                    m_queueFree.wakeAll();
+                    m_queueWake.wait(&m_queueMutex, static_cast<unsigned long>(m_nRetryMs));
+                } else if (m_queue.empty() && !m_bRetention.load()) {
                     m_bWriterWaiting = true;
-                // Writers waiting for room (the database was lost meanwhile) are refused instead.
-                m_queueFree.wakeAll();
-                m_queueWake.wait(&m_queueMutex, 200);
-            } else if (m_queue.empty() && !m_bRetention.load()) {
-                m_bWriterWaiting = true;
-                m_queueWake.wait(&m_queueMutex);
+                    m_queueWake.wait(&m_queueMutex);
+                }
+                m_bWriterWaiting = false;
             }
-            m_bWriterWaiting = false;
-            if (m_bOpen.load()) {
-                batch.swap(m_queue);
-                m_queueFree.wakeAll();
+            // After a stop, what was accepted before it is written once more; writeLog refuses
+            // everything after it.
+            bLast = m_bStop.load();
+            bPending = !m_queue.empty();
+        }
+        if (!m_bOpen.load() && bPending)
+            initDB();
+        if (m_bOpen.load()) {
+            writeQueued();
+            if (m_bRetention.exchange(false)) {
+                QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
+                deleteOld(db);
             }
         }
-        if (!m_bOpen.load()) {
-            bool pending;
-            {
-                QMutexLocker lock(&m_queueMutex);
-                pending = !m_queue.empty();
-            }
-            if (pending && !bLast)
-                initDB();
-            continue;
-        }
-        if (!batch.empty()) {
-            // A file found damaged while writing is replaced and the batch written into the new one.
-            if (!writeBatch(batch) && replaceDatabase(QStringLiteral("found damaged while writing")))
-                writeBatch(batch);
-            batch.clear();
-        }
-        if (m_bRetention.exchange(false)) {
-            QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
-            deleteOld(db);
-        }
+        reportDropped();
     }
 
+    std::size_t nLost;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        nLost = m_queue.size();
+    }
+    if (nLost)
+        qWarning() << Q_FUNC_INFO << nLost << "log entries could not be written before the end";
     if (m_bOpen.load()) {
         closeWriter();
         m_bOpen.store(false);
     }
 }
 
-// Writes the batch in one transaction. False only when the database turned out to be damaged (the
-// batch is then not written); a single row refused for another reason is reported and skipped.
-bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
+void CSqlLogManager::writeQueued()
+{
+    std::vector<tagTavu_LogInfo> batch;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        batch.swap(m_queue);
+        m_nInFlight = batch.size();
+    }
+    WriteResult result = WriteResult::Written;
+    if (!batch.empty()) {
+        result = writeBatch(batch);
+        // A file found damaged while writing is replaced and the batch written into the new one.
+        if (result == WriteResult::Damaged)
+            result = replaceDatabase(QStringLiteral("found damaged while writing")) ? writeBatch(batch)
+                                                                                   : WriteResult::Failed;
+    }
+    const bool bBlocked = result != WriteResult::Written;
+    QMutexLocker lock(&m_queueMutex);
+    // Entries stay queued, in their order and before those accepted meanwhile, until a commit takes them.
+    if (bBlocked) {
+        if (m_queue.empty())
+            m_queue.swap(batch);
+        else
+            m_queue.insert(m_queue.begin(), batch.begin(), batch.end());
+    }
+    m_nInFlight = 0;
+    if (bBlocked != m_bBlocked) {
+        if (bBlocked)
+            qWarning() << Q_FUNC_INFO << "the log database takes no entries for now;" << m_queue.size()
+                       << "wait and are tried again";
+        else
+            qCDebug(lcLog) << Q_FUNC_INFO << "the log database takes entries again";
+    }
+    m_bBlocked = bBlocked;
+    m_queueFree.wakeAll();
+}
+
+void CSqlLogManager::reportDropped()
+{
+    if (m_bDropTold || m_nDropped.load() == 0)
+        return;
+    m_bDropTold = true;
+    qWarning() << Q_FUNC_INFO << "the log queue is full while nothing can be written: new entries are dropped";
+    emit entriesDropped();
+}
+
+QString CSqlLogManager::connectOptions(bool bReadOnly) const
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_nBusyTimeoutMs);
+    if (bReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return options;
+}
+
+// Writes the batch in one transaction. A single row refused for its own sake (a constraint, a
+// value that does not fit) is reported and skipped; any other failure leaves the whole batch
+// unwritten, rolled back, for the caller to keep.
+CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu_LogInfo>& batch)
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
-    if (!db.transaction()) {
-        qWarning() << Q_FUNC_INFO << "no transaction:" << db.lastError().text();
-        if (isDamage(db.lastError()))
-            return false;
+    const auto failure = [](const QSqlError& error) {
+        return isDamage(error) ? WriteResult::Damaged : WriteResult::Failed;
+    };
+    {
+        // The write lock is taken at the start (waiting up to the busy timeout for another
+        // connection), so that a busy database fails the batch before any row.
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            qWarning() << Q_FUNC_INFO << "no transaction:" << begin.lastError().text();
+            return failure(begin.lastError());
+        }
     }
 
-    bool bDamaged = false;
+    // The book of late rows as it was: put back when the batch is not committed.
+    const QString keptMaxTime[2] = {m_maxTime[0], m_maxTime[1]};
+    const qint64 keptLate[2] = {m_lateId[0].load(), m_lateId[1].load()};
+    WriteResult result = WriteResult::Written;
     {
         QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
         bool bPrepared[2] = {false, false};
-        bool bTried[2] = {false, false};
         QString maxTime[2] = {m_maxTime[0], m_maxTime[1]};
-        qint64 late[2] = {m_lateId[0].load(), m_lateId[1].load()};
+        qint64 late[2] = {keptLate[0], keptLate[1]};
         qint64 lastId[2] = {0, 0};
         const QVariant nullText(QVariant::String);
         int nFailed = 0;
@@ -553,8 +664,7 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
             if (t != 0 && t != 1)
                 continue; // not a client log type
             QSqlQuery& query = inserts[t];
-            if (!bTried[t]) {
-                bTried[t] = true;
+            if (!bPrepared[t]) {
                 query.setForwardOnly(true);
                 bPrepared[t] = query.prepare(
                     QStringLiteral("INSERT INTO %1(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
@@ -562,14 +672,9 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
                         .arg(QLatin1String(kTables[t])));
                 if (!bPrepared[t]) {
                     qWarning() << Q_FUNC_INFO << "cannot prepare the insert:" << query.lastError().text();
-                    bDamaged = isDamage(query.lastError());
+                    result = failure(query.lastError());
+                    break;
                 }
-            }
-            if (bDamaged)
-                break;
-            if (!bPrepared[t]) {
-                ++nFailed;
-                continue;
             }
             const QString time = entryTime(info);
             query.bindValue(0, time.isEmpty() ? nullText : QVariant(time));
@@ -587,8 +692,9 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
                 query.bindValue(7, info.nAlarmState);
             }
             if (!query.exec()) {
-                if (isDamage(query.lastError())) {
-                    bDamaged = true;
+                if (!isLogRowRefused(query.lastError())) {
+                    qWarning() << Q_FUNC_INFO << "log entries not written:" << query.lastError().text();
+                    result = failure(query.lastError());
                     break;
                 }
                 // One bad record must not stop the log: report it and go on with the rest.
@@ -607,9 +713,9 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
         for (QSqlQuery& query : inserts)
             query.finish();
 
-        if (!bDamaged) {
+        if (result == WriteResult::Written) {
             QSqlQuery book(db);
-            for (int t = 0; t < 2 && !bDamaged; ++t) {
+            for (int t = 0; t < 2 && result == WriteResult::Written; ++t) {
                 if (!lastId[t])
                     continue;
                 book.prepare(QStringLiteral("insert or replace into logTimeOrder(tableName, checkedId, maxTime, lateId) "
@@ -620,7 +726,8 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
                 book.addBindValue(late[t]);
                 if (!book.exec()) {
                     qWarning() << Q_FUNC_INFO << book.lastError().text();
-                    bDamaged = isDamage(book.lastError());
+                    result = failure(book.lastError());
+                    break;
                 }
                 // Published before the commit: readers may only see it too high, never too low.
                 m_lateId[t].store(late[t]);
@@ -628,17 +735,23 @@ bool CSqlLogManager::writeBatch(std::vector<tagTavu_LogInfo>& batch)
             }
         }
     }
-    if (bDamaged) {
-        db.rollback();
-        return false;
+    if (result == WriteResult::Written) {
+        QSqlQuery commit(db);
+        if (commit.exec(QStringLiteral("COMMIT")))
+            return WriteResult::Written;
+        // A reader of another program may hold the file past the busy timeout.
+        qWarning() << Q_FUNC_INFO << batch.size() << "log entries not committed:" << commit.lastError().text();
+        result = failure(commit.lastError());
     }
-    if (!db.commit()) {
-        qWarning() << Q_FUNC_INFO << batch.size() << "log entries not written:" << db.lastError().text();
-        const bool bCommitDamaged = isDamage(db.lastError());
-        db.rollback();
-        return !bCommitDamaged;
+    {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
     }
-    return true;
+    for (int t = 0; t < 2; ++t) {
+        m_maxTime[t] = keptMaxTime[t];
+        m_lateId[t].store(keptLate[t]);
+    }
+    return result;
 }
 
 bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool bReadOnly) const
@@ -648,8 +761,7 @@ bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool b
         return false;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strName);
     db.setDatabaseName(path);
-    db.setConnectOptions(bReadOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
-                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(connectOptions(bReadOnly));
     if (!db.open()) {
         qWarning() << Q_FUNC_INFO << "cannot open" << path << db.lastError().text();
         return false;

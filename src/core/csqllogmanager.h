@@ -20,7 +20,9 @@ class QSqlQuery;
 // The client's own log: operations of the operator and accepted alarms, in the SQLite file
 // "logs.db" of the logged-in user's folder. Writers on any thread hand records to writeLog, which
 // only queues them and wakes the manager's thread; that thread writes everything queued in one
-// transaction. Page queries, exports and the retention run on the calling thread, each on a
+// transaction. A batch that is not committed (another program holds the database past the busy
+// timeout, the disk is full) stays queued, ahead of newer entries, and is tried again after a pause;
+// a file found damaged, or something that is not a file in the database's place, is moved aside. Page queries, exports and the retention run on the calling thread, each on a
 // connection of its own.
 //
 // Row ids are 64-bit. Pages follow the row ids; each page query walks an index in id order between
@@ -33,13 +35,22 @@ class CSqlLogManager : public QThread
     Q_OBJECT
 public:
     enum { MaxPages = 128 };
-    // Entries waiting for the writer. A writer finding the queue full waits until the manager's
-    // thread has taken it over, so bursts are not lost; before the database is open (nobody logged
-    // in) nothing drains the queue and entries beyond this are refused.
+    // Entries accepted and not yet committed, those the writer is writing included. A writer finding
+    // the queue full waits until the manager's thread has written it, so bursts are not lost. Before
+    // the database is open (nobody logged in), or while it refuses the writes (locked by another
+    // program, disk full), nothing drains the queue: entries beyond this are refused, and the
+    // operator is told once (entriesDropped).
     enum { MaxQueued = 100000 };
 
     static CSqlLogManager* Instance();
     static void Uninstance();
+
+    // How long a statement waits for a database that another connection holds (SQLite's busy
+    // timeout), and the pause before a batch the database refused is tried again. For managers made
+    // after the call; tests shorten them.
+    static void setWaitTimes(int busyTimeoutMs, int retryIntervalMs);
+    // The bound of the queue (MaxQueued unless set), for managers made after the call; tests lower it.
+    static void setQueueLimit(int nEntries);
 
 
     // Queues a copy of the record: 1 when queued, -1 when refused (the writer has stopped, or the
@@ -82,6 +93,9 @@ signals:
     // The user's log database could not be used (damaged, or not a log database of this client): it
     // was kept under strKeptAs and a new one started in its place. Emitted on the manager's thread.
     void databaseReplaced(const QString& strKeptAs);
+    // Entries had to be refused because the queue was full while nothing could be written. Emitted
+    // once per run, on the manager's thread.
+    void entriesDropped();
 
 protected:
     void run() override;
@@ -91,13 +105,20 @@ private:
     ~CSqlLogManager() override;
 
     enum class OpenResult { Open, Unusable, Failed };
+    // Written: committed. Damaged: the file is damaged or no database; nothing was written.
+    // Failed: not committed for another reason (locked, disk full); nothing was written.
+    enum class WriteResult { Written, Damaged, Failed };
 
     int initDB();
     OpenResult openAt(const QString& path);
     bool replaceDatabase(const QString& reason);
     void closeWriter();
     bool waitForInit();
-    bool writeBatch(std::vector<tagTavu_LogInfo>& batch);
+    WriteResult writeBatch(const std::vector<tagTavu_LogInfo>& batch);
+    // Writes what is queued; entries that could not be committed go back to the head of the queue.
+    void writeQueued();
+    void reportDropped();
+    QString connectOptions(bool bReadOnly) const;
     void loadTimeOrder(QSqlDatabase& db);
     void deleteOld(QSqlDatabase& db);
     // Opens a connection of the calling thread on the log database; false when it is not open.
@@ -119,6 +140,14 @@ private:
     QWaitCondition m_queueFree; // writers of a full queue wait here for the writer to take it
     bool m_bWriterWaiting = false;
     std::vector<tagTavu_LogInfo> m_queue;
+    std::size_t m_nInFlight = 0; // entries the writer has taken and not yet committed
+    bool m_bBlocked = false;     // the last batch was not committed: it is tried again after a pause
+    std::atomic<qint64> m_nDropped{0};
+    bool m_bDropTold = false; // the manager's thread only
+
+    const int m_nBusyTimeoutMs;
+    const int m_nRetryMs;
+    const std::size_t m_nQueueLimit;
 
     std::atomic<int> m_nMaxSaveDays{30};
 

@@ -51,18 +51,24 @@ QString CLogCsvFile::quoteField(const QString& strField)
     if (plain)
         return QLatin1Char('"') + strField + QLatin1Char('"');
     QString text = strField;
+    // A spreadsheet takes a cell starting with a formula character as a formula: the apostrophe keeps
+    // it text. Looked at before line breaks become blanks, so that a leading carriage return is caught.
+    if (!text.isEmpty()) {
+        if (isFormulaStart(text.at(0)))
+            text.prepend(QLatin1Char('\''));
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!text.isEmpty() && isFormulaStart(text.at(0)))
-        text.prepend(QLatin1Char('\''));
     text.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 bool CLogCsvFile::isFormulaStart(QChar c)
 {
-    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+    // A tab or carriage return may be dropped by the spreadsheet before it looks at the next character.
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
 }
 
 QByteArray CLogCsvFile::encodeLine(const QStringList& fields)

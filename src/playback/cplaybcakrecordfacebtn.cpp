@@ -1,4 +1,5 @@
 #include "playback/cplaybcakrecordfacebtn.h"
+#include "core/cpicturereader.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -20,9 +21,12 @@ void CPlaybcakRecordFaceBtn::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::gray);
         return;
     }
-    QPixmap picture(m_strPath);
-    if (!picture.isNull())
-        painter.drawPixmap(rect(), picture);
+    // A picture from the device, measured before it is decoded; one refused is not drawn. Kept once
+    // read; a file not there yet is looked for again at the next paint.
+    if (m_picture.isNull())
+        m_picture = CPictureReader::read(m_strPath);
+    if (!m_picture.isNull())
+        painter.drawImage(rect(), m_picture);
     if (m_time.isValid()) {
         const QString text = m_time.toString(QStringLiteral("yyyyMMddhhmmss"));
         painter.setPen(Qt::white);

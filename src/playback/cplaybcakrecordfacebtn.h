@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QImage>
 
 // One picture tile of the picture tile panel: the picture stretched over the tile with its time
 // underneath; a double-click asks to play from that time. The tile only shows its picture; the
@@ -28,4 +29,5 @@ protected:
 private:
     QString m_strPath;
     QDateTime m_time;
+    QImage m_picture; // read at the first paint that finds it
 };

@@ -156,8 +156,7 @@ int CRecordPlanDeviceSetWidget::saveRecordPlan(long lIndex, long lDeviceID, int 
         CRecordText::write(device.szSerialNo, CRecordText::read(info.szSerialNo));
         CRecordText::write(device.szSearchID, CRecordText::read(info.szSearchID));
         CRecordText::write(device.szUserName, CRecordText::read(info.szUserName));
-        static_assert(sizeof(device.szPassword) <= sizeof(info.szPassword), "password field");
-        memcpy(device.szPassword, info.szPassword, sizeof(device.szPassword) - 1);
+        // The password is put in by the bridge, from the device list.
         device.nChannel = nChannel;
         CRecordText::write(device.szChannelName, strChannelName);
         const int nAnswer = CMessageBox::information(nullptr, tr("Information"),

@@ -91,6 +91,8 @@ void CAppStartup::watchLogDatabase()
     // The manager emits on its own thread; the message is shown on the GUI thread.
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::databaseReplaced, qApp,
                      [](const QString& keptAs) { FancyMessageBox::showMessage(logDatabaseReplacedText(keptAs)); });
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::entriesDropped, qApp,
+                     [] { FancyMessageBox::showMessage(logEntriesDroppedText()); });
 }
 
 void CAppStartup::showBridgeTexts(CGlobalLogic* pLogic)
@@ -103,6 +105,13 @@ QString CAppStartup::logDatabaseReplacedText(const QString& strKeptAs)
     return QCoreApplication::translate("CAppStartup",
                                        "The client log could not be read and was kept as %1. A new log was started.")
         .arg(QDir::toNativeSeparators(strKeptAs));
+}
+
+QString CAppStartup::logEntriesDroppedText()
+{
+    return QCoreApplication::translate("CAppStartup",
+                                       "The client log cannot be written at present and is full: new entries are "
+                                       "lost until it can be written again.");
 }
 
 bool CAppStartup::restartIfRequested(int exitCode, const QString& program)

@@ -41,12 +41,15 @@ public:
     // window icon, style sheet and font.
     static void prepareApplication();
     // Tells the operator when the log database had to be replaced (it was damaged or of another
-    // layout): one message each time, naming where the old file was kept. Connected before the
-    // login, since the database is opened for the user who logs in.
+    // layout): one message each time, naming where the old file was kept; and, once, when entries
+    // are lost because nothing could be written. Connected before the login, since the database is
+    // opened for the user who logs in.
     static void watchLogDatabase();
     // Shows the bridge's operator texts in the toast (the bridge itself holds no widget).
     static void showBridgeTexts(CGlobalLogic* pLogic);
     static QString logDatabaseReplacedText(const QString& strKeptAs);
+    // The toast when the client log could not take new entries.
+    static QString logEntriesDroppedText();
     // The logged-in user's folder, or an empty text when the name cannot name a folder.
     static QString userFolder(const QString& userName);
     // The per-user "Monitor/ResumePreview" switch (false without a user).

@@ -107,6 +107,39 @@ class TestSqlLogManager : public QObject
         QSqlDatabase::removeDatabase("tst_exec");
     }
 
+    // The Info texts of the operation table in id order, read straight from a database file.
+    static QStringList infosIn(const QString& path)
+    {
+        QStringList infos;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_infos");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec("select Info from operateLogInfo order by id"))
+                    while (q.next())
+                        infos << q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_infos");
+        return infos;
+    }
+
+    // A database of the manager's layout for alice, with one entry "before", written by a manager
+    // that is gone again.
+    QString prepareDatabase()
+    {
+        startManager();
+        if (!QTest::qWaitFor([] { return mgr()->isOpen(); }, 5000))
+            return QString();
+        mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "before"));
+        const QString path = mgr()->databasePath();
+        if (!QTest::qWaitFor([&] { return infosIn(path).size() == 1; }, 5000))
+            return QString();
+        CSqlLogManager::Uninstance();
+        return path;
+    }
+
     void writeAll(const QList<tagTavu_LogInfo>& entries)
     {
         for (const auto& e : entries)
@@ -156,6 +189,8 @@ private slots:
     void cleanup()
     {
         CSqlLogManager::Uninstance();
+        CSqlLogManager::setWaitTimes(5000, 1000);
+        CSqlLogManager::setQueueLimit(CSqlLogManager::MaxQueued);
         CAppFolder::setPath(QString());
         delete m_dir;
         m_dir = nullptr;
@@ -631,6 +666,7 @@ private slots:
         QTest::newRow("not a database") << "garbage";
         QTest::newRow("another layout") << "layout";
         QTest::newRow("damaged while open") << "damaged later";
+        QTest::newRow("a folder in its place") << "folder";
     }
 
     void unusableDatabaseIsReplaced()
@@ -658,6 +694,12 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));
             original = f.readAll();
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+            original = "inside";
+            QFile f(path + "/inside.txt");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
         }
 
         // Nobody logged in yet: the spy listens before the database is first opened.
@@ -689,7 +731,7 @@ private slots:
         const QString keptAs = replaced.first().first().toString();
         QCOMPARE(QFileInfo(keptAs).path(), folder);
         QVERIFY2(QFileInfo(keptAs).fileName().contains(QDate::currentDate().toString("yyyyMMdd")), qPrintable(keptAs));
-        QFile kept(keptAs);
+        QFile kept(kind == "folder" ? keptAs + "/inside.txt" : keptAs);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), original);
 
@@ -697,6 +739,125 @@ private slots:
         writeAll({makeEntry(0, 1, kBase.addSecs(3))});
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2, 5000);
         QCOMPARE(replaced.count(), 1);
+    }
+
+    void blockedDatabaseKeepsEntries_data()
+    {
+        QTest::addColumn<bool>("exclusive"); // else another program only reads: commits fail
+        QTest::addColumn<bool>("atStart");   // held before the manager opens the database
+        QTest::addColumn<bool>("untilExit"); // given up just before the manager stops
+        QTest::newRow("locked while running") << true << false << false;
+        QTest::newRow("read held while running") << false << false << false;
+        QTest::newRow("locked at start-up") << true << true << false;
+        QTest::newRow("read held at start-up") << false << true << false;
+        QTest::newRow("locked until exit") << true << true << true;
+        QTest::newRow("read held until exit") << false << false << true;
+    }
+
+    // Another program holds the database for longer than the busy timeout: the entries wait, in their
+    // order, and are written once it lets go, at the latest when the manager stops.
+    void blockedDatabaseKeepsEntries()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(bool, atStart);
+        QFETCH(bool, untilExit);
+        CSqlLogManager::setWaitTimes(30, 20);
+        QString path;
+        if (atStart) {
+            path = prepareDatabase();
+            QVERIFY(!path.isEmpty());
+        } else {
+            startManager();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+            path = mgr()->databasePath();
+            writeAll({makeEntry(0, 1, kBase, 1, 0, "before")});
+            QTRY_COMPARE_WITH_TIMEOUT(infosIn(path).size(), 1, 5000);
+        }
+
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            if (exclusive) {
+                QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            } else {
+                QVERIFY(q.exec("BEGIN"));
+                QVERIFY(q.exec("select count(*) from operateLogInfo") && q.next());
+            }
+            if (atStart)
+                startManager();
+            writeAll({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "a"), makeEntry(0, 1, kBase.addSecs(2), 1, 0, "b")});
+            // Several attempts fail meanwhile; an entry accepted then comes after the waiting ones.
+            QTest::qWait(200);
+            writeAll({makeEntry(0, 1, kBase.addSecs(3), 1, 0, "c")});
+            QTest::qWait(100);
+            q.finish();
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("tst_holder");
+
+        const QStringList expected{"before", "a", "b", "c"};
+        if (untilExit) {
+            CSqlLogManager::Uninstance();
+            QCOMPARE(infosIn(path), expected);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), expected, 5000);
+            QVERIFY(mgr()->isOpen());
+        }
+    }
+
+    void fullQueueWhileBlockedSpillsAndTellsOnce_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("locked at start-up") << true;
+        QTest::newRow("locked while running") << false;
+    }
+
+    // With nothing written, the queue is bounded: entries beyond it are refused, the operator is told
+    // once, and what was accepted is written when the database lets go.
+    void fullQueueWhileBlockedSpillsAndTellsOnce()
+    {
+        QFETCH(bool, atStart);
+        CSqlLogManager::setWaitTimes(30, 20);
+        const int limit = 300;
+        CSqlLogManager::setQueueLimit(limit);
+        QString path;
+        if (atStart) {
+            path = prepareDatabase();
+            QVERIFY(!path.isEmpty());
+        } else {
+            startManager();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+            path = mgr()->databasePath();
+            writeAll({makeEntry(0, 1, kBase, 1, 0, "before")});
+            QTRY_COMPARE_WITH_TIMEOUT(infosIn(path).size(), 1, 5000);
+        }
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            if (atStart)
+                startManager();
+            QSignalSpy dropped(mgr(), &CSqlLogManager::entriesDropped);
+            const tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0, "queued");
+            int accepted = 0;
+            while (accepted <= limit && mgr()->writeLog(entry) == 1)
+                ++accepted;
+            QCOMPARE(accepted, limit);
+            QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(mgr()->writeLog(entry), -1);
+            QTest::qWait(100);
+            QCOMPARE(dropped.count(), 1);
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("tst_holder");
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), limit + 1, 5000);
+        // Room again: entries are accepted.
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(2))), 1);
     }
 
     void burstBeyondTheQueueIsKept()

@@ -141,6 +141,10 @@ private slots:
         QTRY_COMPARE(FancyMessageBox::Instance()->text(),
                      CAppStartup::logDatabaseReplacedText("/x/logs-damaged-20260101-120000.db"));
         QVERIFY(FancyMessageBox::Instance()->text().contains("logs-damaged-20260101-120000.db"));
+        FancyMessageBox::Instance()->setText(QString());
+        std::thread dropper([] { emit CSqlLogManager::Instance()->entriesDropped(); });
+        dropper.join();
+        QTRY_COMPARE(FancyMessageBox::Instance()->text(), CAppStartup::logEntriesDroppedText());
         CSqlLogManager::Uninstance();
     }
 

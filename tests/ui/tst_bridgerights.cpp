@@ -3,9 +3,11 @@
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/crightstable.h"
+#include "devicemanager/cadddevicedialog.h"
 
 #include "TavuTestControl.h"
 
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,8 @@ const std::vector<RightsCase>& rightsCases()
          }},
         {"address", CRightsTable::DeviceAddress, "Tavu_Client_ModifyDeviceIP",
          [](CGlobalLogic* b, long) { b->modifyDeviceIP(9999, buffer()); }},
+        {"address log entry", CRightsTable::DeviceAddress, "Tavu_Client_WriteLocalLogInfo",
+         [](CGlobalLogic* b, long dev) { b->modifDeviceIPInfo(dev); }},
         {"automatic address", CRightsTable::DeviceAddress, "Tavu_Client_EnableAutoModDeviceIP",
          [](CGlobalLogic* b, long) { b->enableAutoModDeviceIP(false); }},
         {"automatic address switch", CRightsTable::DeviceAddress, "Tavu_Client_SetAutoModifyIP",
@@ -228,6 +232,7 @@ private:
     QTemporaryDir m_dir;
     CGlobalLogic* m_bridge = nullptr;
     long m_device = 0;
+    long m_secretDevice = 0; // a device with a password
 
     // Logs in an operator who holds exactly the rights of the word.
     bool loginWithRights(unsigned rights)
@@ -307,6 +312,75 @@ private slots:
         QVERIFY(loginWithRights(right));
         const QStringList allowed = run(c);
         QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
+    }
+
+    void devicePasswordNeedsTheManagersRight_data()
+    {
+        QTest::addColumn<bool>("manager");
+        QTest::newRow("device manager") << true;
+        QTest::newRow("every other right") << false;
+    }
+
+    // A device's password reaches only a user who may manage devices: in the device record by id, by
+    // key and by address, in the device edit dialog and in the record plan's channels. The rest of the
+    // record is the same for both; the record plan keeps the device's password whoever adds it.
+    void devicePasswordNeedsTheManagersRight()
+    {
+        QFETCH(bool, manager);
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        if (!m_secretDevice)
+            m_secretDevice =
+                m_bridge->addDevice(0, 0, "192.168.1.77", 34567, "", "admin", "pw-77", "secret dvr", 0, 1, 0, 1);
+        QVERIFY(m_secretDevice > 0);
+        Tavu_DeviceInfo full;
+        QVERIFY(m_bridge->getDeviceInfo(m_secretDevice, &full) > 0);
+        QCOMPARE(QByteArray(full.szPassword), QByteArray("pw-77"));
+        const QByteArray serial(full.szSerialNo);
+
+        const unsigned managerRight = 1u << Tavu_Right_DeviceManager;
+        QVERIFY(loginWithRights(manager ? managerRight | (1u << Tavu_Right_Record) : kEveryRight & ~managerRight));
+        const QByteArray expected = manager ? "pw-77" : "";
+        Tavu_DeviceInfo byId;
+        QVERIFY(m_bridge->getDeviceInfo(m_secretDevice, &byId) > 0);
+        QCOMPARE(QByteArray(byId.szPassword), expected);
+        QCOMPARE(QByteArray(byId.szDevName), QByteArray("secret dvr"));
+        QCOMPARE(QByteArray(byId.szUserName), QByteArray("admin"));
+        Tavu_DeviceInfo byAddress;
+        QVERIFY(m_bridge->getDeviceInfoByIP("192.168.1.77", &byAddress) > 0);
+        QCOMPARE(QByteArray(byAddress.szPassword), expected);
+        if (!serial.isEmpty()) {
+            Tavu_DeviceInfo byKey;
+            QVERIFY(m_bridge->getDeviceInfoByID(serial.constData(), &byKey) > 0);
+            QCOMPARE(QByteArray(byKey.szPassword), expected);
+        }
+        {
+            CAddDeviceDialog dialog(nullptr, m_secretDevice);
+            QCOMPARE(dialog.passwordEdit()->text(), QString::fromLatin1(expected));
+            QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("secret dvr"));
+        }
+
+        // A record-plan channel added by this user, without the password in the record.
+        tagTavu_RecordPlanDevice channel;
+        std::memset(&channel, 0, sizeof channel);
+        channel.lIndex = 36;
+        channel.lDeviceID = m_secretDevice;
+        std::strcpy(channel.szDevName, "secret dvr");
+        QVERIFY(m_bridge->addRecordPlanDevice(channel) > 0);
+        auto planPassword = [this] {
+            std::vector<tagTavu_RecordPlanDevice> plan(36);
+            const int count = m_bridge->getAllRecordPlanDevices(plan.data(), 0);
+            for (int i = 0; i < count; ++i)
+                if (plan[size_t(i)].lIndex == 36)
+                    return QByteArray(plan[size_t(i)].szPassword);
+            return QByteArray("(none)");
+        };
+        QCOMPARE(planPassword(), expected);
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(planPassword(), QByteArray("pw-77"));
+        channel.lDeviceID = -1; // the slot cleared again
+        std::memset(channel.szDevName, 0, sizeof channel.szDevName);
+        QVERIFY(m_bridge->addRecordPlanDevice(channel) > 0);
+        QCOMPARE(planPassword(), QByteArray("(none)"));
     }
 
     // The refusal is the library's own "no power" result, so that callers show the usual text.

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "picturebytes.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -9,6 +10,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cpicturereader.h"
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
@@ -145,6 +147,26 @@ private slots:
         QCOMPARE(ui.groupBoxPic->title(), QString("first.png"));
         QCOMPARE(ui.labelSize->text(), QString("20*10"));
         QCOMPARE(dialog.setImage(0, 0, 0, "no-slash.png"), -1);
+    }
+
+    // A snapshot whose file states more pixels than a picture may have is refused before it is
+    // decoded, and the operator reads why; the previous picture stays.
+    void oversizedSnapshotIsRefused()
+    {
+        CCaptureDialog dialog(nullptr);
+        const QString good = writePicture("huge/first.png", "PNG", QSize(20, 10));
+        QCOMPARE(dialog.setImage(0, 0, 0, good), 0);
+        const QString huge = m_site.dir.path() + "/huge/shot.bmp";
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(KestoTest::statedBmp(30000, 30000));
+        file.close();
+        FancyMessageBox::Instance()->setText(QString());
+        QCOMPARE(dialog.setImage(0, 1, 0, huge), -1);
+        QVERIFY(!dialog.isPictureLoaded());
+        QCOMPARE(FancyMessageBox::Instance()->text(), CPictureReader::refusal(huge));
+        QVERIFY(FancyMessageBox::Instance()->text().contains("30000"));
+        QCOMPARE(Form(&dialog).groupBoxPic->title(), QString("first.png"));
     }
 
     void scaledPicture()

@@ -1,13 +1,16 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "picturebytes.h"
 
 #include "E-Map/ceditmapsources.h"
 #include "E-Map/cmapimageitem.h"
 #include "E-Map/cthumbnail.h"
 #include "E-Map/mymimedata.h"
+#include "core/cpicturereader.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -268,6 +271,28 @@ private slots:
         g.view->zoomSlider()->setValue(60);
         QCOMPARE(g.view->zoomStep(), 50);
         QVERIFY(!g.view->thumbnail()->hasPicture());
+    }
+
+    // A map picture that states more pixels than a picture may have is refused before it is
+    // decoded: the map shows no picture and the operator reads why; the other maps are not held up.
+    void oversizedPictureIsRefused()
+    {
+        MapFixture f;
+        QDir().mkpath(f.maps());
+        QVERIFY(writeBytes(f.picture("huge.png"), statedPng(23000, 23000)));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(f.open("<MapInfo><Maps><Map id=\"1\" name=\"A\" image=\"%MAPS%/huge.png\" />"
+                       "<Map id=\"2\" name=\"B\" image=\"%MAPS%/plan.png\" /></Maps></MapInfo>",
+                       {"plan.png"}));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(f.view->currentScene());
+        QVERIFY(!f.view->thumbnail()->hasPicture());
+        QVERIFY(f.scene("1")->getMapPicture()->isNull());
+        QCOMPARE(toast(), CPictureReader::refusal(f.picture("huge.png")));
+        QVERIFY(toast().contains("23000"));
+        QVERIFY(f.view->switchMapScene(QStringLiteral("2"), QPointF()));
+        QVERIFY(f.view->thumbnail()->hasPicture());
     }
 
     // Alarms: ignored in edit mode and for kind -1; a start blinks the point, counts on the map that

@@ -1,9 +1,11 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "picturebytes.h"
 
 #include "E-Map/ceditmapsources.h"
 #include "core/cmainini.h"
+#include "core/cpicturereader.h"
 #include "E-Map/cemapwidget.h"
 #include "E-Map/mymimedata.h"
 #include "devicemanager/cdevicetreeview.h"
@@ -82,6 +84,7 @@ private slots:
         QVERIFY(makePicture(source("yard.jpg"), 640, 480, QColor(220, 240, 220)));
         QVERIFY(writeBytes(source("anim.gif"), "GIF89a"));
         QVERIFY(QFile::copy(source("plan.png"), source("noextension")));
+        QVERIFY(writeBytes(source("huge.png"), statedPng(23000, 23000)));
     }
 
     void cleanupTestCase() { m_site.stop(); }
@@ -147,6 +150,8 @@ private slots:
         QTest::newRow("not a picture") << "anim.gif" << "Gif" << "The picture must be a PNG, XPM, JPG or BMP file!";
         QTest::newRow("no suffix") << "noextension" << "Plain" << "The picture must be a PNG, XPM, JPG or BMP file!";
         QTest::newRow("source gone") << "missing.png" << "Gone" << "FileName error, can not contain .[ ]%/\\*?<>|";
+        // Empty: the text naming the picture's size and the limits.
+        QTest::newRow("picture too large") << "huge.png" << "Huge" << "";
     }
 
     void refusals()
@@ -157,7 +162,8 @@ private slots:
         QVERIFY(writeBytes(mapsFolder() + "/Stray.png", "not mine"));
         const Snapshot before = snapshot();
         QCOMPARE(addMap(source(picture), name), int(QDialog::Rejected));
-        QCOMPARE(toast(), message);
+        QCOMPARE(toast(), message.isEmpty() ? CPictureReader::refusal(source(picture)) : message);
+        QVERIFY(!toast().isEmpty());
         const Snapshot after = snapshot();
         QCOMPARE(after.file, before.file);
         QCOMPARE(after.pictures, before.pictures);

@@ -171,10 +171,13 @@ private slots:
         QTest::newRow("formula +") << "+1" << "\"'+1\"";
         QTest::newRow("formula -") << "-1" << "\"'-1\"";
         QTest::newRow("formula @") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+        QTest::newRow("formula after tab") << "\t=1+2" << "\"'\t=1+2\"";
+        QTest::newRow("formula after carriage return") << "\r=1+2" << "\"' =1+2\"";
         QTest::newRow("inner = kept") << "a=b" << "\"a=b\"";
         QTest::newRow("line break before a formula sign: not marked") << "\n=1" << "\" =1\"";
         QTest::newRow("formula with a quote") << "=\"x\"" << "\"'=\"\"x\"\"\"";
         QTest::newRow("line break before a quote") << "a\r\n\"b\"" << "\"a \"\"b\"\"\"";
+        QTest::newRow("inner tab kept") << "a\tb" << "\"a\tb\"";
     }
 
     void csvQuoting()

@@ -1,6 +1,8 @@
 #include "deviceconfig/alarm/cmotiondetectarea.h"
 
 #include "core/cstylemanager.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -26,7 +28,10 @@ CMotionDetectArea::~CMotionDetectArea()
 
 void CMotionDetectArea::SetBackImgFile(const QString& strPath)
 {
-    m_picture = QPixmap(strPath);
+    QString refusal;
+    m_picture = QPixmap::fromImage(CPictureReader::read(strPath, &refusal));
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
     if (m_bOwnsFiles && !m_strPath.isEmpty() && m_strPath != strPath)
         QFile::remove(m_strPath);
     m_strPath = strPath;

@@ -5,6 +5,8 @@
 #include "deviceconfig/analysis/cregulationpolygon.h"
 #include "core/cstylemanager.h"
 #include "widgets/cfixedsize.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -168,8 +170,12 @@ void CRegulationGoods::onButtonClear()
 void CRegulationGoods::onUpdateGoodsCapturePic(QString strPath)
 {
     m_strPicturePath = strPath;
-    if (QPixmap(strPath).isNull())
+    QString refusal;
+    if (CPictureReader::read(strPath, &refusal).isNull()) {
+        if (!refusal.isEmpty())
+            FancyMessageBox::showMessage(refusal);
         return;
+    }
     // The polygon being edited over the new snapshot; without a rule in force only the picture.
     ui->LabelVideoGoods->initGoodsData(strPath, ui->LabelVideoGoods->geometry(),
                                        firstEnabled() >= 0 ? &m_region : nullptr);

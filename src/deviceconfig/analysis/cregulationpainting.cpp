@@ -5,6 +5,8 @@
 #include "deviceconfig/analysis/cregulationpolygon.h"
 #include "core/cstylemanager.h"
 #include "widgets/cfixedsize.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -216,8 +218,11 @@ void CRegulationPainting::onUpdateRectForbidDirectionD()
 void CRegulationPainting::onUpdateCapturePic(QString strPath)
 {
     m_strPicturePath = strPath;
-    if (!QPixmap(strPath).isNull())
+    QString refusal;
+    if (!CPictureReader::read(strPath, &refusal).isNull())
         redraw();
+    else if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
 }
 
 void CRegulationPainting::onButtonOK()

@@ -1,6 +1,7 @@
 #include "deviceconfig/analysis/crulecanvas.h"
 
 #include "core/ccapturefile.h"
+#include "core/cpicturereader.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,7 +76,7 @@ bool CRuleCanvas::setPicture(const QString& strPath, const QRect& pictureRect)
 {
     if (strPath.isEmpty())
         return false;
-    m_picture.load(strPath);
+    m_picture = QPixmap::fromImage(CPictureReader::read(strPath));
     if (!m_strPicturePath.isEmpty() && m_strPicturePath != strPath)
         CCaptureFile::remove(m_strPicturePath);
     m_strPicturePath = strPath;

@@ -5,6 +5,8 @@
 #include "deviceconfig/intelligent/ccoverarea.h"
 #include "widgets/cboxdialoglook.h"
 #include "widgets/cfixedsize.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -127,10 +129,13 @@ int CDistrictSetDisplay::getPlateInfo(tagTavu_PgsDetectParam* pConfig) const
 
 void CDistrictSetDisplay::onUpdateCapturePic(const QString& strImage)
 {
-    QPixmap picture;
     // The label keeps the video area's size, so that spaces are placed and read back against the
-    // same area; a file that does not load leaves the area empty.
-    if (strImage.isEmpty() || !picture.load(strImage) || picture.isNull()) {
+    // same area; a file that does not load, or is refused for its size, leaves the area empty.
+    QString refusal;
+    const QPixmap picture = QPixmap::fromImage(CPictureReader::read(strImage, &refusal));
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
+    if (picture.isNull()) {
         ui->labelPicture->clear();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "core/cmainini.h"
 #include "widgets/cboxdialoglook.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -68,9 +70,12 @@ void CFaceDetectSelectAreaConfig::getFaceInfo(tagTavu_FaceRect* pRect) const
 void CFaceDetectSelectAreaConfig::onUpdateCapturePic(const QString& strPicture)
 {
     m_strPicture = strPicture;
-    QPixmap picture;
-    // A picture that does not load leaves the label as it is.
-    if (strPicture.isEmpty() || !picture.load(strPicture) || picture.width() <= 0 || picture.height() <= 0)
+    // A picture that does not load, or is refused for its size, leaves the label as it is.
+    QString refusal;
+    const QPixmap picture = QPixmap::fromImage(CPictureReader::read(strPicture, &refusal));
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
+    if (picture.width() <= 0 || picture.height() <= 0)
         return;
     m_picture = picture;
     const int w = std::max(1, m_pPicture->width());

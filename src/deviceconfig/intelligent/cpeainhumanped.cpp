@@ -4,6 +4,8 @@
 #include "core/cstylemanager.h"
 #include "deviceconfig/intelligent/cpeainhumanpedlabel.h"
 #include "widgets/cboxdialoglook.h"
+#include "core/cpicturereader.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -314,9 +316,11 @@ void CPeaInHumanPed::onChangedAlertAreaStatus()
 void CPeaInHumanPed::onUpdateCapturePic(const QString& strPath)
 {
     m_strPicture = strPath;
-    QPixmap picture;
-    if (picture.load(strPath))
+    QString refusal;
+    if (!CPictureReader::read(strPath, &refusal).isNull())
         redraw();
+    else if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
 }
 
 void CPeaInHumanPed::onButtonOK()

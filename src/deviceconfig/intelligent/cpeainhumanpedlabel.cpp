@@ -1,6 +1,7 @@
 #include "deviceconfig/intelligent/cpeainhumanpedlabel.h"
 
 #include "core/cmainini.h"
+#include "core/cpicturereader.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +59,7 @@ void CPeaInHumanPedLabel::initData(const QString& strPath, const QRect& rect, Ta
     m_strPath = strPath;
     if (strPath.isEmpty())
         return;
-    m_picture.load(strPath);
+    m_picture = QPixmap::fromImage(CPictureReader::read(strPath));
     m_rect = rect;
     if (!pRule)
         return;

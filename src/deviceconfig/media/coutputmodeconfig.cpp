@@ -18,6 +18,7 @@
 #include "widgets/cpicturecoords.h"
 #include "widgets/cregionalcoveragewidget.h"
 #include "widgets/fancymessagebox.h"
+#include "core/cpicturereader.h"
 
 #include <QGridLayout>
 #include <QPixmap>
@@ -173,7 +174,10 @@ void COutputModeConfig::onUpdateCapturePic(QString strPath)
 {
     if (!isVisible())
         return; // a snapshot for another page
-    const QPixmap picture(strPath);
+    QString refusal;
+    const QPixmap picture = QPixmap::fromImage(CPictureReader::read(strPath, &refusal));
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
     ui->Video->setPixmap(picture.isNull() ? QPixmap()
                                           : picture.scaled(ui->Video->size(), Qt::IgnoreAspectRatio,
                                                            Qt::FastTransformation));

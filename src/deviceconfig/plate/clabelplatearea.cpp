@@ -2,6 +2,7 @@
 
 #include "core/kestologging.h"
 #include "deviceconfig/plate/cplategeometry.h"
+#include "core/cpicturereader.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -45,14 +46,15 @@ void CLabelPlateArea::InitData(tagTavu_PlateDetectCfg* pCfg, QString strPath)
         return;
     std::memcpy(pPlateCfg, pCfg, sizeof *pPlateCfg);
     strPicture = strPath;
-    const QImage image(strPath);
-    // A snapshot that cannot be read keeps the label's size (the picture stays black).
+    const QImage image = CPictureReader::read(strPath);
+    // A snapshot that cannot be read (or is refused for its size) keeps the label's size (the
+    // picture stays black).
     if (!image.isNull() && image.width() > 0) {
         const int w = width();
         const int h = int(float(w) * (float(image.height()) / float(image.width())));
         setFixedSize(w, std::max(1, h));
     }
-    pixPicture = QPixmap(strPath);
+    pixPicture = QPixmap::fromImage(image);
     sizeMaxPlate = plateSize(pPlateCfg->nMaxPlateWidth);
     sizeMinPlate = plateSize(pPlateCfg->nMinPlateWidth);
     m_bAreaMoved = m_bGateMoved = false;

@@ -5,6 +5,7 @@
 #include "widgets/cboxdialoglook.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/cpicturereader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +202,10 @@ void CLPRConfig::onUpdateCapturePic(QString strPath)
 {
     if (!isVisible())
         return;
-    const QImage image(strPath);
+    QString refusal;
+    const QImage image = CPictureReader::read(strPath, &refusal);
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
     const int width = m_pLabelPicture->width();
     // A snapshot that cannot be read keeps the picture area as it is, black.
     if (!image.isNull() && image.width() > 0) {

@@ -9,11 +9,13 @@
 #include "recordplan/crecordplanversionwidget.h"
 #include "recordplan/crecordplanwidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -184,6 +186,71 @@ private slots:
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
         QVERIFY(waitRunText(&page, "Run status has stopped"));
         QTRY_VERIFY(page.tabWidget()->isEnabled());
+    }
+
+    // The recorder reads and deletes only a password file the client made for it; any other path it
+    // is handed stays as it is, and the login fails.
+    void recorderLeavesOtherPathsAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file in another folder") << "elsewhere";
+        QTest::newRow("readable by others") << "mode 0644";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("name the client does not give") << "other name";
+    }
+
+    void recorderLeavesOtherPathsAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString temp = QDir::tempPath();
+        const QString clientName = temp + "/kesto-recordplan-" + QString::number(QCoreApplication::applicationPid());
+        auto writeFile = [](const QString& path, QFile::Permissions permissions) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("secret") != 6)
+                return false;
+            file.close();
+            return file.setPermissions(permissions);
+        };
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+        QString path = clientName;
+        QString target; // what a link points to; must stay too
+        if (kind == "elsewhere") {
+            path = elsewhere.path() + "/kesto-recordplan-x";
+            QVERIFY(writeFile(path, owner));
+        } else if (kind == "mode 0644") {
+            QVERIFY(writeFile(path, owner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "link") {
+            target = elsewhere.path() + "/victim";
+            QVERIFY(writeFile(target, owner));
+            QVERIFY(QFile::link(target, path));
+        } else {
+            path = temp + "/victim-" + QString::number(QCoreApplication::applicationPid());
+            QVERIFY(writeFile(path, owner));
+        }
+        auto removeAll = [&] {
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        };
+
+        CRecordPlanWidget page;
+        QVERIFY(CSeams::get().startDetached(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin"), path}));
+        const bool failed = waitRunText(&page, "Run status login failed");
+        const bool kept = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+        const bool targetKept = target.isEmpty() || QFile::exists(target);
+        QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        const bool stopped = waitRunText(&page, "Run status has stopped");
+        removeAll();
+        QVERIFY(failed);
+        QVERIFY(kept);
+        QVERIFY(targetKept);
+        QVERIFY(stopped);
     }
 
     // A missing recorder changes nothing for long: the next poll shows the file's state again.
