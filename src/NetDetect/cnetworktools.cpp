@@ -278,23 +278,22 @@ void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nL
     QMutexLocker lock(&m_mutex);
     if (m_bClose.load())
         return;
-    ++m_nReplyCount;
-    QString line;
-    if (ret < 1) {
+    if (ret < 1)
         ++m_nLossCount;
-        line = tr("Response Time Out");
-    } else {
-        m_nTotalTime += time;
-        if (!m_bMinTimeSet || time < m_nMinTime)
-            m_nMinTime = time;
-        m_bMinTimeSet = true;
-        if (time > m_nMaxTime)
-            m_nMaxTime = time;
-        line = QStringLiteral("64 bytes from %1:seq=%2 ttl=63 time=%3.000 ms")
-                   .arg(realIP)
-                   .arg(m_nReplyCount, 2, 10, QLatin1Char(' '))
-                   .arg(time);
-    }
+    // Every reply counts its time, one without an answer too.
+    ++m_nReplyCount;
+    m_nTotalTime += time;
+    // The smallest time so far: a time of 0 is a time like any other, not "none yet".
+    if (!m_bMinTimeSet || time < m_nMinTime)
+        m_nMinTime = time;
+    m_bMinTimeSet = true;
+    if (time > m_nMaxTime)
+        m_nMaxTime = time;
+    const QString line = ret > 0 ? QStringLiteral("64 bytes from %1:seq=%2 ttl=63 time=%3.000 ms")
+                                       .arg(realIP)
+                                       .arg(m_nReplyCount, 2, 10, QLatin1Char(' '))
+                                       .arg(time)
+                                 : tr("Response Time Out");
     emit updateTextLogSignal(line);
 }
 
@@ -317,13 +316,12 @@ void CNetworkTools::updateData()
         minTime = m_nMinTime;
         total = m_nTotalTime;
     }
-    const int answered = replies - losses;
     m_pLabelPacketRecv->setText(QStringLiteral("%1").arg(replies));
     m_pLabelPacketLoss->setText(QStringLiteral("%1").arg(losses));
     m_pLabelPacketLossRate->setText(replies > 0 ? QStringLiteral("%1 %").arg(losses * 100 / replies)
                                                 : QStringLiteral("0"));
-    m_pLabelAverageResponse->setText(answered > 0 ? QStringLiteral("%1 ms").arg(total / answered)
-                                                  : QStringLiteral("0"));
+    m_pLabelAverageResponse->setText(replies > 0 ? QStringLiteral("%1 ms").arg(total / replies)
+                                                 : QStringLiteral("0"));
     m_pLabelMaxResponse->setText(QStringLiteral("%1 ms").arg(maxTime));
     m_pLabelMinResponse->setText(QStringLiteral("%1 ms").arg(minTime));
 }

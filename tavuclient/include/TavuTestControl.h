@@ -21,6 +21,10 @@ TAVU_TEST_API void TavuTest_ResetState();
 // Fixes the result of the next call of the named function (for example "Tavu_Client_AddUser").
 // Asynchronous calls also answer with that result.
 TAVU_TEST_API void TavuTest_FixNextResult(const char* szFunction, int nResult);
+// Fixes the result that the next call of the named function answers with later through the
+// callback, while the call itself is accepted as usual (the plate function exchange:
+// "Tavu_Client_GetDeviceConfigByFunction" and "Tavu_Client_SetDeviceConfigByFunction").
+TAVU_TEST_API void TavuTest_FixNextAnswer(const char* szFunction, int nResult);
 // The library's clock: a fixed time, or 0 for the real clock.
 TAVU_TEST_API void TavuTest_SetClock(time_t tNow);
 TAVU_TEST_API time_t TavuTest_Now();

@@ -693,6 +693,9 @@ int Tavu_Client_GetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         r = Tavu_Result_NotSupported;
     if (hasFixed)
         r = fixed;
+    int answer = 0;
+    if (core.takeFixedAnswer(__func__, &answer))
+        r = answer;
     if (nFunction == 7) {
         // The answer carries the sub-operation in the channel place.
         const QByteArray path = szText ? QByteArray(szText) : QByteArray();
@@ -743,6 +746,9 @@ int Tavu_Client_SetDeviceConfigByFunction(long lDeviceID, int nChannel, int nFun
         r = Tavu_Result_InvalidParam;
     if (hasFixed)
         r = fixed;
+    int answer = 0;
+    if (core.takeFixedAnswer(__func__, &answer))
+        r = answer;
     // Recognise now (1) and open the gate (11) are actions; the others are settings.
     if (r > 0 && nFunction != 1 && nFunction != 11)
         storeFunctionRecord(lDeviceID, nChannel, nFunction, record);

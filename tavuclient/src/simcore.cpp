@@ -311,6 +311,16 @@ void Core::fixNextResult(const QString& function, int result)
     m_fixed[function].push_back(result);
 }
 
+bool Core::takeFixedAnswer(const char* function, int* result)
+{
+    return takeFixedResult(QByteArray("answer:").append(function).constData(), result);
+}
+
+void Core::fixNextAnswer(const QString& function, int result)
+{
+    fixNextResult(QStringLiteral("answer:") + function, result);
+}
+
 void Core::logCall(const char* function, const QString& args)
 {
     std::lock_guard<std::mutex> lock(m_controlMutex);
@@ -428,6 +438,11 @@ void TavuTest_ResetState()
 void TavuTest_FixNextResult(const char* szFunction, int nResult)
 {
     tavusim::Core::instance().fixNextResult(QString::fromLatin1(szFunction), nResult);
+}
+
+void TavuTest_FixNextAnswer(const char* szFunction, int nResult)
+{
+    tavusim::Core::instance().fixNextAnswer(QString::fromLatin1(szFunction), nResult);
 }
 
 void TavuTest_SetClock(time_t tNow)

@@ -93,6 +93,9 @@ public:
     // Test control: fixed results, call log, clock, data folder, site file.
     bool takeFixedResult(const char* function, int* result);
     void fixNextResult(const QString& function, int result);
+    // The result a call answers with later through the callback, the call itself accepted.
+    bool takeFixedAnswer(const char* function, int* result);
+    void fixNextAnswer(const QString& function, int result);
     void logCall(const char* function, const QString& args);
     void setRecordCalls(bool on);
     QStringList takeCalls();

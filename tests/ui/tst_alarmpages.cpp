@@ -652,6 +652,34 @@ private slots:
                                   : QByteArray(reinterpret_cast<const char*>(stored), 6));
     }
 
+    // A failed read rebuilds the list and the controls from the buffer as it stands, with only
+    // Cancel and the enable rule's controls enabled; nothing is saved until a read succeeds.
+    void failedReadShowsBuffer()
+    {
+        auto page = shownPage<CExceptionHandling>();
+        QByteArray data = blank<tagTavu_ExceptionConfig>();
+        auto* r = as<tagTavu_ExceptionConfig>(data);
+        r->bStorageLowSpace = 1;
+        r->bStorageFailure = 1;
+        r->stStorageLowSpace.bEnable = 1;
+        r->nLowerLimit = 20;
+        std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        page->onUpdateConfig(page->configType(), info.lDeviceID, info.nChannel, page->configBuffer(), 0);
+        QCOMPARE(events(page.get()), (QStringList{"Storage Space Lack Alarm", "Storage Failure"}));
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEditLowerLimit")->text(), QStringLiteral("20"));
+        QVERIFY(child<QCheckBox>(page.get(), "checkBoxEnable")->isChecked());
+        QVERIFY(child<QLineEdit>(page.get(), "lineEditLowerLimit")->isEnabled());
+        for (const char* name : {"checkBoxEnable", "comboBoxExceptionHandlingEvent"})
+            QVERIFY2(!child<QWidget>(page.get(), name)->isEnabled(), name);
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(!child<QWidget>(page.get(), "toolButtonOK")->isEnabled());
+        QVERIFY(child<QWidget>(page.get(), "toolButtonCancel")->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+    }
+
     // Applying while "Storage Failure" is shown changes only its own bytes.
     void onlyTheShownEventIsWritten()
     {

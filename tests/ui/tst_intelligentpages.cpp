@@ -12,6 +12,7 @@
 #include "deviceconfig/alarm/cvdmotiondetect.h"
 #include "deviceconfig/intelligent/cblurcheckalarmconfig.h"
 #include "deviceconfig/intelligent/ccarparkingconfig.h"
+#include "deviceconfig/plate/clprconfig.h"
 #include "deviceconfig/intelligent/cdistrictsetdisplay.h"
 #include "deviceconfig/intelligent/ccoverarea.h"
 #include "deviceconfig/intelligent/cdvrhumandetect.h"
@@ -520,6 +521,37 @@ private slots:
         QCOMPARE(QByteArray(out.constData(), 20), QByteArray(data.constData(), 20));
     }
 
+    // The page keeps one plate settings dialog: a choice the record cannot show is still there at
+    // the next opening.
+    void plateDialogKeepsChoices()
+    {
+        auto page = shown(new CLPRDetectConfig);
+        const LinkPage& p = linkPages()[pageIndex("plate")];
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        auto* plate = reinterpret_cast<tagTavu_PlateDetectCfg*>(as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect);
+        plate->nProvince = 99; // no province of the list
+        plate->nMaxPlateWidth = 200;
+        plate->nMinPlateWidth = 80;
+        deliver(page.get(), data);
+        QList<QDialog*> opened;
+        QStringList provinces;
+        CSeams::get().runDialog = [&](QDialog* d) {
+            opened << d;
+            provinces << page->plateDialog()->provinceCombo()->currentText();
+            if (opened.size() == 1)
+                page->plateDialog()->provinceCombo()->setCurrentIndex(2);
+            return int(QDialog::Rejected);
+        };
+        page->onUpdateCapturePic(QString());
+        page->onUpdateCapturePic(QString());
+        CSeams::restore(&CSeams::runDialog);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0), static_cast<QDialog*>(page->plateDialog()));
+        QCOMPARE(opened.at(1), opened.at(0));
+        QCOMPARE(provinces.at(1), page->plateDialog()->provinceCombo()->itemText(2));
+        QVERIFY(provinces.at(0) != provinces.at(1));
+    }
+
     // The tabs follow the device's abilities, in the order blur, plate, face, the first selected;
     // pages and their relays are made once.
     void containerTabs_data()
@@ -631,8 +663,8 @@ private slots:
         }
     }
 
-    // The page edits the bound channel's entry only; spaces confirmed in the editor survive opening
-    // it again before Apply; an untouched space comes back as it was stored.
+    // The page edits the bound channel's entry only. Spaces confirmed in the editor reach the record
+    // at Apply; an untouched space comes back as it was stored.
     void pageAndEditor()
     {
         auto page = shown(new CCarParkingConfig);
@@ -655,9 +687,6 @@ private slots:
         QCOMPARE(editor->form()->labelPicture->size(), QSize(630, 360));
         // The whole-picture space lies exactly on the picture.
         QCOMPARE(editor->area(0)->geometry(), editor->form()->labelPicture->geometry());
-        // Opened again: the confirmed spaces are there.
-        whenModal([&](QDialog*) { QCOMPARE(editor->form()->comboBox->currentIndex(), 2); });
-        page->onUpdateCapturePic(path);
 
         page->form()->lineEditMax->setText("280");
         SentRecords sent(page.get());
@@ -676,21 +705,96 @@ private slots:
                  data.left(int(sizeof(tagTavu_ParkingLotChannel)) * kChannel));
     }
 
-    // Plate edits must hold whole numbers; a stored index outside its list goes back as it came.
+    // Opening the editor again before Apply shows the stored spaces, not those confirmed; Apply
+    // then writes the stored ones.
+    void reopenedEditorShowsStoredSpaces()
+    {
+        auto page = shown(new CCarParkingConfig);
+        deliver(page.get(), parking());
+        CDistrictSetDisplay* editor = page->editor();
+        const QString path = picture(m_dir, 1280, 720);
+        whenModal([&](QDialog*) {
+            editor->form()->comboBox->setCurrentIndex(4);
+            editor->form()->btnOK->click();
+        });
+        page->onUpdateCapturePic(path);
+        int shownAgain = -1;
+        whenModal([&](QDialog*) { shownAgain = editor->form()->comboBox->currentIndex(); });
+        page->onUpdateCapturePic(path);
+        QCOMPARE(shownAgain, 1);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QCOMPARE(as<tagTavu_ParkingLotDetectCfg>(sent.records[0].second)->stChannel[kChannel].stPgsDetect.nAreaNum, 2);
+    }
+
+    // Save checks nothing and says nothing: plate text that is no whole number saves 0; a stored
+    // index outside its list goes back as it came.
+    void plateEditsAndIndexes_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<int>("savedMax");
+        QTest::addColumn<int>("savedMin");
+        QTest::newRow("as typed") << "280" << "40" << 280 << 40;
+        QTest::newRow("empty") << "" << "" << 0 << 0;
+        QTest::newRow("not numbers") << "wide" << "1.5" << 0 << 0;
+        QTest::newRow("min above max") << "50" << "300" << 50 << 300;
+    }
     void plateEditsAndIndexes()
     {
+        QFETCH(QString, max);
+        QFETCH(QString, min);
+        QFETCH(int, savedMax);
+        QFETCH(int, savedMin);
         auto page = shown(new CCarParkingConfig);
         QByteArray data = parking();
         as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[kChannel].stPgsDetect.nProvinceIndex = 99;
         deliver(page.get(), data);
         QCOMPARE(page->form()->comboBoxProvince->currentIndex(), -1);
-        page->form()->lineEditMin->clear();
-        QVERIFY(!page->applyConfig());
-        QCOMPARE(toast(), QString("Please input the min license plate!"));
-        page->form()->lineEditMin->setText("40");
+        page->form()->lineEditMax->setText(max);
+        page->form()->lineEditMin->setText(min);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<tagTavu_ParkingLotDetectCfg>(sent.records[0].second)->stChannel[kChannel].stPgsDetect.nProvinceIndex, 99);
+        QCOMPARE(toast(), QString());
+        const tagTavu_PgsDetectParam& p = as<tagTavu_ParkingLotDetectCfg>(sent.records[0].second)->stChannel[kChannel].stPgsDetect;
+        QCOMPARE(p.nMaxPlate, savedMax);
+        QCOMPARE(p.nMinPlate, savedMin);
+        QCOMPARE(p.nProvinceIndex, 99);
+    }
+
+    // A failed read shows what the buffer holds: only Cancel works while detection is off; with it
+    // on the enable rule opens the fields again, not "Enable", OK or Apply; saving stays refused.
+    void failedReadFillsForm_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("detection off") << false;
+        QTest::newRow("detection on") << true;
+    }
+    void failedReadFillsForm()
+    {
+        QFETCH(bool, on);
+        auto page = shown(new CCarParkingConfig);
+        QByteArray data = parking();
+        tagTavu_ParkingLotChannel& e = as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[kChannel];
+        e.bEnable = on ? 1 : 0;
+        e.stPgsDetect.nMaxPlate = 222;
+        std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
+        page->onUpdateConfig(Tavu_Cfg_CarParking, CConfigPageBase::_commonInfo.lDeviceID,
+                             CConfigPageBase::_commonInfo.nChannel, page->configBuffer(), 0);
+        Ui::CCarParkingConfig* f = page->form();
+        QCOMPARE(f->lineEditMax->text(), QString("222"));
+        QCOMPARE(f->checkBoxEnable->isChecked(), on);
+        QCOMPARE(page->editor()->form()->comboBox->currentIndex(), 1);
+        QCOMPARE(f->lineEditMax->isEnabled(), on);
+        QCOMPARE(f->btnSet->isEnabled(), on);
+        QVERIFY(!f->checkBoxEnable->isEnabled());
+        QVERIFY(!f->btnApply->isEnabled());
+        QVERIFY(!f->btnOK->isEnabled());
+        QVERIFY(!f->comboBoxCity->isEnabled());
+        QVERIFY(f->btnCancel->isEnabled());
+        SentRecords sent(page.get());
+        page->onSaveConfig();
+        QCOMPARE(sent.records.size(), 0);
     }
 
     // A picture that does not load keeps the editor's video area.

@@ -6,6 +6,7 @@
 
 #include "core/cseams.h"
 #include "deviceconfig/media/ccameraparamconfig.h"
+#include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/media/cencodemediaconfig.h"
 #include "deviceconfig/media/cmediatables.h"
 #include "deviceconfig/media/cmultichannelconfig.h"
@@ -295,17 +296,48 @@ private slots:
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), 3); // the rule did not run again
     }
 
-    void extraResolutionMapsEveryEntry()
+    // The extra list may show resolutions from 19 on, but only the first 19 can be chosen: such an
+    // item writes nothing and asks nothing.
+    void extraResolutionChoice_data()
     {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("written"); // -1: the stored resolution stays
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("entry 18") << 1 << 18;
+        QTest::newRow("entry 19") << 2 << -1;
+        QTest::newRow("entry 25") << 3 << -1;
+    }
+    void extraResolutionChoice()
+    {
+        QFETCH(int, position);
+        QFETCH(int, written);
         tagTavu_EncodeConfigAll* r = m_encode->record();
         std::fill(std::begin(r->nExtraResAvail), std::end(r->nExtraResAvail), 0);
-        r->nExtraResAvail[0] = r->nExtraResAvail[25] = 1;
+        r->nExtraResAvail[0] = r->nExtraResAvail[18] = r->nExtraResAvail[19] = r->nExtraResAvail[25] = 1;
+        r->stLocalEncode[2].stExtra[0].stVideo.nResolution = 7;
         loadEncode();
+        auto* list = w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra");
+        QCOMPARE(list->count(), 4);
+        const int stored = r->stLocalEncode[2].stExtra[0].stVideo.nResolution;
+        {
+            QSignalBlocker block(list);
+            list->setCurrentIndex(position == 0 ? 1 : 0);
+        }
         QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
-        w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->setCurrentIndex(1);
-        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nResolution, 25);
-        QCOMPARE(asked.count(), 1);
-        QCOMPARE(asked.at(0).at(2).toInt(), 1);
+        list->setCurrentIndex(position);
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nResolution, written < 0 ? stored : written);
+        QCOMPARE(asked.count(), written < 0 ? 0 : 1);
+        if (written >= 0)
+            QCOMPARE(asked.at(0).at(2).toInt(), 1);
+    }
+
+    // The encode container offers the stream encoding page as its only tab.
+    void encodeContainerTabs()
+    {
+        QStringList texts;
+        for (const CConfigTabContainer::Tab& tab : CConfigTabContainer::registeredTabs("CEncodeConfig"))
+            texts << QString::fromLatin1(tab.text);
+        QCOMPARE(texts, QStringList{"Media"});
     }
 
     // ---- bit-rate lists ------------------------------------------------------------------------

@@ -65,15 +65,15 @@ private slots:
         QTest::newRow("a 0 ms minimum is kept")
             << QList<QByteArray>{reply(1, 5), reply(1, 0), reply(1, 3)}
             << QStringList{"3", "0", "0 %", "2 ms", "0 ms", "5 ms"};
-        QTest::newRow("time-outs stay out of the times")
+        QTest::newRow("time-outs count their times")
             << QList<QByteArray>{reply(1, 10), reply(0, 900), reply(1, 20)}
-            << QStringList{"3", "1", "33 %", "15 ms", "10 ms", "20 ms"};
-        QTest::newRow("only time-outs") << QList<QByteArray>{reply(0, 0), reply(-1, 4)}
-                                        << QStringList{"2", "2", "100 %", "0", "0 ms", "0 ms"};
+            << QStringList{"3", "1", "33 %", "310 ms", "10 ms", "900 ms"};
+        QTest::newRow("only time-outs") << QList<QByteArray>{reply(-1, 4), reply(0, 6)}
+                                        << QStringList{"2", "2", "100 %", "5 ms", "4 ms", "6 ms"};
         QTest::newRow("pieces that are no JSON object")
             << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"Ret\":\"x\",\"time\":[]}"),
                                  reply(1, 7)}
-            << QStringList{"2", "1", "50 %", "7 ms", "7 ms", "7 ms"};
+            << QStringList{"2", "1", "50 %", "3 ms", "0 ms", "7 ms"};
     }
 
     void pingStatistics()

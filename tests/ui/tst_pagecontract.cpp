@@ -396,14 +396,6 @@ const QVector<PageRow>& pageRows()
              }
          },
          nullptr},
-        // The snapshot tab writes channel 2's snapshot resolution, quality and interval; values
-        // outside its lists are replaced by the first item.
-        {"snapshot encoding", ConfigFunction_EncodeConfig, 1, Tavu_Cfg_EncodeSnap, int(sizeof(tagTavu_EncodeConfigAll)), 2,
-         {{int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
-               + offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nResolution)),
-           int(offsetof(tagTavu_EncodeConfigAll, stLocalEncode) + 2 * sizeof(tagTavu_CHANNEL_ENCODE)
-               + offsetof(tagTavu_CHANNEL_ENCODE, stSnap) + offsetof(tagTavu_VIDEO_FORMAT, nBitRate))}},
-         nullptr, nullptr},
         // The analysis page writes its enable flag and the display boxes of the perimeter rule (the
         // kind it shows) as 0 or 1, and the linkage as every alarm page does.
         {"video analysis", ConfigFunction_VideoAnalysis, -1, Tavu_Cfg_VideoAnalyse, int(sizeof(tagTavu_VideoAnalyseCfg)), 2,
@@ -462,15 +454,9 @@ const QVector<PageRow>& pageRows()
           {72 + int(offsetof(tagTavu_AlarmLinkage, bPtzEnable)), 72 + int(offsetof(tagTavu_AlarmLinkage, reserved2351))},
           {72 + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)), 72 + int(offsetof(tagTavu_AlarmLinkage, reserved2353))}},
          nullptr, nullptr},
-        // Parking spaces of channel 2: its switches are written 0/1.
+        // Parking spaces of channel 2: its switches are written 0/1; its save refuses nothing.
         {"parking", ConfigFunction_LicensePlateDetect, -1, Tavu_Cfg_CarParking,
-         int(sizeof(tagTavu_ParkingLotDetectCfg)), 2, {{2 * 144, 2 * 144 + 2}},
-         [](QByteArray& data) {
-             tagTavu_PgsDetectParam& p = as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[2].stPgsDetect;
-             p.nMaxPlate = 300;
-             p.nMinPlate = 60;
-         },
-         [](QWidget* page) { contractEdit(page, "lineEditMax")->clear(); }},
+         int(sizeof(tagTavu_ParkingLotDetectCfg)), 2, {{2 * 144, 2 * 144 + 2}}, nullptr, nullptr},
         // Human detection of channel 2 of the recorder: its switch, alarm lights and linkage.
         {"human detect", ConfigFunction_HumanDetect, -1, Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), 2,
          Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 1}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}

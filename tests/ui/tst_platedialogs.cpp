@@ -162,13 +162,21 @@ private slots:
         QTest::addRow("text") << "1a0" << "100" << false;
     }
 
-    // One rule for both dialogs: each width 50 to 250 and the smallest not above the largest (equal
-    // widths pass). A refused OK keeps the dialog open and the record unchanged.
+    // Each width 50 to 250 and the smallest not above the largest: equal widths pass in the plate
+    // filter dialog, the area dialog refuses them. A refused OK keeps the dialog open and the record
+    // unchanged.
     void widthRule()
     {
         QFETCH(QString, max);
         QFETCH(QString, min);
         QFETCH(bool, accepted);
+        {
+            QLineEdit maxEdit(max);
+            QLineEdit minEdit(min);
+            int m = 0, n = 0;
+            QCOMPARE(CPlateGeometry::readWidths(&maxEdit, &minEdit, &m, &n, CPlateGeometry::MinBelowMax),
+                     accepted && max != min);
+        }
         CLPRConfig dialog;
         tagTavu_PlateDetectCfg in = plate(2, 16, 200, 80);
         dialog.initPlateInfo(&in, QString());
@@ -405,9 +413,10 @@ private slots:
         QCOMPARE(dialog.getCheckComboBoxSelectInfo(dialog.brandCombo()), brand);
     }
 
-    // The plate area dialog on the camera: OK waits for the record, a record saved unedited goes
-    // back byte for byte (the bits of the army plates and the unused colour and size bits too), and
-    // OK closes only when the camera took it.
+    // The plate area dialog on the camera: OK waits for the record, the gate line is laid across
+    // the area after the get, a record saved unedited goes back otherwise byte for byte (the bits of
+    // the army plates and the unused colour and size bits too), and OK closes only when the camera
+    // took it.
     void areaDialogOnTheCamera()
     {
         if (!m_site.ipc)
@@ -442,20 +451,69 @@ private slots:
         settle();
         QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
         QVERIFY(!dialog.isVisible());
+        tagTavu_LPRAreaSetConfig expected = stored;
+        tagTavu_PlateDetectCfg& line = expected.stPlate;
+        QVERIFY(line.nGateLineX1 != line.nAreaX); // the device sent other x values
+        line.nGateLineX1 = line.nAreaX;
+        line.nGateLineX2 = int(unsigned(line.nAreaX) + unsigned(line.nAreaWidth));
+        line.nGateLineY1 = line.nGateLineY2;
         CPlateFunctionClientProbe probe(m_site.ipc, 0, 12, int(sizeof stored));
-        QCOMPARE(probe.read(), QByteArray(reinterpret_cast<const char*>(&stored), int(sizeof stored)));
+        QCOMPARE(probe.read(), QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
 
-        // A width out of range is refused before anything is sent.
+        // Widths out of range, or a minimum not below the maximum, are refused before anything is
+        // sent.
+        for (const auto& widths : {qMakePair(QStringLiteral("251"), QStringLiteral("100")),
+                                   qMakePair(QStringLiteral("120"), QStringLiteral("120"))}) {
+            clearToast();
+            dialog.show();
+            settle();
+            dialog.maxWidthEdit()->setText(widths.first);
+            dialog.minWidthEdit()->setText(widths.second);
+            TavuTest_RecordCalls(true);
+            TavuTest_TakeCalls();
+            QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+            QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+            TavuTest_RecordCalls(false);
+            QCOMPARE(toast(), QStringLiteral("MaxWidth or MinWidth error."));
+            QVERIFY(dialog.isVisible());
+            dialog.hide();
+        }
+    }
+
+    // Answers the camera gives with result 0 to requests it accepted: a failed get leaves the form
+    // and OK waiting; a failed set keeps the dialog open with the edits for another OK.
+    void areaDialogZeroAnswers()
+    {
+        if (!m_site.ipc)
+            m_site.ipc = m_site.addDevice("192.168.1.21", "parking camera", 1, 2);
+        QVERIFY(m_site.ipc > 0);
+        CLPRPlateAreaSetDialog dialog;
+        dialog.initData(m_site.ipc, 0);
+        TavuTest_FixNextAnswer("Tavu_Client_GetDeviceConfigByFunction", 0);
         dialog.show();
         settle();
-        dialog.maxWidthEdit()->setText("251");
-        TavuTest_RecordCalls(true);
-        TavuTest_TakeCalls();
+        QCOMPARE(toast(), QStringLiteral("Get Area Set Config Failed"));
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.maxWidthEdit()->text(), QStringLiteral("160"));
+
+        dialog.hide();
+        dialog.show();
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Get Area Set Config Success"));
+        dialog.maxWidthEdit()->setText("240");
+        dialog.minWidthEdit()->setText("60");
+        clearToast();
+        TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfigByFunction", 0);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
-        TavuTest_RecordCalls(false);
-        QCOMPARE(toast(), QStringLiteral("MaxWidth or MinWidth error."));
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Set Area Set Config Failed"));
         QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.maxWidthEdit()->text(), QStringLiteral("240"));
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
+        QVERIFY(!dialog.isVisible());
     }
 
 private:

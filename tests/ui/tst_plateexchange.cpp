@@ -184,6 +184,27 @@ private slots:
         QCOMPARE(client.takeGet(), CPlateFunctionClient::Foreign);
     }
 
+    // Result 0 in the answer to an accepted request is a failure, for a get (the record is not
+    // taken) and for a set.
+    void zeroAnswerFails()
+    {
+        CPlateFunctionClient client(Tavu_PlateFn_AutoControlGate, 2, nullptr);
+        client.bind(m_site.ipc, 0);
+        TavuTest_FixNextAnswer("Tavu_Client_GetDeviceConfigByFunction", 0);
+        QVERIFY(client.get());
+        settle();
+        QCOMPARE(client.takeGet(), CPlateFunctionClient::Failed);
+        QVERIFY(!client.isLoaded());
+        QCOMPARE(client.record(), QByteArray(2, '\0'));
+        QVERIFY(client.get());
+        settle();
+        QCOMPARE(client.takeGet(), CPlateFunctionClient::Succeeded);
+        TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfigByFunction", 0);
+        QVERIFY(client.set());
+        settle();
+        QCOMPARE(client.takeSet(), CPlateFunctionClient::Failed);
+    }
+
     // A set is sent only once the record came, and a binding to another channel forgets it.
     void setNeedsALoadedRecord()
     {

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <memory>
 
 using namespace KestoTest;
 
@@ -78,6 +79,27 @@ class TestPlatePanels : public QObject
     long m_ipc = 0;
     long m_dvr = 0;
 
+    // The record panel of a function code, with its Apply button.
+    static std::pair<QWidget*, QToolButton*> makePanel(int function)
+    {
+        switch (function) {
+        case 10: { auto* p = new CLPREntryExitSetWidget; return {p, p->applyButton()}; }
+        case 6: { auto* p = new CLPRAutoConrolGateWidget; return {p, p->applyButton()}; }
+        case 5: { auto* p = new CLprBlackWhiteListConfigWidget; return {p, p->applyButton()}; }
+        case 8: { auto* p = new CLPRLedShowWidget; return {p, p->applyButton()}; }
+        default: { auto* p = new CLPRLedShowConfigWidget; return {p, p->applyButton()}; }
+        }
+    }
+
+    static void bind(QWidget* w, long device)
+    {
+        if (auto* p = qobject_cast<CLPREntryExitSetWidget*>(w)) p->initData(device, 0);
+        if (auto* p = qobject_cast<CLPRAutoConrolGateWidget*>(w)) p->initData(device, 0);
+        if (auto* p = qobject_cast<CLprBlackWhiteListConfigWidget*>(w)) p->initData(device, 0);
+        if (auto* p = qobject_cast<CLPRLedShowWidget*>(w)) p->initData(device, 0);
+        if (auto* p = qobject_cast<CLPRLedShowConfigWidget*>(w)) p->initData(device, 0);
+    }
+
     // A panel reads when shown, Apply waits for the record, and what it sends back.
     template <typename Panel>
     Panel* shown(Panel* panel, int channel = 0)
@@ -123,22 +145,7 @@ private slots:
     {
         QFETCH(int, function);
         QFETCH(int, size);
-        auto make = [&]() -> std::pair<QWidget*, QToolButton*> {
-            switch (function) {
-            case 10: { auto* p = new CLPREntryExitSetWidget; return {p, p->applyButton()}; }
-            case 6: { auto* p = new CLPRAutoConrolGateWidget; return {p, p->applyButton()}; }
-            case 5: { auto* p = new CLprBlackWhiteListConfigWidget; return {p, p->applyButton()}; }
-            case 8: { auto* p = new CLPRLedShowWidget; return {p, p->applyButton()}; }
-            default: { auto* p = new CLPRLedShowConfigWidget; return {p, p->applyButton()}; }
-            }
-        };
-        auto bind = [&](QWidget* w, long device) {
-            if (auto* p = qobject_cast<CLPREntryExitSetWidget*>(w)) p->initData(device, 0);
-            if (auto* p = qobject_cast<CLPRAutoConrolGateWidget*>(w)) p->initData(device, 0);
-            if (auto* p = qobject_cast<CLprBlackWhiteListConfigWidget*>(w)) p->initData(device, 0);
-            if (auto* p = qobject_cast<CLPRLedShowWidget*>(w)) p->initData(device, 0);
-            if (auto* p = qobject_cast<CLPRLedShowConfigWidget*>(w)) p->initData(device, 0);
-        };
+        auto make = [&] { return makePanel(function); };
 
         // A valid record that the panel can show whole.
         QByteArray valid = held(m_ipc, 0, function, size);
@@ -190,6 +197,51 @@ private slots:
             TavuTest_RecordCalls(false);
             delete panel;
         }
+    }
+
+    // A request the library accepts whose answer carries result 0 is a failure: the panel shows its
+    // failure text; a failed get leaves Apply waiting for a record.
+    void zeroAnswerIsFailure_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("getFailed");
+        QTest::addColumn<QString>("setFailed");
+        QTest::addRow("entry exit") << 10 << "Get Entry Exit Set Config Failed" << "Set Entry Exit Set Config Failed";
+        QTest::addRow("gate") << 6 << "Get Auto Control Gate Config Failed" << "Set Auto Control Gate Config Failed";
+        QTest::addRow("list mode") << 5 << "Get Black White List Mode Config Failed"
+                                   << "Set Black White List Mode Config Failed";
+        QTest::addRow("led show") << 8 << "Get Led Show Config Failed" << "Set Led Show Config Failed";
+        QTest::addRow("led texts") << 3 << "Get Led Set Config Failed" << "Set Led Set Config Failed";
+    }
+
+    void zeroAnswerIsFailure()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, getFailed);
+        QFETCH(QString, setFailed);
+        auto [panel, apply] = makePanel(function);
+        std::unique_ptr<QWidget> owner(panel);
+        bind(panel, m_ipc);
+        TavuTest_FixNextAnswer("Tavu_Client_GetDeviceConfigByFunction", 0);
+        panel->show();
+        settle();
+        QCOMPARE(toast(), getFailed);
+        QVERIFY(!apply->isEnabled());
+
+        // Read again, then a set that the camera answers with 0.
+        panel->hide();
+        panel->show();
+        settle();
+        QVERIFY(apply->isEnabled());
+        clearToast();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfigByFunction", 0);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        settle();
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").size(), 1);
+        TavuTest_RecordCalls(false);
+        QCOMPARE(toast(), setFailed);
     }
 
     // Entry and exit: the mode and the name, the name cut at 23 bytes on a character boundary.

@@ -58,8 +58,8 @@ void CAlarmInputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    onEnableAllControl(nResult == 1);
-    if (nResult == 1) {
+    onEnableAllControl(nResult != 0);
+    if (nResult != 0) {
         qDebug() << "update AlarmInputConfig";
         const tagTavu_AlarmInConfig* r = m_pRecord;
         const int ch = _commonInfo.nChannel;

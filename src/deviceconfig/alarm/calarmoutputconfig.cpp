@@ -66,7 +66,7 @@ void CAlarmOutputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     qDebug() << "update AlarmOutputConfig";
     const int n = m_pRecord->nOutputNum;
     // A count the page cannot show leaves nothing to edit: every input but Cancel stays off.
-    m_nOutputs = nResult == 1 && n >= 1 && n <= MaxOutputs ? n : 0;
+    m_nOutputs = nResult != 0 && n >= 1 && n <= MaxOutputs ? n : 0;
     onEnableAllControl(m_nOutputs > 0);
     if (m_nOutputs > 0) {
         const bool all = _commonInfo.nAlarmOutNum > 1;

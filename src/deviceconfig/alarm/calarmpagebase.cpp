@@ -28,8 +28,8 @@ void CAlarmPageBase::setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlar
 bool CAlarmPageBase::beginLoad(int nResult)
 {
     m_pChannels->update();
-    enableInputs(nResult == 1, {m_pChannelBox});
-    return nResult == 1;
+    enableInputs(nResult != 0, {m_pChannelBox});
+    return nResult != 0;
 }
 
 void CAlarmPageBase::loadEnable(unsigned char byEnable)

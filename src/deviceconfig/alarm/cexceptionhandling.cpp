@@ -92,31 +92,35 @@ void CExceptionHandling::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    onEnableAllControl(nResult == 1);
-    if (nResult == 1) {
-        qDebug() << "Update ExceptionHandling";
-        m_bChannelsFilled = false;
-        ui->checkBoxScreenTip->setVisible(!CRecordFields::flag(m_pRecord->bHideScreenTip));
-        QComboBox* events = ui->comboBoxExceptionHandlingEvent;
-        {
-            QSignalBlocker block(events);
-            events->clear();
-            const struct {
-                unsigned char byte;
-                const char* text;
-                int code;
-            } kEvents[] = {{m_pRecord->bNoStorage, QT_TR_NOOP("Storage Device Not Exist"), NoStorage},
-                           {m_pRecord->bStorageLowSpace, QT_TR_NOOP("Storage Space Lack Alarm"), StorageLowSpace},
-                           {m_pRecord->bStorageFailure, QT_TR_NOOP("Storage Failure"), StorageFailure},
-                           {m_pRecord->bIPConflict, QT_TR_NOOP("IP Conflict"), IPConflict},
-                           {m_pRecord->bNetAbort, QT_TR_NOOP("Network Abort"), NetAbort}};
-            for (const auto& e : kEvents) {
-                if (CRecordFields::flag(e.byte))
-                    events->addItem(tr(e.text), e.code);
-            }
-            events->setCurrentIndex(events->count() > 0 ? 0 : -1);
+    qDebug() << "Update ExceptionHandling";
+    // A failed read shows the buffer as it stands (the previous answer, or nothing listed).
+    onEnableAllControl(nResult != 0);
+    m_bChannelsFilled = false;
+    ui->checkBoxScreenTip->setVisible(!CRecordFields::flag(m_pRecord->bHideScreenTip));
+    QComboBox* events = ui->comboBoxExceptionHandlingEvent;
+    {
+        QSignalBlocker block(events);
+        events->clear();
+        const struct {
+            unsigned char byte;
+            const char* text;
+            int code;
+        } kEvents[] = {{m_pRecord->bNoStorage, QT_TR_NOOP("Storage Device Not Exist"), NoStorage},
+                       {m_pRecord->bStorageLowSpace, QT_TR_NOOP("Storage Space Lack Alarm"), StorageLowSpace},
+                       {m_pRecord->bStorageFailure, QT_TR_NOOP("Storage Failure"), StorageFailure},
+                       {m_pRecord->bIPConflict, QT_TR_NOOP("IP Conflict"), IPConflict},
+                       {m_pRecord->bNetAbort, QT_TR_NOOP("Network Abort"), NetAbort}};
+        for (const auto& e : kEvents) {
+            if (CRecordFields::flag(e.byte))
+                events->addItem(tr(e.text), e.code);
         }
-        onEventSelected(events->currentIndex());
+        events->setCurrentIndex(events->count() > 0 ? 0 : -1);
+    }
+    onEventSelected(events->currentIndex());
+    if (nResult == 0) {
+        // The event shown stays as read: it cannot be switched or saved until a read succeeds.
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->checkBoxEnable, ui->toolButtonApply, ui->toolButtonOK})
+            w->setEnabled(false);
     }
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

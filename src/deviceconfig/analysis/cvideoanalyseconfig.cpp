@@ -123,7 +123,7 @@ void CVideoAnalyseConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     m_nChannel = nChannel;
-    onEnableAllControl(nResult == Tavu_Result_Success);
+    onEnableAllControl(nResult != 0);
     tagTavu_VideoAnalyseCfg* r = m_pConfig;
     fillKinds();
     ui->checkBoxEnable->setChecked(CRecordFields::flag(r->bEnable));
@@ -176,7 +176,7 @@ void CVideoAnalyseConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
     default:
         break;
     }
-    if (nResult == Tavu_Result_Success)
+    if (nResult != 0)
         onEnableCheckStatusChanged(CRecordFields::flag(r->bEnable) ? Qt::Checked : Qt::Unchecked);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

@@ -8,7 +8,6 @@
 #include "widgets/cfixedsize.h"
 
 #include <QDebug>
-#include <QIntValidator>
 
 #include <algorithm>
 
@@ -23,9 +22,6 @@ const char* const kProvinces[] = {"\u5168\u56fd", "\u4eac", "\u6d25", "\u6caa", 
                                   "\u82cf", "\u6d59", "\u8d63", "\u9102", "\u6842", "\u7518", "\u664b", "\u8499",
                                   "\u9655", "\u5409", "\u95fd", "\u8d35", "\u9752", "\u85cf", "\u5ddd", "\u5b81",
                                   "\u8b66", "\u6e2f", "\u6fb3", "\u5b66"};
-
-// Plate sizes: a whole number; the edits take nothing else.
-const int kPlateMax = 99999;
 
 } // namespace
 
@@ -43,8 +39,6 @@ CCarParkingConfig::CCarParkingConfig(QWidget* parent) : CConfigPageBase(parent),
     for (char c = 'A'; c <= 'Z'; ++c)
         ui->comboBoxCity->addItem(QString(QLatin1Char(c)));
     ui->comboBoxCity->setEnabled(false);
-    for (QLineEdit* e : {ui->lineEditMax, ui->lineEditMin})
-        e->setValidator(new QIntValidator(0, kPlateMax, e));
     ui->btnSet->setObjectName(QStringLiteral("CommonToolButton"));
     wireButtons(ui->btnApply, ui->btnOK, ui->btnCancel);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CCarParkingConfig::onCheckEnabledChanged);
@@ -87,28 +81,25 @@ void CCarParkingConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    onEnableAllControl(nResult == 1);
-    if (nResult == 1) {
-        qDebug() << "update CCarParkingConfig";
-        const tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
-        const bool on = CRecordFields::flag(e.bEnable);
-        {
-            QSignalBlocker block(ui->checkBoxEnable);
-            ui->checkBoxEnable->setChecked(on);
-        }
-        onCheckEnabledChanged(on ? Qt::Checked : Qt::Unchecked);
-        const tagTavu_PgsDetectParam& p = e.stPgsDetect;
-        // An index outside its list shows no choice and goes back as it came.
-        ui->comboBoxCity->setCurrentIndex(p.nCityIndex >= 0 && p.nCityIndex < ui->comboBoxCity->count() ? p.nCityIndex : -1);
-        ui->comboBoxProvince->setCurrentIndex(
-            p.nProvinceIndex >= 0 && p.nProvinceIndex < ui->comboBoxProvince->count() ? p.nProvinceIndex : -1);
-        ui->lineEditMax->setText(QString::number(p.nMaxPlate));
-        ui->lineEditMin->setText(QString::number(p.nMinPlate));
-        ui->checkBoxSaveLog->setChecked(CRecordFields::flag(e.bSaveLog));
-        // The editor takes the spaces once per load: spaces confirmed in it stay until the next
-        // load, also when it is opened again before a save.
-        m_pEditor->initPlateInfo(&p, QString());
+    qDebug() << "update CCarParkingConfig";
+    // A failed read shows what the buffer holds, with the page disabled but for the enable rule.
+    const tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
+    const bool on = CRecordFields::flag(e.bEnable);
+    onEnableAllControl(nResult != 0);
+    onCheckEnabledChanged(on ? Qt::Checked : Qt::Unchecked);
+    {
+        QSignalBlocker block(ui->checkBoxEnable);
+        ui->checkBoxEnable->setChecked(on);
     }
+    const tagTavu_PgsDetectParam& p = e.stPgsDetect;
+    // An index outside its list shows no choice and goes back as it came.
+    ui->comboBoxCity->setCurrentIndex(p.nCityIndex >= 0 && p.nCityIndex < ui->comboBoxCity->count() ? p.nCityIndex : -1);
+    ui->comboBoxProvince->setCurrentIndex(
+        p.nProvinceIndex >= 0 && p.nProvinceIndex < ui->comboBoxProvince->count() ? p.nProvinceIndex : -1);
+    ui->lineEditMax->setText(QString::number(p.nMaxPlate));
+    ui->lineEditMin->setText(QString::number(p.nMinPlate));
+    ui->checkBoxSaveLog->setChecked(CRecordFields::flag(e.bSaveLog));
+    m_pEditor->initPlateInfo(&p, QString());
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -116,12 +107,7 @@ void CCarParkingConfig::onSaveConfig()
 {
     if (!isEnabled() || !isConfigLoaded())
         return void(trySaveConfig()); // tells the operator why nothing is sent
-    int maxPlate = 0;
-    int minPlate = 0;
-    if (!CRecordFields::rangedValue(ui->lineEditMax, 0, kPlateMax, tr("Please input the max license plate!"), &maxPlate))
-        return;
-    if (!CRecordFields::rangedValue(ui->lineEditMin, 0, kPlateMax, tr("Please input the min license plate!"), &minPlate))
-        return;
+    // The spaces confirmed in the editor since the last load or opening, else those loaded.
     tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
     m_pEditor->getPlateInfo(&e.stPgsDetect);
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
@@ -130,8 +116,9 @@ void CCarParkingConfig::onSaveConfig()
         e.stPgsDetect.nCityIndex = ui->comboBoxCity->currentIndex();
     if (ui->comboBoxProvince->currentIndex() >= 0)
         e.stPgsDetect.nProvinceIndex = ui->comboBoxProvince->currentIndex();
-    e.stPgsDetect.nMaxPlate = maxPlate;
-    e.stPgsDetect.nMinPlate = minPlate;
+    // Plate sizes as typed; text that is no whole number saves 0.
+    e.stPgsDetect.nMinPlate = ui->lineEditMin->text().toInt();
+    e.stPgsDetect.nMaxPlate = ui->lineEditMax->text().toInt();
     trySaveConfig();
 }
 
@@ -144,6 +131,7 @@ void CCarParkingConfig::onUpdateCapturePic(const QString& strPath)
 {
     if (!isVisible() || m_pEditor->isVisible() || !isConfigLoaded())
         return;
-    m_pEditor->onUpdateCapturePic(strPath);
+    // Every opening starts from the stored spaces: spaces confirmed before and not applied go.
+    m_pEditor->initPlateInfo(&m_pRecord->stChannel[entry()].stPgsDetect, strPath);
     m_pEditor->exec();
 }

@@ -40,8 +40,8 @@ void CIntelligentAlarmPage::enableAllBut(bool bEnable, const QList<QWidget*>& ke
 
 bool CIntelligentAlarmPage::beginLoad(int nResult)
 {
-    enableAllBut(nResult == 1, {});
-    return nResult == 1;
+    enableAllBut(nResult != 0, {});
+    return nResult != 0;
 }
 
 void CIntelligentAlarmPage::loadEnable(unsigned char byEnable)

@@ -33,6 +33,9 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
     ui->toolButtonLprSetting->setObjectName(QStringLiteral("CommonToolButton"));
     m_pRecord = initRecord<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect);
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
+    // One plate settings dialog for the page's life: its choices stay as left between openings.
+    m_pPlateDialog = new CLPRConfig(this);
+    m_pPlateDialog->hide();
     connect(ui->toolButtonLprSetting, &QToolButton::clicked, this, &CLPRDetectConfig::onBtnLprInfoSetting);
 }
 
@@ -86,12 +89,14 @@ void CLPRDetectConfig::onUpdateCapturePic(const QString& strPath)
 void CLPRDetectConfig::openPlateSettings(const QString& strPath)
 {
     static_assert(sizeof(m_pRecord->byPlateDetect) == sizeof(tagTavu_PlateDetectCfg), "plate settings block");
+    if (m_pPlateDialog->isVisible())
+        return;
     tagTavu_PlateDetectCfg settings;
     std::memcpy(&settings, m_pRecord->byPlateDetect, sizeof settings);
-    CLPRConfig dialog(this);
-    dialog.initPlateInfo(&settings, strPath);
-    if (CSeams::get().runDialog(&dialog) != QDialog::Accepted)
+    m_pPlateDialog->initPlateInfo(&settings, strPath);
+    // A cancelled dialog leaves the record as it was, the drawn area included.
+    if (CSeams::get().runDialog(m_pPlateDialog) != QDialog::Accepted)
         return;
-    dialog.getPlateInfo(&settings);
+    m_pPlateDialog->getPlateInfo(&settings);
     std::memcpy(m_pRecord->byPlateDetect, &settings, sizeof settings);
 }

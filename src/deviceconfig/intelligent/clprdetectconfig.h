@@ -2,6 +2,8 @@
 
 #include "deviceconfig/intelligent/cintelligentalarmpage.h"
 
+class CLPRConfig;
+
 namespace Ui {
 class CLPRDetectConfig;
 }
@@ -18,6 +20,7 @@ public:
     ~CLPRDetectConfig() override;
 
     Ui::CLPRDetectConfig* form() const { return ui; }
+    CLPRConfig* plateDialog() const { return m_pPlateDialog; }
 
 signals:
     // Asks the frame for a snapshot of the channel; it comes back through onUpdateCapturePic.
@@ -40,4 +43,5 @@ protected:
 private:
     Ui::CLPRDetectConfig* ui;
     tagTavu_PlateDetectAlarmCfg* m_pRecord = nullptr;
+    CLPRConfig* m_pPlateDialog = nullptr;
 };

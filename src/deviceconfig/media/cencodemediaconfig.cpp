@@ -629,8 +629,9 @@ void CEncodeMediaConfig::onChangeCurrentIndexResolutionExtra(int nIndex)
         return;
     m_bRatePending = false;
     int position = 0;
-    // Every resolution the extra list can hold is mapped, so that the list and the record agree.
-    for (int k = 0; k < CMediaTables::ResolutionCount; ++k) {
+    // Only the first 19 resolutions can be chosen for the extra stream: an item beyond them
+    // changes nothing and asks nothing.
+    for (int k = 0; k < ExtraChoosable; ++k) {
         if (m_pRecord->nExtraResAvail[k] == 0)
             continue;
         if (position++ == nIndex) {

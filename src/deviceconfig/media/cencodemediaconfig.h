@@ -19,7 +19,7 @@ class CEncodeMediaConfig : public CConfigPageBase
     Q_OBJECT
 
 public:
-    enum { RequestInts = 32, BitRateChoices = 6, MaxFrameRateList = 120 };
+    enum { RequestInts = 32, BitRateChoices = 6, MaxFrameRateList = 120, ExtraChoosable = 19 };
 
     explicit CEncodeMediaConfig(QWidget* parent = nullptr);
     ~CEncodeMediaConfig() override;

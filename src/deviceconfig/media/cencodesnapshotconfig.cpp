@@ -1,16 +1,11 @@
 #include "deviceconfig/media/cencodesnapshotconfig.h"
 #include "ui_cencodesnapshotconfig.h"
 
-#include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/media/cmediatables.h"
 #include "widgets/cfixedsize.h"
 
 namespace {
-
-// The encode container shows the page as its second tab.
-const bool cEncodeSnapShotConfigTab = CConfigTabContainer::registerTab("CEncodeConfig", 1, QT_TRANSLATE_NOOP("CEncodeConfig", "Snapshot"),
-                                                  -1, [](QWidget* parent) { return new CEncodeSnapShotConfig(parent); });
 
 enum { SnapChannelCapacity = 64, IpCamera = 2 };
 

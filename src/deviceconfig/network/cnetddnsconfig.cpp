@@ -32,9 +32,9 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent) : CConfigPageBase(parent), ui(ne
     ui->toolButtonApply->setObjectName(QStringLiteral("CommonToolButton"));
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetDDNSConfig::onCheckEnabledChanged);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CNetDDNSConfig::onBtnApply);
+    // Choosing another type shows its stored entry: edits of the type shown before are dropped.
     m_pEntries = new CNetEntryList(
-        ui->comboBoxDDNSType, [this](int nEntry) { storeEntry(nEntry); }, [this](int nEntry) { showEntry(nEntry); },
-        this);
+        ui->comboBoxDDNSType, [](int) {}, [this](int nEntry) { showEntry(nEntry); }, this);
 }
 
 CNetDDNSConfig::~CNetDDNSConfig()
@@ -141,6 +141,18 @@ void CNetDDNSConfig::onSaveConfig()
     trySaveConfig();
 }
 
+int CNetDDNSConfig::registrationEntry() const
+{
+    // The free service's entry is the one whose domain holds the listed type's text (the empty
+    // text while no type is listed); the first entry when none does.
+    const QString shown = ui->comboBoxDDNSType->currentText();
+    for (int i = 0; i < kEntries; ++i) {
+        if (CRecordFields::text(m_pRecord->stEntry[i].szDomain) == shown)
+            return i;
+    }
+    return 0;
+}
+
 bool CNetDDNSConfig::isValidFreeDomain(const QByteArray& domain)
 {
     if (domain.size() < 3 || domain.size() > 16)
@@ -159,8 +171,7 @@ void CNetDDNSConfig::onBtnApply()
                                                     "characters. No special characters are allowed)"));
         return;
     }
-    // The registration goes into the entry the form shows (the first one while no service is listed).
-    tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[m_pEntries->currentEntry()];
+    tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[registrationEntry()];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     CRecordFields::setText(e.szDomain, ui->lineEditDomain->text());
     CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_NetDDNSRegister,

@@ -38,6 +38,8 @@ private:
     void limitUi();
     void storeEntry(int nEntry);
     void showEntry(int nEntry);
+    // The entry a free registration writes.
+    int registrationEntry() const;
     void showRegistration(bool bShow);
     void registrationAnswered(int nResult);
     void showStatus();

@@ -12,7 +12,8 @@ class QComboBox;
 // The list of a record's offered entries (alarm centre, ARSP, DDNS): one item per offered entry,
 // carrying the entry's index as item data, so that entries are reached by their index whatever
 // gaps the device leaves. The form shows one entry at a time; when the selection moves, the shown
-// entry's edits are stored into it before the next one is shown, so A -> B -> A keeps both.
+// entry's edits are handed to store before the next one is shown (a page that keeps them stores
+// them, so A -> B -> A keeps both; a page that drops them passes a store that does nothing).
 class CNetEntryList : public QObject
 {
     Q_OBJECT

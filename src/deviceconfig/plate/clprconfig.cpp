@@ -232,7 +232,7 @@ bool CLPRConfig::onSaveConfig()
 {
     int max = 0;
     int min = 0;
-    if (!CPlateGeometry::readWidths(m_pMaxWidth, m_pMinWidth, &max, &min)) {
+    if (!CPlateGeometry::readWidths(m_pMaxWidth, m_pMinWidth, &max, &min, CPlateGeometry::EqualWidthsPass)) {
         FancyMessageBox::showMessage(CPlateGeometry::widthRefusal());
         return false;
     }

@@ -292,7 +292,7 @@ int CLPRPlateAreaSetDialog::onSaveConfig()
         return 0;
     int max = 0;
     int min = 0;
-    if (!CPlateGeometry::readWidths(m_pMaxWidth, m_pMinWidth, &max, &min)) {
+    if (!CPlateGeometry::readWidths(m_pMaxWidth, m_pMinWidth, &max, &min, CPlateGeometry::MinBelowMax)) {
         FancyMessageBox::showMessage(tr("MaxWidth or MinWidth error."));
         return 0;
     }
@@ -373,6 +373,11 @@ void CLPRPlateAreaSetDialog::onUpdateGetLPRAreaSetConfig(long, int, int, int)
     FancyMessageBox::showMessage(tr("Get Area Set Config Success"));
     std::memcpy(pPlateCfg, m_pExchange->record().constData() + kPlateOffset, sizeof *pPlateCfg);
     onUpdateConfig(0, 0, 0, nullptr, 0);
+    // The gate line is laid across the area, at the height of its end point; it goes out with the
+    // next save.
+    pPlateCfg->nGateLineX1 = pPlateCfg->nAreaX;
+    pPlateCfg->nGateLineX2 = int(unsigned(pPlateCfg->nAreaX) + unsigned(pPlateCfg->nAreaWidth)); // wraps, never traps
+    pPlateCfg->nGateLineY1 = pPlateCfg->nGateLineY2;
     m_pCanvas->InitData(pPlateCfg, strPicture);
     updateButtons();
 }

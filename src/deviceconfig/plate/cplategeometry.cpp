@@ -30,13 +30,15 @@ QRect CPlateGeometry::areaOf(QPoint a, QPoint b, int nWidth, int nHeight)
     return QRect(x, y, std::max(0, w), std::max(0, h));
 }
 
-bool CPlateGeometry::readWidths(const QLineEdit* pMax, const QLineEdit* pMin, int* pMaxWidth, int* pMinWidth)
+bool CPlateGeometry::readWidths(const QLineEdit* pMax, const QLineEdit* pMin, int* pMaxWidth, int* pMinWidth,
+                                WidthOrder order)
 {
     bool okMax = false;
     bool okMin = false;
     const int max = pMax->text().trimmed().toInt(&okMax, 10);
     const int min = pMin->text().trimmed().toInt(&okMin, 10);
-    if (!okMax || !okMin || max < kMinWidth || max > kMaxWidth || min < kMinWidth || min > kMaxWidth || min > max)
+    if (!okMax || !okMin || max < kMinWidth || max > kMaxWidth || min < kMinWidth || min > kMaxWidth || min > max
+        || (order == MinBelowMax && min == max))
         return false;
     *pMaxWidth = max;
     *pMinWidth = min;

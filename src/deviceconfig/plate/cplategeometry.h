@@ -26,8 +26,11 @@ public:
     // picture, as record values (x, y, width, height).
     static QRect areaOf(QPoint a, QPoint b, int nWidth, int nHeight);
 
+    // How the two width limits must stand to each other: equal limits pass or are refused.
+    enum WidthOrder { EqualWidthsPass, MinBelowMax };
     // The width limits of two edits: both whole numbers, each within 50 to 250, the smallest not
-    // above the largest. False with the refusal text when they are not.
-    static bool readWidths(const QLineEdit* pMax, const QLineEdit* pMin, int* pMaxWidth, int* pMinWidth);
+    // above the largest (below it with MinBelowMax). False when they are not.
+    static bool readWidths(const QLineEdit* pMax, const QLineEdit* pMin, int* pMaxWidth, int* pMinWidth,
+                           WidthOrder order);
     static QString widthRefusal();
 };

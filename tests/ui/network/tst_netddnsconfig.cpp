@@ -157,9 +157,10 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "lineEditPassword")->echoMode(), QLineEdit::Password);
     }
 
-    // A -> B -> A keeps each entry's edits; a save writes them into their own entries and sends
-    // every other byte as it came.
-    void entriesKeepEdits()
+    // Choosing another type drops the edits of the type shown: the form shows the stored entry of
+    // the new type, and the first type again shows its stored values. A save writes the form into
+    // the entry shown and sends every other byte as it came.
+    void typeChangeDropsEdits()
     {
         const auto r = ddnsRecord(3, {"Ravel DDNS", "", "NameCast"});
         auto* page = open(r);
@@ -169,25 +170,72 @@ private slots:
         ddnsTyped(domain(page), QStringLiteral("gate.example.net"));
         list->setCurrentIndex(1); // entry 2
         QCOMPARE(domain(page)->text(), QStringLiteral("site2.example.net"));
+        ddnsTyped(user, QStringLiteral("dropped"));
+        list->setCurrentIndex(0);
+        QCOMPARE(domain(page)->text(), QStringLiteral("site0.example.net"));
+        QVERIFY(enable(page)->isChecked() && user->isEnabled());
+        list->setCurrentIndex(1);
+        QCOMPARE(user->text(), QStringLiteral("user2"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&held(page)), int(sizeof r)),
+                 QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r)));
+
         ddnsTyped(user, QStringLiteral("operator"));
         enable(page)->setChecked(false);
-        list->setCurrentIndex(0);
-        QCOMPARE(domain(page)->text(), QStringLiteral("gate.example.net"));
-        list->setCurrentIndex(1);
-        QCOMPARE(user->text(), QStringLiteral("operator"));
-        QVERIFY(!enable(page)->isChecked() && !user->isEnabled());
-
+        QVERIFY(!user->isEnabled());
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.records.size(), 1);
         QCOMPARE(sent.records.last().first, int(Tavu_Cfg_NetDDNS));
         auto expected = r;
-        std::memset(expected.stEntry[0].szDomain, 0, sizeof expected.stEntry[0].szDomain);
-        qstrncpy(expected.stEntry[0].szDomain, "gate.example.net", sizeof expected.stEntry[0].szDomain);
         expected.stEntry[2].bEnable = 0;
         std::memset(expected.stEntry[2].szUserName, 0, sizeof expected.stEntry[2].szUserName);
         qstrncpy(expected.stEntry[2].szUserName, "operator", sizeof expected.stEntry[2].szUserName);
         QCOMPARE(sent.records.last().second,
+                 QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
+        m_site.settle();
+    }
+
+    // A free registration goes into the first entry whose domain is the text the type list shows
+    // (the empty text without a list), else into entry 0, whichever entry the form shows; it writes
+    // the switch and the domain only.
+    void registrationEntry_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shown");   // item made current before the registration
+        QTest::addColumn<int>("matching"); // entry whose domain is given the shown text, -1: none
+        QTest::addColumn<int>("entry");
+        QTest::newRow("listed type named by entry 3") << 3 << 1 << 3 << 3;
+        QTest::newRow("listed type named by none") << 3 << 2 << -1 << 0;
+        QTest::newRow("no list, entry 2 without domain") << 0 << -1 << 2 << 2;
+        QTest::newRow("no list, every entry with a domain") << 0 << -1 << -1 << 0;
+    }
+
+    void registrationEntry()
+    {
+        QFETCH(int, count);
+        QFETCH(int, shown);
+        QFETCH(int, matching);
+        QFETCH(int, entry);
+        auto r = ddnsRecord(count, {"Ravel DDNS", "HostLink", "NameCast"});
+        if (matching >= 0) {
+            std::memset(r.stEntry[matching].szDomain, 0, sizeof r.stEntry[matching].szDomain);
+            if (shown >= 0)
+                qstrncpy(r.stEntry[matching].szDomain, r.szTypeName[shown], sizeof r.stEntry[matching].szDomain);
+        }
+        auto* page = open(r);
+        QVERIFY(page);
+        if (shown >= 0)
+            child<QComboBox>(page, "comboBoxDDNSType")->setCurrentIndex(shown);
+        enable(page)->setChecked(true);
+        domain(page)->setText(QStringLiteral("yard42"));
+        child<QLineEdit>(page, "lineEditUserName")->setText(QStringLiteral("not written"));
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", -1);
+        page->onBtnApply();
+        auto expected = r;
+        expected.stEntry[entry].bEnable = 1;
+        std::memset(expected.stEntry[entry].szDomain, 0, sizeof expected.stEntry[entry].szDomain);
+        qstrncpy(expected.stEntry[entry].szDomain, "yard42", sizeof expected.stEntry[entry].szDomain);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&held(page)), int(sizeof r)),
                  QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
         m_site.settle();
     }
@@ -256,6 +304,10 @@ private slots:
         };
         for (const auto& step : steps) {
             clearToast();
+            // Read again, so that the registration goes into entry 0, whose domain the device holds
+            // empty; the remembered domain stays with the device.
+            page = freePage();
+            QVERIFY(page);
             registerDomain(page, QLatin1String(step.name), step.enable);
             QCOMPARE(toast(), QString::fromUtf8(step.text));
             QCOMPARE(domain(page)->text(), QLatin1String(step.field));
