@@ -2,7 +2,7 @@
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
-#include "devicemanager/citemdevicenamedelegate.h"
+#include "widgets/citemdevicenamedelegate.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"

@@ -6,7 +6,7 @@
 #include "core/cmainini.h"
 #include "E-Map/cemapwidget.h"
 #include "E-Map/mymimedata.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 
 #include <QAction>
 #include <QCheckBox>
