@@ -116,8 +116,8 @@ void CCarParkingConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 
 void CCarParkingConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     int maxPlate = 0;
     int minPlate = 0;
     if (!CRecordFields::rangedValue(ui->lineEditMax, 0, kPlateMax, tr("Please input the max license plate!"), &maxPlate))
