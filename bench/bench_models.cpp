@@ -23,7 +23,7 @@
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 #include "models/cdevicetree.h"
 #include "models/cmodelmanager.h"
 

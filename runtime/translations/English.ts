@@ -8966,34 +8966,7 @@
     </message>
 </context>
 <context>
-    <name>CNewPlanLinkageAlarmOutput</name>
-    <message>
-        <source>Linkage Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remaining time(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CNewPlanLinkageChannel</name>
+    <name>CNewPlanLinkageTab</name>
     <message>
         <source>Linkage Channel</source>
         <translation type="unfinished"></translation>

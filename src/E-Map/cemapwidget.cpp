@@ -13,7 +13,7 @@
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/cuserfolder.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/fancymessagebox.h"

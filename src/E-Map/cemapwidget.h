@@ -2,7 +2,7 @@
 
 #include "E-Map/cmapfile.h"
 #include "TavuClient.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>

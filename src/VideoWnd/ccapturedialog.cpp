@@ -4,7 +4,7 @@
 
 #include "VideoWnd/cautocapture.h"
 #include "widgets/cboxdialoglook.h"
-#include "shell/cfuncwidgetmanager.h"
+#include "core/cfunctionpages.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/cpicturereader.h"
@@ -45,7 +45,7 @@ CCaptureDialog::~CCaptureDialog()
 {
     if (s_pReviewDialog == this) {
         s_pReviewDialog = nullptr;
-        CFuncWidgetManager::s_fnReviewCapture = nullptr;
+        CFunctionPages::s_fnReviewCapture = nullptr;
     }
     delete ui;
 }
@@ -147,12 +147,12 @@ void CCaptureDialog::installReview()
 {
     if (!s_pReviewDialog)
         s_pReviewDialog = new CCaptureDialog(nullptr);
-    CFuncWidgetManager::s_fnReviewCapture = &CCaptureDialog::review;
+    CFunctionPages::s_fnReviewCapture = &CCaptureDialog::review;
 }
 
 void CCaptureDialog::removeReview()
 {
-    CFuncWidgetManager::s_fnReviewCapture = nullptr;
+    CFunctionPages::s_fnReviewCapture = nullptr;
     CCaptureDialog* dialog = s_pReviewDialog;
     s_pReviewDialog = nullptr;
     delete dialog;

@@ -7,7 +7,7 @@
 #include "NetDetect/cstreamstatistics.h"
 #include "models/cdevicetreewidget.h"
 #include "VideoWnd/cdisplaywidget.h"
-#include "shell/cfuncwidgetmanager.h"
+#include "core/cfunctionpages.h"
 #include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -56,7 +56,7 @@ constexpr int kMenuVideoColor = 8;
 // The registry makes the four live views, each owning its block of 64 window numbers.
 const bool cRealPlayWidgetRegistered = [] {
     for (int id = FunctionWidget_RealPlay1; id <= FunctionWidget_RealPlay4; ++id)
-        CFuncWidgetManager::setPageFactory(id, [](int functionId) -> QWidget* {
+        CFunctionPages::setPageFactory(id, [](int functionId) -> QWidget* {
             return new CRealPlayWidget(nullptr, (functionId - FunctionWidget_RealPlay1) << 6);
         });
     return true;

@@ -1,8 +1,8 @@
 #include "VideoWnd/ctourinfolist.h"
 
-#include "shell/cfuncwidgetmanager.h"
+#include "core/cfunctionpages.h"
 #include "core/cgloballogic.h"
-#include "devicemanager/citemdevicenamedelegate.h"
+#include "widgets/citemdevicenamedelegate.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
@@ -26,8 +26,8 @@ namespace {
 
 // The registry makes this page for function 10.
 const bool cTourInfoListRegistered = [] {
-    CFuncWidgetManager::setPageFactory(FunctionWidget_TourConfig,
-                                       [](int) -> QWidget* { return new CTourInfoList(nullptr); });
+    CFunctionPages::setPageFactory(FunctionWidget_TourConfig,
+                                   [](int) -> QWidget* { return new CTourInfoList(nullptr); });
     return true;
 }();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decoder/cdecoderdisplaybox.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include "ui_cdeccofingpanel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "TavuClient.h"
 #include "localconfig/crecordplanrun.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include "ui_crecordsettings.h"
 

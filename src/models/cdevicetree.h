@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 
 #include <QFrame>
 #include <QModelIndex>

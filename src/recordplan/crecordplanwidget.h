@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mythread.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include <QString>
 

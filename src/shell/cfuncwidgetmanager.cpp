@@ -20,20 +20,18 @@
 #include <cstring>
 
 CFuncWidgetManager* CFuncWidgetManager::s_this = nullptr;
-CFuncWidgetManager::CaptureReviewer CFuncWidgetManager::s_fnReviewCapture;
 
 namespace {
 
-// Pages the registry makes, by function id. A subsystem registers its page here once it is built;
+// The shell's own pages. Every subsystem registers its pages from its own sources once it is built;
 // an id without a maker has no page (getFuncWidget returns null, as for unknown ids).
-QMap<int, CFuncWidgetManager::PageFactory>& pageFactories()
-{
-    static QMap<int, CFuncWidgetManager::PageFactory> factories = {
-        {FunctionWidget_UserManager, [](int) -> QWidget* { return new CUserManageWidget(nullptr); }},
-        {FunctionWidget_AlarmTip, [](int) -> QWidget* { return new CDesktopInfoTipWidget(nullptr); }},
-    };
-    return factories;
-}
+const bool s_shellPagesRegistered = [] {
+    CFunctionPages::setPageFactory(FunctionWidget_UserManager,
+                                   [](int) -> QWidget* { return new CUserManageWidget(nullptr); });
+    CFunctionPages::setPageFactory(FunctionWidget_AlarmTip,
+                                   [](int) -> QWidget* { return new CDesktopInfoTipWidget(nullptr); });
+    return true;
+}();
 
 bool isRealPlay(int functionId)
 {
@@ -106,20 +104,17 @@ void CFuncWidgetManager::setPageFactory(int functionId, PageFactory factory)
 {
     if (pageClassName(functionId).isEmpty())
         return;
-    if (factory)
-        pageFactories().insert(functionId, std::move(factory));
-    else
-        pageFactories().remove(functionId);
+    CFunctionPages::setPageFactory(functionId, std::move(factory));
 }
 
 bool CFuncWidgetManager::hasPageFactory(int functionId)
 {
-    return pageFactories().contains(functionId);
+    return CFunctionPages::hasPageFactory(functionId);
 }
 
 CFuncWidgetManager::PageFactory CFuncWidgetManager::pageFactory(int functionId)
 {
-    return pageFactories().value(functionId);
+    return CFunctionPages::pageFactory(functionId);
 }
 
 CFuncWidgetManager* CFuncWidgetManager::Instance()
@@ -178,10 +173,10 @@ CFuncWidgetManager::~CFuncWidgetManager()
 
 QWidget* CFuncWidgetManager::makePage(int functionId)
 {
-    const auto it = pageFactories().constFind(functionId);
-    if (it == pageFactories().constEnd() || !it.value())
+    const PageFactory factory = CFunctionPages::pageFactory(functionId);
+    if (!factory)
         return nullptr;
-    QWidget* page = it.value()(functionId);
+    QWidget* page = factory(functionId);
     if (page)
         m_pages.insert(functionId, page);
     return page;
@@ -303,9 +298,10 @@ void CFuncWidgetManager::onPictureCaptured(long lDeviceID, int nChannel, int nRe
 
 void CFuncWidgetManager::reviewCapture(const Capture& capture)
 {
-    if (!s_fnReviewCapture)
+    const CFunctionPages::CaptureReviewer& review = CFunctionPages::s_fnReviewCapture;
+    if (!review)
         return;
-    const int answer = s_fnReviewCapture(capture.lDeviceID, capture.nChannel, capture.nResult, capture.strPath);
+    const int answer = review(capture.lDeviceID, capture.nChannel, capture.nResult, capture.strPath);
     if (answer < 0)
         FancyMessageBox::showMessage(tr("load picture failed"));
     if (answer != 1)

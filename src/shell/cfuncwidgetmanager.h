@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "core/cfunctionpages.h"
 
 #include <QList>
 #include <QMap>
@@ -18,33 +19,6 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The id of a function page.
-enum FunctionWidget {
-    FunctionWidget_Home = 0,
-    FunctionWidget_MonitorButton = 1, // the home page's "Monitor" button, opened as 2
-    FunctionWidget_RealPlay1 = 2,
-    FunctionWidget_RealPlay2 = 3,
-    FunctionWidget_RealPlay3 = 4,
-    FunctionWidget_RealPlay4 = 5,
-    FunctionWidget_DeviceManager = 6,
-    FunctionWidget_Playback = 7,
-    FunctionWidget_RecordSettings = 8,
-    FunctionWidget_Log = 9,
-    FunctionWidget_TourConfig = 10,
-    FunctionWidget_SystemConfig = 11,
-    FunctionWidget_AlarmInfo = 12,
-    FunctionWidget_DeviceConfig = 13,
-    FunctionWidget_AlarmConfig = 14,
-    FunctionWidget_UserManager = 15,
-    FunctionWidget_CloudAccount = 16,
-    FunctionWidget_AlarmTip = 45,
-    FunctionWidget_Backup = 46,
-    FunctionWidget_Decoder = 47,
-    FunctionWidget_BatchUpgrade = 48,
-    FunctionWidget_RecordPlan = 49,
-    FunctionWidget_EMap = 50,
-};
-
 // The process-wide registry of the function pages. It makes the page of a function id on first
 // request and hands the same object out for the rest of the run, so that a page keeps its state when
 // its tab closes or when it moves between main windows. It also owns what exists once per process:
@@ -57,10 +31,7 @@ class CFuncWidgetManager : public QObject
 
 public:
     // Makes the page of a function (made with no parent).
-    using PageFactory = std::function<QWidget*(int functionId)>;
-    // Shows a snapshot for review: -1 when the picture cannot be loaded, 1 when the operator kept it,
-    // 0 when they cancelled.
-    using CaptureReviewer = std::function<int(long lDeviceID, int nChannel, int nResult, const QString& strPath)>;
+    using PageFactory = CFunctionPages::PageFactory;
 
     // What the registry knows of a function id: the class of its page and the right it needs.
     struct FunctionEntry {
@@ -82,13 +53,12 @@ public:
     // The first play-window number of a page that plays video: (id - 2) x 64 for the live views,
     // 256 for playback, -1 for every other id.
     static int firstPlayWindow(int functionId);
-    // Replaces (or, with an empty factory, removes) the maker of a page. The pages of the subsystems
-    // that are built are registered by default; tests stand in pages of their own.
+    // Replaces (or, with an empty factory, removes) the maker of a page, in CFunctionPages; an id
+    // the table has no page class for is refused. The pages of the subsystems that are built are
+    // registered by default; tests stand in pages of their own.
     static void setPageFactory(int functionId, PageFactory factory);
     static bool hasPageFactory(int functionId);
     static PageFactory pageFactory(int functionId);
-    // The snapshot review; without one a snapshot is kept as the library wrote it.
-    static CaptureReviewer s_fnReviewCapture;
 
     // ---- pages ----
     QWidget* getFuncWidget(FunctionWidget functionId);

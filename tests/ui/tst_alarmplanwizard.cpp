@@ -1,5 +1,6 @@
-// The new alarm plan dialog (its steps, the source table built from the ticked channels, its
-// shape) and the two small arming editors: the one-line channel unit and the arming table.
+// The new alarm plan dialog (its steps, the source table built from the ticked channels, the
+// linkage tabs, its shape) and the two small arming editors: the one-line channel unit and the
+// arming table.
 #include "testregistry.h"
 
 #include "clientsite.h"
@@ -8,7 +9,10 @@
 #include "alarm/calarmdefinedchannelunit.h"
 #include "alarm/calarmdefinedtable.h"
 #include "alarm/calarmdefinedtabledelegate.h"
+#include "alarm/cnewplanlinkage.h"
+#include "alarm/cnewplanlinkagetab.h"
 #include "alarm/cnewplansource.h"
+#include "models/cdevicetree.h"
 #include "models/cdevicetreewidget.h"
 
 #include <QBitmap>
@@ -123,6 +127,48 @@ private slots:
         // The last box unticked empties the table.
         ticks(source, m_site.dvr, {});
         QCOMPARE(model->rowCount(), 0);
+    }
+
+    // The "Linkage" step: a "Channel" and an "Alarm Output" tab, each of its own class and built
+    // alike; what is ticked in their trees lists nothing.
+    void linkageTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("channel") << 0 << "Channel" << "CNewPlanLinkageChannel";
+        QTest::newRow("alarm output") << 1 << "Alarm Output" << "CNewPlanLinkageAlarmOutput";
+    }
+
+    void linkageTabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, text);
+        QFETCH(QString, className);
+        CNewPlanLinkage linkage;
+        QCOMPARE(linkage.tabs()->count(), 2);
+        QCOMPARE(linkage.tabs()->tabText(tab), text);
+        auto* page = qobject_cast<CNewPlanLinkageTab*>(linkage.tabs()->widget(tab));
+        QVERIFY(page);
+        QCOMPARE(QString(page->metaObject()->className()), className);
+
+        QCOMPARE(page->tree()->deviceTree()->treeType(), DeviceTree_AlarmPlan);
+        QCOMPARE(page->tree()->minimumWidth(), 190);
+        QCOMPARE(page->tree()->maximumWidth(), 190);
+        QStringList headers;
+        QList<int> widths;
+        for (int c = 0; c < page->model()->columnCount(); ++c) {
+            headers << page->model()->headerData(c, Qt::Horizontal).toString();
+            widths << page->table()->columnWidth(c);
+        }
+        QCOMPARE(headers, (QStringList{"Linkage Channel", "Video", "Record", "Preset", "Remaining time(s)",
+                                       "Operation"}));
+        QCOMPARE(widths, (QList<int>{150, 70, 50, 50, 70, 50}));
+        QCOMPARE(page->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(page->table()->selectionMode(), QAbstractItemView::NoSelection);
+
+        emit page->tree()->changedChannelCheck(m_site.dvr, 0);
+        QCOMPARE(page->model()->rowCount(), 0);
     }
 
     void alarmTypeTexts_data()

@@ -268,7 +268,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(broken));
         QCOMPARE(FancyMessageBox::Instance()->text(), QString("load picture failed"));
         CCaptureDialog::removeReview();
-        QVERIFY(!CFuncWidgetManager::s_fnReviewCapture);
+        QVERIFY(!CFunctionPages::s_fnReviewCapture);
         CSeams::restore(&CSeams::runDialog);
     }
 };

@@ -284,6 +284,42 @@ private slots:
         QCOMPARE(m_frame->m_nSaves, saves + 1);
     }
 
+    // The guard every page's save begins with: it lets the save go on only on an enabled page with a
+    // record read for the pair bound now, sends nothing itself, and says why only where the page
+    // could be used (a waiting or saving page is silent).
+    void beginSaveGoesOnOnlyWhenEnabledAndLoaded()
+    {
+        TestPage page(37, 1372);
+        page.show();
+        const int saves = m_frame->m_nSaves;
+
+        QVERIFY(!page.beginSave()); // waiting for the read
+        QVERIFY(toast().isEmpty());
+
+        answer(page, 0);
+        QVERIFY(page.isEnabled());
+        QVERIFY(!page.beginSave());
+        QVERIFY(toast().contains("The config has not been read from the device"));
+        clearToast();
+
+        answer(page);
+        QVERIFY(page.beginSave());
+        QCOMPARE(m_frame->m_nSaves, saves);
+        QVERIFY(toast().isEmpty());
+
+        QVERIFY(page.trySaveConfig());
+        QVERIFY(!page.beginSave()); // the save is under way
+        QCOMPARE(m_frame->m_nSaves, saves + 1);
+        QVERIFY(toast().isEmpty());
+        emit m_frame->notifySaveConfigResult(37, 1);
+        clearToast();
+
+        bind(7, 3);
+        QVERIFY(!page.beginSave());
+        QVERIFY(toast().contains("The config has not been read from the device"));
+        QCOMPARE(m_frame->m_nSaves, saves + 1);
+    }
+
     void initWithoutOutLeavesNoBuffer()
     {
         CConfigPageBase page;

@@ -8,7 +8,7 @@
 #include "core/cpicturereader.h"
 #include "E-Map/cemapwidget.h"
 #include "E-Map/mymimedata.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 
 #include <QAction>
 #include <QCheckBox>

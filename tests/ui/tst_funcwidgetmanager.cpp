@@ -72,7 +72,7 @@ private slots:
         m_site.stop();
         for (int id : kStubIds)
             CFuncWidgetManager::setPageFactory(id, nullptr);
-        CFuncWidgetManager::s_fnReviewCapture = nullptr;
+        CFunctionPages::s_fnReviewCapture = nullptr;
     }
 
     void table_data()
@@ -292,7 +292,7 @@ private slots:
         int depth = 0;
         int maxDepth = 0;
         int pendingDuringFirst = -1;
-        CFuncWidgetManager::s_fnReviewCapture = [&](long, int, int, const QString& path) -> int {
+        CFunctionPages::s_fnReviewCapture = [&](long, int, int, const QString& path) -> int {
             ++depth;
             maxDepth = qMax(maxDepth, depth);
             reviewed << QFileInfo(path).fileName();
@@ -311,7 +311,7 @@ private slots:
             return 0;
         };
         registry->onPictureCaptured(1, 0, 1, kept);
-        CFuncWidgetManager::s_fnReviewCapture = nullptr;
+        CFunctionPages::s_fnReviewCapture = nullptr;
 
         QCOMPARE(reviewed, (QStringList{"kept.jpg", "cancelled.jpg", "broken.jpg", "outside.jpg"}));
         QCOMPARE(maxDepth, 1);

@@ -2,7 +2,7 @@
 
 #include "shell/cbottomwidget.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 #include "widgets/cfuntoolbutton.h"
 #include "shell/chomewidget.h"
 #include "core/cappfolder.h"

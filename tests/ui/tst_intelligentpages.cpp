@@ -797,6 +797,19 @@ private slots:
         QCOMPARE(sent.records.size(), 0);
     }
 
+    // The province list: nationwide, the provinces of the plate prefix table in its order, then the
+    // police, Hong Kong, Macao and learner prefixes.
+    void provinceList()
+    {
+        CCarParkingConfig page;
+        QStringList items;
+        for (int i = 0; i < page.form()->comboBoxProvince->count(); ++i)
+            items << page.form()->comboBoxProvince->itemText(i);
+        QCOMPARE(items.join(QLatin1Char(' ')),
+                 QString::fromUtf8("全国 京 津 沪 渝 琼 皖 粤 冀 豫 云 辽 黑 湘 鲁 新 苏 浙 赣 鄂 桂 甘 晋 蒙 陕 吉 闽 贵 青 藏 "
+                                   "川 宁 警 港 澳 学"));
+    }
+
     // A picture that does not load keeps the editor's video area.
     void badPicture()
     {

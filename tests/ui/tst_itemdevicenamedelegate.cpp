@@ -1,6 +1,6 @@
 #include "testregistry.h"
 
-#include "devicemanager/citemdevicenamedelegate.h"
+#include "widgets/citemdevicenamedelegate.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>

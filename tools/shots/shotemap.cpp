@@ -10,7 +10,7 @@
 #include "E-Map/mymimedata.h"
 #include "E-Map/cthumbnail.h"
 #include "core/cseams.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/ckestomainwidget.h"
 

@@ -357,10 +357,8 @@ void CUserManagerSafeQuestion::onSaveConfig()
             return;
         }
     }
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
         return;
-    }
 
     storeAnswer(0, q1, answer1);
     storeAnswer(1, q2, answer2);

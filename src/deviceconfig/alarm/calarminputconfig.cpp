@@ -144,8 +144,8 @@ void CAlarmInputConfig::onEnableCheckStatusChanged(int nState)
 
 void CAlarmInputConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!m_pEntry) {
         FancyMessageBox::showMessage(tr("This channel has no alarm input"));
         return;

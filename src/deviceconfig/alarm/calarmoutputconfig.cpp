@@ -134,8 +134,8 @@ void CAlarmOutputConfig::onCloseAllToggled(bool bChecked)
 
 void CAlarmOutputConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (m_nOutputs <= 0)
         return;
     for (int i = 0; i < m_nOutputs; ++i) {

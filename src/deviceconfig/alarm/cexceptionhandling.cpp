@@ -224,8 +224,8 @@ void CExceptionHandling::onEnableFunction(int nState)
 
 void CExceptionHandling::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     const int event = shownEvent();
     if (event < 0)
         return;

@@ -48,8 +48,8 @@ void CVDBlindDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 
 void CVDBlindDetect::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());

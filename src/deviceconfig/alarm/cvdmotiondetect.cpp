@@ -210,8 +210,8 @@ void CVDMotionDetect::hideEvent(QHideEvent* event)
 
 void CVDMotionDetect::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     tagTavu_MotionDetectConfig* r = m_pRecord;

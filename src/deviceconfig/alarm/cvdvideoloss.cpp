@@ -44,8 +44,8 @@ void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
 
 void CVDVideoLoss::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());

@@ -323,8 +323,8 @@ void CVideoAnalyseConfig::onGetStrRulwBCT()
 
 void CVideoAnalyseConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     tagTavu_VideoAnalyseCfg* r = m_pConfig;

@@ -540,10 +540,8 @@ void CChannelModeConfig::CustomInit()
 
 void CChannelModeConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
         return;
-    }
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         QStandardItem* item = m_pModel->item(r, 0);
         if (item && item->isCheckable() && item->checkState() == Qt::Checked) {

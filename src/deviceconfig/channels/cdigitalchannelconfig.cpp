@@ -419,8 +419,10 @@ void CDigitalChannelConfig::onTourTimeEditingFinished()
 void CDigitalChannelConfig::onSaveConfig()
 {
     const int count = channelCount();
-    if (!isEnabled() || !isConfigLoaded() || m_nCurrentChannel < 0) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
+    if (m_nCurrentChannel < 0) {
+        trySaveConfig(); // no channel shown: the record goes back as it was read
         return;
     }
     if (m_nCurrentChannel == count) {

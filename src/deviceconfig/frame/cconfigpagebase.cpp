@@ -167,6 +167,14 @@ bool CConfigPageBase::trySaveConfig()
     return true;
 }
 
+bool CConfigPageBase::beginSave()
+{
+    if (isEnabled() && isConfigLoaded())
+        return true;
+    trySaveConfig(); // tells the operator why nothing is sent
+    return false;
+}
+
 void CConfigPageBase::onSaveConfig()
 {
     trySaveConfig();

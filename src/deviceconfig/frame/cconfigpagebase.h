@@ -97,6 +97,10 @@ public:
     // was read for the bound device and channel, and tells the operator otherwise. Returns whether
     // the save was sent (applyConfig reports the same).
     bool trySaveConfig();
+    // A page's save (onSaveConfig and the like) begins with this: whether it may go on (the page
+    // is enabled and holds a record read for the device and channel bound now). When it may not,
+    // trySaveConfig tells the operator why nothing is sent.
+    bool beginSave();
     // Whether the page holds a record successfully read for the device and channel bound now.
     bool isConfigLoaded() const;
 

@@ -117,8 +117,8 @@ void CRecordConfig::onChannelNoChanged(int nIndex)
 
 bool CRecordConfig::saveRecord()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
+        return false;
 
     // The validators let an out-of-range number stand while it is typed ("121" may become "12");
     // what is saved must lie in the range. An empty edit is saved as 0, as the device expects.

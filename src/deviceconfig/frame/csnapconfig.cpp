@@ -99,8 +99,8 @@ void CSnapConfig::onChannelNoChanged(int nIndex)
 
 bool CSnapConfig::saveRecord()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
+        return false;
 
     int preSnap = 0;
     if (!CRecordFields::rangedValue(ui->lineEditPreRecord, PreSnapMin, PreSnapMax,

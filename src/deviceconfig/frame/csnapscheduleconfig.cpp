@@ -313,8 +313,8 @@ bool CSnapScheduleConfig::saveRecord()
         FancyMessageBox::showMessage(tr("Channel %1 has no timed snapshot plan").arg(m_nChannel + 1));
         return false;
     }
-    if (!isEnabled() || !isConfigLoaded())
-        return trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
+        return false;
 
     if (!ui->checkBoxBreviary->isHidden())
         m_pRecord->bBreviary = CRecordFields::flagByte(ui->checkBoxBreviary->isChecked());

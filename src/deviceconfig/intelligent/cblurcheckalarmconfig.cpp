@@ -67,8 +67,8 @@ void CBlurCheckAlarmConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 
 void CBlurCheckAlarmConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     int level = m_pRecord->nLevel;
     if (ui->lineEditLevel->text() != m_strLoadedLevel
         && !CRecordFields::rangedValue(ui->lineEditLevel, kLevelMin, kLevelMax,

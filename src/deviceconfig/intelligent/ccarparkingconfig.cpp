@@ -5,6 +5,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/intelligent/cdistrictsetdisplay.h"
+#include "deviceconfig/plate/cplateprefixtable.h"
 #include "widgets/cfixedsize.h"
 
 #include <QDebug>
@@ -16,12 +17,10 @@ namespace {
 const bool cCarParkingConfigRegistered = CConfigPageRegistry::add({ConfigFunction_LicensePlateDetect},
                                                  [](QWidget* parent) { return new CCarParkingConfig(parent); });
 
-// Plate prefixes: nationwide, then the provinces by their abbreviation.
-const char* const kProvinces[] = {"\u5168\u56fd", "\u4eac", "\u6d25", "\u6caa", "\u6e1d", "\u743c", "\u7696", "\u7ca4",
-                                  "\u5180", "\u8c6b", "\u4e91", "\u8fbd", "\u9ed1", "\u6e58", "\u9c81", "\u65b0",
-                                  "\u82cf", "\u6d59", "\u8d63", "\u9102", "\u6842", "\u7518", "\u664b", "\u8499",
-                                  "\u9655", "\u5409", "\u95fd", "\u8d35", "\u9752", "\u85cf", "\u5ddd", "\u5b81",
-                                  "\u8b66", "\u6e2f", "\u6fb3", "\u5b66"};
+// The province list: nationwide, the provinces the plate dialogs offer (by their short names, in
+// the order of the plate prefix table), then police, Hong Kong, Macao and learner plates.
+const char* const kParkingNationwide = "\u5168\u56fd";
+const char* const kParkingSpecialPrefixes[] = {"\u8b66", "\u6e2f", "\u6fb3", "\u5b66"};
 
 } // namespace
 
@@ -34,8 +33,11 @@ CCarParkingConfig::CCarParkingConfig(QWidget* parent) : CConfigPageBase(parent),
     m_pRecord = initRecord<tagTavu_ParkingLotDetectCfg>(Tavu_Cfg_CarParking);
     m_pEditor = new CDistrictSetDisplay(this);
     m_pEditor->hide();
-    for (const char* province : kProvinces)
-        ui->comboBoxProvince->addItem(QString::fromUtf8(province));
+    ui->comboBoxProvince->addItem(QString::fromUtf8(kParkingNationwide));
+    for (int code = Province_First; code <= Province_LastOffered; ++code)
+        ui->comboBoxProvince->addItem(QString::fromUtf8(CPlatePrefixTable::shortName(code)));
+    for (const char* prefix : kParkingSpecialPrefixes)
+        ui->comboBoxProvince->addItem(QString::fromUtf8(prefix));
     for (char c = 'A'; c <= 'Z'; ++c)
         ui->comboBoxCity->addItem(QString(QLatin1Char(c)));
     ui->comboBoxCity->setEnabled(false);
@@ -105,8 +107,8 @@ void CCarParkingConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 
 void CCarParkingConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     // The spaces confirmed in the editor since the last load or opening, else those loaded.
     tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
     m_pEditor->getPlateInfo(&e.stPgsDetect);

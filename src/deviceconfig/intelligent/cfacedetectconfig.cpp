@@ -60,8 +60,8 @@ void CFaceDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 
 void CFaceDetectConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     tagTavu_FaceDetectAlarmCfg* r = m_pRecord;

@@ -61,8 +61,8 @@ void CFaceMotionDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nCha
 
 void CFaceMotionDetectConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());

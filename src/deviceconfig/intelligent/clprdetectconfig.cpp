@@ -65,8 +65,8 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
 
 void CLPRDetectConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     if (!ui->linkage->validate())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());

@@ -373,8 +373,10 @@ void CCameraParamConfig::onSaveConfig()
 bool CCameraParamConfig::onSaveCameraConfig()
 {
     const int c = blockIndex();
-    if (!isEnabled() || !isConfigLoaded() || c >= ParamChannelCapacity)
-        return trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
+        return false;
+    if (c >= ParamChannelCapacity)
+        return trySaveConfig(); // no block of this channel: the record goes back as it was read
     tagTavu_CameraParamAll& r = *m_pRecord;
     tagTavu_CameraParam& p = r.stCameraParam[c];
     tagTavu_CameraParamEx& e = r.stCameraParamEx[c];

@@ -868,10 +868,8 @@ void CEncodeMediaConfig::GetSelectResolutionInfo()
 void CEncodeMediaConfig::onSaveConfig()
 {
     tagTavu_CHANNEL_ENCODE* entry = workingEntry();
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
         return;
-    }
     if (!m_bLoaded || !entry)
         return; // a channel the record holds no entry for: nothing was shown, nothing is sent
     tagTavu_EncodeConfigAll& r = *m_pRecord;

@@ -649,8 +649,8 @@ void COutputModeConfig::splitResolution(const QString& strText, int* pWidth, int
 
 void COutputModeConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded())
-        return void(trySaveConfig()); // tells the operator why nothing is sent
+    if (!beginSave())
+        return;
     const int ch = m_nShownChannel;
     if (ch >= 0) {
         if (shown(ui->lineEditChannelName)) {

@@ -117,10 +117,8 @@ void CNet3GConfig::onCurrentIndexChanged(int nIndex)
 
 void CNet3GConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     tagTavu_Net3GConfig& r = *m_pRecord;
     r.bEnable = CRecordFields::flagByte(ui->checkBoxEnableWireless->isChecked());
     // No selection (a stored type this device does not list) keeps the stored type.

@@ -111,10 +111,8 @@ void CNetAlarmCenterConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 
 void CNetAlarmCenterConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     storeEntry(m_pEntries->currentEntry());
     trySaveConfig();
 }

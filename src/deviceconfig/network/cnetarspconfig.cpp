@@ -123,10 +123,8 @@ void CNetARSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 
 void CNetARSPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     storeEntry(m_pEntries->currentEntry());
     trySaveConfig();
 }

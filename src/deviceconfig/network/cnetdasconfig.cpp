@@ -78,10 +78,8 @@ void CNetDASConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 
 void CNetDASConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     int port = 0;
     if (!CRecordFields::rangedValue(ui->lineEditServerPort, 0, 65535, tr("Port out of range"), &port, 0))
         return;

@@ -130,10 +130,8 @@ void CNetDDNSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 
 void CNetDDNSConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // Without a listed service no entry is chosen: the record goes back as it stands (a free
     // registration is written by its own Apply).
     if (ui->comboBoxDDNSType->count() > 0)

@@ -141,10 +141,8 @@ void CNetFTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 
 void CNetFTPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     writeForm();
     trySaveConfig();
 }

@@ -230,10 +230,8 @@ void CNetIPFiliter::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 
 void CNetIPFiliter::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnableIPFiliter->isChecked());
     trySaveConfig();
 }

@@ -64,10 +64,8 @@ void CNetMobileConfig::onstateChanged(int nState)
 
 void CNetMobileConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // The field's validator lets a five-digit number above 65535 stand; it is refused here. An
     // emptied field stores 0.
     int port = 0;

@@ -120,10 +120,8 @@ void CNetNTPConfig::on_radioButton_clicked(int nId)
 
 void CNetNTPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // The validators let a number of the top's length above it stand; it is refused here. An
     // emptied field stores 0.
     int port = 0;

@@ -75,10 +75,8 @@ void CNetPellamCloudConfig::onCheckEnabledChanged(int nState)
 
 void CNetPellamCloudConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // The validator lets a five-digit number above 65535 stand; it is refused here. An emptied
     // field stores 0.
     int mtu = 0;

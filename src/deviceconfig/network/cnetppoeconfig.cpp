@@ -71,10 +71,8 @@ void CNetPPOEConfig::onCheckEnabledChanged(int nState)
 
 void CNetPPOEConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     CRecordFields::setText(m_pRecord->szUserName, ui->lineEditUserName->text());
     CRecordFields::setText(m_pRecord->szPassword, ui->lineEditPassword->text());

@@ -92,10 +92,8 @@ bool CNetRTSPConfig::CheckPortConflict()
 
 void CNetRTSPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // The port is checked in the record itself; a refused save puts the received port back, so
     // that the record keeps only what the device sent until a save goes out.
     const unsigned char enable = m_pRecord->bRtspEnable;

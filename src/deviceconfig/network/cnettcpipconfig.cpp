@@ -190,10 +190,8 @@ bool CNetTCPIPConfig::CheckPortConflict()
 
 void CNetTCPIPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     CNetAddressRules::Parsed parsed;
     const QString refusal = CNetAddressRules::checkAddresses(
         {ui->lineEditIP->text(), ui->lineEditSubmask->text(), ui->lineEditGateway->text(),

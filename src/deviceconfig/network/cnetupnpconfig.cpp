@@ -66,10 +66,8 @@ void CNetUPNPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 
 void CNetUPNPConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnableUPNP->isChecked());
     trySaveConfig();
 }

@@ -227,10 +227,8 @@ void CNetWifiConfig::onClickedRow(const QModelIndex& index)
 
 void CNetWifiConfig::onSaveConfig()
 {
-    if (!isConfigLoaded()) {
-        trySaveConfig(); // tells the operator that nothing was read
+    if (!beginSave())
         return;
-    }
     // Every address is checked before anything is written: the record keeps what the device sent
     // until a save goes out.
     quint32 ip = 0;

@@ -130,6 +130,11 @@ CPlatePrefixTable::CPlatePrefixTable(QComboBox* pProvince, QComboBox* pCity, QLa
     connect(m_pCity, qOverload<int>(&QComboBox::activated), this, [this] { m_bChosen = true; });
 }
 
+const char* CPlatePrefixTable::shortName(int nCode)
+{
+    return nCode >= 0 && nCode < Province_Count ? kProvinces[nCode].shortName : nullptr;
+}
+
 void CPlatePrefixTable::initLicensePlateLetterCode_Short(ProvincePlateCodeInfo* pTable)
 {
     for (int c = 0; c < Province_Count; ++c)

@@ -44,6 +44,9 @@ public:
 
     const ProvincePlateCodeInfo& entry(int nCode) const { return m_table[nCode]; }
 
+    // The one-character short name of a province code (0 to 41), as UTF-8; null outside.
+    static const char* shortName(int nCode);
+
     // Builds the whole table, or the entry of one code, from the constant lists.
     static void initLicensePlateLetterCode_Short(ProvincePlateCodeInfo* pTable);
     static void initLicensePlateLetterCode(ProvincePlateCodeInfo* pTable, int nCode);

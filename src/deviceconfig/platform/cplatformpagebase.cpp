@@ -59,14 +59,6 @@ void CPlatformPageBase::applyEnableRule(int nState, const QList<QWidget*>& depen
     }
 }
 
-bool CPlatformPageBase::beginSave()
-{
-    if (isConfigLoaded() && isEnabled())
-        return true;
-    trySaveConfig(); // tells the operator that nothing was read
-    return false;
-}
-
 void CPlatformPageBase::showText(QLineEdit* edit, const QString& text, int nMaxLength)
 {
     edit->setMaxLength(qMax(nMaxLength, text.size()));

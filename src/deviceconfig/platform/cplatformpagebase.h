@@ -20,9 +20,7 @@ class QLineEdit;
 //   by the read's result;
 // - endFill() ends the fill in the base's, which enables the page and notes the successful read;
 // - applyEnableRule() lets an enable check box govern its dependent controls, which stay disabled
-//   while the record is not loaded;
-// - beginSave() tells whether a save may go on (a record was read for the device bound now) and
-//   tells the operator when it may not.
+//   while the record is not loaded.
 class CPlatformPageBase : public CConfigPageBase
 {
     Q_OBJECT
@@ -43,8 +41,6 @@ protected:
     // State 2 (ticked) enables the dependents, anything else disables them; with no loaded record
     // they stay disabled.
     void applyEnableRule(int nState, const QList<QWidget*>& dependents);
-
-    bool beginSave();
 
     // The text of a label without a trailing colon, for messages that name the field.
     static QString fieldName(const QWidget* label);

@@ -116,10 +116,8 @@ bool CResumeDefaultConfig::confirm(const QString& strWhat)
 
 void CResumeDefaultConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
         return;
-    }
     if (!twoButtonForm()) {
         bool any = false;
         for (const auto& category : categories()) {
@@ -135,10 +133,8 @@ void CResumeDefaultConfig::onSaveConfig()
 
 void CResumeDefaultConfig::on_btnResetDefault_clicked()
 {
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig();
+    if (!beginSave())
         return;
-    }
     if (!confirm(tr("The device's settings, except its IP address and accounts, will be restored to their "
                     "defaults. Continue?")))
         return;
@@ -151,10 +147,8 @@ void CResumeDefaultConfig::on_btnResetDefault_clicked()
 
 void CResumeDefaultConfig::on_btnResetFactory_clicked()
 {
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig();
+    if (!beginSave())
         return;
-    }
     if (!confirm(tr("Every setting of the device, its IP address and accounts included, will be restored to the "
                     "factory state. Continue?")))
         return;

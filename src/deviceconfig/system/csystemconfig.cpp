@@ -170,10 +170,8 @@ void CSystemConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 
 void CSystemConfig::onSaveConfig()
 {
-    if (!isEnabled() || !isConfigLoaded()) {
-        trySaveConfig(); // tells the operator why nothing is sent
+    if (!beginSave())
         return;
-    }
     int zone = 0;
     if (CRecordFields::comboValue(ui->comboBoxTimeZone, &zone))
         m_pRecord->nTimeZone = CTimeZones::toRecord(zone);

@@ -8,7 +8,7 @@
 #include "recordplan/crecordplandevicesetitem.h"
 #include "recordplan/crecordplandevicesetwidget.h"
 #include "recordplan/cscrollarea.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 
 #include <QLabel>
 #include <QDrag>

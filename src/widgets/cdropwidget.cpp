@@ -1,4 +1,4 @@
-#include "shell/cdropwidget.h"
+#include "widgets/cdropwidget.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

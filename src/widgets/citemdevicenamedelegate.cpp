@@ -1,4 +1,4 @@
-#include "devicemanager/citemdevicenamedelegate.h"
+#include "widgets/citemdevicenamedelegate.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "alarm/cnewplanlinkagealarmoutput.h"
+#include "alarm/cnewplanlinkagetab.h"
 
 #include "models/cdevicetreewidget.h"
 
@@ -8,7 +8,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-CNewPlanLinkageAlarmOutput::CNewPlanLinkageAlarmOutput(QWidget* parent)
+CNewPlanLinkageTab::CNewPlanLinkageTab(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);

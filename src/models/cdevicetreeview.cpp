@@ -1,4 +1,4 @@
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 
 #include "models/cmodelmanager.h"
 
@@ -8,10 +8,6 @@
 #include <QStandardItem>
 
 namespace {
-constexpr int ViewRoleId = CModelManager::Role_ID;
-constexpr int ViewRoleKind = CModelManager::Role_Kind;
-constexpr int ViewRoleIpc = CModelManager::Role_IsIPC;
-constexpr int ViewRoleOnline = CModelManager::Role_Online;
 constexpr int CheckZoneWidth = 25;
 } // namespace
 
@@ -32,13 +28,15 @@ void CDeviceTreeView::readDragData(const QModelIndex& index)
     m_nDragChannel = -1;
     if (!index.isValid())
         return;
-    const int kind = index.data(ViewRoleKind).toInt();
+    const int kind = index.data(CModelManager::Role_Kind).toInt();
     if (kind == 2) {
-        m_lDragDeviceID = index.data(ViewRoleOnline).toLongLong();
-        m_nDragChannel = index.data(ViewRoleId).toInt();
+        m_lDragDeviceID = index.data(CModelManager::Role_Online).toLongLong();
+        m_nDragChannel = index.data(CModelManager::Role_ID).toInt();
     } else if (kind == 1) {
-        m_lDragDeviceID = index.data(ViewRoleOnline).toInt() < 1 ? 0 : index.data(ViewRoleId).toLongLong();
-        m_nDragChannel = index.data(ViewRoleIpc).toInt() == 1 ? 0 : -1;
+        m_lDragDeviceID = index.data(CModelManager::Role_Online).toInt() < 1
+                              ? 0
+                              : index.data(CModelManager::Role_ID).toLongLong();
+        m_nDragChannel = index.data(CModelManager::Role_IsIPC).toInt() == 1 ? 0 : -1;
     }
 }
 
