@@ -476,6 +476,8 @@ QTableView::indicator:unchecked {
 
 QTableView::indicator:checked {
     image: url(@skinpath/icons/check.png);
+}
+
 /* ---- user manager ---- */
 
 QToolButton#AddUserButton {
