@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -94,7 +95,7 @@ void CExceptionHandling::onUpdateConfig(int nType, long lDeviceID, int nChannel,
         return;
     onEnableAllControl(nResult == 1);
     if (nResult == 1) {
-        qDebug() << "Update ExceptionHandling";
+        qCDebug(lcConfig) << "Update ExceptionHandling";
         m_bChannelsFilled = false;
         ui->checkBoxScreenTip->setVisible(!CRecordFields::flag(m_pRecord->bHideScreenTip));
         QComboBox* events = ui->comboBoxExceptionHandlingEvent;

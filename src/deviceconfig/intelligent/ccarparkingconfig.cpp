@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/intelligent/cdistrictsetdisplay.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -89,7 +90,7 @@ void CCarParkingConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
         return;
     onEnableAllControl(nResult == 1);
     if (nResult == 1) {
-        qDebug() << "update CCarParkingConfig";
+        qCDebug(lcConfig) << "update CCarParkingConfig";
         const tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
         const bool on = CRecordFields::flag(e.bEnable);
         {
