@@ -371,7 +371,7 @@ void CLogInfoClient::onBtnBackup()
     }
     m_strExportPath = file.path();
     m_strExportName = QFileInfo(m_strExportPath).fileName();
-    FancyMessageBox::showMessage(tr("Client log info export success"));
+    FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Client log info export success"), m_strExportPath));
 }
 
 void CLogInfoClient::onGetBackupLogInfo(Tavu_LogInfo info, int)
@@ -419,7 +419,7 @@ void CLogInfoClient::onExportClientLogInfo()
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }
-    FancyMessageBox::showMessage(tr("Client log info export success"));
+    FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Client log info export success"), path));
 }
 
 void CLogInfoClient::resizeEvent(QResizeEvent*)

@@ -356,14 +356,14 @@ void CLogInfoDevice::onExportDeiceLogInfo()
     }
 }
 
-void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QString&)
+void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QString& strPath)
 {
     if (!strError.isEmpty()) {
         FancyMessageBox::showMessage(tr("Device log info export failed") + "," + strError);
         return;
     }
     if (nCode == Tavu_LogExport_Finished)
-        FancyMessageBox::showMessage(tr("Device log info export success"));
+        FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Device log info export success"), strPath));
     else if (nCode == Tavu_LogExport_NoRecord)
         FancyMessageBox::showMessage(tr("No logs"));
 }

@@ -261,8 +261,9 @@ private slots:
         setKind(0);
         const QStringList before = exportFiles("Client_Operation_Log_*.csv");
         m_tab->exportButton()->click();
-        QCOMPARE(toast(), QString("Client log info export success"));
         const QString path = m_tab->lastExportPath();
+        // The toast tells where the file went.
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(path));
         QVERIFY(!before.contains(QFileInfo(path).fileName()));
         QVERIFY(QFileInfo(path).fileName().startsWith("Client_Operation_Log_"));
         QFile file(path);
@@ -289,7 +290,7 @@ private slots:
     {
         setSpan(5, 1); // reversed: no entry, the export still goes on
         m_tab->exportButton()->click();
-        QCOMPARE(toast(), QString("Client log info export success"));
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(m_tab->lastExportPath()));
         QFile file(m_tab->lastExportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), CLogCsvFile::encodeLine(CLogInfoClient::csvHeader()));
@@ -302,11 +303,12 @@ private slots:
         QCOMPARE(m_tab->model()->rowCount(), 2);
         const QStringList before = exportFiles("*.txt");
         m_tab->onExportClientLogInfo();
-        QCOMPARE(toast(), QString("Client log info export success"));
         QStringList after = exportFiles("*.txt");
         for (const QString& name : before)
             after.removeAll(name);
         QCOMPARE(after.size(), 1);
+        QVERIFY(toast().startsWith("Client log info export success: "));
+        QVERIFY2(toast().endsWith(after.first()), qPrintable(toast()));
         QVERIFY2(after.first().startsWith("Client Log(Operation)-" + QDate::currentDate().toString("yyyy-MM-dd")), qPrintable(after.first()));
         QFile file(CMainIni::GetLogExportPath() + "/" + after.first());
         QVERIFY(file.open(QIODevice::ReadOnly));

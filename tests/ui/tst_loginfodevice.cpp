@@ -234,7 +234,8 @@ private slots:
         const int rowsOnShow = m_tab->model()->rowCount();
 
         m_tab->exportButton()->click();
-        QTRY_COMPARE(toast(), QString("Device log info export success"));
+        // The toast tells where the file went.
+        QTRY_COMPARE(toast(), "Device log info export success: " + QDir::toNativeSeparators(m_tab->exportPath()));
         QCOMPARE(m_tab->model()->rowCount(), rowsOnShow); // the table is not touched
         QFile file(m_tab->exportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
