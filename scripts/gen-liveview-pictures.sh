@@ -44,3 +44,15 @@ convert -size 40x40 xc:none -fill '#2c7fd0' -draw 'roundrectangle 3,11 28,30 4,4
 convert -size 40x40 xc:none -fill '#3b4656' -draw 'roundrectangle 2,6 37,33 4,4' \
   -fill '#9fb3c8' -draw 'rectangle 8,11 31,28' -fill '#d03030' -draw 'circle 31,11 31,7' \
   "${OPT[@]}" icons/recordchannel.png
+
+# Tour project grid: the add tile's plus, and the edit (a pencil) and delete (a cross) buttons of a
+# project tile, each plain and highlighted.
+convert -size 48x48 xc:none -stroke '#8fa3b8' -strokewidth 5 -draw 'line 24,8 24,40 line 8,24 40,24' \
+  "${OPT[@]}" buttons/tour_add.png
+for look in "" _hover; do
+  if [ -z "$look" ]; then c='#b8c4d0'; else c='#3d90e0'; fi
+  convert -size 20x20 xc:none -stroke "$c" -strokewidth 2 -fill none \
+    -draw 'polyline 4,16 4,13 13,4 16,7 7,16 4,16' -draw 'line 11,6 14,9' "${OPT[@]}" "buttons/tour_edit$look.png"
+  convert -size 20x20 xc:none -stroke "$c" -strokewidth 2 -draw 'line 5,5 15,15 line 15,5 5,15' \
+    "${OPT[@]}" "buttons/tour_delete$look.png"
+done

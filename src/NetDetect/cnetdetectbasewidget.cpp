@@ -1,4 +1,5 @@
 #include "NetDetect/cnetdetectbasewidget.h"
+#include "core/kestologging.h"
 
 #include "core/cjsonanswer.h"
 
@@ -76,7 +77,7 @@ void CNetDetectBaseWidget::deliverUpload(long lValue1, long lValue2, char* pData
         return;
     auto* page = reinterpret_cast<CNetDetectBaseWidget*>(static_cast<quintptr>(nUser));
     if (page->m_bClose.load()) {
-        qDebug() << "upload data for a closed page dropped";
+        qCDebug(lcConfig) << "upload data for a closed page dropped";
         return;
     }
     page->dealWithUploadData(lValue1, lValue2, pData, nLength);

@@ -4,6 +4,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -168,7 +169,7 @@ void CNetTrafficDetection::startUpload()
     const int result = CGlobalLogic::Instance()->getDeviceConfig(
         m_lDeviceID, -1, Tavu_Cfg_UploadNetflow, reinterpret_cast<char*>(m_pUploadRecord),
         int(sizeof(tagTavu_UploadDataRecord)), -1);
-    qDebug() << "netflow start on device" << m_lDeviceID << "result" << result;
+    qCDebug(lcConfig) << "netflow start on device" << m_lDeviceID << "result" << result;
 }
 
 void CNetTrafficDetection::stopUpload()
@@ -185,7 +186,7 @@ void CNetTrafficDetection::onDeviceConfigSaved(long lDeviceID, int, int nConfigT
     if (nConfigType != Tavu_Cfg_UploadNetflow || lDeviceID != m_lDeviceID)
         return;
     if (nResult > 0)
-        qDebug() << "netflow stopped on device" << lDeviceID;
+        qCDebug(lcConfig) << "netflow stopped on device" << lDeviceID;
     else
         FancyMessageBox::showMessage(tr("Stop Net Traffic Data Failed"));
 }

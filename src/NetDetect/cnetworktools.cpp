@@ -3,6 +3,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -221,7 +222,7 @@ void CNetworkTools::onDeviceConfigSaved(long lDeviceID, int, int nConfigType, in
         if (nResult < 0)
             FancyMessageBox::showMessage(tr("Stop Ping Address Failed"));
         else
-            qDebug() << "ping stopped on device" << lDeviceID;
+            qCDebug(lcConfig) << "ping stopped on device" << lDeviceID;
     }
 }
 
@@ -240,7 +241,7 @@ void CNetworkTools::startUpload()
     const int result = CGlobalLogic::Instance()->getDeviceConfig(
         m_lDeviceID, -1, Tavu_Cfg_UploadPing, reinterpret_cast<char*>(m_pUploadRecord),
         int(sizeof(tagTavu_UploadDataRecord)), -1);
-    qDebug() << "ping start on device" << m_lDeviceID << "result" << result;
+    qCDebug(lcConfig) << "ping start on device" << m_lDeviceID << "result" << result;
 }
 
 void CNetworkTools::stopUpload()

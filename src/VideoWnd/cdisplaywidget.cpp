@@ -362,14 +362,18 @@ void CDisplayWidget::toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDi
         RecordSettings settings;
         logic->getRecordSetting(&settings);
         if (settings.lstRecordPath.empty()) {
+            // Asked before anything is recorded; "Yes" opens the record settings. Either way the
+            // button's own check is undone, and the recording follows below (the library records
+            // into its default folder until a disk is chosen); the button then follows the
+            // library's report.
             const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                                                      tr("No disk has been set yet, go to set?"), tr("Yes"),
                                                      tr("No"), QString(), 0, -1);
+            if (answer == 0) {
+                leaveFullScreen();
+                emit gotoFunctionWidget(8);
+            }
             m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, 0);
-            if (answer != 0)
-                return; // "No": nothing is recorded
-            leaveFullScreen();
-            emit gotoFunctionWidget(8);
         }
     }
     logic->toggleRecord(nWndNo);

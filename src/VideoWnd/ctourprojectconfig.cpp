@@ -4,19 +4,24 @@
 #include "models/cdevicetreewidget.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cseams.h"
+#include "core/cstylemanager.h"
 #include "core/crecordtext.h"
 #include "VideoWnd/ctourconfigwidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QDrag>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -126,6 +131,8 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent, int nGroupID)
     connect(m_pDeviceTree, &CDeviceTreeWidget::realPlay, this, &CTourProjectConfig::onBindChannel);
     connect(m_pDeviceTree, &CDeviceTreeWidget::doubleClickedView, this, &CTourProjectConfig::onBindView);
     connect(m_pVideoWnd, &CVideoWnd::wndBtnClicked, this, &CTourProjectConfig::onVideoOpration);
+    connect(m_pDeviceTree, &CDeviceTreeWidget::dragStart, this, &CTourProjectConfig::onDragChannel);
+    connect(m_pVideoWnd, &CVideoWnd::sig_onOpenVideoByDrag, this, &CTourProjectConfig::onDropChannel);
 }
 
 CTourProjectConfig::~CTourProjectConfig()
@@ -253,6 +260,33 @@ void CTourProjectConfig::onBindChannel(long lDeviceID, int nChannel, int nStream
         return;
     if (bindWindowChannel(index, lDeviceID, nChannel, nStream))
         m_pVideoWnd->ActiveNext(false);
+}
+
+void CTourProjectConfig::onDragChannel(long lDeviceID, int nChannel, int nTreeType)
+{
+    if (nTreeType != DeviceTree_Tour || lDeviceID <= 0 || nChannel < 0)
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(MIME_REALPLAY_CHANNEL), VideoWndDrag::channelPayload(lDeviceID, nChannel));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap(CStyleManager::styleDir() + QStringLiteral("/icons/Camera.png")).scaled(20, 20));
+    CSeams::get().runDrag(drag);
+    drag->deleteLater();
+}
+
+void CTourProjectConfig::onDropChannel(void* hWnd, long lDeviceID, int nChannel)
+{
+    const int index = m_pVideoWnd->IndexFromHandle(hWnd);
+    if (index < 0)
+        return;
+    // The stream a double click would choose: the sub stream for devices reached through the cloud.
+    int nStream = 0;
+    Tavu_DeviceInfo info;
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0
+        && ((info.nLoginType == 2 && info.nNetConnType == 0) || info.nLoginType == 4))
+        nStream = 1;
+    bindWindowChannel(index, lDeviceID, nChannel, nStream);
 }
 
 void CTourProjectConfig::onUnBindWindow(int nWindow)

@@ -65,6 +65,10 @@ public slots:
     void onSetShowWndNum(int nWindows);
     void onWindowModeChanged(int nWindows);
     void onBtnClose();
+    // A channel dragged from the editor's device tree, and a channel dropped on one of its windows:
+    // the drop binds the channel to that window as a double click binds it to the active one.
+    void onDragChannel(long lDeviceID, int nChannel, int nTreeType);
+    void onDropChannel(void* hWnd, long lDeviceID, int nChannel);
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;

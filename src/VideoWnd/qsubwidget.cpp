@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -112,6 +115,33 @@ void QSubWidget::initWndType(_WND_TYPE type)
         m_pVideoFrame->hide();
         setAcceptDrops(true);
     }
+}
+
+void QSubWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* pMime = event->mimeData();
+    if (m_wndType == WND_TYPE_TOUR && pMime && pMime->hasFormat(QLatin1String(MIME_REALPLAY_CHANNEL))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    QWidget::dragEnterEvent(event);
+}
+
+void QSubWidget::dropEvent(QDropEvent* event)
+{
+    const QMimeData* pMime = event->mimeData();
+    if (m_wndType != WND_TYPE_TOUR || !pMime || !pMime->hasFormat(QLatin1String(MIME_REALPLAY_CHANNEL))) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    long lDeviceID = 0;
+    int nChannel = -1;
+    if (VideoWndDrag::parseChannelPayload(pMime->data(QLatin1String(MIME_REALPLAY_CHANNEL)), &lDeviceID, &nChannel))
+        emit sig_openVideoByDrag(lDeviceID, nChannel);
+    // The source must not delete anything after the drop.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
 }
 
 void QSubWidget::SetMessage(QString strMessage)

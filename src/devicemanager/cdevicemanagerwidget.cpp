@@ -439,9 +439,12 @@ int CDeviceManagerWidget::importDeviceFile(const QString& strPath)
         QCoreApplication::processEvents();
     }
 
+    // One line, as the toast shows one: the count, and the first refusal with the number of others.
     QString summary = tr("Imported %1 of %2 devices").arg(added).arg(entries.size());
     if (!failures.isEmpty())
-        summary += "\n" + failures.join("\n");
+        summary += " - " + failures.first();
+    if (failures.size() > 1)
+        summary += " " + tr("(%1 more refused)").arg(failures.size() - 1);
     FancyMessageBox::showMessage(summary);
     onUpdateDevicesNum();
     return added;

@@ -11,6 +11,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -275,7 +276,7 @@ void CBackupWidget::onDevicesImportClicked()
     }
     const QStringList arguments = {source, folder, CAppVersionInfo::Instance()->versionInfo()->strAppName};
     const QString program = restorerPath();
-    qDebug() << "RestoreData Path:" << program;
+    qCDebug(lcApp) << "RestoreData Path:" << program;
     // The client ends only when the restorer runs, so that a failed start loses nothing.
     if (!CSeams::get().startDetached(program, arguments)) {
         FancyMessageBox::showMessage(tr("The data restorer could not be started"));
@@ -301,8 +302,8 @@ void CBackupWidget::onbtnConvertClicked()
         FancyMessageBox::showMessage(tr("Directory does not exist"));
         return;
     }
-    qDebug() << record.mid(record.lastIndexOf(QLatin1Char('/')));
-    qDebug() << avi.mid(avi.lastIndexOf(QLatin1Char('/')));
+    qCDebug(lcApp) << record.mid(record.lastIndexOf(QLatin1Char('/')));
+    qCDebug(lcApp) << avi.mid(avi.lastIndexOf(QLatin1Char('/')));
     const int result = CGlobalLogic::Instance()->ChangedRecordFormH264ToAVI(record, avi, 0);
     // A started conversion reports its end later (onShowConverFinish).
     if (result <= 0)

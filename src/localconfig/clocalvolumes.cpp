@@ -1,8 +1,11 @@
 #include "localconfig/clocalvolumes.h"
+#include "core/kestologging.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStorageInfo>
 
 namespace {
@@ -61,6 +64,29 @@ QStringList CLocalVolumes::writableVolumes()
     return out;
 }
 
+QList<QPair<QString, QString>> CLocalVolumes::offeredVolumes()
+{
+    QList<QPair<QString, QString>> out;
+    for (const QString& name : writableVolumes())
+        out << qMakePair(name, volumeKey(name));
+    if (!rootOverride().isEmpty())
+        return out;
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (videos.isEmpty() || !QDir().mkpath(videos))
+        return out;
+    const QStorageInfo storage(videos);
+    if (!storage.isValid() || !storage.isReady() || storage.isReadOnly() || !QFileInfo(videos).isWritable())
+        return out;
+    const QString key = QDir::cleanPath(videos) + QLatin1Char('/');
+    for (const auto& offered : out)
+        if (key.startsWith(offered.second))
+            return out; // already offered as a volume of its own
+    out << qMakePair(QCoreApplication::translate("CLocalVolumes", "Local Disk (%1)").arg(QDir::toNativeSeparators(
+                         QDir::cleanPath(videos))),
+                     key);
+    return out;
+}
+
 qint64 CLocalVolumes::availableBytes(const QString& strPath)
 {
     if (const auto& query = freeSpaceOverride())
@@ -75,7 +101,7 @@ int CLocalVolumes::freeSpaceGiB(const QString& strPath)
 {
     const qint64 bytes = availableBytes(strPath);
     const int value = bytes < 0 ? -1 : int(qMin<qint64>(bytes >> 30, INT_MAX));
-    qDebug() << "free space =" << value;
+    qCDebug(lcApp) << "free space =" << value;
     return value;
 }
 
@@ -83,7 +109,7 @@ int CLocalVolumes::freeSpaceGB(const QString& strPath)
 {
     const qint64 bytes = availableBytes(strPath);
     const int value = bytes < 0 ? -1 : int(qMin<qint64>(bytes / 1000000000LL, INT_MAX));
-    qDebug() << "free space =" << value;
+    qCDebug(lcApp) << "free space =" << value;
     return value;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,11 @@ public:
     static QStringList writableVolumes();
     // The key of a volume: root + "/" + name + "/".
     static QString volumeKey(const QString& strName);
+    // What the record settings offer, as pairs of the shown text and the record folder (the key):
+    // the volumes under the root, and, with the system's root, also the local disk holding the
+    // user's video folder (key: that folder + "/"), so that a machine without removable volumes
+    // still offers the disk the client records to.
+    static QList<QPair<QString, QString>> offeredVolumes();
 
     // Free space of the file system holding a path, available to this user, in gibibytes rounded
     // down; -1 when it cannot be queried.

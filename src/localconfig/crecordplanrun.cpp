@@ -2,6 +2,7 @@
 
 #include "core/cgloballogic.h"
 #include "localconfig/clocalvolumes.h"
+#include "core/kestologging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -79,7 +80,7 @@ CRecordPlanRun::Result CRecordPlanRun::apply(const Snapshot& snapshot)
     RecordPlanUnit& current = planOf(result.plans, snapshot.nCurrent);
     current.lBeginTime = snapshot.lBegin;
     current.lEndTime = snapshot.lEnd;
-    qDebug() << "begin time = " << timeText(snapshot.lBegin) << snapshot.lBegin << "end time = "
+    qCDebug(lcApp) << "begin time = " << timeText(snapshot.lBegin) << snapshot.lBegin << "end time = "
              << timeText(snapshot.lEnd) << snapshot.lEnd << "nCurrent = " << snapshot.nCurrent;
 
     if (snapshot.nCurrent == AllWindows) {
@@ -107,7 +108,7 @@ CRecordPlanRun::Result CRecordPlanRun::apply(const Snapshot& snapshot)
         }
         settings.lstRecordPath.push_back(volume.toLocal8Bit().toStdString());
     }
-    qDebug() << "time1   ==" << clock.elapsed();
+    qCDebug(lcApp) << "time1   ==" << clock.elapsed();
 
     RecordPlanUnit& chosen = planOf(result.plans, snapshot.nCurrent);
     chosen.bRecord = snapshot.bEnable ? 1 : 0;
@@ -118,14 +119,14 @@ CRecordPlanRun::Result CRecordPlanRun::apply(const Snapshot& snapshot)
         for (int w = 0; w < PlanWindows; ++w)
             planOf(result.plans, w).bRecord = chosen.bRecord;
     }
-    qDebug() << "time2   ==" << clock.elapsed();
+    qCDebug(lcApp) << "time2   ==" << clock.elapsed();
 
     result.strError = sendPlans(result.plans);
-    qDebug() << "time3   ==" << clock.elapsed();
+    qCDebug(lcApp) << "time3   ==" << clock.elapsed();
     if (!result.strError.isEmpty())
         return result;
     result.strError = sendSettings(settings);
-    qDebug() << "time4   ==" << clock.elapsed();
+    qCDebug(lcApp) << "time4   ==" << clock.elapsed();
     result.bOk = result.strError.isEmpty();
     return result;
 }

@@ -166,10 +166,10 @@ void CRecordSettings::updateDiskInfo()
     ui.gridLayoutDisks->setColumnStretch(kVolumesPerRow, 1);
     int row = 0;
     int column = 0;
-    for (const QString& name : CLocalVolumes::writableVolumes()) {
-        auto* box = new QCheckBox(name, ui.groupBoxDisks);
+    for (const auto& volume : CLocalVolumes::offeredVolumes()) {
+        auto* box = new QCheckBox(volume.first, ui.groupBoxDisks);
         ui.gridLayoutDisks->addWidget(box, row, column);
-        m_mapDiskCheckBox.insert(CLocalVolumes::volumeKey(name), box);
+        m_mapDiskCheckBox.insert(volume.second, box);
         if (++column == kVolumesPerRow) {
             column = 0;
             ++row;

@@ -157,3 +157,10 @@ bool CLogCsvFile::finish()
     release();
     return ok;
 }
+
+QString CLogCsvFile::savedMessage(const QString& strDone, const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return strDone;
+    return strDone + QStringLiteral(": ") + QDir::toNativeSeparators(strPath);
+}

@@ -46,6 +46,10 @@ public:
     // A text reduced to a safe part of a file name: letters, digits, blanks, '-', '_' and brackets
     // kept, any other character (separators, dots, control characters) replaced by '_'.
     static QString fileNameWord(const QString& strText);
+    // The message that tells an export's success followed by the written file's path (one line, as
+    // the toast shows one), so that the operator knows where to find it; the message alone when
+    // there is no path.
+    static QString savedMessage(const QString& strDone, const QString& strPath);
 
 private:
     // Whether a field beginning with c would be taken for a formula.

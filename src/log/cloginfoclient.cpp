@@ -410,7 +410,7 @@ void CLogInfoClient::onBackupFinish(bool bOk, const QString& strError, const QSt
     }
     m_strExportPath = strPath;
     m_strExportName = QFileInfo(m_strExportPath).fileName();
-    FancyMessageBox::showMessage(tr("Client log info export success"));
+    FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Client log info export success"), m_strExportPath));
 }
 
 void CLogInfoClient::onExportClientLogInfo()
@@ -445,7 +445,7 @@ void CLogInfoClient::onExportClientLogInfo()
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }
-    FancyMessageBox::showMessage(tr("Client log info export success"));
+    FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Client log info export success"), path));
 }
 
 void CLogInfoClient::resizeEvent(QResizeEvent*)

@@ -371,7 +371,7 @@ void CLogInfoDevice::onExportProgress(int nCount)
         m_pExportState->setText(tr("Exporting: %1 entries").arg(nCount));
 }
 
-void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QString&)
+void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QString& strPath)
 {
     if (m_nRunningExports > 0 && --m_nRunningExports == 0)
         m_pExportState->hide();
@@ -380,7 +380,7 @@ void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QS
         return;
     }
     if (nCode == Tavu_LogExport_Finished)
-        FancyMessageBox::showMessage(tr("Device log info export success"));
+        FancyMessageBox::showMessage(CLogCsvFile::savedMessage(tr("Device log info export success"), strPath));
     else if (nCode == Tavu_LogExport_NoRecord)
         FancyMessageBox::showMessage(tr("No logs"));
 }

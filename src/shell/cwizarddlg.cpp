@@ -193,6 +193,8 @@ void CWizardDlg::onAddAllNearbyDevice()
         if (id > 0 && guard && row < guard->rowCount() && guard->item(row, 0) == first) {
             guard->removeRow(row);
             --row;
+            // The found-device count of the device manager counts the rows not yet added.
+            CModelManager::Instance()->setTheDeviceNum(DeviceNum_Searched, -1);
         }
         QCoreApplication::processEvents();
         if (!self)

@@ -89,7 +89,10 @@ void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
 {
     Tavu_SystemInfo info;
     std::memset(&info, 0, sizeof info);
-    configCopyText(info.szVersion, sizeof info.szVersion, "V4.02.R11.00000520.10010.131700");
+    // The firmware and the serial number (which is the cloud ID) agree with what the device list
+    // shows of the same device; a device outside the site gets made-up ones.
+    const QByteArray version = device.version.isEmpty() ? QByteArray("V4.02.R11.00000520.10010.131700") : device.version;
+    configCopyText(info.szVersion, sizeof info.szVersion, version);
     info.nRecordChannels = device.nChannelNum;
     info.nRecordChannels2 = 0;
     info.nExtraChannels = device.nExtChannelNum;
@@ -106,14 +109,21 @@ void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
     info.nBuildSecond = 0;
     info.nNatState = 3;
     configCopyText(info.szNatStatusCode, sizeof info.szNatStatusCode, "0x00000000");
-    QByteArray serial = QByteArray("5f2c") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID), 16)
-                                                 .rightJustified(12, '0');
+    QByteArray serial = device.serial;
+    if (serial.isEmpty())
+        serial = QByteArray("5f2c") + QByteArray::number(static_cast<qlonglong>(device.lDeviceID), 16).rightJustified(12, '0');
     configCopyText(info.szCloudID, sizeof info.szCloudID, serial);
     configCopyText(info.szCloudStatus, sizeof info.szCloudStatus, "Connected");
     info.nModelValid = 1;
     configCopyText(info.szModel, sizeof info.szModel,
                    device.nDevType == Tavu_DevType_IPC ? "IPC_50H20AI" : "NBD80S16S");
-    info.nPackedVersion = (4u << 24) | (2u << 16) | (11u << 8) | 0u;
+    // "V<major>.<minor>.R<release>...": the packed form holds the same three numbers.
+    const QList<QByteArray> parts = version.mid(1).split('.');
+    const unsigned major = parts.size() > 0 ? parts.at(0).toUInt() % 100 : 4;
+    const unsigned minor = parts.size() > 1 ? parts.at(1).toUInt() % 100 : 2;
+    const unsigned release = parts.size() > 2 ? parts.at(2).mid(1).toUInt() % 100 : 11;
+    auto twoDigits = [](unsigned v) { return ((v / 10) << 4) | (v % 10); }; // each byte two decimal digits
+    info.nPackedVersion = (twoDigits(major) << 24) | (twoDigits(minor) << 16) | (twoDigits(release) << 8);
     info.nSerialValid = 1;
     configCopyText(info.szSerialNo, sizeof info.szSerialNo, serial);
     std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));

@@ -482,6 +482,8 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         out->online = d->online;
         SiteDevice site;
         const bool known = siteFor(*d, &site);
+        out->serial = d->serial;
+        out->version = known ? site.version : QByteArray();
         out->channelNames.clear();
         for (int j = 0; j < qMin(d->channels + d->ext, kMaxChannels); ++j)
             out->channelNames << channelName(known ? &site : nullptr, *d, j);

@@ -1,14 +1,44 @@
 // The local recording settings of the library and the record plan of the outside recorder: its
 // channels in 36 numbered slots and the week of each channel. All kept in the state database.
 #include "simcore.h"
+#include "videosession.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace tavusim {
 namespace {
 
 const int kRecordPlanSlots = 36;
+
+// The record folders of the settings, kept apart from the store so that the recording thread reads
+// them without the store's lock.
+std::mutex& recordFoldersMutex()
+{
+    static std::mutex m;
+    return m;
+}
+QStringList& recordFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+// Reads the record folders from the store (store lock held).
+void loadRecordFolders()
+{
+    QStringList folders;
+    Statement paths(Core::instance().db(), "SELECT path FROM record_paths ORDER BY position");
+    while (paths.step())
+        folders << QString::fromLocal8Bit(paths.blob(0));
+    std::lock_guard<std::mutex> lock(recordFoldersMutex());
+    recordFolders() = folders;
+}
 
 void recordPlansStart()
 {
@@ -24,11 +54,26 @@ void recordPlansStart()
               "overwrite INTEGER)")
         .exec();
     Statement(core.db(), "CREATE TABLE IF NOT EXISTS record_paths(position INTEGER PRIMARY KEY, path BLOB)").exec();
+    loadRecordFolders();
 }
 
 TAVU_FAMILY(46, recordPlansStart, nullptr)
 
 } // namespace
+
+QString paths::localRecordDir()
+{
+    QStringList folders;
+    {
+        std::lock_guard<std::mutex> lock(recordFoldersMutex());
+        folders = recordFolders();
+    }
+    for (const QString& folder : folders)
+        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() && QFileInfo(folder).isWritable())
+            return QDir::cleanPath(folder);
+    return downloadDir();
+}
+
 } // namespace tavusim
 
 using namespace tavusim;
@@ -79,6 +124,7 @@ int Tavu_Client_SetRecordSettings(RecordSettings* pSettings)
         ok = ins.exec() && ok;
     }
     sqlite3_exec(core.db(), ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    loadRecordFolders();
     return ok ? Tavu_Result_Success : Tavu_Result_Unknown;
 }
 

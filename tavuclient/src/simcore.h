@@ -165,6 +165,8 @@ struct DeviceState {
     int nDevType = 2;
     bool online = false;
     QList<QByteArray> channelNames; // the name of every channel, as the device reports them
+    QByteArray serial;              // serial number, also the cloud ID
+    QByteArray version;             // firmware version, as the device list shows it
 };
 // devices.cpp: the state of an added device; false when the library has no such device.
 bool lookupDevice(long lDeviceID, DeviceState* out);

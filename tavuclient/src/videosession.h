@@ -99,6 +99,9 @@ QString downloadDir();
 bool setDownloadDir(const QString& dir);
 QString alarmRecordDir();
 bool setAlarmRecordDir(const QString& dir);
+// recordplans.cpp: the folder that local recordings go to: the first folder of the record settings
+// that exists and is writable, else the download folder.
+QString localRecordDir();
 // A file name safe inside a folder: separators, control characters and ".." become '_'.
 QString safeName(const QString& name);
 // A path in dir for base + suffix (made safe) that names no existing file yet.

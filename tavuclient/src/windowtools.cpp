@@ -135,7 +135,7 @@ void evaluateLocked(Tools& t, int wnd)
     }
     if (!should)
         return;
-    const QString dir = paths::downloadDir();
+    const QString dir = paths::localRecordDir();
     QDir().mkpath(dir);
     const QString base = QStringLiteral("%1_%2_%3")
                              .arg(info.lDeviceID)

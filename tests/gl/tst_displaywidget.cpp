@@ -72,6 +72,9 @@ private:
     long m_otherVendor = 0; // vendor 1: does not
     QList<CQuestion> m_asks;
     int m_nAnswer = 1;
+    // When set, the library calls made before each question are taken at the question.
+    bool m_bTakeCallsOnAsk = false;
+    QStringList m_callsBeforeAsk;
 
     // A grid wired to the library's open and close reports as the live page wires it.
     std::unique_ptr<CDisplayWidget> makeGrid(int type, int base, int count)
@@ -117,6 +120,8 @@ private slots:
         m_logic = m_site.logic;
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_asks << ask;
+            if (m_bTakeCallsOnAsk)
+                m_callsBeforeAsk = TavuTest_TakeCalls();
             return m_nAnswer;
         };
         m_dvr = m_site.addDevice("192.168.1.10", "Front Office DVR", 8, 0, 0, "", 1);
@@ -391,12 +396,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("toggled");
         QTest::addColumn<int>("gotoPage");
-        QTest::newRow("no") << 1 << false << 0;
-        QTest::newRow("closed") << -1 << false << 0;
+        QTest::newRow("no") << 1 << true << 0;
+        QTest::newRow("closed") << -1 << true << 0;
         QTest::newRow("yes") << 0 << true << 1;
     }
 
-    // Without a record disk the user is asked first; "No" records nothing.
+    // Without a record disk the user is asked first, before anything is recorded; "Yes" opens the
+    // record settings; the recording is toggled after the answer, whatever it is.
     void recordWithoutDisk()
     {
         QFETCH(int, answer);
@@ -407,8 +413,12 @@ private slots:
         QSignalSpy gotoSpy(grid.get(), &CDisplayWidget::gotoFunctionWidget);
         m_nAnswer = answer;
         TavuTest_TakeCalls();
+        m_asks.clear();
+        m_bTakeCallsOnAsk = true;
         grid->onVideoOpration(grid->videoWnd()->GetHWND(1), BTN_RECORD);
+        m_bTakeCallsOnAsk = false;
         QCOMPARE(m_asks.size(), 1);
+        QCOMPARE(callsOf(m_callsBeforeAsk, QStringLiteral("Tavu_Client_SetRecordPlan")), QStringList());
         QCOMPARE(m_asks.first().strTitle, QStringLiteral("Prompt"));
         QCOMPARE(m_asks.first().strText, QStringLiteral("No disk has been set yet, go to set?"));
         QCOMPARE(gotoSpy.count(), gotoPage);

@@ -13,12 +13,20 @@
 #include "VideoWnd/ctournodewnd.h"
 #include "VideoWnd/ctourprojectconfig.h"
 #include "VideoWnd/cvideownd.h"
+#include "VideoWnd/cvideowidget.h"
+#include "VideoWnd/qsubwidget.h"
+#include "devicemanager/cdevicetreeview.h"
+#include "core/cseams.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
 
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QTreeView>
 #include <QLabel>
@@ -190,6 +198,45 @@ private slots:
         editor.onVideoOpration(editor.videoWnd()->HandleFromeIndex(0), BTN_STOP);
         QCOMPARE(int(editor.project().stWnd[0].bValid), 0);
         QVERIFY(editor.bindWindowChannel(2, m_dvr, 2, 0));
+    }
+
+    // A channel dragged from the editor's tree and dropped on a window binds it to that window,
+    // whichever window is active; a payload without a channel binds nothing.
+    void dropBindsTheWindow()
+    {
+        CTourProjectConfig editor(nullptr, 0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.initProject(-1, 0));
+
+        QList<QByteArray> payloads;
+        CSeams::get().runDrag = [&payloads](QDrag* drag) {
+            payloads << drag->mimeData()->data(QStringLiteral(MIME_REALPLAY_CHANNEL));
+        };
+        editor.onDragChannel(m_dvr, 0, DeviceTree_Tour);
+        editor.onDragChannel(m_dvr, -1, DeviceTree_Tour); // a recorder's device row: no channel
+        CSeams::restore(&CSeams::runDrag);
+        QCOMPARE(payloads, QList<QByteArray>{QString("%1_0").arg(m_dvr).toLocal8Bit()});
+
+        auto dropOn = [&editor](int nWindow, const QByteArray& payload) {
+            CVideoWidget* window = editor.videoWnd()->GetVideoWidget(editor.videoWnd()->HandleFromeIndex(nWindow));
+            QWidget* area = window->subWidget();
+            QMimeData mime;
+            mime.setData(QStringLiteral(MIME_REALPLAY_CHANNEL), payload);
+            const QPoint at = area->rect().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(area, &enter);
+            QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(area, &drop);
+            return enter.isAccepted() && drop.isAccepted();
+        };
+        QVERIFY(dropOn(2, payloads.first()));
+        QCOMPARE(int(editor.project().stWnd[2].bValid), 1);
+        QCOMPARE(long(editor.project().stWnd[2].lDeviceID), m_dvr);
+        QCOMPARE(editor.project().stWnd[2].nChannel, 0);
+        QCOMPARE(int(editor.project().stWnd[0].bValid), 0);
+        QVERIFY(dropOn(3, QByteArray("0_0")));
+        QCOMPARE(int(editor.project().stWnd[3].bValid), 0);
     }
 
     void channelLabels()

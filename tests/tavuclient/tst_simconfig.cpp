@@ -86,6 +86,37 @@ private slots:
         QCOMPARE(info.nAlarmOutNum, dev.nAlarmOutNum);
     }
 
+    // The version page and the device list tell of the same firmware and serial number (the cloud ID).
+    void systemInfoAgreesWithTheSite_data()
+    {
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QByteArray>("packed");
+        QTest::newRow("recorder") << QByteArray("192.168.1.10") << QByteArray() << QByteArray("V4.03.R11.00000001.10001.130200")
+                                  << QByteArray("04031100");
+        QTest::newRow("hybrid recorder") << QByteArray("192.168.1.11") << QByteArray("admin")
+                                         << QByteArray("V4.02.R11.A6380129.10010.040700") << QByteArray("04021100");
+    }
+    void systemInfoAgreesWithTheSite()
+    {
+        QFETCH(QByteArray, ip);
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, version);
+        QFETCH(QByteArray, packed);
+        const long device = rec->addDevice(ip.constData(), 4, 0, "dvr", password.constData());
+        QVERIFY(device > 0);
+        Tavu_SystemInfo info;
+        QCOMPARE(readRecord(device, -1, Tavu_Cfg_SystemInfo, reinterpret_cast<char*>(&info), sizeof info), 1);
+        Tavu_DeviceInfo dev;
+        QVERIFY(Tavu_Client_GetDeviceInfo(device, &dev) > 0);
+        QVERIFY(qstrlen(dev.szSerialNo) > 0);
+        QCOMPARE(QByteArray(info.szSerialNo), QByteArray(dev.szSerialNo));
+        QCOMPARE(QByteArray(info.szCloudID), QByteArray(dev.szSerialNo));
+        QCOMPARE(QByteArray(info.szVersion), version);
+        QCOMPARE(QByteArray::number(info.nPackedVersion, 16).rightJustified(8, '0'), packed);
+    }
+
     void alarmOutputDefault()
     {
         SIM_NEED_DEVICE(*rec, device);

@@ -131,6 +131,9 @@ private slots:
             QCOMPARE(slotText(r, 1), r == 0 ? QStringLiteral("192.168.1.101") : QString());
         }
         QCOMPARE(slotText(0, 3), QStringLiteral("IPC1"));
+        // The states come with the list, before the first poll of the timer.
+        QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
+        QCOMPARE(slotText(1, 4), QString());
         QCOMPARE(m_page->outstandingRequests(), 0);
     }
 

@@ -5,6 +5,9 @@
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "widgets/cfuntoolbutton.h"
 #include "core/cgloballogic.h"
 #include "models/cmodelmanager.h"
 #include "core/cstylemanager.h"
@@ -14,6 +17,9 @@
 #include "TavuTestControl.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
 #include <QProgressBar>
 #include <QStandardItem>
 #include <QTemporaryDir>
@@ -181,6 +187,24 @@ private slots:
         QCOMPARE(shown(), expected);
         for (int type = 3; type <= 6; ++type)
             QVERIFY(m_panel->group(type)->isEnabled());
+    }
+
+    // Every function tile of the frame shows a picture of the skin in each of its states, at the
+    // picture's own size.
+    void everyFunctionHasItsPicture()
+    {
+        CDeviceConfigWidget* frame = ClientSite::openConfigFrame();
+        QVERIFY(frame);
+        const QList<CFunToolButton*> tiles = frame->findChildren<CFunToolButton*>();
+        QCOMPARE(tiles.size(), int(sizeof kButtons / sizeof kButtons[0]));
+        for (CFunToolButton* tile : tiles) {
+            const QString name = tile->captionLabel()->text();
+            for (const QString& path : {tile->normalPath(), tile->pressedPath(), tile->disabledPath()})
+                QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
+            QVERIFY2(tile->disabledPath() != tile->normalPath(), qPrintable(name));
+            QCOMPARE(QImageReader(tile->normalPath()).size(), tile->size());
+        }
+        CFuncWidgetManager::Uninstance();
     }
 
     void groupsFollowTheirButtons()

@@ -311,6 +311,13 @@ private slots:
         QVERIFY(device);
         QCOMPARE(device->parent()->text(), QString("Yard & <Back>"));
         QVERIFY(toast().startsWith(QString("Imported %1 of %1 devices").arg(before.size())));
+
+        // The same file again: every device is already there; the toast tells so on its one line.
+        m_page->onBtnImport();
+        QVERIFY2(toast().startsWith(QString("Imported 0 of %1 devices - ").arg(before.size())), qPrintable(toast()));
+        QVERIFY(toast().endsWith(QString("(%1 more refused)").arg(before.size() - 1)));
+        QVERIFY(!toast().contains(QLatin1Char('\n')));
+        QCOMPARE(devices().keys(), before.keys());
     }
 
     void malformedBackupChangesNothing_data()

@@ -315,8 +315,10 @@ private slots:
         setKind(0);
         const QStringList before = exportFiles("Client_Operation_Log_*.csv");
         m_tab->exportButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), "Client log info export success: " + QDir::toNativeSeparators(m_tab->lastExportPath()), 10000);
         const QString path = m_tab->lastExportPath();
+        // The toast tells where the file went.
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(path));
         QVERIFY(!before.contains(QFileInfo(path).fileName()));
         QVERIFY(QFileInfo(path).fileName().startsWith("Client_Operation_Log_"));
         QFile file(path);
@@ -334,7 +336,7 @@ private slots:
         // A second export at once keeps the first file whole.
         clearToast();
         m_tab->exportButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), "Client log info export success: " + QDir::toNativeSeparators(m_tab->lastExportPath()), 10000);
         QVERIFY(m_tab->lastExportPath() != path);
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
@@ -345,7 +347,7 @@ private slots:
     {
         setSpan(5, 1); // reversed: no entry, the export still goes on
         m_tab->exportButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Client log info export success"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), "Client log info export success: " + QDir::toNativeSeparators(m_tab->lastExportPath()), 10000);
         QFile file(m_tab->lastExportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), CLogCsvFile::encodeLine(CLogInfoClient::csvHeader()));
@@ -411,11 +413,12 @@ private slots:
         QCOMPARE(m_tab->model()->rowCount(), 2);
         const QStringList before = exportFiles("*.txt");
         m_tab->onExportClientLogInfo();
-        QCOMPARE(toast(), QString("Client log info export success"));
         QStringList after = exportFiles("*.txt");
         for (const QString& name : before)
             after.removeAll(name);
         QCOMPARE(after.size(), 1);
+        QVERIFY(toast().startsWith("Client log info export success: "));
+        QVERIFY2(toast().endsWith(after.first()), qPrintable(toast()));
         QVERIFY2(after.first().startsWith("Client Log(Operation)-" + QDate::currentDate().toString("yyyy-MM-dd")), qPrintable(after.first()));
         QFile file(CMainIni::GetLogExportPath() + "/" + after.first());
         QVERIFY(file.open(QIODevice::ReadOnly));

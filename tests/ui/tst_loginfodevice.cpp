@@ -238,7 +238,7 @@ private slots:
         // The library writes the file on its own thread; the tab shows how far it got meanwhile.
         QVERIFY(m_tab->exportState()->isVisible());
         QVERIFY(m_tab->exportState()->text().startsWith("Exporting: "));
-        QTRY_COMPARE(toast(), QString("Device log info export success"));
+        QTRY_COMPARE(toast(), "Device log info export success: " + QDir::toNativeSeparators(m_tab->exportPath()));
         QVERIFY(!m_tab->exportState()->isVisible());
         QCOMPARE(m_tab->model()->rowCount(), rowsOnShow); // the table is not touched
         QFile file(m_tab->exportPath());

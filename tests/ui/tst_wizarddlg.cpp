@@ -10,6 +10,10 @@
 #include "core/cuserfolder.h"
 #include "widgets/cwaitingwidget.h"
 #include "shell/cwizarddlg.h"
+#include "shell/cfuncwidgetmanager.h"
+#include "decoder/cdeccofingpanel.h"
+#include "models/cmyfiltertreeview.h"
+#include "models/csearchdevicethread.h"
 
 #include "TavuTestControl.h"
 
@@ -93,6 +97,9 @@ private slots:
         addFound("192.168.1.10");
         addFound("192.168.1.10");
         addFound("192.168.1.11");
+        CModelManager* models = CModelManager::Instance();
+        models->setTheDeviceNum(DeviceNum_Searched, 0);
+        models->setTheDeviceNum(DeviceNum_Searched, 3);
         CSeams::get().ask = [](const CQuestion&) { return 0; };
         CWizardDlg wizard;
         QSignalSpy action(&wizard, &CWizardDlg::sig_action);
@@ -102,6 +109,8 @@ private slots:
         QCOMPARE(action.at(0).at(0).toInt(), 6);
         QCOMPARE(addresses(), QStringList{"192.168.1.10"});
         QCOMPARE(added.size(), 2);
+        // The found count follows the rows left in the list.
+        QCOMPARE(CModelManager::m_nOnlineDevicesNum, 1);
         // Devices added by the wizard are named by their address.
         QCOMPARE(QByteArray(added.at(1).at(0).value<Tavu_DeviceInfo>().szDevName), QByteArray("192.168.1.11"));
         const QString userIni = CUserFolder::path("admin") + "/config.ini";
@@ -168,6 +177,41 @@ private slots:
         QCOMPARE(QSettings(CMainIni::iniFile(), QSettings::IniFormat).value("GUI/showwizard").toBool(), false);
         QVERIFY(!CMainIni::isShowWizard());
         CMainIni::setShowWizard(true);
+    }
+
+    // The whole site as the wizard adds it from a LAN search: every device comes online with its
+    // own kind, and the decoder page lists the decoder under its group.
+    void wholeSiteReachesTheDecoderPage()
+    {
+        CFuncWidgetManager::Instance()->startSearchDevicesThread(2000, Tavu_Search_Lan);
+        QTRY_VERIFY_WITH_TIMEOUT(searchModel()->rowCount() >= 8, 10000);
+        QVERIFY(CFuncWidgetManager::Instance()->getSearchThread()->wait(10000));
+        QCoreApplication::processEvents();
+        QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
+        CWizardDlg wizard;
+        wizard.onAddAllNearbyDevice();
+        QVERIFY(added.size() >= 8);
+        long decoder = 0;
+        for (const QList<QVariant>& args : added) {
+            const Tavu_DeviceInfo info = args.at(0).value<Tavu_DeviceInfo>();
+            if (QByteArray(info.szIP) == "192.168.1.30")
+                decoder = info.lDeviceID;
+        }
+        QVERIFY(decoder > 0);
+        QVERIFY(m_site.waitOnline(decoder));
+
+        CDecCofingPanel page(nullptr);
+        QAbstractItemModel* tree = page.decoderTree()->model();
+        QStringList listed;
+        for (int g = 0; g < tree->rowCount(); ++g) {
+            const QModelIndex group = tree->index(g, 0);
+            for (int d = 0; d < tree->rowCount(group); ++d)
+                listed << group.data().toString() + "/" + tree->index(d, 0, group).data().toString();
+        }
+        QCOMPARE(listed, QStringList{"Default Group/192.168.1.30"});
+
+        for (const QList<QVariant>& args : added)
+            CGlobalLogic::Instance()->removeDevice(args.at(0).value<Tavu_DeviceInfo>().lDeviceID);
     }
 
     void groupColumn()

@@ -17,6 +17,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -210,7 +211,7 @@ void CUserManagerConfig::onUpdateConfig(int nType, long lDevice, int nChan, char
     const bool admin = isContainAdmin();
     const bool offered = (admin && isAdminLogin()) || (!admin && isSupportSafeQuestion());
     btnSafeQuestion->setVisible(ability && offered);
-    qDebug() << "updateSystemConfig";
+    qCDebug(lcConfig) << "updateSystemConfig";
     onEnableAllControl(nResult != 0);
     lDeviceID = lDevice;
     nChannel = nChan;

@@ -3,6 +3,7 @@
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -169,6 +170,6 @@ void CUserManagerModifyPassword::onUpdateModifyPasswordResult(int result)
         accept();
         return;
     }
-    qDebug() << "ModifyPassword:Result:" << result;
+    qCDebug(lcConfig) << "ModifyPassword:Result:" << result;
     FancyMessageBox::showMessage(resultText(result, tr("Modify Password Failed!")));
 }

@@ -7,6 +7,7 @@
 #include "core/cstylemanager.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -204,7 +205,7 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
             const QString text = CRecordText::read(m_pSafeQuestionInfo->szQuestion[i]);
             comboBoxQuestion1->addItem(text);
             comboBoxQuestion2->addItem(text);
-            qDebug() << "SafeQustion nIndex = " << i << " Qustion" << text;
+            qCDebug(lcConfig) << "SafeQustion nIndex = " << i << " Qustion" << text;
         }
         comboBoxQuestion1->setCurrentIndex(m_pSafeQuestionInfo->stAnswer[0].nQuestionIndex);
         comboBoxQuestion2->setCurrentIndex(m_pSafeQuestionInfo->stAnswer[1].nQuestionIndex);

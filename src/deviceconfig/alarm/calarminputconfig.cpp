@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -60,7 +61,7 @@ void CAlarmInputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
         return;
     onEnableAllControl(nResult != 0);
     if (nResult != 0) {
-        qDebug() << "update AlarmInputConfig";
+        qCDebug(lcConfig) << "update AlarmInputConfig";
         const tagTavu_AlarmInConfig* r = m_pRecord;
         const int ch = _commonInfo.nChannel;
         const int analog = r->nAnalogChannelNum;

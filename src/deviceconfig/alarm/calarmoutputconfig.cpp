@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -63,7 +64,7 @@ void CAlarmOutputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update AlarmOutputConfig";
+    qCDebug(lcConfig) << "update AlarmOutputConfig";
     const int n = m_pRecord->nOutputNum;
     // A count the page cannot show leaves nothing to edit: every input but Cancel stays off.
     m_nOutputs = nResult != 0 && n >= 1 && n <= MaxOutputs ? n : 0;

@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -92,7 +93,7 @@ void CExceptionHandling::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update ExceptionHandling";
+    qCDebug(lcConfig) << "Update ExceptionHandling";
     // A failed read shows the buffer as it stands (the previous answer, or nothing listed).
     onEnableAllControl(nResult != 0);
     m_bChannelsFilled = false;

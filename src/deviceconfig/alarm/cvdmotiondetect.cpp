@@ -6,6 +6,7 @@
 #include "deviceconfig/alarm/cvideodetectconfig.h"
 #include "deviceconfig/intelligent/cpeainhumanped.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QToolButton>
@@ -90,7 +91,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     }
     if (beginLoad(nResult)) {
         m_shown = QByteArray(configBuffer(), configLength());
-        qDebug() << "update VDMotionDetect";
+        qCDebug(lcConfig) << "update VDMotionDetect";
         m_nEntry = std::min(std::max(_commonInfo.nChannel, 0), kHumanEntries - 1);
         tagTavu_MotionDetectConfig* r = m_pRecord;
 

@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -159,7 +160,7 @@ void CChannelModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update ChannelModeConfig";
+    qCDebug(lcConfig) << "update ChannelModeConfig";
     onEnableAllControl(nResult != 0);
     ui->labelVirtualChannel->show();
     ui->widgetSpace->show();

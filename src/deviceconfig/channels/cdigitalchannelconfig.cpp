@@ -10,6 +10,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -134,7 +135,7 @@ void CDigitalChannelConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update DeigitalChannelConfig";
+    qCDebug(lcConfig) << "update DeigitalChannelConfig";
     enableInputs(nResult != 0, {ui->toolButtonCancel});
     m_nCurrentChannel = -1;
     m_bLoaded = false;

@@ -6,6 +6,7 @@
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QStandardItemModel>
@@ -94,7 +95,7 @@ void CDigitalChannelStatusConfig::onUpdateConfig(int nType, long lDeviceID, int 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update DigitalChannelStatusConfig";
+    qCDebug(lcConfig) << "update DigitalChannelStatusConfig";
     enableInputs(nResult != 0, {ui->toolButtonCancel});
     m_pModel->removeRows(0, m_pModel->rowCount());
     // A failed read hands an empty text: only a valid answer holds the record.

@@ -3,6 +3,7 @@
 
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -53,7 +54,7 @@ void CBlurCheckAlarmConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     if (beginLoad(nResult)) {
-        qDebug() << "update BlurCheck";
+        qCDebug(lcConfig) << "update BlurCheck";
         tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
         ui->lineEditCheckFrequency->setText(QString::number(r->nCheckFrequency));
         // A level outside 1 to 6 is shown as it is and goes back unchanged unless edited.

@@ -7,6 +7,7 @@
 #include "deviceconfig/intelligent/cdistrictsetdisplay.h"
 #include "deviceconfig/plate/cplateprefixtable.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -83,7 +84,7 @@ void CCarParkingConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update CCarParkingConfig";
+    qCDebug(lcConfig) << "update CCarParkingConfig";
     // A failed read shows what the buffer holds, with the page disabled but for the enable rule.
     const tagTavu_ParkingLotChannel& e = m_pRecord->stChannel[entry()];
     const bool on = CRecordFields::flag(e.bEnable);

@@ -5,6 +5,7 @@
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -56,7 +57,7 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     if (beginLoad(nResult)) {
-        qDebug() << "update DVRHumanDetect";
+        qCDebug(lcConfig) << "update DVRHumanDetect";
         tagTavu_DVRHumanDetectAll* r = m_pRecord;
         // "ALL" (-1) shows and edits channel 1's entry.
         m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));

@@ -4,6 +4,7 @@
 #include "deviceconfig/intelligent/cfacedetectselectareaconfig.h"
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -44,7 +45,7 @@ void CFaceDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     if (beginLoad(nResult)) {
-        qDebug() << "update FaceDetect";
+        qCDebug(lcConfig) << "update FaceDetect";
         tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
         CAlarmLinkagePanel::Policy policy = offerPolicy(r);
         policy.bInterval = true;

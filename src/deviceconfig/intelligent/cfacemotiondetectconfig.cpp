@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -41,7 +42,7 @@ void CFaceMotionDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nCha
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     if (beginLoad(nResult)) {
-        qDebug() << "update FaceMotionDetect";
+        qCDebug(lcConfig) << "update FaceMotionDetect";
         tagTavu_FaceMotionDetectCfg* r = m_pRecord;
         CAlarmLinkagePanel::Policy policy;
         policy.nChannels = channelCount(r->nChannelCount1, r->nChannelCount2);

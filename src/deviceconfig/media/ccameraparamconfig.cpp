@@ -11,6 +11,7 @@
 #include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -225,7 +226,7 @@ void CCameraParamConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update CameraParam Config";
+    qCDebug(lcConfig) << "Update CameraParam Config";
     onEnableAllControl(nResult != 0);
     const int c = blockIndex();
     if (c >= ParamChannelCapacity) {

@@ -6,6 +6,7 @@
 #include "deviceconfig/media/cmediatables.h"
 #include "deviceconfig/media/cmultichannelconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -250,7 +251,7 @@ void CEncodeMediaConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     if (!updateChannelList(lDeviceID))
         return;
 
-    qDebug() << "Update Encode Media Config";
+    qCDebug(lcConfig) << "Update Encode Media Config";
     m_bLoaded = false;
     onEnableAllControl(nResult != 0);
     ui->checkBoxVideoMain->setEnabled(false);

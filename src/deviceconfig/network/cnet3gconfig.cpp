@@ -5,6 +5,7 @@
 #include "deviceconfig/network/cnetaddressrules.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -73,7 +74,7 @@ void CNet3GConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const tagTavu_Net3GConfig& r = *m_pRecord;
-    qDebug() << "update3GConfig";
+    qCDebug(lcConfig) << "update3GConfig";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnableWireless->setChecked(on);

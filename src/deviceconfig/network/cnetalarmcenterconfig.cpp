@@ -5,6 +5,7 @@
 #include "deviceconfig/network/cnetentrylist.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -97,7 +98,7 @@ void CNetAlarmCenterConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "updateAlarmCenterConfig";
+    qCDebug(lcConfig) << "updateAlarmCenterConfig";
     onEnableAllControl(nResult != 0);
     QVector<QPair<int, QString>> items;
     for (int i = 0; i < kCenterEntries; ++i) {

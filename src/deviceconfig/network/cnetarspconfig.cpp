@@ -5,6 +5,7 @@
 #include "deviceconfig/network/cnetentrylist.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -109,7 +110,7 @@ void CNetARSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "updateARSPConfig";
+    qCDebug(lcConfig) << "updateARSPConfig";
     onEnableAllControl(nResult != 0);
     QVector<QPair<int, QString>> items;
     for (int i = 0; i < kArspEntries; ++i) {

@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -63,7 +64,7 @@ void CNetDASConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const tagTavu_NetDASConfig& r = *m_pRecord;
-    qDebug() << "Update DAS Config";
+    qCDebug(lcConfig) << "Update DAS Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnable->setChecked(on);
@@ -85,7 +86,7 @@ void CNetDASConfig::onSaveConfig()
         return;
     tagTavu_NetDASConfig& r = *m_pRecord;
     r.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    qDebug() << "Save DAS Config" << ui->lineEditSerialNO->text() << ui->lineEditUserName->text()
+    qCDebug(lcConfig) << "Save DAS Config" << ui->lineEditSerialNO->text() << ui->lineEditUserName->text()
              << ui->lineEditServerAddr->text(); // never the password
     // Only what the operator edited is written: the serial number field is shorter than its record
     // field, so a full serial number would otherwise come back cut.

@@ -8,6 +8,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -107,7 +108,7 @@ void CNetDDNSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update DDNS Config";
+    qCDebug(lcConfig) << "Update DDNS Config";
     // A domain remembered for another device must not be put back into this one's field.
     if (lDeviceID != m_lDeviceID || nChannel != m_nChannel)
         m_strRegisteredDomain.clear();

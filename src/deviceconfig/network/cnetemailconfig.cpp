@@ -7,6 +7,7 @@
 #include "deviceconfig/network/cnetdevicetest.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -132,7 +133,7 @@ void CNetEmailConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
         return;
     const tagTavu_NetEmailConfig& r = *m_pRecord;
     m_pTest->bind(lDeviceID, nChannel);
-    qDebug() << "Update Email Config";
+    qCDebug(lcConfig) << "Update Email Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnable->setChecked(on);

@@ -6,6 +6,7 @@
 #include "deviceconfig/network/cnetdevicetest.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -116,7 +117,7 @@ void CNetFTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     const bool testable = CDeviceConfigPanel::ability(_commonInfo.pAbility, Tavu_Ability_FtpTest);
     ui->btnTest->setVisible(testable);
     ui->labelStatus->setVisible(testable);
-    qDebug() << "Update FTP Config";
+    qCDebug(lcConfig) << "Update FTP Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnable->setChecked(on);

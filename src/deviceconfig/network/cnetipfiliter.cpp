@@ -6,6 +6,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -216,7 +217,7 @@ void CNetIPFiliter::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update IPFiliterConfig";
+    qCDebug(lcConfig) << "update IPFiliterConfig";
     onEnableAllControl(nResult != 0);
     ui->lineEditIPAddress->setText(QString());
     const bool on = CRecordFields::flag(m_pRecord->bEnable);

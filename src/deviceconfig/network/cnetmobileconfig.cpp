@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -48,7 +49,7 @@ void CNetMobileConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "updateMobileConfig";
+    qCDebug(lcConfig) << "updateMobileConfig";
     onEnableAllControl(nResult != 0);
     ui->checkBoxEnableMobile->setChecked(CRecordFields::flag(m_pRecord->bEnable));
     ui->lineEditHostPort->setEnabled(ui->checkBoxEnableMobile->isChecked());

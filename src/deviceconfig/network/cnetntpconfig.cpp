@@ -7,6 +7,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -71,7 +72,7 @@ void CNetNTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const tagTavu_NetNTPConfig& r = *m_pRecord;
-    qDebug() << "updateNTPConfig";
+    qCDebug(lcConfig) << "updateNTPConfig";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     onstateChanged(on && nResult != 0 ? Qt::Checked : Qt::Unchecked);

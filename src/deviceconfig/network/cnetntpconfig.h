@@ -25,6 +25,10 @@ public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
     void onstateChanged(int nState);
+
+public:
+    // A plain member wired to the button group by hand: as a slot its name would make the form's
+    // by-name auto-connection look for a child called "radioButton".
     void on_radioButton_clicked(int nId);
 
 private:

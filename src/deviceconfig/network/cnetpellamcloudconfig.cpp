@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -59,7 +60,7 @@ void CNetPellamCloudConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update Pellam Cloud Config";
+    qCDebug(lcConfig) << "Update Pellam Cloud Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(m_pRecord->bEnable);
     ui->checkBoxEnabe->setChecked(on);

@@ -5,6 +5,7 @@
 #include "deviceconfig/network/cnetaddressrules.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -49,7 +50,7 @@ void CNetPPOEConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update PPOE Config";
+    qCDebug(lcConfig) << "Update PPOE Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(m_pRecord->bEnable);
     ui->checkBoxEnable->setChecked(on);

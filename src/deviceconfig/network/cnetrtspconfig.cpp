@@ -6,6 +6,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -52,7 +53,7 @@ void CNetRTSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update RTSP Config";
+    qCDebug(lcConfig) << "Update RTSP Config";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(m_pRecord->bRtspEnable);
     ui->checkBoxEnable->setChecked(on);

@@ -6,6 +6,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -90,7 +91,7 @@ void CNetTCPIPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
         return;
     }
     std::memcpy(m_lastShown.data(), m_pRecord, sizeof r);
-    qDebug() << "updateTCPConfig";
+    qCDebug(lcConfig) << "updateTCPConfig";
     onEnableAllControl(nResult != 0);
 
     ui->checkBoxEnableDHCP->setChecked(false);

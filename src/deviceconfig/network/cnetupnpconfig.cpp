@@ -4,6 +4,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -53,7 +54,7 @@ void CNetUPNPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const tagTavu_NetUPNPConfig& r = *m_pRecord;
-    qDebug() << "updateUPNPConfig";
+    qCDebug(lcConfig) << "updateUPNPConfig";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnableUPNP->setChecked(on);

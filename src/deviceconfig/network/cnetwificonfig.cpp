@@ -7,6 +7,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -108,7 +109,7 @@ void CNetWifiConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     const tagTavu_NetWifiConfig& r = *m_pRecord;
-    qDebug() << "updateWIFIConfig";
+    qCDebug(lcConfig) << "updateWIFIConfig";
     onEnableAllControl(nResult != 0);
     // The form now shows the record: an earlier pick no longer applies.
     clearPick();
@@ -246,7 +247,7 @@ void CNetWifiConfig::onSaveConfig()
         FancyMessageBox::showMessage(tr("Gateway address error"));
         return;
     }
-    qDebug() << "Wifi IP:" << CNetAddressRules::format(ip) << "Wifi Submask:" << CNetAddressRules::format(mask)
+    qCDebug(lcConfig) << "Wifi IP:" << CNetAddressRules::format(ip) << "Wifi Submask:" << CNetAddressRules::format(mask)
              << "Wifi Gateway:" << CNetAddressRules::format(gateway);
     if (!CNetAddressRules::sameSubnet(ip, mask, gateway)) {
         FancyMessageBox::showMessage(tr("SetGatewayFailed!"));

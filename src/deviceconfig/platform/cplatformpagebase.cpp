@@ -1,6 +1,7 @@
 #include "deviceconfig/platform/cplatformpagebase.h"
 
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -28,7 +29,7 @@ bool CPlatformPageBase::beginFill(int nType, long lDeviceID, int nChannel, int n
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return false;
     if (debugText)
-        qDebug() << debugText;
+        qCDebug(lcConfig) << debugText;
     if (nResult != 0) {
         m_bRecordKnown = true;
         m_lRecordDevice = lDeviceID;

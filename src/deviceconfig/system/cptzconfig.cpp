@@ -7,6 +7,7 @@
 #include "deviceconfig/system/cseriallineboxes.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -149,7 +150,7 @@ void CPTZConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* p
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "Update PTZ Config";
+    qCDebug(lcConfig) << "Update PTZ Config";
     const int line = lineIndex();
     // A channel the tables do not hold cannot be shown or saved.
     enableInputs(nResult != 0 && line >= 0, {ui->toolButtonCancel});

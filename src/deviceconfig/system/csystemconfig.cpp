@@ -8,6 +8,7 @@
 #include "deviceconfig/frame/ctimezones.h"
 #include "deviceconfig/system/cdstsettingdlg.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -138,7 +139,7 @@ void CSystemConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "updateSystemConfig";
+    qCDebug(lcConfig) << "updateSystemConfig";
     onEnableAllControl(nResult != 0);
     const bool zone = CRecordFields::flag(m_pRecord->bTimeZoneEnable);
     ui->labelTimeZone->setVisible(zone);

@@ -8,6 +8,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "devicemanager/ccqr_encode.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -192,7 +193,7 @@ void CSystemVersion::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
     const int kind = info.nLoginType == kLoginByUuid ? kLoginByUuid : -1;
     setAllControl(kind);
-    qDebug() << "Update System Version";
+    qCDebug(lcConfig) << "Update System Version";
     if (kind == kLoginByUuid)
         fillUuidDevice(int(qBound<qlonglong>(0, qlonglong(info.nChannelNum) + info.nExtChannelNum, 1 << 20)));
     else

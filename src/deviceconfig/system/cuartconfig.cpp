@@ -5,6 +5,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/system/cseriallineboxes.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
 
 #include <QDebug>
 
@@ -46,7 +47,7 @@ void cuartconfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    qDebug() << "update UartConfig";
+    qCDebug(lcConfig) << "update UartConfig";
     enableInputs(nResult != 0, {ui->toolButtonCancel});
     CSerialLineBoxes::loadNames(ui->comboBoxFunction, m_pRecord->szFunctionName, m_pRecord->nFunctionNum,
                                 m_pRecord->szFunction);

@@ -521,6 +521,62 @@ QToolButton#AddUserButton:hover {
     background-color: #HoverBack;
 }
 
+/* ---- tour projects: the add tile, the project tiles and their buttons, the editor ---- */
+
+QToolButton#AddTourNodeButton {
+    border: 2px dashed #ScrollHandle;
+    border-radius: 6px;
+    background-color: #EditBack;
+    image: url(@skinpath/buttons/tour_add.png);
+    padding: 30px;
+}
+
+QToolButton#AddTourNodeButton:hover {
+    border-color: #SelectedBack;
+    background-color: #HoverBack;
+}
+
+QFrame#CTourNodeWidget {
+    border: 1px solid #Border;
+    border-radius: 4px;
+    background-color: #EditBack;
+}
+
+QFrame#CTourNodeWidget:hover {
+    border-color: #SelectedBack;
+}
+
+QFrame#CTourNodeWidget QLabel {
+    color: #StaticText;
+}
+
+QToolButton#TabEditButton,
+QToolButton#TabDeleteButton {
+    border: none;
+    background: transparent;
+}
+
+QToolButton#TabEditButton {
+    image: url(@skinpath/buttons/tour_edit.png);
+}
+
+QToolButton#TabEditButton:hover {
+    image: url(@skinpath/buttons/tour_edit_hover.png);
+}
+
+QToolButton#TabDeleteButton {
+    image: url(@skinpath/buttons/tour_delete.png);
+}
+
+QToolButton#TabDeleteButton:hover {
+    image: url(@skinpath/buttons/tour_delete_hover.png);
+}
+
+/* The editor keeps its own light face; its texts are dark on it. */
+QDialog#BoxDialog_CTourProjectConfig > QLabel {
+    color: #20262e;
+}
+
 /* ---- logos: the picture itself, cut to its outline by the frame's mask ---- */
 
 QWidget#MainTabBar > QFrame#MainTabLogo,
