@@ -107,7 +107,7 @@ class TestLogInfoClient : public QObject
             QVERIFY(m_tab->exportState()->isVisible());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isExporting(), 20000);
-        QCOMPARE(toast(), QString("Client log info export success"));
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(m_tab->lastExportPath()));
         QFile file(m_tab->lastExportPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         *bytes = file.readAll();
