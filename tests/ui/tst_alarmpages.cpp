@@ -661,7 +661,7 @@ private slots:
         auto* r = as<tagTavu_ExceptionConfig>(data);
         r->bStorageLowSpace = 1;
         r->bStorageFailure = 1;
-        r->stStorageLowSpace.bEnable = 1;
+        r->bLowSpaceEnable = 1;
         r->nLowerLimit = 20;
         std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
         const sCommonInfo& info = CConfigPageBase::_commonInfo;
@@ -673,8 +673,8 @@ private slots:
         for (const char* name : {"checkBoxEnable", "comboBoxExceptionHandlingEvent"})
             QVERIFY2(!child<QWidget>(page.get(), name)->isEnabled(), name);
         QVERIFY(!page->applyButton()->isEnabled());
-        QVERIFY(!child<QWidget>(page.get(), "toolButtonOK")->isEnabled());
-        QVERIFY(child<QWidget>(page.get(), "toolButtonCancel")->isEnabled());
+        QVERIFY(!page->okButton()->isEnabled());
+        QVERIFY(page->cancelButton()->isEnabled());
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.records.size(), 0);
