@@ -34,8 +34,8 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QStringList, above);
-        static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"),
-                                                    QRegularExpression::MultilineOption);
+        static const QRegularExpression includeLine(
+            QStringLiteral("^[ \\t]*#[ \\t]*include[ \\t]*[\"<]([^\">]+)[\">]"), QRegularExpression::MultilineOption);
         const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src/");
         QDirIterator files(root + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
@@ -53,7 +53,7 @@ private slots:
                 const QString target = match.captured(1);
                 for (const QString& higher : above) {
                     if (target.startsWith(higher)) {
-                        const int line = text.leftRef(match.capturedStart()).count(QLatin1Char('\n')) + 1;
+                        const int line = text.leftRef(match.capturedStart(1)).count(QLatin1Char('\n')) + 1;
                         backward << QStringLiteral("%1:%2: %3").arg(path.mid(root.size())).arg(line).arg(target);
                     }
                 }
