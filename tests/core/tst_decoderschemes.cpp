@@ -300,7 +300,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QList<int>, added);
         const QString file = path("edge.xml");
-        QVERIFY(writeAll(file, content));
+        QVERIFY(writeSchemeFile(file, content));
         Store store;
         QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), 0);
         const QStringList read = names(store);

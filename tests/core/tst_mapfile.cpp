@@ -177,7 +177,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QByteArray, next);
         const QString path = m_dir.filePath("edges.xml");
-        QVERIFY(writeAll(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"" + counter + "\" /></MapInfo>"));
+        QVERIFY(writeMapFile(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"" + counter + "\" /></MapInfo>"));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QCOMPARE(file.takeNextId(), id);
@@ -198,7 +198,7 @@ private slots:
             maps += "</Map>";
         }
         const QString path = m_dir.filePath("lagging.xml");
-        QVERIFY(writeAll(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"1\" /></MapInfo>"));
+        QVERIFY(writeMapFile(path, "<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"1\" /></MapInfo>"));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Loaded);
         QElapsedTimer timer;
