@@ -189,24 +189,6 @@ private slots:
             QVERIFY(m_panel->group(type)->isEnabled());
     }
 
-    // Every function tile of the frame shows a picture of the skin in each of its states, at the
-    // picture's own size.
-    void everyFunctionHasItsPicture()
-    {
-        CDeviceConfigWidget* frame = ClientSite::openConfigFrame();
-        QVERIFY(frame);
-        const QList<CFunToolButton*> tiles = frame->findChildren<CFunToolButton*>();
-        QCOMPARE(tiles.size(), int(sizeof kButtons / sizeof kButtons[0]));
-        for (CFunToolButton* tile : tiles) {
-            const QString name = tile->captionLabel()->text();
-            for (const QString& path : {tile->normalPath(), tile->pressedPath(), tile->disabledPath()})
-                QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
-            QVERIFY2(tile->disabledPath() != tile->normalPath(), qPrintable(name));
-            QCOMPARE(QImageReader(tile->normalPath()).size(), tile->size());
-        }
-        CFuncWidgetManager::Uninstance();
-    }
-
     void groupsFollowTheirButtons()
     {
         bindAndAnswer(m_dvr, -1, {});
@@ -266,6 +248,24 @@ private slots:
         bindAndAnswer(m_ipc, 0, {});
         QVERIFY(m_panel->upgradeProgress()->isHidden());
         QVERIFY(m_panel->group(3)->isEnabled());
+    }
+
+    // Every function tile of the frame shows a picture of the skin in each of its states, at the
+    // picture's own size. Last: the frame's own panel takes over the shared ability record.
+    void everyFunctionHasItsPicture()
+    {
+        CDeviceConfigWidget* frame = ClientSite::openConfigFrame();
+        QVERIFY(frame);
+        const QList<CFunToolButton*> tiles = frame->findChildren<CFunToolButton*>();
+        QCOMPARE(tiles.size(), int(sizeof kButtons / sizeof kButtons[0]));
+        for (CFunToolButton* tile : tiles) {
+            const QString name = tile->captionLabel()->text();
+            for (const QString& path : {tile->normalPath(), tile->pressedPath(), tile->disabledPath()})
+                QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
+            QVERIFY2(tile->disabledPath() != tile->normalPath(), qPrintable(name));
+            QCOMPARE(QImageReader(tile->normalPath()).size(), tile->size());
+        }
+        CFuncWidgetManager::Uninstance();
     }
 };
 

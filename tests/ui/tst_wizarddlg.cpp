@@ -183,6 +183,14 @@ private slots:
     // own kind, and the decoder page lists the decoder under its group.
     void wholeSiteReachesTheDecoderPage()
     {
+        // A site with nothing added yet: added devices are not listed by a search.
+        QStandardItemModel* list = CModelManager::Instance()->getModel(ModelType_DeviceList);
+        QList<long> present;
+        for (int r = 0; r < list->rowCount(); ++r)
+            present << list->item(r, 0)->data(CModelManager::Role_ID).toLongLong();
+        for (long id : present)
+            CGlobalLogic::Instance()->removeDevice(id);
+        QCoreApplication::processEvents();
         CFuncWidgetManager::Instance()->startSearchDevicesThread(2000, Tavu_Search_Lan);
         QTRY_VERIFY_WITH_TIMEOUT(searchModel()->rowCount() >= 8, 10000);
         QVERIFY(CFuncWidgetManager::Instance()->getSearchThread()->wait(10000));
