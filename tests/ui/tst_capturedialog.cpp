@@ -156,10 +156,10 @@ private slots:
         CCaptureDialog dialog(nullptr);
         const QString good = writePicture("huge/first.png", "PNG", QSize(20, 10));
         QCOMPARE(dialog.setImage(0, 0, 0, good), 0);
-        const QString huge = m_site.dir.path() + "/huge/shot.bmp";
+        const QString huge = m_site.dir.path() + "/huge/shot.png";
         QFile file(huge);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(KestoTest::statedBmp(30000, 30000));
+        file.write(KestoTest::statedPng(30000, 30000));
         file.close();
         FancyMessageBox::Instance()->setText(QString());
         QCOMPARE(dialog.setImage(0, 1, 0, huge), -1);
