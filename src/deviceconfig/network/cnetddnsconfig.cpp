@@ -145,7 +145,7 @@ int CNetDDNSConfig::registrationEntry() const
     // The free service's entry is the one whose domain holds the listed type's text (the empty
     // text while no type is listed); the first entry when none does.
     const QString shown = ui->comboBoxDDNSType->currentText();
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < kDdnsEntries; ++i) {
         if (CRecordFields::text(m_pRecord->stEntry[i].szDomain) == shown)
             return i;
     }
