@@ -638,7 +638,7 @@ private slots:
         play(kept);
         const QImage image = drawn(kept);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(200, 128, 128)),
-                 qPrintable(describe(image.pixelColor(32, 24))));
+                 qPrintable(describeFrame(image.pixelColor(32, 24))));
     }
 };
 
