@@ -84,6 +84,13 @@ void CFunToolButton::leaveEvent(QEvent*)
 {
 }
 
+void CFunToolButton::setVisible(bool bVisible)
+{
+    QToolButton::setVisible(bVisible);
+    if (m_caption)
+        m_caption->setVisible(bVisible);
+}
+
 void CFunToolButton::showEvent(QShowEvent* event)
 {
     QToolButton::showEvent(event);

@@ -27,6 +27,9 @@ public:
     int index() const { return m_id; }
     int flag() const { return m_flag; }
     QLabel* captionLabel() const { return m_caption; }
+    // The caption follows the tile also when the tile is hidden before it was ever shown (no hide
+    // event comes then, and the caption, a sibling, would show with the parent).
+    void setVisible(bool bVisible) override;
     QString normalPath() const { return m_normalPath; }
     QString hoverPath() const { return m_hoverPath; }
     QString pressedPath() const { return m_pressedPath; }

@@ -181,6 +181,26 @@ private slots:
         QCOMPARE(tile.flag(), 1);
     }
 
+    // A tile hidden before its parent is first shown takes its caption along; shown again, the
+    // caption comes back.
+    void tileHiddenBeforeShownHidesItsCaption()
+    {
+        QWidget parent;
+        CFunToolButton hidden(&parent, QSize(80, 60));
+        CFunToolButton shown(&parent, QSize(80, 60));
+        hidden.setIndex(1, QStringLiteral("Hidden"));
+        shown.setIndex(2, QStringLiteral("Shown"));
+        hidden.setHidden(true);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(!hidden.captionLabel()->isVisible());
+        QVERIFY(shown.captionLabel()->isVisible());
+        hidden.setHidden(false);
+        QVERIFY(hidden.captionLabel()->isVisible());
+        shown.hide();
+        QVERIFY(!shown.captionLabel()->isVisible());
+    }
+
     void tileReportsLeftClickInside_data()
     {
         QTest::addColumn<bool>("indexed");
