@@ -15,7 +15,7 @@
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvideowidget.h"
 #include "VideoWnd/qsubwidget.h"
-#include "devicemanager/cdevicetreeview.h"
+#include "models/cdevicetreeview.h"
 #include "core/cseams.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "widgets/fancymessagebox.h"
