@@ -83,8 +83,7 @@ void CDeviceTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton)
         && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()
-        && m_lDragDeviceID > 0
-        && (m_type == DeviceTree_RealPlay || m_type == DeviceTree_RecordPlan || m_type == DeviceTree_Tour))
+        && m_lDragDeviceID > 0 && (m_type == DeviceTree_RealPlay || m_type == DeviceTree_RecordPlan))
         emit dragStart(m_lDragDeviceID, m_nDragChannel, int(m_type));
     QTreeView::mouseMoveEvent(event);
 }
