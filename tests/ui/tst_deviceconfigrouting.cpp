@@ -16,11 +16,8 @@
 #include "TavuTestControl.h"
 
 #include <QElapsedTimer>
-#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace KestoTest;
 
@@ -116,36 +113,6 @@ private slots:
         take();
         m_questions.clear();
         clearToast();
-    }
-
-    // A page is made the first time one of its functions is selected (the frame opens without
-    // them); it is then kept, also for the other functions it serves, and an unknown id makes none.
-    void pagesAreMadeOnFirstSelection()
-    {
-        std::unique_ptr<CDeviceConfigWidget> frame(new CDeviceConfigWidget(nullptr));
-        frame->show();
-        QCOMPARE(frame->pageStack()->count(), 1); // the function panel
-        QVERIFY(frame->hasPage(ConfigFunction_VideoDetect));
-        QVERIFY(frame->hasPage(ConfigFunction_SmartAlert));
-        QVERIFY(!frame->hasPage(9999));
-        QVERIFY(!frame->page(ConfigFunction_VideoDetect));
-        frame->onBindDeviceChannel(m_dvr, 0);
-        settle();
-
-        frame->onFunctionSelected(ConfigFunction_VideoDetect);
-        QWidget* detect = frame->page(ConfigFunction_VideoDetect);
-        QVERIFY(detect);
-        QCOMPARE(frame->pageStack()->currentWidget(), detect);
-        QCOMPARE(frame->page(ConfigFunction_SmartAlert), detect);
-        QCOMPARE(frame->pageStack()->count(), 2);
-
-        frame->onReturnMainPanel();
-        frame->onFunctionSelected(ConfigFunction_SmartAlert);
-        QCOMPARE(frame->pageStack()->currentWidget(), detect);
-        frame->onFunctionSelected(9999);
-        QCOMPARE(frame->pageStack()->currentWidget(), detect);
-        QCOMPARE(frame->pageStack()->count(), 2);
-        settle();
     }
 
     void bindingFillsTheRecord()

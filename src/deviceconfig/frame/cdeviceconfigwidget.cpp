@@ -179,13 +179,9 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     m_pPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pStack->addWidget(m_pPanel);
 
-    // Every page registered by the configuration subsystems' own sources, with its function ids; a
-    // page is made the first time one of its functions is selected.
-    const std::vector<CConfigPageRegistry::Entry>& entries = CConfigPageRegistry::entries();
-    for (size_t e = 0; e < entries.size(); ++e) {
-        for (int id : entries[e].ids)
-            m_pageEntries.insert(id, int(e));
-    }
+    // Every page registered by the configuration subsystems' own sources, with its function ids.
+    for (const CConfigPageRegistry::Entry& entry : CConfigPageRegistry::entries())
+        addPage(entry.create(this), entry.ids);
 
     addButtons();
 
@@ -218,20 +214,12 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
     }
 }
 
-QWidget* CDeviceConfigWidget::ensurePage(int nFunctionId)
+void CDeviceConfigWidget::addPage(QWidget* page, const std::vector<int>& ids)
 {
-    if (QWidget* made = page(nFunctionId))
-        return made;
-    const int e = m_pageEntries.value(nFunctionId, -1);
-    if (e < 0)
-        return nullptr;
-    const CConfigPageRegistry::Entry& entry = CConfigPageRegistry::entries()[size_t(e)];
-    QWidget* made = entry.create(this);
-    m_pStack->addWidget(made);
-    for (int id : entry.ids)
-        m_pages.insert(id, made);
-    wirePage(made);
-    return made;
+    m_pStack->addWidget(page);
+    for (int id : ids)
+        m_pages.insert(id, page);
+    wirePage(page);
 }
 
 void CDeviceConfigWidget::wirePage(QWidget* page)
@@ -260,8 +248,8 @@ void CDeviceConfigWidget::wirePage(QWidget* page)
 void CDeviceConfigWidget::addButtons()
 {
     for (const ButtonRow& row : kButtons) {
-        // A function without a registered page gets no button.
-        if (!m_pageEntries.contains(row.nId))
+        // A function whose page is not built yet gets no button.
+        if (!m_pages.contains(row.nId))
             continue;
         m_pPanel->appendButton(row.nGroup, tr(row.text), tr(row.whatsThis),
                                QIcon(CStyleManager::styleDir() + QLatin1String(row.icon)), row.nId,
@@ -353,7 +341,7 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long lDeviceID, int nSt
 
 void CDeviceConfigWidget::onFunctionSelected(int nId)
 {
-    if (QWidget* p = ensurePage(nId))
+    if (QWidget* p = page(nId))
         m_pStack->setCurrentWidget(p);
 }
 

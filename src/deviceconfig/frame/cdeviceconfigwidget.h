@@ -50,8 +50,7 @@ enum ConfigFunction {
 };
 
 // The device configuration page (function 13): a device tree on the left; on the right a stack
-// with the function panel and one instance of every configuration page, made the first time its
-// function is selected (so that the frame opens quickly). Picking a device or
+// with the function panel and one instance of every configuration page. Picking a device or
 // channel in the tree binds the frame to it; the panel's buttons select a page, and each page reads
 // and writes its record of the bound device and channel through the frame.
 //
@@ -83,10 +82,8 @@ public:
     CDeviceConfigPanel* panel() const { return m_pPanel; }
     CDeviceTreeWidget* deviceTree() const { return m_pTree; }
     QStackedLayout* pageStack() const { return m_pStack; }
-    // The page of a function id once made (its function was selected), else null.
+    // The page shown for a function id, or null.
     QWidget* page(int nFunctionId) const { return m_pages.value(nFunctionId).data(); }
-    // Whether a page is registered for the function id (its button is offered).
-    bool hasPage(int nFunctionId) const { return m_pageEntries.contains(nFunctionId); }
     // Read requests whose answer has not arrived yet.
     int pendingRequestCount() const;
 
@@ -156,8 +153,7 @@ private:
     };
     struct Pending;
 
-    // The page of a function id, made (and wired) on first use; null when none is registered.
-    QWidget* ensurePage(int nFunctionId);
+    void addPage(QWidget* page, const std::vector<int>& ids);
     void wirePage(QWidget* page);
     void addButtons();
     char* sendRequest(int nType, char* pTarget, int nLen);
@@ -172,7 +168,6 @@ private:
     QStackedLayout* m_pStack = nullptr;
     CDeviceConfigPanel* m_pPanel = nullptr;
     QMap<int, QPointer<QWidget>> m_pages;
-    QMap<int, int> m_pageEntries; // function id -> index of its page in the registry
     long m_lCurDeviceID = 0;
     int m_nCurChannel = 0;
     int m_nRulePicType = 0;
