@@ -13,4 +13,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_odr_v
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$BUILD"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
+status=0
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+# CTest keeps a passing area's output to itself: show each area's slowest classes all the same.
+if [ -f Testing/Temporary/LastTest.log ]; then
+  awk '/^[0-9]+\/[0-9]+ Test: /{area=$3} /^Slowest classes:/{print "== " area; show=11} show>0{print; show--}' \
+    Testing/Temporary/LastTest.log
+fi
+exit "$status"

@@ -48,7 +48,7 @@ CNetLostConetLogInfo::CNetLostConetLogInfo(QWidget* parent)
     buildForm();
     m_pRecord = new tagTavu_LostConetLogInfoAll();
     m_pDetailGroup = new QButtonGroup(this);
-    connect(m_pDetailGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &CNetLostConetLogInfo::onDetailfo);
+    connect(m_pDetailGroup, &QButtonGroup::idClicked, this, &CNetLostConetLogInfo::onDetailfo);
 
     m_pModel = new QStandardItemModel(this);
     m_pModel->setHorizontalHeaderLabels({QString(), tr("Channel"), tr("IP Address"), tr("LostTime"),

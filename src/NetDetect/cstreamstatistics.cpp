@@ -28,11 +28,6 @@ namespace {
 const int kAnswerSize = 65536;
 const char kWorkState[] = "WorkState";
 
-bool isWorkState(const tagTavu_JsonConfigRequest* pRequest)
-{
-    return qstrncmp(pRequest->szName, kWorkState, sizeof pRequest->szName) == 0;
-}
-
 // Requests whose answer had not come when the dialog went. The library may still write into them, so
 // they are released when their answer arrives, or when the bridge (which shuts the library down)
 // goes.

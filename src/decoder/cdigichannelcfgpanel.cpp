@@ -39,7 +39,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent) : QDialog(parent)
     connect(m_channelList, &QTreeWidget::itemDoubleClicked, this, &CDigiChannelCfgPanel::onTreeItemDoubleClicked);
     connect(m_ckbEnable, &QCheckBox::clicked, this, &CDigiChannelCfgPanel::onEnableChanged);
     connect(m_ckbTimeSyn, &QCheckBox::clicked, this, &CDigiChannelCfgPanel::onTimeCheckChanged);
-    connect(m_sbTourTime, QOverload<const QString&>::of(&QSpinBox::valueChanged), this,
+    connect(m_sbTourTime, &QSpinBox::textChanged, this,
             &CDigiChannelCfgPanel::onStayTimeChanged);
     connect(m_btnUpdate, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnUpdate);
     connect(m_btnDelete, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnDelete);

@@ -17,7 +17,7 @@ int CPictureSpace::toPicture(double dPixel, int nSize)
     if (nSize <= 0 || !std::isfinite(dPixel))
         return 0;
     const long v = std::lround(dPixel * double(Extent) / double(nSize));
-    return int(v < 0 ? 0 : (v > Extent ? Extent : v));
+    return int(qBound(0L, v, long(Extent)));
 }
 
 QPointF CPictureSpace::toPixel(int nX, int nY, int nWidth, int nHeight)

@@ -12,7 +12,7 @@ namespace tavusim {
 
 namespace {
 
-QByteArray fieldText(const char* field, int width)
+QByteArray accountField(const char* field, int width)
 {
     return QByteArray(field, int(qstrnlen(field, uint(width))));
 }
@@ -66,18 +66,18 @@ void addUser(tagTavu_UserManageInfo* info, const char* name, const char* group, 
 }
 
 template <typename Record>
-Record* recordOf(QByteArray* data)
+Record* accountRecordOf(QByteArray* data)
 {
     if (data->size() != int(sizeof(Record)))
         data->resize(int(sizeof(Record)));
     return reinterpret_cast<Record*>(data->data());
 }
 
-int findUser(const tagTavu_UserManageInfo* info, const QByteArray& name)
+int findAccountUser(const tagTavu_UserManageInfo* info, const QByteArray& name)
 {
     const int n = clampCount(info->nUserNum, 60);
     for (int i = 0; i < n; ++i)
-        if (fieldText(info->userList[i].szName, 32) == name)
+        if (accountField(info->userList[i].szName, 32) == name)
             return i;
     return -1;
 }
@@ -86,7 +86,7 @@ int findGroup(const tagTavu_UserManageInfo* info, const QByteArray& name)
 {
     const int n = clampCount(info->nGroupNum, 50);
     for (int i = 0; i < n; ++i)
-        if (fieldText(info->groupList[i].szName, 32) == name)
+        if (accountField(info->groupList[i].szName, 32) == name)
             return i;
     return -1;
 }
@@ -95,7 +95,7 @@ int findGroup(const tagTavu_UserManageInfo* info, const QByteArray& name)
 
 void accountsDefault(const DeviceState& device, int, QByteArray* record)
 {
-    auto* info = recordOf<tagTavu_UserManageInfo>(record);
+    auto* info = accountRecordOf<tagTavu_UserManageInfo>(record);
     const QStringList rights = deviceRights(device);
     setRights(info->szRightList, &info->nRightNum, rights);
 
@@ -122,7 +122,7 @@ void accountsDefault(const DeviceState& device, int, QByteArray* record)
 
 void safeQuestionDefault(const DeviceState&, int, QByteArray* record)
 {
-    auto* info = recordOf<tagTavu_SafeQuestionInfo>(record);
+    auto* info = accountRecordOf<tagTavu_SafeQuestionInfo>(record);
     const char* questions[] = {"Please select a question", "Your father's name?", "Your mother's name?",
                                "Your favorite color?", "Your first school?", "Your favorite food?",
                                "Your best friend's name?"};
@@ -171,7 +171,7 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     if (request.size() != accountRequestSize(nCommand))
         return Tavu_Account_UnknownError;
     QByteArray work = *record;
-    auto* info = recordOf<tagTavu_UserManageInfo>(&work);
+    auto* info = accountRecordOf<tagTavu_UserManageInfo>(&work);
     info->nUserNum = clampCount(info->nUserNum, 60);
     info->nGroupNum = clampCount(info->nGroupNum, 50);
     const char* req = request.constData();
@@ -180,9 +180,9 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 55: { // add user
         tagTavu_UserAccountInfo u;
         std::memcpy(&u, req, sizeof u);
-        if (findUser(info, fieldText(u.szName, 32)) >= 0)
+        if (findAccountUser(info, accountField(u.szName, 32)) >= 0)
             return Tavu_Account_UserExists;
-        if (findGroup(info, fieldText(u.szGroupName, 32)) < 0)
+        if (findGroup(info, accountField(u.szGroupName, 32)) < 0)
             return Tavu_Account_GroupNotExist;
         if (info->nUserNum >= 60)
             return Tavu_Account_UnknownError;
@@ -193,7 +193,7 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 56: { // add group
         tagTavu_UserGroupInfo g;
         std::memcpy(&g, req, sizeof g);
-        if (findGroup(info, fieldText(g.szName, 32)) >= 0)
+        if (findGroup(info, accountField(g.szName, 32)) >= 0)
             return Tavu_Account_GroupExists;
         if (info->nGroupNum >= 50)
             return Tavu_Account_UnknownError;
@@ -203,17 +203,17 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 57: { // modify user
         tagTavu_ModifyUserInfo m;
         std::memcpy(&m, req, sizeof m);
-        const int i = findUser(info, fieldText(m.szOldName, 32));
+        const int i = findAccountUser(info, accountField(m.szOldName, 32));
         if (i < 0)
             return Tavu_Account_UserNotExist;
-        const QByteArray newName = fieldText(m.userInfo.szName, 32);
-        const int other = findUser(info, newName);
+        const QByteArray newName = accountField(m.userInfo.szName, 32);
+        const int other = findAccountUser(info, newName);
         if (other >= 0 && other != i)
             return Tavu_Account_UserExists;
-        if (findGroup(info, fieldText(m.userInfo.szGroupName, 32)) < 0)
+        if (findGroup(info, accountField(m.userInfo.szGroupName, 32)) < 0)
             return Tavu_Account_GroupNotExist;
         tagTavu_UserAccountInfo& u = info->userList[i];
-        if (u.byReserved && newName != fieldText(u.szName, 32))
+        if (u.byReserved && newName != accountField(u.szName, 32))
             return Tavu_Account_UserReserved;
         char password[128];
         std::memcpy(password, u.szPassword, sizeof password);
@@ -226,35 +226,35 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 58: { // modify group
         tagTavu_ModifyGroupInfo m;
         std::memcpy(&m, req, sizeof m);
-        const QByteArray oldName = fieldText(m.szOldName, 32);
+        const QByteArray oldName = accountField(m.szOldName, 32);
         const int g = findGroup(info, oldName);
         if (g < 0)
             return Tavu_Account_GroupNotExist;
-        const QByteArray newName = fieldText(m.groupInfo.szName, 32);
+        const QByteArray newName = accountField(m.groupInfo.szName, 32);
         const int other = findGroup(info, newName);
         if (other >= 0 && other != g)
             return Tavu_Account_GroupExists;
         info->groupList[g] = m.groupInfo;
         for (int i = 0; i < info->nUserNum; ++i)
-            if (fieldText(info->userList[i].szGroupName, 32) == oldName)
+            if (accountField(info->userList[i].szGroupName, 32) == oldName)
                 configCopyText(info->userList[i].szGroupName, 32, newName);
         break;
     }
     case 59: { // password
         tagTavu_ModifyPasswordInfo m;
         std::memcpy(&m, req, sizeof m);
-        const int i = findUser(info, fieldText(m.szUserName, 32));
+        const int i = findAccountUser(info, accountField(m.szUserName, 32));
         if (i < 0)
             return Tavu_Account_UserNotExist;
-        if (fieldText(info->userList[i].szPassword, 128) != fieldText(m.szOldPassword, 128))
+        if (accountField(info->userList[i].szPassword, 128) != accountField(m.szOldPassword, 128))
             return Tavu_Account_PasswordError;
-        configCopyText(info->userList[i].szPassword, 128, fieldText(m.szNewPassword, 128));
+        configCopyText(info->userList[i].szPassword, 128, accountField(m.szNewPassword, 128));
         break;
     }
     case 60: { // delete user
         tagTavu_UserAccountInfo u;
         std::memcpy(&u, req, sizeof u);
-        const int i = findUser(info, fieldText(u.szName, 32));
+        const int i = findAccountUser(info, accountField(u.szName, 32));
         if (i < 0)
             return Tavu_Account_UserNotExist;
         if (info->userList[i].byReserved)
@@ -267,12 +267,12 @@ int applyAccountCommand(int nCommand, const QByteArray& request, QByteArray* rec
     case 61: { // delete group
         tagTavu_UserGroupInfo g;
         std::memcpy(&g, req, sizeof g);
-        const QByteArray name = fieldText(g.szName, 32);
+        const QByteArray name = accountField(g.szName, 32);
         const int i = findGroup(info, name);
         if (i < 0)
             return Tavu_Account_GroupNotExist;
         for (int u = 0; u < info->nUserNum; ++u)
-            if (fieldText(info->userList[u].szGroupName, 32) == name)
+            if (accountField(info->userList[u].szGroupName, 32) == name)
                 return Tavu_Account_GroupInUse;
         std::move(info->groupList + i + 1, info->groupList + info->nGroupNum, info->groupList + i);
         --info->nGroupNum;

@@ -1,4 +1,5 @@
 #include "alarmdefaults.h"
+#include "recordbytes.h"
 #include "configdefaults.h"
 #include "intelligentdefaults.h"
 
@@ -8,19 +9,6 @@
 namespace tavusim {
 
 namespace {
-
-template <typename Record>
-Record* recordOf(QByteArray* record)
-{
-    if (record->size() < int(sizeof(Record)))
-        return nullptr;
-    return reinterpret_cast<Record*>(record->data());
-}
-
-bool isCamera(const DeviceState& device)
-{
-    return device.nDevType == Tavu_DevType_IPC;
-}
 
 int channelsOf(const DeviceState& device)
 {

@@ -42,14 +42,14 @@ void sendAlarm(long id, int channel, int kind, int state)
                  reinterpret_cast<char*>(static_cast<intptr_t>(state)), nullptr, 0);
 }
 
-void tick(std::uint64_t generation);
+void alarmTick(std::uint64_t generation);
 
 void schedule(std::uint64_t generation, int intervalMs)
 {
-    Core::instance().post([generation] { tick(generation); }, intervalMs);
+    Core::instance().post([generation] { alarmTick(generation); }, intervalMs);
 }
 
-void tick(std::uint64_t generation)
+void alarmTick(std::uint64_t generation)
 {
     std::uint64_t turn = 0;
     {

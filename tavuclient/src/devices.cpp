@@ -2,6 +2,7 @@
 // commands (reboot, time sync, login/logout), OEM status blocks, channel names, decoder channel
 // status, address queries and firmware upgrades. Devices and groups persist in the state database.
 #include "simcore.h"
+#include "recordbytes.h"
 #include "site.h"
 
 #include "TavuTestControl.h"
@@ -28,7 +29,7 @@ constexpr int kRebootMs = 2000;
 std::atomic<int> g_reconnectMs{10000};
 constexpr int kUpgradeStepMs = 120;
 constexpr long kMaxDeviceId = (1L << 24) - 1;
-constexpr int kMaxChannels = 64;
+constexpr int kDeviceMaxChannels = 64;
 // Answer buffers of the channel queries: 64 names of 64 bytes; 64 digital channel entries of
 // 214 bytes with the source address text at 0 and the status text at 164.
 constexpr int kNameWidth = 64;
@@ -109,7 +110,7 @@ Tavu_OemStatus* oemBlock(long id) // g_mutex held
     return block.get();
 }
 
-void fill(const Device& d, Tavu_DeviceInfo* p) // g_mutex held
+void fillDeviceInfo(const Device& d, Tavu_DeviceInfo* p) // g_mutex held
 {
     p->lDeviceID = d.id;
     p->lGroupID = d.group;
@@ -344,11 +345,6 @@ void takeSite(Device& d, const SiteDevice& s, bool fromSearch)
         d.searchId = s.searchId;
 }
 
-QByteArray textArg(const char* p)
-{
-    return p ? QByteArray(p) : QByteArray();
-}
-
 // Looks a device up (g_mutex held); nullptr when unknown.
 Device* findDevice(long id)
 {
@@ -485,7 +481,7 @@ bool lookupDevice(long lDeviceID, DeviceState* out)
         out->serial = d->serial;
         out->version = known ? site.version : QByteArray();
         out->channelNames.clear();
-        for (int j = 0; j < qMin(d->channels + d->ext, kMaxChannels); ++j)
+        for (int j = 0; j < qMin(d->channels + d->ext, kDeviceMaxChannels); ++j)
             out->channelNames << channelName(known ? &site : nullptr, *d, j);
     }
     return true;
@@ -573,7 +569,7 @@ int Tavu_Client_AddDeviceByIP(const char* szIP, int nPort, const char* szUser, c
     d.loginType = 0;
     d.netConnType = 1;
     d.mode = nMode;
-    d.channels = qBound(1, nChannelNum, kMaxChannels);
+    d.channels = qBound(1, nChannelNum, kDeviceMaxChannels);
     d.devType = (nDevType >= 0 && nDevType <= 5) ? nDevType : 2;
     SiteDevice s;
     if (Site::instance().findByAddress(ip, nPort, &s))
@@ -674,7 +670,7 @@ int Tavu_Client_GetDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo)
     Device* d = findDevice(lDeviceID);
     if (!d)
         return Tavu_Result_DeviceNotExist;
-    fill(*d, pInfo);
+    fillDeviceInfo(*d, pInfo);
     return Tavu_Result_Success;
 }
 
@@ -688,7 +684,7 @@ int Tavu_Client_GetFirstDevice(Tavu_DeviceInfo* pInfo, long lGroupID)
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const auto& e : g_devices) {
         if (e.second.group == lGroupID) {
-            fill(e.second, pInfo);
+            fillDeviceInfo(e.second, pInfo);
             return Tavu_Result_Success;
         }
     }
@@ -703,7 +699,7 @@ int Tavu_Client_GetNextDevice(Tavu_DeviceInfo* pInfo, long lGroupID)
     std::lock_guard<std::mutex> lock(g_mutex);
     for (auto it = g_devices.upper_bound(pInfo->lDeviceID); it != g_devices.end(); ++it) {
         if (it->second.group == lGroupID) {
-            fill(it->second, pInfo);
+            fillDeviceInfo(it->second, pInfo);
             return Tavu_Result_Success;
         }
     }
@@ -730,7 +726,7 @@ int Tavu_Client_GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int* 
             continue;
         any = true;
         if (n < capacity)
-            fill(e.second, &pArray[n]);
+            fillDeviceInfo(e.second, &pArray[n]);
         ++n;
     }
     *pCount = n;
@@ -749,7 +745,7 @@ int Tavu_Client_GetDeviceByID(const char* szKey, Tavu_DeviceInfo* pInfo)
     for (const auto& e : g_devices) {
         const Device& d = e.second;
         if (d.serial == key || d.searchId == key) {
-            fill(d, pInfo);
+            fillDeviceInfo(d, pInfo);
             return Tavu_Result_Success;
         }
     }
@@ -765,7 +761,7 @@ int Tavu_Client_GetDeviceByIP(const char* szIP, Tavu_DeviceInfo* pInfo)
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const auto& e : g_devices) {
         if (e.second.ip == ip) {
-            fill(e.second, pInfo);
+            fillDeviceInfo(e.second, pInfo);
             return Tavu_Result_Success;
         }
     }
@@ -784,7 +780,7 @@ int Tavu_Client_GetDeviceByCloudID(const char* szCloudID, Tavu_DeviceInfo* pInfo
         const Device& d = e.second;
         QByteArray own = d.serial.left(d.serial.indexOf('_') >= 0 ? d.serial.indexOf('_') : d.serial.size());
         if (!d.serial.isEmpty() && (d.serial == key || own == head)) {
-            fill(d, pInfo);
+            fillDeviceInfo(d, pInfo);
             return Tavu_Result_Success;
         }
     }
@@ -900,7 +896,7 @@ int Tavu_Client_GetChannelName(long lDeviceID, char* pBuffer)
             if (d) {
                 SiteDevice s;
                 bool known = siteFor(*d, &s);
-                count = qMin(d->channels + d->ext, kMaxChannels);
+                count = qMin(d->channels + d->ext, kDeviceMaxChannels);
                 for (int j = 0; j < count; ++j)
                     putText(pBuffer + j * kNameWidth, kNameWidth, channelName(known ? &s : nullptr, *d, j));
             }
@@ -934,7 +930,7 @@ int Tavu_Client_GetDecoderStatus(long lDeviceID, char* pBuffer)
             Device* d = findDevice(lDeviceID);
             if (d) {
                 result = Tavu_Result_Success;
-                int entries = qMin(d->ext, kMaxChannels);
+                int entries = qMin(d->ext, kDeviceMaxChannels);
                 for (int k = 0; k < entries; ++k) {
                     char* entry = pBuffer + k * kSourceEntry;
                     // The last of three or more digital channels has no source configured.
@@ -1244,9 +1240,9 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
         d.group = g == groupMap.end() ? 0 : g->second;
         bool ok = !d.name.isEmpty() && d.name.size() < 64 && d.ip.size() < 64 && d.serial.size() < 64
                   && d.searchId.size() < 32 && d.user.size() < 64 && d.port > 0 && d.port <= 65535
-                  && d.devType >= 0 && d.devType <= 5 && d.channels >= 0 && d.channels <= kMaxChannels
-                  && d.ext >= 0 && d.ext <= kMaxChannels && d.channels + d.ext > 0 && d.alarmIn >= 0
-                  && d.alarmIn <= kMaxChannels && d.alarmOut >= 0 && d.alarmOut <= kMaxChannels
+                  && d.devType >= 0 && d.devType <= 5 && d.channels >= 0 && d.channels <= kDeviceMaxChannels
+                  && d.ext >= 0 && d.ext <= kDeviceMaxChannels && d.channels + d.ext > 0 && d.alarmIn >= 0
+                  && d.alarmIn <= kDeviceMaxChannels && d.alarmOut >= 0 && d.alarmOut <= kDeviceMaxChannels
                   && (byAddress(d.loginType) ? !d.ip.isEmpty() : !d.serial.isEmpty());
         if (!ok) {
             qWarning("tavuclient: device %d of the imported list is not valid; skipped", i);

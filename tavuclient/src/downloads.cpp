@@ -18,7 +18,7 @@
 namespace tavusim {
 namespace {
 
-constexpr int kTickMs = 250;
+constexpr int kDownloadTickMs = 250;
 constexpr int kStep = 100; // per mille per tick: a download takes about 2.5 s
 constexpr qint64 kMaxBytes = 256 * 1024;
 
@@ -52,16 +52,6 @@ Downloads& dl()
     return d;
 }
 
-void saveSetting(const char* name, const QString& value)
-{
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT OR REPLACE INTO video_settings (name, value) VALUES (?, ?)")
-        .bind(1, QByteArray(name))
-        .bind(2, value.toUtf8())
-        .exec();
-}
-
 QString loadSetting(const char* name, const QString& fallback)
 {
     Core& core = Core::instance();
@@ -74,7 +64,7 @@ QString loadSetting(const char* name, const QString& fallback)
 }
 
 // Writes the file up to its current progress; the bytes are a fixed function of the offset.
-void fill(Download& d)
+void fillDownload(Download& d)
 {
     if (!d.file)
         return;
@@ -112,7 +102,7 @@ void sendState(const Download& d, int state)
 }
 
 // Reports progress and finishes complete downloads; advance moves every running download on.
-void process(bool advance)
+void processDownloads(bool advance)
 {
     Downloads& s = dl();
     if (!s.running.load())
@@ -124,7 +114,7 @@ void process(bool advance)
             d.perMille = std::min(1000, d.perMille + kStep);
             d.reported = false;
         }
-        fill(d);
+        fillDownload(d);
         if (d.perMille >= 1000) {
             d.file->close(); // complete before anyone hears of it
             sendProgress(it->first, d);
@@ -140,12 +130,12 @@ void process(bool advance)
     }
 }
 
-void tick()
+void downloadTick()
 {
     if (!dl().running.load())
         return;
-    process(true);
-    Core::instance().post(tick, kTickMs);
+    processDownloads(true);
+    Core::instance().post(downloadTick, kDownloadTickMs);
 }
 
 void downloadsStart()
@@ -167,7 +157,7 @@ void downloadsStart()
         s.alarmDir = alarms;
     }
     s.running.store(true);
-    core.post(tick, kTickMs);
+    core.post(downloadTick, kDownloadTickMs);
 }
 
 void downloadsStop()
@@ -184,7 +174,7 @@ void downloadsStop()
     s.list.clear();
 }
 
-int checkDevice(long dev, int channel)
+int checkDownloadDevice(long dev, int channel)
 {
     DeviceState device;
     if (!lookupDevice(dev, &device))
@@ -276,6 +266,16 @@ QByteArray aviOf(const QByteArray& source)
 
 } // namespace
 
+void saveVideoSetting(const char* name, const QString& value)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(), "INSERT OR REPLACE INTO video_settings (name, value) VALUES (?, ?)")
+        .bind(1, QByteArray(name))
+        .bind(2, value.toUtf8())
+        .exec();
+}
+
 TAVU_FAMILY(60, downloadsStart, downloadsStop)
 
 namespace paths {
@@ -295,7 +295,7 @@ bool setDownloadDir(const QString& dir)
         std::lock_guard<std::mutex> lock(dl().m);
         dl().downloadDir = clean;
     }
-    saveSetting("download_dir", clean);
+    saveVideoSetting("download_dir", clean);
     return true;
 }
 
@@ -314,7 +314,7 @@ bool setAlarmRecordDir(const QString& dir)
         std::lock_guard<std::mutex> lock(dl().m);
         dl().alarmDir = clean;
     }
-    saveSetting("alarm_record_dir", clean);
+    saveVideoSetting("alarm_record_dir", clean);
     return true;
 }
 
@@ -371,7 +371,7 @@ int Tavu_Client_StartDownloadRecordFile(tagTavu_RecordInfo* pInfo, fTavuPlayEndC
     TAVU_BEGIN(pInfo, fn ? "fn" : "null", pUser);
     if (!pInfo || pInfo->nRemote == 0 || pInfo->nEndTime <= pInfo->nBeginTime)
         return Tavu_Result_InvalidParam;
-    int r = checkDevice(pInfo->lDeviceID, pInfo->nChannel);
+    int r = checkDownloadDevice(pInfo->lDeviceID, pInfo->nChannel);
     if (r <= 0)
         return r;
     Download d;
@@ -387,7 +387,7 @@ int Tavu_Client_DownloadByTime(tagTavu_TimeRecordInfo* pInfo, fTavuPlayEndCallBa
     TAVU_BEGIN(pInfo, fn ? "fn" : "null", pUser);
     if (!pInfo || pInfo->nEndTime <= pInfo->nBeginTime)
         return Tavu_Result_InvalidParam;
-    int r = checkDevice(pInfo->lDeviceID, pInfo->nChannel);
+    int r = checkDownloadDevice(pInfo->lDeviceID, pInfo->nChannel);
     if (r <= 0)
         return r;
     Download d;
@@ -484,5 +484,5 @@ void TavuTest_SetDownloadProgress(int nDownloadID, int nPerMille)
         it->second.reported = false;
         it->second.manual = true;
     }
-    Core::instance().post([] { process(false); });
+    Core::instance().post([] { processDownloads(false); });
 }

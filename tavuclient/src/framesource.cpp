@@ -92,9 +92,6 @@ std::shared_ptr<FrameSource::Pattern> FrameSource::build(int width, int height, 
     return p;
 }
 
-__attribute__((weak)) void addChannelLook(long, int, PictureLook*) {}
-__attribute__((weak)) void addWindowLook(int, PictureLook*) {}
-
 namespace {
 
 std::uint8_t clampByte(double v, int lo, int hi)

@@ -1,4 +1,5 @@
 #include "netdefaults.h"
+#include "recordbytes.h"
 
 #include "configdefaults.h"
 
@@ -10,11 +11,6 @@
 namespace tavusim {
 
 namespace {
-
-bool isCamera(const DeviceState& device)
-{
-    return device.nDevType == Tavu_DevType_IPC;
-}
 
 // A dotted address as the record stores it: the first octet at the lowest byte.
 unsigned int recordAddress(int a, int b, int c, int d)
@@ -41,12 +37,6 @@ QList<int> deviceOctets(const DeviceState& device)
     if (octets.size() != 4)
         octets = {192, 168, 1, 10};
     return octets;
-}
-
-template <typename Record>
-void put(const Record& cfg, QByteArray* record)
-{
-    std::memcpy(record->data(), &cfg, std::min<size_t>(static_cast<size_t>(record->size()), sizeof cfg));
 }
 
 } // namespace

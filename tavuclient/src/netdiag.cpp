@@ -21,7 +21,7 @@
 namespace tavusim {
 namespace {
 
-const int kMaxChannels = 64;
+const int kDiagMaxChannels = 64;
 const int kMaxDrops = 2048;
 
 // Text into a fixed field, cut and zero-terminated.
@@ -57,7 +57,7 @@ void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
     auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record->data());
     const int channels = device.nDevType == Tavu_DevType_IPC
                              ? 1
-                             : std::min(kMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
+                             : std::min(kDiagMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
     all->nChannelNum = channels;
     all->bEnable = 1;
     // Drops of the past week, counted back from the library's clock; a few per channel on two or
@@ -121,7 +121,7 @@ void clearChannelHistory(const DeviceState& device, int nChannel)
 {
     QByteArray record = loadHistory(device);
     auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record.data());
-    if (nChannel < 0 || nChannel >= kMaxChannels)
+    if (nChannel < 0 || nChannel >= kDiagMaxChannels)
         return;
     all->stChannel[nChannel].nLostNum = 0;
     configStoreRecord(device.lDeviceID, -1, Tavu_Cfg_LostConnectLog, record);

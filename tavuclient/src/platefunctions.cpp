@@ -16,7 +16,7 @@ QByteArray bytesOf(const Record& record, int nSize)
     return out;
 }
 
-void copyText(char* pOut, size_t nWidth, const char* szText)
+void copyPlateText(char* pOut, size_t nWidth, const char* szText)
 {
     std::strncpy(pOut, szText, nWidth - 1);
     pOut[nWidth - 1] = '\0';
@@ -29,7 +29,7 @@ tagTavu_LprLedShowSet ledItem(int nLine, int nKind, const char* szText = "")
     item.byInUse = 1;
     item.nLine = static_cast<signed char>(nLine);
     item.nKind = static_cast<signed char>(nKind);
-    copyText(item.szText, sizeof item.szText, szText);
+    copyPlateText(item.szText, sizeof item.szText, szText);
     return item;
 }
 
@@ -129,7 +129,7 @@ QByteArray plateFunctionDefault(const DeviceState& device, int nChannel, int nFu
         tagTavu_LPREntryExitSetConfig r;
         std::memset(&r, 0, sizeof r);
         r.nCameraMode = static_cast<signed char>(device.lDeviceID % 2);
-        copyText(r.szCameraName, sizeof r.szCameraName, r.nCameraMode == 0 ? "North Entry" : "North Exit");
+        copyPlateText(r.szCameraName, sizeof r.szCameraName, r.nCameraMode == 0 ? "North Entry" : "North Exit");
         return bytesOf(r, nSize);
     }
     case Tavu_PlateFn_AreaSet:

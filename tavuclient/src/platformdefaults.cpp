@@ -1,4 +1,5 @@
 #include "platformdefaults.h"
+#include "recordbytes.h"
 #include "netdiag.h"
 
 #include "TavuClient.h"
@@ -9,26 +10,6 @@
 namespace tavusim {
 
 namespace {
-
-template <typename Record>
-Record zeroed()
-{
-    Record r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
-
-template <typename Record>
-void put(const Record& cfg, QByteArray* record)
-{
-    std::memcpy(record->data(), &cfg, std::min<size_t>(static_cast<size_t>(record->size()), sizeof cfg));
-}
-
-template <int N>
-void copyText(char (&field)[N], const QByteArray& text)
-{
-    qstrncpy(field, text.constData(), N);
-}
 
 bool isRecorder(const DeviceState& device)
 {

@@ -13,7 +13,7 @@
 namespace tavusim {
 namespace {
 
-constexpr int kTickMs = 200;
+constexpr int kPlaybackTickMs = 200;
 constexpr double kFrameSeconds = 1.0 / 25.0;
 
 struct Play {
@@ -74,7 +74,7 @@ struct Report {
 };
 
 // Advances every playback clock; reports positions and ends outside the lock.
-void process()
+void processPlayback()
 {
     Playbacks& p = pb();
     if (!p.running.load())
@@ -117,17 +117,17 @@ void process()
     }
 }
 
-void tick()
+void playbackTick()
 {
     if (!pb().running.load())
         return;
-    process();
-    Core::instance().post(tick, kTickMs);
+    processPlayback();
+    Core::instance().post(playbackTick, kPlaybackTickMs);
 }
 
 void kick()
 {
-    Core::instance().post(process);
+    Core::instance().post(processPlayback);
 }
 
 void playbackStart()
@@ -138,7 +138,7 @@ void playbackStart()
         p.plays.clear();
     }
     p.running.store(true);
-    Core::instance().post(tick, kTickMs);
+    Core::instance().post(playbackTick, kPlaybackTickMs);
 }
 
 void playbackStop()
@@ -212,12 +212,12 @@ int startPlay(int nWndNo, long dev, int channel, bool remote, time_t begin, time
         c.deliver(Tavu_Msg_PlayWnd, Tavu_WndMsg_PlaybackStopped, dev, channel, 0, nullptr,
                   reinterpret_cast<char*>(static_cast<intptr_t>(nWndNo)), remote ? 1 : 0);
         video::activate(nWndNo, session);
-        process();
+        processPlayback();
     });
     return Tavu_Result_Success;
 }
 
-int checkDevice(long dev, int channel)
+int checkPlaybackDevice(long dev, int channel)
 {
     DeviceState device;
     if (!lookupDevice(dev, &device))
@@ -325,7 +325,7 @@ int Tavu_Client_PlaybackByFile(int nWndNo, tagTavu_RecordInfo* pArray, int nCoun
         any = true;
     }
     if (remote) {
-        int r = checkDevice(dev, channel);
+        int r = checkPlaybackDevice(dev, channel);
         if (r <= 0)
             return r;
     } else {
@@ -365,7 +365,7 @@ int Tavu_Client_PlaybackByTime(int nWndNo, tagTavu_TimeRecordInfo* pArray, int n
         return Tavu_Result_InvalidParam;
     const long dev = pArray[0].lDeviceID;
     const int channel = pArray[0].nChannel;
-    int r = checkDevice(dev, channel);
+    int r = checkPlaybackDevice(dev, channel);
     if (r <= 0)
         return r;
     time_t begin = 0;

@@ -1,6 +1,7 @@
 // LAN search over the simulated site, look-up of a searched device, and the address change of a
 // searched device without a login.
 #include "simcore.h"
+#include "recordbytes.h"
 #include "site.h"
 
 #include "TavuTestControl.h"
@@ -35,11 +36,6 @@ void fillLan(const SiteDevice& s, Tavu_LanDeviceInfo* p, int type)
         putText(p->szIP, sizeof p->szIP, s.ipv6);
         putText(p->szIPv6Gateway, sizeof p->szIPv6Gateway, s.ipv6Gateway);
     }
-}
-
-QByteArray textArg(const char* p)
-{
-    return p ? QByteArray(p) : QByteArray();
 }
 
 } // namespace

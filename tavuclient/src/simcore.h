@@ -168,8 +168,16 @@ struct DeviceState {
     QByteArray serial;              // serial number, also the cloud ID
     QByteArray version;             // firmware version, as the device list shows it
 };
+// A device that is a camera of its own rather than a recorder.
+inline bool isCamera(const DeviceState& device)
+{
+    return device.nDevType == Tavu_DevType_IPC;
+}
 // devices.cpp: the state of an added device; false when the library has no such device.
 bool lookupDevice(long lDeviceID, DeviceState* out);
+// downloads.cpp: stores a setting of the video families (folders for downloads, alarm records and
+// captures).
+void saveVideoSetting(const char* name, const QString& value);
 // devices.cpp: ids of every added device.
 std::vector<long> deviceIds();
 // video.cpp: the device went offline: its open windows are reported as dropped.

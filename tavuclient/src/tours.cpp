@@ -12,8 +12,8 @@
 namespace tavusim {
 namespace {
 
-const int kWindowsPerPage = 64;
-const int kWindowCount = 448;
+const int kTourWindowsPerPage = 64;
+const int kTourWindowCount = 448;
 
 struct TourState {
     bool running = false;
@@ -21,7 +21,7 @@ struct TourState {
     int nBaseWnd = 0;
     int nGroupID = -1;
     int nProjectID = 0;     // the project shown now
-    bool opened[kWindowsPerPage] = {};
+    bool opened[kTourWindowsPerPage] = {};
 };
 std::mutex g_tourMutex;
 TourState g_tour;
@@ -98,7 +98,7 @@ bool tourProjectAfter(int nGroupID, int nAfterID, tagTavu_ProjectInfo* out)
 
 void closeTourWindows(int nBaseWnd, const bool* opened)
 {
-    for (int i = 0; i < kWindowsPerPage; ++i)
+    for (int i = 0; i < kTourWindowsPerPage; ++i)
         if (opened[i])
             Tavu_Client_StopPreviewByWnd(nBaseWnd + i, 0);
 }
@@ -109,7 +109,7 @@ void tourStep(quint64 generation)
     int baseWnd = 0;
     int groupID = -1;
     int afterID = 0;
-    bool opened[kWindowsPerPage];
+    bool opened[kTourWindowsPerPage];
     {
         std::lock_guard<std::mutex> lock(g_tourMutex);
         if (!g_tour.running || g_tour.generation != generation)
@@ -131,8 +131,8 @@ void tourStep(quint64 generation)
     Core& core = Core::instance();
     core.deliver(Tavu_Msg_PlayWnd, Tavu_WndMsg_TourMode, project.nProjectID, 0, project.nWndNum, nullptr, nullptr, 0);
     closeTourWindows(baseWnd, opened);
-    bool nowOpened[kWindowsPerPage] = {};
-    const int windows = project.nWndNum > 0 && project.nWndNum < kWindowsPerPage ? project.nWndNum : kWindowsPerPage;
+    bool nowOpened[kTourWindowsPerPage] = {};
+    const int windows = project.nWndNum > 0 && project.nWndNum < kTourWindowsPerPage ? project.nWndNum : kTourWindowsPerPage;
     for (int i = 0; i < windows; ++i) {
         const tagTavu_WndChannel& w = project.stWnd[i];
         if (!(w.bValid & 1))
@@ -368,14 +368,14 @@ int Tavu_Client_EditTourProject(int nProjectID, tagTavu_ProjectInfo* pInfo)
 int Tavu_Client_StartTour(int nBaseWnd, int nGroupID)
 {
     TAVU_BEGIN(nBaseWnd, nGroupID);
-    if (nBaseWnd < 0 || nBaseWnd + kWindowsPerPage > kWindowCount || (nGroupID < 0 && nGroupID != -1))
+    if (nBaseWnd < 0 || nBaseWnd + kTourWindowsPerPage > kTourWindowCount || (nGroupID < 0 && nGroupID != -1))
         return Tavu_Result_InvalidParam;
     tagTavu_ProjectInfo first;
     if (!tourProjectAfter(nGroupID, 0, &first))
         return nGroupID >= 0 && !groupExists(nGroupID) ? Tavu_Result_GroupNotExist : Tavu_Result_InvalidParam;
     quint64 generation = 0;
     int oldBase = 0;
-    bool oldOpened[kWindowsPerPage];
+    bool oldOpened[kTourWindowsPerPage];
     bool wasRunning = false;
     {
         std::lock_guard<std::mutex> lock(g_tourMutex);
@@ -399,7 +399,7 @@ int Tavu_Client_StopTour()
 {
     TAVU_BEGIN();
     int base = 0;
-    bool opened[kWindowsPerPage];
+    bool opened[kTourWindowsPerPage];
     {
         std::lock_guard<std::mutex> lock(g_tourMutex);
         if (!g_tour.running)

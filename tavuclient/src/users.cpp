@@ -1,6 +1,7 @@
 // Client users of the library: accounts with salted password hashes, the login session with its
 // rights, the devices given to a user, and the library's own local log table.
 #include "simcore.h"
+#include "recordbytes.h"
 #include "site.h"
 
 #include <QCryptographicHash>
@@ -81,11 +82,6 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
-QByteArray textArg(const char* p)
-{
-    return p ? QByteArray(p) : QByteArray();
-}
-
 struct UserRow {
     long id = 0;
     QByteArray name;
@@ -114,7 +110,7 @@ bool readUser(Statement& st, UserRow* u)
 
 #define USER_COLUMNS "id, name, salt, hash, iterations, login_type, user_type, rights"
 
-bool findUser(const QByteArray& name, UserRow* u) // store mutex held
+bool findUserRow(const QByteArray& name, UserRow* u) // store mutex held
 {
     Statement st(Core::instance().db(), "SELECT " USER_COLUMNS " FROM users WHERE name = ?");
     st.bind(1, name);
@@ -240,7 +236,7 @@ int Tavu_Client_UserLogin(const char* szName, const char* szPassword, int nLogin
     UserRow u;
     {
         std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-        if (!findUser(name, &u))
+        if (!findUserRow(name, &u))
             return Tavu_Result_UserNotExist;
         // An account without a password cannot be used until one is set.
         if (password.isEmpty())
@@ -337,7 +333,7 @@ int Tavu_Client_AddUser(const char* szName, const char* szPassword, int nRights)
     if (!mayManage())
         return Tavu_Result_NoPower;
     UserRow existing;
-    if (findUser(name, &existing))
+    if (findUserRow(name, &existing))
         return kUserNameExist;
     long id = insertUser(name, textArg(szPassword), 1, static_cast<unsigned int>(nRights));
     return id > 0 ? static_cast<int>(id) : Tavu_Result_Unknown;
@@ -355,14 +351,14 @@ int Tavu_Client_EditUser(const char* szOldName, const char* szName, const char* 
         return Tavu_Result_InvalidParam;
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     UserRow u;
-    if (!findUser(oldName, &u))
+    if (!findUserRow(oldName, &u))
         return Tavu_Result_UserNotExist;
     bool own = g_session.active && g_session.loginType == 0 && g_session.id == u.id;
     if (!mayManage() && !own)
         return Tavu_Result_NoPower;
     if (name != u.name) {
         UserRow other;
-        if (findUser(name, &other))
+        if (findUserRow(name, &other))
             return kUserNameExist;
     }
     unsigned int rights = u.userType == 0 ? kAllRights : (mayManage() ? static_cast<unsigned int>(nRights) : u.rights);
@@ -390,7 +386,7 @@ int Tavu_Client_RemoveUser(const char* szName)
         return Tavu_Result_InvalidParam;
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     UserRow u;
-    if (!findUser(name, &u))
+    if (!findUserRow(name, &u))
         return Tavu_Result_UserNotExist;
     if (!mayManage())
         return Tavu_Result_NoPower;
@@ -419,7 +415,7 @@ int Tavu_Client_CheckUserExist(char* szName)
         return 0;
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     UserRow u;
-    return findUser(name, &u) ? 1 : 0;
+    return findUserRow(name, &u) ? 1 : 0;
 }
 
 int Tavu_Client_AddDeviceToUser(const char* szName, long lDeviceID)
@@ -427,7 +423,7 @@ int Tavu_Client_AddDeviceToUser(const char* szName, long lDeviceID)
     TAVU_BEGIN(szName, lDeviceID);
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     UserRow u;
-    if (!findUser(textArg(szName), &u))
+    if (!findUserRow(textArg(szName), &u))
         return Tavu_Result_UserNotExist;
     if (!lookupDevice(lDeviceID, nullptr))
         return Tavu_Result_DeviceNotExist;
@@ -443,7 +439,7 @@ int Tavu_Client_RemoveDeviceFromUser(const char* szName, long lDeviceID)
     TAVU_BEGIN(szName, lDeviceID);
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
     UserRow u;
-    if (!findUser(textArg(szName), &u))
+    if (!findUserRow(textArg(szName), &u))
         return Tavu_Result_UserNotExist;
     if (!mayManage())
         return Tavu_Result_NoPower;

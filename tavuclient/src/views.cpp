@@ -11,8 +11,8 @@ namespace tavusim {
 namespace {
 
 const int kMaxViewProjects = 64;
-const int kWindowsPerPage = 64;
-const int kWindowCount = 448;
+const int kViewWindowsPerPage = 64;
+const int kViewWindowCount = 448;
 
 void viewsStart()
 {
@@ -56,8 +56,8 @@ extern "C" {
 int Tavu_Client_CreateViewProject(const char* szName, int nBaseWnd, int nWndMode)
 {
     TAVU_BEGIN(szName, nBaseWnd, nWndMode);
-    if (!szName || !*szName || nBaseWnd < 0 || nBaseWnd + kWindowsPerPage > kWindowCount || nWndMode < 0
-        || nWndMode > kWindowsPerPage)
+    if (!szName || !*szName || nBaseWnd < 0 || nBaseWnd + kViewWindowsPerPage > kViewWindowCount || nWndMode < 0
+        || nWndMode > kViewWindowsPerPage)
         return Tavu_Result_InvalidParam;
 
     tagTavu_ViewProjectInfo info;
@@ -65,7 +65,7 @@ int Tavu_Client_CreateViewProject(const char* szName, int nBaseWnd, int nWndMode
     configCopyText(info.szName, sizeof info.szName, QByteArray(szName));
     info.nWndMode = nWndMode;
     bool anyVideo = false;
-    for (int i = 0; i < kWindowsPerPage; ++i) {
+    for (int i = 0; i < kViewWindowsPerPage; ++i) {
         long device = 0;
         int channel = 0;
         if (Tavu_Client_GetWndChannelInfo(nBaseWnd + i, &device, &channel) > 0) {

@@ -67,16 +67,6 @@ QString defaultCaptureDir()
     return QDir::cleanPath(Core::instance().dataDir() + QStringLiteral("/captures"));
 }
 
-void saveSetting(const char* name, const QString& value)
-{
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(), "INSERT OR REPLACE INTO video_settings (name, value) VALUES (?, ?)")
-        .bind(1, QByteArray(name))
-        .bind(2, value.toUtf8())
-        .exec();
-}
-
 void savePlan(const RecordPlanUnit& plan)
 {
     Core& core = Core::instance();
@@ -173,7 +163,7 @@ void evaluateWindow(int wnd)
         evaluateLocked(t, wnd);
 }
 
-void tick()
+void windowToolsTick()
 {
     Tools& t = tools();
     if (!t.running.load())
@@ -189,7 +179,7 @@ void tick()
         for (int wnd : windows)
             evaluateLocked(t, wnd);
     }
-    Core::instance().post(tick, 1000);
+    Core::instance().post(windowToolsTick, 1000);
 }
 
 void toolsStart()
@@ -232,7 +222,7 @@ void toolsStart()
         }
     }
     t.running.store(true);
-    core.post(tick, 1000);
+    core.post(windowToolsTick, 1000);
 }
 
 void toolsStop()
@@ -335,7 +325,7 @@ bool setCaptureDir(const QString& dir)
         std::lock_guard<std::recursive_mutex> lock(tools().m);
         tools().captureDir = clean;
     }
-    saveSetting("capture_dir", clean);
+    saveVideoSetting("capture_dir", clean);
     return true;
 }
 

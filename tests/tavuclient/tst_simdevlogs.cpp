@@ -18,6 +18,12 @@ struct ExportSink {
     long device = 0;
 };
 
+bool exportEnded(ExportSink* sink)
+{
+    QMutexLocker lock(&sink->mutex);
+    return sink->ended;
+}
+
 void exportCallback(tagTavu_LogInfo* info, int code, void* user)
 {
     auto* sink = static_cast<ExportSink*>(user);
@@ -163,10 +169,7 @@ private slots:
         for (int i = 0; i < 500 && Tavu_Client_ExportDeviceLogInfo(QStringLiteral("dvr"), 0, 0, from, now,
                                                                    exportCallback, &sink) == -3; ++i)
             QTest::qWait(10);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            QMutexLocker lock(&sink.mutex);
-            return sink.ended;
-        }(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(exportEnded(&sink), 5000);
         QMutexLocker lock(&sink.mutex);
         QCOMPARE(sink.endCode, int(Tavu_LogExport_NoRecord));
         QCOMPARE(sink.entries, 0);

@@ -439,7 +439,7 @@ private slots:
         for (const QString& f : {first, second, outside})
             QVERIFY(image.save(f));
         m_page->onUpdateCapturePic(first);
-        QVERIFY(ui()->Video->pixmap() && ui()->Video->pixmap()->size() == ui()->Video->size());
+        QCOMPARE(ui()->Video->pixmap(Qt::ReturnByValue).size(), ui()->Video->size());
         m_page->onUpdateCapturePic(first); // the same file again stays
         QVERIFY(QFile::exists(first));
         m_page->onUpdateCapturePic(second);
@@ -449,7 +449,7 @@ private slots:
         QVERIFY(!QFile::exists(second));
         m_page->hide();
         QVERIFY(QFile::exists(outside)); // not the client's folder
-        QVERIFY(!ui()->Video->pixmap() || ui()->Video->pixmap()->isNull());
+        QVERIFY(ui()->Video->pixmap(Qt::ReturnByValue).isNull());
         // A snapshot for a hidden page is not taken.
         QVERIFY(image.save(first));
         m_page->onUpdateCapturePic(first);

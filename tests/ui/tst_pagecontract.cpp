@@ -128,12 +128,6 @@ Ranges linkageRanges(int nBlock)
             {nBlock + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)), nBlock + int(offsetof(tagTavu_AlarmLinkage, reserved2353))}};
 }
 
-Ranges operator+(Ranges a, const Ranges& b)
-{
-    a += b;
-    return a;
-}
-
 // Delays the panel accepts, so that an unedited pattern record can be saved.
 void validDelays(tagTavu_AlarmLinkage* l)
 {

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopWidget>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMouseEvent>
@@ -69,7 +69,7 @@ void CAccountDialog::showEvent(QShowEvent* event)
 
 void CAccountDialog::centre()
 {
-    const QRect screen = QApplication::desktop()->screenGeometry(QApplication::desktop()->screenNumber(this));
+    const QRect screen = this->screen()->geometry();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 

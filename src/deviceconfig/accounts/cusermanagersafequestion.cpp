@@ -13,7 +13,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDebug>
-#include <QDesktopWidget>
+#include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,7 +129,7 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     m_pRadioGroup->setExclusive(true);
     m_pRadioGroup->addButton(radioButtonApp, 0);
     m_pRadioGroup->addButton(radioButtonContact, 1);
-    connect(m_pRadioGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_pRadioGroup, &QButtonGroup::idClicked, this,
             &CUserManagerSafeQuestion::onRadioButtonClicked);
     for (QLineEdit* edit : {lineEditAnswer1, lineEditConfirm1, lineEditAnswer2, lineEditConfirm2})
         edit->setEchoMode(QLineEdit::Password);
@@ -174,7 +174,7 @@ void CUserManagerSafeQuestion::ShowContactInfoContent(bool show)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout()->activate();
     setFixedSize(scaled(630), qMax(scaled(show ? 600 : 380), layout()->minimumSize().height()));
-    const QRect screen = QApplication::desktop()->screenGeometry(QApplication::desktop()->screenNumber(this));
+    const QRect screen = this->screen()->geometry();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
