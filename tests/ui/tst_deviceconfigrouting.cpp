@@ -16,8 +16,11 @@
 #include "TavuTestControl.h"
 
 #include <QElapsedTimer>
+#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace KestoTest;
 
@@ -112,6 +115,55 @@ private slots:
         settle();
         take();
         m_questions.clear();
+        clearToast();
+    }
+
+    // The frame opens without its pages: a page is made the first time it is asked for (its
+    // function selected, or page() called), wired once, kept for every function it serves, and an
+    // id without a registered page makes none.
+    void pagesAreMadeOnFirstUse()
+    {
+        {
+            std::unique_ptr<CDeviceConfigWidget> fresh(new CDeviceConfigWidget(nullptr));
+            QCOMPARE(fresh->pageStack()->count(), 1); // the function panel
+            QVERIFY(fresh->hasPage(ConfigFunction_VideoDetect));
+            QVERIFY(fresh->hasPage(ConfigFunction_SmartAlert));
+            QVERIFY(!fresh->hasPage(9999));
+            QVERIFY(!fresh->madePage(ConfigFunction_VideoDetect));
+        }
+        // The frame the pages talk to (no other case here selects these functions).
+        CDeviceConfigWidget* frame = m_frame;
+        const int before = frame->pageStack()->count();
+        QVERIFY(!frame->madePage(ConfigFunction_VideoDetect));
+        frame->onFunctionSelected(ConfigFunction_VideoDetect);
+        QWidget* detect = frame->madePage(ConfigFunction_VideoDetect);
+        QVERIFY(detect);
+        QCOMPARE(frame->pageStack()->currentWidget(), detect);
+        QCOMPARE(frame->page(ConfigFunction_SmartAlert), detect);
+        QCOMPARE(frame->pageStack()->count(), before + 1);
+        settle();
+        // The page made late reads its record through the frame like any other.
+        QVERIFY(detect->isEnabled());
+
+        // Asked for by page(): made but not shown.
+        QVERIFY(!frame->madePage(ConfigFunction_DiskManager));
+        QWidget* disk = frame->page(ConfigFunction_DiskManager);
+        QVERIFY(disk);
+        QCOMPARE(frame->madePage(ConfigFunction_DiskManager), disk);
+        QCOMPARE(frame->pageStack()->currentWidget(), detect);
+        QVERIFY(!disk->isVisible());
+        QCOMPARE(frame->pageStack()->count(), before + 2);
+
+        frame->onReturnMainPanel();
+        frame->onFunctionSelected(ConfigFunction_SmartAlert);
+        QCOMPARE(frame->pageStack()->currentWidget(), detect);
+        frame->onFunctionSelected(9999);
+        QCOMPARE(frame->pageStack()->currentWidget(), detect);
+        QVERIFY(!frame->page(9999));
+        QCOMPARE(frame->pageStack()->count(), before + 2);
+        frame->onReturnMainPanel();
+        settle();
+        take();
         clearToast();
     }
 

@@ -12,8 +12,9 @@ class QWidget;
 //     static const bool registered = CConfigPageRegistry::add({ConfigFunction_DiskManager},
 //         [](QWidget* parent) { return new CDiskConfig(parent); });
 //
-// The frame creates one instance of every registered page when it is built; a button whose
-// function has no registered page is not offered.
+// The frame offers a button for every registered function and creates the page's one instance
+// the first time the page is asked for; a button whose function has no registered page is not
+// offered.
 class CConfigPageRegistry
 {
 public:

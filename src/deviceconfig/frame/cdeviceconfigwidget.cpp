@@ -179,9 +179,13 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     m_pPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pStack->addWidget(m_pPanel);
 
-    // Every page registered by the configuration subsystems' own sources, with its function ids.
-    for (const CConfigPageRegistry::Entry& entry : CConfigPageRegistry::entries())
-        addPage(entry.create(this), entry.ids);
+    // Every page registered by the configuration subsystems' own sources, with its function ids;
+    // the page itself is made when it is first asked for.
+    const std::vector<CConfigPageRegistry::Entry>& entries = CConfigPageRegistry::entries();
+    for (size_t e = 0; e < entries.size(); ++e) {
+        for (int id : entries[e].ids)
+            m_pageEntries.insert(id, int(e));
+    }
 
     addButtons();
 
@@ -214,12 +218,20 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
     }
 }
 
-void CDeviceConfigWidget::addPage(QWidget* page, const std::vector<int>& ids)
+QWidget* CDeviceConfigWidget::page(int nFunctionId)
 {
-    m_pStack->addWidget(page);
-    for (int id : ids)
-        m_pages.insert(id, page);
-    wirePage(page);
+    if (QWidget* made = madePage(nFunctionId))
+        return made;
+    const int e = m_pageEntries.value(nFunctionId, -1);
+    if (e < 0)
+        return nullptr;
+    const CConfigPageRegistry::Entry& entry = CConfigPageRegistry::entries()[size_t(e)];
+    QWidget* made = entry.create(this);
+    m_pStack->addWidget(made);
+    for (int id : entry.ids)
+        m_pages.insert(id, made);
+    wirePage(made);
+    return made;
 }
 
 void CDeviceConfigWidget::wirePage(QWidget* page)
@@ -248,8 +260,8 @@ void CDeviceConfigWidget::wirePage(QWidget* page)
 void CDeviceConfigWidget::addButtons()
 {
     for (const ButtonRow& row : kButtons) {
-        // A function whose page is not built yet gets no button.
-        if (!m_pages.contains(row.nId))
+        // A function without a registered page gets no button.
+        if (!hasPage(row.nId))
             continue;
         m_pPanel->appendButton(row.nGroup, tr(row.text), tr(row.whatsThis),
                                QIcon(CStyleManager::styleDir() + QLatin1String(row.icon)), row.nId,
@@ -269,7 +281,8 @@ void CDeviceConfigWidget::selectDevice(long lDeviceID)
 
 bool CDeviceConfigWidget::isPageVisible(int nFunctionId) const
 {
-    QWidget* p = page(nFunctionId);
+    // A page not made yet is not shown.
+    QWidget* p = madePage(nFunctionId);
     return p && p->isVisible();
 }
 

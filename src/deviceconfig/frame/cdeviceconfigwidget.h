@@ -50,7 +50,8 @@ enum ConfigFunction {
 };
 
 // The device configuration page (function 13): a device tree on the left; on the right a stack
-// with the function panel and one instance of every configuration page. Picking a device or
+// with the function panel and one instance of every configuration page, made the first time it is
+// asked for (its function selected, or page() called), so that the frame opens quickly. Picking a device or
 // channel in the tree binds the frame to it; the panel's buttons select a page, and each page reads
 // and writes its record of the bound device and channel through the frame.
 //
@@ -82,8 +83,13 @@ public:
     CDeviceConfigPanel* panel() const { return m_pPanel; }
     CDeviceTreeWidget* deviceTree() const { return m_pTree; }
     QStackedLayout* pageStack() const { return m_pStack; }
-    // The page shown for a function id, or null.
-    QWidget* page(int nFunctionId) const { return m_pages.value(nFunctionId).data(); }
+    // The page shown for a function id, made (and wired to the frame) when it does not exist yet;
+    // null when no page is registered for the id.
+    QWidget* page(int nFunctionId);
+    // Whether a page is registered for the function id (its button is offered).
+    bool hasPage(int nFunctionId) const { return m_pageEntries.contains(nFunctionId); }
+    // The page of a function id if it has been made, else null.
+    QWidget* madePage(int nFunctionId) const { return m_pages.value(nFunctionId).data(); }
     // Read requests whose answer has not arrived yet.
     int pendingRequestCount() const;
 
@@ -153,7 +159,6 @@ private:
     };
     struct Pending;
 
-    void addPage(QWidget* page, const std::vector<int>& ids);
     void wirePage(QWidget* page);
     void addButtons();
     char* sendRequest(int nType, char* pTarget, int nLen);
@@ -168,6 +173,7 @@ private:
     QStackedLayout* m_pStack = nullptr;
     CDeviceConfigPanel* m_pPanel = nullptr;
     QMap<int, QPointer<QWidget>> m_pages;
+    QMap<int, int> m_pageEntries; // function id -> index of its page in the registry
     long m_lCurDeviceID = 0;
     int m_nCurChannel = 0;
     int m_nRulePicType = 0;

@@ -84,8 +84,11 @@ COutputModeConfig::COutputModeConfig(QWidget* parent) : CConfigPageBase(parent),
     connect(ui->toolButtonChannelNameSetting, &QToolButton::clicked, this, &COutputModeConfig::onChannelNameSetting);
     connect(ui->btnSetOsd, &QToolButton::clicked, this, &COutputModeConfig::onOsdInfoSetting);
     connect(ui->horizontalSliderTransparency, &QSlider::valueChanged, this, &COutputModeConfig::onSliderValueChanged);
-    if (auto* frame = qobject_cast<CDeviceConfigWidget*>(parent))
+    if (auto* frame = qobject_cast<CDeviceConfigWidget*>(parent)) {
         connect(frame, &CDeviceConfigWidget::deviceChanged, this, &COutputModeConfig::onDeviceChanged);
+        // The frame makes the page when it is first asked for: it starts from the frame's binding.
+        onDeviceChanged(frame->currentDeviceID(), frame->currentChannel());
+    }
     for (QToolButton* b : {ui->toolButtonChannelNameSetting, ui->toolButtonAddReginMask, ui->btnSetOsd})
         b->setObjectName(QStringLiteral("CommonToolButton"));
 }

@@ -1,0 +1,152 @@
+// The device configuration frame: the time from making it to a shown frame bound to a recorder's
+// channel with the library's answers handled ("open"), over several opens; for comparison the time
+// to make every page as well (what an open cost when all pages were made with the frame); and the
+// time each configuration page takes the first time its function is selected (made, shown, its
+// record read).
+//
+// Run in a release build: bench/bench_configframe [opens]   (5 when not given)
+#include "core/cappfolder.h"
+#include "core/cgloballogic.h"
+#include "core/cseams.h"
+#include "core/cstylemanager.h"
+#include "core/globaldata.h"
+#include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "models/cmodelmanager.h"
+#include "shell/cfuncwidgetmanager.h"
+
+#include "TavuClient.h"
+#include "TavuTestControl.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void settleFrame()
+{
+    for (int i = 0; i < 3; ++i) {
+        TavuTest_WaitIdle(10000);
+        QCoreApplication::processEvents();
+    }
+}
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int opens = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    CAppFolder::setPath(dir.path());
+    TavuTest_SetDataDir(dir.path() + "/data");
+    TavuTest_SetSiteFile(QString());
+    TavuTest_SetInstantSearch(true);
+    TavuTest_SetAlarmInterval(0);
+    CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
+    CSeams::get().playSound = [](int, const QString&) {};
+    CModelManager::Instance();
+    CGlobalLogic* logic = CGlobalLogic::Instance();
+    if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
+        return 1;
+    CGlobalData::_User = "admin";
+    logic->updateDeviceList();
+    const long dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
+    if (dvr <= 0)
+        return 1;
+    for (int i = 0; i < 200; ++i) {
+        settleFrame();
+        QStandardItem* row = CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, dvr);
+        if (row && row->rowCount() == 8)
+            break;
+        QThread::msleep(20);
+    }
+
+    std::vector<double> openMs;
+    std::vector<double> allPagesMs;
+    std::vector<std::pair<double, QString>> pageMs;
+    for (int round = 0; round < opens; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto* frame = new CDeviceConfigWidget(nullptr);
+        frame->resize(1600, 900);
+        frame->show();
+        QCoreApplication::processEvents();
+        frame->onBindDeviceChannel(dvr, 0);
+        frame->panel()->onBindDeviceChannel(dvr, 0);
+        settleFrame();
+        openMs.push_back(timer.nsecsElapsed() / 1e6);
+
+        if (round > 0) {
+            QElapsedTimer allTimer;
+            allTimer.start();
+            for (int id = 0; id < 64; ++id)
+                frame->page(id);
+            QCoreApplication::processEvents();
+            allPagesMs.push_back(allTimer.nsecsElapsed() / 1e6);
+        }
+
+        if (round == 0) {
+            for (int id = 0; id < 64; ++id) {
+                if (!frame->hasPage(id))
+                    continue;
+                frame->onReturnMainPanel();
+                QElapsedTimer pageTimer;
+                pageTimer.start();
+                frame->onFunctionSelected(id);
+                settleFrame();
+                QWidget* page = frame->page(id);
+                pageMs.emplace_back(pageTimer.nsecsElapsed() / 1e6,
+                                    QString("%1 (%2)").arg(page ? page->metaObject()->className() : "?").arg(id));
+            }
+        }
+        delete frame;
+        settleFrame();
+    }
+    std::sort(openMs.begin(), openMs.end());
+    std::printf("frame open, bind and show: median %.1f ms (%.1f-%.1f) over %d opens; goal under 300 ms\n",
+                medianOf(openMs), openMs.front(), openMs.back(), opens);
+    if (!allPagesMs.empty()) {
+        std::sort(allPagesMs.begin(), allPagesMs.end());
+        std::printf("every page made after the open: median %.1f ms (%.1f-%.1f)\n", medianOf(allPagesMs),
+                    allPagesMs.front(), allPagesMs.back());
+    }
+    std::sort(pageMs.begin(), pageMs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("first selection of each page (slowest first):\n");
+    for (const auto& p : pageMs)
+        std::printf("  %8.1f ms  %s\n", p.first, qPrintable(p.second));
+    std::fflush(stdout);
+
+    CFuncWidgetManager::Uninstance();
+    CModelManager::Uninstance();
+    CGlobalLogic::Uninstance();
+    CGlobalData::UnInstance();
+    CAppFolder::setPath(QString());
+    return medianOf(openMs) < 300 ? 0 : 1;
+}
