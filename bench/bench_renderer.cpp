@@ -22,7 +22,8 @@
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
-// "bench_renderer profile client|copy|straight [seconds]" runs one kind alone at full HD, for a profiler.
+// "bench_renderer profile client|copy|straight [seconds] [d1]" runs one kind alone at full HD (or D1), for a
+// profiler.
 #include "VideoWnd/cvideoframe.h"
 
 #include <QApplication>
@@ -169,6 +170,11 @@ protected:
             glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, w, h, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
         }
     }
+
+    // The picture covers the whole frame, as the client's does: without this the viewport stays at
+    // the size the window had when its context was first made current, and the reference would
+    // draw only a corner of its window.
+    void resizeGL(int w, int h) override { glViewport(0, 0, w, h); }
 
     void paintGL() override
     {
@@ -424,6 +430,10 @@ void report(const char* label, int windows, int width, int height, double second
     for (int k = 0; k < KindCount; ++k)
         grids[k] = makeGrid(static_cast<Kind>(k), windows, width, height);
     runFor(0.5);
+    // One unmeasured round per kind: every window's context compiles its shaders on its first drawn
+    // picture, which would otherwise land in the first measured round of each kind.
+    for (int k = 0; k < KindCount; ++k)
+        round(*grids[k], windows, pictures, 0.25);
 
     std::vector<Result> results[KindCount];
     std::vector<double> toCopy;
@@ -485,18 +495,22 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// Runs one kind alone at full HD, for a profiler to look at.
-int profileOne(const QByteArray& name, double seconds)
+// Runs one kind alone, 16 windows at full HD or 64 at D1, for a profiler to look at.
+int profileOne(const QByteArray& name, double seconds, bool d1)
 {
     const int kind = static_cast<int>(std::find(std::begin(kKindNames), std::end(kKindNames), name) - std::begin(kKindNames));
     if (kind >= KindCount) {
         std::fprintf(stderr, "unknown kind %s (client, copy or straight)\n", name.constData());
         return 1;
     }
-    const auto pictures = makePictures(1920, 1080, 16 * kVariants);
-    std::unique_ptr<Grid> grid = makeGrid(static_cast<Kind>(kind), 16, 1920, 1080);
+    const int windows = d1 ? 64 : 16;
+    const int width = d1 ? 704 : 1920;
+    const int height = d1 ? 576 : 1080;
+    const auto pictures = makePictures(width, height, windows * kVariants);
+    std::unique_ptr<Grid> grid = makeGrid(static_cast<Kind>(kind), windows, width, height);
     runFor(0.5);
-    const Result r = feed(*grid, 16, pictures, seconds);
+    feed(*grid, windows, pictures, 0.5); // shaders compiled, textures sized
+    const Result r = feed(*grid, windows, pictures, seconds);
     std::printf("%s alone: %.3f ms per picture (delivery %.3f ms), %ld shown of %ld, %ld paints, %ld late ticks\n",
                 name.constData(), r.perPicture() * 1000, r.delivery * 1000, r.shown, r.delivered, r.paints, r.late);
     return 0;
@@ -509,7 +523,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "profile")
-        return profileOne(argv[2], argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0);
+        return profileOne(argv[2], argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0,
+                          argc > 4 && QByteArray(argv[4]) == "d1");
     const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.0;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     report("full HD", 16, 1920, 1080, seconds, rounds);

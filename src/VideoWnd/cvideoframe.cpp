@@ -110,6 +110,13 @@ std::atomic<qint64>& videoFramePictureBytes()
     return bytes;
 }
 
+// Picture buffers allocated by all frames since the start.
+std::atomic<qint64>& videoFrameBuffersMade()
+{
+    static std::atomic<qint64> count{0};
+    return count;
+}
+
 // Closing the last video leaves the allocator holding what the pictures used; glibc keeps freed
 // memory for later instead of giving it back to the system, so it is asked to return it, once, on
 // the GUI thread (the release may come from a library thread holding a frame lock).
@@ -218,6 +225,7 @@ CVideoFrame::PictureBuffer CVideoFrame::newBuffer(int nSize)
     // the memory back.
     const qint64 nBytes = nSize;
     videoFramePictureBytes() += nBytes;
+    ++videoFrameBuffersMade();
     auto* pData = static_cast<unsigned char*>(::operator new[](static_cast<size_t>(nSize), kPictureAlignment));
     return PictureBuffer(pData, [nBytes](unsigned char* pFree) {
         ::operator delete[](pFree, kPictureAlignment);
@@ -228,6 +236,11 @@ CVideoFrame::PictureBuffer CVideoFrame::newBuffer(int nSize)
 qint64 CVideoFrame::pictureBytesHeld()
 {
     return videoFramePictureBytes().load();
+}
+
+qint64 CVideoFrame::pictureBuffersMade()
+{
+    return videoFrameBuffersMade().load();
 }
 
 void CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize, bool bCopyFollows)

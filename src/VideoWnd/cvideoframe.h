@@ -78,6 +78,9 @@ public:
     int uploadCount() const { return m_nUploadCount; }
     // Bytes all frames hold for pictures: copies, spare buffers and texture storage.
     static qint64 pictureBytesHeld();
+    // Picture buffers all frames have allocated so far. Steady video of one size reuses its buffers,
+    // so this stops growing once a window has the few it needs.
+    static qint64 pictureBuffersMade();
 
 signals:
     void setWndStatus(int nStatus);

@@ -583,6 +583,41 @@ private slots:
         QCOMPARE(g_nReallocLines.load(), 1);
     }
 
+    // Steady video of one size allocates nothing after its first pictures, however deliveries and
+    // paints follow each other: every replaced picture's buffer takes a later delivery.
+    void steadyVideoReusesBuffers_data()
+    {
+        QTest::addColumn<int>("picturesPerPaint"); // 0: no paints at all
+        QTest::newRow("a paint after every picture") << 1;
+        QTest::newRow("two pictures between paints") << 2;
+        QTest::newRow("three pictures between paints") << 3;
+        QTest::newRow("no paints") << 0;
+    }
+
+    void steadyVideoReusesBuffers()
+    {
+        QFETCH(int, picturesPerPaint);
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.slot_BufferChange(1, 0, 0, 0);
+
+        const QByteArray pictures[] = {i420(64, 48, 40, 128, 128), i420(64, 48, 200, 128, 128)};
+        const qint64 nBefore = CVideoFrame::pictureBuffersMade();
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray& picture = pictures[i % 2];
+            frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
+            if (picturesPerPaint > 0 && i % picturesPerPaint == picturesPerPaint - 1)
+                drawn(frame);
+        }
+        // The held picture and the one that takes the next delivery.
+        QCOMPARE(CVideoFrame::pictureBuffersMade() - nBefore, qint64(2));
+        QCOMPARE(frame.pictureData(), pictures[1]);
+        if (picturesPerPaint > 0)
+            QCOMPARE(frame.uploadCount(), 30 / picturesPerPaint);
+    }
+
     // Ending a window's video frees its buffers at once and its textures at the next paint; a frame
     // destroyed while playing gives back everything. What other windows hold stays.
     void pictureMemoryGivenBack()
