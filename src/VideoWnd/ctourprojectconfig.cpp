@@ -4,24 +4,19 @@
 #include "models/cdevicetreewidget.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
-#include "core/cseams.h"
-#include "core/cstylemanager.h"
 #include "core/crecordtext.h"
 #include "VideoWnd/ctourconfigwidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "widgets/fancymessagebox.h"
 
-#include <QDrag>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -83,7 +78,8 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent, int nGroupID)
     m_pVideoWnd = new CVideoWnd(this);
     m_pVideoWnd->setStyleSheet(QStringLiteral("#CVideoWnd{background-color:rgb(92,101,118);}"));
     m_pVideoWnd->Init(WND_TYPE_TOUR, MaxWindows, 6);
-    m_pVideoWnd->SetShowWndNum(MaxWindows);
+    // Each tour window holds a video frame with a GL context of its own: the manager makes the
+    // windows when a split first needs them, not all sixteen up front.
     m_pVideoWnd->SetShowWndNum(4);
     m_pVideoWnd->SetActiveWnd(0);
     m_pVideoWnd->setWndProportionEnable(true);
@@ -131,8 +127,6 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent, int nGroupID)
     connect(m_pDeviceTree, &CDeviceTreeWidget::realPlay, this, &CTourProjectConfig::onBindChannel);
     connect(m_pDeviceTree, &CDeviceTreeWidget::doubleClickedView, this, &CTourProjectConfig::onBindView);
     connect(m_pVideoWnd, &CVideoWnd::wndBtnClicked, this, &CTourProjectConfig::onVideoOpration);
-    connect(m_pDeviceTree, &CDeviceTreeWidget::dragStart, this, &CTourProjectConfig::onDragChannel);
-    connect(m_pVideoWnd, &CVideoWnd::sig_onOpenVideoByDrag, this, &CTourProjectConfig::onDropChannel);
 }
 
 CTourProjectConfig::~CTourProjectConfig()
@@ -169,6 +163,24 @@ void CTourProjectConfig::unbindWindow(int nWindow)
     std::memset(&m_pProject->stWnd[nWindow], 0, sizeof m_pProject->stWnd[nWindow]);
 }
 
+void CTourProjectConfig::labelWindows()
+{
+    CGlobalLogic* bridge = CGlobalLogic::Instance();
+    for (int i = 0; i < kRecordWindows; ++i) {
+        if (!m_pVideoWnd->HandleFromeIndex(i))
+            continue;
+        const tagTavu_WndChannel& entry = m_pProject->stWnd[i];
+        if (isBound(entry)) {
+            // A channel whose device is gone keeps the window's current text.
+            Tavu_DeviceInfo device;
+            if (bridge->getDeviceInfo(entry.lDeviceID, &device) > 0)
+                setWindowLabel(i, channelLabel(device, entry.nChannel, entry.nStream));
+        } else {
+            setWindowLabel(i, tr("Unbinding Channel"));
+        }
+    }
+}
+
 bool CTourProjectConfig::initProject(int nProjectID, int nGroupID)
 {
     CGlobalLogic* bridge = CGlobalLogic::Instance();
@@ -195,21 +207,9 @@ bool CTourProjectConfig::initProject(int nProjectID, int nGroupID)
         m_nProjectID = nProjectID;
     }
 
-    for (int i = 0; i < kRecordWindows; ++i) {
-        if (!m_pVideoWnd->HandleFromeIndex(i))
-            continue;
-        const tagTavu_WndChannel& entry = m_pProject->stWnd[i];
-        if (isBound(entry)) {
-            Tavu_DeviceInfo device;
-            if (bridge->getDeviceInfo(entry.lDeviceID, &device) > 0)
-                setWindowLabel(i, channelLabel(device, entry.nChannel, entry.nStream));
-        } else {
-            setWindowLabel(i, tr("Unbinding Channel"));
-        }
-    }
-
     // The split comes from the stored record: keep it to what the editor's windows can show.
     m_pVideoWnd->SetShowWndNum(qBound(1, m_pProject->nWndNum, int(MaxWindows)));
+    labelWindows();
     m_pNameEdit->setText(CRecordText::read(m_pProject->szProjectName));
     m_pStayTimeEdit->setText(QStringLiteral("%1").arg(m_pProject->nStayTime));
     return true;
@@ -262,33 +262,6 @@ void CTourProjectConfig::onBindChannel(long lDeviceID, int nChannel, int nStream
         m_pVideoWnd->ActiveNext(false);
 }
 
-void CTourProjectConfig::onDragChannel(long lDeviceID, int nChannel, int nTreeType)
-{
-    if (nTreeType != DeviceTree_Tour || lDeviceID <= 0 || nChannel < 0)
-        return;
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(MIME_REALPLAY_CHANNEL), VideoWndDrag::channelPayload(lDeviceID, nChannel));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(CStyleManager::styleDir() + QStringLiteral("/icons/Camera.png")).scaled(20, 20));
-    CSeams::get().runDrag(drag);
-    drag->deleteLater();
-}
-
-void CTourProjectConfig::onDropChannel(void* hWnd, long lDeviceID, int nChannel)
-{
-    const int index = m_pVideoWnd->IndexFromHandle(hWnd);
-    if (index < 0)
-        return;
-    // The stream a double click would choose: the sub stream for devices reached through the cloud.
-    int nStream = 0;
-    Tavu_DeviceInfo info;
-    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0
-        && ((info.nLoginType == 2 && info.nNetConnType == 0) || info.nLoginType == 4))
-        nStream = 1;
-    bindWindowChannel(index, lDeviceID, nChannel, nStream);
-}
-
 void CTourProjectConfig::onUnBindWindow(int nWindow)
 {
     unbindWindow(nWindow);
@@ -333,6 +306,8 @@ void CTourProjectConfig::onSetShowWndNum(int nWindows)
 void CTourProjectConfig::onWindowModeChanged(int nWindows)
 {
     Q_UNUSED(nWindows)
+    // A larger split may have made windows: they show the bindings the record keeps for them.
+    labelWindows();
     m_pVideoWnd->SetActiveWnd(0);
 }
 

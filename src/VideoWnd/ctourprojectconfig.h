@@ -65,10 +65,6 @@ public slots:
     void onSetShowWndNum(int nWindows);
     void onWindowModeChanged(int nWindows);
     void onBtnClose();
-    // A channel dragged from the editor's device tree, and a channel dropped on one of its windows:
-    // the drop binds the channel to that window as a double click binds it to the active one.
-    void onDragChannel(long lDeviceID, int nChannel, int nTreeType);
-    void onDropChannel(void* hWnd, long lDeviceID, int nChannel);
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
@@ -82,6 +78,8 @@ private:
     // when a check failed (its message is shown).
     int checkAndStore();
     void setWindowLabel(int nWindow, const QString& strText);
+    // Shows in every window made so far the channel the record binds to it, or "Unbinding Channel".
+    void labelWindows();
     void unbindWindow(int nWindow);
 
     int m_nProjectID = -1;

@@ -66,6 +66,13 @@ CAboutDialog::CAboutDialog(QWidget* parent)
         row.value->setVisible(shown);
     }
 
+    // The box keeps its width unless the skin's font needs more for a row (a long e-mail address
+    // or home page): then it widens to the row, never cutting a text.
+    ensurePolished();
+    const int needed = layout()->totalMinimumSize().width();
+    if (needed > width())
+        setFixedWidth(needed);
+
     auto* close = new QToolButton(this);
     close->setFixedSize(scaled(20), scaled(20));
     close->setIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/buttons/sys_cls.png")));

@@ -189,6 +189,24 @@ int CMainTabBar::functionButtonSize() const
     return CMainIni::currentMainTabBarFunctionButtonSize();
 }
 
+QString CMainTabBar::wrapTabName(const QString& strName, QToolButton* pButton, int* pWrapped) const
+{
+    // A long name breaks before its first whitespace from the sixth character on; so does a
+    // shorter one that the tab's font cannot write on one line within the tab's width.
+    *pWrapped = 0;
+    pButton->ensurePolished();
+    const bool tooWide = pButton->fontMetrics().horizontalAdvance(strName) > functionButtonSize() - 6;
+    if (strName.length() <= 14 && !tooWide)
+        return strName;
+    for (int i = 5; i < strName.length(); ++i) {
+        if (strName.at(i).isSpace()) {
+            *pWrapped = 1;
+            return QString(strName).insert(i, QLatin1Char('\n'));
+        }
+    }
+    return strName;
+}
+
 int CMainTabBar::addTab(QString tabName, QIcon icon, bool bClose, QWidget* grabWidget, int id)
 {
     if (id == -1) {
@@ -199,22 +217,11 @@ int CMainTabBar::addTab(QString tabName, QIcon icon, bool bClose, QWidget* grabW
         } while (m_tabs.contains(id));
     }
 
-    // A long name breaks before its first whitespace from the sixth character on.
-    QString text = tabName;
-    int wrapped = 0;
-    if (tabName.length() > 14) {
-        for (int i = 5; i < tabName.length(); ++i) {
-            if (tabName.at(i).isSpace()) {
-                text.insert(i, QLatin1Char('\n'));
-                wrapped = 1;
-                break;
-            }
-        }
-    }
-
     if (!m_tabs.contains(id)) {
         auto* tab = new CMainTab(this);
         tab->setFixedWidth(functionButtonSize());
+        int wrapped = 0;
+        const QString text = wrapTabName(tabName, tab->button(), &wrapped);
         connect(tab, &CMainTab::dropWidget, this, &CMainTabBar::dropWidget);
         sTabInfo info;
         info.id = id;

@@ -78,6 +78,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The tab's text: the name, broken into two lines when it is long or wider than a tab.
+    QString wrapTabName(const QString& strName, QToolButton* pButton, int* pWrapped) const;
     void updateHiddenTabsButton();
     int functionButtonSize() const;
 

@@ -15,9 +15,8 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& text, QWidget* parent
     setObjectName(QStringLiteral("CWaitingWidget"));
 
     const float scale = CMainIni::GetGuiScale();
-    setFixedSize(int(500 * scale), int(80 * scale));
-    ui->labelContent->setText(text);
-    ui->labelContent->setFixedHeight(int(25 * scale));
+    ui->labelContent->setMinimumHeight(int(25 * scale));
+    setContent(text);
     ui->toolButtonCancel->setFixedSize(int(75 * scale), int(25 * scale));
     ui->toolButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
 
@@ -39,6 +38,11 @@ CWaitingWidget::~CWaitingWidget() = default;
 void CWaitingWidget::setContent(const QString& text)
 {
     ui->labelContent->setText(text);
+    // 500 x 80, taller when the skin's font needs a second line for the message.
+    const float scale = CMainIni::GetGuiScale();
+    ensurePolished();
+    const int width = int(500 * scale);
+    setFixedSize(width, qMax(int(80 * scale), layout()->heightForWidth(width)));
 }
 
 bool CWaitingWidget::start()

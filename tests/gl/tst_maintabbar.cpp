@@ -105,8 +105,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("iconSize");
         QTest::newRow("two words") << "Record Settings" << "Record\n Settings" << 35;
-        QTest::newRow("exactly 14") << "Device Manager" << "Device Manager"
-                                    << CMainIni::currentMainTabBarFunctionButtonIconSize();
+        QTest::newRow("exactly 14, narrow") << "Iiiiiii iiiiii" << "Iiiiiii iiiiii"
+                                            << CMainIni::currentMainTabBarFunctionButtonIconSize();
+        QTest::newRow("short but wider than a tab") << "WWWWWWW WWW" << "WWWWWWW\n WWW" << 35;
         QTest::newRow("space only before index 5") << "Tour ConfigurationX" << "Tour ConfigurationX"
                                                    << CMainIni::currentMainTabBarFunctionButtonIconSize();
         QTest::newRow("short") << "Log" << "Log" << CMainIni::currentMainTabBarFunctionButtonIconSize();

@@ -15,18 +15,12 @@
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvideowidget.h"
 #include "VideoWnd/qsubwidget.h"
-#include "models/cdevicetreeview.h"
-#include "core/cseams.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
 
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGridLayout>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QTreeView>
 #include <QLabel>
@@ -200,43 +194,43 @@ private slots:
         QVERIFY(editor.bindWindowChannel(2, m_dvr, 2, 0));
     }
 
-    // A channel dragged from the editor's tree and dropped on a window binds it to that window,
-    // whichever window is active; a payload without a channel binds nothing.
-    void dropBindsTheWindow()
+    static QString windowText(CTourProjectConfig& editor, int nWindow)
     {
+        CVideoWnd* wnd = editor.videoWnd();
+        CVideoWidget* window = wnd->GetVideoWidget(wnd->HandleFromeIndex(nWindow));
+        return window ? window->subWidget()->message() : QString("<no window %1>").arg(nWindow);
+    }
+
+    // The editor makes the windows its split needs, and a window made later shows what the project
+    // binds to it: after a larger split, and when a stored project of 16 windows is loaded.
+    void windowsFollowTheSplit()
+    {
+        Tavu_DeviceInfo dvr;
+        QVERIFY(m_bridge->getDeviceInfo(m_dvr, &dvr) > 0);
         CTourProjectConfig editor(nullptr, 0);
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QVERIFY(editor.initProject(-1, 0));
+        QCOMPARE(editor.videoWnd()->GetCreatedCount(), 4);
 
-        QList<QByteArray> payloads;
-        CSeams::get().runDrag = [&payloads](QDrag* drag) {
-            payloads << drag->mimeData()->data(QStringLiteral(MIME_REALPLAY_CHANNEL));
-        };
-        editor.onDragChannel(m_dvr, 0, DeviceTree_Tour);
-        editor.onDragChannel(m_dvr, -1, DeviceTree_Tour); // a recorder's device row: no channel
-        CSeams::restore(&CSeams::runDrag);
-        QCOMPARE(payloads, QList<QByteArray>{QString("%1_0").arg(m_dvr).toLocal8Bit()});
+        QVERIFY(editor.bindWindowChannel(2, m_dvr, 3, 0));
+        emit editor.toolPanel()->changeWindowMode(1);
+        emit editor.toolPanel()->changeWindowMode(9);
+        QCOMPARE(editor.videoWnd()->GetCreatedCount(), 9);
+        QCOMPARE(windowText(editor, 2), CTourProjectConfig::channelLabel(dvr, 3, 0));
+        QCOMPARE(windowText(editor, 8), QString("Unbinding Channel"));
+        QCOMPARE(editor.videoWnd()->currentIndex(), 0);
 
-        auto dropOn = [&editor](int nWindow, const QByteArray& payload) {
-            CVideoWidget* window = editor.videoWnd()->GetVideoWidget(editor.videoWnd()->HandleFromeIndex(nWindow));
-            QWidget* area = window->subWidget();
-            QMimeData mime;
-            mime.setData(QStringLiteral(MIME_REALPLAY_CHANNEL), payload);
-            const QPoint at = area->rect().center();
-            QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(area, &enter);
-            QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(area, &drop);
-            return enter.isAccepted() && drop.isAccepted();
-        };
-        QVERIFY(dropOn(2, payloads.first()));
-        QCOMPARE(int(editor.project().stWnd[2].bValid), 1);
-        QCOMPARE(long(editor.project().stWnd[2].lDeviceID), m_dvr);
-        QCOMPARE(editor.project().stWnd[2].nChannel, 0);
-        QCOMPARE(int(editor.project().stWnd[0].bValid), 0);
-        QVERIFY(dropOn(3, QByteArray("0_0")));
-        QCOMPARE(int(editor.project().stWnd[3].bValid), 0);
+        const int group = addGroup("Sixteen");
+        auto record = projectRecord(group, "Wall", 16);
+        record->stWnd[15].bValid = 1;
+        record->stWnd[15].lDeviceID = m_dvr;
+        record->stWnd[15].nChannel = 7;
+        record->stWnd[15].nStream = 1;
+        QVERIFY(m_bridge->appendTourProject(record.get()) > 0);
+        QVERIFY(editor.initProject(record->nProjectID, group));
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 16);
+        QCOMPARE(windowText(editor, 15), CTourProjectConfig::channelLabel(dvr, 7, 1));
+        QCOMPARE(windowText(editor, 2), QString("Unbinding Channel"));
+        QCOMPARE(windowText(editor, 12), QString("Unbinding Channel"));
     }
 
     void channelLabels()

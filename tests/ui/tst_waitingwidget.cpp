@@ -46,7 +46,10 @@ private slots:
         CWaitingWidget widget(10, "Please wait for the program to automatically add nearby devices");
         const float scale = CMainIni::GetGuiScale();
         QCOMPARE(widget.objectName(), QString("CWaitingWidget"));
-        QCOMPARE(widget.size(), QSize(int(500 * scale), int(80 * scale)));
+        // 500 x 80, taller only when the font needs a second line for the message.
+        QCOMPARE(widget.width(), int(500 * scale));
+        QVERIFY(widget.height() >= int(80 * scale));
+        QCOMPARE(CWaitingWidget(10, "Wait").size(), QSize(int(500 * scale), int(80 * scale)));
         QCOMPARE(timerText(widget), QString("10(Seconds)"));
         QCOMPARE(widget.findChild<QLabel*>("labelContent")->text(),
                  QString("Please wait for the program to automatically add nearby devices"));

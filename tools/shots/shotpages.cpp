@@ -639,6 +639,10 @@ const QList<ShotPage>& shotPages()
         {"config-human-detect", "the analytics box's human detection page", intelligentShot("config-human-detect")},
         {"config-human-rule", "the human detection rule dialog", intelligentShot("config-human-rule")},
         {"config-face-area", "the face detection area dialog", intelligentShot("config-face-area")},
+        {"tour", "the tour page with a group of two projects", shootTour},
+        {"tour-editor", "the tour project editor as the add tile opens it", shootTourEditor},
+        {"about", "the About dialog", shootAbout},
+        {"tabs", "the main window's tab strip with ten function pages open", shootManyTabs},
     };
     return pages;
 }

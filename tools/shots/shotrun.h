@@ -120,3 +120,9 @@ std::function<bool(ShotRun&)> intelligentShot(const char* name);
 bool shootPlatformTabs(ShotRun& run);
 // The record-plan page and its period dialog (shotrecordplan.cpp).
 bool shootRecordPlan(ShotRun& run);
+// The tour page and its project editor (shottour.cpp).
+bool shootTour(ShotRun& run);
+bool shootTourEditor(ShotRun& run);
+// The About dialog and the main window's tabs with ten pages open (shotshell.cpp).
+bool shootAbout(ShotRun& run);
+bool shootManyTabs(ShotRun& run);

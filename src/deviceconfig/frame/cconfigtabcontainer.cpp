@@ -51,7 +51,9 @@ CConfigTabContainer::CConfigTabContainer(QWidget* parent, Rebuild rebuild, const
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
     m_pTabs->setLayoutDirection(Qt::LeftToRight);
+    // A strip of many tabs scrolls; each tab keeps its whole name.
     m_pTabs->setUsesScrollButtons(true);
+    m_pTabs->setElideMode(Qt::ElideNone);
     grid->addWidget(m_pTabs, 0, 0, 1, 4);
     auto* filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

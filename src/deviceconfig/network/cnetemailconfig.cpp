@@ -69,8 +69,10 @@ void CNetEmailConfig::limitUi()
     CFixedSize::size({ui->checkBoxEnable, ui->labelSMTPServer}, 90, 22);
     CFixedSize::size({ui->pushButtonTest}, 75, 25);
     CFixedSize::size({ui->comboBoxSSL, ui->lineEditSMTPServerAddr, ui->lineEditSMTPPort, ui->lineEditUserName,
-                      ui->lineEditPassword, ui->lineEditSender, ui->lineEditRecipient, ui->lineEditSubject},
+                      ui->lineEditPassword},
                      150, 22);
+    // Addresses and the subject are longer than the other fields: room for a whole line of text.
+    CFixedSize::size({ui->lineEditSender, ui->lineEditRecipient, ui->lineEditSubject}, 300, 22);
     CFixedSize::height({ui->checkBoxSafeConnection}, 22);
 }
 
