@@ -161,7 +161,9 @@ int main(int argc, char** argv)
     page.exportButton()->click();
     QString lastState;
     while (page.isExporting()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // Sleeps until an event comes (the outcome, a progress report, or the next tick) so that the
+        // process's CPU time is the export's.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (page.exportState()->text() != lastState) {
             lastState = page.exportState()->text();
             shown << lastState;

@@ -769,19 +769,56 @@ bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool b
     return true;
 }
 
+void CSqlLogManager::readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo)
+{
+    // The form timeText() writes, read field by field: a local date-time would ask the time zone,
+    // which re-reads its data on every call, and only the fields are kept.
+    const QChar* c = strTime.constData();
+    auto number = [c](int from, int digits) {
+        int value = 0;
+        for (int i = from; i < from + digits; ++i) {
+            if (c[i] < QLatin1Char('0') || c[i] > QLatin1Char('9'))
+                return -1;
+            value = value * 10 + (c[i].unicode() - '0');
+        }
+        return value;
+    };
+    if (strTime.size() == 23 && c[4] == QLatin1Char('-') && c[7] == QLatin1Char('-') && c[10] == QLatin1Char('T') &&
+        c[13] == QLatin1Char(':') && c[16] == QLatin1Char(':') && c[19] == QLatin1Char('.')) {
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int day = number(8, 2);
+        const int hour = number(11, 2);
+        const int minute = number(14, 2);
+        const int second = number(17, 2);
+        const int msec = number(20, 3);
+        if (year >= 1 && QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second, msec)) {
+            pInfo->nYear = year;
+            pInfo->nMonth = month;
+            pInfo->nDay = day;
+            pInfo->nHour = hour;
+            pInfo->nMinute = minute;
+            pInfo->nSecond = second;
+            return;
+        }
+    }
+    // Anything else (no time, another form) as the date-time parser reads it.
+    const QDateTime time = QDateTime::fromString(strTime, Qt::ISODate);
+    pInfo->nYear = time.date().year();
+    pInfo->nMonth = time.date().month();
+    pInfo->nDay = time.date().day();
+    pInfo->nHour = time.time().hour();
+    pInfo->nMinute = time.time().minute();
+    pInfo->nSecond = time.time().second();
+}
+
 tagTavu_LogInfo CSqlLogManager::recordFromRow(const QSqlQuery& query)
 {
     tagTavu_LogInfo info;
     std::memset(&info, 0, sizeof info);
     const qint64 id = query.value(0).toLongLong();
     info.nReserved = id <= INT_MAX ? int(id) : -1;
-    const QDateTime time = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
-    info.nYear = time.date().year();
-    info.nMonth = time.date().month();
-    info.nDay = time.date().day();
-    info.nHour = time.time().hour();
-    info.nMinute = time.time().minute();
-    info.nSecond = time.time().second();
+    readStoredTime(query.value(1).toString(), &info);
     info.lDeviceID = long(query.value(2).toLongLong());
     info.nChannel = query.value(3).toInt();
     info.nLogType = query.value(4).toInt();

@@ -77,6 +77,10 @@ public:
     // The statements of a page query on one table: the look-ups of the lowest and the highest id of
     // the time range, then the walk. Given out so that their query plans can be checked.
     static QStringList pageStatements(int logType, bool bSubFilter);
+    // Sets the date and time fields of an entry from the stored text of its time as a local
+    // date-time read in ISO form gives them (a time without a valid date and time gives a year,
+    // month and day of 0 and an hour, minute and second of -1).
+    static void readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo);
 
     bool isOpen() const { return m_bOpen.load(); }
     QString databasePath() const;

@@ -40,7 +40,7 @@ void CClientLogExport::writeEntry(CLogCsvFile& file, const tagTavu_LogInfo& info
     QString user = CRecordText::read(info.szUserName);
     if (user.isEmpty())
         user = m_strCurrentUser;
-    file.writeLine(CLogInfoClient::csvFields(info, ++m_nRows, device, user));
+    file.writeLine(CLogInfoClient::csvFields(info, ++m_nRows, m_times.text(info), device, user));
 }
 
 void CClientLogExport::run()
@@ -68,7 +68,8 @@ void CClientLogExport::run()
             if (QThread::currentThread() != this || m_bCancel)
                 return;
             writeEntry(file, info);
-            if (sinceReport.elapsed() >= 100) {
+            // The clock is read every 256 entries, well under a tenth of a second of work.
+            if (m_nRows % 256 == 0 && sinceReport.elapsed() >= 100) {
                 sinceReport.restart();
                 emit progress(m_nRows);
             }

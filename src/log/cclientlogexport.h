@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "log/clogtimetext.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,7 +19,8 @@ class CLogCsvFile;
 // written about every tenth of a second.
 //
 // The lines are those of CLogInfoClient::csvFields; the name of the user logged in and the names of
-// the devices are looked up once per export instead of once per entry.
+// the devices are looked up once per export instead of once per entry, and the local time zone once
+// per hour of the entries' times (CLogTimeText).
 class CClientLogExport : public QThread
 {
     Q_OBJECT
@@ -56,4 +58,5 @@ private:
     int m_nRows = 0;
     QString m_strCurrentUser;
     QHash<long, QString> m_deviceNames;
+    CLogTimeText m_times;
 };

@@ -2,7 +2,6 @@
 
 #include "core/crecordtext.h"
 #include "log/cdevicelogtext.h"
-#include "log/cloginfoclient.h"
 
 CDeviceLogExport::CDeviceLogExport() = default;
 CDeviceLogExport::~CDeviceLogExport() = default;
@@ -19,11 +18,11 @@ QStringList CDeviceLogExport::csvHeader()
             QString::fromUtf8("类型"), QString::fromUtf8("备注")};
 }
 
-QStringList CDeviceLogExport::csvFields(const tagTavu_LogInfo& info, int nNumber)
+QStringList CDeviceLogExport::csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strTime)
 {
     const CDeviceLogText text =
         CDeviceLogText::convert(info.nSubLogType, info.nAlarmState, CRecordText::read(info.szInfo));
-    return {QString::number(nNumber), CLogInfoClient::timeText(info), CRecordText::read(info.szUserName),
+    return {QString::number(nNumber), strTime, CRecordText::read(info.szUserName),
             text.strType, text.strRemark};
 }
 
@@ -37,7 +36,7 @@ void CDeviceLogExport::onRecord(const tagTavu_LogInfo* pInfo, int nCode)
 {
     if (nCode >= 0) {
         if (pInfo)
-            m_file.writeLine(csvFields(*pInfo, ++m_nCount));
+            m_file.writeLine(csvFields(*pInfo, ++m_nCount, m_times.text(*pInfo)));
         if (!m_sinceReport.isValid() || m_sinceReport.elapsed() >= 100) {
             m_sinceReport.start();
             emit progress(m_nCount);

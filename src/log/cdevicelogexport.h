@@ -2,6 +2,7 @@
 
 #include "TavuClient.h"
 #include "log/clogcsvfile.h"
+#include "log/clogtimetext.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -27,7 +28,8 @@ public:
     int count() const { return m_nCount; }
 
     static QStringList csvHeader();
-    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber);
+    // The fields of one record; strTime is its time as CLogInfoClient::timeText writes it.
+    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strTime);
 
     // The library's export callback.
     static void callback(tagTavu_LogInfo* pInfo, int nCode, void* pUser);
@@ -44,5 +46,6 @@ private:
 
     CLogCsvFile m_file;
     int m_nCount = 0;
+    CLogTimeText m_times;
     QElapsedTimer m_sinceReport;
 };

@@ -42,14 +42,25 @@ void CLogCsvFile::release()
 
 QString CLogCsvFile::quoteField(const QString& strField)
 {
+    QString text;
+    appendQuoted(text, strField);
+    return text;
+}
+
+void CLogCsvFile::appendQuoted(QString& line, const QString& strField)
+{
     // Most fields need neither a change nor a doubled quote: they are only put in quotes.
     bool plain = strField.isEmpty() || !isFormulaStart(strField.at(0));
     for (int i = 0; plain && i < strField.size(); ++i) {
         const QChar c = strField.at(i);
         plain = c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('"');
     }
-    if (plain)
-        return QLatin1Char('"') + strField + QLatin1Char('"');
+    line += QLatin1Char('"');
+    if (plain) {
+        line += strField;
+        line += QLatin1Char('"');
+        return;
+    }
     QString text = strField;
     // A spreadsheet takes a cell starting with a formula character as a formula: the apostrophe keeps
     // it text. Looked at before line breaks become blanks, so that a leading carriage return is caught.
@@ -61,7 +72,8 @@ QString CLogCsvFile::quoteField(const QString& strField)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    line += text;
+    line += QLatin1Char('"');
 }
 
 bool CLogCsvFile::isFormulaStart(QChar c)
@@ -73,11 +85,16 @@ bool CLogCsvFile::isFormulaStart(QChar c)
 
 QByteArray CLogCsvFile::encodeLine(const QStringList& fields)
 {
+    // One text for the line, grown once: quotes, commas and the line feed are 3 characters a field.
+    int size = 0;
+    for (const QString& field : fields)
+        size += field.size() + 3;
     QString line;
+    line.reserve(size + 8);
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += QLatin1Char(',');
-        line += quoteField(fields.at(i));
+        appendQuoted(line, fields.at(i));
     }
     line += QLatin1Char('\n');
     // GBK keeps the ASCII characters as they are: a line of them needs no codec.

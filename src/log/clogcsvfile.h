@@ -54,6 +54,8 @@ public:
 private:
     // Whether a field beginning with c would be taken for a formula.
     static bool isFormulaStart(QChar c);
+    // Appends one field as quoteField() gives it.
+    static void appendQuoted(QString& line, const QString& strField);
     void release();
 
     QSaveFile m_file;

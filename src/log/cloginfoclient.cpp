@@ -200,6 +200,9 @@ QString CLogInfoClient::remarkText(const QString& strInfo)
         return tr("Stream Type:") + tr("Main Stream");
     if (strInfo.contains(QLatin1String("Sub")))
         return tr("Stream Type:") + tr("Sub Stream");
+    // Both playback texts hold "Playback": most remarks are passed over in one look.
+    if (!strInfo.contains(QLatin1String("Playback")))
+        return strInfo;
     if (strInfo.contains(QLatin1String("Local Playback")))
         return tr("Local Playback");
     if (strInfo.contains(QLatin1String("Device Playback")))
@@ -238,14 +241,14 @@ QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber)
     QString device;
     if (info.lDeviceID > 0)
         lookUpDevice(info.lDeviceID, &device);
-    return csvFields(info, nNumber, device, userText(info));
+    return csvFields(info, nNumber, timeText(info), device, userText(info));
 }
 
-QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strDevice,
-                                      const QString& strUser)
+QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strTime,
+                                      const QString& strDevice, const QString& strUser)
 {
     return {QString::number(nNumber),
-            timeText(info),
+            strTime,
             strUser,
             typeText(info.nSubLogType),
             strDevice,

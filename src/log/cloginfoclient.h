@@ -37,10 +37,10 @@ public:
     static QString userText(const tagTavu_LogInfo& info);
     // The CSV fields of one entry; nNumber is its running number in the export.
     static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber);
-    // The same with the device's name and the user's name given (see csvFields above for how they
-    // are found): an export looks them up once for all its entries.
-    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strDevice,
-                                 const QString& strUser);
+    // The same with the time's text, the device's name and the user's name given (see timeText and
+    // csvFields above for how they are found): an export finds them once for many entries.
+    static QStringList csvFields(const tagTavu_LogInfo& info, int nNumber, const QString& strTime,
+                                 const QString& strDevice, const QString& strUser);
     static QStringList csvHeader();
     // Whether "Previous Page" and "Next Page" are offered after a page answer of the database.
     static QPair<bool, bool> pagingState(int nPageIndex, int nCount);

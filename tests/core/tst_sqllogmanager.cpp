@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -240,6 +241,56 @@ private slots:
         QCOMPARE(rows[0].second, 1);
         QCOMPARE(QByteArray(rows[0].first.szInfo), longInfo);
         QCOMPARE(rows[0].first.lDeviceID, bigDevice);
+    }
+
+    // The fields of a stored time as a local date-time parsed from it gives them, in a zone with
+    // daylight-saving time (the stored form holds no offset, so the hour skipped in spring is stored too).
+    void storedTimeReadsAsTheParser_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ordinary") << "2024-03-01T10:00:00.000";
+        QTest::newRow("range end") << "2024-03-01T23:59:59.999";
+        QTest::newRow("spring gap") << "2024-03-31T02:30:00.000";
+        QTest::newRow("autumn twice") << "2024-10-27T02:30:00.000";
+        QTest::newRow("epoch 0") << "1970-01-01T00:00:00.000";
+        QTest::newRow("before the epoch") << "1969-12-31T23:59:59.000";
+        QTest::newRow("past 32-bit seconds") << "2038-01-19T03:14:08.000";
+        QTest::newRow("year 1") << "0001-01-01T00:00:00.000";
+        QTest::newRow("year 0") << "0000-01-01T00:00:00.000";
+        QTest::newRow("no such day") << "2023-02-29T10:00:00.000";
+        QTest::newRow("hour 24") << "2024-03-01T24:00:00.000";
+        QTest::newRow("minute 60") << "2024-03-01T10:60:00.000";
+        QTest::newRow("sign in a field") << "2024-03-01T10:-1:00.000";
+        QTest::newRow("no milliseconds") << "2024-03-01T10:00:00";
+        QTest::newRow("blank for T") << "2024-03-01 10:00:00.000";
+        QTest::newRow("with offset") << "2024-03-01T10:00:00.000+01";
+        QTest::newRow("NULL") << QString();
+        QTest::newRow("empty") << "";
+        QTest::newRow("not a time") << "yyyy-MM-ddTHH:mm:ss.zzz";
+    }
+
+    void storedTimeReadsAsTheParser()
+    {
+        QFETCH(QString, text);
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
+        tagTavu_LogInfo info;
+        std::memset(&info, 0x55, sizeof info);
+        CSqlLogManager::readStoredTime(text, &info);
+        if (hadTz)
+            qputenv("TZ", oldTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QCOMPARE(info.nYear, parsed.date().year());
+        QCOMPARE(info.nMonth, parsed.date().month());
+        QCOMPARE(info.nDay, parsed.date().day());
+        QCOMPARE(info.nHour, parsed.time().hour());
+        QCOMPARE(info.nMinute, parsed.time().minute());
+        QCOMPARE(info.nSecond, parsed.time().second());
     }
 
     void timeRangeIsInclusiveToTheSecond()
