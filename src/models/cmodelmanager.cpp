@@ -1,4 +1,5 @@
 #include "models/cmodelmanager.h"
+#include "models/cchannelitem.h"
 #include "core/cseams.h"
 #include "core/kestologging.h"
 
@@ -634,20 +635,12 @@ QList<QStandardItem*> CModelManager::newChannelRows(long lDeviceID, int nCount, 
     QList<QStandardItem*> channels;
     channels.reserve(nCount);
     for (int ch = 0; ch < nCount; ++ch) {
-        const QString text = prefix + QString::number(ch + 1);
-        auto* channel = new QStandardItem(channelIcon, text);
-        channel->setToolTip(text);
-        channel->setData(Kind_Channel, Role_Kind);
-        channel->setData(0, Role_IsIPC);
-        channel->setData(1, Role_HasSource);
-        channel->setData(ch, Role_ID);
-        channel->setData(int(lDeviceID), Role_Online);
+        // Kind, no IPC, a source, its number, its device, selectable and not editable.
+        auto* channel = new CChannelItem(channelIcon, prefix + QString::number(ch + 1), ch, int(lDeviceID));
         if (bConnect) {
             channel->setData(2, Role_Stream);
             channel->setData(nVendor, Role_Vendor);
         }
-        channel->setEditable(false);
-        channel->setSelectable(true);
         if (bCheckable)
             channel->setCheckable(true);
         channels << channel;
