@@ -632,11 +632,17 @@ QList<QStandardItem*> CModelManager::newChannelRows(long lDeviceID, int nCount, 
 {
     const QIcon channelIcon = icon(QStringLiteral("Channel_Disconnected.png"));
     const QString prefix = tr("Channel");
+    if (prefix != m_strChannelPrefix) {
+        m_strChannelPrefix = prefix;
+        m_channelTexts.clear();
+    }
+    for (int ch = m_channelTexts.size(); ch < nCount; ++ch)
+        m_channelTexts.append(prefix + QString::number(ch + 1));
     QList<QStandardItem*> channels;
     channels.reserve(nCount);
     for (int ch = 0; ch < nCount; ++ch) {
         // Kind, no IPC, a source, its number, its device, selectable and not editable.
-        auto* channel = new CChannelItem(channelIcon, prefix + QString::number(ch + 1), ch, int(lDeviceID));
+        auto* channel = new CChannelItem(channelIcon, m_channelTexts.at(ch), ch, int(lDeviceID));
         if (bConnect) {
             channel->setData(2, Role_Stream);
             channel->setData(nVendor, Role_Vendor);
