@@ -5,6 +5,7 @@
 #include "models/cchannelitem.h"
 #include "models/cmodelmanager.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QTest>
@@ -105,6 +106,11 @@ private slots:
         QTest::newRow("playing") << int(ChannelMM::Role_Playing) << QVariant(1) << false;
         QTest::newRow("stream") << int(ChannelMM::Role_Stream) << QVariant(2) << true;
         QTest::newRow("role kept by the base") << int(ChannelMM::Role_Name) << QVariant("Gate") << false;
+        QTest::newRow("number of another type") << int(ChannelMM::Role_Online) << QVariant(qlonglong(18)) << false;
+        QTest::newRow("text of another type") << int(Qt::DisplayRole) << QVariant(42) << true;
+        QTest::newRow("icon of another type") << int(Qt::DecorationRole) << QVariant(QColor(Qt::blue)) << false;
+        QTest::newRow("role removed") << int(ChannelMM::Role_HasSource) << QVariant() << false;
+        QTest::newRow("text removed") << int(Qt::ToolTipRole) << QVariant() << true;
     }
 
     void sameChangeReports()
@@ -138,8 +144,8 @@ private slots:
             }
             QCOMPARE(items[k]->data(role), value);
             // One change: the model's own itemChanged (connected first) and dataChanged, nothing for the
-            // unchanged value.
-            QCOMPARE(log.size(), 2);
+            // unchanged value; a removal is reported each time.
+            QCOMPARE(log.size(), value.isValid() ? 2 : 4);
             QVERIFY(log.contains("dataChanged") && log.contains("itemChanged"));
             logs[k] = log;
         }
