@@ -1,4 +1,5 @@
 #include "models/cmodelmanager.h"
+#include "models/cchannelitem.h"
 #include "core/cseams.h"
 #include "core/kestologging.h"
 
@@ -631,23 +632,21 @@ QList<QStandardItem*> CModelManager::newChannelRows(long lDeviceID, int nCount, 
 {
     const QIcon channelIcon = icon(QStringLiteral("Channel_Disconnected.png"));
     const QString prefix = tr("Channel");
+    if (prefix != m_strChannelPrefix) {
+        m_strChannelPrefix = prefix;
+        m_channelTexts.clear();
+    }
+    for (int ch = m_channelTexts.size(); ch < nCount; ++ch)
+        m_channelTexts.append(prefix + QString::number(ch + 1));
     QList<QStandardItem*> channels;
     channels.reserve(nCount);
     for (int ch = 0; ch < nCount; ++ch) {
-        const QString text = prefix + QString::number(ch + 1);
-        auto* channel = new QStandardItem(channelIcon, text);
-        channel->setToolTip(text);
-        channel->setData(Kind_Channel, Role_Kind);
-        channel->setData(0, Role_IsIPC);
-        channel->setData(1, Role_HasSource);
-        channel->setData(ch, Role_ID);
-        channel->setData(int(lDeviceID), Role_Online);
+        // Kind, no IPC, a source, its number, its device, selectable and not editable.
+        auto* channel = new CChannelItem(channelIcon, m_channelTexts.at(ch), ch, int(lDeviceID));
         if (bConnect) {
             channel->setData(2, Role_Stream);
             channel->setData(nVendor, Role_Vendor);
         }
-        channel->setEditable(false);
-        channel->setSelectable(true);
         if (bCheckable)
             channel->setCheckable(true);
         channels << channel;

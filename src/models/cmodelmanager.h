@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -232,6 +233,9 @@ private:
     QHash<long, QStandardItem*> m_deviceRows[12];
     bool m_deviceRowsValid[12] = {};
     QHash<QString, QIcon> m_icons;
+    // "Channel1", "Channel2", ... made once and shared by the channel rows of every device and tree.
+    QString m_strChannelPrefix;
+    QVector<QString> m_channelTexts;
 
     static CModelManager* s_this;
 };

@@ -48,7 +48,7 @@ QToolButton* button(QObject* owner, const char* text)
     return nullptr;
 }
 
-using Record = tagTavu_NetDecorderConfigAll_V3;
+using DigitalRecord = tagTavu_NetDecorderConfigAll_V3;
 
 // The simulated site with the lobby recorder (8 digital channels) and the frame bound to it.
 struct NvrSite {
@@ -94,9 +94,9 @@ struct NvrSite {
 
 QByteArray emptyRecord()
 {
-    QByteArray data(int(sizeof(Record)), '\0');
-    as<Record>(data)->nChannelNum = 4;
-    as<Record>(data)->nFirstChannel = 0;
+    QByteArray data(int(sizeof(DigitalRecord)), '\0');
+    as<DigitalRecord>(data)->nChannelNum = 4;
+    as<DigitalRecord>(data)->nFirstChannel = 0;
     return data;
 }
 
@@ -236,9 +236,9 @@ class TestDigitalChannelPage : public QObject
         return page && page->isConfigLoaded() ? page : nullptr;
     }
 
-    static Record sent(const SentRecords& records)
+    static DigitalRecord sent(const SentRecords& records)
     {
-        Record out;
+        DigitalRecord out;
         std::memcpy(&out, records.records.last().second.constData(), sizeof out);
         return out;
     }
@@ -319,8 +319,8 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(bool, enabled);
         QByteArray data = emptyRecord();
-        as<Record>(data)->nChannelNum = count;
-        as<Record>(data)->nFirstChannel = first;
+        as<DigitalRecord>(data)->nChannelNum = count;
+        as<DigitalRecord>(data)->nFirstChannel = first;
         CDigitalChannelConfig* page = open(data, frameChannel);
         QVERIFY(page);
         QComboBox* box = digitalChild<QComboBox>(page, "comboBoxChannel");
@@ -336,7 +336,7 @@ private slots:
     void failedRead()
     {
         QByteArray data = emptyRecord();
-        as<Record>(data)->stChannel[0].bEnable = 1;
+        as<DigitalRecord>(data)->stChannel[0].bEnable = 1;
         CDigitalChannelConfig* page = open(data, 0);
         QVERIFY(page);
         m.frame->onDeviceConfigUpdate(m.nvr, 0, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
@@ -369,7 +369,7 @@ private slots:
         QFETCH(bool, timeList);
         QFETCH(bool, decode);
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->bTimeSyncReadOnly = flags & 1;
         r->bTimeSyncMode = (flags >> 1) & 1;
         r->bShowTimeSyncList = (flags >> 2) & 1;
@@ -389,7 +389,7 @@ private slots:
     void saveAllCopiesHeadOnly()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         setEntry(r->stChannel[0].stConfig[0], "192.168.1.101", "a");
         setEntry(r->stChannel[1].stConfig[0], "192.168.1.102", "b");
         setEntry(r->stChannel[1].stConfig[1], "192.168.1.103", "c");
@@ -405,7 +405,7 @@ private slots:
         digitalChild<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("45"));
         SentRecords records(page);
         QVERIFY(page->applyConfig());
-        const Record out = sent(records);
+        const DigitalRecord out = sent(records);
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(int(out.stChannel[c].bEnable), 1);
             QCOMPARE(out.stChannel[c].nLinkMode, 1);
@@ -422,7 +422,7 @@ private slots:
     void channelSwitchWritesBack()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         for (int c = 0; c < 2; ++c) {
             r->stChannel[c].bEnable = 1;
             r->stChannel[c].nLinkMode = 1;
@@ -452,7 +452,7 @@ private slots:
     void tourTime()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->stChannel[0].nLinkMode = 1;
         r->stChannel[0].nTourTime = 30;
         r->stChannel[0].bEnable = 1;
@@ -476,7 +476,7 @@ private slots:
     void decodingPriority()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->bDecodePriority = 1;
         for (int k = 0; k < 7; ++k)
             r->nPriorityValue[k] = 10 * (k + 1);
@@ -505,7 +505,7 @@ private slots:
     void singleLinkChoice()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->stChannel[0].bEnable = 1;
         for (int i = 0; i < 3; ++i)
             setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
@@ -538,7 +538,7 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(int, expected);
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->stChannel[0].bEnable = 1;
         for (int i = 0; i < 3; ++i)
             setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
@@ -568,7 +568,7 @@ private slots:
     void addEntry()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->stChannel[0].bEnable = 1;
         for (int i = 0; i < 3; ++i)
             setEntry(r->stChannel[0].stConfig[i], qPrintable(QStringLiteral("10.0.0.%1").arg(i + 1)), "x");
@@ -607,14 +607,14 @@ private slots:
     void cancelChangesNothing()
     {
         QByteArray data = emptyRecord();
-        Record* r = as<Record>(data);
+        DigitalRecord* r = as<DigitalRecord>(data);
         r->stChannel[0].bEnable = 1;
         setEntry(r->stChannel[0].stConfig[0], "SN0123456789", "nat", 3);
         r->stChannel[0].stConfig[0].nProtocol = 3;
         r->stChannel[0].stConfig[0].nPort = 9000;
         CDigitalChannelConfig* page = open(data, 0);
         QVERIFY(page);
-        const QByteArray before(reinterpret_cast<const char*>(page->record()), int(sizeof(Record)));
+        const QByteArray before(reinterpret_cast<const char*>(page->record()), int(sizeof(DigitalRecord)));
         m_onDialog = [](CRemoteChannelDlg* dlg) {
             settle();
             button(dlg, "Cancel")->click();
@@ -622,7 +622,7 @@ private slots:
         };
         page->onDoubleClickedRow(page->model()->index(0, 1));
         QCOMPARE(m_nDialogs, 1);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(page->record()), int(sizeof(Record))), before);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(page->record()), int(sizeof(DigitalRecord))), before);
     }
 };
 
