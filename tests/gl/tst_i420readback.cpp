@@ -38,7 +38,7 @@ QByteArray quadrantPicture(int w, int h, const Quadrants& q)
     return data;
 }
 
-QColor expectedColour(const Yuv& c)
+QColor expectedYuvColour(const Yuv& c)
 {
     const double Y = c.y / 255.0;
     const double U = c.u / 255.0 - 0.5;
@@ -118,7 +118,7 @@ private slots:
         const QPoint points[4] = {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)};
         for (int i = 0; i < 4; ++i) {
             const QColor got = image.pixelColor(points[i]);
-            const QColor want = expectedColour(quadrants[i]);
+            const QColor want = expectedYuvColour(quadrants[i]);
             const bool close = std::abs(got.red() - want.red()) <= 6 && std::abs(got.green() - want.green()) <= 6
                                && std::abs(got.blue() - want.blue()) <= 6;
             QVERIFY2(close, qPrintable(QStringLiteral("quadrant %1: got %2, want %3")

@@ -46,7 +46,7 @@ QList<int> shownIndexes(const CVideoWnd& wnd)
     return shown;
 }
 
-QList<int> range(int n)
+QList<int> windowRange(int n)
 {
     QList<int> list;
     for (int i = 0; i < n; ++i)
@@ -110,12 +110,12 @@ private slots:
 
         wnd->SetShowWndNum(4);
         QCOMPARE(wnd->GetCreatedCount(), 9);
-        QCOMPARE(shownIndexes(*wnd), range(4));
+        QCOMPARE(shownIndexes(*wnd), windowRange(4));
         QCOMPARE(wnd->GetWndCount(0), 4);
         wnd->SetShowWndNum(9);
         QCOMPARE(wnd->GetCreatedCount(), 9);
         QCOMPARE(handles(*wnd), nine);
-        QCOMPARE(shownIndexes(*wnd), range(9));
+        QCOMPARE(shownIndexes(*wnd), windowRange(9));
         QCOMPARE(wnd->GetAllWnd().size(), 9);
     }
 
@@ -198,7 +198,7 @@ private slots:
 
         wnd->slot_dbWndClick(third);
         QCOMPARE(page->showMode(), int(CVideoWindow::ShowSplit));
-        QCOMPARE(shownIndexes(*wnd), range(9));
+        QCOMPARE(shownIndexes(*wnd), windowRange(9));
         int row, column, rowSpan, columnSpan;
         page->gridLayout()->getItemPosition(page->gridLayout()->indexOf(wnd->GetVideoWidget(third)), &row, &column,
                                             &rowSpan, &columnSpan);
@@ -207,7 +207,7 @@ private slots:
         // A handle that names no window enlarges nothing.
         int dummy = 0;
         wnd->slot_dbWndClick(&dummy);
-        QCOMPARE(shownIndexes(*wnd), range(9));
+        QCOMPARE(shownIndexes(*wnd), windowRange(9));
 
         // On a 1-split nothing changes.
         wnd->SetShowWndNum(1);

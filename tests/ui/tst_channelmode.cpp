@@ -27,15 +27,15 @@ using namespace KestoTest;
 
 namespace {
 
-using Record = tagTavu_ChannelModeInfo;
+using ChannelModeRecord = tagTavu_ChannelModeInfo;
 using Ranges = QVector<QPair<int, int>>;
 
 // Three modes: analog AHDH 8 + digital 1080P 2, analog 1080N 4 + digital 4M 4, digital 1080P 8 only;
 // every mode offers modules of 4 and 8 channels with room for 8 analog and 8 digital channels.
 QByteArray baseRecord()
 {
-    QByteArray data(int(sizeof(Record)), '\0');
-    Record* r = as<Record>(data);
+    QByteArray data(int(sizeof(ChannelModeRecord)), '\0');
+    ChannelModeRecord* r = as<ChannelModeRecord>(data);
     r->bPlaybackInfo = 1;
     r->nModeNum = 3;
     r->stModes[0].byAnalog[3] = 8;
@@ -146,7 +146,7 @@ private slots:
     // The simulated recorder's own modes reach the table, and a save is read back.
     void simulatedModesRoundTrip()
     {
-        const Record* r = m_page->record();
+        const ChannelModeRecord* r = m_page->record();
         QCOMPARE(r->nModeNum, 4);
         QCOMPARE(m_page->model()->rowCount(), 4);
         QCOMPARE(m_page->model()->item(r->nCurMode, 0)->checkState(), Qt::Checked);
@@ -166,18 +166,18 @@ private slots:
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<bool>("virtualShown");
         QTest::addColumn<bool>("netShown");
-        QByteArray analogOnly(int(sizeof(Record)), '\0');
-        as<Record>(analogOnly)->nModeNum = 2;
-        as<Record>(analogOnly)->stModes[0].byAnalog[3] = 8; // AHDH
-        as<Record>(analogOnly)->stModes[1].byAnalog[1] = 4; // AHDL
-        QByteArray digitalOnly(int(sizeof(Record)), '\0');
-        as<Record>(digitalOnly)->nModeNum = 1;
-        as<Record>(digitalOnly)->stModes[0].byDigital[8] = 4; // 960P
+        QByteArray analogOnly(int(sizeof(ChannelModeRecord)), '\0');
+        as<ChannelModeRecord>(analogOnly)->nModeNum = 2;
+        as<ChannelModeRecord>(analogOnly)->stModes[0].byAnalog[3] = 8; // AHDH
+        as<ChannelModeRecord>(analogOnly)->stModes[1].byAnalog[1] = 4; // AHDL
+        QByteArray digitalOnly(int(sizeof(ChannelModeRecord)), '\0');
+        as<ChannelModeRecord>(digitalOnly)->nModeNum = 1;
+        as<ChannelModeRecord>(digitalOnly)->stModes[0].byDigital[8] = 4; // 960P
         // A mode past the listed ones is not read, nor is a count beyond the table.
-        as<Record>(digitalOnly)->stModes[1].byDigital[3] = 9;
-        QByteArray none(int(sizeof(Record)), '\0');
+        as<ChannelModeRecord>(digitalOnly)->stModes[1].byDigital[3] = 9;
+        QByteArray none(int(sizeof(ChannelModeRecord)), '\0');
         QByteArray tooMany = baseRecord();
-        as<Record>(tooMany)->nModeNum = 1000;
+        as<ChannelModeRecord>(tooMany)->nModeNum = 1000;
         QTest::newRow("analog only") << analogOnly << QStringList{" ", "AHDH", "AHDL"} << true << false;
         QTest::newRow("digital only") << digitalOnly << QStringList{" ", "960P"} << false << true;
         QTest::newRow("both") << baseRecord() << QStringList{" ", "AHDH", "1080N", " ", "1080P", "4M"} << true
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(m_page->headerLabels(), header);
         QStandardItemModel* model = m_page->model();
         QCOMPARE(model->columnCount(), header.size());
-        QCOMPARE(model->rowCount(), header.isEmpty() ? 0 : qBound(0, as<Record>(record)->nModeNum, 32));
+        QCOMPARE(model->rowCount(), header.isEmpty() ? 0 : qBound(0, as<ChannelModeRecord>(record)->nModeNum, 32));
         // Exactly one check box per row, in column 0; a zero count reads ".".
         for (int r = 0; r < model->rowCount(); ++r) {
             for (int c = 0; c < model->columnCount(); ++c)
@@ -224,12 +224,12 @@ private slots:
         // 6 columns of an 800-pixel table: 133 each; 20 columns would be 40, so 50.
         QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->width(), scaled(800));
         QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->columnWidth(0), scaled(800) / 6);
-        QByteArray wide(int(sizeof(Record)), '\0');
-        as<Record>(wide)->nModeNum = 1;
+        QByteArray wide(int(sizeof(ChannelModeRecord)), '\0');
+        as<ChannelModeRecord>(wide)->nModeNum = 1;
         for (int b = 0; b < 32; ++b)
-            as<Record>(wide)->stModes[0].byAnalog[b] = 1;
+            as<ChannelModeRecord>(wide)->stModes[0].byAnalog[b] = 1;
         for (int b : {3, 8, 2, 1})
-            as<Record>(wide)->stModes[0].byDigital[b] = 1;
+            as<ChannelModeRecord>(wide)->stModes[0].byDigital[b] = 1;
         load(wide);
         QCOMPARE(m_page->headerLabels().size(), 22);
         QCOMPARE(modeChild<QTableView>(m_page, "tableViewChannelMode")->columnWidth(5), 50);
@@ -253,9 +253,9 @@ private slots:
         QFETCH(int, def);
         QFETCH(QString, shown);
         QByteArray record = baseRecord();
-        as<Record>(record)->bPlaybackInfo = uchar(info);
-        as<Record>(record)->stModes[1].byDigital[Tavu_ChannelMode_PlaybackMax] = uchar(max);
-        as<Record>(record)->stModes[1].byAnalog[Tavu_ChannelMode_PlaybackDefault] = uchar(def);
+        as<ChannelModeRecord>(record)->bPlaybackInfo = uchar(info);
+        as<ChannelModeRecord>(record)->stModes[1].byDigital[Tavu_ChannelMode_PlaybackMax] = uchar(max);
+        as<ChannelModeRecord>(record)->stModes[1].byAnalog[Tavu_ChannelMode_PlaybackDefault] = uchar(def);
         load(record);
         CChannelModeConfig* ui = m_page;
         const QString maxText = modeChild(ui, "labelPlayback")->isVisibleTo(m_page) ? modeChild<QLabel>(ui, "labelPlsybackNum")->text() : "-";
@@ -319,9 +319,9 @@ private slots:
         QFETCH(int, maxDigital);
         QFETCH(QString, tiles);
         QByteArray record = baseRecord();
-        as<Record>(record)->stModules[1].nMaxAnalog = maxAnalog;
-        as<Record>(record)->stModules[1].nMaxDigital = maxDigital;
-        as<Record>(record)->stModules[1].byModuleEnable[0] = 1;
+        as<ChannelModeRecord>(record)->stModules[1].nMaxAnalog = maxAnalog;
+        as<ChannelModeRecord>(record)->stModules[1].nMaxDigital = maxDigital;
+        as<ChannelModeRecord>(record)->stModules[1].byModuleEnable[0] = 1;
         load(record);
         setKinds(kinds);
         QCOMPARE(this->tiles(), tiles);
@@ -348,9 +348,9 @@ private slots:
     void pickingARow()
     {
         QByteArray record = baseRecord();
-        as<Record>(record)->stModules[0].nMaxAnalog = 3;
-        as<Record>(record)->stModules[2].byModuleEnable[3] = 0;
-        as<Record>(record)->stModules[2].byModuleEnable[7] = 0;
+        as<ChannelModeRecord>(record)->stModules[0].nMaxAnalog = 3;
+        as<ChannelModeRecord>(record)->stModules[2].byModuleEnable[3] = 0;
+        as<ChannelModeRecord>(record)->stModules[2].byModuleEnable[7] = 0;
         load(record);
         m_page->onClickedDevicesTable(m_page->model()->index(0, 2));
         QCOMPARE(m_page->model()->item(0, 0)->checkState(), Qt::Checked);
@@ -386,7 +386,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, places);
         QByteArray record = baseRecord();
-        as<Record>(record)->stModules[1].nChannelNum = 16;
+        as<ChannelModeRecord>(record)->stModules[1].nChannelNum = 16;
         load(record);
         m_page->onButtonGroupClicked(size);
         QStringList out;
@@ -425,7 +425,7 @@ private slots:
         QFETCH(int, moduleFlag);
         QFETCH(QByteArray, analog);
         QByteArray record = baseRecord();
-        std::memset(as<Record>(record)->byChnAnalog + 8, 0x33, 56);
+        std::memset(as<ChannelModeRecord>(record)->byChnAnalog + 8, 0x33, 56);
         load(record, custom);
         if (action == "tile5") {
             m_page->tile(5)->findChild<QToolButton*>("btnDAChange")->click();
@@ -439,15 +439,15 @@ private slots:
         }
         QByteArray sent;
         sendRecordOf(&sent);
-        const Record* s = as<Record>(sent);
+        const ChannelModeRecord* s = as<ChannelModeRecord>(sent);
         QCOMPARE(s->nCurMode, curMode);
         QCOMPARE(int(s->bModuleCustom), moduleFlag);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(s->byChnAnalog), 8), analog);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(s->byChnAnalog) + 8, 56), QByteArray(56, '\x33'));
         QCOMPARE(s->nModuleChnNum, 8);
-        const Ranges written = {{int(offsetof(Record, nCurMode)), int(offsetof(Record, nCurMode)) + 4},
-                                {int(offsetof(Record, bModuleCustom)), int(offsetof(Record, bModuleCustom)) + 1},
-                                {int(offsetof(Record, byChnAnalog)), int(offsetof(Record, byChnAnalog)) + 8}};
+        const Ranges written = {{int(offsetof(ChannelModeRecord, nCurMode)), int(offsetof(ChannelModeRecord, nCurMode)) + 4},
+                                {int(offsetof(ChannelModeRecord, bModuleCustom)), int(offsetof(ChannelModeRecord, bModuleCustom)) + 1},
+                                {int(offsetof(ChannelModeRecord, byChnAnalog)), int(offsetof(ChannelModeRecord, byChnAnalog)) + 8}};
         QCOMPARE(diffOutside(sent, record, written), QString());
     }
 

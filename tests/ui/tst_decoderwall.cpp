@@ -50,7 +50,7 @@ Roles cameraChannel(long id, int channel)
             {Qt::UserRole + 6, qlonglong(id)}};
 }
 
-void mouse(QGraphicsScene* scene, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+void sceneMouse(QGraphicsScene* scene, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QGraphicsSceneMouseEvent event(type);
     event.setScenePos(at);
@@ -63,12 +63,12 @@ void mouse(QGraphicsScene* scene, QEvent::Type type, QPointF at, Qt::MouseButton
 }
 
 // A left-button drag on the scene: press, one move per step, release.
-void drag(QGraphicsScene* scene, QPointF from, const QList<QPointF>& steps)
+void dragOnScene(QGraphicsScene* scene, QPointF from, const QList<QPointF>& steps)
 {
-    mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
+    sceneMouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
     for (const QPointF& step : steps)
-        mouse(scene, QEvent::GraphicsSceneMouseMove, step, Qt::NoButton, Qt::LeftButton);
-    mouse(scene, QEvent::GraphicsSceneMouseRelease, steps.isEmpty() ? from : steps.last(), Qt::LeftButton,
+        sceneMouse(scene, QEvent::GraphicsSceneMouseMove, step, Qt::NoButton, Qt::LeftButton);
+    sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, steps.isEmpty() ? from : steps.last(), Qt::LeftButton,
           Qt::NoButton);
 }
 
@@ -221,7 +221,7 @@ private slots:
         QFETCH(QPointF, end);
         CDecoderItem* item = showWindow(start);
         const QPointF grab = start.topLeft() + QPointF(50, 40);
-        drag(m_scene.get(), grab, {grab + delta});
+        dragOnScene(m_scene.get(), grab, {grab + delta});
         QVERIFY(!item->ghost());
         QCOMPARE(item->pos(), end);
         QCOMPARE(item->record()->rect, QRect(end.toPoint(), start.size()));
@@ -232,7 +232,7 @@ private slots:
     void refusedStepIsLost()
     {
         CDecoderItem* item = showWindow(QRect(1890, 100, 100, 80));
-        drag(m_scene.get(), QPointF(1940, 140), {QPointF(1990, 140), QPointF(1960, 140)});
+        dragOnScene(m_scene.get(), QPointF(1940, 140), {QPointF(1990, 140), QPointF(1960, 140)});
         // +50 is refused (the right edge would be 2040), then -30 is taken from there.
         QCOMPARE(item->pos(), QPointF(1860, 100));
     }
@@ -266,7 +266,7 @@ private slots:
                 handle = h;
         QVERIFY(handle);
         const QPointF grab = handle->mapToScene(QPointF(3, 3));
-        drag(m_scene.get(), grab, {grab + delta});
+        dragOnScene(m_scene.get(), grab, {grab + delta});
         QCOMPARE(QRect(item->pos().toPoint(), QSize(int(item->itemWidth()), int(item->itemHeight()))), result);
         QCOMPARE(item->record()->rect, result);
     }
@@ -276,7 +276,7 @@ private slots:
         CDecoderItem* item = showWindow(QRect(100, 100, 100, 80));
         m_scene->setEditable(false);
         QVERIFY(!item->isEditable());
-        drag(m_scene.get(), QPointF(150, 140), {QPointF(300, 300)});
+        dragOnScene(m_scene.get(), QPointF(150, 140), {QPointF(300, 300)});
         QCOMPARE(item->pos(), QPointF(100, 100));
         QVERIFY(!item->ghost());
         QVERIFY(!item->isSelected());
@@ -297,15 +297,15 @@ private slots:
         m_scene->setEditable(editable);
         QSignalSpy right(m_scene.get(), &QTVWallScene::rightClicked);
         QSignalSpy twice(m_scene.get(), &QTVWallScene::doubleClicked);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::RightButton, Qt::RightButton);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::RightButton, Qt::NoButton);
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::RightButton, Qt::RightButton);
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::RightButton, Qt::NoButton);
         QCOMPARE(right.count(), 1);
         QCOMPARE(right.first().first().value<long>(), 7L);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::LeftButton, Qt::LeftButton);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMouseDoubleClick, QPointF(150, 140), Qt::LeftButton,
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::LeftButton, Qt::LeftButton);
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMouseDoubleClick, QPointF(150, 140), Qt::LeftButton,
               Qt::LeftButton);
-        mouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
+        sceneMouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(twice.count(), 1);
         QCOMPARE(twice.first().first().value<long>(), 7L);
         QCOMPARE(m_scene->window(7)->pos(), QPointF(100, 100));

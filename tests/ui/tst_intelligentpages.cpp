@@ -149,7 +149,7 @@ QString rows(QWidget* page)
     return out.join(' ');
 }
 
-QString picture(const QTemporaryDir& dir, int w = 640, int h = 360)
+QString intelligentPicture(const QTemporaryDir& dir, int w = 640, int h = 360)
 {
     const QString path = dir.path() + QStringLiteral("/snap%1x%2.png").arg(w).arg(h);
     QImage image(w, h, QImage::Format_RGB32);
@@ -434,7 +434,7 @@ private slots:
         page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"))->click();
         QCOMPARE(asked.count(), 1);
 
-        const QString path = picture(m_dir);
+        const QString path = intelligentPicture(m_dir);
         tagTavu_FaceRect drawn{};
         whenModal([&](QDialog* d) {
             auto* dialog = static_cast<CFaceDetectSelectAreaConfig*>(d);
@@ -591,7 +591,7 @@ private slots:
             deliver(face, offerRecord(linkPages()[pageIndex("face")], 0x3f, 2));
             int opened = 0;
             whenModal([&](QDialog*) { ++opened; });
-            emit container->updateCapturePic(picture(m_dir));
+            emit container->updateCapturePic(intelligentPicture(m_dir));
             QCoreApplication::processEvents();
             QCOMPARE(opened, 1);
             // A save refused by the page keeps OK on the page.
@@ -677,7 +677,7 @@ private slots:
         QCOMPARE(editor->form()->comboBox->count(), 7);
         QCOMPARE(editor->form()->comboBox->currentIndex(), 1);
 
-        const QString path = picture(m_dir, 1280, 720);
+        const QString path = intelligentPicture(m_dir, 1280, 720);
         whenModal([&](QDialog*) {
             editor->form()->comboBox->setCurrentIndex(2);
             editor->area(2)->setArea(CDistrictSetDisplay::toScreen({4096, 4096, 2048, 2048}, editor->getVideoArea()));
@@ -712,7 +712,7 @@ private slots:
         auto page = shown(new CCarParkingConfig);
         deliver(page.get(), parking());
         CDistrictSetDisplay* editor = page->editor();
-        const QString path = picture(m_dir, 1280, 720);
+        const QString path = intelligentPicture(m_dir, 1280, 720);
         whenModal([&](QDialog*) {
             editor->form()->comboBox->setCurrentIndex(4);
             editor->form()->btnOK->click();
@@ -1024,7 +1024,7 @@ private slots:
         cfg.stRule.stLine.nLineDirection = stored;
         const tagTavu_HumanDectionAbility a = fullAbility();
         dialog.setGainDataValue(&cfg, &a);
-        dialog.onUpdateCapturePic(picture(m_dir, 800, 450));
+        dialog.onUpdateCapturePic(intelligentPicture(m_dir, 800, 450));
         if (button > 0)
             dialog.toolButton(button)->click();
         const tagTavu_HumanRuleLine& line = dialog.workingCopy().stRule.stLine;
@@ -1049,7 +1049,7 @@ private slots:
         cfg.nShowTrace = 1;
         const tagTavu_HumanDectionAbility a = fullAbility();
         dialog.setGainDataValue(&cfg, &a);
-        dialog.onUpdateCapturePic(picture(m_dir, 800, 450));
+        dialog.onUpdateCapturePic(intelligentPicture(m_dir, 800, 450));
         dialog.areaButton()->click();
         dialog.toolButton(5)->click(); // 4 points
         const tagTavu_HumanRuleArea& area = dialog.workingCopy().stRule.stArea;
@@ -1105,7 +1105,7 @@ private slots:
             dialog->toolButton(3)->click();
             dialog->okButton()->click();
         });
-        page->onUpdateCapturePic(picture(m_dir, 800, 450));
+        page->onUpdateCapturePic(intelligentPicture(m_dir, 800, 450));
         QCOMPARE(opened, static_cast<QWidget*>(page->humanRuleDialog()));
         SentRecords sent(page.get());
         QVERIFY2(page->applyConfig(), qPrintable(toast()));

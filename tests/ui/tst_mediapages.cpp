@@ -49,7 +49,7 @@ QStringList mediaItemTexts(const QComboBox* box)
     return texts;
 }
 
-QByteArray ints(std::initializer_list<int> values)
+QByteArray intBytes(std::initializer_list<int> values)
 {
     QByteArray out(6 * int(sizeof(int)), '\0');
     int i = 0;
@@ -285,7 +285,7 @@ private slots:
         r->nTotalEncodePower = 101376u * 25 + 101376u * 3;
         w<QComboBox>(m_encode.get(), "comboBoxResolutionMain")->setCurrentIndex(1);
         QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nResolution, 3);
-        QByteArray rates = ints({512, 1024, 2048});
+        QByteArray rates = intBytes({512, 1024, 2048});
         m_encode->onUpdateEncodeBitRateValue(0, rates.data(), 1000);
         QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), (QStringList{"512", "1024", "2048"}));
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), 3);
@@ -348,14 +348,14 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("stops below 1") << ints({512, 1024, 2048, 0, 4096}) << 1500
+        QTest::newRow("stops below 1") << intBytes({512, 1024, 2048, 0, 4096}) << 1500
                                        << QStringList{"512", "1024", "2048"} << "2048";
-        QTest::newRow("none reaches: last") << ints({512, 1024, 2048, 3072, 4096, 6144}) << 8192
+        QTest::newRow("none reaches: last") << intBytes({512, 1024, 2048, 3072, 4096, 6144}) << 8192
                                             << QStringList{"512", "1024", "2048", "3072", "4096", "6144"} << "6144";
-        QTest::newRow("two values") << ints({512, 1024}) << 8192 << QStringList{"512", "1024"} << "1024";
-        QTest::newRow("first at current") << ints({512, 1024}) << 512 << QStringList{"512", "1024"} << "512";
-        QTest::newRow("first zero: empty") << ints({0, 1024}) << 512 << QStringList{} << "";
-        QTest::newRow("negative ends") << ints({256, -5, 1024}) << 100 << QStringList{"256"} << "256";
+        QTest::newRow("two values") << intBytes({512, 1024}) << 8192 << QStringList{"512", "1024"} << "1024";
+        QTest::newRow("first at current") << intBytes({512, 1024}) << 512 << QStringList{"512", "1024"} << "512";
+        QTest::newRow("first zero: empty") << intBytes({0, 1024}) << 512 << QStringList{} << "";
+        QTest::newRow("negative ends") << intBytes({256, -5, 1024}) << 100 << QStringList{"256"} << "256";
     }
 
     void bitRateList()
@@ -374,7 +374,7 @@ private slots:
     void qualifiedRateUsesStreamRate()
     {
         loadEncode();
-        QByteArray rates = ints({256, 512, 768});
+        QByteArray rates = intBytes({256, 512, 768});
         m_encode->onUpdateQualifiedRate(1, rates.data());
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra")->currentText(), QString("512")); // the extra rate
         m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list offers the stream's own rate
@@ -591,7 +591,7 @@ private slots:
         QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxAudioExtra")->isEnabled());
         QVERIFY(!w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->isEnabled());
         w<QComboBox>(m_encode.get(), "comboBoxAudioEncodeMode")->setCurrentIndex(0);
-        QByteArray rates = ints({1024, 2048, 3072});
+        QByteArray rates = intBytes({1024, 2048, 3072});
         m_encode->onUpdateEncodeBitRateValue(0, rates.data(), 3000);
         m_encode->onSaveConfig();
         QCOMPARE(sent.records.size(), 2);

@@ -34,7 +34,7 @@ void setDrop(tagTavu_LostConetLogInfoAll* all, int index, int channel, const cha
     setLogText(all->stLostTime[index].szTime, sizeof all->stLostTime[index].szTime, time);
 }
 
-void setEntry(tagTavu_LostConetLogInfoAll* all, int i, const char* ip, int lost, int start, const char* ext = "IPC")
+void setLostEntry(tagTavu_LostConetLogInfoAll* all, int i, const char* ip, int lost, int start, const char* ext = "IPC")
 {
     tagTavu_LostConetLogInfo& e = all->stChannel[i];
     e.nChannel = i;
@@ -53,16 +53,16 @@ std::unique_ptr<tagTavu_LostConetLogInfoAll> fourChannels()
     std::memset(all.get(), 0, sizeof *all);
     all->nChannelNum = 4;
     all->bEnable = 1;
-    setEntry(all.get(), 0, "192.168.1.101", 3, 10);
+    setLostEntry(all.get(), 0, "192.168.1.101", 3, 10);
     setDrop(all.get(), 10, 0, "2024-05-14 08:00:01");
     setDrop(all.get(), 11, 0, "2024-05-14 09:30:00");
     setDrop(all.get(), 12, 0, "2024-05-15 23:59:59");
-    setEntry(all.get(), 1, "", 1, 20);
+    setLostEntry(all.get(), 1, "", 1, 20);
     setDrop(all.get(), 20, 1, "2024-05-16 10:00:00");
-    setEntry(all.get(), 2, "192.168.1.103", 2, 30);
+    setLostEntry(all.get(), 2, "192.168.1.103", 2, 30);
     setDrop(all.get(), 30, 2, "2024-05-16 11:00:00");
     setDrop(all.get(), 31, 5, "2024-05-16 12:00:00");
-    setEntry(all.get(), 3, "192.168.1.104", 5, 2046);
+    setLostEntry(all.get(), 3, "192.168.1.104", 5, 2046);
     return all;
 }
 
@@ -301,7 +301,7 @@ private slots:
         auto all = std::make_unique<tagTavu_LostConetLogInfoAll>();
         std::memset(all.get(), 0, sizeof *all);
         all->nChannelNum = 1;
-        setEntry(all.get(), 0, "10.0.0.5", times.size(), 2040);
+        setLostEntry(all.get(), 0, "10.0.0.5", times.size(), 2040);
         for (int j = 0; j < times.size(); ++j)
             setDrop(all.get(), 2040 + j, 0, times.at(j).toLatin1().constData());
         QCOMPARE(CNetLostConetLogDetail::dropInfoText(*all, 0), expected);

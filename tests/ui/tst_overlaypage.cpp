@@ -76,7 +76,7 @@ void fillRecord(tagTavu_ChannelTitleConfig* r)
 }
 
 // A press, a move and a release with the left button, in global coordinates as the labels read them.
-void drag(QWidget* w, const QPoint& by)
+void dragBy(QWidget* w, const QPoint& by)
 {
     const QPoint start = w->mapToGlobal(QPoint(2, 2));
     QMouseEvent press(QEvent::MouseButtonPress, QPoint(2, 2), start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -293,11 +293,11 @@ private slots:
         load(1);
         const QRect area = m_page->getVideoArea();
         COverplayOSDWidget* time = m_page->timeLabel();
-        drag(time, QPoint(area.width() / 2, area.height() / 4));
+        dragBy(time, QPoint(area.width() / 2, area.height() / 4));
         QCOMPARE(time->pos(), area.topLeft() + QPoint(area.width() / 2, area.height() / 4));
         // Dragged far beyond the right and bottom: held at the area's edges.
         COverplayOSDWidget* title = m_page->titleLabel();
-        drag(title, QPoint(5000, 5000));
+        dragBy(title, QPoint(5000, 5000));
         QCOMPARE(title->geometry().right(), area.right());
         QCOMPARE(title->geometry().bottom(), area.bottom());
         m_page->mask(0)->setGeometry(area.x() + area.width() / 2, area.y(), area.width() / 2, area.height() / 2);
@@ -512,7 +512,7 @@ private slots:
         label.setPicRect(20, 20, 300, 200, "wide");
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        drag(&label, QPoint(-100, 500));
+        dragBy(&label, QPoint(-100, 500));
         QCOMPARE(label.pos(), QPoint(20 + 300 - 600, 20 + 200 - 24)); // the largest bound wins
         QCOMPARE(label.recordedCorner(), label.pos());
 

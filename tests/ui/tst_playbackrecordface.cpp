@@ -17,7 +17,7 @@ namespace {
 const qint64 kBegin = 1700000000;
 const qint64 kEnd = kBegin + 3600;
 
-tagTavu_RecordInfo picture(long dev, int channel, qint64 t, const QString& path)
+tagTavu_RecordInfo faceRecord(long dev, int channel, qint64 t, const QString& path)
 {
     tagTavu_RecordInfo r;
     std::memset(&r, 0, sizeof r);
@@ -63,7 +63,7 @@ private:
     {
         for (int i = 0; i < count; ++i)
             face.onRecordSearched(m_site.dvr, 2,
-                                  picture(m_site.dvr, 2, first + i * 10, cacheDir() + QString("/p%1.jpg").arg(first + i)),
+                                  faceRecord(m_site.dvr, 2, first + i * 10, cacheDir() + QString("/p%1.jpg").arg(first + i)),
                                   1);
         face.onRecordSearched(m_site.dvr, 2, tagTavu_RecordInfo(), -1);
     }
@@ -137,14 +137,14 @@ private slots:
         CPlaybackRecordFace face(256, nullptr);
         query(face);
         const long dvr = m_site.dvr;
-        face.onRecordSearched(dvr, 2, picture(dvr, 2, kEnd, "C:\\pics\\at-end.jpg"), 1);
-        face.onRecordSearched(dvr, 2, picture(dvr, 2, kEnd + 1, cacheDir() + "/late.jpg"), 1);
-        face.onRecordSearched(dvr, 2, picture(dvr, 2, kBegin, ""), 1);
-        face.onRecordSearched(dvr, 5, picture(dvr, 5, kBegin, "/other/channel.h264"), 1);
+        face.onRecordSearched(dvr, 2, faceRecord(dvr, 2, kEnd, "C:\\pics\\at-end.jpg"), 1);
+        face.onRecordSearched(dvr, 2, faceRecord(dvr, 2, kEnd + 1, cacheDir() + "/late.jpg"), 1);
+        face.onRecordSearched(dvr, 2, faceRecord(dvr, 2, kBegin, ""), 1);
+        face.onRecordSearched(dvr, 5, faceRecord(dvr, 5, kBegin, "/other/channel.h264"), 1);
         QCOMPARE(face.tiles().size(), 1);
         QCOMPARE(face.tiles().first()->path(), QString("C:/pics/at-end.jpg"));
         // A picture time before 1970 is held to 1970, not wrapped into a later date.
-        face.onRecordSearched(dvr, 2, picture(dvr, 2, -5000000000LL, cacheDir() + "/early.jpg"), 1);
+        face.onRecordSearched(dvr, 2, faceRecord(dvr, 2, -5000000000LL, cacheDir() + "/early.jpg"), 1);
         QCOMPARE(face.tiles().size(), 2);
         QCOMPARE(face.tiles().last()->getDate(), QDateTime::fromSecsSinceEpoch(0));
 
@@ -168,16 +168,16 @@ private slots:
         {
             CPlaybackRecordFace face(256, nullptr);
             query(face);
-            face.onRecordSearched(m_site.dvr, 2, picture(m_site.dvr, 2, kBegin, own), 1);
-            face.onRecordSearched(m_site.dvr, 2, picture(m_site.dvr, 2, kBegin + 1, outside), 1);
-            face.onRecordSearched(m_site.dvr, 3, picture(m_site.dvr, 3, kBegin, foreign), 1);
+            face.onRecordSearched(m_site.dvr, 2, faceRecord(m_site.dvr, 2, kBegin, own), 1);
+            face.onRecordSearched(m_site.dvr, 2, faceRecord(m_site.dvr, 2, kBegin + 1, outside), 1);
+            face.onRecordSearched(m_site.dvr, 3, faceRecord(m_site.dvr, 3, kBegin, foreign), 1);
             face.onRecordSearched(m_site.dvr, 2, tagTavu_RecordInfo(), -1);
             // Leaving the page keeps the files: the cached page shows them again.
             face.onClearRecordList();
             QVERIFY(QFile::exists(own));
             query(face); // the old pages go
             QVERIFY(!QFile::exists(own));
-            face.onRecordSearched(m_site.dvr, 2, picture(m_site.dvr, 2, kBegin, makeFile(own)), 1);
+            face.onRecordSearched(m_site.dvr, 2, faceRecord(m_site.dvr, 2, kBegin, makeFile(own)), 1);
         }
         QVERIFY(!QFile::exists(own)); // the panel's end drops its pages
         QVERIFY(QFile::exists(outside));

@@ -36,7 +36,7 @@ QList<Query> deviceQueries(QSignalSpy& spy)
     return out;
 }
 
-QStringList pairs(const QList<Query>& list)
+QStringList queryPairs(const QList<Query>& list)
 {
     QStringList out;
     for (const Query& q : list)
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(types.count(), 1);
         QCOMPARE(types.at(0).at(0).toInt(), typeCode);
         const QList<Query> sent = deviceQueries(queries);
-        QCOMPARE(pairs(sent), QStringList() << "-101:0" << QString("%1:4").arg(m_site.dvr));
+        QCOMPARE(queryPairs(sent), QStringList() << "-101:0" << QString("%1:4").arg(m_site.dvr));
         for (const Query& q : sent) {
             QCOMPARE(q.code, queryCode);
             QCOMPARE(q.stream, stream);
@@ -317,7 +317,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             expected << QString("%1:%2").arg(m_site.dvr).arg(i);
         expected << QString("%1:0").arg(m_site.ipc);
-        QCOMPARE(pairs(deviceQueries(queries)), expected);
+        QCOMPARE(queryPairs(deviceQueries(queries)), expected);
         QCOMPARE(notice.count(), 1);
 
         // An offline device is reported and skipped; the search goes on with the rest.
@@ -327,7 +327,7 @@ private slots:
         notice.clear();
         panel.onSearch();
         QCOMPARE(toast(), QString("Lost Device Off Line"));
-        QCOMPARE(pairs(deviceQueries(queries)), QStringList() << "-101:0" << QString("%1:2").arg(m_site.dvr));
+        QCOMPARE(queryPairs(deviceQueries(queries)), QStringList() << "-101:0" << QString("%1:2").arg(m_site.dvr));
         QCOMPARE(notice.count(), 1);
 
         // Every device offline: the marker alone, and the result area still opens.
@@ -335,7 +335,7 @@ private slots:
         tick(m_site.offline, 0);
         notice.clear();
         panel.onSearch();
-        QCOMPARE(pairs(deviceQueries(queries)), QStringList() << "-101:0");
+        QCOMPARE(queryPairs(deviceQueries(queries)), QStringList() << "-101:0");
         QCOMPARE(notice.count(), 1);
         QCOMPARE(notice.at(0).at(0).toBool(), true);
     }

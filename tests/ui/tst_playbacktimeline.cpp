@@ -21,7 +21,7 @@ using namespace KestoTest;
 
 namespace {
 
-QDateTime at(int day, int h, int m = 0, int s = 0)
+QDateTime timelineAt(int day, int h, int m = 0, int s = 0)
 {
     return QDateTime(QDate(2023, 11, day), QTime(h, m, s));
 }
@@ -92,19 +92,19 @@ private slots:
         QCOMPARE(axis.tickSpacing(), 100);
         QCOMPARE(axis.secondsPerPixel(), 72.0);
         axis.setDate(QDate(2023, 11, 14));
-        const QDateTime noon = at(14, 12);
+        const QDateTime noon = timelineAt(14, 12);
         QCOMPARE(axis.centreTime(), noon);
         QCOMPARE(axis.timeToPixel(noon), 600 + margin - 3);
-        QCOMPARE(axis.timeToPixel(at(14, 14)), 700 + margin - 3);
+        QCOMPARE(axis.timeToPixel(timelineAt(14, 14)), 700 + margin - 3);
         QCOMPARE(axis.pixelToTime(600 + margin - 1), noon);
-        QCOMPARE(axis.pixelToTime(700 + margin - 1), at(14, 14));
+        QCOMPARE(axis.pixelToTime(700 + margin - 1), timelineAt(14, 14));
         // A time without a date lies on the date shown.
         QCOMPARE(axis.timeToPixel(QDateTime(QDate(), QTime(14, 0))), 700 + margin - 3);
 
         // Dragging whole label spacings moves the centre by whole ticks.
         axis.updateAxle(100);
         QCOMPARE(axis.dragOffset(), 100);
-        QCOMPARE(axis.centreTime(), at(14, 10));
+        QCOMPARE(axis.centreTime(), timelineAt(14, 10));
         QCOMPARE(axis.pixelToTime(700 + margin - 1), noon);
         axis.updateAxle(-100);
         QCOMPARE(axis.centreTime(), noon);
@@ -150,7 +150,7 @@ private slots:
         axis.updateAxle(10000000);
         axis.grab();
         QVERIFY(axis.pixelToTime(3).isValid());
-        (void)axis.timeToPixel(at(14, 1));
+        (void)axis.timeToPixel(timelineAt(14, 1));
     }
 
     void panelRowsAndClicks()
@@ -166,13 +166,13 @@ private slots:
         QCOMPARE(panel.itemText(4), QString("(5)"));
         panel.setItemExtentText(1, "Front DVR-2");
         QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
-        panel.addTime(1, at(14, 1), at(14, 2), Qt::green);
+        panel.addTime(1, timelineAt(14, 1), timelineAt(14, 2), Qt::green);
         panel.clear(1);
         QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
         QVERIFY(panel.item(1)->sections().isEmpty());
         panel.clear(-1);
         QCOMPARE(panel.itemText(1), QString("(2)"));
-        panel.addTime(9, at(14, 1), at(14, 2), Qt::green); // ignored
+        panel.addTime(9, timelineAt(14, 1), timelineAt(14, 2), Qt::green); // ignored
 
         QSignalSpy times(&panel, &CTimePanel::currentTimeChanged);
         CTimePanelItem* row = panel.item(2);
@@ -210,31 +210,31 @@ private slots:
         CPlaybackRecordTime time(256, nullptr);
         time.onClearRecordList();
         const long dvr = m_site.dvr;
-        time.onRecordSearched(dvr, 1, record(dvr, 1, at(14, 23), at(15, 1)), 1);
-        time.onRecordSearched(dvr, 4, record(dvr, 4, at(14, 9), at(14, 10), 2), 1);
+        time.onRecordSearched(dvr, 1, record(dvr, 1, timelineAt(14, 23), timelineAt(15, 1)), 1);
+        time.onRecordSearched(dvr, 4, record(dvr, 4, timelineAt(14, 9), timelineAt(14, 10), 2), 1);
         QCOMPARE(time.lastRowInUse(), 1);
         CTimePanel* panel = time.timePanel();
         QCOMPARE(panel->itemText(0), QString("(1) Front DVR-2"));
         QCOMPARE(panel->itemText(1), QString("(2) Front DVR-5"));
-        QCOMPARE(panel->item(0)->sections().first().span.second, at(14, 23, 59, 59));
+        QCOMPARE(panel->item(0)->sections().first().span.second, timelineAt(14, 23, 59, 59));
         QCOMPARE(panel->item(1)->sections().first().color, CStyleManager::color(RecordMotion));
         QCOMPARE(time.day(), QDate(2023, 11, 14));
-        QCOMPARE(panel->item(0)->currentTime(), at(14, 23));
-        QCOMPARE(panel->item(1)->currentTime(), at(14, 9)); // the earliest begin so far
+        QCOMPARE(panel->item(0)->currentTime(), timelineAt(14, 23));
+        QCOMPARE(panel->item(1)->currentTime(), timelineAt(14, 9)); // the earliest begin so far
 
         // Nine rows at most: a tenth device channel is dropped, the others keep their rows.
         for (int ch = 0; ch < 8; ++ch)
-            time.onRecordSearched(dvr, ch, record(1000 + ch, 0, at(14, 3), at(14, 4)), 1);
+            time.onRecordSearched(dvr, ch, record(1000 + ch, 0, timelineAt(14, 3), timelineAt(14, 4)), 1);
         QCOMPARE(time.rowRecords(8).size(), 1);
         QVERIFY(time.lastRowInUse() >= 9);
-        time.onRecordSearched(dvr, 1, record(dvr, 1, at(14, 5), at(14, 6)), 1);
+        time.onRecordSearched(dvr, 1, record(dvr, 1, timelineAt(14, 5), timelineAt(14, 6)), 1);
         QCOMPARE(time.rowRecords(0).size(), 2);
         QCOMPARE(panel->itemCount(), 9);
 
         // Played directly, the record is drawn past midnight.
-        time.onPlayRecordsDirect(0, {record(dvr, 1, at(14, 23), at(15, 1))});
+        time.onPlayRecordsDirect(0, {record(dvr, 1, timelineAt(14, 23), timelineAt(15, 1))});
         QCOMPARE(panel->item(0)->sections().size(), 1);
-        QCOMPARE(panel->item(0)->sections().first().span.second, at(15, 1));
+        QCOMPARE(panel->item(0)->sections().first().span.second, timelineAt(15, 1));
 
         time.onRecordSearched(dvr, 2, tagTavu_RecordInfo(), -1);
         QCOMPARE(toast(), QString("Front DVRchannel:3no record file"));
@@ -259,7 +259,7 @@ private slots:
         time.resize(900, 300);
         time.onClearRecordList();
         const long dvr = m_site.dvr;
-        tagTavu_RecordInfo far = record(dvr, 0, at(14, 10), at(14, 11));
+        tagTavu_RecordInfo far = record(dvr, 0, timelineAt(14, 10), timelineAt(14, 11));
         far.nBeginTime = time_t(std::numeric_limits<qint64>::min());
         far.nEndTime = time_t(std::numeric_limits<qint64>::max());
         time.onRecordSearched(dvr, 0, far, 1);
@@ -270,7 +270,7 @@ private slots:
         time.grab(); // paints the row
 
         QSignalSpy play(&time, &CPlaybackRecordTime::playRecords);
-        time.onSeekTime(0, at(14, 10));
+        time.onSeekTime(0, timelineAt(14, 10));
         QCOMPARE(play.count(), 1);
 
         time.onPlayRecordsDirect(0, {far});
@@ -284,13 +284,13 @@ private slots:
     {
         CPlaybackRecordTime time(256, nullptr);
         const long dvr = m_site.dvr;
-        const auto a = record(dvr, 0, at(14, 10), at(14, 10, 30));
-        const auto b = record(dvr, 0, at(14, 11), at(14, 11, 30));
-        const auto c = record(dvr, 0, at(14, 12), at(14, 12, 30));
+        const auto a = record(dvr, 0, timelineAt(14, 10), timelineAt(14, 10, 30));
+        const auto b = record(dvr, 0, timelineAt(14, 11), timelineAt(14, 11, 30));
+        const auto c = record(dvr, 0, timelineAt(14, 12), timelineAt(14, 12, 30));
         time.onRecordSearched(dvr, 0, c, 1);
         time.onRecordSearched(dvr, 0, a, 1);
         time.onRecordSearched(dvr, 0, b, 1);
-        auto later = record(dvr, 1, at(14, 11), at(14, 13));
+        auto later = record(dvr, 1, timelineAt(14, 11), timelineAt(14, 13));
         time.onRecordSearched(dvr, 1, later, 1);
         // Same begin second: the later record replaces the earlier one.
         auto replaced = later;
@@ -306,22 +306,22 @@ private slots:
                 out << QString(r.szFileName);
             return out.join(',');
         };
-        time.onSeekTime(0, at(14, 10, 15));
+        time.onSeekTime(0, timelineAt(14, 10, 15));
         QCOMPARE(play.count(), 1);
         QCOMPARE(names(0), QString("100000,110000,120000"));
-        QCOMPARE(play.at(0).at(2).toDateTime(), at(14, 10, 15));
-        time.onSeekTime(0, at(14, 10, 45)); // a gap: the next file and the later ones
+        QCOMPARE(play.at(0).at(2).toDateTime(), timelineAt(14, 10, 15));
+        time.onSeekTime(0, timelineAt(14, 10, 45)); // a gap: the next file and the later ones
         QCOMPARE(names(1), QString("110000,120000"));
-        time.onSeekTime(0, at(14, 9));   // before the first file
-        time.onSeekTime(0, at(14, 13));  // after the last
-        time.onSeekTime(5, at(14, 10));  // a row not in use
+        time.onSeekTime(0, timelineAt(14, 9));   // before the first file
+        time.onSeekTime(0, timelineAt(14, 13));  // after the last
+        time.onSeekTime(5, timelineAt(14, 10));  // a row not in use
         QCOMPARE(play.count(), 2);
 
         // Sync play: every row in use from the clicked time; rows that begin later are skipped.
         time.onSynPlayStateChanged(2);
-        time.onSeekTime(0, at(14, 10, 15));
+        time.onSeekTime(0, timelineAt(14, 10, 15));
         QCOMPARE(play.count(), 3);
-        time.onSeekTime(1, at(14, 12, 10));
+        time.onSeekTime(1, timelineAt(14, 12, 10));
         QCOMPARE(play.count(), 5);
         QCOMPARE(play.at(3).at(0).toInt(), 0);
         QCOMPARE(play.at(4).at(0).toInt(), 1);

@@ -14,7 +14,7 @@
 namespace {
 
 // The symbol as text, one line per row, "#" for a dark module.
-QStringList rows(const CCQR_Encode& qr)
+QStringList qrRows(const CCQR_Encode& qr)
 {
     QStringList out;
     for (int row = 0; row < qr.m_nSymbleSize; ++row) {
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto qr = std::make_unique<CCQR_Encode>();
         QVERIFY(qr->EncodeData(level, 1, false, mask, text.constData(), 0));
-        const QStringList symbol = rows(*qr);
+        const QStringList symbol = qrRows(*qr);
         QCOMPARE(symbol, expected);
         bool haveTool = false;
         const QString decoded = decode(*qr, m_dir.path(), &haveTool);
@@ -252,7 +252,7 @@ private slots:
         auto part = std::make_unique<CCQR_Encode>();
         QVERIFY(whole->EncodeData(1, 0, true, 3, "ABCD", 0));
         QVERIFY(part->EncodeData(1, 0, true, 3, "ABCDEFGH", 4));
-        QCOMPARE(rows(*part), rows(*whole));
+        QCOMPARE(qrRows(*part), qrRows(*whole));
         const char withZero[] = {'a', 0, 'b'};
         QVERIFY(part->EncodeData(1, 0, true, -1, withZero, 3));
         QCOMPARE(part->m_nSymbleSize, 21);

@@ -90,7 +90,7 @@ QPoint cellPoint(int row, int col, int rowHeight = 14, int top = 0)
 
 const QPoint kNoEdit(-1000, -1000);
 
-void drag(QWidget* w, QPoint from, QPoint to)
+void dragPeriod(QWidget* w, QPoint from, QPoint to)
 {
     if (from == kNoEdit)
         return;
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(bar.SetPlanTime(sec, mask), 1);
 
         QSignalSpy released(&bar, &CTimePeriodWeekDayWidget::mouseReleaseWeekDayWidget);
-        drag(&bar, from, to);
+        dragPeriod(&bar, from, to);
         const bool pressInside = from != kNoEdit && from.x() > 6;
         QCOMPARE(released.count(), pressInside ? 1 : 0);
         if (pressInside)
@@ -262,7 +262,7 @@ private slots:
         bar.resize(492, 42);
         tagTavu_RecordPlanTimeInfo plan = parsePlan(in);
         QCOMPARE(bar.SetPlanTime(&plan), 1);
-        drag(&bar, from, to);
+        dragPeriod(&bar, from, to);
         QCOMPARE(cellCounts(bar), cells);
         QCOMPARE(toastText(), toast);
 
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(bar.showCount(), 3);
         QCOMPARE(bar.maxSection(), 1);
         bar.resize(492, 42);
-        drag(&bar, cellPoint(0, 0), cellPoint(2, 0));
+        dragPeriod(&bar, cellPoint(0, 0), cellPoint(2, 0));
         tagTavu_RecordPlanTimeInfo info;
         // Out-of-range bits keep the defaults 0 and 2; row 2 takes bit 3.
         QCOMPARE(bar.SaveCfg(info, false), 1);
@@ -318,7 +318,7 @@ private slots:
 
         CTimePeriodWeekDayWidget* monday = editor.dayWidget(1);
         monday->resize(492, 56); // Monday keeps 14 pixels free above its grid
-        drag(monday, cellPoint(0, 40, 14, 14), cellPoint(0, 41, 14, 14));
+        dragPeriod(monday, cellPoint(0, 40, 14, 14), cellPoint(0, 41, 14, 14));
 
         tagTavu_WorkSheet back;
         unsigned int backMasks[7][6];
@@ -434,7 +434,7 @@ private slots:
             QCOMPARE(bar.SetPlanTime(sec), 1);
         }
         const auto scaled = [h](QPoint p) { return p == kNoEdit || p.y() != 7 ? p : QPoint(p.x(), h / 2); };
-        drag(&bar, scaled(from), scaled(to));
+        dragPeriod(&bar, scaled(from), scaled(to));
         int marked = 0;
         for (int c = 0; c < 48; ++c)
             marked += bar.isCellMarked(c) ? 1 : 0;

@@ -37,7 +37,7 @@ using namespace KestoTest;
 
 namespace {
 
-Tavu_UserInfo record(long id, const char* name, int userType, unsigned rights)
+Tavu_UserInfo userRecord(long id, const char* name, int userType, unsigned rights)
 {
     Tavu_UserInfo user;
     std::memset(&user, 0, sizeof user);
@@ -118,8 +118,8 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(int, afterOk);
         CUserAuthorityWidget dlg;
-        dlg.onShowUserAuthority(record(7, "op", 1, 0x3ff)); // an earlier record leaves no rows behind
-        Tavu_UserInfo user = record(9, "op", 1, rights);
+        dlg.onShowUserAuthority(userRecord(7, "op", 1, 0x3ff)); // an earlier record leaves no rows behind
+        Tavu_UserInfo user = userRecord(9, "op", 1, rights);
         user.nLoginType = 0;
         dlg.onShowUserAuthority(user);
         QCOMPARE(dlg.model()->rowCount(), 10);
@@ -139,7 +139,7 @@ private slots:
     void rowsToWord()
     {
         CUserAuthorityWidget dlg;
-        dlg.onShowUserAuthority(record(3, "op", 1, 0));
+        dlg.onShowUserAuthority(userRecord(3, "op", 1, 0));
         for (int r : {0, 2, 9})
             dlg.model()->item(r, 0)->setCheckState(Qt::Checked);
         QCOMPARE(dlg.checkedRights(), 0x205);
@@ -158,14 +158,14 @@ private slots:
     void administratorIsShownOnly()
     {
         CUserAuthorityWidget dlg;
-        dlg.onShowUserAuthority(record(1, "admin", 0, 0xffff));
+        dlg.onShowUserAuthority(userRecord(1, "admin", 0, 0xffff));
         QVERIFY(!dlg.findChild<QCheckBox*>("checkBoxSelectAll")->isEnabled());
         const QList<QToolButton*> buttons = dlg.findChildren<QToolButton*>();
         int enabled = 0;
         for (QToolButton* b : buttons)
             enabled += b->isEnabled() ? 1 : 0;
         QCOMPARE(enabled, 1); // Cancel only
-        dlg.onShowUserAuthority(record(2, "op", 1, 0));
+        dlg.onShowUserAuthority(userRecord(2, "op", 1, 0));
         QVERIFY(dlg.findChild<QCheckBox*>("checkBoxSelectAll")->isEnabled());
     }
 };
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(contain_length(), 43);
         CUserInfoWidget tile;
-        tile.initWithInfo(record(99, "op", 1, 0));
+        tile.initWithInfo(userRecord(99, "op", 1, 0));
         tile.onEditPassword();
         QLineEdit* name = tile.findChild<QLineEdit*>("lineEditName");
         QVERIFY(!name->isReadOnly());
@@ -245,7 +245,7 @@ private slots:
     void brokenStoredName()
     {
         CUserInfoWidget tile;
-        tile.initWithInfo(record(99, "a.b", 1, 0));
+        tile.initWithInfo(userRecord(99, "a.b", 1, 0));
         QCOMPARE(field(tile, "lineEditName")->text(), QString());
         QCOMPARE(QByteArray(tile.userInfo().szUserName), QByteArray("a.b"));
         QCOMPARE(toast(), QString("User name can not contain <>.[ ] %\"\\ /|:*'?"));
@@ -254,7 +254,7 @@ private slots:
     void confirmationMatch()
     {
         CUserInfoWidget tile;
-        Tavu_UserInfo user = record(99, "op", 1, 0);
+        Tavu_UserInfo user = userRecord(99, "op", 1, 0);
         std::strcpy(user.szPassword, "old");
         tile.initWithInfo(user);
         tile.onEditPassword();
@@ -267,7 +267,7 @@ private slots:
 
         // With the empty password the library hands out, the tile may save at once (name only).
         CUserInfoWidget fresh;
-        fresh.initWithInfo(record(98, "op2", 1, 0));
+        fresh.initWithInfo(userRecord(98, "op2", 1, 0));
         fresh.onEditPassword();
         QVERIFY(okButton(fresh)->isEnabled());
     }
@@ -275,7 +275,7 @@ private slots:
     void passwordFieldsRefuseCopyAndPaste()
     {
         CUserInfoWidget tile;
-        tile.initWithInfo(record(99, "op", 1, 0));
+        tile.initWithInfo(userRecord(99, "op", 1, 0));
         tile.onEditPassword();
         QLineEdit* password = field(tile, "lineEditPassword");
         password->setText("secret");

@@ -42,11 +42,11 @@ using namespace AlarmTest;
 
 namespace {
 
-using Record = tagTavu_VideoAnalyseCfg;
+using AnalyseRecord = tagTavu_VideoAnalyseCfg;
 
 // A control of a page or dialog by its object name.
 template <typename T>
-T* w(const QObject* parent, const char* name)
+T* analysisChild(const QObject* parent, const char* name)
 {
     T* child = parent->findChild<T*>(QLatin1String(name));
     if (!child)
@@ -55,15 +55,15 @@ T* w(const QObject* parent, const char* name)
 }
 
 template <typename T>
-T* w(const QObject& parent, const char* name)
+T* analysisChild(const QObject& parent, const char* name)
 {
-    return w<T>(&parent, name);
+    return analysisChild<T>(&parent, name);
 }
 
 template <typename T, typename P>
-T* w(const std::unique_ptr<P>& parent, const char* name)
+T* analysisChild(const std::unique_ptr<P>& parent, const char* name)
 {
-    return w<T>(parent.get(), name);
+    return analysisChild<T>(parent.get(), name);
 }
 
 // A button by its text, the parent's own before those of its children (the style sheet names many
@@ -104,8 +104,8 @@ void whileOpen(QDialog* dialog, std::function<void()> inside)
 // An 8-channel recorder offering every analysis on channel 2, with delays the checks accept.
 QByteArray analysis(int nKind = CVideoAnalyseConfig::KindPerimeter)
 {
-    QByteArray data(int(sizeof(Record)), '\0');
-    auto* r = reinterpret_cast<Record*>(data.data());
+    QByteArray data(int(sizeof(AnalyseRecord)), '\0');
+    auto* r = reinterpret_cast<AnalyseRecord*>(data.data());
     r->bShowSnapshot = 1;
     r->bShowPtz = 1;
     r->bShowWriteLog = 1;
@@ -123,9 +123,9 @@ QByteArray analysis(int nKind = CVideoAnalyseConfig::KindPerimeter)
     return data;
 }
 
-Record* rec(QByteArray& data)
+AnalyseRecord* rec(QByteArray& data)
 {
-    return reinterpret_cast<Record*>(data.data());
+    return reinterpret_cast<AnalyseRecord*>(data.data());
 }
 
 void bindAnalysis(bool bDome = true, int nDevType = Tavu_DevType_DVR)
@@ -225,18 +225,18 @@ private slots:
         e.nLineDirection = line[4];
         dialog.onUpdateCapturePic(snapshot(m_dir, "pea.png"));
         dialog.setGainDataValue(&rule);
-        QVERIFY(w<QRadioButton>(dialog, "radioButtonCordon")->isChecked());
-        QVERIFY(!w<QToolButton>(dialog, "toolButton_1")->isHidden() && w<QToolButton>(dialog, "toolButton_4")->isHidden());
+        QVERIFY(analysisChild<QRadioButton>(dialog, "radioButtonCordon")->isChecked());
+        QVERIFY(!analysisChild<QToolButton>(dialog, "toolButton_1")->isHidden() && analysisChild<QToolButton>(dialog, "toolButton_4")->isHidden());
         if (button == "R")
-            w<QToolButton>(dialog, "toolButton_2")->click(); // loaded as L: R exchanges ...
+            analysisChild<QToolButton>(dialog, "toolButton_2")->click(); // loaded as L: R exchanges ...
         if (button == "R")
-            w<QToolButton>(dialog, "toolButton_2")->click(); // ... and exchanges back
+            analysisChild<QToolButton>(dialog, "toolButton_2")->click(); // ... and exchanges back
         if (button == "L")
-            w<QToolButton>(dialog, "toolButton_1")->click();
+            analysisChild<QToolButton>(dialog, "toolButton_1")->click();
         if (button == "D")
-            w<QToolButton>(dialog, "toolButton_3")->click();
+            analysisChild<QToolButton>(dialog, "toolButton_3")->click();
         if (button == "Cordon")
-            w<QRadioButton>(dialog, "radioButtonCordon")->click();
+            analysisChild<QRadioButton>(dialog, "radioButtonCordon")->click();
         QSignalSpy done(&dialog, &CRegulationPainting::getStrRulePea);
         byText(dialog, "OK")->click();
         QCOMPARE(done.count(), 1);
@@ -261,8 +261,8 @@ private slots:
         deliver(&page, data);
         CRegulationPainting* dialog = page.perimeterDialog();
         whileOpen(dialog, [dialog] {
-            w<QRadioButton>(dialog, "radioButtonalertArea")->click();
-            w<QToolButton>(dialog, "toolButton_12")->click(); // both ways
+            analysisChild<QRadioButton>(dialog, "radioButtonalertArea")->click();
+            analysisChild<QToolButton>(dialog, "toolButton_12")->click(); // both ways
             byText(dialog, "OK")->click();
         });
         byText(page, "Setting")->click();
@@ -311,14 +311,14 @@ private slots:
         setRegion(&rule.stGoodsStranded, 5, 1000);
         setRegion(&rule.stIllegalPark, 4, 3000);
         dialog.setGainGoodsDataValue(&rule, capability);
-        QRadioButton* buttons[3] = {w<QRadioButton>(dialog, "radioButtonGoodsStrabded"), w<QRadioButton>(dialog, "radioButtonMoveStolen"),
-                                    w<QRadioButton>(dialog, "radioButtonIllegalPark")};
+        QRadioButton* buttons[3] = {analysisChild<QRadioButton>(dialog, "radioButtonGoodsStrabded"), analysisChild<QRadioButton>(dialog, "radioButtonMoveStolen"),
+                                    analysisChild<QRadioButton>(dialog, "radioButtonIllegalPark")};
         for (int k = 0; k < 3; ++k)
             QCOMPARE(buttons[k]->isChecked(), k == checked);
-        QCOMPARE(!w<QRadioButton>(dialog, "radioButtonIllegalPark")->isHidden(), parkingShown);
+        QCOMPARE(!analysisChild<QRadioButton>(dialog, "radioButtonIllegalPark")->isHidden(), parkingShown);
         byText(dialog, "OK")->click();
-        const tagTavu_OSC_RULE_S& w = dialog.workingRule();
-        QCOMPARE((QVector<int>{w.bGoodsStrandedEnable, w.bMoveStolenEnable, w.bIllegalParkEnable}),
+        const tagTavu_OSC_RULE_S& analysisChild = dialog.workingRule();
+        QCOMPARE((QVector<int>{analysisChild.bGoodsStrandedEnable, analysisChild.bMoveStolenEnable, analysisChild.bIllegalParkEnable}),
                  (QVector<int>{checked == 0, checked == 1, checked == 2}));
     }
 
@@ -344,12 +344,12 @@ private slots:
         whileOpen(dialog, [&page, dialog, path] {
             emit page.updateRuleCapturePic(path, 2);
             QCoreApplication::processEvents(); // the object dialog takes snapshots queued
-            QCOMPARE(w<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->picturePath(), path);
-            QCOMPARE(w<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->pointCount(), 5);
-            w<QToolButton>(dialog, "toolButton6")->click();
-            QCOMPARE(w<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->pointCount(), 6);
-            w<QToolButton>(dialog, "toolButton5")->click(); // the loaded pentagon again
-            w<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
+            QCOMPARE(analysisChild<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->picturePath(), path);
+            QCOMPARE(analysisChild<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->pointCount(), 5);
+            analysisChild<QToolButton>(dialog, "toolButton6")->click();
+            QCOMPARE(analysisChild<CRuleGoodsMyLabel>(dialog, "LabelVideoGoods")->pointCount(), 6);
+            analysisChild<QToolButton>(dialog, "toolButton5")->click(); // the loaded pentagon again
+            analysisChild<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
             byText(dialog, "OK")->click();
         });
         byText(page, "Setting")->click();
@@ -382,7 +382,7 @@ private slots:
         CRegulationGoods* dialog = page.objectDialog();
         QSignalSpy back(dialog, &CRegulationGoods::returnToMainPanel);
         whileOpen(dialog, [dialog] {
-            w<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
+            analysisChild<QRadioButton>(dialog, "radioButtonMoveStolen")->click();
             byText(dialog, "Cancel")->click();
         });
         byText(page, "Setting")->click();
@@ -413,9 +413,9 @@ private slots:
         std::memset(&rule, 0, sizeof rule);
         rule.nSensitivity = stored;
         dialog.setGainDataValue(&rule, true);
-        QCOMPARE(w<QComboBox>(dialog, "comboBoxSensitivity")->currentIndex(), index);
+        QCOMPARE(analysisChild<QComboBox>(dialog, "comboBoxSensitivity")->currentIndex(), index);
         if (choose >= 0)
-            w<QComboBox>(dialog, "comboBoxSensitivity")->setCurrentIndex(choose);
+            analysisChild<QComboBox>(dialog, "comboBoxSensitivity")->setCurrentIndex(choose);
         byText(dialog, "OK")->click();
         QCOMPARE(dialog.workingRule().nSensitivity, saved);
     }
@@ -435,11 +435,11 @@ private slots:
         CRegulationdiagnosis* dialog = page.diagnosisDialog();
         whileOpen(dialog, [dialog] {
             QDialog* f = dialog;
-            QVERIFY(w<QCheckBox>(f, "checkBoxSharpness")->isHidden() && w<QCheckBox>(f, "checkBoxPTZ")->isHidden());
-            QVERIFY(!w<QCheckBox>(f, "checkBoxScene")->isHidden());
-            QVERIFY(w<QCheckBox>(f, "checkBoxSharpness")->isChecked());
-            w<QCheckBox>(f, "checkBoxScene")->setChecked(true);
-            w<QComboBox>(f, "comboBoxSensitivity")->setCurrentIndex(1);
+            QVERIFY(analysisChild<QCheckBox>(f, "checkBoxSharpness")->isHidden() && analysisChild<QCheckBox>(f, "checkBoxPTZ")->isHidden());
+            QVERIFY(!analysisChild<QCheckBox>(f, "checkBoxScene")->isHidden());
+            QVERIFY(analysisChild<QCheckBox>(f, "checkBoxSharpness")->isChecked());
+            analysisChild<QCheckBox>(f, "checkBoxScene")->setChecked(true);
+            analysisChild<QComboBox>(f, "comboBoxSensitivity")->setCurrentIndex(1);
             byText(f, "OK")->click();
         });
         byText(page, "Setting")->click();
@@ -474,9 +474,9 @@ private slots:
         std::memset(&cover, 0, sizeof cover);
         dialog.setGainDomeCameraDataValue(&rule, 2, &cover);
         QCOMPARE(dialog.model()->rowCount(), 1);
-        w<QComboBox>(dialog, "comboBoxPreset")->setCurrentIndex(6);
-        w<QLineEdit>(dialog, "lineEditTime")->setText(interval);
-        w<QPushButton>(dialog, "pushButtonAdd")->click();
+        analysisChild<QComboBox>(dialog, "comboBoxPreset")->setCurrentIndex(6);
+        analysisChild<QLineEdit>(dialog, "lineEditTime")->setText(interval);
+        analysisChild<QPushButton>(dialog, "pushButtonAdd")->click();
         const tagTavu_BCT_CRUISE_POINT_S& p = dialog.bctRule().stCruiseLine[1][1];
         if (stored) {
             QCOMPARE(int(p.cPreset), 7);
@@ -508,38 +508,38 @@ private slots:
         Tavu_BALLCAMERA_COVER_S cover;
         std::memset(&cover, 0, sizeof cover);
         dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
-        QVERIFY(!w<QTableView>(dialog, "tableView")->isHidden() && w<QPushButton>(dialog, "pushButton")->isHidden());
+        QVERIFY(!analysisChild<QTableView>(dialog, "tableView")->isHidden() && analysisChild<QPushButton>(dialog, "pushButton")->isHidden());
 
         // Nothing selected: nothing deleted.
-        w<QPushButton>(dialog, "pushButtonDelete")->click();
+        analysisChild<QPushButton>(dialog, "pushButtonDelete")->click();
         QCOMPARE(dialog.model()->rowCount(), 3);
-        w<QTableView>(dialog, "tableView")->selectRow(0);
-        w<QPushButton>(dialog, "pushButtonDelete")->click();
+        analysisChild<QTableView>(dialog, "tableView")->selectRow(0);
+        analysisChild<QPushButton>(dialog, "pushButtonDelete")->click();
         const auto* line = dialog.bctRule().stCruiseLine[0];
         QCOMPARE((QVector<int>{line[0].cPreset, line[1].cPreset, line[2].cPreset, line[2].cInterval}),
                  (QVector<int>{2, 3, 0, 0}));
         QCOMPARE(dialog.model()->rowCount(), 2);
         QCOMPARE(dialog.model()->item(1, 0)->text(), QString("2"));
 
-        w<QLineEdit>(dialog, "lineEditTime")->setText("30");
-        w<QComboBox>(dialog, "comboBoxCruise")->setCurrentIndex(2);
+        analysisChild<QLineEdit>(dialog, "lineEditTime")->setText("30");
+        analysisChild<QComboBox>(dialog, "comboBoxCruise")->setCurrentIndex(2);
         QCOMPARE(dialog.model()->rowCount(), 20);
-        QCOMPARE(w<QLineEdit>(dialog, "lineEditTime")->text(), QString("30"));
-        w<QPushButton>(dialog, "pushButtonAdd")->click();
+        QCOMPARE(analysisChild<QLineEdit>(dialog, "lineEditTime")->text(), QString("30"));
+        analysisChild<QPushButton>(dialog, "pushButtonAdd")->click();
         QCOMPARE(dialog.model()->rowCount(), 20);
         QCOMPARE(toast(), QString());
 
         // OK writes the boxes; the bytes the dialog does not know come back.
         rule.reserved32[3] = 0x5a;
         dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
-        w<QComboBox>(dialog, "comboBoxType")->setCurrentIndex(0);
-        w<QComboBox>(dialog, "comboBoxOverTime")->setCurrentIndex(5);
-        w<QComboBox>(dialog, "comboBoxChangedLimet")->setCurrentIndex(17);
-        w<QComboBox>(dialog, "comboBoxKeepWatch")->setCurrentIndex(31);
+        analysisChild<QComboBox>(dialog, "comboBoxType")->setCurrentIndex(0);
+        analysisChild<QComboBox>(dialog, "comboBoxOverTime")->setCurrentIndex(5);
+        analysisChild<QComboBox>(dialog, "comboBoxChangedLimet")->setCurrentIndex(17);
+        analysisChild<QComboBox>(dialog, "comboBoxKeepWatch")->setCurrentIndex(31);
         byText(dialog, "OK")->click();
-        const tagTavu_BCT_RULE_S& w = dialog.bctRule();
-        QCOMPARE((QVector<int>{w.nTrackType, w.nPresetOverTime, w.nCruiseOverTime, w.nChangedLimit, w.nKeepWatchPreset,
-                               w.reserved32[3]}),
+        const tagTavu_BCT_RULE_S& analysisChild = dialog.bctRule();
+        QCOMPARE((QVector<int>{analysisChild.nTrackType, analysisChild.nPresetOverTime, analysisChild.nCruiseOverTime, analysisChild.nChangedLimit, analysisChild.nKeepWatchPreset,
+                               analysisChild.reserved32[3]}),
                  (QVector<int>{0, 15, rule.nCruiseOverTime, 18, 32, 0x5a}));
     }
 
@@ -577,7 +577,7 @@ private slots:
             masks->area(3)->onClose();
             byText(masks, "OK")->click();
         });
-        w<QPushButton>(dialog, "pushButton")->click();
+        analysisChild<QPushButton>(dialog, "pushButton")->click();
         QCOMPARE(order.count(), 1);
         QCOMPARE(order.at(0), (QList<QVariant>{19, 3, 5, 2, 4}));
         const Tavu_BALLCAMERA_COVER_S& c = dialog.coverInfo();
@@ -629,7 +629,7 @@ class TestVideoAnalysePage : public QObject
     }
     static QWidget* linkageChild(CVideoAnalyseConfig* page, const char* name)
     {
-        return w<CAlarmLinkagePanel>(page, "linkage")->findChild<QWidget*>(QLatin1String(name));
+        return analysisChild<CAlarmLinkagePanel>(page, "linkage")->findChild<QWidget*>(QLatin1String(name));
     }
 
 private slots:
@@ -682,12 +682,12 @@ private slots:
         rec(data)->byOscSupport[Channel] = quint8(offer[1]);
         rec(data)->byAvdSupport[Channel] = quint8(offer[2]);
         deliver(page.get(), data);
-        QCOMPARE(analysisItemTexts(w<QComboBox>(page, "comboBoxArithmetic")), items);
-        QCOMPARE(w<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
+        QCOMPARE(analysisItemTexts(analysisChild<QComboBox>(page, "comboBoxArithmetic")), items);
+        QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<Record>(sent.records[0].second)->nRuleType, stored);
+        QCOMPARE(as<AnalyseRecord>(sent.records[0].second)->nRuleType, stored);
     }
 
     // Choosing a kind saves it; Setting opens that kind's dialog.
@@ -698,7 +698,7 @@ private slots:
         rec(data)->byPeaSupport[Channel] = 0;
         deliver(page.get(), data);
         QCOMPARE(page->selectedKind(), -1);
-        w<QComboBox>(page, "comboBoxArithmetic")->setCurrentIndex(0);
+        analysisChild<QComboBox>(page, "comboBoxArithmetic")->setCurrentIndex(0);
         QCOMPARE(page->selectedKind(), int(CVideoAnalyseConfig::KindObjects));
         CRegulationGoods* dialog = page->objectDialog();
         bool opened = false;
@@ -707,7 +707,7 @@ private slots:
         QVERIFY(opened);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<Record>(sent.records[0].second)->nRuleType, 1);
+        QCOMPARE(as<AnalyseRecord>(sent.records[0].second)->nRuleType, 1);
     }
 
     // A rule snapshot goes to the dialog of its kind, and nowhere for another kind.
@@ -750,7 +750,7 @@ private slots:
         CRegulationDomeCamera* dome = page->domeDialog();
         whileOpen(dome, [dome] {
             QTimer::singleShot(0, dome->presetPointDialog(), [dome] { dome->presetPointDialog()->reject(); });
-            w<QPushButton>(dome, "pushButton")->click();
+            analysisChild<QPushButton>(dome, "pushButton")->click();
             byText(dome, "OK")->click();
         });
         byText(page, "Setting")->click();
@@ -774,12 +774,12 @@ private slots:
         deliver(page.get(), data);
         CRegulationDomeCamera* dome = page->domeDialog();
         whileOpen(dome, [dome] {
-            w<QCheckBox>(dome, "checkBoxEnable")->setChecked(true);
-            w<QComboBox>(dome, "comboBoxTargetSize")->setCurrentIndex(2);
+            analysisChild<QCheckBox>(dome, "checkBoxEnable")->setChecked(true);
+            analysisChild<QComboBox>(dome, "comboBoxTargetSize")->setCurrentIndex(2);
             byText(dome, "OK")->click();
         });
         byText(page, "Setting")->click();
-        const Record* r = page->record();
+        const AnalyseRecord* r = page->record();
         QCOMPARE(r->stBctRule.nEnable, 1);
         QCOMPARE(r->stBctRule.nTargetSize, 2);
         QCOMPARE(r->stBctRule.nShowTrace, 9);
@@ -816,7 +816,7 @@ private slots:
         page->onSaveConfig();
         if (refusal.isEmpty()) {
             QCOMPARE(sent.records.size(), 1);
-            const Record* r = as<Record>(sent.records[0].second);
+            const AnalyseRecord* r = as<AnalyseRecord>(sent.records[0].second);
             QCOMPARE(r->stLinkage.nAlarmOutDelay, alarmOut.toInt());
             QCOMPARE(r->stLinkage.nRecordDelay, record.toInt());
             QCOMPARE(r->stLinkage.bPtzEnable, quint8(1));
@@ -837,8 +837,8 @@ private slots:
         deliver(page.get(), data);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<Record>(sent.records[0].second)->stLinkage.nAlarmOutDelay, 3);
-        QCOMPARE(as<Record>(sent.records[0].second)->stLinkage.bAlarmOutEnable, quint8(0));
+        QCOMPARE(as<AnalyseRecord>(sent.records[0].second)->stLinkage.nAlarmOutDelay, 3);
+        QCOMPARE(as<AnalyseRecord>(sent.records[0].second)->stLinkage.bAlarmOutEnable, quint8(0));
     }
 
     // Which rows show, by the record's offer, the ability record and the device kind.
@@ -878,7 +878,7 @@ private slots:
             ability()[Tavu_Ability_NoBuzzer] = 1;
         auto page = this->shown();
         QByteArray data = analysis();
-        Record* r = rec(data);
+        AnalyseRecord* r = rec(data);
         if (setting == "outputs=0")
             r->nAlarmOutCount = 0;
         if (setting == "snapshot=0")
@@ -892,9 +892,9 @@ private slots:
         if (setting == "phone=1")
             r->bShowPhoneReport = 1;
         deliver(page.get(), data);
-        QWidget* w = linkageChild(page.get(), qPrintable(widget));
-        QVERIFY(w);
-        QCOMPARE(w->isVisibleTo(page.get()), shown);
+        QWidget* analysisChild = linkageChild(page.get(), qPrintable(widget));
+        QVERIFY(analysisChild);
+        QCOMPARE(analysisChild->isVisibleTo(page.get()), shown);
     }
 
     // Stored kinds 3 and 4 keep the linkage disabled while Enable is ticked; the diagnosis hides
@@ -905,22 +905,22 @@ private slots:
         QByteArray data = analysis(CVideoAnalyseConfig::KindDome);
         deliver(page.get(), data);
         QWidget* record = linkageChild(page.get(), "recordFrame");
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnable")->isChecked());
+        QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnable")->isChecked());
         QVERIFY(!record->isEnabled());
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnableShowTraces")->isHidden());
-        QVERIFY(!w<QCheckBox>(page, "checkBoxEnableRegulation")->isHidden());
+        QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->isHidden());
+        QVERIFY(!analysisChild<QCheckBox>(page, "checkBoxEnableRegulation")->isHidden());
         QVERIFY(byText(page, "Setting")->isEnabled());
 
-        w<QComboBox>(page, "comboBoxArithmetic")->setCurrentIndex(0); // perimeter
+        analysisChild<QComboBox>(page, "comboBoxArithmetic")->setCurrentIndex(0); // perimeter
         QVERIFY(record->isEnabled());
-        w<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        analysisChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
         QVERIFY(!record->isEnabled() && !byText(page, "Setting")->isEnabled());
-        w<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
+        analysisChild<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
         QVERIFY(!record->isEnabled()); // the stored kind decides until a save
 
         deliver(page.get(), analysis(CVideoAnalyseConfig::KindDiagnosis));
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnableShowTraces")->isHidden());
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnableRegulation")->isHidden());
+        QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->isHidden());
+        QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableRegulation")->isHidden());
         QVERIFY(record->isEnabled());
     }
 
@@ -933,12 +933,12 @@ private slots:
         rec(data)->stOscRule.nShowTrace = 5;
         rec(data)->bEnable = 3;
         deliver(page.get(), data);
-        QVERIFY(w<QCheckBox>(page, "checkBoxEnableShowTraces")->isChecked());
-        w<QCheckBox>(page, "checkBoxEnableShowTraces")->setChecked(false);
-        w<QCheckBox>(page, "checkBoxEnableRegulation")->setChecked(true);
+        QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->isChecked());
+        analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->setChecked(false);
+        analysisChild<QCheckBox>(page, "checkBoxEnableRegulation")->setChecked(true);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        const Record* r = as<Record>(sent.records[0].second);
+        const AnalyseRecord* r = as<AnalyseRecord>(sent.records[0].second);
         QCOMPARE(r->bEnable, quint8(1));
         QCOMPARE(r->stPeaRule.nShowTrace, 0);
         QCOMPARE(r->stPeaRule.nShowRule, 1);
@@ -955,7 +955,7 @@ private slots:
         QByteArray data = analysis(CVideoAnalyseConfig::KindDome);
         rec(data)->byPeaSupport[100] = 1;
         deliver(page.get(), data);
-        QCOMPARE(analysisItemTexts(w<QComboBox>(page, "comboBoxArithmetic")), QStringList{"Surrounding the alert"});
+        QCOMPARE(analysisItemTexts(analysisChild<QComboBox>(page, "comboBoxArithmetic")), QStringList{"Surrounding the alert"});
     }
 };
 

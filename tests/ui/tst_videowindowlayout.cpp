@@ -13,7 +13,7 @@ namespace {
 
 using Cells = QVector<CVideoWindowCell>;
 
-CVideoWindowCell cell(int row, int column, int rowSpan = 1, int columnSpan = 1)
+CVideoWindowCell layoutCell(int row, int column, int rowSpan = 1, int columnSpan = 1)
 {
     return CVideoWindowCell{row, column, rowSpan, columnSpan};
 }
@@ -37,25 +37,25 @@ private slots:
         QTest::addColumn<Cells>("expected");
 
         QTest::newRow("5: wide bottom window, four on top")
-            << 5 << Cells{cell(1, 0, 1, 4), cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3)};
+            << 5 << Cells{layoutCell(1, 0, 1, 4), layoutCell(0, 0), layoutCell(0, 1), layoutCell(0, 2), layoutCell(0, 3)};
         QTest::newRow("6: one 2x2 and five")
-            << 6 << Cells{cell(0, 0, 2, 2), cell(0, 2), cell(1, 2), cell(2, 0), cell(2, 1), cell(2, 2)};
+            << 6 << Cells{layoutCell(0, 0, 2, 2), layoutCell(0, 2), layoutCell(1, 2), layoutCell(2, 0), layoutCell(2, 1), layoutCell(2, 2)};
         QTest::newRow("8: one 3x3 and seven")
-            << 8 << Cells{cell(0, 0, 3, 3), cell(0, 3), cell(1, 3), cell(2, 3),
-                          cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 3)};
+            << 8 << Cells{layoutCell(0, 0, 3, 3), layoutCell(0, 3), layoutCell(1, 3), layoutCell(2, 3),
+                          layoutCell(3, 0), layoutCell(3, 1), layoutCell(3, 2), layoutCell(3, 3)};
         QTest::newRow("13: centre window surrounded by twelve")
-            << 13 << Cells{cell(1, 1, 2, 2), cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(1, 0),
-                           cell(1, 3), cell(2, 0), cell(2, 3), cell(3, 0), cell(3, 1), cell(3, 2), cell(3, 3)};
-        Cells twenty{cell(0, 0, 3, 3), cell(0, 3, 3, 3)};
+            << 13 << Cells{layoutCell(1, 1, 2, 2), layoutCell(0, 0), layoutCell(0, 1), layoutCell(0, 2), layoutCell(0, 3), layoutCell(1, 0),
+                           layoutCell(1, 3), layoutCell(2, 0), layoutCell(2, 3), layoutCell(3, 0), layoutCell(3, 1), layoutCell(3, 2), layoutCell(3, 3)};
+        Cells twenty{layoutCell(0, 0, 3, 3), layoutCell(0, 3, 3, 3)};
         for (int r = 3; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
-                twenty << cell(r, c);
+                twenty << layoutCell(r, c);
         QTest::newRow("20: two 3x3 and eighteen") << 20 << twenty;
         QTest::newRow("7: two columns, last row half full")
-            << 7 << Cells{cell(0, 0), cell(0, 1), cell(1, 0), cell(1, 1), cell(2, 0), cell(2, 1), cell(3, 0)};
-        QTest::newRow("2: one column") << 2 << Cells{cell(0, 0), cell(1, 0)};
-        QTest::newRow("3: one column") << 3 << Cells{cell(0, 0), cell(1, 0), cell(2, 0)};
-        QTest::newRow("1") << 1 << Cells{cell(0, 0)};
+            << 7 << Cells{layoutCell(0, 0), layoutCell(0, 1), layoutCell(1, 0), layoutCell(1, 1), layoutCell(2, 0), layoutCell(2, 1), layoutCell(3, 0)};
+        QTest::newRow("2: one column") << 2 << Cells{layoutCell(0, 0), layoutCell(1, 0)};
+        QTest::newRow("3: one column") << 3 << Cells{layoutCell(0, 0), layoutCell(1, 0), layoutCell(2, 0)};
+        QTest::newRow("1") << 1 << Cells{layoutCell(0, 0)};
         QTest::newRow("0 places nothing") << 0 << Cells{};
     }
     void specialLayouts()
