@@ -117,7 +117,7 @@ T* sysChild(QObject* page, const char* name)
     return w;
 }
 
-// A sysButton by its text (the buttons carry the style sheet's object name), or a check box by name.
+// A button by its text (the buttons carry the style sheet's object name), or a check box by name.
 QAbstractButton* sysButton(QObject* page, const QString& text)
 {
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
@@ -930,7 +930,7 @@ private slots:
         QCOMPARE(container.tabWidget()->currentIndex(), 0);
     }
 
-    // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-sysButton
+    // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-button
     // restore form are saved for a look.
     void screenshots()
     {

@@ -1,5 +1,5 @@
-// The video analysis page of the built-in site's analysisCamera, reached through the panel's "Video
-// Analysis" button, and its perimeter rule dialog over the analysisCamera's snapshot.
+// The video analysis page of the built-in site's camera, reached through the panel's "Video
+// Analysis" button, and its perimeter rule dialog over the camera's snapshot.
 #include "shotrun.h"
 
 #include "core/cgloballogic.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-// The analysisCamera of the built-in site (192.168.1.21), added once.
+// The camera of the built-in site (192.168.1.21), added once.
 long analysisCamera()
 {
     static long id = 0;
@@ -39,7 +39,7 @@ long analysisCamera()
     return id;
 }
 
-// The frame bound to the analysisCamera's channel, the page opened with the panel's button.
+// The frame bound to the camera's channel, the page opened with the panel's button.
 CVideoAnalyseConfig* openPage(ShotRun& run, CDeviceConfigWidget** pFrame)
 {
     CDeviceConfigWidget* frame = run.configFrame();

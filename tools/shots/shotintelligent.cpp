@@ -1,6 +1,6 @@
 // The intelligent alarm pages of the screenshot program: the blur, plate and face detection tabs
-// and the parking page of the site's intelligentCamera, face and human detection of the analytics box, and
-// the area editors over a intelligentSnapshot.
+// and the parking page of the site's camera, face and human detection of the analytics box, and
+// the area editors over a snapshot.
 #include "shotrun.h"
 
 #include "core/cgloballogic.h"
@@ -15,6 +15,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QHash>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -29,11 +30,19 @@ namespace {
 // A device of the site by its address: the one the client has, or added now.
 long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
 {
+    // A device this run added is asked for by its id: the list walk below shares the bridge's cursor
+    // with the pages shown before, and an address alone may not find it again.
+    static QHash<QByteArray, long> added;
     Tavu_DeviceInfo info;
+    const long known = added.value(QByteArray(ip), 0);
+    if (known > 0 && CGlobalLogic::Instance()->getDeviceInfo(known, &info) > 0)
+        return known;
     for (int ok = CGlobalLogic::Instance()->GetFirstDeviceInfo(&info, -1); ok > 0;
          ok = CGlobalLogic::Instance()->GetNextDeviceInfo(&info, -1)) {
-        if (QByteArray(info.szIP) == ip)
+        if (QByteArray(info.szIP) == ip) {
+            added.insert(QByteArray(ip), info.lDeviceID);
             return info.lDeviceID;
+        }
     }
     const long id = CGlobalLogic::Instance()->addDevice(0, 0, QString::fromLatin1(ip), 34567, "", "admin", "", name, 0,
                                                         nChannels, nDevType, 0);
@@ -43,12 +52,14 @@ long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
             return id > 0 && CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && d.lOnline > 0;
         },
         5000);
+    if (id > 0)
+        added.insert(QByteArray(ip), id);
     return id;
 }
 
 long intelligentCamera()
 {
-    return siteDevice("192.168.1.21", "parking intelligentCamera", 1, Tavu_DevType_IPC);
+    return siteDevice("192.168.1.21", "parking camera", 1, Tavu_DevType_IPC);
 }
 
 long analyticsBox()
@@ -97,10 +108,10 @@ std::function<bool(ShotRun&)> page(const char* name, int nFunction, bool onCamer
     };
 }
 
-// A intelligentSnapshot as a intelligentCamera over a car park might take it: sky, tarmac and bays.
+// A snapshot as a camera over a car park might take it: sky, tarmac and bays.
 QString intelligentSnapshot()
 {
-    const QString path = ShotRun::outFolder() + QStringLiteral("/intelligent-intelligentSnapshot.png");
+    const QString path = ShotRun::outFolder() + QStringLiteral("/intelligent-snapshot.png");
     QImage image(1280, 720, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 300);
@@ -173,20 +184,20 @@ namespace {
 const QList<ShotPage>& intelligentShotPages()
 {
     static const QList<ShotPage> pages = {
-        {"config-intelligent-blur", "the intelligentCamera's blur detection tab",
+        {"config-intelligent-blur", "the camera's blur detection tab",
          page("config-intelligent-blur", ConfigFunction_IntelligentAlarm, true, 1)},
-        {"config-intelligent-plate", "the intelligentCamera's plate detection tab",
+        {"config-intelligent-plate", "the camera's plate detection tab",
          page("config-intelligent-plate", ConfigFunction_IntelligentAlarm, true, 2)},
-        {"config-intelligent-face", "the intelligentCamera's face detection tab",
+        {"config-intelligent-face", "the camera's face detection tab",
          page("config-intelligent-face", ConfigFunction_IntelligentAlarm, true, 3)},
-        {"config-parking", "the intelligentCamera's parking spaces page", page("config-parking", ConfigFunction_LicensePlateDetect, true)},
-        {"config-parking-editor", "the parking-space editor over a intelligentSnapshot", shootParkingEditor},
+        {"config-parking", "the camera's parking spaces page", page("config-parking", ConfigFunction_LicensePlateDetect, true)},
+        {"config-parking-editor", "the parking-space editor over a snapshot", shootParkingEditor},
         {"config-face-motion", "the analytics box's face detection page",
          page("config-face-motion", ConfigFunction_FaceDetect, false)},
         {"config-human-detect", "the analytics box's human detection page",
          page("config-human-detect", ConfigFunction_HumanDetect, false)},
-        {"config-human-rule", "the human detection rule dialog over a intelligentSnapshot", shootHumanRule},
-        {"config-face-area", "the face detection area dialog over a intelligentSnapshot", shootFaceArea},
+        {"config-human-rule", "the human detection rule dialog over a snapshot", shootHumanRule},
+        {"config-face-area", "the face detection area dialog over a snapshot", shootFaceArea},
     };
     return pages;
 }

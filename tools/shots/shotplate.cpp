@@ -1,5 +1,5 @@
-// Screenshots of the plate recognition dialogs and panels, on the parking plateCamera of the simulated
-// site (192.168.1.21) with a drawn plateSnapshot of a car at the gate.
+// Screenshots of the plate recognition dialogs and panels, on the parking camera of the simulated
+// site (192.168.1.21) with a drawn snapshot of a car at the gate.
 #include "shotrun.h"
 
 #include "core/cgloballogic.h"
@@ -37,7 +37,7 @@ long plateCamera()
     return s_camera;
 }
 
-// A car at the barrier, seen from the plateCamera above the lane.
+// A car at the barrier, seen from the camera above the lane.
 QString plateSnapshot()
 {
     const QString path = QDir::tempPath() + QStringLiteral("/kesto-plate-plateSnapshot.png");

@@ -312,7 +312,7 @@ private slots:
     }
 
     // "none" reads as no recipient and is replaced by an empty one; a long stored recipient the
-    // operator leaves alone goes back whole; a regTyped one is cut to its field with a terminator.
+    // operator leaves alone goes back whole; a typed one is cut to its field with a terminator.
     void emailRecipient()
     {
         auto r = emailRecord();

@@ -269,7 +269,7 @@ private slots:
         m_site.settle();
     }
 
-    // A server name goes back as it came unless an address is serviceTyped; a serviceTyped address is checked.
+    // A server name goes back as it came unless an address is typed; a typed address is checked.
     void ntpServer()
     {
         auto r = serviceZeroed<tagTavu_NetNTPConfig>();

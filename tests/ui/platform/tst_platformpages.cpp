@@ -165,7 +165,7 @@ private slots:
         QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_Ability, saved));
     }
 
-    // Every record: an platformEdit saved through the page reaches the device, and the next read shows it.
+    // Every record: an edit saved through the page reaches the device, and the next read shows it.
     // The push service's clear request is the twelfth.
     void roundTrip_data()
     {
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(all.nChannelAlarmLevel[4], 104);
         m_site.settle();
 
-        // "All", an platformEdit, then channel 3: the platformEdit goes into the entry shown before "All" only.
+        // "All", an edit, then channel 3: the edit goes into the entry shown before "All" only.
         refill(4, 16);
         channel->setCurrentIndex(4);
         level->setText(QStringLiteral("9"));
@@ -654,7 +654,7 @@ private slots:
             QVERIFY2(!enabled(d), qPrintable(d));
     }
 
-    // The VPN's mode flag decides the rows; each platformEdit writes its own field, the other mode's
+    // The VPN's mode flag decides the rows; each edit writes its own field, the other mode's
     // fields go back as they came.
     void vpnModes()
     {
