@@ -52,8 +52,17 @@ long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
             return id > 0 && CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && d.lOnline > 0;
         },
         5000);
-    if (id > 0)
+    if (id > 0) {
         added.insert(QByteArray(ip), id);
+        return id;
+    }
+    // Refused because another page of this run added it already: find it by id.
+    for (long candidate = 1; candidate <= 1024; ++candidate) {
+        if (CGlobalLogic::Instance()->getDeviceInfo(candidate, &info) > 0 && QByteArray(info.szIP) == ip) {
+            added.insert(QByteArray(ip), candidate);
+            return candidate;
+        }
+    }
     return id;
 }
 
