@@ -6,6 +6,7 @@
 //
 // Run in a release build: bench/bench_configframe [opens]   (5 when not given)
 #include "core/cappfolder.h"
+#include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
@@ -57,19 +58,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int opens = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    benchQuietDebug();
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    CAppFolder::setPath(dir.path());
-    TavuTest_SetDataDir(dir.path() + "/data");
-    TavuTest_SetSiteFile(QString());
+    benchUseFolder(dir.path());
     TavuTest_SetInstantSearch(true);
-    TavuTest_SetAlarmInterval(0);
-    CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();

@@ -5,6 +5,7 @@
 //
 // Run in a release build: bench/bench_logexport [entries]   (1,000,000 when not given)
 #include "core/cappfolder.h"
+#include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
 #include "core/csqllogmanager.h"
@@ -96,18 +97,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? qMax(1, std::atoi(argv[1])) : 1000000;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    benchQuietDebug();
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    CAppFolder::setPath(dir.path());
-    TavuTest_SetDataDir(dir.path() + "/data");
-    TavuTest_SetSiteFile(QString());
-    TavuTest_SetAlarmInterval(0);
-    CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
+    benchUseFolder(dir.path());
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();

@@ -19,6 +19,7 @@
 //
 // Run in a release build: bench/bench_models [rounds]   (5 rounds when not given)
 #include "core/cappfolder.h"
+#include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
@@ -305,18 +306,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    benchQuietDebug();
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    CAppFolder::setPath(dir.path());
-    TavuTest_SetDataDir(dir.path() + "/data");
-    TavuTest_SetSiteFile(QString());
-    TavuTest_SetAlarmInterval(0);
-    CStyleManager::_styleDir = QCoreApplication::applicationDirPath() + "/../bin/skin/default";
+    benchUseFolder(dir.path());
     CGlobalLogic* logic = CGlobalLogic::Instance();
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
         return 1;
