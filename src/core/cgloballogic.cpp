@@ -259,11 +259,14 @@ QString CGlobalLogic::getUpgradeError(int nCode)
 
 void appendReconnectLog(const QByteArray& lines)
 {
+    // Unbuffered: the lines go to the file in one write, without a copy through QFile's buffer.
+    // The folder is made only when the file cannot be opened, not looked up on every entry.
     const QString dir = CAppFolder::path() + "//ErrorLog";
-    QDir().mkpath(dir);
     QFile file(dir + "/cgloballog.txt");
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(lines);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+    if (!file.open(mode) && !(QDir().mkpath(dir) && file.open(mode)))
+        return;
+    file.write(lines);
 }
 
 void write_reconnectlog(char* szText)

@@ -327,10 +327,17 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     getDeviceInfo(lDeviceID, &info);
     CGlobalData* data = CGlobalData::Instance();
     bool reopened = false;
-    QByteArray reconnectLog; // one write for the whole device, not one per channel
+    const int channels = channelCount(info);
+    // One write for the whole device, not one per channel. Every line is the stamp, then
+    // "Decive <name> id <id> need reconnect real play <0|1>": the part before the answer is the
+    // same for every channel and is made once. The name goes in as it stands (a "%1" in it stays).
     const QByteArray logTime = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
     const QString deviceName = CRecordText::read(info.szDevName);
-    const int channels = channelCount(info);
+    const QByteArray linePrefix =
+        logTime + "Decive " + deviceName.toLocal8Bit() + " id " + QByteArray::number(qlonglong(lDeviceID)) +
+        " need reconnect real play ";
+    QByteArray reconnectLog;
+    reconnectLog.reserve((linePrefix.size() + 2) * channels);
     for (int ch = 0; ch < channels; ++ch) {
         if (!channelAvailable(lDeviceID, ch))
             continue;
@@ -347,12 +354,9 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
             continue;
         }
         const bool reconnect = data->IsRealPlayReconnectItem(lDeviceID, ch, wnd, stream);
-        const QString line = QString("Decive %1 id %2 need reconnect real play %3")
-                                 .arg(deviceName)
-                                 .arg(lDeviceID)
-                                 .arg(reconnect ? 1 : 0);
-        qCDebug(lcLibrary) << line;
-        reconnectLog += logTime + line.toLocal8Bit() + '\n';
+        reconnectLog += linePrefix;
+        reconnectLog += reconnect ? "1\n" : "0\n";
+        qCDebug(lcLibrary) << QString::fromLocal8Bit(linePrefix.mid(logTime.size())) + (reconnect ? '1' : '0');
         if (!reconnect)
             continue;
         data->RemoveRealPlayReconnectItem(lDeviceID, ch);

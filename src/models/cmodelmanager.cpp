@@ -19,7 +19,9 @@
 #include <QStandardItem>
 #include <QTime>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 CModelManager* CModelManager::s_this = nullptr;
@@ -495,8 +497,12 @@ int CModelManager::setTheDeviceNum(DeviceNum_Type type, int nChange)
 // ---------------------------------------------------------------------------------------------
 char* CModelManager::newRequestBuffer(int nSize)
 {
-    char* buffer = new char[size_t(nSize)];
-    std::memset(buffer, 0, size_t(nSize));
+    // Zeroed, so that an answer that fills only part of it never leaves old bytes to be read. calloc
+    // gets memory that is zero already without writing it: a burst of connections (two buffers per
+    // device) does not have to touch every page before the library writes its answer there.
+    char* buffer = static_cast<char*>(std::calloc(size_t(nSize), 1));
+    if (!buffer)
+        throw std::bad_alloc();
     QMutexLocker lock(&m_bufferMutex);
     m_pendingBuffers.insert(buffer);
     return buffer;
@@ -518,7 +524,7 @@ void CModelManager::freeAllRequestBuffers()
         buffers.swap(m_pendingBuffers);
     }
     for (char* buffer : buffers)
-        delete[] buffer;
+        std::free(buffer);
 }
 
 int CModelManager::pendingBufferCount() const
@@ -1048,7 +1054,7 @@ void CModelManager::onUpdateChannelName(long lDeviceID, char* pBuffer, int nResu
                             });
         }
     }
-    delete[] pBuffer;
+    std::free(pBuffer);
 }
 
 void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nResult)
@@ -1087,7 +1093,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
             }
         }
     }
-    delete[] pBuffer;
+    std::free(pBuffer);
 }
 
 void CModelManager::onUpdateOemDeviceStatusInfo(long lDeviceID)

@@ -12,9 +12,12 @@
 #include "TavuTestControl.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMetaMethod>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSignalSpy>
@@ -709,6 +712,54 @@ private slots:
         data->SetResumePreviewState(false);
         CMainIni::setAutoRealPlay(false);
         m_bridge->stopDevice(device);
+    }
+
+    // A device that comes back leaves one line per available channel in the reconnection log, in
+    // channel order: the stamp, then "Decive", its name as it stands (a "%1" in it is not a place
+    // marker), its id and whether a window waited for the channel. Entries are appended, and a
+    // missing folder is made again.
+    void reconnectionLogLines()
+    {
+        const long device = m_site.addDevice("192.168.1.12", "gate %1 100%", 3);
+        QVERIFY(device > 0);
+        settle();
+        auto* entry = new REAL_PLAY_INFO;
+        entry->DeviceID = device;
+        entry->Channel = 1;
+        entry->WndNo = 7;
+        entry->Stream = 1;
+        entry->Record = false;
+        entry->Audio = false;
+        CGlobalData::Instance()->AddRealPlayReconnectItem(entry);
+        const QString dir = CAppFolder::path() + "/ErrorLog";
+        QVERIFY(QDir(dir).removeRecursively());
+
+        m_bridge->onDeviceConnected(device);
+        m_bridge->onDeviceConnected(device);
+
+        QFile file(dir + "/cgloballog.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray()); // every entry ends its line
+        const QByteArray text = "Decive gate %1 100% id " + QByteArray::number(qlonglong(device)) +
+                                " need reconnect real play ";
+        // Every channel of the device, twice; the window waited for channel 1 at the first connection only.
+        Tavu_DeviceInfo info;
+        QVERIFY(m_bridge->getDeviceInfo(device, &info) > 0);
+        const int channels = info.nChannelNum + info.nExtChannelNum;
+        QVERIFY(channels > 1);
+        QByteArray answers(2 * channels, '0');
+        answers[1] = '1';
+        QCOMPARE(lines.size(), answers.size());
+        const QRegularExpression stamp("^\\d{8} \\d{2}:\\d{2}:\\d{2}$");
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(stamp.match(QString::fromLatin1(lines[i].left(17))).hasMatch(), lines[i].constData());
+            QCOMPARE(lines[i].mid(17), text + answers[i]);
+        }
+        QCOMPARE(playingWindows(device), QStringList{"7:1"});
+        m_bridge->stopDevice(device);
+        QVERIFY(m_bridge->removeDevice(device) > 0);
+        settle();
     }
 
     // A device playback logs its end once; a local playback logs it at every end report.
