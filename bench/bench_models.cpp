@@ -14,8 +14,11 @@
 // turns in short rounds (client, bare, client, bare, ...), and the ratio client / bare of each phase
 // is taken per round: a machine busy with other work slows both sides of a round alike. The bare
 // side builds the same rows (fill: group, devices and their channel rows, then expanded; connect:
-// each device marked connected and given its channel rows, expanded; names: every channel row
-// renamed). The median of the per-round ratios is printed with their spread.
+// each device marked connected and given its channel rows in the three trees the client keeps them
+// in, the shown tree's expanded; names: every channel row renamed). The median of the per-round
+// ratios is printed with their spread. The client's connect also writes its reconnection log and
+// sends two requests per device; the bare side does neither. For comparison the bare connect of the
+// shown tree alone is printed as well (one tree against the client's three).
 //
 // Run in a release build: bench/bench_models [rounds]   (5 rounds when not given)
 #include "core/cappfolder.h"
@@ -160,7 +163,8 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
 // The same rows built, connected and renamed in bare item models under a plain tree view: the floor.
 struct Bare {
     qint64 fill = 0;
-    qint64 connect = 0;
+    qint64 connect = 0;      // channel rows in the three trees, as the client builds them
+    qint64 connectShown = 0; // channel rows in the shown tree only
     qint64 names = 0;
 };
 
@@ -180,7 +184,7 @@ QStandardItem* bareDevice(const BareIcons& icons, const Tavu_DeviceInfo& info)
     return device;
 }
 
-QList<QStandardItem*> bareChannels(const BareIcons& icons, std::vector<QStandardItem*>* rows)
+QList<QStandardItem*> bareChannels(const BareIcons& icons, std::vector<QStandardItem*>* rows, bool checkable = false)
 {
     QList<QStandardItem*> list;
     for (int ch = 0; ch < kChannels; ++ch) {
@@ -188,6 +192,8 @@ QList<QStandardItem*> bareChannels(const BareIcons& icons, std::vector<QStandard
         auto* c = new QStandardItem(icons.channel, text);
         c->setToolTip(text);
         c->setData(ch, MM::Role_ID);
+        if (checkable)
+            c->setCheckable(true);
         list << c;
         if (rows)
             rows->push_back(c);
@@ -248,16 +254,30 @@ Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
         out.names = timer.nsecsElapsed();
     }
 
-    // Connect: devices shown without channels; each is marked connected and gets its channel rows.
+    // Connect: devices shown without channels; each is marked connected and gets its channel rows,
+    // first in the shown tree, then in the two trees that are not shown: the check tree (devices
+    // there already, checkable channel rows) and the decoder panel's camera tree (the device row
+    // and its channel rows added under the group).
     {
         QStandardItemModel model;
+        QStandardItemModel checkModel;
+        QStandardItemModel cameraModel;
         QTreeView view;
         auto* top = new QStandardItem(icons.group, "Default Group");
         model.appendRow(top);
+        auto* checkTop = new QStandardItem(icons.group, "Default Group");
+        checkTop->setCheckable(true);
+        checkModel.appendRow(checkTop);
+        auto* cameraTop = new QStandardItem(icons.group, "Default Group");
+        cameraModel.appendRow(cameraTop);
         std::vector<QStandardItem*> deviceRows;
+        std::vector<QStandardItem*> checkRows;
         for (int d = 0; d < devices; ++d) {
             deviceRows.push_back(bareDevice(icons, records[size_t(d)]));
             top->appendRow(deviceRows.back());
+            checkRows.push_back(bareDevice(icons, records[size_t(d)]));
+            checkRows.back()->setCheckable(true);
+            checkTop->appendRow(checkRows.back());
         }
         showBare(view, model);
         view.expandAll();
@@ -268,6 +288,18 @@ Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
             device->setData(1, MM::Role_Online);
             device->appendRows(bareChannels(icons, nullptr));
             view.expand(device->index());
+        }
+        handleEvents();
+        out.connectShown = timer.nsecsElapsed();
+        for (size_t d = 0; d < checkRows.size(); ++d) {
+            checkRows[d]->setIcon(icons.connected);
+            checkRows[d]->setData(1, MM::Role_Online);
+            checkRows[d]->appendRows(bareChannels(icons, nullptr, true));
+            QStandardItem* camera = bareDevice(icons, records[d]);
+            camera->setIcon(icons.connected);
+            camera->setData(1, MM::Role_Online);
+            camera->appendRows(bareChannels(icons, nullptr));
+            cameraTop->appendRow(camera);
         }
         handleEvents();
         out.connect = timer.nsecsElapsed();
@@ -357,7 +389,7 @@ int main(int argc, char** argv)
                 double(large.connect) / small.connect, double(large.names) / small.names, rows);
 
     // Client and bare in turns at the largest size, one ratio per phase and round.
-    std::vector<double> fillRatios, connectRatios, namesRatios;
+    std::vector<double> fillRatios, connectRatios, namesRatios, connectShownRatios;
     std::printf("\nrounds at %d x %d, client / bare (ms):\n", large.devices, kChannels);
     for (int round = 0; round < rounds; ++round) {
         const Phases client = round == 0 ? large : runModels(records, large.devices);
@@ -367,19 +399,24 @@ int main(int argc, char** argv)
         fillRatios.push_back(double(client.fill) / bare.fill);
         connectRatios.push_back(double(client.connect) / bare.connect);
         namesRatios.push_back(double(client.names) / bare.names);
-        std::printf("  round %d: fill %7.1f / %7.1f = %5.2f   connect %7.1f / %7.1f = %5.2f   names %7.1f / %7.1f "
-                    "= %5.2f\n",
+        connectShownRatios.push_back(double(client.connect) / bare.connectShown);
+        std::printf("  round %d: fill %7.1f / %7.1f = %5.2f   connect %7.1f / %7.1f = %5.2f (shown tree alone %6.1f)   "
+                    "names %7.1f / %7.1f = %5.2f\n",
                     round + 1, ms(client.fill), ms(bare.fill), fillRatios.back(), ms(client.connect),
-                    ms(bare.connect), connectRatios.back(), ms(client.names), ms(bare.names), namesRatios.back());
+                    ms(bare.connect), connectRatios.back(), ms(bare.connectShown), ms(client.names), ms(bare.names),
+                    namesRatios.back());
         std::fflush(stdout);
     }
     const RatioSpread fill = spreadOf(fillRatios);
     const RatioSpread connect = spreadOf(connectRatios);
     const RatioSpread names = spreadOf(namesRatios);
+    const RatioSpread connectShown = spreadOf(connectShownRatios);
     std::printf("client / bare at %d x %d over %d rounds (median, spread; goal at most 2):\n"
-                "  fill %.2f (%.2f-%.2f)   connect %.2f (%.2f-%.2f)   names %.2f (%.2f-%.2f)\n",
+                "  fill %.2f (%.2f-%.2f)   connect %.2f (%.2f-%.2f)   names %.2f (%.2f-%.2f)\n"
+                "  (connect against the bare shown tree alone: %.2f (%.2f-%.2f))\n",
                 large.devices, kChannels, rounds, fill.median, fill.low, fill.high, connect.median, connect.low,
-                connect.high, names.median, names.low, names.high);
+                connect.high, names.median, names.low, names.high, connectShown.median, connectShown.low,
+                connectShown.high);
     const bool fast = large.names < 1000000000LL;
     std::printf("name burst at %d x %d: %.1f ms (target under 1000 ms): %s; rows changed in place: %s\n",
                 large.devices, kChannels, ms(large.names), fast ? "yes" : "NO", large.inPlace ? "yes" : "NO");

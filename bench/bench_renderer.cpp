@@ -19,6 +19,10 @@
 // both sides of a ratio alike, so the median of the per-round ratios and their spread say how the
 // client compares even while other work runs. It also prints how many pictures each kind dropped
 // (delivered, but replaced by a newer one before a paint took it) and how often the feeder ran late.
+// When the GUI thread cannot paint every window 25 times a second, the share of pictures shown
+// depends on how busy the machine is during that kind's turn; so the pictures shown are compared
+// per round too (client / one-copy), and the median of those ratios says whether the client drops
+// more than the reference.
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
@@ -418,6 +422,10 @@ double median(std::vector<double> values)
 
 void printRatio(const char* label, const std::vector<double>& ratios, const char* goal)
 {
+    if (ratios.empty()) {
+        std::printf("  %s: no round gave a ratio\n", label);
+        return;
+    }
     const auto range = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("  %s: %.2fx median of %zu rounds, spread %.2f-%.2f%s\n", label, median(ratios), ratios.size(),
                 *range.first, *range.second, goal);
@@ -438,6 +446,7 @@ void report(const char* label, int windows, int width, int height, double second
     std::vector<Result> results[KindCount];
     std::vector<double> toCopy;
     std::vector<double> toStraight;
+    std::vector<double> shownToCopy; // share of delivered pictures shown, client / one-copy
     for (int i = 0; i < rounds; ++i) {
         // Every other round runs the kinds the other way round, so that no kind always follows the same one.
         Result r[KindCount];
@@ -450,12 +459,16 @@ void report(const char* label, int windows, int width, int height, double second
             toCopy.push_back(r[KindClient].perPicture() / r[KindCopy].perPicture());
         if (r[KindStraight].perPicture() > 0)
             toStraight.push_back(r[KindClient].perPicture() / r[KindStraight].perPicture());
+        if (r[KindClient].delivered > 0 && r[KindCopy].shown > 0)
+            shownToCopy.push_back((double(r[KindClient].shown) / r[KindClient].delivered) /
+                                  (double(r[KindCopy].shown) / r[KindCopy].delivered));
     }
 
     std::printf("%s: %d windows of %dx%d at 25 fps, %d interleaved rounds of %.1f s per kind\n", label, windows, width,
                 height, rounds, seconds);
     printRatio("client / one-copy frame", toCopy, " (goal 1.10x or less)");
     printRatio("client / straight upload", toStraight, "");
+    printRatio("share of pictures shown, client / one-copy frame", shownToCopy, " (1.00x or more: no more dropped)");
     for (int k = 0; k < KindCount; ++k) {
         std::vector<double> delivery;
         std::vector<double> paint;
