@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 using namespace GlobalLogicPrivate;
 
@@ -269,9 +270,23 @@ void appendReconnectLog(const QByteArray& lines)
     file.write(lines);
 }
 
+QByteArray reconnectLogStamp()
+{
+    // Reading the local time asks the system for the time zone every time; a burst of connections
+    // writes many entries within one second, which all share the text made for that second.
+    thread_local qint64 s_nSecond = std::numeric_limits<qint64>::min();
+    thread_local QByteArray s_stamp;
+    const qint64 nSecond = QDateTime::currentSecsSinceEpoch();
+    if (nSecond != s_nSecond) {
+        s_stamp = QDateTime::fromSecsSinceEpoch(nSecond).toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
+        s_nSecond = nSecond;
+    }
+    return s_stamp;
+}
+
 void write_reconnectlog(char* szText)
 {
-    QByteArray entry = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
+    QByteArray entry = reconnectLogStamp();
     if (szText)
         entry += szText;
     if (!entry.endsWith('\n'))

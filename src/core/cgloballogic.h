@@ -497,5 +497,7 @@ private:
 void write_reconnectlog(char* szText);
 // Appends finished lines to the reconnection log of the error-log folder.
 void appendReconnectLog(const QByteArray& lines);
+// The reconnection log's stamp of the current local time, "yyyyMMdd hh:mm:ss" in local 8-bit text.
+QByteArray reconnectLogStamp();
 // The play-end callback handed to the library with each playback and download.
 void PlayEndCallBack(long a, long b, long c, void* pUser);

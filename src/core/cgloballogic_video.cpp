@@ -25,10 +25,10 @@ int channelCount(const Tavu_DeviceInfo& info)
     return qBound(0, info.nChannelNum, 1024) + qBound(0, info.nExtChannelNum, 1024);
 }
 
-bool channelAvailable(long lDeviceID, int nChannel)
+bool channelAvailable(const Tavu_DeviceInfo& info, int nChannel)
 {
     const auto& available = CSeams::get().channelAvailable;
-    return available ? available(lDeviceID, nChannel) : true;
+    return available ? available(info, nChannel) : true;
 }
 } // namespace
 
@@ -68,7 +68,7 @@ int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int n
 
     int i = 0;
     for (int ch = 0; ch < channels && nStartWnd + i < end; ++ch) {
-        if (!channelAvailable(lDeviceID, ch))
+        if (!channelAvailable(info, ch))
             continue;
         stopRealPlay(lDeviceID, ch);
         REAL_PLAY_INFO playing;
@@ -79,7 +79,7 @@ int CGlobalLogic::playDevice(long lDeviceID, int nStartWnd, int nWndCount, int n
 
     i = 0;
     for (int ch = 0; ch < channels && nStartWnd + i < end; ++ch) {
-        if (!channelAvailable(lDeviceID, ch))
+        if (!channelAvailable(info, ch))
             continue;
         const int wnd = nStartWnd + i;
         data->RemoveRealPlayingDevice(wnd);
@@ -116,7 +116,7 @@ int CGlobalLogic::getDevChannelOnLineNum(long lDeviceID)
     int count = 0;
     const int channels = channelCount(info);
     for (int ch = 0; ch < channels; ++ch)
-        count += channelAvailable(lDeviceID, ch) ? 1 : 0;
+        count += channelAvailable(info, ch) ? 1 : 0;
     return count;
 }
 
@@ -331,7 +331,7 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     // One write for the whole device, not one per channel. Every line is the stamp, then
     // "Decive <name> id <id> need reconnect real play <0|1>": the part before the answer is the
     // same for every channel and is made once. The name goes in as it stands (a "%1" in it stays).
-    const QByteArray logTime = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss").toLocal8Bit();
+    const QByteArray logTime = reconnectLogStamp();
     const QString deviceName = CRecordText::read(info.szDevName);
     const QByteArray linePrefix =
         logTime + "Decive " + deviceName.toLocal8Bit() + " id " + QByteArray::number(qlonglong(lDeviceID)) +
@@ -339,7 +339,7 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     QByteArray reconnectLog;
     reconnectLog.reserve((linePrefix.size() + 2) * channels);
     for (int ch = 0; ch < channels; ++ch) {
-        if (!channelAvailable(lDeviceID, ch))
+        if (!channelAvailable(info, ch))
             continue;
         int wnd = -1;
         int stream = -1;

@@ -78,9 +78,10 @@ public:
     std::function<int(Tavu_UserInfo* pInfo)> currentUser;
     // The library's picture cache folder; unset: the bridge's capture folder.
     std::function<QString()> pictureCacheFolder;
-    // Whether a device channel can be shown; set by the device models while they exist (unset: every
-    // channel can). Production wiring, not a default: reset() leaves it alone.
-    std::function<bool(long lDeviceID, int nChannel)> channelAvailable;
+    // Whether a channel of a device, whose record the caller has read, can be shown; set by the
+    // device models while they exist (unset: every channel can). Production wiring, not a default:
+    // reset() leaves it alone.
+    std::function<bool(const Tavu_DeviceInfo& info, int nChannel)> channelAvailable;
 
     // Widgets (defaults from the UI library).
     // Runs a dialog modally; its result code.

@@ -233,8 +233,8 @@ CModelManager::CModelManager()
         freeAllRequestBuffers();
     });
 
-    CSeams::get().channelAvailable = [](long lDeviceID, int nChannel) {
-        return s_this && s_this->getDecoderStatusByIDAndChannelNo(lDeviceID, nChannel) == 1;
+    CSeams::get().channelAvailable = [](const Tavu_DeviceInfo& info, int nChannel) {
+        return s_this && s_this->getDecoderStatusByRecord(info, nChannel) == 1;
     };
 }
 
@@ -456,11 +456,16 @@ int CModelManager::getDecoderStatusByIDAndChannelNo(long lDeviceID, int nChannel
     Tavu_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) < 0)
         return 0;
+    return getDecoderStatusByRecord(info, nChannel);
+}
+
+int CModelManager::getDecoderStatusByRecord(const Tavu_DeviceInfo& info, int nChannel)
+{
     if (info.nDevType == Tavu_DevType_IPC)
         return 1;
     if (nChannel >= 0 && nChannel < analogCount(info))
         return 1;
-    QStandardItem* device = findDeviceItem(ModelType_CheckDeviceTree, lDeviceID);
+    QStandardItem* device = findDeviceItem(ModelType_CheckDeviceTree, info.lDeviceID);
     if (!device || nChannel >= channelTotal(info) || nChannel < 0)
         return 0;
     QStandardItem* child = device->child(nChannel, 0);

@@ -117,6 +117,8 @@ public:
 
     QString GetChannelNameByIDAndChannelNo(long lDeviceID, int nChannel);
     int getDecoderStatusByIDAndChannelNo(long lDeviceID, int nChannel);
+    // The same for a device whose record the caller has read already.
+    int getDecoderStatusByRecord(const Tavu_DeviceInfo& info, int nChannel);
     int getDecoderStatusByDevice(long lDeviceID);
 
     int setTheDeviceNum(DeviceNum_Type type, int nChange);

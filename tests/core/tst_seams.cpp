@@ -33,7 +33,7 @@ private slots:
     {
         CSeams::get().now = [] { return QDateTime(); };
         CSeams::get().ask = [](const CQuestion&) { return 7; };
-        CSeams::get().channelAvailable = [](long, int nChannel) { return nChannel == 3; };
+        CSeams::get().channelAvailable = [](const Tavu_DeviceInfo&, int nChannel) { return nChannel == 3; };
         CAppFolder::setPath(QStringLiteral("/tmp/elsewhere"));
         QCOMPARE(CAppFolder::path(), QStringLiteral("/tmp/elsewhere"));
         CSeams::reset();
@@ -44,8 +44,9 @@ private slots:
         // Without the UI library a question is closed unanswered.
         QCOMPARE(CSeams::get().ask(question), 2);
         QVERIFY(CSeams::get().channelAvailable);
-        QVERIFY(CSeams::get().channelAvailable(1, 3));
-        QVERIFY(!CSeams::get().channelAvailable(1, 4));
+        const Tavu_DeviceInfo any{};
+        QVERIFY(CSeams::get().channelAvailable(any, 3));
+        QVERIFY(!CSeams::get().channelAvailable(any, 4));
     }
 
     void defaultsAddedLaterRunOnEveryReset()

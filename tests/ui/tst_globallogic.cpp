@@ -632,7 +632,9 @@ private slots:
         QFETCH(QStringList, expected);
         const long device = dvr();
         QVERIFY(device > 0);
-        CSeams::get().channelAvailable = [unavailable](long, int ch) { return !unavailable.contains(ch); };
+        CSeams::get().channelAvailable = [unavailable](const Tavu_DeviceInfo&, int ch) {
+            return !unavailable.contains(ch);
+        };
         const int opened = m_bridge->playDevice(device, start, count, max, 1, base);
         CSeams::restore(&CSeams::channelAvailable);
 
@@ -754,6 +756,9 @@ private slots:
         const QRegularExpression stamp("^\\d{8} \\d{2}:\\d{2}:\\d{2}$");
         for (int i = 0; i < lines.size(); ++i) {
             QVERIFY2(stamp.match(QString::fromLatin1(lines[i].left(17))).hasMatch(), lines[i].constData());
+            // The stamp is the local time of the entry.
+            const QDateTime at = QDateTime::fromString(QString::fromLatin1(lines[i].left(17)), "yyyyMMdd hh:mm:ss");
+            QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTime())) < 30);
             QCOMPARE(lines[i].mid(17), text + answers[i]);
         }
         QCOMPARE(playingWindows(device), QStringList{"7:1"});

@@ -212,8 +212,10 @@ private slots:
         QCOMPARE(f.keeper->getDecoderStatusByIDAndChannelNo(m_ipc, 5), 1);
         // The bridge asks the models through its hook.
         QVERIFY(CSeams::get().channelAvailable);
-        QVERIFY(!CSeams::get().channelAvailable(m_hvr, 7));
-        QVERIFY(CSeams::get().channelAvailable(m_hvr, 5));
+        Tavu_DeviceInfo hvrRecord;
+        QVERIFY(CGlobalLogic::Instance()->getDeviceInfo(m_hvr, &hvrRecord) > 0);
+        QVERIFY(!CSeams::get().channelAvailable(hvrRecord, 7));
+        QVERIFY(CSeams::get().channelAvailable(hvrRecord, 5));
 
         // Decoder trees: a hybrid recorder is no decoder, so only the second panel tree (the
         // cameras) holds it, with its analog channels only.
