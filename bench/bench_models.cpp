@@ -4,7 +4,8 @@
 //
 // For 4, 32, 500 and 2,000 devices of 64 channels (256 to 128,000 channel rows) it times
 //   fill:    the default group and every device announced to the models (devices offline),
-//   connect: every device reporting its connection (channel rows made, the reconnection log written),
+//   connect: every device reporting its connection (channel rows made, the reconnection log written,
+//            the channel-name and channel-source requests sent; both are answered outside the phase),
 //   names:   every device answering the channel-name request (one answer per device),
 // and prints the cost per channel row, which stays flat when the work grows linearly with the site.
 // At 2,000 x 64 the name burst must stay under 1 s and change the rows in place (no reset, no row
@@ -111,7 +112,10 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
     QObject::disconnect(keeper, &MM::getChannelName, nullptr, nullptr);
     QObject::disconnect(keeper, &MM::getDecoderStatus, nullptr, nullptr);
     QHash<long, char*> buffers;
+    QHash<long, char*> sourceBuffers;
     QObject::connect(keeper, &MM::getChannelName, [&buffers](long id, char* buffer) { buffers.insert(id, buffer); });
+    QObject::connect(keeper, &MM::getDecoderStatus,
+                     [&sourceBuffers](long id, char* buffer) { sourceBuffers.insert(id, buffer); });
 
     auto tree = std::make_unique<CDeviceTree>(nullptr, DeviceTree_RealPlay);
     tree->resize(320, 900);
@@ -133,6 +137,11 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
         emit logic->updateDeviceStatus(records[size_t(d)].lDeviceID, 1);
     handleEvents();
     out.connect = timer.nsecsElapsed();
+    // The channel-source requests are answered as a library would, after the phase, so that their
+    // buffers go back to the allocator instead of piling up from round to round.
+    for (auto it = sourceBuffers.cbegin(); it != sourceBuffers.cend(); ++it)
+        keeper->onUpdateDecoderStatus(it.key(), it.value(), 0);
+    handleEvents();
 
     std::vector<QByteArray> names(static_cast<size_t>(devices));
     for (int d = 0; d < devices; ++d) {
