@@ -3,6 +3,7 @@
 // the area editors over a snapshot.
 #include "shotrun.h"
 
+#include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
@@ -15,7 +16,6 @@
 
 #include "TavuTestControl.h"
 
-#include <QHash>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -23,27 +23,27 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStackedLayout>
 #include <QTabWidget>
 
 namespace {
 
+// The id of the client's device at this address, or 0. The library lists devices group by group
+// (a walk with GetFirstDeviceInfo/GetNextDeviceInfo covers one group only), so every group is asked.
+long knownDevice(const char* ip)
+{
+    for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups())
+        for (const Tavu_DeviceInfo& device : CDeviceListing::devices(group.lGroupID))
+            if (QByteArray(device.szIP) == ip)
+                return device.lDeviceID;
+    return 0;
+}
+
 // A device of the site by its address: the one the client has, or added now.
 long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
 {
-    // A device this run added is asked for by its id: the list walk below shares the bridge's cursor
-    // with the pages shown before, and an address alone may not find it again.
-    static QHash<QByteArray, long> added;
-    Tavu_DeviceInfo info;
-    const long known = added.value(QByteArray(ip), 0);
-    if (known > 0 && CGlobalLogic::Instance()->getDeviceInfo(known, &info) > 0)
+    if (const long known = knownDevice(ip))
         return known;
-    for (int ok = CGlobalLogic::Instance()->GetFirstDeviceInfo(&info, -1); ok > 0;
-         ok = CGlobalLogic::Instance()->GetNextDeviceInfo(&info, -1)) {
-        if (QByteArray(info.szIP) == ip) {
-            added.insert(QByteArray(ip), info.lDeviceID);
-            return info.lDeviceID;
-        }
-    }
     const long id = CGlobalLogic::Instance()->addDevice(0, 0, QString::fromLatin1(ip), 34567, "", "admin", "", name, 0,
                                                         nChannels, nDevType, 0);
     ShotRun::waitFor(
@@ -52,18 +52,7 @@ long siteDevice(const char* ip, const char* name, int nChannels, int nDevType)
             return id > 0 && CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && d.lOnline > 0;
         },
         5000);
-    if (id > 0) {
-        added.insert(QByteArray(ip), id);
-        return id;
-    }
-    // Refused because another page of this run added it already: find it by id.
-    for (long candidate = 1; candidate <= 1024; ++candidate) {
-        if (CGlobalLogic::Instance()->getDeviceInfo(candidate, &info) > 0 && QByteArray(info.szIP) == ip) {
-            added.insert(QByteArray(ip), candidate);
-            return candidate;
-        }
-    }
-    return id;
+    return id > 0 ? id : knownDevice(ip);
 }
 
 long intelligentCamera()
@@ -78,9 +67,8 @@ long analyticsBox()
 
 // The frame bound to a channel of a device as a click on its row does, showing the function's page
 // through the panel's button (function 29 has none: the frame selects it).
-QWidget* openPage(ShotRun& run, long lDeviceID, int nChannel, int nFunction)
+QWidget* openPage(CDeviceConfigWidget* frame, long lDeviceID, int nChannel, int nFunction)
 {
-    CDeviceConfigWidget* frame = run.configFrame();
     if (!frame || lDeviceID <= 0)
         return nullptr;
     emit frame->bindDeviceChannel(lDeviceID, nChannel);
@@ -101,8 +89,11 @@ QWidget* openPage(ShotRun& run, long lDeviceID, int nChannel, int nFunction)
 std::function<bool(ShotRun&)> page(const char* name, int nFunction, bool onCamera, int nTab = -1)
 {
     return [name, nFunction, onCamera, nTab](ShotRun& run) {
-        QWidget* shown = openPage(run, onCamera ? intelligentCamera() : analyticsBox(), 0, nFunction);
-        if (!shown)
+        // The frame is taken once: asking the run for it again binds it back to the recorder and
+        // returns it to its panel.
+        CDeviceConfigWidget* frame = run.configFrame();
+        QWidget* shown = openPage(frame, onCamera ? intelligentCamera() : analyticsBox(), 0, nFunction);
+        if (!shown || frame->pageStack()->currentWidget() != shown)
             return false;
         if (auto* container = qobject_cast<CConfigTabContainer*>(shown)) {
             QWidget* tab = container->page(nTab);
@@ -111,8 +102,8 @@ std::function<bool(ShotRun&)> page(const char* name, int nFunction, bool onCamer
             container->tabWidget()->setCurrentWidget(tab);
             ShotRun::pause(800);
         }
-        const bool saved = run.save(run.configFrame(), QString::fromLatin1(name));
-        run.configFrame()->onReturnMainPanel();
+        const bool saved = run.save(frame, QString::fromLatin1(name));
+        frame->onReturnMainPanel();
         return saved;
     };
 }
