@@ -5,6 +5,7 @@
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
 #include "shell/cappstartup.h"
+#include "widgets/ccheckgroupwidget.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -81,6 +83,38 @@ private slots:
         const QStringList warnings = parseWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         QVERIFY(qApp->styleSheet().size() > 1000);
+    }
+
+    // The channel pickers of the alarm pages (record, snapshot, tour, alarm outputs) are tool buttons
+    // that the skin draws: a picked channel must look unlike one that is not, and a disabled one
+    // unlike both, or the operator cannot see what an alarm will do.
+    void channelPickerShowsItsState_data() { shippedSkinsParse_data(); }
+    void channelPickerShowsItsState()
+    {
+        QFETCH(QString, theme);
+        useShippedSkins(theme);
+        CAppStartup::prepareApplication();
+        QWidget page;
+        page.setObjectName(QStringLiteral("DeviceConfigWidget_CVideoAnalyseConfig"));
+        auto* group = new CCheckGroupWidget(&page);
+        char mask[CCheckGroupWidget::MaxChannel] = {1, 0, 1};
+        char enabled[CCheckGroupWidget::MaxChannel] = {1, 1, 0};
+        group->initData(3, mask);
+        group->resize(400, 30);
+        page.resize(420, 40);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The middle of a button away from its number: background only.
+        auto fill = [](QToolButton* button) {
+            return button->grab().toImage().pixelColor(2, button->height() / 2);
+        };
+        const QColor picked = fill(group->channelButton(0));
+        const QColor free = fill(group->channelButton(1));
+        QCOMPARE(fill(group->channelButton(2)), picked);
+        QVERIFY2(picked != free, qPrintable(picked.name()));
+        group->initDataEnabled(3, enabled);
+        const QColor off = fill(group->channelButton(2));
+        QVERIFY2(!group->channelButton(2)->isEnabled() && off != free && off != picked, qPrintable(off.name()));
     }
 
     // The check itself: a sheet with one closing brace missing is reported.

@@ -184,6 +184,32 @@ QToolButton:hover {
     background-color: #HoverBack;
 }
 
+/* channel pickers of the alarm pages (record, snapshot, tour, alarm outputs): a box per channel,
+   filled when the channel is picked */
+QToolButton#CheckButton {
+    color: #StaticText;
+    background-color: #EditBack;
+    border: 1px solid #EditBorder;
+    border-radius: 2px;
+    padding: 0px;
+}
+
+QToolButton#CheckButton:hover {
+    border-color: #SelectedBack;
+}
+
+QToolButton#CheckButton:checked {
+    color: #ButtonText;
+    background-color: #SelectedBack;
+    border-color: #SelectedBack;
+}
+
+QToolButton#CheckButton:disabled {
+    color: #DisabledText;
+    background-color: #ButtonDisabled;
+    border-color: #ButtonDisabled;
+}
+
 QToolButton#UserButton,
 QToolButton#ButtonUserTag {
     background: transparent;
