@@ -6,6 +6,7 @@
 //
 // Run in a release build: bench/bench_configframe [opens]   (5 when not given)
 #include "core/cappfolder.h"
+#include "benchmedian.h"
 #include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
@@ -39,15 +40,6 @@ void settleFrame()
         TavuTest_WaitIdle(10000);
         QCoreApplication::processEvents();
     }
-}
-
-double medianOf(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -125,10 +117,10 @@ int main(int argc, char** argv)
     }
     std::sort(openMs.begin(), openMs.end());
     std::printf("frame open, bind and show: median %.1f ms (%.1f-%.1f) over %d opens; goal under 300 ms\n",
-                medianOf(openMs), openMs.front(), openMs.back(), opens);
+                benchMedian(openMs), openMs.front(), openMs.back(), opens);
     if (!allPagesMs.empty()) {
         std::sort(allPagesMs.begin(), allPagesMs.end());
-        std::printf("every page made after the open: median %.1f ms (%.1f-%.1f)\n", medianOf(allPagesMs),
+        std::printf("every page made after the open: median %.1f ms (%.1f-%.1f)\n", benchMedian(allPagesMs),
                     allPagesMs.front(), allPagesMs.back());
     }
     std::sort(pageMs.begin(), pageMs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -142,5 +134,5 @@ int main(int argc, char** argv)
     CGlobalLogic::Uninstance();
     CGlobalData::UnInstance();
     CAppFolder::setPath(QString());
-    return medianOf(openMs) < 300 ? 0 : 1;
+    return benchMedian(openMs) < 300 ? 0 : 1;
 }

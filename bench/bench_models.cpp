@@ -23,6 +23,7 @@
 //
 // Run in a release build: bench/bench_models [rounds]   (5 rounds when not given)
 #include "core/cappfolder.h"
+#include "benchmedian.h"
 #include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
@@ -325,16 +326,15 @@ struct RatioSpread {
     double high = 0;
 };
 
-RatioSpread spreadOf(std::vector<double> ratios)
+RatioSpread spreadOf(const std::vector<double>& ratios)
 {
     RatioSpread out;
     if (ratios.empty())
         return out;
-    std::sort(ratios.begin(), ratios.end());
-    const size_t n = ratios.size();
-    out.median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-    out.low = ratios.front();
-    out.high = ratios.back();
+    out.median = benchMedian(ratios);
+    const auto range = std::minmax_element(ratios.begin(), ratios.end());
+    out.low = *range.first;
+    out.high = *range.second;
     return out;
 }
 double usPerRow(qint64 ns, int devices) { return ns / 1e3 / (double(devices) * kChannels); }

@@ -29,6 +29,7 @@
 // "bench_renderer profile client|copy|straight [seconds] [d1]" runs one kind alone at full HD (or D1), for a
 // profiler.
 #include "VideoWnd/cvideoframe.h"
+#include "benchmedian.h"
 
 #include <QApplication>
 #include <QFile>
@@ -411,15 +412,6 @@ Result round(Grid& grid, int windows, const std::vector<std::vector<unsigned cha
     return feed(grid, windows, pictures, seconds);
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void printRatio(const char* label, const std::vector<double>& ratios, const char* goal)
 {
     if (ratios.empty()) {
@@ -427,7 +419,7 @@ void printRatio(const char* label, const std::vector<double>& ratios, const char
         return;
     }
     const auto range = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("  %s: %.2fx median of %zu rounds, spread %.2f-%.2f%s\n", label, median(ratios), ratios.size(),
+    std::printf("  %s: %.2fx median of %zu rounds, spread %.2f-%.2f%s\n", label, benchMedian(ratios), ratios.size(),
                 *range.first, *range.second, goal);
 }
 
@@ -486,8 +478,9 @@ void report(const char* label, int windows, int width, int height, double second
         }
         std::printf("  %s: %.3f ms per picture (delivery %.3f + paint %.3f, medians); shown %ld of %ld (%.1f %%), "
                     "dropped %ld, %ld late ticks\n",
-                    kKindLabels[k], median(total) * 1000, median(delivery) * 1000, median(paint) * 1000, shown,
-                    delivered, delivered ? 100.0 * shown / delivered : 0.0, std::max(0L, delivered - shown), late);
+                    kKindLabels[k], benchMedian(total) * 1000, benchMedian(delivery) * 1000,
+                    benchMedian(paint) * 1000, shown, delivered, delivered ? 100.0 * shown / delivered : 0.0,
+                    std::max(0L, delivered - shown), late);
     }
 
     // Every client window's video ends, as when the user closes them all: what the pictures used
