@@ -11,15 +11,26 @@
 #      build/screenshots/run-liveview.png; then stops the client. The run fails (non-zero exit)
 #      when the live view shows no pictures within a minute.
 #   BUILD_DIR   build folder to use (default: build)
+#   UNITY       ON: compile in unity batches of 16 sources, as CI does; OFF: file by file.
+#               A new build folder is configured with ON unless told otherwise: its first build is
+#               then several times shorter. An existing folder keeps how it was configured (file by
+#               file for folders made before) unless UNITY is given, which reconfigures it. Later
+#               builds after a change rebuild only the changed file with OFF, its whole batch with ON.
 #   ADMIN_USER, ADMIN_PASSWORD   the account to log in with (default: admin / admin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD_DIR=${BUILD_DIR:-build}
+case "${UNITY:-}" in
+  ""|ON|OFF) ;;
+  *) echo "UNITY must be ON or OFF, not '$UNITY'" >&2; exit 2;;
+esac
 bash scripts/install-deps.sh
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTO_BUILD_TESTS=OFF \
-        -DKESTO_BUILD_BENCH=OFF >/dev/null
+        -DKESTO_BUILD_BENCH=OFF -DKESTO_UNITY="${UNITY:-ON}" >/dev/null
+elif [ -n "${UNITY:-}" ]; then
+  cmake -S . -B "$BUILD_DIR" -DKESTO_UNITY="$UNITY" >/dev/null
 fi
 cmake --build "$BUILD_DIR" --target KestoClient --parallel "$(nproc)"
 if [ -n "${DISPLAY:-}" ]; then
