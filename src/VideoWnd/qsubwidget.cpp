@@ -78,6 +78,8 @@ QSubWidget::QSubWidget(QWidget* parent, int index)
     connect(&m_hideTimer, &QTimer::timeout, this, &QSubWidget::onTimeOut);
 
     m_pTitleWidget = new QWidget(this);
+    // Named for the skin, which gives the strip a background that the white title reads on.
+    m_pTitleWidget->setObjectName(QStringLiteral("VideoTitleBar"));
     m_pTitleWidget->setStyleSheet("QToolButton{background:transparent;border:0px;}");
     m_pTitleWidget->hide();
     m_pTitleWidget->setFixedHeight(22);

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -146,6 +147,16 @@ void CAppStartup::prepareApplication()
     CStyleManager::loadStyles();
     QApplication::setWindowIcon(QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/kesto.png")));
     qApp->setStyleSheet(CStyleManager::styleSheet());
+    // Links in rich texts (the About box's home page, the login's sign-up link) take the skin's
+    // link colour: the style sheet cannot set it, and Qt's own dark blue does not read on a dark skin.
+    QColor link;
+    CStyleManager::parseRGB(CStyleManager::m_styleMap.value(QStringLiteral("#LinkText")), link);
+    if (link.isValid()) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Link, link);
+        palette.setColor(QPalette::LinkVisited, link);
+        QApplication::setPalette(palette);
+    }
 
     // The settings and the style sheet name Windows font families; map them onto the CJK-capable
     // sans families a Linux desktop has, so texts keep the widths the forms were laid out for.

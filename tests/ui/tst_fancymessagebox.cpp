@@ -60,6 +60,32 @@ private slots:
         QCOMPARE(box->text(), text);
     }
 
+    // One message is seen for 3 s: it fades in over 1.2 s, stays opaque until 2.7 s, fades out and
+    // hides at 3 s.
+    void fadeTimeline_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("shown") << 0 << 0.0;
+        QTest::newRow("fading in") << 600 << 0.5;
+        QTest::newRow("opaque") << 1200 << 1.0;
+        QTest::newRow("still opaque at 2 s") << 2000 << 1.0;
+        QTest::newRow("last opaque moment") << 2700 << 1.0;
+        QTest::newRow("fading out") << 2850 << 0.5;
+        QTest::newRow("end") << 3000 << 0.0;
+    }
+    void fadeTimeline()
+    {
+        QFETCH(int, ms);
+        QFETCH(double, opacity);
+        FancyMessageBox::showMessage("Capture Failed!");
+        FancyMessageBox* box = FancyMessageBox::Instance();
+        QCOMPARE(box->fadeAnimation()->totalDuration(), 3000);
+        box->fadeAnimation()->setCurrentTime(ms);
+        QVERIFY2(qAbs(box->opacity() - opacity) < 0.01, qPrintable(QString::number(box->opacity())));
+        QTRY_COMPARE_WITH_TIMEOUT(box->isVisible(), ms < 3000, 2000);
+    }
+
     // A new message replaces the one shown and the fade starts again from invisible.
     void newMessageRestartsFade()
     {

@@ -1,20 +1,30 @@
 // Every shipped skin's style sheet goes through Qt's own parser the way the client applies it at
 // start-up. Qt rejects a sheet with a syntax error as a whole and only says so on the console
 // ("Could not parse application stylesheet"), so the client would run without its skin.
+// Every skin's texts must also stand out from what they are written on.
 #include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
 #include "core/cmainini.h"
+#include "core/cseams.h"
 #include "core/cstylemanager.h"
+#include "shell/caboutdialog.h"
 #include "shell/cappstartup.h"
 #include "widgets/ccheckgroupwidget.h"
+#include "widgets/cdesktopinfotipwidget.h"
 #include "testregistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +38,66 @@ void collectSkinSheetWarnings(QtMsgType type, const QMessageLogContext& context,
     if (g_skinSheetPrevious)
         g_skinSheetPrevious(type, context, text);
 }
+
+// Relative luminance and contrast ratio as the web content accessibility guidelines define them;
+// ordinary text needs a ratio of 4.5 to 1 with what it is written on.
+double skinSheetLuminance(const QColor& colour)
+{
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double skinSheetContrast(const QColor& a, const QColor& b)
+{
+    const double la = skinSheetLuminance(a);
+    const double lb = skinSheetLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+const double kSkinSheetTextContrast = 4.5;
+
+// The text and background colours the client writes with, by skin colour name or written out where
+// the code or a form fixes the colour. Disabled controls are left out: nothing is read off them.
+const struct {
+    const char* where;
+    const char* text;
+    const char* back;
+} kSkinSheetTextPairs[] = {
+    {"page text", "#StaticText", "#MainBack"},
+    {"dialog text", "#StaticText", "#BoxDialogBack"},
+    {"message box text", "#StaticText", "#MessageBoxBack"},
+    {"login dialog text", "#StaticText", "#LoginBack"},
+    {"wizard text", "#StaticText", "#WizardBack"},
+    {"tool tips", "#StaticText", "#ToolTipBack"},
+    {"edits, lists and tables", "#StaticText", "#EditBack"},
+    {"hovered rows and tabs", "#StaticText", "#HoverBack"},
+    {"tabs", "#StaticText", "#TabBack"},
+    {"current tab", "#TitleTextColor", "#TabSelectedBack"},
+    {"table headers", "#TitleTextColor", "#HeaderBack"},
+    {"group titles on pages", "#TitleTextColor", "#MainBack"},
+    {"group titles in dialogs", "#TitleTextColor", "#BoxDialogBack"},
+    {"playback time panel", "#TitleTextColor", "#PlayBackTimeBack"},
+    {"buttons", "#ButtonText", "#ButtonBack"},
+    {"hovered buttons", "#ButtonText", "#ButtonHover"},
+    {"pressed buttons", "#ButtonText", "#ButtonPressed"},
+    {"selected rows, menu entries, picked channels", "#ButtonText", "#SelectedBack"},
+    {"progress text over the chunk", "#StaticText", "#ProgressChunk"},
+    {"About on the tab bar, top", "#ButtonText", "#MainTitleBackBegin"},
+    {"About on the tab bar, bottom", "#ButtonText", "#MainTitleBackEnd"},
+    {"About on the tab bar, hovered", "#ButtonText", "#TabBarHover"},
+    {"tab names on the tab bar, top", "#TabBarText", "#MainTitleBackBegin"},
+    {"tab names on the tab bar, bottom", "#TabBarText", "#MainTitleBackEnd"},
+    {"tab names on the tab bar, hovered", "#TabBarText", "#TabBarHover"},
+    {"dialog title strips", "#BoxDialogTitleText", "#BoxDialogTitlePartBack"},
+    {"box dialog titles, top", "#BoxDialogTitleText", "#BoxDialogTitleBackBegin"},
+    {"box dialog titles, bottom", "#BoxDialogTitleText", "#BoxDialogTitleBackEnd"},
+    {"panel titles written in black", "#000000", "#BlackTextBack"},
+    {"toast, top", "#FancyMessageBoxTitleTextColor", "#FancyMessageBoxTitleBackBegin"},
+    {"toast, bottom", "#FancyMessageBoxTitleTextColor", "#FancyMessageBoxTitleBackEnd"},
+    {"video window titles and messages (white)", "#ffffff", "#VideoBack"},
+    {"links in dialogs", "#LinkText", "#BoxDialogBack"},
+    {"alarm count on the grey badge", "#BadgeText", "#969696"},
+};
 
 } // namespace
 
@@ -115,6 +185,188 @@ private slots:
         group->initDataEnabled(3, enabled);
         const QColor off = fill(group->channelButton(2));
         QVERIFY2(!group->channelButton(2)->isEnabled() && off != free && off != picked, qPrintable(off.name()));
+    }
+
+    // A skin colour by name, or a colour written out.
+    static QColor namedColor(const QString& name)
+    {
+        QColor colour;
+        CStyleManager::parseRGB(CStyleManager::m_styleMap.value(name, name), colour);
+        return colour;
+    }
+
+    static QString describeContrast(const QColor& text, const QColor& back)
+    {
+        return QStringLiteral("%1 on %2: %3 to 1").arg(text.name(), back.name()).arg(skinSheetContrast(text, back), 0, 'f', 2);
+    }
+
+    void textContrast_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("back");
+        const QDir skins(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin");
+        for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (theme.contains('_'))
+                continue;
+            for (const auto& pair : kSkinSheetTextPairs)
+                QTest::newRow(qPrintable(theme + ": " + pair.where)) << theme << pair.text << pair.back;
+        }
+    }
+    void textContrast()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, text);
+        QFETCH(QString, back);
+        useShippedSkins(theme);
+        CStyleManager::m_styleMap.clear();
+        CStyleManager::loadStyles();
+        const QColor textColour = namedColor(text);
+        const QColor backColour = namedColor(back);
+        QVERIFY2(textColour.isValid() && backColour.isValid(), qPrintable(text + " / " + back));
+        QVERIFY2(skinSheetContrast(textColour, backColour) >= kSkinSheetTextContrast,
+                 qPrintable(describeContrast(textColour, backColour)));
+    }
+
+    // Every rule of the applied sheet that sets both a text colour and a background does so readably
+    // (disabled states aside), whether or not the list above names it.
+    void sheetRulesContrast_data() { shippedSkinsParse_data(); }
+    void sheetRulesContrast()
+    {
+        QFETCH(QString, theme);
+        useShippedSkins(theme);
+        CStyleManager::m_styleMap.clear();
+        CStyleManager::loadStyles();
+        QString sheet = CStyleManager::styleSheet();
+        sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+        const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+        const QRegularExpression textColour(QStringLiteral("(?:^|[;\\s])color:\\s*(#[0-9a-fA-F]{6})\\b"));
+        const QRegularExpression backColour(QStringLiteral("background(?:-color)?:\\s*(#[0-9a-fA-F]{6})\\b"));
+        QStringList unreadable;
+        int checked = 0;
+        for (auto it = rule.globalMatch(sheet); it.hasNext();) {
+            const auto match = it.next();
+            const QString selectors = match.captured(1).simplified();
+            if (selectors.contains(QLatin1String(":disabled")))
+                continue;
+            const auto text = textColour.match(match.captured(2));
+            const auto back = backColour.match(match.captured(2));
+            if (!text.hasMatch() || !back.hasMatch())
+                continue;
+            ++checked;
+            const QColor t(text.captured(1));
+            const QColor b(back.captured(1));
+            if (skinSheetContrast(t, b) < kSkinSheetTextContrast)
+                unreadable << selectors + ": " + describeContrast(t, b);
+        }
+        QVERIFY(checked >= 10);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    }
+
+    // What Qt makes of the sheet for the places that were hard to read: the white title of a video
+    // window and its messages, the links of the About box, the number on the alarm badge.
+    void paintedTextContrast_data() { shippedSkinsParse_data(); }
+    void paintedTextContrast()
+    {
+        QFETCH(QString, theme);
+        useShippedSkins(theme);
+        CAppStartup::prepareApplication();
+
+        // A video window's render area and its title strip with the title label's own fixed sheet.
+        QFrame area;
+        area.setObjectName(QStringLiteral("QSubWidget"));
+        area.resize(200, 120);
+        auto* strip = new QWidget(&area);
+        strip->setObjectName(QStringLiteral("VideoTitleBar"));
+        strip->setGeometry(0, 0, 200, 22);
+        auto* title = new QLabel(QStringLiteral("Camera 1"), strip);
+        title->setStyleSheet(QStringLiteral("QLabel{color:white;background:rgba(0,0,0,0)}"));
+        title->move(60, 2);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QImage shot = area.grab().toImage();
+        const QColor white = title->palette().color(title->foregroundRole());
+        QCOMPARE(white, QColor(Qt::white));
+        QVERIFY2(skinSheetContrast(white, shot.pixelColor(5, 10)) >= kSkinSheetTextContrast,
+                 qPrintable("title: " + describeContrast(white, shot.pixelColor(5, 10))));
+        QVERIFY2(skinSheetContrast(white, shot.pixelColor(100, 80)) >= kSkinSheetTextContrast,
+                 qPrintable("message: " + describeContrast(white, shot.pixelColor(100, 80))));
+
+        // The About box's home page.
+        QFile version(m_dir.path() + "/version.txt");
+        QVERIFY(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        version.write("[info]\nappname=Kesto\nversion=1.0\nhomepage=https://www.kesto.example\n");
+        version.close();
+        CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
+        CAppVersionInfo::Uninstance();
+        CAppVersionInfo::setCheckCounter(0);
+        {
+            CAboutDialog about(nullptr);
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            auto* homePage = about.findChild<QLabel*>(QStringLiteral("labelHomePage"));
+            QVERIFY(homePage && homePage->isVisible());
+            const QColor link = homePage->palette().color(QPalette::Link);
+            const QColor back = about.grab().toImage().pixelColor(homePage->mapTo(&about, QPoint(0, 0)) - QPoint(2, 0));
+            QVERIFY2(skinSheetContrast(link, back) >= kSkinSheetTextContrast,
+                     qPrintable("link: " + describeContrast(link, back)));
+        }
+        CAppVersionInfo::Uninstance();
+        CSeams::restore(&CSeams::checkAppUpdate);
+
+        // The alarm count on its badge.
+        CDesktopInfoTipWidget tip;
+        tip.onUpdateUnprocessedInfoNum(3, 3);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        auto* number = tip.findChild<QLabel*>(QStringLiteral("BtnAbout"));
+        auto* badge = tip.findChild<QGroupBox*>(QStringLiteral("ColorGroup"));
+        QVERIFY(number && badge);
+        const QColor digits = number->palette().color(number->foregroundRole());
+        const QColor grey = tip.grab().toImage().pixelColor(badge->mapTo(&tip, QPoint(badge->width() - 4, badge->height() / 2)));
+        QVERIFY2(skinSheetContrast(digits, grey) >= kSkinSheetTextContrast,
+                 qPrintable("badge: " + describeContrast(digits, grey)));
+    }
+
+    // The tab bar's alarm tip grows with its number: the whole number shows on the badge, however
+    // many alarms wait.
+    void alarmBadgeHoldsItsNumber_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("count");
+        const QDir skins(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin");
+        for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (theme.contains('_'))
+                continue;
+            for (int count : {1, 8, 10, 99, 100, 1000, 123456})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(theme).arg(count))) << theme << count;
+        }
+    }
+    void alarmBadgeHoldsItsNumber()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, count);
+        useShippedSkins(theme);
+        CAppStartup::prepareApplication();
+        QWidget bar;
+        bar.setObjectName(QStringLiteral("MainTabBar"));
+        auto* tip = new CDesktopInfoTipWidget(&bar);
+        bar.resize(400, 80);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        tip->onUpdateUnprocessedInfoNum(count, count);
+        QApplication::processEvents();
+        auto* number = tip->findChild<QLabel*>(QStringLiteral("BtnAbout"));
+        auto* badge = tip->findChild<QGroupBox*>(QStringLiteral("ColorGroup"));
+        QVERIFY(number && badge);
+        QCOMPARE(number->text(), QString::number(count));
+        const QRect inTip(number->mapTo(tip, QPoint(0, 0)), number->size());
+        QVERIFY2(number->width() >= number->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 wide for %2").arg(number->width()).arg(number->sizeHint().width())));
+        QVERIFY2(tip->rect().contains(inTip), qPrintable(QStringLiteral("number at %1,%2 %3x%4 in a tip of %5x%6")
+                                                             .arg(inTip.x()).arg(inTip.y()).arg(inTip.width())
+                                                             .arg(inTip.height()).arg(tip->width()).arg(tip->height())));
+        QVERIFY(QRect(QPoint(0, 0), badge->size()).contains(QRect(number->mapTo(badge, QPoint(0, 0)), number->size())));
     }
 
     // The check itself: a sheet with one closing brace missing is reported.

@@ -49,15 +49,19 @@ QLabel#BtnAbout {
     padding: 0px 4px;
 }
 
-QToolButton#BtnAbout:hover {
-    background-color: #HoverBack;
-    border-radius: 3px;
+/* the alarm count shows only on the tip's grey badge, which is made as wide as the bare number */
+QLabel#BtnAbout {
+    color: #BadgeText;
+    padding: 0px;
 }
 
+/* the bar's buttons and tabs are written on the bar's gradient, and on its hover colour */
+QToolButton#BtnAbout:hover,
 QToolButton#BtnHidenTabs:hover,
 QToolButton#BtnUpdate:hover,
-QToolButton#BtnSkin:hover {
-    background-color: #HoverBack;
+QToolButton#BtnSkin:hover,
+QToolButton#MainTapButton:hover {
+    background-color: #TabBarHover;
     border-radius: 3px;
 }
 
@@ -70,6 +74,13 @@ QToolButton#TabCloseButton {
 QToolButton#TabCloseButton:hover {
     background-color: #RecordIOAlarm;
     border-radius: 3px;
+}
+
+/* ---- video windows: their messages and titles are written in white, whatever the skin ---- */
+
+QFrame#QSubWidget,
+QWidget#VideoTitleBar {
+    background-color: #VideoBack;
 }
 
 /* ---- window buttons of the title bars ---- */
@@ -524,8 +535,9 @@ QProgressBar {
     text-align: center;
 }
 
+/* the progress text is written over the chunk as well as beside it */
 QProgressBar::chunk {
-    background-color: #RecordRegular;
+    background-color: #ProgressChunk;
 }
 
 QSplitter::handle {
@@ -621,6 +633,7 @@ QFrame#LoginLogo {
 /* ---- function tabs of the main window: the tab's fixed width holds its name ---- */
 
 QToolButton#MainTapButton {
+    color: #TabBarText;
     font-size: 9pt;
     padding: 0px;
 }
