@@ -45,10 +45,18 @@ bool CDataRestorer::check(const QString& strBackup, const QString& strUserFolder
     return true;
 }
 
+bool CDataRestorer::replaceLink(const QString& strPath)
+{
+    // A link is replaced, never followed: what it points to may lie outside the user folder.
+    return !QFileInfo(strPath).isSymLink() || QFile::remove(strPath);
+}
+
 bool CDataRestorer::copyFile(const QString& strSource, const QString& strTarget)
 {
     QFile in(strSource);
     if (!in.open(QIODevice::ReadOnly))
+        return false;
+    if (!replaceLink(strTarget))
         return false;
     QSaveFile out(strTarget);
     if (!out.open(QIODevice::WriteOnly))
@@ -66,16 +74,19 @@ bool CDataRestorer::copyFile(const QString& strSource, const QString& strTarget)
 bool CDataRestorer::copyInto(const QString& strSourceFolder, const QStringList& patterns,
                              const QString& strTargetFolder, const QString& strPrefix)
 {
-    QDir source(strSourceFolder);
-    if (!source.exists())
+    // Only a real folder of the backup is read; a link in its place is not followed.
+    const QFileInfo folder(strSourceFolder);
+    if (folder.isSymLink() || !folder.isDir())
         return true;
+    QDir source(strSourceFolder);
     source.setNameFilters(patterns);
     bool ok = true;
     const QFileInfoList files = source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& file : files) {
         if (!file.isFile() || file.isSymLink())
             continue;
-        if (!QDir().mkpath(strTargetFolder) || !copyFile(file.absoluteFilePath(), strTargetFolder + '/' + file.fileName())) {
+        if (!replaceLink(strTargetFolder) || !QDir().mkpath(strTargetFolder)
+            || !copyFile(file.absoluteFilePath(), strTargetFolder + '/' + file.fileName())) {
             m_strError = QStringLiteral("could not restore ") + strPrefix + file.fileName();
             ok = false;
             continue;

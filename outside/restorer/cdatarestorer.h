@@ -5,8 +5,10 @@
 
 // Copies a client data backup back into a user's folder: the "*.db", "*.ini" and "*.xml" files of
 // the backup folder and the "*.jpg", "*.png" and "*.bmp" pictures of its "maps" folder, regular files
-// only (no links, no sub-folders), each written under a temporary name and renamed into place. The
-// user folder must be a folder directly inside the users folder of the installation.
+// of real folders only (no links, no sub-folders; a "maps" that is a link is not read), each written
+// under a temporary name and renamed into place. A link in the user folder where a file or the "maps"
+// folder goes is replaced, not written through. The user folder must be a folder directly inside the
+// users folder of the installation.
 class CDataRestorer
 {
 public:
@@ -28,6 +30,8 @@ private:
     bool copyInto(const QString& strSourceFolder, const QStringList& patterns, const QString& strTargetFolder,
                   const QString& strPrefix);
     static bool copyFile(const QString& strSource, const QString& strTarget);
+    // Removes the link at the path, if there is one; false when it cannot be removed.
+    static bool replaceLink(const QString& strPath);
 
     QString m_strUsersFolder;
     QString m_strError;

@@ -35,15 +35,13 @@ const int kDetailMaxDrops = 2048;
 // The drop records of a channel entry that lie inside the drop table.
 QList<int> dropIndexes(const tagTavu_LostConetLogInfo& entry)
 {
+    // The indexes from the first to the last drop, within the table: a count and a start from the
+    // device bound the walk, never the other way round.
     QList<int> out;
-    for (int j = 0; j < entry.nLostNum; ++j) {
-        const qint64 index = qint64(entry.nStartIndex) + j;
-        if (index < 0)
-            continue;
-        if (index >= kDetailMaxDrops)
-            break;
+    const qint64 first = std::max<qint64>(entry.nStartIndex, 0);
+    const qint64 end = std::min<qint64>(qint64(entry.nStartIndex) + std::max(entry.nLostNum, 0), kDetailMaxDrops);
+    for (qint64 index = first; index < end; ++index)
         out.append(int(index));
-    }
     return out;
 }
 

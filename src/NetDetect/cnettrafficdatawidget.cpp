@@ -1,5 +1,7 @@
 #include "NetDetect/cnettrafficdatawidget.h"
 
+#include "core/csaturated.h"
+
 CNetTrafficDataWidget::CNetTrafficDataWidget(QWidget* parent)
     : CRateChartWidget(parent, 2, 2400, 800, 800, true)
 {
@@ -12,7 +14,7 @@ void CNetTrafficDataWidget::insertData(long nReceive, long nSend)
 
 QString CNetTrafficDataWidget::gridLabel(bool bUpper) const
 {
-    const int unit = unitY();
-    return bUpper ? QStringLiteral("%1Kbits/s(%2KB/s)").arg(2 * unit).arg(unit / 4)
+    const qint64 unit = unitY();
+    return bUpper ? QStringLiteral("%1Kbits/s(%2KB/s)").arg(CSaturated::multiply(2, unit)).arg(unit / 4)
                   : QStringLiteral("%1Kbits/s(%2KB/s)").arg(unit).arg(unit / 8);
 }

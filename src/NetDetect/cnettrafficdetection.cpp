@@ -2,7 +2,9 @@
 
 #include "NetDetect/cnettrafficdatawidget.h"
 #include "core/cgloballogic.h"
+#include "core/cjsonanswer.h"
 #include "core/cmainini.h"
+#include "core/csaturated.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -16,16 +18,6 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
-
-namespace {
-
-qint64 memberInt64(const KestoJson::Value& value, const char* key)
-{
-    const KestoJson::Value& member = value[key];
-    return member.isNumeric() ? static_cast<qint64>(member.asInt64()) : 0;
-}
-
-} // namespace
 
 CNetTrafficDetection::CNetTrafficDetection(QWidget* parent)
     : CNetDetectBaseWidget(parent)
@@ -205,19 +197,19 @@ void CNetTrafficDetection::dealWithUploadData(long, long, char* pData, unsigned 
     qint64 recv = 0;
     qint64 trans = 0;
     try {
-        const KestoJson::Value& ret = value["Ret"];
-        if (!ret.isNumeric() || ret.asInt() <= 0)
+        if (CJsonAnswer::toInt64(value["Ret"]) <= 0)
             return;
-        recv = memberInt64(value, "RecvRate");
-        trans = memberInt64(value, "TransRate");
+        recv = CJsonAnswer::toInt64(value["RecvRate"]);
+        trans = CJsonAnswer::toInt64(value["TransRate"]);
     } catch (...) {
         return;
     }
     QMutexLocker lock(&m_mutex);
     if (m_bClose.load())
         return;
-    m_lRecvRate = recv * 8;
-    m_lTransRate = trans * 8;
+    // Bytes to bits: a rate beyond the range stops at its end.
+    m_lRecvRate = CSaturated::multiply(recv, 8);
+    m_lTransRate = CSaturated::multiply(trans, 8);
     emit updateTableData(0);
 }
 

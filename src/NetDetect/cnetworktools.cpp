@@ -1,6 +1,9 @@
 #include "NetDetect/cnetworktools.h"
 
 #include "core/cgloballogic.h"
+#include "core/cjsonanswer.h"
+#include "core/crecordtext.h"
+#include "core/csaturated.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
@@ -15,24 +18,30 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
 const int kAddressRecordSize = 128;
 
-// A member of a stream piece as a number or a text; a missing member or one of another type reads
-// as 0 or as an empty text.
-int memberInt(const KestoJson::Value& value, const char* key)
+// A text member of a stream piece, at most nMaxBytes of whole characters of the local encoding; a
+// missing member or one of another type reads as an empty text. A text of a megabyte without a
+// break would hold the log's layout for minutes.
+QString networkToolsText(const KestoJson::Value& value, const char* key, int nMaxBytes)
 {
     const KestoJson::Value& member = value[key];
-    return member.isNumeric() ? member.asInt() : 0;
-}
-
-QString memberText(const KestoJson::Value& value, const char* key)
-{
-    const KestoJson::Value& member = value[key];
-    return member.isString() ? QString::fromLocal8Bit(member.asCString()) : QString();
+    if (!member.isString())
+        return QString();
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!member.getString(&begin, &end) || !begin)
+        return QString();
+    // Four bytes a character at most: enough bytes are decoded to cut on a character boundary.
+    const int nBytes = int(std::min<std::ptrdiff_t>(end - begin, 4 * (nMaxBytes + 1)));
+    const QString text = QString::fromLocal8Bit(begin, int(qstrnlen(begin, uint(nBytes))));
+    return QString::fromLocal8Bit(CRecordText::cut(text, nMaxBytes));
 }
 
 } // namespace
@@ -235,7 +244,7 @@ void CNetworkTools::startUpload()
     const QString line = QStringLiteral("ping [%1] 56 bytes data in ICMP packets.").arg(m_strPingIP);
     m_pTextEdit->clear();
     if (!m_strPingIP.isEmpty())
-        m_pTextEdit->append(line);
+        appendLine(line);
     m_strPingIP.clear();
     fillUploadRecord(m_pUploadRecord, "ping", &CNetworkTools::UploadDataCallBack);
     const int result = CGlobalLogic::Instance()->getDeviceConfig(
@@ -266,13 +275,13 @@ void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nL
     KestoJson::Value value;
     if (!parseUpload(pData, nLength, &value))
         return;
-    int ret = 0;
-    int time = 0;
+    qint64 ret = 0;
+    qint64 time = 0;
     QString realIP;
     try {
-        ret = memberInt(value, "Ret");
-        time = memberInt(value, "time");
-        realIP = memberText(value, "realIP");
+        ret = CJsonAnswer::toInt64(value["Ret"]);
+        time = CJsonAnswer::toInt64(value["time"]);
+        realIP = networkToolsText(value, "realIP", kMaxAddressBytes);
     } catch (...) {
         return;
     }
@@ -283,17 +292,17 @@ void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nL
         ++m_nLossCount;
     // Every reply counts its time, one without an answer too.
     ++m_nReplyCount;
-    m_nTotalTime += time;
+    m_nTotalTime = CSaturated::add(m_nTotalTime, time);
     // The smallest time so far: a time of 0 is a time like any other, not "none yet".
     if (!m_bMinTimeSet || time < m_nMinTime)
         m_nMinTime = time;
     m_bMinTimeSet = true;
     if (time > m_nMaxTime)
         m_nMaxTime = time;
+    // All three at once: a placeholder in the device's text is not filled by the next one.
     const QString line = ret > 0 ? QStringLiteral("64 bytes from %1:seq=%2 ttl=63 time=%3.000 ms")
-                                       .arg(realIP)
-                                       .arg(m_nReplyCount, 2, 10, QLatin1Char(' '))
-                                       .arg(time)
+                                       .arg(realIP, QStringLiteral("%1").arg(m_nReplyCount, 2, 10, QLatin1Char(' ')),
+                                            QString::number(time))
                                  : tr("Response Time Out");
     emit updateTextLogSignal(line);
 }
@@ -301,14 +310,24 @@ void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nL
 void CNetworkTools::updateTextLog(QString strMsg)
 {
     updateData();
-    m_pTextEdit->append(strMsg);
+    appendLine(strMsg);
     m_pTextEdit->moveCursor(QTextCursor::End);
+}
+
+void CNetworkTools::appendLine(const QString& strLine)
+{
+    // As plain text: the line holds the device's texts, which the editor would otherwise take for
+    // markup when they look like it (and load the pictures an image tag names).
+    QTextCursor cursor(m_pTextEdit->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!m_pTextEdit->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(strLine);
 }
 
 void CNetworkTools::updateData()
 {
-    int replies, losses, maxTime, minTime;
-    qint64 total;
+    qint64 replies, losses, maxTime, minTime, total;
     {
         QMutexLocker lock(&m_mutex);
         replies = m_nReplyCount;

@@ -20,6 +20,9 @@ class CNetworkTools : public CNetDetectBaseWidget
 public:
     // Address put into the address field when the page resets.
     static const char* const kDefaultHost;
+    // The most bytes of an answered address shown in a log line: the width of the address record
+    // less its terminator. A longer text from the device is cut.
+    static const int kMaxAddressBytes = 127;
 
     explicit CNetworkTools(QWidget* parent = nullptr);
     ~CNetworkTools() override;
@@ -58,6 +61,8 @@ private:
     void startUpload();
     void stopUpload();
     void updateData();
+    // Appends one line to the log as plain text.
+    void appendLine(const QString& strLine);
 
     char* m_pAddressRecord = nullptr; // configuration 352: the address as zero-ended text, 128 bytes
     tagTavu_UploadDataRecord* m_pUploadRecord = nullptr;
@@ -65,10 +70,11 @@ private:
     bool m_bSavingAddress = false; // an address save was sent and its answer has not come
     // Figures written by the library thread and read by the GUI thread, under m_mutex. Replies that
     // timed out count as replies and losses only; the times are those of answered replies.
-    int m_nReplyCount = 0;
-    int m_nLossCount = 0;
-    int m_nMaxTime = 0;
-    int m_nMinTime = 0;
+    // The times are the device's, in 64 bits; their sum stops at the end of the range.
+    qint64 m_nReplyCount = 0;
+    qint64 m_nLossCount = 0;
+    qint64 m_nMaxTime = 0;
+    qint64 m_nMinTime = 0;
     bool m_bMinTimeSet = false;
     qint64 m_nTotalTime = 0;
     QString m_strPingIP;

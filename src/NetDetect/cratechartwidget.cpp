@@ -1,5 +1,7 @@
 #include "NetDetect/cratechartwidget.h"
 
+#include "core/csaturated.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -42,17 +44,20 @@ long CRateChartWidget::drawnValue(long nSample) const
 
 void CRateChartWidget::updateSingleUnitY(long nSample)
 {
-    const int k = static_cast<int>(m_bKilo ? nSample * 1.0 / 1024.0 : nSample * 1.0);
-    if (k > 3 * m_nUnitY)
-        m_nUnitY = ((k / 2) / m_nUnitStep + 1) * m_nUnitStep;
+    const qint64 k = CSaturated::fromDouble(m_bKilo ? nSample * 1.0 / 1024.0 : nSample * 1.0);
+    if (k > CSaturated::multiply(3, m_nUnitY))
+        m_nUnitY = CSaturated::multiply((k / 2) / m_nUnitStep + 1, m_nUnitStep);
 }
 
 QPointF CRateChartWidget::samplePoint(int nIndex, long nSample) const
 {
     const double value = static_cast<double>(drawnValue(nSample));
     const int x = m_nLeft + nIndex * m_nStep;
-    const int y = static_cast<int>(m_nBottom - value * m_nBottom / m_nUnitY / 3.0);
-    return QPointF(x, y);
+    // A sample far below the axis (a negative rate) lies far outside the field: it is drawn there,
+    // at a distance the painter still handles.
+    const double kFar = 1000000.0;
+    const double y = m_nBottom - value * m_nBottom / double(m_nUnitY) / 3.0;
+    return QPointF(x, double(CSaturated::fromDouble(qBound(-kFar, y, kFar))));
 }
 
 void CRateChartWidget::resizeEvent(QResizeEvent* event)

@@ -9,7 +9,8 @@
 // A small chart of the recent history of one or two rates: smoothed curves of at most 100 samples on
 // a light grey field with two labelled grid lines. The vertical unit (one grid step) only grows while
 // samples come, so that every sample lies below the top of the field, until clearData resets it.
-// The traffic and the stream charts are this chart with their own unit steps and labels.
+// The traffic and the stream charts are this chart with their own unit steps and labels. Samples are
+// rates from devices: the unit is 64-bit and every step on it stops at the ends of the range.
 class CRateChartWidget : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
     static const int kMaxSamples = 100;
 
     void clearData();
-    int unitY() const { return m_nUnitY; }
+    qint64 unitY() const { return m_nUnitY; }
     int seriesCount() const { return m_series.size(); }
     const QList<long>& series(int index) const { return m_series.at(index); }
     // The text of the upper (2 units) or lower (1 unit) grid line.
@@ -49,7 +50,7 @@ private:
     const int m_nClearedUnit;
     const int m_nUnitStep;
     const bool m_bKilo;
-    int m_nUnitY;
+    qint64 m_nUnitY;
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nLeft = 0;

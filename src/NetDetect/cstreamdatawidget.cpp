@@ -1,5 +1,7 @@
 #include "NetDetect/cstreamdatawidget.h"
 
+#include "core/csaturated.h"
+
 CStreamDataWidget::CStreamDataWidget(QWidget* parent)
     : CRateChartWidget(parent, 1, 200, 200, 200, false)
 {
@@ -12,5 +14,5 @@ void CStreamDataWidget::insertData(long nValue)
 
 QString CStreamDataWidget::gridLabel(bool bUpper) const
 {
-    return QStringLiteral("%1Kb/s").arg(bUpper ? 2 * unitY() : unitY());
+    return QStringLiteral("%1Kb/s").arg(bUpper ? CSaturated::multiply(2, unitY()) : unitY());
 }

@@ -5,6 +5,7 @@
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cjsonanswer.h"
+#include "core/csaturated.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -27,6 +28,8 @@ namespace {
 
 const int kAnswerSize = 65536;
 const char kWorkState[] = "WorkState";
+// The channels of a device, each kind at most: a count from the device fills a list.
+const int kStreamStatsMaxChannels = 1024;
 
 // Requests whose answer had not come when the dialog went. The library may still write into them, so
 // they are released when their answer arrives, or when the bridge (which shuts the library down)
@@ -217,8 +220,8 @@ void CStreamStatistics::onDeviceChanged(int nIndex)
     m_pComboBoxChannel->clear();
     Tavu_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(m_lDeviceID, &info) > 0)
-        m_nChannelCount = std::max(0, info.nChannelNum) + std::max(0, info.nExtChannelNum);
-    m_hourlyVolumes = QVector<int>(m_nChannelCount, 0);
+        m_nChannelCount = qBound(0, info.nChannelNum, kStreamStatsMaxChannels) + qBound(0, info.nExtChannelNum, kStreamStatsMaxChannels);
+    m_hourlyVolumes = QVector<qint64>(m_nChannelCount, 0);
     for (int k = 0; k < m_nChannelCount; ++k)
         m_pComboBoxChannel->addItem(QString::number(k + 1), k);
     m_pComboBoxChannel->setCurrentIndex(0);
@@ -307,10 +310,10 @@ int CStreamStatistics::DealWithJsonValue(QString strJson)
         const int count = m_nChannelCount;
         const int left = (count + 1) / 2; // the first half holds the odd channel
         for (int i = 0; i < n && i < count; ++i) {
-            const KestoJson::Value& bitrate = states[i]["Bitrate"];
-            const int b = bitrate.isNumeric() ? bitrate.asInt() : 0;
-            int& volume = m_hourlyVolumes[i];
-            volume = volume / 2 + int((qint64(b) * 3600) / 1024 / 8) / 2;
+            // A rate from the device, in 64 bits: the hour's volume stops at the end of the range.
+            const qint64 b = CJsonAnswer::toInt64(states[i]["Bitrate"]);
+            qint64& volume = m_hourlyVolumes[i];
+            volume = volume / 2 + (CSaturated::multiply(b, 3600) / 1024 / 8) / 2;
             const int row = i < left ? i : i - left;
             const int column = i < left ? 0 : 3;
             if (i < left)

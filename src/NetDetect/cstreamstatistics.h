@@ -61,7 +61,7 @@ private:
     long m_lDeviceID = -1;
     int m_nTimerId = -1;
     int m_nChannelCount = 0;
-    QVector<int> m_hourlyVolumes; // MB per hour, one running estimate per channel
+    QVector<qint64> m_hourlyVolumes; // MB per hour, one running estimate per channel
     QMutex m_tableMutex;
     QStandardItemModel* m_pModel = nullptr;
     // The requests this dialog sent and whose answer has not come; only these are released here.

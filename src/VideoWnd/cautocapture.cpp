@@ -2,6 +2,7 @@
 #include "core/cseams.h"
 
 #include "core/cgloballogic.h"
+#include "core/cpathname.h"
 #include "core/crecordtext.h"
 #include "core/globaldata.h"
 
@@ -55,16 +56,6 @@ void CAutoCapture::onAutoCapture(bool bEnable, int nTime)
         m_nCaptureTimerId = -1;
 }
 
-QString CAutoCapture::cleanDeviceName(const QString& strName)
-{
-    QString clean = strName;
-    for (QChar& c : clean) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    }
-    return clean;
-}
-
 QString CAutoCapture::normalised(const QString& strPath)
 {
     return QDir::cleanPath(QFileInfo(strPath).absoluteFilePath());
@@ -75,19 +66,14 @@ QString CAutoCapture::GetFileFullName(QString strDeviceName, int nChannel)
     const QString folder = CGlobalLogic::Instance()->getCapturePath();
     if (folder.isEmpty())
         return QString();
-    const QDateTime now = CSeams::get().now();
-    const QString path = QStringLiteral("%1/%2_%3/%4.bmp")
-                             .arg(folder)
-                             .arg(cleanDeviceName(strDeviceName))
-                             .arg(nChannel + 1)
-                             .arg(now.toString(QStringLiteral("yyyyMMddhhmmsszzz")));
-    // The folder part comes from outside: the cleaned path must stay directly in the capture folder.
-    const QString root = QDir::cleanPath(folder);
-    const QString clean = QDir::cleanPath(path);
-    const QString parent = QFileInfo(clean).path();
-    if (QFileInfo(parent).path() != root || parent == root)
+    // The folder's name comes from outside: one component, directly in the capture folder. Joined,
+    // not put in with arg(), which would fill a "%1" in the name too.
+    const QString deviceFolder =
+        CPathName::child(folder, strDeviceName + QLatin1Char('_') + QString::number(nChannel + 1));
+    if (deviceFolder.isEmpty())
         return QString();
-    return clean;
+    const QDateTime now = CSeams::get().now();
+    return deviceFolder + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".bmp");
 }
 
 void CAutoCapture::timerEvent(QTimerEvent* pEvent)

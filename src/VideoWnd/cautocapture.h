@@ -33,11 +33,9 @@ public:
     ~CAutoCapture() override;
 
     // The file path for a device name and a channel counted from 0, under the library's capture
-    // folder; an empty text when the cleaned path would not stay inside that folder (or there is
-    // no capture folder).
+    // folder, in a folder "<name>_<channel>" cleaned as one path component (CPathName); an empty
+    // text when there is no capture folder.
     QString GetFileFullName(QString strDeviceName, int nChannel);
-    // The device name as one folder-name part: separators and control characters become "_".
-    static QString cleanDeviceName(const QString& strName);
 
     // The running timer's id, -1 while stopped, and its period in seconds (0 while stopped).
     int timerId() const { return m_nCaptureTimerId; }

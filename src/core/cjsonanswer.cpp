@@ -1,8 +1,10 @@
 #include "core/cjsonanswer.h"
 
+#include "core/csaturated.h"
 #include "core/kestologging.h"
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -41,4 +43,18 @@ bool CJsonAnswer::read(const char* pData, qint64 nLength, KestoJson::Value* pVal
 bool CJsonAnswer::read(const QByteArray& text, KestoJson::Value* pValue)
 {
     return read(text.constData(), text.size(), pValue);
+}
+
+qint64 CJsonAnswer::toInt64(const KestoJson::Value& value)
+{
+    try {
+        if (value.isInt64())
+            return static_cast<qint64>(value.asInt64());
+        if (value.isUInt64())
+            return std::numeric_limits<qint64>::max();
+        if (value.isNumeric())
+            return CSaturated::fromDouble(value.asDouble());
+    } catch (...) {
+    }
+    return 0;
 }

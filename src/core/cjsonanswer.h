@@ -21,4 +21,7 @@ public:
     // Parses nLength bytes at pData into *pValue.
     static bool read(const char* pData, qint64 nLength, KestoJson::Value* pValue);
     static bool read(const QByteArray& text, KestoJson::Value* pValue);
+    // A number of an answer as a 64-bit integer: a fraction cut toward zero, a number beyond the
+    // range clamped to its end, and a member that is missing or not a number 0. Never throws.
+    static qint64 toInt64(const KestoJson::Value& value);
 };

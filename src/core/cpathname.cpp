@@ -2,22 +2,24 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-bool CPathName::isBidiControl(QChar c)
-{
-    // Embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069) reorder the text shown
-    // after them: a name could show another extension or folder than it has.
-    const ushort u = c.unicode();
-    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
+#include <QVector>
 
 QString CPathName::component(const QString& strName)
 {
     static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
-    QString clean = strName;
-    for (QChar& c : clean) {
-        if (kRefused.contains(c) || c.category() == QChar::Other_Control || isBidiControl(c))
-            c = QLatin1Char('_');
+    QString clean;
+    clean.reserve(strName.size());
+    // By code point: format characters lie beyond the first plane too (the tag characters).
+    const QVector<uint> points = strName.toUcs4();
+    for (const uint point : points) {
+        const QChar::Category category = QChar::category(point);
+        if (category == QChar::Other_Format)
+            continue;
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph || (point < 0x80 && kRefused.contains(QChar(point))))
+            clean += QLatin1Char('_');
+        else
+            clean += QString::fromUcs4(&point, 1);
     }
     clean = clean.trimmed();
     while (clean.endsWith(QLatin1Char('.')))

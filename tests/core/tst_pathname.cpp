@@ -21,12 +21,19 @@ private slots:
         QTest::newRow("climbing") << "../../etc" << ".._.._etc";
         QTest::newRow("refused characters") << "cam:1*?\"<>|" << "cam_1______";
         QTest::newRow("control") << QString("a\nb\tc") << "a_b_c";
-        // An override would show "cam_gpj.exe" as "cam_exe.jpg".
-        QTest::newRow("bidi override") << QString::fromUtf8("cam_\u202Egpj.exe") << "cam__gpj.exe";
-        QTest::newRow("bidi embeddings") << QString::fromUtf8("\u202Aa\u202Bb\u202Cc\u202Dd") << "_a_b_c_d";
-        QTest::newRow("bidi isolates") << QString::fromUtf8("a\u2066b\u2067c\u2068d\u2069") << "a_b_c_d_";
-        QTest::newRow("marks around the range kept") << QString::fromUtf8("a\u2029b\u202Fc\u2065d\u206Ae")
-                                                      << QString::fromUtf8("a\u2029b\u202Fc\u2065d\u206Ae");
+        // Format characters are invisible, yet reorder or hide what a name shows: they go. An override
+        // would show "cam_gpj.exe" as "cam_exe.jpg".
+        QTest::newRow("bidi override") << QString::fromUtf8("cam_\u202Egpj.exe") << "cam_gpj.exe";
+        QTest::newRow("bidi embeddings") << QString::fromUtf8("\u202Aa\u202Bb\u202Cc\u202Dd") << "abcd";
+        QTest::newRow("bidi isolates") << QString::fromUtf8("a\u2066b\u2067c\u2068d\u2069") << "abcd";
+        QTest::newRow("bidi marks") << QString::fromUtf8("a\u200Eb\u200Fc\u061Cd") << "abcd";
+        QTest::newRow("zero width and byte-order mark") << QString::fromUtf8("\uFEFFa\u200Bb\u200Cc\u200Dd") << "abcd";
+        QTest::newRow("tag character beyond the first plane") << QString::fromUcs4(U"a\U000E0001b") << "ab";
+        QTest::newRow("only format characters") << QString::fromUtf8("\u202E\u200B") << "_";
+        QTest::newRow("a parent behind a zero width space") << QString::fromUtf8(".\u200B.") << "_";
+        QTest::newRow("line and paragraph separators") << QString::fromUtf8("a\u2028b\u2029c") << "a_b_c";
+        QTest::newRow("spaces and unassigned kept") << QString::fromUtf8("a\u202Fb\u2065c\u00A0d")
+                                                     << QString::fromUtf8("a\u202Fb\u2065c\u00A0d");
         QTest::newRow("trailing dots and blanks") << "  name.. " << "name";
         QTest::newRow("empty") << "" << "_";
         QTest::newRow("local text") << QString::fromUtf8("前门") << QString::fromUtf8("前门");

@@ -4,11 +4,74 @@
 #include "picturebytes.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
+
+// The sources read as text: every place that decodes a picture from a file names either a picture of
+// the skin or of the built-in resources, or the file of a helper that only ever gets such a name.
+// Any other decode of a file (a device snapshot, a map picture) would bypass the measuring.
+namespace {
+
+// The text between the parenthesis at open and its partner, or an empty text when there is none.
+QString pictureScanArguments(const QString& text, int open)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (int i = open; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char('}')) {
+            if (--depth == 0)
+                return text.mid(open + 1, i - open - 1);
+        }
+    }
+    return QString();
+}
+
+// The arguments split at the commas outside parentheses and quotes.
+QStringList pictureScanSplit(const QString& arguments)
+{
+    QStringList out;
+    int depth = 0;
+    bool quoted = false;
+    int start = 0;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QChar c = arguments.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char('}')) {
+            --depth;
+        } else if (c == QLatin1Char(',') && depth == 0) {
+            out << arguments.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    out << arguments.mid(start).trimmed();
+    return out;
+}
+
+} // namespace
 
 // Pictures from outside are measured before they are decoded and refused beyond the limits.
 class TestPictureReader : public QObject
@@ -40,50 +103,84 @@ private slots:
         QTest::newRow("png one row beyond the pixel limit") << KestoTest::statedPng(CPictureReader::MaxSide, 2442) << true;
         QTest::newRow("bmp within each side, too many pixels") << KestoTest::statedBmp(10000, 5000) << true;
         QTest::newRow("bmp too wide") << KestoTest::statedBmp(40000, 2) << true;
+        // 16 bits a channel take 8 bytes a pixel once decoded: half the pixels fit.
+        QTest::newRow("16-bit rgba png at the byte limit") << KestoTest::statedPng(CPictureReader::MaxSide, 1220, 16, 6) << false;
+        QTest::newRow("16-bit rgba png one row beyond") << KestoTest::statedPng(CPictureReader::MaxSide, 1221, 16, 6) << true;
+        QTest::newRow("8-bit rgba png of those rows") << KestoTest::statedPng(CPictureReader::MaxSide, 1221, 8, 6) << false;
+        // A GIF decodes onto its logical screen, whatever its first frame states.
+        QTest::newRow("gif screen of 16000 x 16000, frame of a pixel") << KestoTest::statedGif(16000, 16000) << true;
+        QTest::newRow("gif frame beyond its screen") << KestoTest::statedGif(1, 1, 20000, 1) << true;
+        QTest::newRow("gif within the limits") << KestoTest::statedGif(1000, 1000) << false;
+        // An ICO entry is measured by the picture it holds, not by its directory line.
+        QTest::newRow("ico entry holding a png of 23000 x 23000")
+            << KestoTest::statedIco({KestoTest::statedPng(23000, 23000)}) << true;
+        QTest::newRow("ico entry holding a bitmap of 20000 x 20000")
+            << KestoTest::statedIco({KestoTest::statedIconBitmap(20000, 20000)}) << true;
+        QTest::newRow("ico second entry too large")
+            << KestoTest::statedIco({KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(30000, 2)}) << true;
+        QTest::newRow("ico entry of a 16-bit rgba png beyond the byte limit")
+            << KestoTest::statedIco({KestoTest::statedPng(CPictureReader::MaxSide, 1221, 16, 6)}) << true;
+        QTest::newRow("ico entries within the limits")
+            << KestoTest::statedIco({KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(256, 256)}) << false;
+        QTest::newRow("ico entry that cannot be measured")
+            << KestoTest::statedIco({QByteArray(40, 'x')}) << false;
         QTest::newRow("not a picture") << QByteArray("plain text, not a picture") << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
 
     // A picture beyond the limits is refused with a text naming its size, without being decoded; one
-    // within them is not refused for its size (these files hold no pixels, so none reads).
+    // within them is not refused for its size (these files hold no pixels, and decoding one at the
+    // limit allocates the whole picture: they are only measured).
     void statedSize()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, refused);
         const QString path = writeFile(QString::fromLatin1(QTest::currentDataTag()), bytes);
         QVERIFY(!path.isEmpty());
+        const QString measured = CPictureReader::refusal(path);
+        QCOMPARE(!measured.isEmpty(), refused);
+        if (!refused)
+            return;
+        QVERIFY2(measured.contains(QString::number(CPictureReader::MaxSide)), qPrintable(measured));
         QString refusal = "unchanged";
         QElapsedTimer timer;
         timer.start();
         const QImage image = CPictureReader::read(path, &refusal);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(image.isNull());
-        QCOMPARE(!refusal.isEmpty(), refused);
-        QCOMPARE(CPictureReader::refusal(path), refusal);
-        if (refused)
-            QVERIFY2(refusal.contains(QString::number(CPictureReader::MaxSide)), qPrintable(refusal));
+        QCOMPARE(refusal, measured);
     }
 
-    void picturesWithinTheLimitsRead_data()
+    static QByteArray encoded(const char* format, QImage::Format pixels = QImage::Format_RGB32)
     {
-        QTest::addColumn<QByteArray>("format");
-        QTest::addColumn<QString>("name"); // the suffix need not match the content
-        QTest::newRow("png") << QByteArray("PNG") << "map.png";
-        QTest::newRow("jpeg") << QByteArray("JPG") << "snapshot.jpg";
-        QTest::newRow("bmp") << QByteArray("BMP") << "snapshot.bmp";
-        QTest::newRow("jpeg named png") << QByteArray("JPG") << "named.png";
-    }
-
-    void picturesWithinTheLimitsRead()
-    {
-        QFETCH(QByteArray, format);
-        QFETCH(QString, name);
-        QImage picture(64, 48, QImage::Format_RGB32);
+        QImage picture(64, 48, pixels);
         picture.fill(Qt::darkGreen);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(picture.save(&buffer, format.constData()));
+        return picture.save(&buffer, format) ? bytes : QByteArray();
+    }
+
+    void picturesWithinTheLimitsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name"); // the suffix need not match the content
+        QTest::newRow("png") << encoded("PNG") << "map.png";
+        QTest::newRow("16-bit png") << encoded("PNG", QImage::Format_RGBA64) << "deep.png";
+        QTest::newRow("jpeg") << encoded("JPG") << "snapshot.jpg";
+        QTest::newRow("bmp") << encoded("BMP") << "snapshot.bmp";
+        QTest::newRow("jpeg named png") << encoded("JPG") << "named.png";
+        QTest::newRow("xpm") << encoded("XPM") << "map.xpm";
+        QTest::newRow("ico") << encoded("ICO") << "icon.ico";
+        // A screen of 64 x 48 with one pixel drawn: the picture has the size of the screen.
+        QTest::newRow("gif") << KestoTest::statedGif(64, 48) << "anim.gif";
+    }
+
+    void picturesWithinTheLimitsRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QVERIFY(!bytes.isEmpty());
         const QString path = writeFile(name, bytes);
         QString refusal = "unchanged";
         const QImage image = CPictureReader::read(path, &refusal);
@@ -91,6 +188,97 @@ private slots:
         QVERIFY(refusal.isEmpty());
         QCOMPARE(CPictureReader::read(m_dir.filePath("missing.png"), &refusal), QImage());
         QVERIFY(refusal.isEmpty());
+    }
+    // Nothing but the reader decodes a picture file that is not part of the program: every
+    // constructor, load and decoder call on a file name in the sources names a skin or resource
+    // picture, or is one of the helpers below, whose callers hand them only skin or resource names.
+    void onlyTheReaderDecodesOutsidePictures()
+    {
+        // file (below src/) and argument of the helpers that receive skin or resource pictures.
+        static const QSet<QString> skinHelpers = {
+            QStringLiteral("shell/cappstartup.cpp|strPicture"),     // the logo of the log-out splash
+            QStringLiteral("shell/cappstartup.cpp|path"),           // built-in icon sets
+            QStringLiteral("widgets/filterwidget.cpp|path"),        // the built-in clear-text icon
+            QStringLiteral("widgets/cmytoolbutton.cpp|path"),       // skin pictures of tool buttons
+            QStringLiteral("VideoWnd/cmonitortoolbar.cpp|strIcon"), // built-in window buttons
+            QStringLiteral("VideoWnd/qsubwidget.cpp|cursorPicture(nDirection)"),
+            QStringLiteral("VideoWnd/cvtoolbtnpanel.cpp|buttonPicture"),
+            QStringLiteral("models/cmodelmanager.cpp|path"),        // skin icons of the device tree
+            QStringLiteral("E-Map/cmaplabelitem.cpp|path"),         // skin pictures of map points
+        };
+        static const QRegularExpression comment(QStringLiteral("(^|\\s)//[^\\n]*|/\\*.*?\\*/"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression construction(
+            QStringLiteral("\\b(QPixmap|QImage|QIcon|QBitmap|QMovie)\\b\\s*(\\w+\\s*)?[({]"));
+        static const QRegularExpression loading(
+            QStringLiteral("\\b(\\w+)\\s*(\\.|->)\\s*(load|loadFromData|addFile|setFileName)\\s*\\("));
+        static const QRegularExpression decoders(QStringLiteral("\\bQImageReader\\b|::fromData\\s*\\("));
+        static const QRegularExpression resource(QStringLiteral("styleDir|[sS]kin|\":/"));
+        static const QRegularExpression parameter(QStringLiteral("^(const\\s+)?[\\w:]+(\\s+|\\s*[&*]\\s*)\\w+$"));
+        static const QRegularExpression dimensions(QStringLiteral("[sS]ize\\b|\\bQSize\\b|width\\(\\)|^\\d"));
+        static const QRegularExpression formatArgument(QStringLiteral("^(\"|QByteArray|nullptr|format)"));
+
+        const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src/");
+        QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int nSites = 0;
+        QStringList outside;
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString name = path.mid(root.size());
+            if (name.startsWith(QLatin1String("core/cpicturereader.")))
+                continue;
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QString text = QString::fromUtf8(file.readAll());
+            text.replace(comment, QStringLiteral("\\1"));
+            auto report = [&](int at, const QString& what) {
+                outside << QStringLiteral("%1:%2: %3").arg(name).arg(text.leftRef(at).count(QLatin1Char('\n')) + 1).arg(what);
+            };
+            auto judge = [&](int at, int open, bool bConstruction) {
+                const QStringList arguments = pictureScanSplit(pictureScanArguments(text, open));
+                const QString first = arguments.first();
+                ++nSites;
+                // A function of that type declared or defined ("QIcon icon(const QString& strFile)").
+                if (first.isEmpty() || first.contains(resource) || (bConstruction && first.contains(parameter)))
+                    return;
+                // A picture made to a size, or from pixels in memory, decodes no file.
+                if (bConstruction && (first.contains(dimensions)
+                                      || (arguments.size() > 1 && !arguments.at(1).contains(formatArgument))))
+                    return;
+                // A picture built from another picture of the file.
+                if (bConstruction && text.contains(QRegularExpression(
+                                         QStringLiteral("\\b(QPixmap|QImage|QBitmap)\\s+&?\\s*%1\\b").arg(QRegularExpression::escape(first)))))
+                    return;
+                const QString helper = first.left(first.indexOf(QLatin1Char('(')) < 0 ? first.size() : first.indexOf(QLatin1Char('(')));
+                if (skinHelpers.contains(name + QLatin1Char('|') + first) || skinHelpers.contains(name + QLatin1Char('|') + helper))
+                    return;
+                report(at, text.mid(at, open - at) + QLatin1Char('(') + first + QLatin1Char(')'));
+            };
+            auto constructions = construction.globalMatch(text);
+            while (constructions.hasNext()) {
+                const QRegularExpressionMatch match = constructions.next();
+                judge(match.capturedStart(), match.capturedEnd() - 1, true);
+            }
+            auto loads = loading.globalMatch(text);
+            while (loads.hasNext()) {
+                const QRegularExpressionMatch match = loads.next();
+                // Only loads into a picture declared in the file (an XML file loads too).
+                const QRegularExpression declared(QStringLiteral("\\b(QPixmap|QImage|QIcon|QBitmap|QMovie)\\s*\\*?\\s*%1\\b")
+                                                      .arg(QRegularExpression::escape(match.captured(1))));
+                if (text.contains(declared))
+                    judge(match.capturedStart(), match.capturedEnd() - 1, false);
+            }
+            auto readers = decoders.globalMatch(text);
+            while (readers.hasNext()) {
+                const QRegularExpressionMatch match = readers.next();
+                report(match.capturedStart(), match.captured());
+            }
+        }
+        // A tree read as empty (a wrong path, a pattern that matches nothing) would pass unseen.
+        QVERIFY2(nSites > 50, qPrintable(QString::number(nSites)));
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("pictures decoded outside CPictureReader:\n")
+                                               + outside.join(QLatin1Char('\n'))));
     }
 };
 

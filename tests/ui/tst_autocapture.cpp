@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("climbing out") << "../../etc" << 0 << ".._.._etc_1";
         QTest::newRow("dot dot") << ".." << 0 << ".._1";
         QTest::newRow("backslash and control") << QString("a\\b\nc\td") << 1 << "a_b_c_d_2";
+        QTest::newRow("format characters") << QString::fromUtf8("Ga\u202Ete\u200B\uFEFF") << 0 << "Gate_1";
+        QTest::newRow("refused characters") << "cam:1?" << 0 << "cam_1__1";
+        QTest::newRow("a placeholder in the name") << "cam%1" << 0 << "cam%1_1";
     }
 
     void fileName()

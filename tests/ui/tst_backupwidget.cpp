@@ -307,22 +307,28 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
-    // The restorer program, run for real from a copy in an application folder of its own.
+    // The restorer program, run for real from a copy in an application folder of its own. Links
+    // that lead out of the user folder or the backup are replaced or left unread, never followed.
     void restorer_data()
     {
         QTest::addColumn<QString>("user"); // relative to the application folder
+        QTest::addColumn<QString>("link"); // what is a link to the folder "outside" before the restore
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("the user's folder") << "data/users/u1" << 0;
-        QTest::newRow("a new user folder") << "data/users/u2" << 0;
-        QTest::newRow("outside the users folder") << "elsewhere/u1" << 2;
-        QTest::newRow("climbing out") << "data/users/../../elsewhere" << 2;
-        QTest::newRow("the users folder itself") << "data/users" << 2;
-        QTest::newRow("a link out of the users folder") << "data/users/link" << 2;
+        QTest::newRow("the user's folder") << "data/users/u1" << "" << 0;
+        QTest::newRow("a new user folder") << "data/users/u2" << "" << 0;
+        QTest::newRow("outside the users folder") << "elsewhere/u1" << "" << 2;
+        QTest::newRow("climbing out") << "data/users/../../elsewhere" << "" << 2;
+        QTest::newRow("the users folder itself") << "data/users" << "" << 2;
+        QTest::newRow("a link out of the users folder") << "data/users/link" << "" << 2;
+        QTest::newRow("the user's config.ini a link") << "data/users/u1" << "config.ini" << 0;
+        QTest::newRow("the user's maps a link") << "data/users/u1" << "maps" << 0;
+        QTest::newRow("the backup's maps a link") << "data/users/u1" << "backup maps" << 0;
     }
 
     void restorer()
     {
         QFETCH(QString, user);
+        QFETCH(QString, link);
         QFETCH(int, exitCode);
         QTemporaryDir app;
         const QString program = app.path() + "/RestoreData";
@@ -331,26 +337,43 @@ private slots:
         QVERIFY(QDir().mkpath(app.path() + "/data/users/u1"));
         QVERIFY(QDir().mkpath(app.path() + "/elsewhere/u1"));
         QVERIFY(QFile::link(app.path() + "/elsewhere", app.path() + "/data/users/link"));
+        const QString outside = app.path() + "/outside";
+        QVERIFY(write(outside + "/config.ini", "outside") && write(outside + "/floor.jpg", "outside"));
+        const QString target = app.path() + "/" + user;
         QTemporaryDir backup;
-        for (const char* name : {"logs.db", "config.ini", "map.xml", "notes.txt", "run.sh", "maps/floor.jpg",
-                                 "maps/tool.exe", "sub/inner.db"})
-            QVERIFY(write(backup.path() + "/" + name, name));
+        QStringList names{"logs.db", "config.ini", "map.xml", "notes.txt", "run.sh", "sub/inner.db"};
+        if (link == "backup maps")
+            QVERIFY(QFile::link(outside, backup.path() + "/maps"));
+        else
+            names << "maps/floor.jpg" << "maps/tool.exe";
+        for (const QString& name : qAsConst(names))
+            QVERIFY(write(backup.path() + "/" + name, name.toUtf8()));
         QVERIFY(QFile::link(app.path() + "/elsewhere", backup.path() + "/linked.db"));
+        if (link == "config.ini")
+            QVERIFY(QFile::link(outside + "/config.ini", target + "/config.ini"));
+        if (link == "maps")
+            QVERIFY(QFile::link(outside, target + "/maps"));
 
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KESTO_RESTORE_WAIT_MS", "0");
         env.insert("ASAN_OPTIONS", "detect_leaks=0"); // the exit code is the restorer's own answer
         process.setProcessEnvironment(env);
-        const QString target = app.path() + "/" + user;
         process.start(program, {backup.path(), target, "Kesto"});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), exitCode);
         if (exitCode == 0) {
-            QCOMPARE(tree(target), QStringList({"config.ini", "logs.db", "map.xml", "maps/floor.jpg"}));
+            QStringList restored{"config.ini", "logs.db", "map.xml", "maps/floor.jpg"};
+            if (link == "backup maps")
+                restored.removeLast();
+            QCOMPARE(tree(target), restored);
             QCOMPARE(read(target + "/logs.db"), QByteArray("logs.db"));
+            QCOMPARE(read(target + "/config.ini"), QByteArray("config.ini"));
+            QVERIFY(!QFileInfo(target + "/config.ini").isSymLink() && !QFileInfo(target + "/maps").isSymLink());
         }
         QCOMPARE(tree(app.path() + "/elsewhere"), QStringList({"u1/"}));
+        QCOMPARE(tree(outside), QStringList({"config.ini", "floor.jpg"}));
+        QCOMPARE(read(outside + "/config.ini") + read(outside + "/floor.jpg"), QByteArray("outsideoutside"));
     }
 
     void restorerWantsThreeArguments()

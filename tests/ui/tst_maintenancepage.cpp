@@ -292,6 +292,7 @@ private slots:
         QTest::newRow("windows separators") << "C:\\tmp\\a" << "Cfg_C__tmp_a_202601020304.cfg";
         QTest::newRow("dot dot") << ".." << "Cfg___202601020304.cfg";
         QTest::newRow("control characters") << QString("a\nb\tc") << "Cfg_a_b_c_202601020304.cfg";
+        QTest::newRow("format characters") << QString::fromUtf8("DVR\u202E1\u2066\u200B") << "Cfg_DVR1_202601020304.cfg";
         QTest::newRow("none") << "" << "Cfg_202601020304.cfg";
     }
     void fileNames()

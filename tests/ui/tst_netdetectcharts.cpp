@@ -13,6 +13,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
+#include <climits>
 #include <cstring>
 
 using namespace KestoTest;
@@ -29,15 +30,23 @@ private slots:
         QTest::addColumn<bool>("traffic");
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<QList<long>>("samples");
-        QTest::addColumn<int>("unit");
-        QTest::newRow("stream, 3 units stay") << false << false << QList<long>{600} << 200;
-        QTest::newRow("stream, one more grows") << false << false << QList<long>{601} << 400;
-        QTest::newRow("stream, grows again") << false << false << QList<long>{601, 1201} << 800;
-        QTest::newRow("stream, never lowered") << false << false << QList<long>{1201, 10} << 800;
-        QTest::newRow("traffic, new chart") << true << false << QList<long>{} << 2400;
-        QTest::newRow("traffic, cleared") << true << true << QList<long>{} << 800;
-        QTest::newRow("traffic, 3 units stay") << true << true << QList<long>{2400 * 1024} << 800;
-        QTest::newRow("traffic, one more grows") << true << true << QList<long>{2401 * 1024} << 1600;
+        QTest::addColumn<qlonglong>("unit");
+        QTest::newRow("stream, 3 units stay") << false << false << QList<long>{600} << 200ll;
+        QTest::newRow("stream, one more grows") << false << false << QList<long>{601} << 400ll;
+        QTest::newRow("stream, grows again") << false << false << QList<long>{601, 1201} << 800ll;
+        QTest::newRow("stream, never lowered") << false << false << QList<long>{1201, 10} << 800ll;
+        QTest::newRow("traffic, new chart") << true << false << QList<long>{} << 2400ll;
+        QTest::newRow("traffic, cleared") << true << true << QList<long>{} << 800ll;
+        QTest::newRow("traffic, 3 units stay") << true << true << QList<long>{2400 * 1024} << 800ll;
+        QTest::newRow("traffic, one more grows") << true << true << QList<long>{2401 * 1024} << 1600ll;
+        // Rates from devices beyond 32 bits: the unit follows them in 64 bits, three units of it
+        // never overflow, and a rate at either end of the range is taken as it is.
+        QTest::newRow("stream, 1.5e9 twice") << false << false << QList<long>{1500000000, 1500000000} << 750000200ll;
+        QTest::newRow("traffic, 2^60 bit/s") << true << true << QList<long>{1l << 60}
+                                             << ((1ll << 49) / 800 + 1) * 800;
+        QTest::newRow("stream, the largest rate twice")
+            << false << false << QList<long>{LONG_MAX, LONG_MAX} << (LLONG_MAX / 2 / 200 + 1) * 200;
+        QTest::newRow("traffic, the smallest rate") << true << true << QList<long>{LONG_MIN} << 800ll;
     }
 
     void unitGrowth()
@@ -45,7 +54,7 @@ private slots:
         QFETCH(bool, traffic);
         QFETCH(bool, cleared);
         QFETCH(QList<long>, samples);
-        QFETCH(int, unit);
+        QFETCH(qlonglong, unit);
         CNetTrafficDataWidget trafficChart;
         CStreamDataWidget streamChart;
         CRateChartWidget* chart = traffic ? static_cast<CRateChartWidget*>(&trafficChart) : &streamChart;
@@ -58,6 +67,9 @@ private slots:
                 streamChart.insertData(s);
         }
         QCOMPARE(chart->unitY(), unit);
+        // The labels of a unit at the end of the range stop there too.
+        if (unit > LLONG_MAX / 2)
+            QCOMPARE(chart->gridLabel(true), QStringLiteral("%1Kb/s").arg(LLONG_MAX));
     }
 
     // Both traffic samples raise the unit: it follows the larger series.
@@ -66,7 +78,7 @@ private slots:
         CNetTrafficDataWidget chart;
         chart.clearData();
         chart.insertData(0, 2401 * 1024);
-        QCOMPARE(chart.unitY(), 1600);
+        QCOMPARE(chart.unitY(), 1600ll);
     }
 
     void gridLabels()
@@ -117,6 +129,12 @@ private slots:
         QCOMPARE(chart.samplePoint(0, 0), QPointF(10, 297));
         QCOMPARE(chart.samplePoint(2, 200), QPointF(10 + 2 * 9, 198));
         QCOMPARE(chart.samplePoint(0, 600), QPointF(10, 0));
+        // A sample at the end of the range lies far below the field, at a distance the painter
+        // handles; the chart is painted with it.
+        QCOMPARE(chart.samplePoint(1, LONG_MIN), QPointF(10 + 9, 1000000));
+        for (int i = 0; i < 3; ++i)
+            chart.insertData(i == 1 ? LONG_MIN : LONG_MAX);
+        QVERIFY(!chart.grab().isNull());
     }
 };
 
@@ -180,6 +198,24 @@ private slots:
             QCOMPARE(dlg.model()->index(0, 2).data().toString(), QString::number(e));
         }
         QCOMPARE(dlg.chart()->series(0).size(), expected.size());
+        dlg.clearData();
+    }
+
+    // Rates beyond 32 bits are read in 64: the table shows them, and the hour's volume of a rate
+    // near the end of the range stops there instead of overflowing.
+    void ratesBeyond32Bits()
+    {
+        CStreamStatistics dlg;
+        dlg.initDlg(m_site.dvr);
+        QCOMPARE(dlg.DealWithJsonValue(QStringLiteral(
+                     "{\"Ret\":100,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":4611686018427387904},"
+                     "{\"Bitrate\":1500000000},{\"Bitrate\":1e300}]}}")),
+                 1);
+        QCOMPARE(dlg.model()->index(0, 1).data().toString(), QStringLiteral("4611686018427387904"));
+        QCOMPARE(dlg.model()->index(0, 2).data().toString(), QString::number(LLONG_MAX / 1024 / 8 / 2));
+        QCOMPARE(dlg.model()->index(1, 2).data().toString(), QStringLiteral("329589843"));
+        QCOMPARE(dlg.model()->index(2, 1).data().toString(), QString::number(LLONG_MAX));
+        QCOMPARE(dlg.chart()->series(0), (QList<long>{1l << 62}));
         dlg.clearData();
     }
 

@@ -9,12 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -314,6 +316,14 @@ private slots:
         const QByteArray text = CNetLostConetLogDetail::dropInfoText(*all, 3);
         QVERIFY(text.startsWith("IP:192.168.1.104\r\n\r\nTotal drop times:5\r\n\r\n"));
         QCOMPARE(text.count("Drop time :"), 2);
+        // A start far below the table with a count to the end of int: the walk covers the table's
+        // part of the run only (its first nine drops), at once.
+        setLostEntry(all.get(), 3, "192.168.1.104", INT_MAX, INT_MIN + 10);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray far = CNetLostConetLogDetail::dropInfoText(*all, 3);
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(far.startsWith("IP:192.168.1.104\r\n\r\nTotal drop times:2147483647\r\n\r\n"));
     }
 
     // The detail shows the chosen channel; the export writes one file per channel with a camera into

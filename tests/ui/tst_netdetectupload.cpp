@@ -6,11 +6,14 @@
 #include "NetDetect/cnetworktools.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTextEdit>
+
+#include <climits>
 
 using namespace KestoTest;
 
@@ -101,6 +104,44 @@ private slots:
         QCOMPARE(lines.at(1), QStringLiteral("Response Time Out"));
         QCOMPARE(lines.at(9), QStringLiteral("64 bytes from 10.1.2.3:seq=10 ttl=63 time=12.000 ms"));
         QCOMPARE(lines.at(99), QStringLiteral("64 bytes from 10.1.2.3:seq=100 ttl=63 time=12.000 ms"));
+    }
+
+    // A reply's texts reach the log cut to the width of the address record, as plain text, and
+    // whole: nothing in them is taken for markup or for a placeholder; its time is read in 64 bits.
+    void pingReplyTexts_data()
+    {
+        QTest::addColumn<QByteArray>("realIP");
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("an address of a megabyte without a break")
+            << QByteArray(1024 * 1024 - 100, 'a') << QByteArray("3")
+            << "64 bytes from " + QString(CNetworkTools::kMaxAddressBytes, 'a') + ":seq= 1 ttl=63 time=3.000 ms";
+        QTest::newRow("an address at the width") << QByteArray(CNetworkTools::kMaxAddressBytes, 'b') << QByteArray("3")
+                                                 << "64 bytes from " + QString(127, 'b') + ":seq= 1 ttl=63 time=3.000 ms";
+        QTest::newRow("markup") << QByteArray("<img src='/tmp/x.png'><b>x</b>") << QByteArray("3")
+                                << "64 bytes from <img src='/tmp/x.png'><b>x</b>:seq= 1 ttl=63 time=3.000 ms";
+        QTest::newRow("placeholders") << QByteArray("10.0.0.%1%2") << QByteArray("3")
+                                      << "64 bytes from 10.0.0.%1%2:seq= 1 ttl=63 time=3.000 ms";
+        QTest::newRow("a time beyond 32 bits") << QByteArray("h") << QByteArray("1099511627776")
+                                               << "64 bytes from h:seq= 1 ttl=63 time=1099511627776.000 ms";
+    }
+
+    void pingReplyTexts()
+    {
+        QFETCH(QByteArray, realIP);
+        QFETCH(QByteArray, time);
+        QFETCH(QString, line);
+        CNetworkTools page;
+        page.resize(672, 504);
+        page.show();
+        QElapsedTimer timer;
+        timer.start();
+        feed(page, "{\"Ret\":1,\"time\":" + time + ",\"realIP\":\"" + realIP + "\"}");
+        QCoreApplication::processEvents();
+        QCOMPARE(logLines(page), QStringList{line});
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(page.valueLabel("labelMaxResponse")->text(), QString::fromLatin1(time + " ms"));
+        QCOMPARE(page.valueLabel("labelAverageResponse")->text(), QString::fromLatin1(time + " ms"));
     }
 
     // A closed page takes no more data; a page that is gone is never reached.
@@ -240,6 +281,50 @@ private slots:
         QCOMPARE(toast(), QString());
         emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadNetflow, 0);
         QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
+    }
+
+    // Rates at the ends of the 64-bit range: bytes become bits without overflowing, and the table,
+    // labels and chart show what the device sent, stopped at the ends.
+    void trafficRatesAtTheEnds_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QString>("receive");
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QList<long>>("samples"); // receive, send in bit/s
+        QTest::newRow("2^60 bytes a second")
+            << QByteArray("{\"Ret\":1,\"RecvRate\":1152921504606846976,\"TransRate\":1}")
+            << "8796093022208.00 Mb/s" << "8 bit/s" << QList<long>{LONG_MAX, 8};
+        QTest::newRow("the smallest rate")
+            << QByteArray("{\"Ret\":1,\"RecvRate\":0,\"TransRate\":-9223372036854775808}")
+            << "0 bit/s" << "-9223372036854775808 bit/s" << QList<long>{0, LONG_MIN};
+        QTest::newRow("beyond the range")
+            << QByteArray("{\"Ret\":1,\"RecvRate\":18446744073709551615,\"TransRate\":-1e30}")
+            << "8796093022208.00 Mb/s" << "-9223372036854775808 bit/s" << QList<long>{LONG_MAX, LONG_MIN};
+        QTest::newRow("a fraction") << QByteArray("{\"Ret\":1,\"RecvRate\":1000.9,\"TransRate\":2}")
+                                    << "7 Kbits/s" << "16 bit/s" << QList<long>{8000, 16};
+    }
+
+    void trafficRatesAtTheEnds()
+    {
+        QFETCH(QByteArray, piece);
+        QFETCH(QString, receive);
+        QFETCH(QString, send);
+        QFETCH(QList<long>, samples);
+        CNetTrafficDetection page;
+        page.resize(700, 560);
+        page.show();
+        page.updateDevID(m_dvr);
+        page.onCurrentIndex();
+        feed(page, piece);
+        feed(page, piece);
+        QCOMPARE(page.recvRateLabel()->text(), receive);
+        QCOMPARE(page.sendRateLabel()->text(), send);
+        QCOMPARE(page.model()->index(0, 2).data().toString(), receive);
+        QCOMPARE(page.chart()->series(0).last(), samples.at(0));
+        QCOMPARE(page.chart()->series(1).last(), samples.at(1));
+        QVERIFY(!page.chart()->grab().isNull());
+        page.clearData();
+        settle();
     }
 
     // The simulated recorder's netflow stream reaches the chart while the page is shown; hiding the

@@ -4,8 +4,10 @@
 #include "testregistry.h"
 
 #include "tst_alarmfixture.h"
+#include "picturebytes.h"
 
 #include "core/ccapturefile.h"
+#include "core/cpicturereader.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
 #include "deviceconfig/analysis/cregulationdiagnosis.h"
@@ -21,7 +23,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -611,6 +615,27 @@ private slots:
         QCOMPARE(dialog.coverInfo().nEnable, 2);
         QCOMPARE(dialog.coverInfo().stArea[0].nHeight, 40);
         QCOMPARE(dialog.coverInfo().nAreaEnable[0], 1);
+    }
+
+    // The dome's snapshot is measured before it is decoded: one beyond the limits is refused with a
+    // word and leaves the picture as it was; the next snapshot within them is shown.
+    void shelterSnapshotMeasured()
+    {
+        CDomeCameraPresetPoint dialog;
+        auto* picture = dialog.findChild<QLabel*>(QStringLiteral("labelPic"));
+        QVERIFY(picture);
+        const QString huge = m_dir.filePath("huge.png");
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(statedPng(CPictureReader::MaxSide, 2442));
+        file.close();
+        clearToast();
+        dialog.getCapturePictureInfo(huge);
+        QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!toast().isEmpty());
+        QCOMPARE(toast(), CPictureReader::refusal(huge));
+        dialog.getCapturePictureInfo(snapshot(m_dir, "fine.png"));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(500, 350));
     }
 };
 

@@ -1,8 +1,10 @@
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
 #include "ui_cdomecamerapresetpoint.h"
 
+#include "core/cpicturereader.h"
 #include "widgets/cpicturespace.h"
 #include "widgets/cregionalcoveragewidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QPixmap>
 
@@ -91,7 +93,12 @@ void CDomeCameraPresetPoint::getCapturePictureInfo(QString strPath)
 {
     if (strPath.isEmpty())
         return;
-    const QPixmap picture(strPath);
+    // The dome's snapshot is measured before it is decoded; one beyond the limits is refused with
+    // a word, one that does not load leaves the dialog as it was.
+    QString refusal;
+    const QPixmap picture = QPixmap::fromImage(CPictureReader::read(strPath, &refusal));
+    if (!refusal.isEmpty())
+        FancyMessageBox::showMessage(refusal);
     if (picture.isNull())
         return;
     const QRect area = getVideoArea();

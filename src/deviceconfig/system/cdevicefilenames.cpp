@@ -1,25 +1,13 @@
 #include "deviceconfig/system/cdevicefilenames.h"
 
+#include "core/cpathname.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-QString CDeviceFileNames::component(const QString& strText)
-{
-    QString name;
-    name.reserve(strText.size());
-    for (const QChar c : strText) {
-        const bool reserved = c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
-        name += reserved ? QLatin1Char('_') : c;
-    }
-    name = name.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("_");
-    return name;
-}
-
 QString CDeviceFileNames::configFile(const QString& strNamePart, const QDateTime& time)
 {
-    const QString part = strNamePart.isEmpty() ? QString() : component(strNamePart) + QLatin1Char('_');
+    const QString part = strNamePart.isEmpty() ? QString() : CPathName::component(strNamePart) + QLatin1Char('_');
     return QStringLiteral("Cfg_") + part + time.toString(QStringLiteral("yyyyMMddhhmm")) + QStringLiteral(".cfg");
 }
 
@@ -32,7 +20,7 @@ QString CDeviceFileNames::cameraLogFile(int nChannel, const QDateTime& time)
 
 QString CDeviceFileNames::inFolder(const QString& strFolder, const QString& strName)
 {
-    if (strFolder.isEmpty() || strName != component(strName))
+    if (strFolder.isEmpty() || strName != CPathName::component(strName))
         return QString();
     const QDir folder(strFolder);
     const QString path = QDir::cleanPath(folder.absoluteFilePath(strName));

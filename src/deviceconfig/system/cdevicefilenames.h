@@ -5,13 +5,10 @@
 
 // Names of the files the maintenance page writes from device texts: configuration exports
 // ("Cfg_<name>_yyyyMMddhhmm.cfg") and camera log archives ("Log_NN_yyyyMMddhhmmss_.zip"). A text from
-// a device becomes one plain path component and the file stays inside the chosen folder.
+// a device becomes one plain path component (CPathName) and the file stays inside the chosen folder.
 class CDeviceFileNames
 {
 public:
-    // The text as one file-name component: separators, reserved and control characters become
-    // "_"; an empty text, "." and ".." become "_".
-    static QString component(const QString& strText);
     // "Cfg_" + the name part + "_" (when there is one) + the time + ".cfg".
     static QString configFile(const QString& strNamePart, const QDateTime& time);
     // "Log_" + the channel counted from 1 in at least two digits + "_" + the time + "_.zip".
