@@ -156,15 +156,9 @@ void CAlarmPromptConfig::listen(int nKind)
         player(kAlarmKind[nKind], path);
         return;
     }
-    // One player per row: a row still sounding plays on.
-    QSound*& sound = m_pPlayers[nKind];
-    if (sound && !sound->isFinished())
-        return;
-    if (!sound || sound->fileName() != path) {
-        delete sound;
-        sound = new QSound(path, this);
-    }
-    sound->play();
+    // Each Listen plays the file once to its end, a second one alongside the first; the player
+    // deletes itself when it has finished.
+    QSound::play(path);
 }
 
 void CAlarmPromptConfig::onOpenCameraMaskingFilePath() { browse(0); }

@@ -5,7 +5,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSound;
 
 // The alarm sound paths of the logged-in user: the stream of alarm-linked video, whether alarm
 // sounds loop, and one sound file for each of six alarm kinds, kept in the group "AlarmSoundPath" of
@@ -51,5 +50,4 @@ private:
     QCheckBox* m_pOpenVideo = nullptr;
     QCheckBox* m_pLoopPlay = nullptr;
     QLineEdit* m_pPaths[KindCount] = {};
-    QSound* m_pPlayers[KindCount] = {};
 };

@@ -1,14 +1,15 @@
 #include "localconfig/clocalvolumes.h"
 #include "core/kestologging.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStorageInfo>
 
 namespace {
+
+// The folder made on a volume to find out whether recordings can be written there.
+const char kProbeFolder[] = "snvrtest";
 
 QString& rootOverride()
 {
@@ -51,14 +52,17 @@ QStringList CLocalVolumes::writableVolumes()
     const QDir dir(root());
     if (!dir.exists())
         return out;
+    // Links are not listed: a link under the volume root leads outside the mounted volumes.
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
-        const QStorageInfo storage(entry.absoluteFilePath());
-        if (!storage.isValid() || !storage.isReady() || storage.isReadOnly())
+        // A volume is offered when a test folder can be made on it; the folder goes again at once.
+        // A folder of that name already there is not ours: the volume is left out and the folder
+        // untouched.
+        QDir volume(entry.absoluteFilePath());
+        if (!volume.mkdir(QLatin1String(kProbeFolder)))
             continue;
-        if (!entry.isWritable())
-            continue;
+        volume.rmdir(QLatin1String(kProbeFolder));
         out << entry.fileName();
     }
     return out;
@@ -69,21 +73,6 @@ QList<QPair<QString, QString>> CLocalVolumes::offeredVolumes()
     QList<QPair<QString, QString>> out;
     for (const QString& name : writableVolumes())
         out << qMakePair(name, volumeKey(name));
-    if (!rootOverride().isEmpty())
-        return out;
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (videos.isEmpty() || !QDir().mkpath(videos))
-        return out;
-    const QStorageInfo storage(videos);
-    if (!storage.isValid() || !storage.isReady() || storage.isReadOnly() || !QFileInfo(videos).isWritable())
-        return out;
-    const QString key = QDir::cleanPath(videos) + QLatin1Char('/');
-    for (const auto& offered : out)
-        if (key.startsWith(offered.second))
-            return out; // already offered as a volume of its own
-    out << qMakePair(QCoreApplication::translate("CLocalVolumes", "Local Disk (%1)").arg(QDir::toNativeSeparators(
-                         QDir::cleanPath(videos))),
-                     key);
     return out;
 }
 

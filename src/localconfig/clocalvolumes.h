@@ -9,9 +9,8 @@
 
 // The mounted volumes that local recording may write to, and their free space. A volume is a folder
 // directly under the volume root ("/Volumes" where the system mounts volumes there, "/media"
-// elsewhere; tests point it at a folder of their own). A volume is offered when its file system is
-// ready, not mounted read-only and the folder is writable for this user; nothing is written to it to
-// find that out.
+// elsewhere; tests point it at a folder of their own). A volume is offered when the test folder
+// "snvrtest" can be made on it (and is removed again at once).
 class CLocalVolumes
 {
 public:
@@ -22,10 +21,8 @@ public:
     static QStringList writableVolumes();
     // The key of a volume: root + "/" + name + "/".
     static QString volumeKey(const QString& strName);
-    // What the record settings offer, as pairs of the shown text and the record folder (the key):
-    // the volumes under the root, and, with the system's root, also the local disk holding the
-    // user's video folder (key: that folder + "/"), so that a machine without removable volumes
-    // still offers the disk the client records to.
+    // What the record settings offer, as pairs of the shown text (the volume's name) and the record
+    // folder (the key), in name order.
     static QList<QPair<QString, QString>> offeredVolumes();
 
     // Free space of the file system holding a path, available to this user, in gibibytes rounded

@@ -1,6 +1,13 @@
 #include "recordplan/crecordplanperiodtextwidget.h"
 
+#include <QGuiApplication>
+
 CRecordPlanPeriodTextWidget::CRecordPlanPeriodTextWidget(QWidget* parent) : CTimePeriodTextWidget(parent)
 {
     setObjectName(QStringLiteral("CRecordPlanPeriodTextWidget"));
+}
+
+QFont CRecordPlanPeriodTextWidget::labelFont() const
+{
+    return QFont(QGuiApplication::font().family(), 9, QFont::Light);
 }

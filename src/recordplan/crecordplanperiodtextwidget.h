@@ -10,4 +10,8 @@ class CRecordPlanPeriodTextWidget : public CTimePeriodTextWidget
 
 public:
     explicit CRecordPlanPeriodTextWidget(QWidget* parent = nullptr);
+
+    // The record plan's labels: the application's default family at 9 points, light, whatever the
+    // widget's own font or the GUI scale.
+    QFont labelFont() const override;
 };

@@ -15,14 +15,19 @@ CTimePeriodTextWidget::CTimePeriodTextWidget(QWidget* parent)
     m_nTickLength = int(8 * scale);
 }
 
+QFont CTimePeriodTextWidget::labelFont() const
+{
+    QFont labels = font();
+    labels.setWeight(QFont::Light);
+    labels.setPointSize(std::max(1, int(9 * CMainIni::GetGuiScale())));
+    return labels;
+}
+
 void CTimePeriodTextWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    QFont font = painter.font();
-    font.setWeight(QFont::Light);
-    font.setPointSize(std::max(1, int(9 * CMainIni::GetGuiScale())));
-    painter.setFont(font);
+    painter.setFont(labelFont());
 
     const int g = width() - m_nLeftMargin - m_nRightMargin;
     const int b = m_nBoxWidth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 // The hour scale from 0 to 24 drawn above the weekday bars of a schedule editor: a label over every
@@ -10,6 +11,9 @@ class CTimePeriodTextWidget : public QWidget
 
 public:
     explicit CTimePeriodTextWidget(QWidget* parent = nullptr);
+
+    // The font of the hour labels: the widget's own, light, at 9 points times the GUI scale.
+    virtual QFont labelFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

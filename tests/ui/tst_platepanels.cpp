@@ -134,17 +134,19 @@ private slots:
     {
         QTest::addColumn<int>("function");
         QTest::addColumn<int>("size");
-        QTest::addRow("entry exit") << 10 << 25;
-        QTest::addRow("gate") << 6 << 2;
-        QTest::addRow("list mode") << 5 << 8;
-        QTest::addRow("led show") << 8 << 8;
-        QTest::addRow("led texts") << 3 << 3972;
+        QTest::addColumn<bool>("sendsUnread"); // every byte comes from the panel's own controls
+        QTest::addRow("entry exit") << 10 << 25 << false;
+        QTest::addRow("gate") << 6 << 2 << true;
+        QTest::addRow("list mode") << 5 << 8 << false;
+        QTest::addRow("led show") << 8 << 8 << false;
+        QTest::addRow("led texts") << 3 << 3972 << false;
     }
 
     void contract()
     {
         QFETCH(int, function);
         QFETCH(int, size);
+        QFETCH(bool, sendsUnread);
         auto make = [&] { return makePanel(function); };
 
         // A valid record that the panel can show whole.
@@ -188,12 +190,14 @@ private slots:
             bind(panel, dvr);
             panel->show();
             settle();
-            QVERIFY(!apply->isEnabled());
+            QCOMPARE(apply->isEnabled(), sendsUnread);
             TavuTest_RecordCalls(true);
             TavuTest_TakeCalls();
             QTest::mouseClick(apply, Qt::LeftButton);
-            QMetaObject::invokeMethod(panel, "onBtnApply");
-            QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+            if (!sendsUnread)
+                QMetaObject::invokeMethod(panel, "onBtnApply");
+            QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").size(),
+                     sendsUnread ? 1 : 0);
             TavuTest_RecordCalls(false);
             delete panel;
         }

@@ -80,6 +80,8 @@ private slots:
         QVERIFY(m_volumes.isValid());
         for (const char* name : {"USB One", "data", "ext"})
             QVERIFY(QDir().mkpath(m_volumes.path() + "/" + name));
+        // A volume that already holds the test folder is not offered, and its folder stays.
+        QVERIFY(QDir().mkpath(m_volumes.path() + "/busy/snvrtest"));
         QFile plain(m_volumes.path() + "/file-not-volume");
         QVERIFY(plain.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(m_volumes.path() + "/data", m_volumes.path() + "/linked"));
@@ -116,12 +118,14 @@ private slots:
 
     void volumes()
     {
-        // Folders only, no links, plain names kept with their blanks.
+        // Folders only, no links, plain names kept with their blanks; only what the root holds.
         QCOMPARE(CLocalVolumes::writableVolumes(), QStringList({"data", "ext", "USB One"}));
+        QCOMPARE(CLocalVolumes::offeredVolumes().size(), 3);
+        QVERIFY(QFileInfo(m_volumes.path() + "/busy/snvrtest").isDir());
         QCOMPARE(m_page->diskCheckBoxes().keys(),
                  QStringList({m_volumes.path() + "/USB One/", m_volumes.path() + "/data/", m_volumes.path() + "/ext/"}));
         QCOMPARE(m_page->diskCheckBoxes().value(m_volumes.path() + "/USB One/")->text(), QString("USB One"));
-        // Nothing was written to a volume to find that out.
+        // The test folder went again at once.
         QCOMPARE(QDir(m_volumes.path() + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 

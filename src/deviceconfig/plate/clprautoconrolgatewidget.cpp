@@ -30,20 +30,19 @@ CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget* parent)
     m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
     m_pApply->setText(tr("Apply"));
     m_pApply->setMinimumSize(scaled(75), scaled(25));
-    grid->addWidget(m_pEntry, 0, 0);
-    grid->addWidget(line, 1, 0, 1, 3);
-    grid->addWidget(m_pExit, 2, 0);
+    grid->addWidget(m_pEntry, 0, 0, 1, 2);
+    grid->addWidget(line, 1, 0, 2, 3);
+    grid->addWidget(m_pExit, 3, 0, 1, 2);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_pApply);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttons, 5, 0, 1, 3);
 
     m_pExchange = new CPlateFunctionClient(Tavu_PlateFn_AutoControlGate,
                                            int(sizeof(tagTavu_LPRAutoControlGateConfig)), this);
-    m_pApply->setEnabled(false);
     connect(m_pApply, &QToolButton::clicked, this, &CLPRAutoConrolGateWidget::onBtnApply);
     CGlobalLogic* logic = CGlobalLogic::Instance();
     connect(logic, &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAutoControlGateConfig, this,
@@ -57,7 +56,6 @@ CLPRAutoConrolGateWidget::~CLPRAutoConrolGateWidget() = default;
 void CLPRAutoConrolGateWidget::initData(long lDeviceID, int nChannel)
 {
     m_pExchange->bind(lDeviceID, nChannel);
-    m_pApply->setEnabled(m_pExchange->isLoaded());
 }
 
 void CLPRAutoConrolGateWidget::showEvent(QShowEvent* event)
@@ -67,14 +65,13 @@ void CLPRAutoConrolGateWidget::showEvent(QShowEvent* event)
         FancyMessageBox::showMessage(tr("Get Auto Control Gate Config Failed"));
 }
 
+// Both bytes of the record come from the two boxes, so Apply sends even when no read succeeded.
 void CLPRAutoConrolGateWidget::onBtnApply()
 {
-    if (!m_pExchange->isLoaded())
-        return;
     auto* record = m_pExchange->as<tagTavu_LPRAutoControlGateConfig>();
     record->byEntryEnable = m_pEntry->isChecked() ? 1 : 0;
     record->byExitEnable = m_pExit->isChecked() ? 1 : 0;
-    if (!m_pExchange->set())
+    if (!m_pExchange->set(true))
         FancyMessageBox::showMessage(tr("Set Auto Control Gate Config Failed"));
 }
 
@@ -93,7 +90,6 @@ void CLPRAutoConrolGateWidget::onUpdateGetAutoControlGateConfig(long, int, int, 
     const auto* record = m_pExchange->as<tagTavu_LPRAutoControlGateConfig>();
     m_pEntry->setChecked(record->byEntryEnable != 0);
     m_pExit->setChecked(record->byExitEnable != 0);
-    m_pApply->setEnabled(true);
 }
 
 void CLPRAutoConrolGateWidget::onUpdateSetAutoControlGateConfig(long, int, int, int)

@@ -37,9 +37,9 @@ bool CPlateFunctionClient::get()
     return m_nGet != 0;
 }
 
-bool CPlateFunctionClient::set()
+bool CPlateFunctionClient::set(bool bEvenUnread)
 {
-    if (!m_bLoaded)
+    if (!m_bLoaded && !bEvenUnread)
         return false;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->cancelPlateRequest(m_nSet);

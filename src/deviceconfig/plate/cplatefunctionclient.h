@@ -40,8 +40,9 @@ public:
     // Asks the device for the record; false when the request was refused at once (the result is in
     // lastResult()).
     bool get();
-    // Sends the record; false without a loaded record or when refused at once.
-    bool set();
+    // Sends the record; false when refused at once, and without a loaded record unless bEvenUnread
+    // (for a record whose every byte the panel writes itself).
+    bool set(bool bEvenUnread = false);
     int lastResult() const { return m_nLastResult; }
 
     // Takes the answer of the latest get: on success the record is replaced by the device's and

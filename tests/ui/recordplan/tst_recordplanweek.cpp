@@ -5,6 +5,7 @@
 
 #include "tst_recordplanfixture.h"
 
+#include "recordplan/crecordplanperiodtextwidget.h"
 #include "recordplan/crecordplanperiodwidget.h"
 #include "recordplan/crecordplantimesetwidget.h"
 #include "recordplan/crecordplantimweekdaywidget.h"
@@ -319,6 +320,18 @@ private slots:
         QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + rowHeight + 5), CStyleManager::color(RecordMotion));
         QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + 2 * rowHeight + 5), CStyleManager::color(RecordIOAlarm));
         QCOMPARE(full.pixelColor(2, y0 + 5), empty.pixelColor(2, y0 + 5));
+    }
+
+    // The hour axis labels: the application's family at 9 points, light, whatever font the widget
+    // or its style sheet was given.
+    void hourAxisFont()
+    {
+        CRecordPlanPeriodTextWidget axis;
+        axis.setFont(QFont(QStringLiteral("Serif"), 20, QFont::Bold));
+        const QFont labels = axis.labelFont();
+        QCOMPARE(labels.family(), QGuiApplication::font().family());
+        QCOMPARE(labels.pointSize(), 9);
+        QCOMPARE(labels.weight(), int(QFont::Light));
     }
 };
 
