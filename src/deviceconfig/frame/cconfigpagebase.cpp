@@ -2,6 +2,7 @@
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "core/kestologging.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
@@ -44,16 +45,25 @@ QString CConfigPageBase::saveKindText(int nType)
     return CConfigTypes::saveKindText(nType);
 }
 
-void CConfigPageBase::checkRecordSize(int nType, int nSize)
+bool CConfigPageBase::checkRecordSize(int nType, int nSize)
 {
     const int expected = CConfigTypes::recordSize(nType);
-    if (expected != 0 && expected != nSize)
-        qFatal("configuration type %d holds records of %d bytes, not %d", nType, expected, nSize);
+    if (expected == 0 || expected == nSize)
+        return true;
+    qCCritical(lcConfig, "%s: configuration type %d holds records of %d bytes, not %d; the page is not used",
+               metaObject()->className(), nType, expected, nSize);
+    m_strRecordRefusal = tr("This page cannot be used: its record of configuration type %1 has %2 bytes, "
+                            "the device library's has %3.")
+                             .arg(nType)
+                             .arg(nSize)
+                             .arg(expected);
+    return false;
 }
 
 bool CConfigPageBase::acceptsAnswer(int nType, long lDeviceID, int nChannel) const
 {
-    return nType == m_nConfigType && lDeviceID == _commonInfo.lDeviceID && nChannel == _commonInfo.nChannel;
+    return !isRecordRefused() && nType == m_nConfigType && lDeviceID == _commonInfo.lDeviceID &&
+           nChannel == _commonInfo.nChannel;
 }
 
 void CConfigPageBase::enableInputs(bool bEnable, std::initializer_list<QWidget*> keep)
@@ -113,6 +123,12 @@ void CConfigPageBase::showEvent(QShowEvent* event)
     CLoadingWidget::showEvent(event);
     setDisabled(true);
     m_bLoaded = false;
+    if (isRecordRefused()) {
+        // Never read or sent: the page stays disabled, without the waiting overlay.
+        emit hideLoading();
+        FancyMessageBox::showMessage(m_strRecordRefusal);
+        return;
+    }
     if (m_nConfigType == Tavu_Cfg_Ability || m_nConfigType == Tavu_Cfg_UserGroup)
         emit hideLoading();
 
@@ -154,7 +170,7 @@ bool CConfigPageBase::isConfigLoaded() const
 
 bool CConfigPageBase::trySaveConfig()
 {
-    if (!m_pConfigBuf || !isEnabled())
+    if (!m_pConfigBuf || !isEnabled() || isRecordRefused())
         return false;
     if (!isConfigLoaded()) {
         FancyMessageBox::showMessage(saveKindText(m_nConfigType) + QLatin1Char(' ') + tr("Save Config")
