@@ -52,6 +52,15 @@ QSplashScreen* makeSplash(const QString& strPicture, const QString& strMessage)
     return splash;
 }
 
+// The toast when the client log database refuses the writes.
+QString logWritesRefusedText()
+{
+    return QCoreApplication::translate("CAppStartup",
+                                       "The client log cannot be written at present (the database is locked or "
+                                       "read-only, or the disk is full). Its entries are kept and written once it "
+                                       "can be written again.");
+}
+
 } // namespace
 
 QRect CAppStartup::mainWindowGeometry(const QSize& minimumSize, const QSize& saved, const QSize& available)
@@ -117,13 +126,6 @@ QString CAppStartup::logEntriesDroppedText()
                                        "lost until it has caught up.");
 }
 
-QString CAppStartup::logWritesRefusedText()
-{
-    return QCoreApplication::translate("CAppStartup",
-                                       "The client log cannot be written at present (the database is locked or "
-                                       "read-only, or the disk is full). Its entries are kept and written once it "
-                                       "can be written again.");
-}
 
 bool CAppStartup::restartIfRequested(int exitCode, const QString& program)
 {

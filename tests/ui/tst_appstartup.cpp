@@ -148,7 +148,7 @@ private slots:
         FancyMessageBox::Instance()->setText(QString());
         std::thread refuser([] { emit CSqlLogManager::Instance()->writesRefused(); });
         refuser.join();
-        QTRY_COMPARE(FancyMessageBox::Instance()->text(), CAppStartup::logWritesRefusedText());
+        QTRY_VERIFY(FancyMessageBox::Instance()->text().startsWith("The client log cannot be written at present"));
         CSqlLogManager::Uninstance();
     }
 

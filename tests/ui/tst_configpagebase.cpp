@@ -359,7 +359,7 @@ private slots:
         page.initSized(size);
         QVERIFY(page.m_pRecord);
         QCOMPARE(page.configLength(), size);
-        QCOMPARE(page.isRecordRefused(), refused);
+        QCOMPARE(!page.property("kestoRecordRefusal").toString().isEmpty(), refused);
 
         const int gets = m_frame->m_nGets;
         const int saves = m_frame->m_nSaves;

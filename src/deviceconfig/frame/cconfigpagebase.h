@@ -58,10 +58,8 @@ public:
     void init(int nType, void** out, int nLen);
 
     // Allocates the page's record of a configuration type as init does, after checking that the
-    // record type has the size the type table gives for nType. A record of another size is
-    // refused: the page still gets a buffer of its record's size, but never asks for the record or
-    // sends it (the library would fill or read the table's size), tells the operator when it is
-    // shown and writes the mismatch to the log. Returns the record.
+    // record type has the size the type table gives for nType (a mismatch is a programming error
+    // and stops the program). Returns the record.
     template <typename Record>
     Record* initRecord(int nType)
     {
@@ -105,8 +103,6 @@ public:
     bool beginSave();
     // Whether the page holds a record successfully read for the device and channel bound now.
     bool isConfigLoaded() const;
-    // Whether initRecord refused the page's record for its size (the page then stays disabled).
-    bool isRecordRefused() const { return !m_strRecordRefusal.isEmpty(); }
 
     int configType() const { return m_nConfigType; }
     char* configBuffer() const { return m_pConfigBuf; }
@@ -154,10 +150,7 @@ protected:
     int m_nConfigLen = 0;
 
 private:
-    // Refuses (see initRecord) a record whose size is not the type table's; true when it fits.
-    bool checkRecordSize(int nType, int nSize);
-    // The operator's text for a refused record; empty while the record fits.
-    QString m_strRecordRefusal;
+    static void checkRecordSize(int nType, int nSize);
 
     QAbstractButton* m_pApply = nullptr;
     QAbstractButton* m_pOk = nullptr;
