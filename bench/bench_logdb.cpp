@@ -1,7 +1,12 @@
 // Client log database at 10,000, 100,000 and 1,000,000 entries: sustained writes through the queue
-// against the same rows inserted directly with SQLite in one transaction, and the cost of the first
-// page over the whole time span, of a filtered page (one sub type, middle third of the span) and of
-// the next filtered page. The page figures should not grow with the table.
+// (every entry handed to writeLog, timed until the last is committed) against the same rows inserted
+// directly with SQLite in one transaction, in rounds: a warm-up round of both kinds, then rounds that
+// alternate which kind goes first, each into a new database, each checked to hold every row. It
+// prints the median and spread of the per-round ratios writes / raw, and the cost of the first page
+// over the whole time span, of a filtered page (one sub type, middle third of the span) and of the
+// next filtered page. The page figures should not grow with the table.
+//
+// Run in a release build: bench/bench_logdb [rounds]   (5; 3 at 1,000,000 entries)
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
@@ -16,9 +21,14 @@
 
 #include <sqlite3.h>
 
+#include "benchmedian.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -140,22 +150,88 @@ double pageMs(CSqlLogManager* mgr, const QDateTime& begin, const QDateTime& end,
     return total / runs;
 }
 
-struct Figures
-{
-    int entries = 0;
-    double queuedMs = 0, writeMs = 0, rawMs = 0;
-    double firstMs = 0, filteredMs = 0, nextMs = 0;
-    int firstRows = 0, filteredRows = 0, nextRows = 0;
-};
-
 // Ends the manager on every way out, so that its writer never outlives the program's state.
 struct ManagerGuard
 {
     ~ManagerGuard() { CSqlLogManager::Uninstance(); }
 };
 
-bool measure(int count, Figures* f)
+// One round of the manager's writes into a new database of its own; the time until every row is in
+// the file, or -1 when a row is missing.
+double managerWrites(int count)
 {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return -1;
+    CAppFolder::setPath(dir.path());
+    ManagerGuard guard;
+    CSqlLogManager* mgr = CSqlLogManager::Instance();
+    for (int i = 0; i < 500 && !mgr->isOpen(); ++i)
+        QThread::msleep(10);
+    if (!mgr->isOpen()) {
+        std::fprintf(stderr, "the log database did not open\n");
+        return -1;
+    }
+    const QString path = mgr->databasePath();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        // A writer is never made to wait: at the queue's bound it is refused, and hands the entry
+        // over again after a moment, as a steady producer would.
+        while (mgr->writeLog(entry(i)) != 1)
+            QThread::usleep(200);
+    }
+    while (lastId(path) < count && timer.elapsed() < 600000)
+        QThread::msleep(2);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    return lastId(path) == count ? ms : -1;
+}
+
+// The same rows inserted raw into a new database; -1 when a row is missing.
+double rawWrites(int count)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return -1;
+    const QString path = dir.path() + "/raw.db";
+    const double ms = rawInserts(path, count);
+    return lastId(path) == count ? ms : -1;
+}
+
+struct Figures
+{
+    int entries = 0;
+    std::vector<double> ratios;
+    std::vector<double> writeMs, rawMs;
+    double firstMs = 0, filteredMs = 0, nextMs = 0;
+    int firstRows = 0, filteredRows = 0, nextRows = 0;
+};
+
+bool measure(int count, int rounds, Figures* f)
+{
+    f->entries = count;
+    // Warm-up of both kinds, not counted.
+    if (managerWrites(count) < 0 || rawWrites(count) < 0)
+        return false;
+    for (int r = 0; r < rounds; ++r) {
+        double w, raw;
+        if (r % 2) {
+            raw = rawWrites(count);
+            w = managerWrites(count);
+        } else {
+            w = managerWrites(count);
+            raw = rawWrites(count);
+        }
+        if (w < 0 || raw < 0) {
+            std::fprintf(stderr, "round %d of %d entries: a row is missing\n", r + 1, count);
+            return false;
+        }
+        f->writeMs.push_back(w);
+        f->rawMs.push_back(raw);
+        f->ratios.push_back(w / raw);
+    }
+
+    // Page queries over a table of this size.
     QTemporaryDir dir;
     if (!dir.isValid())
         return false;
@@ -164,28 +240,14 @@ bool measure(int count, Figures* f)
     CSqlLogManager* mgr = CSqlLogManager::Instance();
     for (int i = 0; i < 500 && !mgr->isOpen(); ++i)
         QThread::msleep(10);
-    if (!mgr->isOpen()) {
-        std::fprintf(stderr, "the log database did not open\n");
+    if (!mgr->isOpen())
         return false;
-    }
-    const QString path = mgr->databasePath();
-    f->entries = count;
-
-    // Sustained writes: every entry handed to writeLog, timed until the last one is in the file.
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < count; ++i) {
-        if (mgr->writeLog(entry(i)) != 1) {
-            std::fprintf(stderr, "writeLog refused entry %d\n", i);
-            return false;
-        }
+        while (mgr->writeLog(entry(i)) != 1)
+            QThread::usleep(200);
     }
-    f->queuedMs = double(timer.nsecsElapsed()) / 1e6;
-    while (lastId(path) < count)
+    while (lastId(mgr->databasePath()) < count)
         QThread::msleep(5);
-    f->writeMs = double(timer.nsecsElapsed()) / 1e6;
-    f->rawMs = rawInserts(dir.path() + "/raw.db", count);
-
     const QDateTime spanEnd = kBase.addSecs(qint64(count) * kSecondsApart);
     f->firstMs = pageMs(mgr, kBase, spanEnd, 0, 0, &f->firstRows);
     const QDateTime third = kBase.addSecs(qint64(count) * kSecondsApart / 3);
@@ -200,6 +262,7 @@ bool measure(int count, Figures* f)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
     CSeams::get().currentUser = [](Tavu_UserInfo* p) {
         std::memset(p, 0, sizeof *p);
         std::memcpy(p->szUserName, "bench", 5);
@@ -208,20 +271,22 @@ int main(int argc, char** argv)
 
     std::printf("log database benchmark: pages of %d rows; filtered page = sub type %d in the middle third\n",
                 kPageSize, kSubType);
-    std::printf("%9s | %9s %9s %9s %6s | %11s %11s %11s\n", "entries", "queued ms", "write ms", "raw ms", "ratio",
-                "first page", "filtered", "next filt.");
+    std::printf("%9s | %6s | %-24s | %9s %9s | %11s %11s %11s\n", "entries", "rounds", "writes / raw: median (spread)",
+                "write ms", "raw ms", "first page", "filtered", "next filt.");
     Figures last;
     for (int count : {10000, 100000, 1000000}) {
         Figures f;
-        if (!measure(count, &f))
+        if (!measure(count, count >= 1000000 ? qMin(rounds, 3) : rounds, &f))
             return 1;
-        std::printf("%9d | %9.0f %9.0f %9.0f %6.2f | %8.2f ms %8.2f ms %8.2f ms   (rows %d/%d/%d)\n", f.entries,
-                    f.queuedMs, f.writeMs, f.rawMs, f.writeMs / f.rawMs, f.firstMs, f.filteredMs, f.nextMs,
-                    f.firstRows, f.filteredRows, f.nextRows);
+        const auto range = std::minmax_element(f.ratios.begin(), f.ratios.end());
+        std::printf("%9d | %6zu | %5.2f (%5.2f - %5.2f)      | %9.0f %9.0f | %8.2f ms %8.2f ms %8.2f ms   (rows %d/%d/%d)\n",
+                    f.entries, f.ratios.size(), benchMedian(f.ratios), *range.first, *range.second,
+                    benchMedian(f.writeMs), benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows,
+                    f.filteredRows, f.nextRows);
         std::fflush(stdout);
         last = f;
     }
-    const double ratio = last.writeMs / last.rawMs;
+    const double ratio = benchMedian(last.ratios);
     std::printf("at %d entries: writes %.2f x raw (target <= 1.50: %s); first page %.2f ms, filtered page %.2f ms "
                 "(target < 50 ms: %s)\n",
                 last.entries, ratio, ratio <= 1.5 ? "met" : "NOT met", last.firstMs, last.filteredMs,

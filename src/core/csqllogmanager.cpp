@@ -11,11 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <climits>
 #include <cstdio>
@@ -232,7 +236,8 @@ void CSqlLogManager::setQueueLimit(int nEntries)
 }
 
 CSqlLogManager::CSqlLogManager()
-    : m_nBusyTimeoutMs(s_logBusyTimeoutMs.load()), m_nRetryMs(s_logRetryIntervalMs.load()),
+    : m_nBusyTimeoutMs(s_logBusyTimeoutMs.load()), m_nWriterBusyMs(m_nBusyTimeoutMs),
+      m_nRetryMs(s_logRetryIntervalMs.load()),
       m_nQueueLimit(std::size_t(s_logQueueLimit.load()))
 {
     qRegisterMetaType<tagTavu_LogInfo>("Tavu_LogInfo");
@@ -259,19 +264,15 @@ QString CSqlLogManager::databasePath() const
 int CSqlLogManager::writeLog(tagTavu_LogInfo info)
 {
     QMutexLocker lock(&m_queueMutex);
-    while (!m_bStop.load() && m_queue.size() + m_nInFlight >= m_nQueueLimit) {
-        if (!m_bOpen.load() || m_bBlocked) {
-            // Nothing drains the queue while the database is not open or refuses the writes: the
-            // entry spills. The manager's thread tells the operator.
-            m_nDropped.fetch_add(1);
-            return -1;
-        }
-        // The writer is writing: wait for it rather than lose the entry.
-        m_queueWake.wakeAll();
-        m_queueFree.wait(&m_queueMutex);
-    }
     if (m_bStop.load())
         return -1; // the writer has stopped: the record would never be written
+    if (m_queue.size() >= m_nQueueLimit) {
+        // The GUI and the library's threads call this: they are never made to wait. The entry is
+        // refused, and the manager's thread tells the operator.
+        if (m_nDropped.fetch_add(1) == 0)
+            m_queueWake.wakeAll();
+        return -1;
+    }
     m_queue.push_back(info);
     if (m_bWriterWaiting) {
         m_bWriterWaiting = false;
@@ -286,7 +287,6 @@ void CSqlLogManager::stop()
         QMutexLocker lock(&m_queueMutex);
         m_bStop.store(true);
         m_queueWake.wakeAll();
-        m_queueFree.wakeAll();
     }
     if (isRunning() && !wait(2000))
         quit();
@@ -324,12 +324,18 @@ int CSqlLogManager::initDB()
         return -2;
     }
 
+    // Entries kept at the last stop go ahead of this run's, whether or not the database opens.
+    if (m_strPendingPath.isEmpty())
+        m_strPendingPath = folder + QLatin1Char('/') + pendingFileName();
+    loadPending();
     const QString path = folder + QStringLiteral("/logs.db");
     const OpenResult result = openAt(path);
-    if (result == OpenResult::Failed)
+    if (result == OpenResult::Failed || (result == OpenResult::Unusable && !replaceDatabase(QStringLiteral("unusable at open")))) {
+        m_bOpenFailed = true;
+        closeWriter();
         return -2;
-    if (result == OpenResult::Unusable && !replaceDatabase(QStringLiteral("unusable at open")))
-        return -2;
+    }
+    m_bOpenFailed = false;
     {
         QMutexLocker lock(&m_initMutex);
         m_strDbPath = path;
@@ -344,7 +350,7 @@ CSqlLogManager::OpenResult CSqlLogManager::openAt(const QString& path)
                           ? QSqlDatabase::database(QLatin1String(kWriterConnection), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kWriterConnection));
     db.setDatabaseName(path);
-    db.setConnectOptions(connectOptions(false));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_nWriterBusyMs));
     // A folder (or another thing that is not a file) in the database's place can never be opened:
     // it is moved aside like a damaged file.
     const QFileInfo file(path);
@@ -530,13 +536,10 @@ void CSqlLogManager::run()
                     // opened: look again while entries wait.
                     if (m_queue.empty())
                         m_bWriterWaiting = true;
-                    // Writers waiting for room (the database was lost meanwhile) are refused instead.
-                    m_queueFree.wakeAll();
                     m_queueWake.wait(&m_queueMutex, 200);
                 } else if (m_bBlocked) {
                     // The database refused the last batch: it is tried again after a pause (a stop
                     // ends the pause).
-                    m_queueFree.wakeAll();
                     m_queueWake.wait(&m_queueMutex, static_cast<unsigned long>(m_nRetryMs));
                 } else if (m_queue.empty() && !m_bRetention.load()) {
                     m_bWriterWaiting = true;
@@ -549,25 +552,29 @@ void CSqlLogManager::run()
             bLast = m_bStop.load();
             bPending = !m_queue.empty();
         }
+        // The last attempt does not hold the shutdown for the whole busy timeout: what it cannot
+        // write is kept for the next start.
+        if (bLast)
+            m_nWriterBusyMs = qMin(m_nBusyTimeoutMs, 500);
         if (!m_bOpen.load() && bPending)
             initDB();
         if (m_bOpen.load()) {
+            if (bLast) {
+                QSqlQuery shorter(QSqlDatabase::database(QLatin1String(kWriterConnection), false));
+                shorter.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nWriterBusyMs));
+            }
             writeQueued();
             if (m_bRetention.exchange(false)) {
                 QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
                 deleteOld(db);
             }
         }
+        if (m_bOpenFailed || m_bBlocked)
+            reportRefused();
         reportDropped();
     }
 
-    std::size_t nLost;
-    {
-        QMutexLocker lock(&m_queueMutex);
-        nLost = m_queue.size();
-    }
-    if (nLost)
-        qWarning() << Q_FUNC_INFO << nLost << "log entries could not be written before the end";
+    savePending();
     if (m_bOpen.load()) {
         closeWriter();
         m_bOpen.store(false);
@@ -577,10 +584,11 @@ void CSqlLogManager::run()
 void CSqlLogManager::writeQueued()
 {
     std::vector<tagTavu_LogInfo> batch;
+    bool bWithPending;
     {
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_queue);
-        m_nInFlight = batch.size();
+        bWithPending = m_bPendingQueued;
     }
     WriteResult result = WriteResult::Written;
     if (!batch.empty()) {
@@ -599,7 +607,11 @@ void CSqlLogManager::writeQueued()
         else
             m_queue.insert(m_queue.begin(), batch.begin(), batch.end());
     }
-    m_nInFlight = 0;
+    if (!bBlocked && bWithPending) {
+        // The entries kept at the last stop are in the database now.
+        m_bPendingQueued = false;
+        QFile::remove(m_strPendingPath);
+    }
     if (bBlocked != m_bBlocked) {
         if (bBlocked)
             qWarning() << Q_FUNC_INFO << "the log database takes no entries for now;" << m_queue.size()
@@ -608,7 +620,6 @@ void CSqlLogManager::writeQueued()
             qCDebug(lcLog) << Q_FUNC_INFO << "the log database takes entries again";
     }
     m_bBlocked = bBlocked;
-    m_queueFree.wakeAll();
 }
 
 void CSqlLogManager::reportDropped()
@@ -616,8 +627,95 @@ void CSqlLogManager::reportDropped()
     if (m_bDropTold || m_nDropped.load() == 0)
         return;
     m_bDropTold = true;
-    qWarning() << Q_FUNC_INFO << "the log queue is full while nothing can be written: new entries are dropped";
+    qWarning() << Q_FUNC_INFO << "the log queue is full: new entries are refused";
     emit entriesDropped();
+}
+
+void CSqlLogManager::reportRefused()
+{
+    if (m_bRefusalTold || m_bStop.load())
+        return;
+    m_bRefusalTold = true;
+    qWarning() << Q_FUNC_INFO << "the log database takes no entries; they wait and are tried again";
+    emit writesRefused();
+}
+
+namespace {
+
+// The pending file: this header, then the records as they were queued.
+const char kPendingMagic[8] = {'K', 'L', 'O', 'G', 'P', 'E', 'N', 'D'};
+struct PendingLogHeader {
+    char magic[8];
+    quint32 nVersion;
+    quint32 nRecordSize;
+};
+
+} // namespace
+
+void CSqlLogManager::loadPending()
+{
+    if (m_bPendingLoaded || m_strPendingPath.isEmpty())
+        return;
+    m_bPendingLoaded = true;
+    QFile file(m_strPendingPath);
+    if (!file.exists())
+        return;
+    std::vector<tagTavu_LogInfo> kept;
+    PendingLogHeader header;
+    bool ok = file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(&header), sizeof header) ==
+                                                    qint64(sizeof header);
+    ok = ok && std::memcmp(header.magic, kPendingMagic, sizeof kPendingMagic) == 0 && header.nVersion == 1 &&
+         header.nRecordSize == sizeof(tagTavu_LogInfo) &&
+         (file.size() - qint64(sizeof header)) % qint64(sizeof(tagTavu_LogInfo)) == 0;
+    if (ok) {
+        kept.resize(std::size_t((file.size() - qint64(sizeof header)) / qint64(sizeof(tagTavu_LogInfo))));
+        const qint64 bytes = qint64(kept.size() * sizeof(tagTavu_LogInfo));
+        ok = file.read(reinterpret_cast<char*>(kept.data()), bytes) == bytes;
+    }
+    file.close();
+    if (!ok) {
+        // Not a file of this client: left for the operator to look at, under another name.
+        qWarning() << Q_FUNC_INFO << m_strPendingPath << "is not a file of kept log entries; moved aside";
+        QFile::remove(m_strPendingPath + QStringLiteral(".bad"));
+        QFile::rename(m_strPendingPath, m_strPendingPath + QStringLiteral(".bad"));
+        return;
+    }
+    qCDebug(lcLog) << Q_FUNC_INFO << kept.size() << "log entries kept at the last stop are written now";
+    QMutexLocker lock(&m_queueMutex);
+    // Older than anything accepted in this run: they go first.
+    m_queue.insert(m_queue.begin(), kept.begin(), kept.end());
+    m_bPendingQueued = true;
+}
+
+void CSqlLogManager::savePending()
+{
+    std::vector<tagTavu_LogInfo> left;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        left.swap(m_queue);
+    }
+    if (left.empty())
+        return;
+    if (m_strPendingPath.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << left.size() << "log entries are lost: nobody logged in, so they have no folder";
+        return;
+    }
+    // The file holds every entry not yet written, those read from it at the start among them.
+    QSaveFile file(m_strPendingPath);
+    PendingLogHeader header;
+    std::memcpy(header.magic, kPendingMagic, sizeof kPendingMagic);
+    header.nVersion = 1;
+    header.nRecordSize = sizeof(tagTavu_LogInfo);
+    const qint64 bytes = qint64(left.size() * sizeof(tagTavu_LogInfo));
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
+                    file.write(reinterpret_cast<const char*>(left.data()), bytes) == bytes && file.commit();
+    if (ok)
+        qWarning() << Q_FUNC_INFO << left.size() << "log entries could not be written; kept in" << m_strPendingPath
+                   << "for the next start";
+    else
+        qWarning() << Q_FUNC_INFO << left.size() << "log entries are lost: the database and" << m_strPendingPath
+                   << "refused them";
 }
 
 QString CSqlLogManager::connectOptions(bool bReadOnly) const
@@ -962,6 +1060,179 @@ void CSqlLogManager::BackupLogInfo(QDateTime& begin, QDateTime& end, int logType
         }
     }
     emit emitBackupFinish();
+}
+
+namespace {
+
+// A read-only SQLite connection of one export, closed when the scope ends.
+class LogExportConnection
+{
+public:
+    ~LogExportConnection()
+    {
+        for (sqlite3_stmt* statement : m_statements)
+            sqlite3_finalize(statement);
+        if (m_db)
+            sqlite3_close(m_db);
+    }
+    bool open(const QString& path, int busyTimeoutMs, const std::atomic<bool>* pCancel)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
+            return false;
+        sqlite3_busy_timeout(m_db, busyTimeoutMs);
+        // Looked at every few thousand steps of the engine, so that a cancel also ends a long step.
+        if (pCancel)
+            sqlite3_progress_handler(m_db, 2000, &LogExportConnection::cancelled, const_cast<std::atomic<bool>*>(pCancel));
+        return true;
+    }
+    sqlite3_stmt* prepare(const QString& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK)
+            return nullptr;
+        m_statements.push_back(statement);
+        return statement;
+    }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
+
+private:
+    static int cancelled(void* pFlag) { return static_cast<std::atomic<bool>*>(pFlag)->load() ? 1 : 0; }
+
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_statements;
+};
+
+void bindLogText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_bind_text(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+}
+
+// The first id of the time index's answer, or -1 when it has none; -2 when the look-up failed.
+qint64 logBoundId(sqlite3_stmt* statement, const QString& bound)
+{
+    bindLogText(statement, 1, bound);
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW)
+        return sqlite3_column_int64(statement, 0);
+    return step == SQLITE_DONE ? -1 : -2;
+}
+
+} // namespace
+
+CSqlLogManager::ReadResult CSqlLogManager::readRows(const QDateTime& begin, const QDateTime& end, int logType,
+                                                    int subType, const std::atomic<bool>* pCancel, int nOpenWaitMs,
+                                                    const std::function<void(const StoredRow&)>& onRow,
+                                                    QString* pError)
+{
+    const auto isCancelled = [pCancel] { return pCancel && pCancel->load(); };
+    const auto fail = [pError](ReadResult result, const QString& text) {
+        if (pError)
+            *pError = text;
+        return result;
+    };
+    // The database is opened by the manager's thread once somebody has logged in: an export asked
+    // for meanwhile waits for it rather than report an empty log.
+    QElapsedTimer waited;
+    waited.start();
+    QString path;
+    for (;;) {
+        if (isCancelled())
+            return ReadResult::Cancelled;
+        if (m_bOpen.load()) {
+            path = databasePath();
+            if (!path.isEmpty())
+                break;
+        }
+        if (waited.elapsed() >= nOpenWaitMs)
+            return fail(ReadResult::NotOpen, QCoreApplication::translate("CSqlLogManager", "The client log is not open"));
+        QThread::msleep(10);
+    }
+    const char* table = tableName(logType);
+    const QString b = rangeBegin(begin);
+    const QString e = rangeEnd(end);
+    if (!table || b.isEmpty() || e.isEmpty())
+        return ReadResult::Done;
+
+    LogExportConnection conn;
+    if (!conn.open(path, m_nBusyTimeoutMs, pCancel))
+        return fail(ReadResult::Failed, conn.error());
+    const auto stepFailed = [&](int code) {
+        if (code == SQLITE_INTERRUPT && isCancelled())
+            return ReadResult::Cancelled;
+        qWarning() << Q_FUNC_INFO << conn.error();
+        return fail(ReadResult::Failed, conn.error());
+    };
+
+    // The same bounds as a page query: two look-ups in the time index, not used below the last row
+    // written out of time order.
+    sqlite3_stmt* low = conn.prepare(lowBoundSql(table));
+    sqlite3_stmt* high = conn.prepare(highBoundSql(table));
+    if (!low || !high)
+        return fail(ReadResult::Failed, conn.error());
+    const qint64 first = logBoundId(low, b);
+    if (first == -2)
+        return stepFailed(sqlite3_errcode(sqlite3_db_handle(low)));
+    if (first == -1)
+        return ReadResult::Done;
+    const qint64 last = logBoundId(high, e);
+    if (last == -2)
+        return stepFailed(sqlite3_errcode(sqlite3_db_handle(high)));
+    if (last == -1)
+        return ReadResult::Done;
+    const qint64 lateId = m_lateId[logType].load();
+    const qint64 from = first > lateId ? first : 0;
+    const qint64 to = last > lateId ? last : LLONG_MAX;
+    if (from > to)
+        return ReadResult::Done;
+
+    const bool bSubFilter = subType != 0;
+    // The alarm page's sub-type list starts one above the stored values.
+    if (bSubFilter && logType == 1)
+        subType -= 1;
+    sqlite3_stmt* walk = conn.prepare(walkSql(table, bSubFilter, false));
+    if (!walk)
+        return fail(ReadResult::Failed, conn.error());
+    int index = 1;
+    bindLogText(walk, index++, b);
+    bindLogText(walk, index++, e);
+    sqlite3_bind_int(walk, index++, logType);
+    if (bSubFilter)
+        sqlite3_bind_int(walk, index++, subType);
+    sqlite3_bind_int64(walk, index++, from);
+    sqlite3_bind_int64(walk, index++, to);
+
+    StoredRow row;
+    int nSinceLook = 0;
+    for (;;) {
+        const int step = sqlite3_step(walk);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW)
+            return stepFailed(step);
+        // Columns as kSelectColumns lists them.
+        row.nId = sqlite3_column_int64(walk, 0);
+        row.pTime = reinterpret_cast<const char*>(sqlite3_column_text(walk, 1));
+        row.nTimeLength = sqlite3_column_bytes(walk, 1);
+        row.nDeviceID = sqlite3_column_int64(walk, 2);
+        row.nChannel = sqlite3_column_int(walk, 3);
+        row.nLogType = sqlite3_column_int(walk, 4);
+        row.nSubLogType = sqlite3_column_int(walk, 5);
+        row.pUser = reinterpret_cast<const char*>(sqlite3_column_text(walk, 6));
+        row.nUserLength = sqlite3_column_bytes(walk, 6);
+        row.pInfo = reinterpret_cast<const char*>(sqlite3_column_text(walk, 7));
+        row.nInfoLength = sqlite3_column_bytes(walk, 7);
+        row.nStatus = sqlite3_column_int(walk, 8);
+        onRow(row);
+        if (++nSinceLook == 256) {
+            nSinceLook = 0;
+            if (isCancelled())
+                return ReadResult::Cancelled;
+        }
+    }
+    return isCancelled() ? ReadResult::Cancelled : ReadResult::Done;
 }
 
 void CSqlLogManager::DeleteLogInfo()

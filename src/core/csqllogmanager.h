@@ -35,11 +35,9 @@ class CSqlLogManager : public QThread
     Q_OBJECT
 public:
     enum { MaxPages = 128 };
-    // Entries accepted and not yet committed, those the writer is writing included. A writer finding
-    // the queue full waits until the manager's thread has written it, so bursts are not lost. Before
-    // the database is open (nobody logged in), or while it refuses the writes (locked by another
-    // program, disk full), nothing drains the queue: entries beyond this are refused, and the
-    // operator is told once (entriesDropped).
+    // Entries accepted and not yet taken by the writer. A writer never waits: when the queue is full
+    // (the database refuses the writes, or the writer is busy with a batch and the entries come
+    // faster), further entries are refused and the operator is told once (entriesDropped).
     enum { MaxQueued = 100000 };
 
     static CSqlLogManager* Instance();
@@ -54,9 +52,14 @@ public:
 
 
     // Queues a copy of the record: 1 when queued, -1 when refused (the writer has stopped, or the
-    // queue is full while no database is open). The manager exists from start-up, before anybody
+    // queue is full). Never waits for the writer. The manager exists from start-up, before anybody
     // logs in: records queued before the user's database can be opened are written once it is.
+    // Entries still queued when the manager stops (the database refused them) are kept in a file
+    // beside the database (pendingFileName) and written at the next start.
     int writeLog(tagTavu_LogInfo info);
+
+    // The file beside the database that keeps the entries left unwritten at the last stop.
+    static QString pendingFileName() { return QStringLiteral("logs.pending"); }
 
     // One page of rows of one table (logType 0 operations, 1 alarms). direction: 0 first page of a
     // new search, 1 previous page, 2 next page. device is not used.
@@ -64,6 +67,32 @@ public:
                       int direction);
     // Every row of one table in the time range, for an export. device is not used.
     void BackupLogInfo(QDateTime& begin, QDateTime& end, int logType, int subType, long device);
+
+    // One row as stored, for readRows. The texts are the stored UTF-8 bytes (null pointers for NULL),
+    // valid only during the call that hands the row over.
+    struct StoredRow {
+        qint64 nId = 0;
+        const char* pTime = nullptr;
+        int nTimeLength = 0;
+        qint64 nDeviceID = 0;
+        int nChannel = 0;
+        int nLogType = 0;
+        int nSubLogType = 0;
+        const char* pUser = nullptr;
+        int nUserLength = 0;
+        const char* pInfo = nullptr;
+        int nInfoLength = 0;
+        int nStatus = 0;
+    };
+    enum class ReadResult { Done, Cancelled, NotOpen, Failed };
+    // The rows BackupLogInfo selects, in the same order, read on the calling thread through SQLite's
+    // own interface on a read-only connection of the call and handed to onRow one by one. A database
+    // that is not open yet is waited for up to nOpenWaitMs (NotOpen after that). Setting *pCancel
+    // ends the wait or the read within a few milliseconds (Cancelled). pError, when given, receives
+    // why the read failed.
+    ReadResult readRows(const QDateTime& begin, const QDateTime& end, int logType, int subType,
+                        const std::atomic<bool>* pCancel, int nOpenWaitMs,
+                        const std::function<void(const StoredRow&)>& onRow, QString* pError = nullptr);
 
     // The number of days to keep; the writer thread then applies it to both tables.
     void SetLogMaxSaveDays(int days);
@@ -97,9 +126,13 @@ signals:
     // The user's log database could not be used (damaged, or not a log database of this client): it
     // was kept under strKeptAs and a new one started in its place. Emitted on the manager's thread.
     void databaseReplaced(const QString& strKeptAs);
-    // Entries had to be refused because the queue was full while nothing could be written. Emitted
-    // once per run, on the manager's thread.
+    // Entries had to be refused because the queue was full. Emitted once per run, on the manager's
+    // thread.
     void entriesDropped();
+    // The database refused to take the entries (locked longer than the busy timeout, read-only,
+    // disk full, cannot be opened for the logged-in user): they wait in the queue and are tried
+    // again. Emitted once per run, on the manager's thread.
+    void writesRefused();
 
 protected:
     void run() override;
@@ -122,6 +155,11 @@ private:
     // Writes what is queued; entries that could not be committed go back to the head of the queue.
     void writeQueued();
     void reportDropped();
+    void reportRefused();
+    // The entries kept at the last stop, put at the head of the queue (once per run).
+    void loadPending();
+    // Keeps the entries still queued in the pending file (or removes the file when none are left).
+    void savePending();
     QString connectOptions(bool bReadOnly) const;
     void loadTimeOrder(QSqlDatabase& db);
     void deleteOld(QSqlDatabase& db);
@@ -141,15 +179,20 @@ private:
 
     QMutex m_queueMutex;
     QWaitCondition m_queueWake; // the writer waits here for entries
-    QWaitCondition m_queueFree; // writers of a full queue wait here for the writer to take it
     bool m_bWriterWaiting = false;
     std::vector<tagTavu_LogInfo> m_queue;
-    std::size_t m_nInFlight = 0; // entries the writer has taken and not yet committed
     bool m_bBlocked = false;     // the last batch was not committed: it is tried again after a pause
     std::atomic<qint64> m_nDropped{0};
-    bool m_bDropTold = false; // the manager's thread only
+    // The manager's thread only:
+    bool m_bDropTold = false;
+    bool m_bRefusalTold = false;
+    bool m_bOpenFailed = false;    // the logged-in user's database could not be opened
+    QString m_strPendingPath;      // the pending file of the user's folder, once known
+    bool m_bPendingLoaded = false; // the pending file was read this run
+    bool m_bPendingQueued = false; // its entries are queued and not yet committed
 
     const int m_nBusyTimeoutMs;
+    int m_nWriterBusyMs; // the writer's connection: the busy timeout, shorter for the last attempt
     const int m_nRetryMs;
     const std::size_t m_nQueueLimit;
 

@@ -1,4 +1,5 @@
 #include "localconfig/cbackupwidget.h"
+#include "core/cpagethreads.h"
 
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -235,6 +236,7 @@ void CBackupWidget::onDevicesExportClicked()
     m_pBackupBtn->setEnabled(false);
     m_pBackupProgress->show();
     m_pBackupThread->start(QThread::LowPriority);
+    CPageThreads::add(m_pBackupThread, {});
 }
 
 void CBackupWidget::backupFinished(const QStringList& failed)

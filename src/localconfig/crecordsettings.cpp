@@ -1,4 +1,5 @@
 #include "localconfig/crecordsettings.h"
+#include "core/cpagethreads.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -374,6 +375,7 @@ void CRecordSettings::StartApplyThread()
     m_bRunning = true;
     m_result = CRecordPlanRun::Result();
     m_applyThread->start(QThread::InheritPriority);
+    CPageThreads::add(m_applyThread, {});
 }
 
 void CRecordSettings::StopApplyThread()

@@ -147,10 +147,15 @@ bool CLogCsvFile::create(const QString& strFolder, const QString& strNamePattern
 
 bool CLogCsvFile::writeLine(const QStringList& fields)
 {
+    const QByteArray line = encodeLine(fields);
+    return writeBytes(line.constData(), line.size());
+}
+
+bool CLogCsvFile::writeBytes(const char* pData, qint64 nSize)
+{
     if (!m_file.isOpen())
         return false;
-    const QByteArray line = encodeLine(fields);
-    if (m_file.write(line) != line.size()) {
+    if (m_file.write(pData, nSize) != nSize) {
         m_bFailed = true;
         m_strError = m_file.errorString();
         return false;

@@ -33,6 +33,8 @@ public:
                 const QStringList& header);
     // Appends one line; false when the file is not open or the write failed.
     bool writeLine(const QStringList& fields);
+    // Appends lines already encoded (as encodeLine gives them); false when not open or the write failed.
+    bool writeBytes(const char* pData, qint64 nSize);
     // Commits the file; false when it was not created or any write failed (nothing is left then).
     bool finish();
 

@@ -2,6 +2,7 @@
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cpagethreads.h"
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "log/cclientlogexport.h"
@@ -26,6 +27,7 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -252,7 +254,7 @@ QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber, 
             strUser,
             typeText(info.nSubLogType),
             strDevice,
-            QString::number((info.nChannel < 0 ? -1 : info.nChannel) + 1),
+            QString::number(qint64(info.nChannel < 0 ? -1 : info.nChannel) + 1),
             remarkText(CRecordText::read(info.szInfo))};
 }
 
@@ -381,7 +383,16 @@ void CLogInfoClient::onBtnBackup()
     query.begin = m_pBeginEdit->dateTime();
     query.end = m_pEndEdit->dateTime();
     query.nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
+    // What the thread needs of the bridge and the log manager is taken here, on the GUI thread.
+    query.pLogs = CSqlLogManager::Instance();
+    Tavu_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    CGlobalLogic::Instance()->getCurrentUser(&user);
+    query.strCurrentUser = CRecordText::read(user.szUserName);
+    query.deviceNames = CClientLogExport::knownDeviceNames();
     m_pExportJob = new CClientLogExport(query);
+    // Shutdown and log-out cancel and join it before the log manager goes.
+    CPageThreads::add(m_pExportJob, [job = m_pExportJob] { job->cancel(); });
     connect(m_pExportJob, &CClientLogExport::progress, this, &CLogInfoClient::onBackupProgress,
             Qt::QueuedConnection);
     connect(m_pExportJob, &CClientLogExport::done, this, &CLogInfoClient::onBackupFinish, Qt::QueuedConnection);

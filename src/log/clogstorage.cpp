@@ -61,10 +61,10 @@ void CLogStorage::onCheckBoxMemoryClicked()
 
 void CLogStorage::onSave()
 {
-    // Flash is used only together with memory: a record loaded with memory off and flash on goes
-    // back with both off.
+    // Each byte is the box's check mark: a record loaded with memory off and flash on, saved
+    // without a click, goes back as it came.
     m_storage.bMemory = m_pMemory->isChecked() ? 1 : 0;
-    m_storage.bFlash = m_storage.bMemory && m_pFlash->isChecked() ? 1 : 0;
+    m_storage.bFlash = m_pFlash->isChecked() ? 1 : 0;
     CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_LogStorage,
                                                reinterpret_cast<char*>(&m_storage), sizeof m_storage);
     accept();

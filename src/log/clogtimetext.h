@@ -21,10 +21,11 @@ class CLogTimeText
 {
 public:
     QString text(const tagTavu_LogInfo& info);
+    // "yyyy-MM-dd hh:" of the entry's hour when it holds no change of the offset, or a null text for
+    // an hour with one. The date and hour fields must be in range.
+    QString hourPrefix(const tagTavu_LogInfo& info);
 
 private:
-    // "yyyy-MM-dd hh:" of an hour without a change of the offset, or a null text for an hour with one.
-    QString hourPrefix(const tagTavu_LogInfo& info);
 
     QHash<qint64, QString> m_hours;
     // The hour asked for last: entries come in time order, so most ask for the same hour again.

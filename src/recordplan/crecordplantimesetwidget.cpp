@@ -1,4 +1,5 @@
 #include "recordplan/crecordplantimesetwidget.h"
+#include "core/cpagethreads.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -303,6 +304,7 @@ void CRecordPlanTimeSetWidget::startRun(int nType)
     nApplyType = nType;
     m_job = Job();
     m_job.nApplyType = nType;
+    m_job.pBridge = CGlobalLogic::Instance();
     m_job.plan = stPlanTime;
     for (int i = 0; i < pCopyChannelCombox->count(); ++i) {
         const QStringList parts = pCopyChannelCombox->itemData(i, Qt::UserRole).toString().split(QLatin1Char(':'));
@@ -320,6 +322,8 @@ void CRecordPlanTimeSetWidget::StartApplyThread()
 {
     bStopThread = false;
     applyThread.start(QThread::InheritPriority);
+    // Not cancelled: the weeks it stores are finished and then joined.
+    CPageThreads::add(&applyThread, {});
 }
 
 void CRecordPlanTimeSetWidget::StopApplyThread()
@@ -357,7 +361,7 @@ void CRecordPlanTimeSetWidget::setDefaultWeek(tagTavu_RecordPlanTime* pPlan)
 void CRecordPlanTimeSetWidget::applySet()
 {
     Job& job = m_job;
-    const int nFirst = CGlobalLogic::Instance()->addRecordPlanTime(&job.plan);
+    const int nFirst = job.pBridge->addRecordPlanTime(&job.plan);
     job.calls.append({job.plan.lDeviceID, job.plan.nChannel, nFirst});
     job.bShownSaved = nFirst > 0;
     job.bAllSaved = job.bShownSaved;
@@ -365,7 +369,7 @@ void CRecordPlanTimeSetWidget::applySet()
         tagTavu_RecordPlanTime copy = job.plan;
         copy.lDeviceID = target.lDeviceID;
         copy.nChannel = target.nChannel;
-        const int nResult = CGlobalLogic::Instance()->addRecordPlanTime(&copy);
+        const int nResult = job.pBridge->addRecordPlanTime(&copy);
         job.calls.append({target.lDeviceID, target.nChannel, nResult});
         job.bAllSaved = job.bAllSaved && nResult > 0;
     }
@@ -375,7 +379,7 @@ void CRecordPlanTimeSetWidget::defaultSet()
 {
     Job& job = m_job;
     setDefaultWeek(&job.plan);
-    const int nFirst = CGlobalLogic::Instance()->addRecordPlanTime(&job.plan);
+    const int nFirst = job.pBridge->addRecordPlanTime(&job.plan);
     job.calls.append({job.plan.lDeviceID, job.plan.nChannel, nFirst});
     job.bShownSaved = nFirst > 0;
     job.bAllSaved = job.bShownSaved;
@@ -385,7 +389,7 @@ void CRecordPlanTimeSetWidget::defaultSet()
         tagTavu_RecordPlanTime copy = job.plan;
         copy.lDeviceID = target.lDeviceID;
         copy.nChannel = target.nChannel;
-        const int nResult = CGlobalLogic::Instance()->addRecordPlanTime(&copy);
+        const int nResult = job.pBridge->addRecordPlanTime(&copy);
         job.calls.append({target.lDeviceID, target.nChannel, nResult});
         job.bAllSaved = job.bAllSaved && nResult > 0;
     }

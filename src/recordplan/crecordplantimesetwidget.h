@@ -11,6 +11,7 @@
 #include <vector>
 
 class CCheckCombox;
+class CGlobalLogic;
 class CTimePeriodWeekDayWidget;
 class QSignalMapper;
 class QToolButton;
@@ -34,6 +35,7 @@ public:
     // What a run works on and what it gives back.
     struct Job {
         int nApplyType = 0; // 0 save, 1 default
+        CGlobalLogic* pBridge = nullptr; // taken on the GUI thread: the worker never looks it up
         tagTavu_RecordPlanTime plan;
         struct Target {
             long lDeviceID;

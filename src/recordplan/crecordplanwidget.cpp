@@ -1,4 +1,5 @@
 #include "recordplan/crecordplanwidget.h"
+#include "core/cpagethreads.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -133,6 +134,10 @@ CRecordPlanWidget::CRecordPlanWidget(QWidget* parent) : CDropWidget(parent)
     m_pollThread.SetThreadProcess(&CRecordPlanWidget::checkRunStatus, this);
     m_bStopThread = false;
     m_pollThread.start(QThread::InheritPriority);
+    CPageThreads::add(&m_pollThread, [this] {
+        m_bStopThread = true;
+        m_pollThread.requestInterruption();
+    });
 }
 
 CRecordPlanWidget::~CRecordPlanWidget()

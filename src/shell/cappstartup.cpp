@@ -9,6 +9,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/cpagethreads.h"
 #include "core/csqllogmanager.h"
 #include "models/cmodelmanager.h"
 #include "shell/savedpreview.h"
@@ -50,6 +51,15 @@ QSplashScreen* makeSplash(const QString& strPicture, const QString& strMessage)
     splash->show();
     splash->showMessage(strMessage, Qt::AlignLeft | Qt::AlignBottom, Qt::white);
     return splash;
+}
+
+// The toast when the client log database refuses the writes.
+QString logWritesRefusedText()
+{
+    return QCoreApplication::translate("CAppStartup",
+                                       "The client log cannot be written at present (the database is locked or "
+                                       "read-only, or the disk is full). Its entries are kept and written once it "
+                                       "can be written again.");
 }
 
 } // namespace
@@ -94,6 +104,8 @@ void CAppStartup::watchLogDatabase()
                      [](const QString& keptAs) { FancyMessageBox::showMessage(logDatabaseReplacedText(keptAs)); });
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::entriesDropped, qApp,
                      [] { FancyMessageBox::showMessage(logEntriesDroppedText()); });
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::writesRefused, qApp,
+                     [] { FancyMessageBox::showMessage(logWritesRefusedText()); });
 }
 
 void CAppStartup::showBridgeTexts(CGlobalLogic* pLogic)
@@ -111,9 +123,10 @@ QString CAppStartup::logDatabaseReplacedText(const QString& strKeptAs)
 QString CAppStartup::logEntriesDroppedText()
 {
     return QCoreApplication::translate("CAppStartup",
-                                       "The client log cannot be written at present and is full: new entries are "
-                                       "lost until it can be written again.");
+                                       "The client log takes entries more slowly than they come: new entries are "
+                                       "lost until it has caught up.");
 }
+
 
 bool CAppStartup::restartIfRequested(int exitCode, const QString& program)
 {
@@ -205,6 +218,9 @@ void CAppStartup::shutdown(const QString& userName, int exitCode, const QString&
 
     // The poll calls the library: it has finished its pass before the bridge goes.
     CModelManager::Instance()->StopJudgeDeviceStatusThread();
+    // So have the threads of the pages (an export still running is cancelled): they read the log
+    // database and call the library. The pages themselves go later, with the registry.
+    CPageThreads::stopAll();
 
     // Per-user steps only for a user who logged in.
     if (!userName.isEmpty() && isResumePreview(userName))

@@ -41,8 +41,8 @@ public:
     // window icon, style sheet and font.
     static void prepareApplication();
     // Tells the operator when the log database had to be replaced (it was damaged or of another
-    // layout): one message each time, naming where the old file was kept; and, once, when entries
-    // are lost because nothing could be written. Connected before the login, since the database is
+    // layout): one message each time, naming where the old file was kept; once, when the database
+    // refuses the writes; and once, when entries are refused because the queue is full. Connected before the login, since the database is
     // opened for the user who logs in.
     static void watchLogDatabase();
     // Shows the bridge's operator texts in the toast (the bridge itself holds no widget).

@@ -1,4 +1,5 @@
 #include "shell/cfuncwidgetmanager.h"
+#include "core/cpagethreads.h"
 
 #include "core/cappversioninfo.h"
 #include "widgets/cdesktopinfotipwidget.h"
@@ -281,6 +282,8 @@ int CFuncWidgetManager::startSearchDevicesThread(int nTimeoutMs, tagTavu_SearchD
     thread->setTimeOut(nTimeoutMs);
     thread->setSearchType(nType);
     thread->start(QThread::InheritPriority);
+    // The search calls the library: shutdown waits for it before the bridge goes.
+    CPageThreads::add(thread, {});
     return 1;
 }
 

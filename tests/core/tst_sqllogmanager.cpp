@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QThread>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -874,6 +876,7 @@ private slots:
         const int limit = 300;
         CSqlLogManager::setQueueLimit(limit);
         QString path;
+        int accepted = 0;
         if (atStart) {
             path = prepareDatabase();
             QVERIFY(!path.isEmpty());
@@ -894,19 +897,23 @@ private slots:
                 startManager();
             QSignalSpy dropped(mgr(), &CSqlLogManager::entriesDropped);
             const tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0, "queued");
-            int accepted = 0;
             while (accepted <= limit && mgr()->writeLog(entry) == 1)
                 ++accepted;
-            QCOMPARE(accepted, limit);
+            // The writer may have taken one queue's worth into its batch before the lock stopped it.
+            QVERIFY2(accepted >= limit && accepted <= 2 * limit, qPrintable(QString::number(accepted)));
+            while (accepted <= 2 * limit && mgr()->writeLog(entry) == 1)
+                ++accepted;
+            QVERIFY(accepted <= 2 * limit);
             QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
+            // Refused or taken while the writer holds the queue in a batch it tries again: told once.
             for (int i = 0; i < 5; ++i)
-                QCOMPARE(mgr()->writeLog(entry), -1);
+                accepted += mgr()->writeLog(entry) == 1 ? 1 : 0;
             QTest::qWait(100);
             QCOMPARE(dropped.count(), 1);
             QVERIFY(q.exec("ROLLBACK"));
         }
         QSqlDatabase::removeDatabase("tst_holder");
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), limit + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), accepted + 1, 5000);
         // Room again: entries are accepted.
         QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(2))), 1);
     }
@@ -915,8 +922,8 @@ private slots:
     {
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
-        // Two writers hand over more than the queue holds, faster than the rows can be written.
-        const int each = CSqlLogManager::MaxQueued * 3 / 5;
+        // Two writers hand over a burst that the queue holds, faster than the rows can be written.
+        const int each = CSqlLogManager::MaxQueued * 2 / 5;
         std::atomic<int> refused{0};
         auto burst = [&](int type) {
             const tagTavu_LogInfo entry = makeEntry(type, 1, kBase);
@@ -931,6 +938,267 @@ private slots:
         QCOMPARE(refused.load(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), each, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("alarmLogInfo"), each, 60000);
+    }
+
+    // At the bound a writer is never made to wait, not even while the writer is stuck in a batch
+    // that the database keeps waiting: the entry is refused at once and the operator told once.
+    void writersNeverWaitAtTheBound()
+    {
+        CSqlLogManager::setWaitTimes(1500, 20);
+        const int limit = 20;
+        CSqlLogManager::setQueueLimit(limit);
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        const QString path = mgr()->databasePath();
+        QSignalSpy dropped(mgr(), &CSqlLogManager::entriesDropped);
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            // The writer takes the first entry and waits for the lock inside its batch.
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "first")), 1);
+            QTest::qWait(100);
+            qint64 longest = 0;
+            int accepted = 0;
+            QElapsedTimer all;
+            all.start();
+            for (int i = 0; i < 200; ++i) {
+                QElapsedTimer one;
+                one.start();
+                accepted += mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(1), 1, 0, "more")) == 1 ? 1 : 0;
+                longest = qMax(longest, one.elapsed());
+            }
+            QCOMPARE(accepted, limit);
+            QVERIFY2(longest < 50, qPrintable(QString::number(longest)));
+            QVERIFY2(all.elapsed() < 500, qPrintable(QString::number(all.elapsed())));
+            QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("tst_holder");
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 1 + limit, 10000);
+        QCOMPARE(dropped.count(), 1);
+    }
+
+    // A database that refuses the writes for longer than the busy timeout is reported within
+    // seconds, once, however often the writer tries again.
+    void refusedWritesAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("locked while running") << false;
+        QTest::newRow("locked at start-up") << true;
+    }
+
+    void refusedWritesAreToldOnce()
+    {
+        QFETCH(bool, atStart);
+        CSqlLogManager::setWaitTimes(30, 20);
+        QString path;
+        if (atStart) {
+            path = prepareDatabase();
+            QVERIFY(!path.isEmpty());
+        } else {
+            startManager();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+            path = mgr()->databasePath();
+        }
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            if (atStart)
+                startManager();
+            QSignalSpy refused(mgr(), &CSqlLogManager::writesRefused);
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "a")), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 5000);
+            QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase, 1, 0, "b")), 1);
+                QTest::qWait(100);
+            }
+            QCOMPARE(refused.count(), 1);
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("tst_holder");
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path).filter(QRegularExpression("^[ab]$")).size(), 4, 5000);
+    }
+
+    // Entries the database still refuses when the manager stops are kept beside it and written, in
+    // their order and before the new ones, at the next start; the file goes once they are in.
+    void entriesLeftAtStopAreWrittenAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<bool>("twice"); // the next start cannot write them either
+        QTest::newRow("locked") << true << false;
+        QTest::newRow("read held") << false << false;
+        QTest::newRow("locked over two runs") << true << true;
+    }
+
+    void entriesLeftAtStopAreWrittenAtTheNextStart()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(bool, twice);
+        CSqlLogManager::setWaitTimes(30, 20);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString pending = QFileInfo(path).path() + "/" + CSqlLogManager::pendingFileName();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
+            holder.setDatabaseName(path);
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            if (exclusive) {
+                QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            } else {
+                QVERIFY(q.exec("BEGIN"));
+                QVERIFY(q.exec("select count(*) from operateLogInfo") && q.next());
+            }
+            writeAll({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "a"), makeEntry(1, 2, kBase.addSecs(2), 1, 0, "", 7),
+                      makeEntry(0, 1, kBase.addSecs(3), 1, 0, "b")});
+            QTest::qWait(100);
+            QElapsedTimer stopping;
+            stopping.start();
+            CSqlLogManager::Uninstance();
+            QVERIFY2(stopping.elapsed() < 2000, qPrintable(QString::number(stopping.elapsed())));
+            QVERIFY(QFileInfo::exists(pending));
+            if (twice) {
+                startManager();
+                QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(4), 1, 0, "c")), 1);
+                QTest::qWait(100);
+                CSqlLogManager::Uninstance();
+                QVERIFY(QFileInfo::exists(pending));
+            }
+            q.finish();
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("tst_holder");
+        QCOMPARE(infosIn(path), QStringList{"before"});
+
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(5), 1, 0, "d")), 1);
+        QStringList expected{"before", "a", "b"};
+        if (twice)
+            expected << "c";
+        expected << "d";
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), expected, 5000);
+        QCOMPARE(rowCount("alarmLogInfo"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(pending), 5000);
+        // Nothing is written twice at the start after that.
+        CSqlLogManager::Uninstance();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(infosIn(path), expected);
+    }
+
+    // An export reads what BackupLogInfo delivers, in the same order, through SQLite's own interface.
+    void readRowsAsTheExportSelects_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sub");
+        QTest::newRow("operations") << 0 << 0;
+        QTest::newRow("one operation kind") << 0 << 5;
+        QTest::newRow("alarms") << 1 << 0;
+        QTest::newRow("one alarm kind, one above the stored") << 1 << 3;
+        QTest::newRow("no such kind") << 0 << 4;
+    }
+
+    void readRowsAsTheExportSelects()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sub);
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < 60; ++i)
+            entries << makeEntry(i % 2, 1 + i % 6, kBase.addSecs(i), 1000 + i, i % 5 - 1,
+                                 QByteArray("entry ") + QByteArray::number(i), i);
+        writeAll(entries);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo") + rowCount("alarmLogInfo"), 60, 5000);
+        const QDateTime begin = kBase.addSecs(5);
+        const QDateTime end = kBase.addSecs(50);
+        bool finished = false;
+        const auto expected = backup(begin, end, type, sub, &finished);
+        QVERIFY(finished);
+        QList<QStringList> read;
+        const auto result = mgr()->readRows(begin, end, type, sub, nullptr, 1000, [&](const CSqlLogManager::StoredRow& r) {
+            read << QStringList{QString::number(r.nDeviceID), QString::number(r.nChannel), QString::number(r.nLogType),
+                                QString::number(r.nSubLogType), QString::fromUtf8(r.pUser, r.nUserLength),
+                                QString::fromUtf8(r.pInfo, r.nInfoLength), QString::number(r.nStatus),
+                                QString::fromUtf8(r.pTime, r.nTimeLength)};
+        });
+        QCOMPARE(int(result), int(CSqlLogManager::ReadResult::Done));
+        QCOMPARE(read.size(), expected.size());
+        for (int i = 0; i < read.size(); ++i) {
+            const tagTavu_LogInfo& e = expected[i].first;
+            const QDateTime t(QDate(e.nYear, e.nMonth, e.nDay), QTime(e.nHour, e.nMinute, e.nSecond));
+            QCOMPARE(read[i], (QStringList{QString::number(e.lDeviceID), QString::number(e.nChannel),
+                                           QString::number(e.nLogType), QString::number(e.nSubLogType),
+                                           QString::fromLocal8Bit(e.szUserName), QString::fromLocal8Bit(e.szInfo),
+                                           QString::number(e.nAlarmState), t.toString("yyyy-MM-ddTHH:mm:ss.zzz")}));
+        }
+    }
+
+    // An export asked for before the database is open waits for it; it gives up after its wait, or
+    // at once when cancelled.
+    void readRowsWaitsForTheDatabase_data()
+    {
+        QTest::addColumn<int>("loginAfterMs"); // -1: nobody logs in
+        QTest::addColumn<int>("cancelAfterMs"); // -1: not cancelled
+        QTest::addColumn<int>("expected");
+        QTest::newRow("opened meanwhile") << 150 << -1 << int(CSqlLogManager::ReadResult::Done);
+        QTest::newRow("never opened") << -1 << -1 << int(CSqlLogManager::ReadResult::NotOpen);
+        QTest::newRow("cancelled while waiting") << -1 << 100 << int(CSqlLogManager::ReadResult::Cancelled);
+    }
+
+    void readRowsWaitsForTheDatabase()
+    {
+        QFETCH(int, loginAfterMs);
+        QFETCH(int, cancelAfterMs);
+        QFETCH(int, expected);
+        m_user.clear(); // nobody logged in yet
+        startManager();
+        QVERIFY(!mgr()->isOpen());
+        const int waitMs = 1500;
+        std::atomic<bool> cancel{false};
+        std::atomic<int> result{-1};
+        std::atomic<qint64> tookMs{0};
+        CSqlLogManager* logs = mgr();
+        std::thread reader([&] {
+            QElapsedTimer timer;
+            timer.start();
+            result = int(logs->readRows(kBase, kBase.addDays(1), 0, 0, &cancel, waitMs,
+                                        [](const CSqlLogManager::StoredRow&) {}));
+            tookMs = timer.elapsed();
+        });
+        QElapsedTimer since;
+        since.start();
+        if (loginAfterMs >= 0) {
+            QTest::qWait(loginAfterMs);
+            m_user = "alice";
+            mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(10)));
+        }
+        if (cancelAfterMs >= 0) {
+            QTest::qWait(cancelAfterMs);
+            since.restart();
+            cancel = true;
+        }
+        reader.join();
+        QCOMPARE(result.load(), expected);
+        // It waited for the login instead of reading an empty log at once.
+        if (expected == int(CSqlLogManager::ReadResult::Done))
+            QVERIFY2(tookMs.load() >= loginAfterMs - 20, qPrintable(QString::number(tookMs.load())));
+        if (expected == int(CSqlLogManager::ReadResult::NotOpen))
+            QVERIFY(tookMs.load() >= waitMs);
+        if (cancelAfterMs >= 0)
+            QVERIFY2(since.elapsed() < 100, qPrintable(QString::number(since.elapsed())));
     }
 
     void newEntryWakesTheWriter()

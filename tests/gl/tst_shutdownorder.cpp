@@ -2,12 +2,26 @@
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cmainini.h"
+#include "core/cpagethreads.h"
+#include "core/csqllogmanager.h"
+#include "log/cloginfoclient.h"
+#include "log/cloginfowidget.h"
+#include "shell/cappstartup.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
 
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +34,58 @@ class TestShutdownOrder : public QObject
 
 private:
     QTemporaryDir m_dir;
+
+    // Brings the bridge up again and logs in (a test before may have shut everything down).
+    bool logIn()
+    {
+        CModelManager::Instance();
+        return CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr) == 1;
+    }
+
+    // A client log of many entries, stored at once by SQLite itself, so that an export of it runs
+    // for a while.
+    static bool fillClientLog(int nEntries)
+    {
+        CSqlLogManager* logs = CSqlLogManager::Instance();
+        if (!QTest::qWaitFor([logs] { return logs->isOpen(); }, 5000))
+            return false;
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_fill");
+            db.setDatabaseName(logs->databasePath());
+            if (db.open()) {
+                QSqlQuery q(db);
+                ok = q.exec(QStringLiteral(
+                         "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                         "insert into operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) "
+                         "select strftime('%Y-%m-%dT%H:%M:%S.000', '2030-01-01', '+' || (i * 2) || ' seconds'), "
+                         "i % 7, i % 16, 0, 1 + i % 20, 'operator', 'channel ' || (i % 16) || ' preview', 0 from n")
+                                .arg(nEntries));
+                if (!ok)
+                    qWarning() << q.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_fill");
+        return ok;
+    }
+
+    // The log page's client tab, with an export of the whole stored span started.
+    static CLogInfoClient* startExport()
+    {
+        auto* page = qobject_cast<CLogInfoWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Log));
+        if (!page)
+            return nullptr;
+        CLogInfoClient* tab = page->findChild<CLogInfoClient*>();
+        tab->beginEdit()->setDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0, 0)));
+        tab->endEdit()->setDateTime(QDateTime(QDate(2031, 1, 1), QTime(0, 0, 0)));
+        tab->exportButton()->click();
+        return tab;
+    }
+
+    static QStringList exportFiles()
+    {
+        return QDir(CMainIni::GetLogExportPath()).entryList({"Client_*"}, QDir::Files);
+    }
 
 private slots:
     void initTestCase()
@@ -63,6 +129,48 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QVERIFY2(!calls.join(' ').contains("Tavu_Client_Init"), qPrintable(calls.join("; ")));
+    }
+
+    // Cancelling an export stops its database read at once; nothing of its file is left.
+    void cancellingAnExportStopsTheReadSoon()
+    {
+        QVERIFY(logIn());
+        QVERIFY(fillClientLog(600000));
+        const QStringList before = exportFiles();
+        CLogInfoClient* tab = startExport();
+        QVERIFY(tab && tab->isExporting());
+        // Reading: the tab has shown lines written.
+        QTRY_VERIFY_WITH_TIMEOUT(tab->exportState()->text().contains(QRegularExpression("[1-9]")), 10000);
+        QVERIFY(tab->isExporting());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(CPageThreads::stopAll(), 1);
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        QCoreApplication::processEvents();
+        QVERIFY(!tab->isExporting());
+        QCOMPARE(exportFiles(), before);
+    }
+
+    // Quitting while an export runs: the export is cancelled and joined before the bridge and the
+    // log manager go, the pages still go after the bridge, and nothing touches what is gone.
+    void quittingDuringAnExport()
+    {
+        QVERIFY(logIn());
+        QVERIFY(fillClientLog(600000));
+        const QStringList before = exportFiles();
+        CLogInfoClient* tab = startExport();
+        QVERIFY(tab && tab->isExporting());
+        QTest::qWait(20);
+        QVERIFY(tab->isExporting());
+        TavuTest_RecordCalls(true);
+        CAppStartup::shutdown(QString(), 0, QCoreApplication::applicationFilePath());
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!CGlobalLogic::existing());
+        QVERIFY2(!calls.join(' ').contains("Tavu_Client_Init"), qPrintable(calls.join("; ")));
+        QCOMPARE(exportFiles(), before);
+        QCOMPARE(CPageThreads::count(), 0);
     }
 };
 

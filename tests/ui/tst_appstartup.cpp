@@ -145,6 +145,10 @@ private slots:
         std::thread dropper([] { emit CSqlLogManager::Instance()->entriesDropped(); });
         dropper.join();
         QTRY_COMPARE(FancyMessageBox::Instance()->text(), CAppStartup::logEntriesDroppedText());
+        FancyMessageBox::Instance()->setText(QString());
+        std::thread refuser([] { emit CSqlLogManager::Instance()->writesRefused(); });
+        refuser.join();
+        QTRY_VERIFY(FancyMessageBox::Instance()->text().startsWith("The client log cannot be written at present"));
         CSqlLogManager::Uninstance();
     }
 

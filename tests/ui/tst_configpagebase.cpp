@@ -10,10 +10,13 @@
 #include "TavuTestControl.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QMovie>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
 
 using namespace KestoTest;
 
@@ -318,6 +321,61 @@ private slots:
         QVERIFY(!page.beginSave());
         QVERIFY(toast().contains("The config has not been read from the device"));
         QCOMPARE(m_frame->m_nSaves, saves + 1);
+    }
+
+    // A page whose record type is not the size the type table gives is refused, never aborted: it
+    // logs the mismatch, says so when shown, and never asks for or sends a record of that type.
+    void recordOfTheWrongSizeIsRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the table's size") << 1372 << false;
+        QTest::newRow("one byte short") << 1371 << true;
+        QTest::newRow("one byte over") << 1373 << true;
+    }
+
+    void recordOfTheWrongSizeIsRefused()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, refused);
+        struct SizedPage : CConfigPageBase {
+            char* m_pRecord = nullptr;
+            void initSized(int nSize)
+            {
+                // The sizes the rows name, as record types of those sizes would have.
+                if (nSize == 1371)
+                    m_pRecord = initRecord<std::array<char, 1371>>(37)->data();
+                else if (nSize == 1373)
+                    m_pRecord = initRecord<std::array<char, 1373>>(37)->data();
+                else
+                    m_pRecord = initRecord<std::array<char, 1372>>(37)->data();
+            }
+        };
+        if (refused)
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("configuration type 37 holds records of 1372 bytes, not %1")
+                                                        .arg(size)));
+        SizedPage page;
+        page.initSized(size);
+        QVERIFY(page.m_pRecord);
+        QCOMPARE(page.configLength(), size);
+        QCOMPARE(!page.property("kestoRecordRefusal").toString().isEmpty(), refused);
+
+        const int gets = m_frame->m_nGets;
+        const int saves = m_frame->m_nSaves;
+        page.show();
+        QCOMPARE(m_frame->m_nGets, gets + (refused ? 0 : 1));
+        QCOMPARE(toast().contains("This page cannot be used"), refused);
+        QVERIFY(!page.isEnabled());
+        QByteArray copy(size, '\x5a');
+        emit m_frame->updateConfig(37, CConfigPageBase::_commonInfo.lDeviceID, CConfigPageBase::_commonInfo.nChannel,
+                                   copy.data(), 1);
+        QCOMPARE(page.isConfigLoaded(), !refused);
+        QCOMPARE(page.isEnabled(), !refused);
+        QCOMPARE(page.trySaveConfig(), !refused);
+        QCOMPARE(m_frame->m_nSaves, saves + (refused ? 0 : 1));
+        if (!refused)
+            emit m_frame->notifySaveConfigResult(37, 1);
     }
 
     void initWithoutOutLeavesNoBuffer()

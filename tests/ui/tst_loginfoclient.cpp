@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextCodec>
@@ -33,7 +36,11 @@ const long kRemovedDevice = 777777;
 // Entries with texts the CSV writer has to treat: stored after the 300, at kTrickyAt onwards.
 const int kTrickyAt = kClientEntries + 100;
 const char* const kTrickyInfo[] = {"say \"hi\", twice", "=SUM(A1:A9)", "two\r\nlines\nhere", "-5 dB",
-                                   "\xe5\x89\x8d\xe9\x97\xa8 \"gate\"", "Sub"};
+                                   "\xe5\x89\x8d\xe9\x97\xa8 \"gate\"", "Sub", "Subway \"B\"", "tab\there",
+                                   "@home", "+1", "from Local Playback", "Device Playback 2", "Playback", ""};
+// Rows another program stored after those, with texts longer than the record fields and numbers at
+// their limits: at kStoredAt onwards.
+const int kStoredAt = kTrickyAt + 50;
 
 } // namespace
 
@@ -93,6 +100,43 @@ class TestLogInfoClient : public QObject
         CSqlLogManager::Instance()->BackupLogInfo(begin, end, 0, nSubType, -1);
         disconnect(c);
         return bytes;
+    }
+
+    // Rows as another program may store them, straight into the database: user names and remarks
+    // longer than the record's fields, a channel and a device id at their limits.
+    void storeLongRows()
+    {
+        struct Row {
+            qint64 device;
+            qint64 channel;
+            QString user;
+            QString info;
+        };
+        const Row rows[] = {
+            {qint64(m_dvr), 3, QString(70, 'u'), QString(300, 'i')},
+            {0, 2147483647, QString(63, 'v'), QString(255, 'w')},
+            {-5, -2147483647 - 1, QString(64, 'x'), QString(256, 'y')},
+            {qint64(m_dvr), 1, QString::fromUtf8("\xe5\xbc\xa0").repeated(30), QString::fromUtf8("\xe9\x97\xa8").repeated(100)},
+            {1LL << 40, 0, "plain", "Main" + QString(300, 'm')},
+        };
+        const QString path = CSqlLogManager::Instance()->databasePath();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_store");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (int k = 0; k < int(std::size(rows)); ++k) {
+                QVERIFY(q.prepare("insert into operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,"
+                                  "Info,Status) values (?,?,?,0,7,?,?,0)"));
+                q.addBindValue(timeOf(kStoredAt + k).toString("yyyy-MM-ddTHH:mm:ss.zzz"));
+                q.addBindValue(rows[k].device);
+                q.addBindValue(rows[k].channel);
+                q.addBindValue(rows[k].user);
+                q.addBindValue(rows[k].info);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_store");
     }
 
     // Starts a CSV export with the button and waits for its outcome; the file's bytes.
@@ -174,7 +218,8 @@ private slots:
         for (int j = 0; j < int(std::size(kTrickyInfo)); ++j)
             QCOMPARE(CSqlLogManager::Instance()->writeLog(trickyEntry(j)), 1);
         QTRY_COMPARE_WITH_TIMEOUT(storedCount(), kClientEntries, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(entryByEntryExport(timeOf(kTrickyAt), timeOf(kTrickyAt + 10), 0).count('\n'),
+        storeLongRows();
+        QTRY_COMPARE_WITH_TIMEOUT(entryByEntryExport(timeOf(kTrickyAt), timeOf(kTrickyAt + 20), 0).count('\n'),
                                   1 + int(std::size(kTrickyInfo)), 10000);
         m_tab = new CLogInfoClient(nullptr);
         m_tab->resize(1200, 700);
@@ -361,7 +406,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("whole span") << 0 << kClientEntries << 0;
         QTest::newRow("one kind") << 0 << kClientEntries << 5;
-        QTest::newRow("awkward texts") << kTrickyAt << kTrickyAt + 10 << 0;
+        QTest::newRow("awkward texts") << kTrickyAt << kTrickyAt + 20 << 0;
+        QTest::newRow("stored by another program") << kStoredAt << kStoredAt + 10 << 7;
         QTest::newRow("nothing") << 0 << kClientEntries << 2;
     }
 

@@ -143,6 +143,32 @@ private slots:
         QCOMPARE(m_page->onlineDevices().keys(), QList<long>{m_dvr});
     }
 
+    // A device filed in a group of its own is listed with the others, in id order across the groups,
+    // and leaves the list with its group.
+    void devicesOfEveryGroup()
+    {
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        const long group = logic->addGroup("Warehouse");
+        QVERIFY(group > 0);
+        const long gate = logic->addDevice(group, 0, "192.168.1.31", 34567, "", "admin", "", "Gate Camera", 0, 1, 2, 0);
+        QVERIFY(gate > m_camera);
+        QVERIFY(waitOnline(gate));
+        reshow();
+        QComboBox* combo = m_tab->deviceCombo();
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(2), QString("Gate Camera"));
+        QCOMPARE(combo->itemData(2).toLongLong(), qlonglong(gate));
+        QCOMPARE(m_page->onlineDevices().keys(), (QList<long>{m_dvr, m_camera, gate}));
+        choose(gate);
+        QCOMPARE(combo->currentText(), QString("Gate Camera"));
+
+        QVERIFY(logic->removeDevice(gate) > 0);
+        logic->removeGroup(group);
+        reshow();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentIndex(), 0); // the chosen device is gone: the first one is chosen
+    }
+
     void searchAndPaging()
     {
         setSpan(72); // about 254 entries: pages of 100

@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("memory off clears flash") << 1 << 1 << "m" << 0 << 0;
         QTest::newRow("memory back on leaves flash off") << 1 << 1 << "mm" << 1 << 0;
         QTest::newRow("flash on") << 1 << 0 << "f" << 1 << 1;
-        QTest::newRow("flash without memory is not sent") << 0 << 1 << "" << 0 << 0;
+        QTest::newRow("flash without memory goes back as loaded") << 0 << 1 << "" << 0 << 1;
+        QTest::newRow("flash without memory, memory on") << 0 << 1 << "m" << 1 << 1;
         QTest::newRow("none") << 0 << 0 << "" << 0 << 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "core/kestologging.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,17 @@ void CConfigPageBase::init(int nType, void** out, int nLen)
 {
     if (!out || nLen <= 0)
         return;
+    const RefusedConfigRecord refused = s_refusedConfigRecord;
+    s_refusedConfigRecord = RefusedConfigRecord();
+    if (refused.nType == nType && refused.nSize == nLen) {
+        // A record the library would fill or read with another size: never asked for nor sent.
+        setProperty(kRecordRefusalProperty,
+                    tr("This page cannot be used: its record of configuration type %1 has %2 bytes, the device "
+                       "library's has %3.")
+                        .arg(nType)
+                        .arg(nLen)
+                        .arg(refused.nExpected));
+    }
     delete[] m_pConfigBuf;
     m_pConfigBuf = new char[size_t(nLen)];
     std::memset(m_pConfigBuf, 0, size_t(nLen));
@@ -44,16 +56,44 @@ QString CConfigPageBase::saveKindText(int nType)
     return CConfigTypes::saveKindText(nType);
 }
 
+namespace {
+
+// The record initRecord is about to allocate when its size is not the type table's: checkRecordSize
+// notes it, and the init that follows on the same thread marks its page as refused.
+struct RefusedConfigRecord {
+    int nType = 0;
+    int nSize = -1;
+    int nExpected = 0;
+};
+thread_local RefusedConfigRecord s_refusedConfigRecord;
+
+// The page's refusal text, kept as a property of the page; empty while its record fits.
+const char* const kRecordRefusalProperty = "kestoRecordRefusal";
+
+QString recordRefusal(const QObject* pPage)
+{
+    return pPage->property(kRecordRefusalProperty).toString();
+}
+
+} // namespace
+
 void CConfigPageBase::checkRecordSize(int nType, int nSize)
 {
     const int expected = CConfigTypes::recordSize(nType);
-    if (expected != 0 && expected != nSize)
-        qFatal("configuration type %d holds records of %d bytes, not %d", nType, expected, nSize);
+    if (expected == 0 || expected == nSize) {
+        s_refusedConfigRecord = RefusedConfigRecord();
+        return;
+    }
+    // Never an abort: the page is refused (see init), the operator told when it shows.
+    qCCritical(lcConfig, "configuration type %d holds records of %d bytes, not %d; the page is not used", nType,
+               expected, nSize);
+    s_refusedConfigRecord = RefusedConfigRecord{nType, nSize, expected};
 }
 
 bool CConfigPageBase::acceptsAnswer(int nType, long lDeviceID, int nChannel) const
 {
-    return nType == m_nConfigType && lDeviceID == _commonInfo.lDeviceID && nChannel == _commonInfo.nChannel;
+    return recordRefusal(this).isEmpty() && nType == m_nConfigType && lDeviceID == _commonInfo.lDeviceID &&
+           nChannel == _commonInfo.nChannel;
 }
 
 void CConfigPageBase::enableInputs(bool bEnable, std::initializer_list<QWidget*> keep)
@@ -113,6 +153,13 @@ void CConfigPageBase::showEvent(QShowEvent* event)
     CLoadingWidget::showEvent(event);
     setDisabled(true);
     m_bLoaded = false;
+    const QString refusal = recordRefusal(this);
+    if (!refusal.isEmpty()) {
+        // Never read or sent: the page stays disabled, without the waiting overlay.
+        emit hideLoading();
+        FancyMessageBox::showMessage(refusal);
+        return;
+    }
     if (m_nConfigType == Tavu_Cfg_Ability || m_nConfigType == Tavu_Cfg_UserGroup)
         emit hideLoading();
 
@@ -154,7 +201,7 @@ bool CConfigPageBase::isConfigLoaded() const
 
 bool CConfigPageBase::trySaveConfig()
 {
-    if (!m_pConfigBuf || !isEnabled())
+    if (!m_pConfigBuf || !isEnabled() || !recordRefusal(this).isEmpty())
         return false;
     if (!isConfigLoaded()) {
         FancyMessageBox::showMessage(saveKindText(m_nConfigType) + QLatin1Char(' ') + tr("Save Config")

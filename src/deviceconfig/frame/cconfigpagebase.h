@@ -58,8 +58,10 @@ public:
     void init(int nType, void** out, int nLen);
 
     // Allocates the page's record of a configuration type as init does, after checking that the
-    // record type has the size the type table gives for nType (a mismatch is a programming error
-    // and stops the program). Returns the record.
+    // record type has the size the type table gives for nType. A record of another size is refused,
+    // never an abort: the mismatch goes to the log, the page still gets a buffer of its record's
+    // size but never asks for the record nor sends it, and it tells the operator when shown.
+    // Returns the record.
     template <typename Record>
     Record* initRecord(int nType)
     {
