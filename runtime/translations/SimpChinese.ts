@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>IPAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>DeviceInfomation</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>ChannelName</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>EditDevice</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>All Networks</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Search Device Failed,Fail number:</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>Device had been existed</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>UserName:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <source>PassWord:</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please input a valid IP address</source>
@@ -203,15 +203,15 @@
     <name>CALarmSetWidget</name>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Exteranl</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Video Analyse</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Video Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Disk Full</source>
@@ -227,15 +227,15 @@
     </message>
     <message>
         <source>Disk Error</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误</translation>
     </message>
     <message>
         <source>Human Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形检测</translation>
     </message>
     <message>
         <source>Face Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Please select an available channel!</source>
@@ -286,14 +286,14 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CAccountDialog</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Authority</source>
@@ -328,63 +328,63 @@
     <name>CAddDeviceDialog</name>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>修改设备</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/域名</translation>
     </message>
     <message>
         <source>Cloud ID</source>
-        <translation type="unfinished"></translation>
+        <translation>云 ID</translation>
     </message>
     <message>
         <source>Add Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>添加方式</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不能为空</translation>
     </message>
     <message>
         <source>%1 is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过长</translation>
     </message>
     <message>
         <source>Please select a group</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分组</translation>
     </message>
 </context>
 <context>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Input view name!</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Maximum character limit is</source>
-        <translation type="unfinished"></translation>
+        <translation>最大字符数为</translation>
     </message>
     <message>
         <source>View name can&apos;t contains American single quotes!</source>
@@ -438,14 +438,14 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
     <name>CAlarmConfigNewPlanWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Describe</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Next</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Please select a device first!</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功!</translation>
     </message>
     <message>
         <source>Save Failed!</source>
@@ -529,7 +529,7 @@
     <name>CAlarmDefinedPanel</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Arm Settings</source>
@@ -548,15 +548,15 @@
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>IO Alarm</source>
@@ -571,7 +571,7 @@
     <name>CAlarmGlobalConfigWidget</name>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Play</source>
@@ -587,11 +587,11 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>IO Alarm</source>
@@ -603,11 +603,11 @@
     </message>
     <message>
         <source>Human Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形检测</translation>
     </message>
     <message>
         <source>Face Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Disk Full</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Disk Error</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误</translation>
     </message>
     <message>
         <source>Alarm occurs, start the video record</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>The settings could not be saved!</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功!</translation>
     </message>
     <message>
         <source>Select Sound File</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -708,15 +708,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Normal Close</source>
@@ -766,15 +766,15 @@
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Window</source>
@@ -794,15 +794,15 @@
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Unknown Device</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Max Window</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>PTZ Activation</source>
@@ -885,11 +885,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>None</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>AlarmOut</source>
@@ -948,15 +948,15 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡</translation>
     </message>
     <message>
         <source>PTZ Activation</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Phone Report</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>The time of alarmout delay must be more than the 10!</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>1</source>
@@ -1083,7 +1083,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -1099,15 +1099,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>Higher</source>
@@ -1173,11 +1173,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Week Plan</source>
@@ -1251,7 +1251,7 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -1275,11 +1275,11 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1290,7 +1290,7 @@
     <name>CAppStartup</name>
     <message>
         <source>The client log could not be read and was kept as %1. A new log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端日志无法读取,已保存为 %1。已新建日志。</translation>
     </message>
 </context>
 <context>
@@ -1305,11 +1305,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>UnSelect</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Recovery data need reboot the application, do you reboot application now?</source>
@@ -1400,11 +1400,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>The data restorer could not be started</source>
@@ -1439,11 +1439,11 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Select Upgrade File</source>
@@ -1463,7 +1463,7 @@
     </message>
     <message>
         <source>Please select device</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -1471,15 +1471,15 @@
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载</translation>
     </message>
     <message>
         <source>SendData</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送数据</translation>
     </message>
     <message>
         <source>Upgrading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级</translation>
     </message>
 </context>
 <context>
@@ -1509,23 +1509,23 @@
     <name>CBottomWidget</name>
     <message>
         <source>CBottomWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CBottomWidget</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户:</translation>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间:</translation>
     </message>
     <message>
         <source>2014/12/20  12:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>2014/12/20  12:00:00</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1540,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>--</source>
@@ -1652,7 +1652,7 @@
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像</translation>
     </message>
     <message>
         <source>Anti flashing</source>
@@ -1664,7 +1664,7 @@
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>IR Swap</source>
@@ -1684,19 +1684,19 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Star IR</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Indoor</source>
@@ -1760,7 +1760,7 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>Strong</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Ceil</source>
-        <translation type="unfinished"></translation>
+        <translation>吸顶</translation>
     </message>
     <message>
         <source>Tabl</source>
@@ -1808,7 +1808,7 @@
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>壁挂</translation>
     </message>
     <message>
         <source>HandOper</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Send the debug command &quot;%1&quot; to the device?</source>
@@ -1828,11 +1828,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -1846,55 +1846,55 @@
     <name>CCaptureDialog</name>
     <message>
         <source>Capture Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图信息</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备:</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式:</translation>
     </message>
     <message>
         <source>BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>原因:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存路径:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Daily maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>日常维护</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目录</translation>
     </message>
 </context>
 <context>
@@ -1933,15 +1933,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please input the max license plate!</source>
@@ -1976,15 +1976,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>AHDH</source>
@@ -2075,11 +2075,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The channel name is too long!</source>
@@ -2090,14 +2090,14 @@
     <name>CChannelSelector</name>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>CCheckGroupWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -2111,184 +2111,184 @@
     <name>CColorControl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>色度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>SetDefault</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认</translation>
     </message>
 </context>
 <context>
     <name>CColorControlWidget</name>
     <message>
         <source>VideoColor</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
 </context>
 <context>
     <name>CConfigPageBase</name>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>DAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAS</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>SPVMN</source>
-        <translation type="unfinished"></translation>
+        <translation>SPVMN</translation>
     </message>
     <message>
         <source>Record Config</source>
-        <translation type="unfinished"></translation>
+        <translation>录像配置</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>异常处理</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Loss Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失检测</translation>
     </message>
     <message>
         <source>User Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>UART</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Auto Maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>自动维护</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置</translation>
     </message>
     <message>
         <source>Video Intelligent Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>视频智能分析</translation>
     </message>
     <message>
         <source>Human Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形移动侦测</translation>
     </message>
     <message>
         <source>Face Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Save Config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>The config has not been read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未从设备读取配置</translation>
     </message>
     <message>
         <source>Get Config</source>
-        <translation type="unfinished"></translation>
+        <translation>获取配置</translation>
     </message>
     <message>
         <source>this time  must be greater than 0 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>该时间必须大于 0 秒</translation>
     </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2315,11 +2315,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>January</source>
@@ -2426,7 +2426,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>AlarmLights</source>
@@ -2450,15 +2450,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Alarm Lights</source>
@@ -2469,7 +2469,7 @@
     <name>CDecCofingPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Scheme</source>
@@ -2481,11 +2481,11 @@
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>save</source>
@@ -2493,7 +2493,7 @@
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Cameras</source>
@@ -2501,7 +2501,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Current Scheme has not been saved, do you want to save it or not?</source>
@@ -2509,11 +2509,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The scheme file could not be read completely. Saving replaces it with the schemes shown here. Save anyway?</source>
@@ -2525,7 +2525,7 @@
     </message>
     <message>
         <source>New Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>新建方案</translation>
     </message>
     <message>
         <source>Scheme Name:</source>
@@ -2641,365 +2641,365 @@
     <name>CDeviceConfigPanel</name>
     <message>
         <source>General Config</source>
-        <translation type="unfinished"></translation>
+        <translation>常规配置</translation>
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Storage Config</source>
-        <translation type="unfinished"></translation>
+        <translation>存储配置</translation>
     </message>
     <message>
         <source>System Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>系统工具</translation>
     </message>
 </context>
 <context>
     <name>CDeviceConfigWidget</name>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Send Success</source>
-        <translation type="unfinished"></translation>
+        <translation>发送成功</translation>
     </message>
     <message>
         <source>Save Success</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
     <message>
         <source>channel name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称过长</translation>
     </message>
     <message>
         <source>Save Config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>Whether to restart immediately?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否立即重启?</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>
     <message>
         <source>Added Device</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加设备</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Searched Device</source>
-        <translation type="unfinished"></translation>
+        <translation>已搜索设备</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>IPv6 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 搜索</translation>
     </message>
     <message>
         <source>All: %1  Online: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>全部: %1  在线: %2</translation>
     </message>
     <message>
         <source>Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找到: %1</translation>
     </message>
     <message>
         <source>Searching, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索,请稍候</translation>
     </message>
     <message>
         <source>Please select device</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>Please select one device</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个设备</translation>
     </message>
     <message>
         <source>Delete Device</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选设备吗?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Successfully exported device congfig file!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置文件导出成功!</translation>
     </message>
     <message>
         <source>Failure exported device congfig file!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置文件导出失败!</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 文件 (*.xml)</translation>
     </message>
     <message>
         <source>Failure imported device config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置文件导入失败!</translation>
     </message>
     <message>
         <source>Imported %1 of %2 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入 %1 / %2 个设备</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTree</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑组名</translation>
     </message>
     <message>
         <source>AscendingOrder</source>
-        <translation type="unfinished"></translation>
+        <translation>升序</translation>
     </message>
     <message>
         <source>DescendingOrder</source>
-        <translation type="unfinished"></translation>
+        <translation>降序</translation>
     </message>
     <message>
         <source>Sync all device System Time</source>
-        <translation type="unfinished"></translation>
+        <translation>同步所有设备系统时间</translation>
     </message>
     <message>
         <source>Auto Realplay Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>自动以主码流预览</translation>
     </message>
     <message>
         <source>Auto Realplay Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>自动以辅码流预览</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>重启设备</translation>
     </message>
     <message>
         <source>Edit Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备名称</translation>
     </message>
     <message>
         <source>Sync The System Time</source>
-        <translation type="unfinished"></translation>
+        <translation>同步系统时间</translation>
     </message>
     <message>
         <source>Stream Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>码流统计</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Reset Config</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复配置</translation>
     </message>
     <message>
         <source>OpenAll By Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>全部以主码流打开</translation>
     </message>
     <message>
         <source>OpenAll By Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>全部以辅码流打开</translation>
     </message>
     <message>
         <source>CloseAll Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有通道</translation>
     </message>
     <message>
         <source>Net Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>网络检测</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Delete Device</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备</translation>
     </message>
     <message>
         <source>Device Not Support</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持</translation>
     </message>
     <message>
         <source>Are you sure to remove device:</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除设备:</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Group Name length mast less than 64</source>
-        <translation type="unfinished"></translation>
+        <translation>组名长度必须小于 64</translation>
     </message>
     <message>
         <source>Group Name length can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>组名不能为空</translation>
     </message>
     <message>
         <source>Group name can&apos;t contains American single quotes!</source>
-        <translation type="unfinished"></translation>
+        <translation>组名不能包含英文单引号!</translation>
     </message>
     <message>
         <source>Group name is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>组名已存在</translation>
     </message>
     <message>
         <source>Group name edit success</source>
-        <translation type="unfinished"></translation>
+        <translation>组名修改成功</translation>
     </message>
     <message>
         <source>Group name edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>组名修改失败</translation>
     </message>
     <message>
         <source>Device name is Empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称为空!</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Maximum character limit is</source>
-        <translation type="unfinished"></translation>
+        <translation>最大字符数为</translation>
     </message>
     <message>
         <source>Device name can&apos;t contains ?\/*&quot;&lt;&gt;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能包含 ?\/*&quot;&lt;&gt;|&apos;</translation>
     </message>
     <message>
         <source>Device Name Eidt Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称修改成功!</translation>
     </message>
     <message>
         <source>Device Name Is Exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称已存在!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTreeWidget</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Select Some Channels Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择通道!</translation>
     </message>
 </context>
 <context>
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
     <name>CDialogWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3010,7 +3010,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -3038,7 +3038,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>ConfigureName</source>
@@ -3046,11 +3046,11 @@
     </message>
     <message>
         <source>RemoteChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -3066,7 +3066,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Single</source>
@@ -3081,7 +3081,7 @@
     <name>CDigitalChannelConfig</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -3117,27 +3117,27 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Config Name</source>
@@ -3145,11 +3145,11 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>Remote Channel</source>
@@ -3173,7 +3173,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>SingleLink</source>
@@ -3189,7 +3189,7 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>FlowPriority</source>
@@ -3204,19 +3204,19 @@
     <name>CDigitalChannelStatusConfig</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>ExceedMaxLink</source>
@@ -3240,7 +3240,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>UnKnown</source>
@@ -3256,7 +3256,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Max Resolution</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Read/Wirte</source>
@@ -3323,7 +3323,7 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3359,11 +3359,11 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3375,15 +3375,15 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>During formatting, please be patient and do not perform other operations</source>
@@ -3466,11 +3466,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Record partition size can not be less than 1G</source>
@@ -3496,11 +3496,11 @@
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>No disk has been set yet, go to set?</source>
@@ -3508,11 +3508,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Close All Video</source>
@@ -3524,7 +3524,7 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Local Recrod</source>
@@ -3536,15 +3536,15 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Video Color</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
 </context>
 <context>
@@ -3559,11 +3559,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Regional Settings</source>
@@ -3586,11 +3586,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3601,7 +3601,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>begin time:</source>
@@ -3628,7 +3628,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>Cancel the editor</source>
@@ -3671,7 +3671,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3694,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -3710,7 +3710,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Maps cannot be stored for this user!</source>
@@ -3753,19 +3753,19 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The path of picture is empty!</source>
@@ -3788,7 +3788,7 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
 </context>
 <context>
@@ -3799,15 +3799,15 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -3899,11 +3899,11 @@
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>baseline</source>
@@ -3930,7 +3930,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -3958,7 +3958,7 @@
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>录像状态</translation>
     </message>
     <message>
         <source>Alarm Status</source>
@@ -4088,23 +4088,23 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Storage Device Not Exist</source>
@@ -4154,11 +4154,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4173,15 +4173,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4203,15 +4203,15 @@
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏报警提示</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>load picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败</translation>
     </message>
 </context>
 <context>
@@ -4242,7 +4242,7 @@
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Timeout</source>
@@ -4397,42 +4397,42 @@
     <name>CHomeWidget</name>
     <message>
         <source>General Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>常用功能</translation>
     </message>
     <message>
         <source>Config Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>配置管理</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展功能</translation>
     </message>
 </context>
 <context>
     <name>CInputDialog</name>
     <message>
         <source>New Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>新建方案</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Scheme name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>方案名称不能为空</translation>
     </message>
     <message>
         <source>Scheme name has existing</source>
-        <translation type="unfinished"></translation>
+        <translation>方案名称已存在</translation>
     </message>
 </context>
 <context>
@@ -4443,7 +4443,7 @@
     </message>
     <message>
         <source>Face Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Plate Detect</source>
@@ -4454,87 +4454,87 @@
     <name>CKestoMainWidget</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Record Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>录像设置</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Alarm Info</source>
-        <translation type="unfinished"></translation>
+        <translation>报警信息</translation>
     </message>
     <message>
         <source>Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Tour Config</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡配置</translation>
     </message>
     <message>
         <source>User Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>System Config</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Batch Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>批量升级</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>%1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2?</translation>
     </message>
     <message>
         <source>Do you want to close</source>
-        <translation type="unfinished"></translation>
+        <translation>您确定要关闭</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -4549,7 +4549,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Get Auto Control Gate Config Failed</source>
@@ -4580,11 +4580,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Update</source>
@@ -4627,7 +4627,7 @@
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Black List</source>
@@ -4639,15 +4639,15 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Export Black Model</source>
@@ -4663,7 +4663,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Please select a file.</source>
@@ -4683,11 +4683,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Update</source>
@@ -4746,15 +4746,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Plate Area and Config</source>
@@ -4788,7 +4788,7 @@
     <name>CLPREntryExitSetWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Camera Mode</source>
@@ -4804,7 +4804,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Get Entry Exit Set Config Failed</source>
@@ -4827,7 +4827,7 @@
     <name>CLPRLedShowConfigWidget</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Veh Left</source>
@@ -4891,11 +4891,11 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Get Led Set Config Failed</source>
@@ -4998,7 +4998,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Free parking</source>
@@ -5257,15 +5257,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Plate Area and Config</source>
@@ -5300,7 +5300,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Level</source>
@@ -5352,11 +5352,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5376,7 +5376,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Free parking</source>
@@ -5396,7 +5396,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Plate</source>
@@ -5427,31 +5427,31 @@
     <name>CLoadingWidget</name>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备:</translation>
     </message>
     <message>
         <source>Upgrade Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败</translation>
     </message>
     <message>
         <source>Upgrade Success</source>
-        <translation type="unfinished"></translation>
+        <translation>升级成功</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载</translation>
     </message>
     <message>
         <source>SendData</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送数据</translation>
     </message>
     <message>
         <source>Upgrading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级</translation>
     </message>
 </context>
 <context>
@@ -5465,15 +5465,15 @@
     <name>CLogInfoClient</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <source>Start Preview</source>
@@ -5529,7 +5529,7 @@
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Remove View</source>
@@ -5553,11 +5553,11 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>BeginTime:</source>
@@ -5573,15 +5573,15 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Type</source>
@@ -5589,11 +5589,11 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Remark</source>
@@ -5617,7 +5617,7 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream</source>
@@ -5633,7 +5633,7 @@
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>Begin time more than end time</source>
@@ -5645,7 +5645,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Client log info export failed</source>
@@ -5665,7 +5665,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Open Gate</source>
@@ -5732,7 +5732,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Update</source>
@@ -5768,7 +5768,7 @@
     </message>
     <message>
         <source>Disk Error</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误</translation>
     </message>
     <message>
         <source>Manual Record</source>
@@ -5788,11 +5788,11 @@
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -5852,7 +5852,7 @@
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Loss Detect</source>
@@ -5860,7 +5860,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Split</source>
@@ -5892,7 +5892,7 @@
     </message>
     <message>
         <source>Human Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形检测</translation>
     </message>
     <message>
         <source>Face Detection</source>
@@ -5924,7 +5924,7 @@
     </message>
     <message>
         <source>Video Color</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
     <message>
         <source>OSD Info</source>
@@ -5956,7 +5956,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>NetDHCP</source>
@@ -5980,7 +5980,7 @@
     </message>
     <message>
         <source>Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>NetDDNS</source>
@@ -6000,7 +6000,7 @@
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Nat</source>
@@ -6020,7 +6020,7 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>RemoteDeviceV3</source>
@@ -6108,11 +6108,11 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -6124,7 +6124,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Begin Time:</source>
@@ -6144,15 +6144,15 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6172,7 +6172,7 @@
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>Query device log failed</source>
@@ -6192,7 +6192,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to clear the device log?</source>
@@ -6200,11 +6200,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Several devices have this name: rename them before clearing the log</source>
@@ -6220,11 +6220,11 @@
     </message>
     <message>
         <source>Save Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>Save Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功!</translation>
     </message>
 </context>
 <context>
@@ -6235,7 +6235,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -6254,70 +6254,70 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CLoginDlg</name>
     <message>
         <source>Account Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>账户类型:</translation>
     </message>
     <message>
         <source>UserName:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>记住密码</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有账户?</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>LICENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>许可协议</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>ARSP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSP</translation>
     </message>
     <message>
         <source>Identification failed: user is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>身份验证失败: 用户名为空!</translation>
     </message>
 </context>
 <context>
@@ -6332,7 +6332,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Work Mode</source>
@@ -6340,7 +6340,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>OffLine Work</source>
@@ -6415,7 +6415,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -6433,39 +6433,39 @@
     </message>
     <message>
         <source>Application of a new version is released, click to download</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序已发布新版本,点击下载</translation>
     </message>
     <message>
         <source>Change skin</source>
-        <translation type="unfinished"></translation>
+        <translation>更换皮肤</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to restart this application immediately?</source>
-        <translation type="unfinished"></translation>
+        <translation>您要立即重新启动本程序吗?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
@@ -6479,14 +6479,14 @@
     <name>CMapLabelItem</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
     <name>CMapPreviewFrame</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
@@ -6631,258 +6631,258 @@
     <name>CModelManager</name>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Exteranl</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>VideoAnalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析</translation>
     </message>
     <message>
         <source>Video Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Disk  Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满</translation>
     </message>
     <message>
         <source>Disk Error</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误</translation>
     </message>
     <message>
         <source>Blur Check</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊检测</translation>
     </message>
     <message>
         <source>Human Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形检测</translation>
     </message>
     <message>
         <source>Face Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Happen </source>
-        <translation type="unfinished"></translation>
+        <translation>发生 </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Happen</source>
-        <translation type="unfinished"></translation>
+        <translation>发生</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IP/Port</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/端口</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Pswd Status</source>
-        <translation type="unfinished"></translation>
+        <translation>密码状态</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>录像状态</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>连接数</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Processing Status</source>
-        <translation type="unfinished"></translation>
+        <translation>处理状态</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>预案名称</translation>
     </message>
     <message>
         <source>Plan Description</source>
-        <translation type="unfinished"></translation>
+        <translation>预案描述</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>设备状态</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Upgrade Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>升级进度</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Norvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvik</translation>
     </message>
     <message>
         <source>Altessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Altessa</translation>
     </message>
     <message>
         <source>Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorra</translation>
     </message>
     <message>
         <source>Pellam Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellam Pro</translation>
     </message>
     <message>
         <source>Pellam Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellam Cloud</translation>
     </message>
     <message>
         <source>Pellam Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellam Lite</translation>
     </message>
     <message>
         <source>Unprocess</source>
-        <translation type="unfinished"></translation>
+        <translation>未处理</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理</translation>
     </message>
 </context>
 <context>
     <name>CMonitorWidget</name>
     <message>
         <source>Fish Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼模式</translation>
     </message>
     <message>
         <source>Video Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>视频比例</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>Video Color</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Ceil</source>
-        <translation type="unfinished"></translation>
+        <translation>吸顶</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>壁挂</translation>
     </message>
 </context>
 <context>
@@ -6917,11 +6917,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Worst</source>
@@ -6952,7 +6952,7 @@
     <name>CMyCloudWidget</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云</translation>
     </message>
     <message>
         <source>Cloud ID Name</source>
@@ -6991,11 +6991,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Mac</source>
@@ -7047,11 +7047,11 @@
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>---------------------------------------------------</source>
@@ -7118,11 +7118,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -7188,11 +7188,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Port out of range</source>
@@ -7271,7 +7271,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
 </context>
 <context>
@@ -7297,7 +7297,7 @@
     </message>
     <message>
         <source>Net Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>网络检测</translation>
     </message>
 </context>
 <context>
@@ -7343,11 +7343,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -7378,7 +7378,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Mail SSL</source>
@@ -7386,11 +7386,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -7437,11 +7437,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Max File Len</source>
@@ -7507,11 +7507,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Black list</source>
@@ -7523,7 +7523,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Licensed IP</source>
@@ -7590,7 +7590,7 @@
     </message>
     <message>
         <source>DefaultGateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关</translation>
     </message>
     <message>
         <source>2001:db8::1</source>
@@ -7641,11 +7641,11 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Address</source>
@@ -7672,7 +7672,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>DomionID</source>
@@ -7696,11 +7696,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>IP</source>
@@ -7747,7 +7747,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>LostTime</source>
@@ -7755,7 +7755,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Device dropped in the past week</source>
@@ -7767,7 +7767,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Real-time diagnosis</source>
@@ -7814,11 +7814,11 @@
     <name>CNetLostConetLogInfo</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>LostTime</source>
@@ -7874,11 +7874,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Set Local Network Detection </source>
@@ -7905,7 +7905,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Port out of range</source>
@@ -7943,7 +7943,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -7955,7 +7955,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Port out of range</source>
@@ -8145,11 +8145,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>IP</source>
@@ -8188,7 +8188,7 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>iPhone APP</source>
@@ -8200,7 +8200,7 @@
     </message>
     <message>
         <source>Cloud ID</source>
-        <translation type="unfinished"></translation>
+        <translation>云 ID</translation>
     </message>
     <message>
         <source>MTU out of range</source>
@@ -8285,7 +8285,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>RTP</source>
@@ -8376,7 +8376,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>ChanSerialNo</source>
@@ -8396,7 +8396,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -8578,7 +8578,7 @@
     </message>
     <message>
         <source>Save Config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>No answer from the device; it may have moved to its new address</source>
@@ -8655,11 +8655,11 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>ServerName</source>
@@ -8675,7 +8675,7 @@
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
 </context>
 <context>
@@ -8686,7 +8686,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8710,7 +8710,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>IP</source>
@@ -8797,19 +8797,19 @@
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云</translation>
     </message>
     <message>
         <source>PPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE</translation>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>UPNP</source>
@@ -8817,7 +8817,7 @@
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Alarm Center</source>
@@ -8825,19 +8825,19 @@
     </message>
     <message>
         <source>ARSP</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSP</translation>
     </message>
     <message>
         <source>DAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAS</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>IPFiliter</source>
@@ -8845,7 +8845,7 @@
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Domain Server</source>
@@ -8885,7 +8885,7 @@
     </message>
     <message>
         <source>SPVMN</source>
-        <translation type="unfinished"></translation>
+        <translation>SPVMN</translation>
     </message>
     <message>
         <source>VPN</source>
@@ -8940,7 +8940,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Response Time Out</source>
@@ -8958,7 +8958,7 @@
     <name>CNewPlanLinkage</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -8977,7 +8977,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -8989,14 +8989,14 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>CNewPlanSource</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Null</source>
@@ -9008,7 +9008,7 @@
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Vdieo Loss</source>
@@ -9020,7 +9020,7 @@
     </message>
     <message>
         <source>Disk Error</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误</translation>
     </message>
     <message>
         <source>External</source>
@@ -9028,7 +9028,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9036,15 +9036,15 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>/</source>
@@ -9059,11 +9059,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -9074,7 +9074,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>Local Upgrade:</source>
@@ -9086,7 +9086,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Online Upgrade:</source>
@@ -9150,19 +9150,19 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Never</source>
@@ -9234,7 +9234,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The device will be upgraded with %1 and restart. Continue?</source>
@@ -9242,11 +9242,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>The device will be upgraded to %1 and restart. Continue?</source>
@@ -9290,11 +9290,11 @@
     </message>
     <message>
         <source>Save Config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>Whether to restart immediately?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否立即重启?</translation>
     </message>
     <message>
         <source>Export Config File</source>
@@ -9317,15 +9317,15 @@
     <name>COutputModeConfig</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Unsupport character</source>
@@ -9340,7 +9340,7 @@
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>RS485</source>
@@ -9348,7 +9348,7 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Address</source>
@@ -9388,15 +9388,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>This channel has no PTZ settings on the device</source>
@@ -9427,7 +9427,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -9435,53 +9435,53 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackViewWidget</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CPlayViewWidget</name>
     <message>
         <source>1/8X</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8X</translation>
     </message>
     <message>
         <source>1/4X</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4X</translation>
     </message>
     <message>
         <source>1/2X</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>4X</source>
-        <translation type="unfinished"></translation>
+        <translation>4X</translation>
     </message>
     <message>
         <source>8X</source>
-        <translation type="unfinished"></translation>
+        <translation>8X</translation>
     </message>
 </context>
 <context>
@@ -9515,7 +9515,7 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9539,7 +9539,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -9575,7 +9575,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Function does not support</source>
@@ -9635,7 +9635,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Sure to cancel download?</source>
@@ -9643,11 +9643,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>The current channel is being downloaded, please waiting!</source>
@@ -9697,7 +9697,7 @@
     <name>CPlaybackSearchDevice</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>IOAlarm</source>
@@ -9757,7 +9757,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Main</source>
@@ -9813,7 +9813,7 @@
     </message>
     <message>
         <source>Select Some Channels Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择通道!</translation>
     </message>
     <message>
         <source>Select One Channel Please!</source>
@@ -9828,7 +9828,7 @@
     <name>CPlaybackSearchLocal</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>IOAlarm</source>
@@ -9876,7 +9876,7 @@
     </message>
     <message>
         <source>Select Some Channels Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择通道!</translation>
     </message>
 </context>
 <context>
@@ -9899,7 +9899,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -9927,7 +9927,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Split 1</source>
@@ -9962,15 +9962,15 @@
     <name>CPlaybackWidget</name>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Device %1 channel %2 is playing, close this channel first please</source>
@@ -10005,11 +10005,11 @@
     </message>
     <message>
         <source>Cruise:</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点:</translation>
     </message>
     <message>
         <source>Stay Time</source>
@@ -10021,11 +10021,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -10033,7 +10033,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Stay time must be more than 5 seconds</source>
@@ -10056,154 +10056,154 @@
     <name>CPtzCtrlPanel</name>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>ZoomReduce</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍-</translation>
     </message>
     <message>
         <source>ZoomAdd</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍+</translation>
     </message>
     <message>
         <source>IrisReduce</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈-</translation>
     </message>
     <message>
         <source>IrisAdd</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈+</translation>
     </message>
     <message>
         <source>FocusReduce</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦-</translation>
     </message>
     <message>
         <source>FocusAdd</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦+</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Jump Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置点</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点</translation>
     </message>
     <message>
         <source>Reduce Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置点</translation>
     </message>
     <message>
         <source>Start Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>开始巡航</translation>
     </message>
     <message>
         <source>Stop Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>停止巡航</translation>
     </message>
     <message>
         <source>Set Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>设置巡航</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点:</translation>
     </message>
     <message>
         <source>Cruise:</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航:</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>步长</translation>
     </message>
 </context>
 <context>
     <name>CRealPlayWidget</name>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>please stop tour first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先停止轮巡</translation>
     </message>
     <message>
         <source>Memory Not Enough !</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足!</translation>
     </message>
     <message>
         <source>The remaining memory is not enough to open all channels of the device!</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余内存不足以打开该设备的所有通道!</translation>
     </message>
     <message>
         <source>View is added success</source>
-        <translation type="unfinished"></translation>
+        <translation>视图添加成功</translation>
     </message>
     <message>
         <source>Edd view error,no video</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视图错误,没有视频</translation>
     </message>
     <message>
         <source>Edd view error,name is exist</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视图错误,名称已存在</translation>
     </message>
     <message>
         <source>Read view info error</source>
-        <translation type="unfinished"></translation>
+        <translation>读取视图信息错误</translation>
     </message>
     <message>
         <source>No tour projects</source>
-        <translation type="unfinished"></translation>
+        <translation>没有轮巡方案</translation>
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Are you sure to restart device:</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重启设备:</translation>
     </message>
     <message>
         <source>Are you sure to restore device:</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要恢复设备:</translation>
     </message>
     <message>
         <source>Login failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败: %1</translation>
     </message>
     <message>
         <source>%1: Login failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 登录失败: %2</translation>
     </message>
 </context>
 <context>
@@ -10214,7 +10214,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Redundancy</source>
@@ -10250,7 +10250,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -10258,19 +10258,19 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>record length must be between 0 and %1</source>
@@ -10293,7 +10293,7 @@
     <name>CRecordPlanDeviceSetWidget</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Device is  not login,.And can not add.</source>
@@ -10325,7 +10325,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to add all channel of this device?</source>
@@ -10333,11 +10333,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Device is not existing.</source>
@@ -10345,7 +10345,7 @@
     </message>
     <message>
         <source>Save Success</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
     <message>
         <source>Save Failed</source>
@@ -10376,7 +10376,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>(10~60)</source>
@@ -10400,7 +10400,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Disk No.</source>
@@ -10432,7 +10432,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The space is more than every disk space!Sure to Save?</source>
@@ -10440,15 +10440,15 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Save Success</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
 </context>
 <context>
@@ -10459,7 +10459,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Smart alert</source>
@@ -10535,11 +10535,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Record Plan Time</source>
@@ -10562,7 +10562,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Smart alert</source>
@@ -10582,11 +10582,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -10622,7 +10622,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Time config has changed!</source>
@@ -10634,15 +10634,15 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -10658,7 +10658,7 @@
     </message>
     <message>
         <source>Save Success</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
 </context>
 <context>
@@ -10669,7 +10669,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>RecordPlan</source>
@@ -10685,7 +10685,7 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>V1.1</source>
@@ -10720,11 +10720,11 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限!</translation>
     </message>
     <message>
         <source>is not started</source>
@@ -10787,7 +10787,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Goto</source>
@@ -10895,7 +10895,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Restore Default</source>
@@ -10927,7 +10927,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Please select a plan to copy first!</source>
@@ -10935,7 +10935,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>the start time is larger than or equal to the end time,please select the right time!</source>
@@ -10951,15 +10951,15 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功!</translation>
     </message>
 </context>
 <context>
@@ -11022,11 +11022,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Regulation Dome Camera</source>
@@ -11062,7 +11062,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>PresetPoint</source>
@@ -11101,7 +11101,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -11109,7 +11109,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Regulation Goods</source>
@@ -11136,7 +11136,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -11144,7 +11144,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Regulation Painting</source>
@@ -11199,11 +11199,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Regulation diagnosis</source>
@@ -11226,210 +11226,210 @@
     <name>CRemoteChannelDlg</name>
     <message>
         <source>CRemoteChannelDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CRemoteChannelDlg</translation>
     </message>
     <message>
         <source>CfgName</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称</translation>
     </message>
     <message>
         <source>DevType</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>RemoteChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>码流</translation>
     </message>
     <message>
         <source>IPAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>NetConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>PortNum</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Remote Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道配置</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>SN</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR</translation>
     </message>
     <message>
         <source>MainStream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>ExtStream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>SeriesID</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>MACAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC 地址</translation>
     </message>
     <message>
         <source>The remote channel must be a number from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道必须是从 1 开始的数字</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须是 1 到 65535 之间的数字</translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的 IP 地址</translation>
     </message>
     <message>
         <source>Please enter the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入序列号</translation>
     </message>
     <message>
         <source>Please enter the MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 MAC 地址</translation>
     </message>
     <message>
         <source>Modify Device IP failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改设备 IP 失败!</translation>
     </message>
     <message>
         <source>Modify Device IP Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改设备 IP 成功!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteNetSetDlg</name>
     <message>
         <source>CRemoteNetSetDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CRemoteNetSetDlg</translation>
     </message>
     <message>
         <source>IPAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>NetMask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>DefaultGateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Net Set</source>
-        <translation type="unfinished"></translation>
+        <translation>网络设置</translation>
     </message>
     <message>
         <source>Invalid subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的子网掩码</translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的 IP 地址</translation>
     </message>
     <message>
         <source>Invalid gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的网关</translation>
     </message>
     <message>
         <source>The gateway must lie in the address&apos;s subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>网关必须位于该地址的子网内</translation>
     </message>
     <message>
         <source>The user name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名过长</translation>
     </message>
     <message>
         <source>The password is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>密码过长</translation>
     </message>
 </context>
 <context>
@@ -11448,7 +11448,7 @@
     </message>
     <message>
         <source>General Config</source>
-        <translation type="unfinished"></translation>
+        <translation>常规配置</translation>
     </message>
     <message>
         <source>Encode Config</source>
@@ -11456,11 +11456,11 @@
     </message>
     <message>
         <source>Record Config</source>
-        <translation type="unfinished"></translation>
+        <translation>录像配置</translation>
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Network Config</source>
@@ -11476,7 +11476,7 @@
     </message>
     <message>
         <source>User Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Common Config</source>
@@ -11504,27 +11504,27 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>The selected settings of the device will be restored to their defaults. Continue?</source>
@@ -11570,7 +11570,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Pre Snap</source>
@@ -11586,7 +11586,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -11594,19 +11594,19 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>pre-snap count must be between %1 and %2</source>
@@ -11621,7 +11621,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Breviary</source>
@@ -11633,7 +11633,7 @@
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件</translation>
     </message>
     <message>
         <source>Sec</source>
@@ -11641,7 +11641,7 @@
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -11657,31 +11657,31 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>TimePoint</source>
@@ -11708,11 +11708,11 @@
     <name>CStreamStatistics</name>
     <message>
         <source>Stream Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>码流统计</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Kb/s</source>
@@ -11724,7 +11724,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>BitRate Statistics</source>
@@ -11739,267 +11739,267 @@
     <name>CSysBaseConfig</name>
     <message>
         <source>Log Saved Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志保存时间</translation>
     </message>
     <message>
         <source>Alarm infomation number</source>
-        <translation type="unfinished"></translation>
+        <translation>报警信息条数</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Fluency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅度</translation>
     </message>
     <message>
         <source>Record Format(H264)</source>
-        <translation type="unfinished"></translation>
+        <translation>录像格式(H264)</translation>
     </message>
     <message>
         <source>Playback Download Format</source>
-        <translation type="unfinished"></translation>
+        <translation>回放下载格式</translation>
     </message>
     <message>
         <source>Custom zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义缩放</translation>
     </message>
     <message>
         <source>Auto capture</source>
-        <translation type="unfinished"></translation>
+        <translation>自动抓图</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Show Frame And BitRate</source>
-        <translation type="unfinished"></translation>
+        <translation>显示帧率和码率</translation>
     </message>
     <message>
         <source>Auto Connect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>自动连接设备</translation>
     </message>
     <message>
         <source>Auto Start Realplay</source>
-        <translation type="unfinished"></translation>
+        <translation>自动开始预览</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation type="unfinished"></translation>
+        <translation>自动登录</translation>
     </message>
     <message>
         <source>Remember login password</source>
-        <translation type="unfinished"></translation>
+        <translation>记住登录密码</translation>
     </message>
     <message>
         <source>Auto start application</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自动启动</translation>
     </message>
     <message>
         <source>Auto Switching between Sub Stream and Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>自动切换主辅码流</translation>
     </message>
     <message>
         <source>Show Alarm Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>显示报警提示</translation>
     </message>
     <message>
         <source>Forbid change the window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止更改窗口模式</translation>
     </message>
     <message>
         <source>Resume the last preview status</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复上次预览状态</translation>
     </message>
     <message>
         <source>Auto Synchronised the System Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自动同步系统时间</translation>
     </message>
     <message>
         <source>Show Start Up Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>显示开机向导</translation>
     </message>
     <message>
         <source>Show Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>显示向导</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Download Path</source>
-        <translation type="unfinished"></translation>
+        <translation>下载路径</translation>
     </message>
     <message>
         <source>Log Export Path</source>
-        <translation type="unfinished"></translation>
+        <translation>日志导出路径</translation>
     </message>
     <message>
         <source>Alarm Record Path</source>
-        <translation type="unfinished"></translation>
+        <translation>报警录像路径</translation>
     </message>
     <message>
         <source>Plate Picture Path</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌图片路径</translation>
     </message>
     <message>
         <source>Upload IpAdd</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 IP 地址</translation>
     </message>
     <message>
         <source>Upload Port</source>
-        <translation type="unfinished"></translation>
+        <translation>上传端口</translation>
     </message>
     <message>
         <source>Auto Upload Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>自动上传报警</translation>
     </message>
     <message>
         <source>AutoModfiyIpStart</source>
-        <translation type="unfinished"></translation>
+        <translation>自动修改 IP 起始</translation>
     </message>
     <message>
         <source>AutoModfiyIpEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>自动修改 IP 结束</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>30days</source>
-        <translation type="unfinished"></translation>
+        <translation>30天</translation>
     </message>
     <message>
         <source>60days</source>
-        <translation type="unfinished"></translation>
+        <translation>60天</translation>
     </message>
     <message>
         <source>90days</source>
-        <translation type="unfinished"></translation>
+        <translation>90天</translation>
     </message>
     <message>
         <source>30000</source>
-        <translation type="unfinished"></translation>
+        <translation>30000</translation>
     </message>
     <message>
         <source>60000</source>
-        <translation type="unfinished"></translation>
+        <translation>60000</translation>
     </message>
     <message>
         <source>90000</source>
-        <translation type="unfinished"></translation>
+        <translation>90000</translation>
     </message>
     <message>
         <source>Most Fluency</source>
-        <translation type="unfinished"></translation>
+        <translation>最流畅</translation>
     </message>
     <message>
         <source>More Fluency</source>
-        <translation type="unfinished"></translation>
+        <translation>较流畅</translation>
     </message>
     <message>
         <source>Fluency</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
     <message>
         <source>More Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>较实时</translation>
     </message>
     <message>
         <source>Most Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>最实时</translation>
     </message>
     <message>
         <source>H265X</source>
-        <translation type="unfinished"></translation>
+        <translation>H265X</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>H264</source>
-        <translation type="unfinished"></translation>
+        <translation>H264</translation>
     </message>
     <message>
         <source>100%(1440*900)</source>
-        <translation type="unfinished"></translation>
+        <translation>100%(1440*900)</translation>
     </message>
     <message>
         <source>125%(1920*1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>125%(1920*1080)</translation>
     </message>
     <message>
         <source>150%(2160*1440)</source>
-        <translation type="unfinished"></translation>
+        <translation>150%(2160*1440)</translation>
     </message>
     <message>
         <source>175%(2560*1600)</source>
-        <translation type="unfinished"></translation>
+        <translation>175%(2560*1600)</translation>
     </message>
     <message>
         <source>200%(3840*2160)</source>
-        <translation type="unfinished"></translation>
+        <translation>200%(3840*2160)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SimpChinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Auto capture time interval must be more than 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>自动抓图时间间隔必须大于 30 秒</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功!</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to restart this application immediately?</source>
-        <translation type="unfinished"></translation>
+        <translation>您要立即重新启动本程序吗?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Download path is too long, please reset the download path</source>
@@ -12070,7 +12070,7 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Operation When Disk Full</source>
@@ -12098,23 +12098,23 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>SimpChinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>TradChinese</source>
@@ -12241,7 +12241,7 @@
     <name>CSystemConfigWidget</name>
     <message>
         <source>Basic Config</source>
-        <translation type="unfinished"></translation>
+        <translation>基本配置</translation>
     </message>
 </context>
 <context>
@@ -12271,11 +12271,11 @@
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Model</source>
@@ -12287,7 +12287,7 @@
     </message>
     <message>
         <source>Cloud ID</source>
-        <translation type="unfinished"></translation>
+        <translation>云 ID</translation>
     </message>
     <message>
         <source>Build Time</source>
@@ -12339,7 +12339,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Hardware Version</source>
@@ -12359,7 +12359,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
 </context>
 <context>
@@ -12384,7 +12384,7 @@
     <name>CTimePeriodWidget</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Detection</source>
@@ -12435,22 +12435,22 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CToolManagerConfig</name>
     <message>
         <source>User Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Resume Default</source>
@@ -12461,7 +12461,7 @@
     <name>CTourConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Config Tour List</source>
@@ -12469,7 +12469,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>the tour project cann&apos;t more the 30</source>
@@ -12477,7 +12477,7 @@
     </message>
     <message>
         <source>please stop tour first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先停止轮巡</translation>
     </message>
 </context>
 <context>
@@ -12488,11 +12488,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Tour List</source>
@@ -12504,27 +12504,27 @@
     </message>
     <message>
         <source>please stop tour first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先停止轮巡</translation>
     </message>
     <message>
         <source>Group Name length can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>组名不能为空</translation>
     </message>
     <message>
         <source>Group Name length mast less than 64</source>
-        <translation type="unfinished"></translation>
+        <translation>组名长度必须小于 64</translation>
     </message>
     <message>
         <source>Group name is already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>组名已存在</translation>
     </message>
     <message>
         <source>Group name edit success</source>
-        <translation type="unfinished"></translation>
+        <translation>组名修改成功</translation>
     </message>
     <message>
         <source>Group name edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>组名修改失败</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -12539,7 +12539,7 @@
     <name>CTourProjectConfig</name>
     <message>
         <source>Tour Config</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡配置</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -12559,11 +12559,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Sub Stream</source>
@@ -12571,11 +12571,11 @@
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Unbinding Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑通道</translation>
     </message>
     <message>
         <source>Project</source>
@@ -12619,7 +12619,7 @@
     </message>
     <message>
         <source>Maximum character limit is</source>
-        <translation type="unfinished"></translation>
+        <translation>最大字符数为</translation>
     </message>
     <message>
         <source>the tour project cann&apos;t more the 30</source>
@@ -12634,7 +12634,7 @@
     <name>CTourViewWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -12649,23 +12649,23 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>DeviceConfig</source>
@@ -12693,11 +12693,11 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Authority</source>
@@ -12720,7 +12720,7 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -12736,11 +12736,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>User name cannot be longer than 64 bits</source>
@@ -12783,11 +12783,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Are you sure to delete the user %1?</source>
@@ -12795,11 +12795,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -12810,7 +12810,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>GroupName</source>
@@ -12826,19 +12826,19 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Group name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
@@ -12873,7 +12873,7 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Sharable</source>
@@ -12893,7 +12893,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>SelectAll</source>
@@ -12901,11 +12901,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
@@ -12972,19 +12972,19 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Delete User Success!</source>
@@ -13028,7 +13028,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The password of the account this client logs in with was changed. Update the password saved for this device?</source>
@@ -13036,11 +13036,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Please Select One User!</source>
@@ -13240,7 +13240,7 @@
     </message>
     <message>
         <source>NetConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>OutputConfig</source>
@@ -13264,7 +13264,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>RecordConfig</source>
@@ -13444,7 +13444,7 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -13463,7 +13463,7 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>GroupName</source>
@@ -13475,11 +13475,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>It exists Users in this Group!</source>
@@ -13506,7 +13506,7 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Old Password</source>
@@ -13522,11 +13522,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The New Password is not the same with the Confirm Password !</source>
@@ -13561,7 +13561,7 @@
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -13569,15 +13569,15 @@
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
@@ -13640,11 +13640,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Safe Qustion</source>
@@ -13695,7 +13695,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13714,7 +13714,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13757,7 +13757,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13768,78 +13768,78 @@
     <name>CVRToolWidget</name>
     <message>
         <source>Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>球形</translation>
     </message>
     <message>
         <source>Ball_Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>球形_帽</translation>
     </message>
     <message>
         <source>Ball_Bowl</source>
-        <translation type="unfinished"></translation>
+        <translation>球形_碗</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>圆柱</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>圆柱组</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Rectangle_2R</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形_2R</translation>
     </message>
     <message>
         <source>Grid_4R</source>
-        <translation type="unfinished"></translation>
+        <translation>网格_4R</translation>
     </message>
     <message>
         <source>Grid_1O_5R</source>
-        <translation type="unfinished"></translation>
+        <translation>网格_1O_5R</translation>
     </message>
     <message>
         <source>Grid_1L_2R</source>
-        <translation type="unfinished"></translation>
+        <translation>网格_1L_2R</translation>
     </message>
     <message>
         <source>Grid_3R</source>
-        <translation type="unfinished"></translation>
+        <translation>网格_3R</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>吸顶</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>壁挂</translation>
     </message>
 </context>
 <context>
     <name>CVToolBtnPanel</name>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分屏</translation>
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡</translation>
     </message>
     <message>
         <source>Cannot change window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改窗口模式</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -13874,15 +13874,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Surrounding the alert</source>
@@ -13913,112 +13913,112 @@
     <name>CVideoColorDlg</name>
     <message>
         <source>Video Color</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
     <message>
         <source>IrcutClose</source>
-        <translation type="unfinished"></translation>
+        <translation>红外滤片关</translation>
     </message>
     <message>
         <source>IrcutOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>红外滤片开</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>色度</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>增益</translation>
     </message>
     <message>
         <source>Horizontal Acutance</source>
-        <translation type="unfinished"></translation>
+        <translation>水平锐度</translation>
     </message>
     <message>
         <source>Vertical Acutance</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直锐度</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Get Video Color Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取视频颜色失败</translation>
     </message>
     <message>
         <source>Save Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>Save Success !</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功!</translation>
     </message>
 </context>
 <context>
     <name>CVideoDetectConfig</name>
     <message>
         <source>Camera Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私遮挡</translation>
     </message>
     <message>
         <source>Motion Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
 </context>
 <context>
     <name>CVideoWidget</name>
     <message>
         <source>Unbinding Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑通道</translation>
     </message>
 </context>
 <context>
     <name>CWaitingWidget</name>
     <message>
         <source>10(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>10(秒)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
@@ -14049,7 +14049,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please wait for the program to automatically add nearby devices</source>
@@ -14057,7 +14057,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
@@ -14065,11 +14065,11 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -14115,7 +14115,7 @@
     <name>ContralPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -14133,22 +14133,22 @@
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <source>Logouting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在注销</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
 </context>
 <context>
@@ -14169,11 +14169,11 @@
     <name>SideBar</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>VideoColor</source>
-        <translation type="unfinished"></translation>
+        <translation>视频颜色</translation>
     </message>
 </context>
 <context>
@@ -14224,15 +14224,15 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
