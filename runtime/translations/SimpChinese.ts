@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>OK</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Source</source>
@@ -692,19 +692,19 @@
     <name>CAlarmInputConfig</name>
     <message>
         <source>CAlarmInputConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmInputConfig</translation>
     </message>
     <message>
         <source>AlarmType</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -724,19 +724,19 @@
     </message>
     <message>
         <source>Normal Open</source>
-        <translation type="unfinished"></translation>
+        <translation>常开</translation>
     </message>
     <message>
         <source>Local Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>本地报警</translation>
     </message>
     <message>
         <source>IPC Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC 报警</translation>
     </message>
     <message>
         <source>This channel has no alarm input</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道没有报警输入</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Alam Sound</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -1039,11 +1039,11 @@
     <name>CAlarmOutputConfig</name>
     <message>
         <source>CAlarmOutputConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmOutputConfig</translation>
     </message>
     <message>
         <source>AlarmMode</source>
-        <translation type="unfinished"></translation>
+        <translation>报警模式</translation>
     </message>
     <message>
         <source>All</source>
@@ -1055,31 +1055,31 @@
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1091,11 +1091,11 @@
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Check Frequency</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>等级</translation>
     </message>
     <message>
         <source>The level must be from 1 to 6!</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光模式</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1548,95 +1548,95 @@
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>毫秒</translation>
     </message>
     <message>
         <source>Day/Night Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>日夜模式</translation>
     </message>
     <message>
         <source>Dayandnightadjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>日夜调节</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>DNC Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>日夜转换阈值</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished"></translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>场景模式</translation>
     </message>
     <message>
         <source>Video Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>视频配置文件</translation>
     </message>
     <message>
         <source>Slow shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>慢快门</translation>
     </message>
     <message>
         <source>Day NT Level</source>
-        <translation type="unfinished"></translation>
+        <translation>白天降噪等级</translation>
     </message>
     <message>
         <source>Night NT Level</source>
-        <translation type="unfinished"></translation>
+        <translation>夜晚降噪等级</translation>
     </message>
     <message>
         <source>AGC</source>
-        <translation type="unfinished"></translation>
+        <translation>自动增益</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>宽动态</translation>
     </message>
     <message>
         <source>AE Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>AE 参考值</translation>
     </message>
     <message>
         <source>(Default 50)</source>
-        <translation type="unfinished"></translation>
+        <translation>(默认 50)</translation>
     </message>
     <message>
         <source>AE Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>AE 灵敏度</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>IR_CUT</source>
-        <translation type="unfinished"></translation>
+        <translation>IR_CUT</translation>
     </message>
     <message>
         <source>LDC</source>
-        <translation type="unfinished"></translation>
+        <translation>镜头畸变校正</translation>
     </message>
     <message>
         <source>Clear Fog</source>
-        <translation type="unfinished"></translation>
+        <translation>去雾</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>等级</translation>
     </message>
     <message>
         <source>Fisheye Secene</source>
@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Drawing  parking  recognition area</source>
@@ -2375,7 +2375,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Third</source>
@@ -2434,7 +2434,7 @@
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Wanderingtime</source>
@@ -3030,7 +3030,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>ConfigureList</source>
@@ -3097,7 +3097,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>SyncResolution</source>
@@ -3275,35 +3275,35 @@
     <name>CDiskConfig</name>
     <message>
         <source>CDiskConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CDiskConfig</translation>
     </message>
     <message>
         <source>R/W Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>读写盘</translation>
     </message>
     <message>
         <source>Snapshot Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图盘</translation>
     </message>
     <message>
         <source>Read Only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>只读盘</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余盘</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3315,11 +3315,11 @@
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -3339,23 +3339,23 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>总容量</translation>
     </message>
     <message>
         <source>Free Size</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余容量</translation>
     </message>
     <message>
         <source>Record StartTime</source>
-        <translation type="unfinished"></translation>
+        <translation>录像开始时间</translation>
     </message>
     <message>
         <source>Record EndTime</source>
-        <translation type="unfinished"></translation>
+        <translation>录像结束时间</translation>
     </message>
     <message>
         <source>All</source>
@@ -3371,7 +3371,7 @@
     </message>
     <message>
         <source>Please select a storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个存储设备!</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -3391,59 +3391,59 @@
     </message>
     <message>
         <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将把该存储设备设为工作盘,可读可写</translation>
     </message>
     <message>
         <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将把该存储设备设为抓图盘,仅存储抓图,确定要执行吗?</translation>
     </message>
     <message>
         <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将把该存储设备设为只读,所有录像将不会被覆盖,确定要执行吗?</translation>
     </message>
     <message>
         <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将把该存储设备设为冗余盘,仅存储冗余录像,确定要执行吗?</translation>
     </message>
     <message>
         <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将清除该存储设备中的所有录像,点击确定继续,点击取消中止</translation>
     </message>
     <message>
         <source>Are You Sure to Execute?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要执行吗?</translation>
     </message>
     <message>
         <source>Just read the disk can not be partitioned</source>
-        <translation type="unfinished"></translation>
+        <translation>只读盘不能分区</translation>
     </message>
     <message>
         <source>Save success</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
     <message>
         <source>Partition success,Need to reboot!</source>
-        <translation type="unfinished"></translation>
+        <translation>分区成功,需要重启!</translation>
     </message>
     <message>
         <source>Format has finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>格式化已完成!</translation>
     </message>
     <message>
         <source>Save success!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功!</translation>
     </message>
     <message>
         <source>No power</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Save config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置失败!</translation>
     </message>
 </context>
 <context>
@@ -3578,7 +3578,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>AddShelterArea</source>
@@ -3815,87 +3815,87 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>画质</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Stream Control</source>
-        <translation type="unfinished"></translation>
+        <translation>码流控制</translation>
     </message>
     <message>
         <source>BitRate(Kb/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>码率(Kb/s)</translation>
     </message>
     <message>
         <source>I Frame Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>I 帧间隔</translation>
     </message>
     <message>
         <source>Video/Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>视频/音频</translation>
     </message>
     <message>
         <source>Static Encode Config</source>
-        <translation type="unfinished"></translation>
+        <translation>静态编码配置</translation>
     </message>
     <message>
         <source>Smart Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>智能编码</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>远程预览</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>AudioEncodeMode</source>
-        <translation type="unfinished"></translation>
+        <translation>音频编码方式</translation>
     </message>
     <message>
         <source>Remark: For Best Performance, Image Clarity &amp; Face Detection feature use H265AI</source>
-        <translation type="unfinished"></translation>
+        <translation>备注: 为获得最佳性能、图像清晰度及人脸检测功能,请使用 H265AI</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最差</translation>
     </message>
     <message>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>较差</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>较好</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最好</translation>
     </message>
     <message>
         <source>CBR</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR</translation>
     </message>
     <message>
         <source>VBR</source>
-        <translation type="unfinished"></translation>
+        <translation>VBR</translation>
     </message>
     <message>
         <source>ALL</source>
@@ -3911,11 +3911,11 @@
     </message>
     <message>
         <source>main profile</source>
-        <translation type="unfinished"></translation>
+        <translation>main profile</translation>
     </message>
     <message>
         <source>high profile</source>
-        <translation type="unfinished"></translation>
+        <translation>high profile</translation>
     </message>
 </context>
 <context>
@@ -3938,7 +3938,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Channel Display</source>
@@ -3970,7 +3970,7 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Region Mask Overlay</source>
@@ -3993,11 +3993,11 @@
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>画质</translation>
     </message>
     <message>
         <source>Snap Interval</source>
@@ -4013,31 +4013,31 @@
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最差</translation>
     </message>
     <message>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>较差</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>较好</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最好</translation>
     </message>
 </context>
 <context>
@@ -4052,7 +4052,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Lower Limit</source>
@@ -4135,7 +4135,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Detect Area</source>
@@ -4143,7 +4143,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -4169,7 +4169,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4278,7 +4278,7 @@
     </message>
     <message>
         <source>No power</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限</translation>
     </message>
     <message>
         <source>Function is not supported</source>
@@ -4718,7 +4718,7 @@
     <name>CLPRConfig</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Province Name</source>
@@ -4773,7 +4773,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Lpr Info</source>
@@ -4781,7 +4781,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -4919,7 +4919,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Free parking </source>
@@ -5213,7 +5213,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Plate Color</source>
@@ -5684,7 +5684,7 @@
     </message>
     <message>
         <source>StorageManager</source>
-        <translation type="unfinished"></translation>
+        <translation>存储管理</translation>
     </message>
     <message>
         <source>AlarmEvent</source>
@@ -5720,7 +5720,7 @@
     </message>
     <message>
         <source>NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP</translation>
     </message>
     <message>
         <source>Clear Log</source>
@@ -5784,7 +5784,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Login</source>
@@ -5800,31 +5800,31 @@
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户</translation>
     </message>
     <message>
         <source>Modify Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>修改组</translation>
     </message>
     <message>
         <source>File Access Error</source>
@@ -5840,7 +5840,7 @@
     </message>
     <message>
         <source>Local Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>本地报警</translation>
     </message>
     <message>
         <source>Alarm Net</source>
@@ -5964,7 +5964,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Location</source>
@@ -6008,7 +6008,7 @@
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>Param</source>
@@ -6068,7 +6068,7 @@
     </message>
     <message>
         <source>TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>VideoOut</source>
@@ -6120,7 +6120,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Export</source>
@@ -6893,15 +6893,15 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Frame Rate(FPS)</source>
@@ -6909,7 +6909,7 @@
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>画质</translation>
     </message>
     <message>
         <source>Bit Rate(Kb/S)</source>
@@ -6929,23 +6929,23 @@
     </message>
     <message>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>较差</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>较好</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最好</translation>
     </message>
 </context>
 <context>
@@ -6979,7 +6979,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -7007,7 +7007,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Notes:
@@ -7031,11 +7031,11 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>AP</source>
@@ -7059,7 +7059,7 @@
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>TD-SCDMA</source>
@@ -7102,7 +7102,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -7141,11 +7141,11 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -7172,7 +7172,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>SerialNO</source>
@@ -7327,7 +7327,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Server Name</source>
@@ -7358,7 +7358,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Test</source>
@@ -7366,7 +7366,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>This Server Need Safe Connection</source>
@@ -7413,7 +7413,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Test</source>
@@ -7421,7 +7421,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -7464,7 +7464,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>MainAddress</source>
@@ -7499,7 +7499,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Restrict Type</source>
@@ -7633,7 +7633,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>TransferPro</source>
@@ -7660,7 +7660,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>NetISP</source>
@@ -7688,7 +7688,7 @@
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>TCP</source>
@@ -7830,7 +7830,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -7842,7 +7842,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Reset Log</source>
@@ -7901,7 +7901,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Port</source>
@@ -7927,7 +7927,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7939,7 +7939,7 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Port</source>
@@ -8110,7 +8110,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -8141,7 +8141,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -8164,7 +8164,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>MTU</source>
@@ -8184,7 +8184,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -8215,7 +8215,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>PhoneNum1</source>
@@ -8242,7 +8242,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>PhoneNum1</source>
@@ -8281,7 +8281,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Port</source>
@@ -8293,31 +8293,31 @@
     </message>
     <message>
         <source>Port Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>端口冲突</translation>
     </message>
     <message>
         <source>TCP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 端口</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP 端口</translation>
     </message>
     <message>
         <source>Onvif Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvif 端口</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 与 </translation>
     </message>
     <message>
         <source> Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation> 冲突</translation>
     </message>
 </context>
 <context>
@@ -8328,7 +8328,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>SerSerialNo</source>
@@ -8407,11 +8407,11 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>TransFunction</source>
-        <translation type="unfinished"></translation>
+        <translation>串口透传</translation>
     </message>
     <message>
         <source>Prototype</source>
@@ -8427,7 +8427,7 @@
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>RS232</source>
@@ -8439,142 +8439,142 @@
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
 </context>
 <context>
     <name>CNetTCPIPConfig</name>
     <message>
         <source>CNetTCPIPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetTCPIPConfig</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>网卡</translation>
     </message>
     <message>
         <source>Enable DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 DHCP</translation>
     </message>
     <message>
         <source>Enable ADAP</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 ADAP</translation>
     </message>
     <message>
         <source>IPV6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPV6</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Submask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>网关</translation>
     </message>
     <message>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>首选 DNS</translation>
     </message>
     <message>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>备用 DNS</translation>
     </message>
     <message>
         <source>TCP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 端口</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口</translation>
     </message>
     <message>
         <source>Onvif Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvif 端口</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC 地址</translation>
     </message>
     <message>
         <source>OnvifProtect</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvif 保护</translation>
     </message>
     <message>
         <source>Enable High Speed Download</source>
-        <translation type="unfinished"></translation>
+        <translation>启用高速下载</translation>
     </message>
     <message>
         <source>Network Transmission Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>网络传输策略</translation>
     </message>
     <message>
         <source>IP address error</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址错误</translation>
     </message>
     <message>
         <source>Submask address error</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码错误</translation>
     </message>
     <message>
         <source>SetSubMarkFailed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置子网掩码失败</translation>
     </message>
     <message>
         <source>Gateway address error</source>
-        <translation type="unfinished"></translation>
+        <translation>网关地址错误</translation>
     </message>
     <message>
         <source>SetGatewayFailed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网关失败</translation>
     </message>
     <message>
         <source>DNS address error</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 地址错误</translation>
     </message>
     <message>
         <source>Port Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>端口冲突</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP 端口</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 与 </translation>
     </message>
     <message>
         <source> Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation> 冲突</translation>
     </message>
     <message>
         <source>Wired Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>有线网卡</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>QualityPre</source>
-        <translation type="unfinished"></translation>
+        <translation>画质优先</translation>
     </message>
     <message>
         <source>FluencyPre</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅优先</translation>
     </message>
     <message>
         <source>TransMission</source>
-        <translation type="unfinished"></translation>
+        <translation>传输</translation>
     </message>
     <message>
         <source>Save Config</source>
@@ -8620,11 +8620,11 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Http Port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 端口</translation>
     </message>
     <message>
         <source>Tcp Port</source>
@@ -8651,7 +8651,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -8667,11 +8667,11 @@
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Port</source>
@@ -8742,15 +8742,15 @@
     </message>
     <message>
         <source>IP address error</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址错误</translation>
     </message>
     <message>
         <source>Submask address error</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码错误</translation>
     </message>
     <message>
         <source>Gateway address error</source>
-        <translation type="unfinished"></translation>
+        <translation>网关地址错误</translation>
     </message>
     <message>
         <source>SetGatewayFailed!</source>
@@ -8770,7 +8770,7 @@
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>VeryGood</source>
@@ -8785,15 +8785,15 @@
     <name>CNetworkConfig</name>
     <message>
         <source>3G</source>
-        <translation type="unfinished"></translation>
+        <translation>3G</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>手机</translation>
     </message>
     <message>
         <source>NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP</translation>
     </message>
     <message>
         <source>Cloud</source>
@@ -8853,35 +8853,35 @@
     </message>
     <message>
         <source>Farsight</source>
-        <translation type="unfinished"></translation>
+        <translation>Farsight</translation>
     </message>
     <message>
         <source>IPV6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPV6</translation>
     </message>
     <message>
         <source>Key Board</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘</translation>
     </message>
     <message>
         <source>LocalSDKPlatForm</source>
-        <translation type="unfinished"></translation>
+        <translation>本地 SDK 平台</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>PhoneMultiMsg</source>
-        <translation type="unfinished"></translation>
+        <translation>彩信</translation>
     </message>
     <message>
         <source>PMS</source>
-        <translation type="unfinished"></translation>
+        <translation>PMS</translation>
     </message>
     <message>
         <source>TransFunction</source>
-        <translation type="unfinished"></translation>
+        <translation>串口透传</translation>
     </message>
     <message>
         <source>SPVMN</source>
@@ -9336,7 +9336,7 @@
     <name>CPTZConfig</name>
     <message>
         <source>CPTZConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CPTZConfig</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -9356,35 +9356,35 @@
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>数据位</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>停止位</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
     <message>
         <source>Powerboot</source>
-        <translation type="unfinished"></translation>
+        <translation>开机动作</translation>
     </message>
     <message>
         <source>PoweroffState</source>
-        <translation type="unfinished"></translation>
+        <translation>断电状态</translation>
     </message>
     <message>
         <source>PresetState</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点状态</translation>
     </message>
     <message>
         <source>TourState</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航状态</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -9571,7 +9571,7 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -9713,7 +9713,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Key</source>
@@ -9777,7 +9777,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -9844,11 +9844,11 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -10222,31 +10222,31 @@
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>RecordLen</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>预录</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -10278,15 +10278,15 @@
     </message>
     <message>
         <source>pre-record time must be between 0 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预录时间必须在 0 到 %1 之间</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长不能为空</translation>
     </message>
     <message>
         <source>record length can&apos;t equal zero</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长不能为零</translation>
     </message>
 </context>
 <context>
@@ -10475,7 +10475,7 @@
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Period2</source>
@@ -10875,7 +10875,7 @@
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>To</source>
@@ -10970,7 +10970,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>TrackSpeed</source>
@@ -10986,7 +10986,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>OverTime</source>
@@ -11159,7 +11159,7 @@
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Scene change detection</source>
@@ -11582,7 +11582,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12007,66 +12007,66 @@
     </message>
     <message>
         <source>Plate path is too long, please reset the plate path</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌路径过长,请重新设置车牌路径</translation>
     </message>
 </context>
 <context>
     <name>CSystemConfig</name>
     <message>
         <source>CSystemConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CSystemConfig</translation>
     </message>
     <message>
         <source>TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>System Time</source>
-        <translation type="unfinished"></translation>
+        <translation>系统时间</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>YYMMDD</source>
-        <translation type="unfinished"></translation>
+        <translation>年月日</translation>
     </message>
     <message>
         <source>MMDDYY</source>
-        <translation type="unfinished"></translation>
+        <translation>月日年</translation>
     </message>
     <message>
         <source>DDMMYY</source>
-        <translation type="unfinished"></translation>
+        <translation>日月年</translation>
     </message>
     <message>
         <source>Date Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>日期分隔符</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>24H</source>
-        <translation type="unfinished"></translation>
+        <translation>24小时制</translation>
     </message>
     <message>
         <source>12H</source>
-        <translation type="unfinished"></translation>
+        <translation>12小时制</translation>
     </message>
     <message>
         <source>Language</source>
@@ -12078,23 +12078,23 @@
     </message>
     <message>
         <source>StopRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录像</translation>
     </message>
     <message>
         <source>OverWrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Video Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>视频制式</translation>
     </message>
     <message>
         <source>Standby Time</source>
-        <translation type="unfinished"></translation>
+        <translation>待机时间</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -12122,119 +12122,119 @@
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其语</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>波兰语</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>罗马尼亚语</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利语</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>芬兰语</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>爱沙尼亚语</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>Farsi</source>
-        <translation type="unfinished"></translation>
+        <translation>波斯语</translation>
     </message>
     <message>
         <source>Dansk</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麦语</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>泰语</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>希腊语</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>越南语</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>乌克兰语</translation>
     </message>
     <message>
         <source>Brazilian</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西葡萄牙语</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>希伯来语</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>印度尼西亚语</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯语</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典语</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克语</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>保加利亚语</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>斯洛伐克语</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
 </context>
 <context>
@@ -12267,7 +12267,7 @@
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <source>Version</source>
@@ -12283,7 +12283,7 @@
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Cloud ID</source>
@@ -12295,47 +12295,47 @@
     </message>
     <message>
         <source>Run Status</source>
-        <translation type="unfinished"></translation>
+        <translation>运行状态</translation>
     </message>
     <message>
         <source>Record Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>录像通道</translation>
     </message>
     <message>
         <source>Expansion Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展通道</translation>
     </message>
     <message>
         <source>Alarm In Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入通道</translation>
     </message>
     <message>
         <source>Alarm Out Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出通道</translation>
     </message>
     <message>
         <source>Extra Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>额外通道</translation>
     </message>
     <message>
         <source>Nat Status</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 状态</translation>
     </message>
     <message>
         <source>Nat Status Code</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 状态码</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>iPhone APP</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone 应用</translation>
     </message>
     <message>
         <source>Andriod APP</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 应用</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12347,15 +12347,15 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <source>Detecting DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测 DNS</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -12681,7 +12681,7 @@
     </message>
     <message>
         <source>AlarmConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Emap</source>
@@ -12932,43 +12932,43 @@
     <name>CUserManagerConfig</name>
     <message>
         <source>CUserManagerConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerConfig</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>修改组</translation>
     </message>
     <message>
         <source>Modify Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>SafeQuestion</source>
-        <translation type="unfinished"></translation>
+        <translation>安全问题</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12992,39 +12992,39 @@
     </message>
     <message>
         <source>Delete User Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户失败!</translation>
     </message>
     <message>
         <source>The number of users isn&apos;t more than 60 !</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数不能超过 60 个!</translation>
     </message>
     <message>
         <source>Add User Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <source>The number of groups isn&apos;t more than 50 !</source>
-        <translation type="unfinished"></translation>
+        <translation>组数不能超过 50 个!</translation>
     </message>
     <message>
         <source>Add Group Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Modify Group Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>修改组</translation>
     </message>
     <message>
         <source>Modify User Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户</translation>
     </message>
     <message>
         <source>Delete Group Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Modify Password Dlg</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -13048,195 +13048,195 @@
     </message>
     <message>
         <source>Admin are not allowed to delete!</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许删除管理员!</translation>
     </message>
     <message>
         <source>Are you sure to delete this User?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除该用户吗?</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>账户</translation>
     </message>
     <message>
         <source>AlarmConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>AlarmIO</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入输出</translation>
     </message>
     <message>
         <source>AutoMaintain</source>
-        <translation type="unfinished"></translation>
+        <translation>自动维护</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>ChannelTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>通道标题</translation>
     </message>
     <message>
         <source>CommConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>串口配置</translation>
     </message>
     <message>
         <source>CtrlPanel</source>
-        <translation type="unfinished"></translation>
+        <translation>控制面板</translation>
     </message>
     <message>
         <source>DefaultConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>默认配置</translation>
     </message>
     <message>
         <source>DelLog</source>
-        <translation type="unfinished"></translation>
+        <translation>删除日志</translation>
     </message>
     <message>
         <source>EncodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>编码配置</translation>
     </message>
     <message>
         <source>GeneralConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>常规配置</translation>
     </message>
     <message>
         <source>ModifyLanguage</source>
-        <translation type="unfinished"></translation>
+        <translation>修改语言</translation>
     </message>
     <message>
         <source>ModifyVideoMode</source>
-        <translation type="unfinished"></translation>
+        <translation>修改视频制式</translation>
     </message>
     <message>
         <source>Monitor_01</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_01</translation>
     </message>
     <message>
         <source>Monitor_02</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_02</translation>
     </message>
     <message>
         <source>Monitor_03</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_03</translation>
     </message>
     <message>
         <source>Monitor_04</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_04</translation>
     </message>
     <message>
         <source>Monitor_05</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_05</translation>
     </message>
     <message>
         <source>Monitor_06</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_06</translation>
     </message>
     <message>
         <source>Monitor_07</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_07</translation>
     </message>
     <message>
         <source>Monitor_08</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_08</translation>
     </message>
     <message>
         <source>Monitor_09</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_09</translation>
     </message>
     <message>
         <source>Monitor_10</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_10</translation>
     </message>
     <message>
         <source>Monitor_11</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_11</translation>
     </message>
     <message>
         <source>Monitor_12</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_12</translation>
     </message>
     <message>
         <source>Monitor_13</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_13</translation>
     </message>
     <message>
         <source>Monitor_14</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_14</translation>
     </message>
     <message>
         <source>Monitor_15</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_15</translation>
     </message>
     <message>
         <source>Monitor_16</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_16</translation>
     </message>
     <message>
         <source>Monitor_17</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_17</translation>
     </message>
     <message>
         <source>Monitor_18</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_18</translation>
     </message>
     <message>
         <source>Monitor_19</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_19</translation>
     </message>
     <message>
         <source>Monitor_20</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_20</translation>
     </message>
     <message>
         <source>Monitor_21</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_21</translation>
     </message>
     <message>
         <source>Monitor_22</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_22</translation>
     </message>
     <message>
         <source>Monitor_23</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_23</translation>
     </message>
     <message>
         <source>Monitor_24</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_24</translation>
     </message>
     <message>
         <source>Monitor_25</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_25</translation>
     </message>
     <message>
         <source>Monitor_26</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_26</translation>
     </message>
     <message>
         <source>Monitor_27</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_27</translation>
     </message>
     <message>
         <source>Monitor_28</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_28</translation>
     </message>
     <message>
         <source>Monitor_29</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_29</translation>
     </message>
     <message>
         <source>Monitor_30</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_30</translation>
     </message>
     <message>
         <source>Monitor_31</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_31</translation>
     </message>
     <message>
         <source>Monitor_32</source>
-        <translation type="unfinished"></translation>
+        <translation>监控_32</translation>
     </message>
     <message>
         <source>NetConfig</source>
@@ -13248,19 +13248,19 @@
     </message>
     <message>
         <source>PTZControl</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>PtzConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>云台配置</translation>
     </message>
     <message>
         <source>QueryLog</source>
-        <translation type="unfinished"></translation>
+        <translation>查询日志</translation>
     </message>
     <message>
         <source>TourConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡配置</translation>
     </message>
     <message>
         <source>Record</source>
@@ -13272,175 +13272,175 @@
     </message>
     <message>
         <source>Replay_01</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_01</translation>
     </message>
     <message>
         <source>Replay_02</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_02</translation>
     </message>
     <message>
         <source>Replay_03</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_03</translation>
     </message>
     <message>
         <source>Replay_04</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_04</translation>
     </message>
     <message>
         <source>Replay_05</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_05</translation>
     </message>
     <message>
         <source>Replay_06</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_06</translation>
     </message>
     <message>
         <source>Replay_07</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_07</translation>
     </message>
     <message>
         <source>Replay_08</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_08</translation>
     </message>
     <message>
         <source>Replay_09</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_09</translation>
     </message>
     <message>
         <source>Replay_10</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_10</translation>
     </message>
     <message>
         <source>Replay_11</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_11</translation>
     </message>
     <message>
         <source>Replay_12</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_12</translation>
     </message>
     <message>
         <source>Replay_13</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_13</translation>
     </message>
     <message>
         <source>Replay_14</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_14</translation>
     </message>
     <message>
         <source>Replay_15</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_15</translation>
     </message>
     <message>
         <source>Replay_17</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_17</translation>
     </message>
     <message>
         <source>Replay_18</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_18</translation>
     </message>
     <message>
         <source>Replay_19</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_19</translation>
     </message>
     <message>
         <source>Replay_20</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_20</translation>
     </message>
     <message>
         <source>Replay_16</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_16</translation>
     </message>
     <message>
         <source>Replay_21</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_21</translation>
     </message>
     <message>
         <source>Replay_22</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_22</translation>
     </message>
     <message>
         <source>Replay_23</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_23</translation>
     </message>
     <message>
         <source>Replay_24</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_24</translation>
     </message>
     <message>
         <source>Replay_25</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_25</translation>
     </message>
     <message>
         <source>Replay_26</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_26</translation>
     </message>
     <message>
         <source>Replay_27</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_27</translation>
     </message>
     <message>
         <source>Replay_28</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_28</translation>
     </message>
     <message>
         <source>Replay_29</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_29</translation>
     </message>
     <message>
         <source>Replay_30</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_30</translation>
     </message>
     <message>
         <source>Replay_31</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_31</translation>
     </message>
     <message>
         <source>Replay_32</source>
-        <translation type="unfinished"></translation>
+        <translation>回放_32</translation>
     </message>
     <message>
         <source>ShutDown</source>
-        <translation type="unfinished"></translation>
+        <translation>关机</translation>
     </message>
     <message>
         <source>StorageManager</source>
-        <translation type="unfinished"></translation>
+        <translation>存储管理</translation>
     </message>
     <message>
         <source>SysInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>系统信息</translation>
     </message>
     <message>
         <source>SysUpgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>系统升级</translation>
     </message>
     <message>
         <source>Talk_01</source>
-        <translation type="unfinished"></translation>
+        <translation>对讲_01</translation>
     </message>
     <message>
         <source>VideoConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>视频配置</translation>
     </message>
     <message>
         <source>IPCCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC 摄像机</translation>
     </message>
     <message>
         <source>DigitalManager</source>
-        <translation type="unfinished"></translation>
+        <translation>数字通道管理</translation>
     </message>
     <message>
         <source>ColorConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色配置</translation>
     </message>
     <message>
         <source>TVadjustConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>输出调节配置</translation>
     </message>
     <message>
         <source>AlarmOutConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出配置</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -13452,7 +13452,7 @@
     </message>
     <message>
         <source>ImExport</source>
-        <translation type="unfinished"></translation>
+        <translation>导入导出</translation>
     </message>
 </context>
 <context>
@@ -13604,7 +13604,7 @@
     </message>
     <message>
         <source>SafeQuestion</source>
-        <translation type="unfinished"></translation>
+        <translation>安全问题</translation>
     </message>
     <message>
         <source>Question</source>
@@ -13691,7 +13691,7 @@
     <name>CVDBlindDetect</name>
     <message>
         <source>CVDBlindDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>CVDBlindDetect</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -13703,14 +13703,14 @@
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
 </context>
 <context>
     <name>CVDMotionDetect</name>
     <message>
         <source>CVDMotionDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>CVDMotionDetect</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -13722,38 +13722,38 @@
     </message>
     <message>
         <source>HumanoidDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>人形检测</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>SoundPlayType</source>
-        <translation type="unfinished"></translation>
+        <translation>声音播放类型</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>Alarm Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>报警灯</translation>
     </message>
 </context>
 <context>
     <name>CVDVideoLoss</name>
     <message>
         <source>CVDVideoLoss</source>
-        <translation type="unfinished"></translation>
+        <translation>CVDVideoLoss</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -13850,7 +13850,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Arithmetic</source>
@@ -13862,7 +13862,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Show traces</source>
@@ -14196,7 +14196,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Ranging</source>
@@ -14212,15 +14212,15 @@
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>数据位</translation>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>停止位</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
     <message>
         <source>Apply</source>
