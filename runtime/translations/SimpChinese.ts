@@ -5,7 +5,7 @@
     <name>CAIBox</name>
     <message>
         <source>DeviceName</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IPAddress</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Add</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>ConnectState</source>
-        <translation type="unfinished"></translation>
+        <translation>连接状态</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -57,27 +57,27 @@
     </message>
     <message>
         <source>Save AIBox DeviceConnInfo Failed,Fail number:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 AIBox 设备连接信息失败,失败编号:</translation>
     </message>
     <message>
         <source>Get AIBox Enable Failed,Fail number:</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 AIBox 启用状态失败,失败编号:</translation>
     </message>
     <message>
         <source>Not log in</source>
-        <translation type="unfinished"></translation>
+        <translation>未登录</translation>
     </message>
     <message>
         <source>Ununited</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Incorrect user name or password</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -89,23 +89,23 @@
     </message>
     <message>
         <source>Get DigChannel Number Failed,Fail number:</source>
-        <translation type="unfinished"></translation>
+        <translation>获取数字通道数失败,失败编号:</translation>
     </message>
     <message>
         <source>Get AIBox DeviceConnInfo,Fail number:</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 AIBox 设备连接信息,失败编号:</translation>
     </message>
     <message>
         <source>Please Choose data First</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择数据</translation>
     </message>
     <message>
         <source>Please Choose the Place of adding</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择添加的位置</translation>
     </message>
     <message>
         <source>Please Choose Empty Item</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择空项</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -117,42 +117,42 @@
     </message>
     <message>
         <source>Please Choose Edit Item First</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要编辑的项</translation>
     </message>
     <message>
         <source>Please Choose Not Empty Item</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择非空项</translation>
     </message>
     <message>
         <source>Edit Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备</translation>
     </message>
     <message>
         <source>Please Choose Delete Item First</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要删除的项</translation>
     </message>
     <message>
         <source>This Item Is Empty,don&apos;t need to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>该项为空,无需删除</translation>
     </message>
 </context>
 <context>
     <name>CAIBoxConfigDlg</name>
     <message>
         <source>Remote Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>协议:</translation>
     </message>
     <message>
         <source>DeviceIP:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口:</translation>
     </message>
     <message>
         <source>UserName:</source>
@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>Intelligent Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析:</translation>
     </message>
     <message>
         <source>Algorithm rule:</source>
-        <translation type="unfinished"></translation>
+        <translation>算法规则:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>The port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <source>The remote channel must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道必须大于等于 1</translation>
     </message>
 </context>
 <context>
@@ -243,46 +243,46 @@
     </message>
     <message>
         <source>Device does not support!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持!</translation>
     </message>
     <message>
         <source>Get channel alarm configuration failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>获取通道报警配置失败!</translation>
     </message>
     <message>
         <source>Save Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功!</translation>
     </message>
     <message>
         <source>Save Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败!</translation>
     </message>
 </context>
 <context>
     <name>CAboutDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本:</translation>
     </message>
     <message>
         <source>Release Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>发布日期:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱:</translation>
     </message>
     <message>
         <source>HomePage:</source>
-        <translation type="unfinished"></translation>
+        <translation>主页:</translation>
     </message>
     <message>
         <source>Ostrom Helpline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrom 服务热线:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -301,27 +301,27 @@
     </message>
     <message>
         <source>Unknown Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误!</translation>
     </message>
     <message>
         <source>The User is Existing!</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户已存在!</translation>
     </message>
     <message>
         <source>This Group is Existing!</source>
-        <translation type="unfinished"></translation>
+        <translation>该组已存在!</translation>
     </message>
     <message>
         <source>The User is not Existing!</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户不存在!</translation>
     </message>
     <message>
         <source>The Password is Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误!</translation>
     </message>
     <message>
         <source>The User is Reserved!</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户为保留用户!</translation>
     </message>
 </context>
 <context>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <source>Input view name please</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入视图名称</translation>
     </message>
     <message>
         <source>Save</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>View name</source>
-        <translation type="unfinished"></translation>
+        <translation>视图名称</translation>
     </message>
     <message>
         <source>Maximum character limit is</source>
@@ -430,11 +430,11 @@
     <name>CAlarmChnlDefinedUint</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>IO Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
     <message>
         <source>Time</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Arm or Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>布防或撤防</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -507,22 +507,22 @@
     <name>CAlarmConfigWidget</name>
     <message>
         <source>Global Config</source>
-        <translation type="unfinished"></translation>
+        <translation>全局配置</translation>
     </message>
 </context>
 <context>
     <name>CAlarmDefinedChannelUnit</name>
     <message>
         <source>CAlarmDefinedChannelUnit</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmDefinedChannelUnit</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>文本标签</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>单选按钮</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@
     <name>CAlarmDefinedUnit</name>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>撤防</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>布防</translation>
     </message>
     <message>
         <source>Motion Detect</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
 </context>
 <context>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Video Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析</translation>
     </message>
     <message>
         <source>Human Detect</source>
@@ -623,19 +623,19 @@
     </message>
     <message>
         <source>PreRecord:</source>
-        <translation type="unfinished"></translation>
+        <translation>预录:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>AlarmAddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警地址:</translation>
     </message>
     <message>
         <source>AlarmID:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 ID:</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -655,25 +655,25 @@
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件</translation>
     </message>
 </context>
 <context>
     <name>CAlarmIOConfig</name>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
     <name>CAlarmInfoWidget</name>
     <message>
         <source>Untreated</source>
-        <translation type="unfinished"></translation>
+        <translation>未处理</translation>
     </message>
     <message>
         <source>All</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Log Number</source>
-        <translation type="unfinished"></translation>
+        <translation>日志数量</translation>
     </message>
 </context>
 <context>
@@ -750,19 +750,19 @@
     <name>CAlarmLinkPanel</name>
     <message>
         <source>CAlarmLinkPanel</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmLinkPanel</translation>
     </message>
     <message>
         <source>Link Config</source>
-        <translation type="unfinished"></translation>
+        <translation>联动配置</translation>
     </message>
     <message>
         <source>Link List</source>
-        <translation type="unfinished"></translation>
+        <translation>联动列表</translation>
     </message>
     <message>
         <source>Link Device</source>
-        <translation type="unfinished"></translation>
+        <translation>联动设备</translation>
     </message>
     <message>
         <source>Alarm Type</source>
@@ -782,15 +782,15 @@
     </message>
     <message>
         <source>Preset Point</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Stay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间</translation>
     </message>
     <message>
         <source>IO Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>Motion Detect</source>
@@ -810,14 +810,14 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>CAlarmLinkWidget</name>
     <message>
         <source>CAlarmLinkWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmLinkWidget</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Sound Path</source>
-        <translation type="unfinished"></translation>
+        <translation>声音路径</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -841,23 +841,23 @@
     </message>
     <message>
         <source>Window Alarm Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口报警提示</translation>
     </message>
     <message>
         <source>Show Video</source>
-        <translation type="unfinished"></translation>
+        <translation>显示视频</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Catch Pic</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>叶节点</translation>
     </message>
     <message>
         <source>Record</source>
@@ -869,19 +869,19 @@
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm:ss</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Ignored Time</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略时间</translation>
     </message>
     <message>
         <source>Default</source>
@@ -897,34 +897,34 @@
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>The sound file path is too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件路径过长!</translation>
     </message>
     <message>
         <source>Select Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择声音文件</translation>
     </message>
     <message>
         <source>Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>声音文件</translation>
     </message>
 </context>
 <context>
     <name>CAlarmLinkagePanel</name>
     <message>
         <source>CAlarmLinkagePanel</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmLinkagePanel</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时</translation>
     </message>
     <message>
         <source>Record</source>
@@ -964,19 +964,19 @@
     </message>
     <message>
         <source>Write Log</source>
-        <translation type="unfinished"></translation>
+        <translation>写日志</translation>
     </message>
     <message>
         <source>Show Message</source>
-        <translation type="unfinished"></translation>
+        <translation>显示消息</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>蜂鸣器</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -988,31 +988,31 @@
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1024,15 +1024,15 @@
     </message>
     <message>
         <source>The time of alarmout delay must be less than the 3000!</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出延时必须小于 3000!</translation>
     </message>
     <message>
         <source>The time of record delay must be more than the 10!</source>
-        <translation type="unfinished"></translation>
+        <translation>录像延时必须大于 10!</translation>
     </message>
     <message>
         <source>The time of record delay must be less than the 300!</source>
-        <translation type="unfinished"></translation>
+        <translation>录像延时必须小于 300!</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>较低</translation>
     </message>
     <message>
         <source>Middle</source>
@@ -1130,46 +1130,46 @@
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>很高</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPeriod</name>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>CAlarmPeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmPeriod</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1185,69 +1185,69 @@
     </message>
     <message>
         <source>%1: at most four periods a day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 每天最多四个时间段</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPeriodWeekDayWidget</name>
     <message>
         <source>Section Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段限制</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPromptConfig</name>
     <message>
         <source>Camera Masking:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频遮挡:</translation>
     </message>
     <message>
         <source>Camera Masking File</source>
-        <translation type="unfinished"></translation>
+        <translation>视频遮挡文件</translation>
     </message>
     <message>
         <source>Motion Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测:</translation>
     </message>
     <message>
         <source>Motion Detect File</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测文件</translation>
     </message>
     <message>
         <source>Video Loss:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失:</translation>
     </message>
     <message>
         <source>Video Loss File</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失文件</translation>
     </message>
     <message>
         <source>Disk Full:</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满:</translation>
     </message>
     <message>
         <source>Disk Full File</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满文件</translation>
     </message>
     <message>
         <source>Disk Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误:</translation>
     </message>
     <message>
         <source>Disk Error File</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘错误文件</translation>
     </message>
     <message>
         <source>External:</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警:</translation>
     </message>
     <message>
         <source>External File</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警文件</translation>
     </message>
     <message>
         <source>Link video type:</source>
-        <translation type="unfinished"></translation>
+        <translation>联动视频类型:</translation>
     </message>
     <message>
         <source>Main Stream</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Open Video</source>
-        <translation type="unfinished"></translation>
+        <translation>打开视频</translation>
     </message>
     <message>
         <source>Loop Play</source>
-        <translation type="unfinished"></translation>
+        <translation>循环播放</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1320,11 +1320,11 @@
     <name>CBackupWidget</name>
     <message>
         <source>Database Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库备份</translation>
     </message>
     <message>
         <source>Backup data path:</source>
-        <translation type="unfinished"></translation>
+        <translation>备份数据路径:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1336,59 +1336,59 @@
     </message>
     <message>
         <source>Recovery data path:</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复数据路径:</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Record Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>录像备份</translation>
     </message>
     <message>
         <source>Record file:</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件:</translation>
     </message>
     <message>
         <source>Save avi File path:</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI 文件保存路径:</translation>
     </message>
     <message>
         <source>H26x to avi Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>H26x 转 AVI</translation>
     </message>
     <message>
         <source>path name can&apos;t contains American single quotes!</source>
-        <translation type="unfinished"></translation>
+        <translation>路径名不能包含英文单引号!</translation>
     </message>
     <message>
         <source>browse folder</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览文件夹</translation>
     </message>
     <message>
         <source>Look up File</source>
-        <translation type="unfinished"></translation>
+        <translation>查找文件</translation>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件</translation>
     </message>
     <message>
         <source>please select file path</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择文件路径</translation>
     </message>
     <message>
         <source>The user&apos;s data folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户的数据文件夹不存在</translation>
     </message>
     <message>
         <source>Backup data failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>备份数据失败: %1</translation>
     </message>
     <message>
         <source>Backup data succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>备份数据成功</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -1412,30 +1412,30 @@
     </message>
     <message>
         <source>Please select record file format in h264 or h265</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 h264 或 h265 格式的录像文件</translation>
     </message>
     <message>
         <source>Directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>目录不存在</translation>
     </message>
     <message>
         <source>Convert failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>转换失败: %1</translation>
     </message>
     <message>
         <source>Convert finish</source>
-        <translation type="unfinished"></translation>
+        <translation>转换完成</translation>
     </message>
     <message>
         <source>Convert failed</source>
-        <translation type="unfinished"></translation>
+        <translation>转换失败</translation>
     </message>
 </context>
 <context>
     <name>CBatchUpgradeWidget</name>
     <message>
         <source>Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Upgrade files (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件 (*.bin);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Upgrading, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级,请稍候</translation>
     </message>
     <message>
         <source>Please select upgrade file</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择升级文件</translation>
     </message>
     <message>
         <source>Please select device</source>
@@ -1644,11 +1644,11 @@
     </message>
     <message>
         <source>Fisheye App</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼应用</translation>
     </message>
     <message>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>背光补偿</translation>
     </message>
     <message>
         <source>Mirror</source>
@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>自动光圈</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -1672,15 +1672,15 @@
     </message>
     <message>
         <source>NoRedFaceExposure</source>
-        <translation type="unfinished"></translation>
+        <translation>防红脸曝光</translation>
     </message>
     <message>
         <source>BugInformation</source>
-        <translation type="unfinished"></translation>
+        <translation>调试信息</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1704,27 +1704,27 @@
     </message>
     <message>
         <source>Full Color</source>
-        <translation type="unfinished"></translation>
+        <translation>全彩</translation>
     </message>
     <message>
         <source>BlackAndWhiteMode</source>
-        <translation type="unfinished"></translation>
+        <translation>黑白模式</translation>
     </message>
     <message>
         <source>IntellMotionDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>智能移动侦测</translation>
     </message>
     <message>
         <source>WarmLight</source>
-        <translation type="unfinished"></translation>
+        <translation>暖光</translation>
     </message>
     <message>
         <source>IntelligentInfrared</source>
-        <translation type="unfinished"></translation>
+        <translation>智能红外</translation>
     </message>
     <message>
         <source>LicensePlateMode</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌模式</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1736,27 +1736,27 @@
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>室外</translation>
     </message>
     <message>
         <source>Style1</source>
-        <translation type="unfinished"></translation>
+        <translation>风格1</translation>
     </message>
     <message>
         <source>Style2</source>
-        <translation type="unfinished"></translation>
+        <translation>风格2</translation>
     </message>
     <message>
         <source>Style3</source>
-        <translation type="unfinished"></translation>
+        <translation>风格3</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Middle</source>
@@ -1768,35 +1768,35 @@
     </message>
     <message>
         <source>NormalMode</source>
-        <translation type="unfinished"></translation>
+        <translation>普通模式</translation>
     </message>
     <message>
         <source>CorridorMode1</source>
-        <translation type="unfinished"></translation>
+        <translation>走廊模式1</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像翻转</translation>
     </message>
     <message>
         <source>CorridorMode2</source>
-        <translation type="unfinished"></translation>
+        <translation>走廊模式2</translation>
     </message>
     <message>
         <source>SyncSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>同步切换</translation>
     </message>
     <message>
         <source>AutoSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>自动切换</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Ceil</source>
@@ -1816,7 +1816,7 @@
     </message>
     <message>
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光时间必须大于 0.1 毫秒且小于 80 毫秒</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -1913,23 +1913,23 @@
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished"></translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Max license plate</source>
-        <translation type="unfinished"></translation>
+        <translation>最大车牌</translation>
     </message>
     <message>
         <source>Min license plate</source>
-        <translation type="unfinished"></translation>
+        <translation>最小车牌</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>保存日志</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1949,30 +1949,30 @@
     </message>
     <message>
         <source>Please input the min license plate!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入最小车牌!</translation>
     </message>
 </context>
 <context>
     <name>CChannelModeConfig</name>
     <message>
         <source>VirtualChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟通道</translation>
     </message>
     <message>
         <source>NetChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>网络通道</translation>
     </message>
     <message>
         <source>PlayBackMaxSupport</source>
-        <translation type="unfinished"></translation>
+        <translation>回放最大支持</translation>
     </message>
     <message>
         <source>PlaybackDefault</source>
-        <translation type="unfinished"></translation>
+        <translation>回放默认</translation>
     </message>
     <message>
         <source>ModuleCustom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义模式</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1992,86 +1992,86 @@
     </message>
     <message>
         <source>1080N</source>
-        <translation type="unfinished"></translation>
+        <translation>1080N</translation>
     </message>
     <message>
         <source>AHDM</source>
-        <translation type="unfinished"></translation>
+        <translation>AHDM</translation>
     </message>
     <message>
         <source>AHDL</source>
-        <translation type="unfinished"></translation>
+        <translation>AHDL</translation>
     </message>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>HD1</source>
-        <translation type="unfinished"></translation>
+        <translation>HD1</translation>
     </message>
     <message>
         <source>CIF</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF</translation>
     </message>
     <message>
         <source>4M</source>
-        <translation type="unfinished"></translation>
+        <translation>4M</translation>
     </message>
     <message>
         <source>720N</source>
-        <translation type="unfinished"></translation>
+        <translation>720N</translation>
     </message>
     <message>
         <source>3M</source>
-        <translation type="unfinished"></translation>
+        <translation>3M</translation>
     </message>
     <message>
         <source>5M</source>
-        <translation type="unfinished"></translation>
+        <translation>5M</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>3M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>3M_N</translation>
     </message>
     <message>
         <source>4M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>4M_N</translation>
     </message>
     <message>
         <source>5M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>5M_N</translation>
     </message>
     <message>
         <source>4K_N</source>
-        <translation type="unfinished"></translation>
+        <translation>4K_N</translation>
     </message>
     <message>
         <source>XPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>XPOE</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
     <name>CChannelNameSet</name>
     <message>
         <source>ChannelName Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称设置</translation>
     </message>
     <message>
         <source>ChannelName</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2299,19 +2299,19 @@
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>按周</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>按日期</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2327,51 +2327,51 @@
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>二月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>三月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>四月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>五月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>六月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>七月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>八月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>九月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>十月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>十一月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>十二月</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>第一周</translation>
     </message>
     <message>
         <source>Second</source>
@@ -2383,46 +2383,46 @@
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>第四周</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一周</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
 </context>
 <context>
     <name>CDVRHumanDetect</name>
     <message>
         <source>CDVRHumanDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>CDVRHumanDetect</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message>
         <source>The schemes could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存方案。</translation>
     </message>
     <message>
         <source>New Scheme</source>
@@ -2533,108 +2533,108 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
     <name>CDecoderDisplayBox</name>
     <message>
         <source>SyncWndMode</source>
-        <translation type="unfinished"></translation>
+        <translation>同步窗口模式</translation>
     </message>
     <message>
         <source>Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置</translation>
     </message>
     <message>
         <source>Multi-connection</source>
-        <translation type="unfinished"></translation>
+        <translation>多连接</translation>
     </message>
     <message>
         <source>UnEnable</source>
-        <translation type="unfinished"></translation>
+        <translation>未启用</translation>
     </message>
     <message>
         <source>The device&apos;s id is not existing!Please delete this PreProgram and add the device again!</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备的 ID 不存在!请删除此预案并重新添加设备!</translation>
     </message>
     <message>
         <source>Get digital channel config failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取数字通道配置失败。</translation>
     </message>
     <message>
         <source>Analog Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟通道</translation>
     </message>
     <message>
         <source>The configuration failed! May the device not support this split.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败!设备可能不支持此分屏。</translation>
     </message>
     <message>
         <source>Set channel failed, check channel is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置通道失败,请检查通道是否存在。</translation>
     </message>
     <message>
         <source>This channel is an analog channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道为模拟通道。</translation>
     </message>
     <message>
         <source>set channel failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置通道失败</translation>
     </message>
     <message>
         <source>The device is not Online.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不在线。</translation>
     </message>
     <message>
         <source>Digital channel can not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>数字通道不能设置。</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
 </context>
 <context>
     <name>CDesktopInfoTipWidget</name>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Double click to see the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>双击查看消息</translation>
     </message>
 </context>
 <context>
     <name>CDeviceBackupFile</name>
     <message>
         <source>The file is not a device backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是设备备份文件。</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in the device backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备备份文件中有未知元素&quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Device %1 of the backup file lacks a value or holds an invalid one.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件中的设备 %1 缺少值或含有无效值。</translation>
     </message>
     <message>
         <source>The password of device %1 in the backup file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取备份文件中设备 %1 的密码。</translation>
     </message>
 </context>
 <context>
@@ -3018,15 +3018,15 @@
     </message>
     <message>
         <source>TimeSyn</source>
-        <translation type="unfinished"></translation>
+        <translation>时间同步</translation>
     </message>
     <message>
         <source>LinkMode</source>
-        <translation type="unfinished"></translation>
+        <translation>连接模式</translation>
     </message>
     <message>
         <source>StayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间</translation>
     </message>
     <message>
         <source>Second</source>
@@ -3058,11 +3058,11 @@
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3074,7 +3074,7 @@
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>多连接</translation>
     </message>
 </context>
 <context>
@@ -3089,11 +3089,11 @@
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>解码</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -3105,15 +3105,15 @@
     </message>
     <message>
         <source>TourTime</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡时间</translation>
     </message>
     <message>
         <source>Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>NetConfigList</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置列表</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3157,19 +3157,19 @@
     </message>
     <message>
         <source>AuxOff</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助关闭</translation>
     </message>
     <message>
         <source>UTC Date</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC 日期</translation>
     </message>
     <message>
         <source>Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>本地时间</translation>
     </message>
     <message>
         <source>Zone Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时区时间</translation>
     </message>
     <message>
         <source>All</source>
@@ -3181,11 +3181,11 @@
     </message>
     <message>
         <source>MulLink</source>
-        <translation type="unfinished"></translation>
+        <translation>多连接</translation>
     </message>
     <message>
         <source>RealPriority</source>
-        <translation type="unfinished"></translation>
+        <translation>实时优先</translation>
     </message>
     <message>
         <source>Middle</source>
@@ -3197,7 +3197,7 @@
     </message>
     <message>
         <source>A channel holds at most %1 configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>一个通道最多保存 %1 个配置</translation>
     </message>
 </context>
 <context>
@@ -3224,19 +3224,19 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>NoConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置</translation>
     </message>
     <message>
         <source>NoLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>未登录</translation>
     </message>
     <message>
         <source>NoConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -3248,11 +3248,11 @@
     </message>
     <message>
         <source>ForbitLocalIP</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止本机 IP</translation>
     </message>
     <message>
         <source>LoginFailed</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3264,11 +3264,11 @@
     </message>
     <message>
         <source>Current Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>当前分辨率</translation>
     </message>
     <message>
         <source>Connect Status</source>
-        <translation type="unfinished"></translation>
+        <translation>连接状态</translation>
     </message>
 </context>
 <context>
@@ -3454,15 +3454,15 @@
     </message>
     <message>
         <source>Record Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>录像分区</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Picture Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>图片分区</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3478,21 +3478,21 @@
     </message>
     <message>
         <source>Snap partition size can not be less than 1G</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图分区大小不能小于 1G</translation>
     </message>
 </context>
 <context>
     <name>CDisplayCoverSetTool</name>
     <message>
         <source>CDisplayCoverSetTool</source>
-        <translation type="unfinished"></translation>
+        <translation>CDisplayCoverSetTool</translation>
     </message>
 </context>
 <context>
     <name>CDisplayWidget</name>
     <message>
         <source>Press the key &apos;ESC&apos; to exit the full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>按 ESC 键退出全屏</translation>
     </message>
     <message>
         <source>No Power!</source>
@@ -3520,7 +3520,7 @@
     </message>
     <message>
         <source>Close Video</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭视频</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Main Stream</source>
@@ -3555,7 +3555,7 @@
     </message>
     <message>
         <source>Number of CarParking</source>
-        <translation type="unfinished"></translation>
+        <translation>车位数</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3574,7 +3574,7 @@
     <name>CDomeCameraPresetPoint</name>
     <message>
         <source>CDomeCameraPresetPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>CDomeCameraPresetPoint</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -3609,22 +3609,22 @@
     </message>
     <message>
         <source>end time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间:</translation>
     </message>
     <message>
         <source>Begin time must be earlier end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间必须早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>CDownloadByTimeFinishedDialog</name>
     <message>
         <source>Open file path</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件路径</translation>
     </message>
     <message>
         <source>Continue download</source>
-        <translation type="unfinished"></translation>
+        <translation>继续下载</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3647,27 +3647,27 @@
     </message>
     <message>
         <source>Not edit mode are not allowed to drag and drop the device</source>
-        <translation type="unfinished"></translation>
+        <translation>非编辑模式下不允许拖放设备</translation>
     </message>
     <message>
         <source>Channel has been placed!</source>
-        <translation type="unfinished"></translation>
+        <translation>通道已放置!</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>CloseVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭视频</translation>
     </message>
     <message>
         <source>CloseALLPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有预览</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -3682,11 +3682,11 @@
     </message>
     <message>
         <source>Show Priview When Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警时显示预览</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
     <message>
         <source>All Channels</source>
@@ -3745,7 +3745,7 @@
     <name>CEditMapSources</name>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4060,31 +4060,31 @@
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Screen Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕提示</translation>
     </message>
     <message>
         <source>Buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>蜂鸣器</translation>
     </message>
     <message>
         <source>WriteLog</source>
-        <translation type="unfinished"></translation>
+        <translation>写日志</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件</translation>
     </message>
     <message>
         <source>Phone Report</source>
-        <translation type="unfinished"></translation>
+        <translation>电话报告</translation>
     </message>
     <message>
         <source>Auto Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重启</translation>
     </message>
     <message>
         <source>Record</source>
@@ -4112,19 +4112,19 @@
     </message>
     <message>
         <source>Storage Space Lack Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>存储空间不足报警</translation>
     </message>
     <message>
         <source>Storage Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备故障</translation>
     </message>
     <message>
         <source>IP Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 冲突</translation>
     </message>
     <message>
         <source>Network Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>网络断开</translation>
     </message>
 </context>
 <context>
@@ -4572,7 +4572,7 @@
     <name>CLPRBlackListOpertionWidget</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>按日期</translation>
     </message>
     <message>
         <source>Seek</source>
@@ -4659,7 +4659,7 @@
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -4990,11 +4990,11 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -5336,11 +5336,11 @@
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Data</source>
@@ -5368,7 +5368,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Group Coil</source>
@@ -5868,7 +5868,7 @@
     </message>
     <message>
         <source>Storage Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备故障</translation>
     </message>
     <message>
         <source>Storage Low Space</source>
@@ -5884,7 +5884,7 @@
     </message>
     <message>
         <source>IP Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 冲突</translation>
     </message>
     <message>
         <source>Video Analyze</source>
@@ -6500,11 +6500,11 @@
     <name>CMediaTables</name>
     <message>
         <source>D1</source>
-        <translation type="unfinished"></translation>
+        <translation>D1</translation>
     </message>
     <message>
         <source>HD1</source>
-        <translation type="unfinished"></translation>
+        <translation>HD1</translation>
     </message>
     <message>
         <source>BCIF</source>
@@ -6512,7 +6512,7 @@
     </message>
     <message>
         <source>CIF</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF</translation>
     </message>
     <message>
         <source>QCIF</source>
@@ -6568,19 +6568,19 @@
     </message>
     <message>
         <source>3M</source>
-        <translation type="unfinished"></translation>
+        <translation>3M</translation>
     </message>
     <message>
         <source>5M</source>
-        <translation type="unfinished"></translation>
+        <translation>5M</translation>
     </message>
     <message>
         <source>1080N</source>
-        <translation type="unfinished"></translation>
+        <translation>1080N</translation>
     </message>
     <message>
         <source>4M</source>
-        <translation type="unfinished"></translation>
+        <translation>4M</translation>
     </message>
     <message>
         <source>6M</source>
@@ -6596,11 +6596,11 @@
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>720N</source>
-        <translation type="unfinished"></translation>
+        <translation>720N</translation>
     </message>
     <message>
         <source>WSVGA</source>
@@ -6612,19 +6612,19 @@
     </message>
     <message>
         <source>3M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>3M_N</translation>
     </message>
     <message>
         <source>4M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>4M_N</translation>
     </message>
     <message>
         <source>5M_N</source>
-        <translation type="unfinished"></translation>
+        <translation>5M_N</translation>
     </message>
     <message>
         <source>4K_N</source>
-        <translation type="unfinished"></translation>
+        <translation>4K_N</translation>
     </message>
 </context>
 <context>
@@ -7668,7 +7668,7 @@
     </message>
     <message>
         <source>DeviceName</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Port</source>
@@ -7838,7 +7838,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8388,7 +8388,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>AlarmSerialNo</source>
@@ -8766,7 +8766,7 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Good</source>
@@ -8924,7 +8924,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Ping Gateway</source>
@@ -8973,7 +8973,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Record</source>
@@ -9016,7 +9016,7 @@
     </message>
     <message>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满</translation>
     </message>
     <message>
         <source>Disk Error</source>
@@ -9174,31 +9174,31 @@
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>DeleteNever</source>
@@ -9222,7 +9222,7 @@
     </message>
     <message>
         <source>Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件</translation>
     </message>
     <message>
         <source>The upgrade filepath is too long!</source>
@@ -9547,7 +9547,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Go</source>
@@ -9611,7 +9611,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Time Download</source>
@@ -9721,7 +9721,7 @@
     </message>
     <message>
         <source>Video Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析</translation>
     </message>
     <message>
         <source>AllPic</source>
@@ -9769,7 +9769,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -9785,7 +9785,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Some record is downloading, please wait</source>
@@ -9856,7 +9856,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>The begin time should be earlier than the end time!</source>
@@ -9891,7 +9891,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>File</source>
@@ -9915,7 +9915,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Next Frame</source>
@@ -9943,7 +9943,7 @@
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件</translation>
     </message>
     <message>
         <source>(*.h264 *.h265 *.h265x *.avi)</source>
@@ -9982,11 +9982,11 @@
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件</translation>
     </message>
     <message>
         <source>(*.h264 *.h265 *.h265x *.avi)</source>
@@ -10392,7 +10392,7 @@
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>(10~120)</source>
@@ -10467,7 +10467,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Period1</source>
@@ -10503,31 +10503,31 @@
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>All Week</source>
@@ -10570,7 +10570,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>MotionAlarm</source>
@@ -10594,31 +10594,31 @@
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Week Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>周计划</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -11440,11 +11440,11 @@
     </message>
     <message>
         <source>Please select the items you want to restore default!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要恢复默认的项目!</translation>
     </message>
     <message>
         <source>All Default</source>
-        <translation type="unfinished"></translation>
+        <translation>全部默认</translation>
     </message>
     <message>
         <source>General Config</source>
@@ -11468,11 +11468,11 @@
     </message>
     <message>
         <source>Network Service</source>
-        <translation type="unfinished"></translation>
+        <translation>网络服务</translation>
     </message>
     <message>
         <source>Display Config</source>
-        <translation type="unfinished"></translation>
+        <translation>显示配置</translation>
     </message>
     <message>
         <source>User Manager</source>
@@ -11484,23 +11484,23 @@
     </message>
     <message>
         <source>Camera Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机参数</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认设置</translation>
     </message>
     <message>
         <source>Restore common configuration (except IP address and user information)</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复通用配置(IP 地址和用户信息除外)</translation>
     </message>
     <message>
         <source>Restore factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>Restore all configurations to factory state</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有配置恢复为出厂状态</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -11532,18 +11532,18 @@
     </message>
     <message>
         <source>The device&apos;s settings, except its IP address and accounts, will be restored to their defaults. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备的设置(IP 地址和账户除外)将恢复为默认值。是否继续?</translation>
     </message>
     <message>
         <source>Every setting of the device, its IP address and accounts included, will be restored to the factory state. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备的所有设置,包括 IP 地址和账户,都将恢复为出厂状态。是否继续?</translation>
     </message>
 </context>
 <context>
     <name>CSerialLineBoxes</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -11629,7 +11629,7 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Email</source>
@@ -12377,7 +12377,7 @@
     <name>CTimePeriodWeekDayWidget</name>
     <message>
         <source>Section Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段限制</translation>
     </message>
 </context>
 <context>
@@ -12392,43 +12392,43 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Week Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>周计划</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Section Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段限制</translation>
     </message>
 </context>
 <context>
@@ -12603,7 +12603,7 @@
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Tour name already exist !</source>
@@ -12627,7 +12627,7 @@
     </message>
     <message>
         <source>Save Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败!</translation>
     </message>
 </context>
 <context>
@@ -12645,7 +12645,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12716,7 +12716,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14188,7 +14188,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>GPS</source>
