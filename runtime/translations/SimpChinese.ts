@@ -3702,11 +3702,11 @@
     </message>
     <message>
         <source>The map file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取地图文件: %1</translation>
     </message>
     <message>
         <source>The map file cannot be read; it was kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取地图文件;已保存为 %1</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -3718,27 +3718,27 @@
     </message>
     <message>
         <source>Map name is exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>地图名称已存在!</translation>
     </message>
     <message>
         <source>The picture must be a PNG, XPM, JPG or BMP file!</source>
-        <translation type="unfinished"></translation>
+        <translation>图片必须是 PNG、XPM、JPG 或 BMP 文件!</translation>
     </message>
     <message>
         <source>FileName error, can not contain .[ ]%/\*?&lt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名错误,不能包含 .[ ]%/\*?&lt;&gt;|</translation>
     </message>
     <message>
         <source>File is Exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已存在!</translation>
     </message>
     <message>
         <source>The map to add to no longer exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>要添加的地图已不存在!</translation>
     </message>
     <message>
         <source>The map file cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存地图文件: %1</translation>
     </message>
 </context>
 <context>
@@ -3773,18 +3773,18 @@
     </message>
     <message>
         <source>The name of picture is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>图片名称为空!</translation>
     </message>
     <message>
         <source>The name can not contain &lt;&gt;.[]%&quot;\/|:*&apos;?!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能包含 &lt;&gt;.[]%&quot;\/|:*&apos;?!</translation>
     </message>
 </context>
 <context>
     <name>CEncodeConfig</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -3946,15 +3946,15 @@
     </message>
     <message>
         <source>Time Display</source>
-        <translation type="unfinished"></translation>
+        <translation>时间显示</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>175</source>
-        <translation type="unfinished"></translation>
+        <translation>175</translation>
     </message>
     <message>
         <source>Record Status</source>
@@ -3966,7 +3966,7 @@
     </message>
     <message>
         <source>Anti Shake</source>
-        <translation type="unfinished"></translation>
+        <translation>防抖</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3978,18 +3978,18 @@
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>OSD Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 OSD</translation>
     </message>
 </context>
 <context>
     <name>CEncodeSnapShotConfig</name>
     <message>
         <source>CEncodeSnapShotConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CEncodeSnapShotConfig</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -4005,11 +4005,11 @@
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5</translation>
     </message>
     <message>
         <source>1</source>
@@ -4192,11 +4192,11 @@
     </message>
     <message>
         <source>%1: enter an IPv4 address such as 192.168.1.10</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 请输入 IPv4 地址,例如 192.168.1.10</translation>
     </message>
     <message>
         <source>%1: the text is too long (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 文本过长(最多 %2 字节)</translation>
     </message>
 </context>
 <context>
@@ -4222,23 +4222,23 @@
     </message>
     <message>
         <source>Capture Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图失败!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Unknow Error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Invalid Param</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效</translation>
     </message>
     <message>
         <source>Device Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -4250,31 +4250,31 @@
     </message>
     <message>
         <source>Connect Server Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器错误!</translation>
     </message>
     <message>
         <source>Group Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>分组不存在</translation>
     </message>
     <message>
         <source>Invalid Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码无效</translation>
     </message>
     <message>
         <source>User Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不存在</translation>
     </message>
     <message>
         <source>Device Name Is Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称已存在</translation>
     </message>
     <message>
         <source>Device IP Is Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 IP 已存在</translation>
     </message>
     <message>
         <source>Group Is Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>分组已存在</translation>
     </message>
     <message>
         <source>No power</source>
@@ -4286,111 +4286,111 @@
     </message>
     <message>
         <source>User is Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已被锁定</translation>
     </message>
     <message>
         <source>In BlackList</source>
-        <translation type="unfinished"></translation>
+        <translation>在黑名单中</translation>
     </message>
     <message>
         <source>Take effect affter reboot device</source>
-        <translation type="unfinished"></translation>
+        <translation>重启设备后生效</translation>
     </message>
     <message>
         <source>Device is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未连接</translation>
     </message>
     <message>
         <source>Device is not existing</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在</translation>
     </message>
     <message>
         <source>Open file error</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件错误</translation>
     </message>
     <message>
         <source>No enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>Invalid Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式无效</translation>
     </message>
     <message>
         <source>Update part fail</source>
-        <translation type="unfinished"></translation>
+        <translation>升级部分失败</translation>
     </message>
     <message>
         <source>Invalid hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件无效</translation>
     </message>
     <message>
         <source>Invalid vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商无效</translation>
     </message>
     <message>
         <source>Invalid compalible</source>
-        <translation type="unfinished"></translation>
+        <translation>兼容性无效</translation>
     </message>
     <message>
         <source>Invalid version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本无效</translation>
     </message>
     <message>
         <source>Invalid wifi drive</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi 驱动无效</translation>
     </message>
     <message>
         <source>Unkown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Not Support Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持对讲</translation>
     </message>
     <message>
         <source>Open Talk Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>打开对讲失败</translation>
     </message>
     <message>
         <source>Manual alarm success</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警成功</translation>
     </message>
     <message>
         <source>Manual alarm failed</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警失败</translation>
     </message>
     <message>
         <source>Reboot device success</source>
-        <translation type="unfinished"></translation>
+        <translation>重启设备成功</translation>
     </message>
     <message>
         <source>Reboot error</source>
-        <translation type="unfinished"></translation>
+        <translation>重启错误</translation>
     </message>
     <message>
         <source>Add Point Success</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点成功</translation>
     </message>
     <message>
         <source>Delete Point Success</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置点成功</translation>
     </message>
     <message>
         <source>Delete Tour Success</source>
-        <translation type="unfinished"></translation>
+        <translation>删除巡航成功</translation>
     </message>
     <message>
         <source>Clear device log success</source>
-        <translation type="unfinished"></translation>
+        <translation>清除设备日志成功</translation>
     </message>
     <message>
         <source>Clear device log error</source>
-        <translation type="unfinished"></translation>
+        <translation>清除设备日志错误</translation>
     </message>
     <message>
         <source>The number of serial number previews reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号预览数已达到上限</translation>
     </message>
 </context>
 <context>
@@ -4545,7 +4545,7 @@
     </message>
     <message>
         <source>Exit Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用出口</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4557,15 +4557,15 @@
     </message>
     <message>
         <source>Set Auto Control Gate Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自动道闸配置失败</translation>
     </message>
     <message>
         <source>Get Auto Control Gate Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取自动道闸配置成功</translation>
     </message>
     <message>
         <source>Set Auto Control Gate Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自动道闸配置成功</translation>
     </message>
 </context>
 <context>
@@ -4592,35 +4592,35 @@
     </message>
     <message>
         <source>Black Or White List</source>
-        <translation type="unfinished"></translation>
+        <translation>黑白名单</translation>
     </message>
     <message>
         <source>Seek Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>查找方式</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌</translation>
     </message>
     <message>
         <source>Begin Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>White List</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <source>Black List</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>Empty Plate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>空车牌号</translation>
     </message>
 </context>
 <context>
@@ -4635,7 +4635,7 @@
     </message>
     <message>
         <source>White List</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -4655,7 +4655,7 @@
     </message>
     <message>
         <source>Export White Model</source>
-        <translation type="unfinished"></translation>
+        <translation>导出白名单模板</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -4671,15 +4671,15 @@
     </message>
     <message>
         <source>Please select a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个路径。</translation>
     </message>
     <message>
         <source>Export model success.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出模板成功。</translation>
     </message>
     <message>
         <source>Export model failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出模板失败。</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4695,23 +4695,23 @@
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Import </source>
-        <translation type="unfinished"></translation>
+        <translation>导入 </translation>
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished"></translation>
+        <translation>导出 </translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -4726,23 +4726,23 @@
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>城市名称</translation>
     </message>
     <message>
         <source>License plate prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌前缀</translation>
     </message>
     <message>
         <source>License plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Max Width</source>
-        <translation type="unfinished"></translation>
+        <translation>最大宽度</translation>
     </message>
     <message>
         <source>Min Width</source>
-        <translation type="unfinished"></translation>
+        <translation>最小宽度</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4762,14 +4762,14 @@
     </message>
     <message>
         <source>MaxWidth or MinWidth error.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大宽度或最小宽度错误。</translation>
     </message>
 </context>
 <context>
     <name>CLPRDetectConfig</name>
     <message>
         <source>CLPRDetectConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CLPRDetectConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4796,11 +4796,11 @@
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>相机名称</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>入口</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -4812,15 +4812,15 @@
     </message>
     <message>
         <source>Set Entry Exit Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置出入口设置失败</translation>
     </message>
     <message>
         <source>Get Entry Exit Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取出入口设置成功</translation>
     </message>
     <message>
         <source>Set Entry Exit Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置出入口设置成功</translation>
     </message>
 </context>
 <context>
@@ -4835,59 +4835,59 @@
     </message>
     <message>
         <source>Plate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Veh Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆缴费</translation>
     </message>
     <message>
         <source>Veh Time</source>
-        <translation type="unfinished"></translation>
+        <translation>停车时间</translation>
     </message>
     <message>
         <source>Veh Period</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆有效期</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Audio Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用音频</translation>
     </message>
     <message>
         <source>Led Show</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 显示</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>入</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>出</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>繁忙</translation>
     </message>
     <message>
         <source>First Line</source>
-        <translation type="unfinished"></translation>
+        <translation>第一行</translation>
     </message>
     <message>
         <source>Second Line</source>
-        <translation type="unfinished"></translation>
+        <translation>第二行</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4903,19 +4903,19 @@
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -4927,66 +4927,66 @@
     </message>
     <message>
         <source>Show Plate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>显示车牌号</translation>
     </message>
     <message>
         <source>Welcome to Pellam</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎光临 Pellam</translation>
     </message>
     <message>
         <source>Please Pay </source>
-        <translation type="unfinished"></translation>
+        <translation>请缴费 </translation>
     </message>
     <message>
         <source> yuan</source>
-        <translation type="unfinished"></translation>
+        <translation> 元</translation>
     </message>
     <message>
         <source>Stop Car for</source>
-        <translation type="unfinished"></translation>
+        <translation>停车时长</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 小时</translation>
     </message>
     <message>
         <source>Valid for </source>
-        <translation type="unfinished"></translation>
+        <translation>有效期 </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source>Set Led Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 设置失败</translation>
     </message>
     <message>
         <source>Get Led Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 LED 设置成功</translation>
     </message>
     <message>
         <source>Set Led Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 设置成功</translation>
     </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
     <message>
         <source>Show Type</source>
-        <translation type="unfinished"></translation>
+        <translation>显示类型</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <source>ge</source>
-        <translation type="unfinished"></translation>
+        <translation>个</translation>
     </message>
     <message>
         <source>Line No</source>
-        <translation type="unfinished"></translation>
+        <translation>行号</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -5006,210 +5006,210 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>金额</translation>
     </message>
     <message>
         <source>Get Led Show Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 LED 显示配置失败</translation>
     </message>
     <message>
         <source>Please choose the show type.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择显示类型。</translation>
     </message>
     <message>
         <source>Please choose the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择行。</translation>
     </message>
     <message>
         <source>The interval must be 1 to 127 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔必须为 1 到 127 秒。</translation>
     </message>
     <message>
         <source>The data must be a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据必须是整数。</translation>
     </message>
     <message>
         <source>Set Led Show Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 显示配置失败</translation>
     </message>
     <message>
         <source>yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>元</translation>
     </message>
     <message>
         <source>Get Led Show Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 LED 显示配置成功</translation>
     </message>
     <message>
         <source>Set Led Show Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 显示配置成功</translation>
     </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
     <message>
         <source>Plate Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知车牌</translation>
     </message>
     <message>
         <source>Plate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牌</translation>
     </message>
     <message>
         <source>Plate Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑牌</translation>
     </message>
     <message>
         <source>Plate Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄牌</translation>
     </message>
     <message>
         <source>Plate Yellow2</source>
-        <translation type="unfinished"></translation>
+        <translation>双层黄牌</translation>
     </message>
     <message>
         <source>Plate Police</source>
-        <translation type="unfinished"></translation>
+        <translation>警牌</translation>
     </message>
     <message>
         <source>Plate Army Police</source>
-        <translation type="unfinished"></translation>
+        <translation>武警车牌</translation>
     </message>
     <message>
         <source>Plate Individuality</source>
-        <translation type="unfinished"></translation>
+        <translation>个性化车牌</translation>
     </message>
     <message>
         <source>Plate Army</source>
-        <translation type="unfinished"></translation>
+        <translation>军牌</translation>
     </message>
     <message>
         <source>Plate Army2</source>
-        <translation type="unfinished"></translation>
+        <translation>双层军牌</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Toyota</source>
-        <translation type="unfinished"></translation>
+        <translation>丰田</translation>
     </message>
     <message>
         <source>Volkswagen</source>
-        <translation type="unfinished"></translation>
+        <translation>大众</translation>
     </message>
     <message>
         <source>Honda</source>
-        <translation type="unfinished"></translation>
+        <translation>本田</translation>
     </message>
     <message>
         <source>Peugeot</source>
-        <translation type="unfinished"></translation>
+        <translation>标致</translation>
     </message>
     <message>
         <source>Hyundai</source>
-        <translation type="unfinished"></translation>
+        <translation>现代</translation>
     </message>
     <message>
         <source>Buick</source>
-        <translation type="unfinished"></translation>
+        <translation>别克</translation>
     </message>
     <message>
         <source>Audi</source>
-        <translation type="unfinished"></translation>
+        <translation>奥迪</translation>
     </message>
     <message>
         <source>Kia</source>
-        <translation type="unfinished"></translation>
+        <translation>起亚</translation>
     </message>
     <message>
         <source>Jeep</source>
-        <translation type="unfinished"></translation>
+        <translation>吉普</translation>
     </message>
     <message>
         <source>Tord</source>
-        <translation type="unfinished"></translation>
+        <translation>福特</translation>
     </message>
     <message>
         <source>Benz</source>
-        <translation type="unfinished"></translation>
+        <translation>奔驰</translation>
     </message>
     <message>
         <source>BMW</source>
-        <translation type="unfinished"></translation>
+        <translation>宝马</translation>
     </message>
     <message>
         <source>Mazda</source>
-        <translation type="unfinished"></translation>
+        <translation>马自达</translation>
     </message>
     <message>
         <source>Suzuki</source>
-        <translation type="unfinished"></translation>
+        <translation>铃木</translation>
     </message>
     <message>
         <source>Citroen</source>
-        <translation type="unfinished"></translation>
+        <translation>雪铁龙</translation>
     </message>
     <message>
         <source>Nissan</source>
-        <translation type="unfinished"></translation>
+        <translation>日产</translation>
     </message>
     <message>
         <source>Mitsubishi</source>
-        <translation type="unfinished"></translation>
+        <translation>三菱</translation>
     </message>
     <message>
         <source>Lexus</source>
-        <translation type="unfinished"></translation>
+        <translation>雷克萨斯</translation>
     </message>
     <message>
         <source>Chevrolet</source>
-        <translation type="unfinished"></translation>
+        <translation>雪佛兰</translation>
     </message>
     <message>
         <source>Volvo</source>
-        <translation type="unfinished"></translation>
+        <translation>沃尔沃</translation>
     </message>
     <message>
         <source>Fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>菲亚特</translation>
     </message>
     <message>
         <source>BYD</source>
-        <translation type="unfinished"></translation>
+        <translation>比亚迪</translation>
     </message>
     <message>
         <source>Chery</source>
-        <translation type="unfinished"></translation>
+        <translation>奇瑞</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>轿车</translation>
     </message>
     <message>
         <source>Minibus</source>
-        <translation type="unfinished"></translation>
+        <translation>面包车</translation>
     </message>
     <message>
         <source>Bule</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -5221,39 +5221,39 @@
     </message>
     <message>
         <source>Province Name</source>
-        <translation type="unfinished"></translation>
+        <translation>省份名称</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>城市名称</translation>
     </message>
     <message>
         <source>License plate prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌前缀</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Brond Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆品牌</translation>
     </message>
     <message>
         <source>Vehicle Size Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆大小</translation>
     </message>
     <message>
         <source>Vehicle Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Max Width</source>
-        <translation type="unfinished"></translation>
+        <translation>最大宽度</translation>
     </message>
     <message>
         <source>Min Width</source>
-        <translation type="unfinished"></translation>
+        <translation>最小宽度</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -5273,30 +5273,30 @@
     </message>
     <message>
         <source>MaxWidth or MinWidth error.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大宽度或最小宽度错误。</translation>
     </message>
     <message>
         <source>Set Area Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置区域配置失败</translation>
     </message>
     <message>
         <source>Get Area Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取区域配置失败</translation>
     </message>
     <message>
         <source>Get Area Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取区域配置成功</translation>
     </message>
     <message>
         <source>Set Area Set Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置区域配置成功</translation>
     </message>
 </context>
 <context>
     <name>CLPRRealPlayConfigWidget</name>
     <message>
         <source>Unkown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -5308,31 +5308,31 @@
     </message>
     <message>
         <source>RC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>识别模式</translation>
     </message>
     <message>
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>补光模式</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>识别</translation>
     </message>
     <message>
         <source>Open Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>开闸</translation>
     </message>
     <message>
         <source>Set Area</source>
-        <translation type="unfinished"></translation>
+        <translation>设置区域</translation>
     </message>
     <message>
         <source>LPR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌识别配置</translation>
     </message>
     <message>
         <source>Led Show</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 显示</translation>
     </message>
     <message>
         <source>s</source>
@@ -5348,7 +5348,7 @@
     </message>
     <message>
         <source>ge</source>
-        <translation type="unfinished"></translation>
+        <translation>个</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5364,7 +5364,7 @@
     </message>
     <message>
         <source>Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调节</translation>
     </message>
     <message>
         <source>Video</source>
@@ -5384,15 +5384,15 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>金额</translation>
     </message>
     <message>
         <source>First Line</source>
-        <translation type="unfinished"></translation>
+        <translation>第一行</translation>
     </message>
     <message>
         <source>Second Line</source>
-        <translation type="unfinished"></translation>
+        <translation>第二行</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5404,23 +5404,23 @@
     </message>
     <message>
         <source>Set Led Show Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 显示配置失败</translation>
     </message>
     <message>
         <source>yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>元</translation>
     </message>
     <message>
         <source>Set Led Show Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 LED 显示配置成功</translation>
     </message>
     <message>
         <source>Open Gate Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>开闸配置失败</translation>
     </message>
     <message>
         <source>Open Gate Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>开闸配置成功</translation>
     </message>
 </context>
 <context>
@@ -5481,51 +5481,51 @@
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录像</translation>
     </message>
     <message>
         <source>Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录像</translation>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始回放</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止回放</translation>
     </message>
     <message>
         <source>Download Record</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Start Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>开始对讲</translation>
     </message>
     <message>
         <source>Stop Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>停止对讲</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Change Video Color</source>
-        <translation type="unfinished"></translation>
+        <translation>更改视频颜色</translation>
     </message>
     <message>
         <source>Save View</source>
@@ -5537,19 +5537,19 @@
     </message>
     <message>
         <source>Call View</source>
-        <translation type="unfinished"></translation>
+        <translation>调用视图</translation>
     </message>
     <message>
         <source>Save Tour Node</source>
-        <translation type="unfinished"></translation>
+        <translation>保存轮巡节点</translation>
     </message>
     <message>
         <source>Remove Tour Node</source>
-        <translation type="unfinished"></translation>
+        <translation>删除轮巡节点</translation>
     </message>
     <message>
         <source>Call Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>调用轮巡</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5565,11 +5565,11 @@
     </message>
     <message>
         <source>EndTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -5601,19 +5601,19 @@
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日志</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型:</translation>
     </message>
     <message>
         <source>Main Stream</source>
@@ -5625,11 +5625,11 @@
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>本地回放</translation>
     </message>
     <message>
         <source>Device Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>设备回放</translation>
     </message>
     <message>
         <source>No Power!</source>
@@ -5641,7 +5641,7 @@
     </message>
     <message>
         <source>No logs</source>
-        <translation type="unfinished"></translation>
+        <translation>没有日志</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -5653,15 +5653,15 @@
     </message>
     <message>
         <source>Client log info export success</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端日志导出成功</translation>
     </message>
     <message>
         <source>Client Log</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端日志</translation>
     </message>
     <message>
         <source>Can not creat DeviceLog.txt!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 DeviceLog.txt!</translation>
     </message>
     <message>
         <source>No</source>
@@ -5676,11 +5676,11 @@
     <name>CLogInfoDevice</name>
     <message>
         <source>SystemManager</source>
-        <translation type="unfinished"></translation>
+        <translation>系统管理</translation>
     </message>
     <message>
         <source>ConfigOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>配置操作</translation>
     </message>
     <message>
         <source>StorageManager</source>
@@ -5692,31 +5692,31 @@
     </message>
     <message>
         <source>RecordOperation</source>
-        <translation type="unfinished"></translation>
+        <translation>录像操作</translation>
     </message>
     <message>
         <source>UserManager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>FileAccess</source>
-        <translation type="unfinished"></translation>
+        <translation>文件访问</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>关机</translation>
     </message>
     <message>
         <source>Time Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>时间已更改</translation>
     </message>
     <message>
         <source>Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>修改时间</translation>
     </message>
     <message>
         <source>Recover Time</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复时间</translation>
     </message>
     <message>
         <source>NTP</source>
@@ -5728,7 +5728,7 @@
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -5740,31 +5740,31 @@
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>Nat Server</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 服务器</translation>
     </message>
     <message>
         <source>Save System State</source>
-        <translation type="unfinished"></translation>
+        <translation>保存系统状态</translation>
     </message>
     <message>
         <source>Set Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>设置硬盘</translation>
     </message>
     <message>
         <source>ClearDriver</source>
-        <translation type="unfinished"></translation>
+        <translation>清除硬盘</translation>
     </message>
     <message>
         <source>Disk Over</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满</translation>
     </message>
     <message>
         <source>Disk Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘变更</translation>
     </message>
     <message>
         <source>Disk Error</source>
@@ -5776,11 +5776,11 @@
     </message>
     <message>
         <source>Timing Record</source>
-        <translation type="unfinished"></translation>
+        <translation>定时录像</translation>
     </message>
     <message>
         <source>Close Record</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭录像</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -5832,11 +5832,11 @@
     </message>
     <message>
         <source>File Search</source>
-        <translation type="unfinished"></translation>
+        <translation>文件搜索</translation>
     </message>
     <message>
         <source>File Access</source>
-        <translation type="unfinished"></translation>
+        <translation>文件访问</translation>
     </message>
     <message>
         <source>Local Alarm</source>
@@ -5848,7 +5848,7 @@
     </message>
     <message>
         <source>Alarm Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动报警</translation>
     </message>
     <message>
         <source>Motion Detect</source>
@@ -5876,11 +5876,11 @@
     </message>
     <message>
         <source>Net Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>网络断开</translation>
     </message>
     <message>
         <source>Storage Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备不存在</translation>
     </message>
     <message>
         <source>IP Conflict</source>
@@ -5900,27 +5900,27 @@
     </message>
     <message>
         <source>Event Start</source>
-        <translation type="unfinished"></translation>
+        <translation>事件开始</translation>
     </message>
     <message>
         <source>Event Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>事件停止</translation>
     </message>
     <message>
         <source>Event Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>事件锁存</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>GUI</translation>
     </message>
     <message>
         <source>Play Back</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Video Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>视频窗口</translation>
     </message>
     <message>
         <source>Video Color</source>
@@ -5932,27 +5932,27 @@
     </message>
     <message>
         <source>Alarm Out</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>Clear Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>清除硬盘</translation>
     </message>
     <message>
         <source>NetIP Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 IP 冲突</translation>
     </message>
     <message>
         <source>NetCommon</source>
-        <translation type="unfinished"></translation>
+        <translation>网络通用</translation>
     </message>
     <message>
         <source>NetDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 DNS</translation>
     </message>
     <message>
         <source>MotionDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Record</source>
@@ -5972,11 +5972,11 @@
     </message>
     <message>
         <source>EncodeStaticParam</source>
-        <translation type="unfinished"></translation>
+        <translation>编码静态参数</translation>
     </message>
     <message>
         <source>EncodeStaticParamV2</source>
-        <translation type="unfinished"></translation>
+        <translation>编码静态参数V2</translation>
     </message>
     <message>
         <source>Encode</source>
@@ -5988,15 +5988,15 @@
     </message>
     <message>
         <source>NetEmail</source>
-        <translation type="unfinished"></translation>
+        <translation>网络邮件</translation>
     </message>
     <message>
         <source>NetNTP</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 NTP</translation>
     </message>
     <message>
         <source>NetPPPoE</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 PPPoE</translation>
     </message>
     <message>
         <source>Wifi</source>
@@ -6016,7 +6016,7 @@
     </message>
     <message>
         <source>StorageNotExist</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备不存在</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -6028,43 +6028,43 @@
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Net3G</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 3G</translation>
     </message>
     <message>
         <source>AlarmServer</source>
-        <translation type="unfinished"></translation>
+        <translation>报警服务器</translation>
     </message>
     <message>
         <source>DecodeParam</source>
-        <translation type="unfinished"></translation>
+        <translation>解码参数</translation>
     </message>
     <message>
         <source>Correspondent</source>
-        <translation type="unfinished"></translation>
+        <translation>通信</translation>
     </message>
     <message>
         <source>NetAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>网络报警</translation>
     </message>
     <message>
         <source>PTZAlarmProtocol</source>
-        <translation type="unfinished"></translation>
+        <translation>云台报警协议</translation>
     </message>
     <message>
         <source>AccountManual</source>
-        <translation type="unfinished"></translation>
+        <translation>账户管理</translation>
     </message>
     <message>
         <source>ExUserMap</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展用户映射</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>向导</translation>
     </message>
     <message>
         <source>TimeZone</source>
@@ -6076,35 +6076,35 @@
     </message>
     <message>
         <source>CarPlate</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌</translation>
     </message>
     <message>
         <source>ParameterEx</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展参数</translation>
     </message>
     <message>
         <source>NetAbort</source>
-        <translation type="unfinished"></translation>
+        <translation>网络断开</translation>
     </message>
     <message>
         <source>ParamEx</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展参数</translation>
     </message>
     <message>
         <source>FtpAutoUpload</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP 自动上传</translation>
     </message>
     <message>
         <source>TranCommData</source>
-        <translation type="unfinished"></translation>
+        <translation>透传数据</translation>
     </message>
     <message>
         <source>Check Time</source>
-        <translation type="unfinished"></translation>
+        <translation>校时</translation>
     </message>
     <message>
         <source>Server Error</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误</translation>
     </message>
     <message>
         <source>All</source>
@@ -6132,15 +6132,15 @@
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -6160,15 +6160,15 @@
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>No Power!</source>
@@ -6180,15 +6180,15 @@
     </message>
     <message>
         <source>Begin time more than end time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间晚于结束时间</translation>
     </message>
     <message>
         <source>There is no device!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有设备!</translation>
     </message>
     <message>
         <source>No logs</source>
-        <translation type="unfinished"></translation>
+        <translation>没有日志</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -6212,11 +6212,11 @@
     </message>
     <message>
         <source>Device log info export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设备日志导出失败</translation>
     </message>
     <message>
         <source>Device log info export success</source>
-        <translation type="unfinished"></translation>
+        <translation>设备日志导出成功</translation>
     </message>
     <message>
         <source>Save Fail</source>
@@ -6246,11 +6246,11 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>闪存</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6328,7 +6328,7 @@
     </message>
     <message>
         <source>Black List</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -6348,70 +6348,70 @@
     </message>
     <message>
         <source>Always Work</source>
-        <translation type="unfinished"></translation>
+        <translation>始终工作</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>精确匹配</translation>
     </message>
     <message>
         <source>Iganre Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略汉字</translation>
     </message>
     <message>
         <source>Similar Char</source>
-        <translation type="unfinished"></translation>
+        <translation>相似字符</translation>
     </message>
     <message>
         <source>Plain Char</source>
-        <translation type="unfinished"></translation>
+        <translation>普通字符</translation>
     </message>
     <message>
         <source>Misunderstanding length</source>
-        <translation type="unfinished"></translation>
+        <translation>误识别长度</translation>
     </message>
     <message>
         <source>Get Black White List Mode Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取黑白名单模式配置失败</translation>
     </message>
     <message>
         <source>Set Black White List Mode Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑白名单模式配置失败</translation>
     </message>
     <message>
         <source>Get Black White List Mode Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>获取黑白名单模式配置成功</translation>
     </message>
     <message>
         <source>Set Black White List Mode Config Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑白名单模式配置成功</translation>
     </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
     <message>
         <source>Plate Config</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌配置</translation>
     </message>
     <message>
         <source>Entry Exit Set</source>
-        <translation type="unfinished"></translation>
+        <translation>出入口设置</translation>
     </message>
     <message>
         <source>Auto Control Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>自动道闸</translation>
     </message>
     <message>
         <source>Led Config</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 配置</translation>
     </message>
     <message>
         <source>Black and White List Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>黑白名单模式</translation>
     </message>
     <message>
         <source>Import and Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导入和导出</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6520,51 +6520,51 @@
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>QVGA</source>
-        <translation type="unfinished"></translation>
+        <translation>QVGA</translation>
     </message>
     <message>
         <source>SVCD</source>
-        <translation type="unfinished"></translation>
+        <translation>SVCD</translation>
     </message>
     <message>
         <source>QQVGA</source>
-        <translation type="unfinished"></translation>
+        <translation>QQVGA</translation>
     </message>
     <message>
         <source>ND1</source>
-        <translation type="unfinished"></translation>
+        <translation>ND1</translation>
     </message>
     <message>
         <source>960H</source>
-        <translation type="unfinished"></translation>
+        <translation>960H</translation>
     </message>
     <message>
         <source>720P</source>
-        <translation type="unfinished"></translation>
+        <translation>720P</translation>
     </message>
     <message>
         <source>960P</source>
-        <translation type="unfinished"></translation>
+        <translation>960P</translation>
     </message>
     <message>
         <source>UXGA</source>
-        <translation type="unfinished"></translation>
+        <translation>UXGA</translation>
     </message>
     <message>
         <source>1080P</source>
-        <translation type="unfinished"></translation>
+        <translation>1080P</translation>
     </message>
     <message>
         <source>WUXGA</source>
-        <translation type="unfinished"></translation>
+        <translation>WUXGA</translation>
     </message>
     <message>
         <source>2.5M</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5M</translation>
     </message>
     <message>
         <source>3M</source>
@@ -6588,11 +6588,11 @@
     </message>
     <message>
         <source>8M</source>
-        <translation type="unfinished"></translation>
+        <translation>8M</translation>
     </message>
     <message>
         <source>12M</source>
-        <translation type="unfinished"></translation>
+        <translation>12M</translation>
     </message>
     <message>
         <source>4K</source>
@@ -6608,7 +6608,7 @@
     </message>
     <message>
         <source>NHD</source>
-        <translation type="unfinished"></translation>
+        <translation>NHD</translation>
     </message>
     <message>
         <source>3M_N</source>
@@ -6960,22 +6960,22 @@
     </message>
     <message>
         <source>Cloud Address</source>
-        <translation type="unfinished"></translation>
+        <translation>云地址</translation>
     </message>
     <message>
         <source>Register Address</source>
-        <translation type="unfinished"></translation>
+        <translation>注册地址</translation>
     </message>
 </context>
 <context>
     <name>CNETDDNSConfig</name>
     <message>
         <source>CNetDDNSConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetDDNSConfig</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS 类型</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -6987,7 +6987,7 @@
     </message>
     <message>
         <source>APPly</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7003,7 +7003,7 @@
     </message>
     <message>
         <source>DDNS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS 状态</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7027,7 +7027,7 @@
     <name>CNet3GConfig</name>
     <message>
         <source>CNet3GConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNet3GConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7043,7 +7043,7 @@
     </message>
     <message>
         <source>Dial Num</source>
-        <translation type="unfinished"></translation>
+        <translation>拨号号码</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -7067,38 +7067,38 @@
     </message>
     <message>
         <source>WCDMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WCDMA</translation>
     </message>
     <message>
         <source>CDMA1X</source>
-        <translation type="unfinished"></translation>
+        <translation>CDMA1X</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>EVDO</source>
-        <translation type="unfinished"></translation>
+        <translation>EVDO</translation>
     </message>
     <message>
         <source>4G</source>
-        <translation type="unfinished"></translation>
+        <translation>4G</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
     <name>CNetARSPConfig</name>
     <message>
         <source>CNetARSPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetARSPConfig</translation>
     </message>
     <message>
         <source>DDNS Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS 类型</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7110,11 +7110,11 @@
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>Update Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>更新间隔</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7130,14 +7130,14 @@
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>CNetAlarmCenterConfig</name>
     <message>
         <source>CNetAlarmCenterConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetAlarmCenterConfig</translation>
     </message>
     <message>
         <source>Type</source>
@@ -7153,22 +7153,22 @@
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>Alarm Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报警上报</translation>
     </message>
     <message>
         <source>Log Report</source>
-        <translation type="unfinished"></translation>
+        <translation>日志上报</translation>
     </message>
 </context>
 <context>
     <name>CNetDASConfig</name>
     <message>
         <source>CNetDASConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetDASConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7180,11 +7180,11 @@
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7335,7 +7335,7 @@
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>Heart</source>
@@ -7429,7 +7429,7 @@
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>Anonymous</source>
@@ -7951,7 +7951,7 @@
     </message>
     <message>
         <source>Update Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>更新间隔</translation>
     </message>
     <message>
         <source>Min</source>
@@ -8118,7 +8118,7 @@
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>BoxID</source>
@@ -8130,7 +8130,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -9126,7 +9126,7 @@
     </message>
     <message>
         <source>Import and Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导入和导出</translation>
     </message>
     <message>
         <source>ImportConfig</source>
@@ -9527,11 +9527,11 @@
     </message>
     <message>
         <source>Begin Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Record Length</source>
@@ -10017,7 +10017,7 @@
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Add</source>
