@@ -7203,71 +7203,71 @@
     <name>CNetDDNSConfig</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <source>Server is temporarily down, please try again later or contact support (912)</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器暂时不可用,请稍后重试或联系技术支持 (912)</translation>
     </message>
     <message>
         <source>Domain name creation failed, please try again later or contact support (911)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建失败,请稍后重试或联系技术支持 (911)</translation>
     </message>
     <message>
         <source>Domain name successfully created (910)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建成功 (910)</translation>
     </message>
     <message>
         <source>Domain name replaced successfully (909)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名替换成功 (909)</translation>
     </message>
     <message>
         <source>Domain name successfully updated (908)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名更新成功 (908)</translation>
     </message>
     <message>
         <source>The Domain name is already in use, please choose a different Domain name (907)</source>
-        <translation type="unfinished"></translation>
+        <translation>该域名已被使用,请选择其他域名 (907)</translation>
     </message>
     <message>
         <source>Domain name creation failed, please try again later or contact support (906)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建失败,请稍后重试或联系技术支持 (906)</translation>
     </message>
     <message>
         <source>Domain name creation failed, please try again later or contact support (905)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建失败,请稍后重试或联系技术支持 (905)</translation>
     </message>
     <message>
         <source>Domain name creation failed, please try again later or contact support (904)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建失败,请稍后重试或联系技术支持 (904)</translation>
     </message>
     <message>
         <source>This device is not allowed to work with Ravel DDNS – Free (903)</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不允许使用 Ravel DDNS – Free (903)</translation>
     </message>
     <message>
         <source>Domain name creation failed, please try again later or contact support (902)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名创建失败,请稍后重试或联系技术支持 (902)</translation>
     </message>
     <message>
         <source>Please enter a valid domain name (901)</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的域名 (901)</translation>
     </message>
     <message>
         <source>Flood Detected 30 second block(803)</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到请求过多,屏蔽 30 秒(803)</translation>
     </message>
     <message>
         <source>No record found(701)</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到记录(701)</translation>
     </message>
     <message>
         <source>Domain name successfully removed(601)</source>
-        <translation type="unfinished"></translation>
+        <translation>域名删除成功(601)</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>失败!</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -7285,15 +7285,15 @@
     <name>CNetDetectDialog</name>
     <message>
         <source>Local Net Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>本地网络检测</translation>
     </message>
     <message>
         <source>Remote Net Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>远程网络检测</translation>
     </message>
     <message>
         <source>Net Traffic Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>网络流量检测</translation>
     </message>
     <message>
         <source>Net Detect</source>
@@ -7308,22 +7308,22 @@
     </message>
     <message>
         <source>Checking Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>检测失败!</translation>
     </message>
     <message>
         <source>Test Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>测试成功!</translation>
     </message>
     <message>
         <source>Connect Server Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器失败!</translation>
     </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>
     <message>
         <source>CNetDomainServerSetConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetDomainServerSetConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7374,7 +7374,7 @@
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP 服务器</translation>
     </message>
     <message>
         <source>Port</source>
@@ -7398,18 +7398,18 @@
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
 </context>
 <context>
     <name>CNetFTPConfig</name>
     <message>
         <source>CNetFTPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetFTPConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7449,18 +7449,18 @@
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>远程路径</translation>
     </message>
 </context>
 <context>
     <name>CNetFarsightConfig</name>
     <message>
         <source>CNetFarsightConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetFarsightConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7472,30 +7472,30 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation type="unfinished"></translation>
+        <translation>地址提示</translation>
     </message>
     <message>
         <source>MainPort</source>
-        <translation type="unfinished"></translation>
+        <translation>主端口</translation>
     </message>
     <message>
         <source>PortTips</source>
-        <translation type="unfinished"></translation>
+        <translation>端口提示</translation>
     </message>
     <message>
         <source>ExtraAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>备用地址</translation>
     </message>
     <message>
         <source>ExtraPort</source>
-        <translation type="unfinished"></translation>
+        <translation>备用端口</translation>
     </message>
 </context>
 <context>
     <name>CNetIPFiliter</name>
     <message>
         <source>CNetIPFiliter</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetIPFiliter</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7519,7 +7519,7 @@
     </message>
     <message>
         <source>White list</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <source>No.</source>
@@ -7531,62 +7531,62 @@
     </message>
     <message>
         <source>Disable IP</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止的 IP</translation>
     </message>
     <message>
         <source>Please input IpAdress</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 IP 地址</translation>
     </message>
     <message>
         <source>IP is HostIP!</source>
-        <translation type="unfinished"></translation>
+        <translation>该 IP 为本机 IP!</translation>
     </message>
     <message>
         <source>IP is existed in BannedList !</source>
-        <translation type="unfinished"></translation>
+        <translation>该 IP 已在黑名单中!</translation>
     </message>
     <message>
         <source>IP is existed in TrustList !</source>
-        <translation type="unfinished"></translation>
+        <translation>该 IP 已在白名单中!</translation>
     </message>
     <message>
         <source>list full</source>
-        <translation type="unfinished"></translation>
+        <translation>列表已满</translation>
     </message>
     <message>
         <source>Please select one item!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项!</translation>
     </message>
 </context>
 <context>
     <name>CNetIpv6Config</name>
     <message>
         <source>CNetIpv6Config</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetIpv6Config</translation>
     </message>
     <message>
         <source>LinkAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>链路地址</translation>
     </message>
     <message>
         <source>fe80::1/64</source>
-        <translation type="unfinished"></translation>
+        <translation>fe80::1/64</translation>
     </message>
     <message>
         <source>IPv6 Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 地址</translation>
     </message>
     <message>
         <source>2001:db8::10</source>
-        <translation type="unfinished"></translation>
+        <translation>2001:db8::10</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>64</source>
-        <translation type="unfinished"></translation>
+        <translation>64</translation>
     </message>
     <message>
         <source>DefaultGateWay</source>
@@ -7598,38 +7598,38 @@
     </message>
     <message>
         <source>DNS Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 提示</translation>
     </message>
     <message>
         <source>PrimaryDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>首选 DNS</translation>
     </message>
     <message>
         <source>SecondaryDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>备用 DNS</translation>
     </message>
     <message>
         <source>IPv6 invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 无效</translation>
     </message>
     <message>
         <source>Gateway invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>网关无效</translation>
     </message>
     <message>
         <source>Set prefix error</source>
-        <translation type="unfinished"></translation>
+        <translation>设置前缀错误</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>前缀</translation>
     </message>
 </context>
 <context>
     <name>CNetKeyBoardConfig</name>
     <message>
         <source>CNetKeyBoardConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetKeyBoardConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7656,7 +7656,7 @@
     <name>CNetLocalSDKPlatformConfig</name>
     <message>
         <source>CNetLocalSDKPlatformConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetLocalSDKPlatformConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7680,11 +7680,11 @@
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Media Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体模式</translation>
     </message>
     <message>
         <source>UDP</source>
@@ -7708,42 +7708,42 @@
     </message>
     <message>
         <source>Playback Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>回放模式</translation>
     </message>
     <message>
         <source>NetService</source>
-        <translation type="unfinished"></translation>
+        <translation>网络服务</translation>
     </message>
     <message>
         <source>ISP_AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_自动</translation>
     </message>
     <message>
         <source>ISP_TELCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_电信</translation>
     </message>
     <message>
         <source>ISP_UNIONCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_联通</translation>
     </message>
     <message>
         <source>ISP_CNC</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_网通</translation>
     </message>
     <message>
         <source>ISP_MOBILE</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_移动</translation>
     </message>
     <message>
         <source>ISP_USER</source>
-        <translation type="unfinished"></translation>
+        <translation>运营商_自定义</translation>
     </message>
 </context>
 <context>
     <name>CNetLostConetLogDetail</name>
     <message>
         <source>Lost Info Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>掉线信息详情</translation>
     </message>
     <message>
         <source>No</source>
@@ -7763,7 +7763,7 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7775,39 +7775,39 @@
     </message>
     <message>
         <source>Network tools</source>
-        <translation type="unfinished"></translation>
+        <translation>网络工具</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未连接</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已连接</translation>
     </message>
     <message>
         <source>Export Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志文件</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>Export Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败: %1</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation type="unfinished"></translation>
+        <translation>导出成功</translation>
     </message>
 </context>
 <context>
@@ -7826,7 +7826,7 @@
     </message>
     <message>
         <source>Last Lost Time</source>
-        <translation type="unfinished"></translation>
+        <translation>最后掉线时间</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7850,27 +7850,27 @@
     </message>
     <message>
         <source>Get Lost Connect Info </source>
-        <translation type="unfinished"></translation>
+        <translation>获取掉线信息 </translation>
     </message>
     <message>
         <source>On Line</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Detail Info</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>Reset Data</source>
-        <translation type="unfinished"></translation>
+        <translation>重置数据</translation>
     </message>
     <message>
         <source>Turning off this function will clear the data, whether to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此功能将清除数据,是否继续?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7886,18 +7886,18 @@
     </message>
     <message>
         <source>Set Local Network Detection Success</source>
-        <translation type="unfinished"></translation>
+        <translation>设置本地网络检测成功</translation>
     </message>
     <message>
         <source>Reset Data </source>
-        <translation type="unfinished"></translation>
+        <translation>重置数据 </translation>
     </message>
 </context>
 <context>
     <name>CNetMobileConfig</name>
     <message>
         <source>CNetMobileConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetMobileConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7916,14 +7916,14 @@
     <name>CNetMultiCast</name>
     <message>
         <source>CNetMultiCast</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetMultiCast</translation>
     </message>
 </context>
 <context>
     <name>CNetNTPConfig</name>
     <message>
         <source>CNetNTPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetNTPConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7935,7 +7935,7 @@
     </message>
     <message>
         <source>Auto Select Server</source>
-        <translation type="unfinished"></translation>
+        <translation>自动选择服务器</translation>
     </message>
     <message>
         <source>Address</source>
@@ -7963,150 +7963,150 @@
     </message>
     <message>
         <source>Update interval out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>更新间隔超出范围</translation>
     </message>
     <message>
         <source>NTP server address error</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP 服务器地址错误</translation>
     </message>
     <message>
         <source>GMT+00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+00:00</translation>
     </message>
     <message>
         <source>GMT+01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+01:00</translation>
     </message>
     <message>
         <source>GMT+02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+02:00</translation>
     </message>
     <message>
         <source>GMT+03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+03:00</translation>
     </message>
     <message>
         <source>GMT+03:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+03:30</translation>
     </message>
     <message>
         <source>GMT+04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+04:00</translation>
     </message>
     <message>
         <source>GMT+04:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+04:30</translation>
     </message>
     <message>
         <source>GMT+05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+05:00</translation>
     </message>
     <message>
         <source>GMT+05:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+05:30</translation>
     </message>
     <message>
         <source>GMT+05:45</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+05:45</translation>
     </message>
     <message>
         <source>GMT+06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+06:00</translation>
     </message>
     <message>
         <source>GMT+06:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+06:30</translation>
     </message>
     <message>
         <source>GMT+07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+07:00</translation>
     </message>
     <message>
         <source>GMT+08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+08:00</translation>
     </message>
     <message>
         <source>GMT+09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+09:00</translation>
     </message>
     <message>
         <source>GMT+09:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+09:30</translation>
     </message>
     <message>
         <source>GMT+10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+10:00</translation>
     </message>
     <message>
         <source>GMT+11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+11:00</translation>
     </message>
     <message>
         <source>GMT+12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+12:00</translation>
     </message>
     <message>
         <source>GMT+13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT+13:00</translation>
     </message>
     <message>
         <source>GMT-01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-01:00</translation>
     </message>
     <message>
         <source>GMT-02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-02:00</translation>
     </message>
     <message>
         <source>GMT-03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-03:00</translation>
     </message>
     <message>
         <source>GMT-03:30</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-03:30</translation>
     </message>
     <message>
         <source>GMT-04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-04:00</translation>
     </message>
     <message>
         <source>GMT-05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-05:00</translation>
     </message>
     <message>
         <source>GMT-06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-06:00</translation>
     </message>
     <message>
         <source>GMT-07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-07:00</translation>
     </message>
     <message>
         <source>GMT-08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-08:00</translation>
     </message>
     <message>
         <source>GMT-09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-09:00</translation>
     </message>
     <message>
         <source>GMT-10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-10:00</translation>
     </message>
     <message>
         <source>GMT-11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-11:00</translation>
     </message>
     <message>
         <source>GMT-12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT-12:00</translation>
     </message>
 </context>
 <context>
     <name>CNetPMSConfig</name>
     <message>
         <source>CNetPMSConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetPMSConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8126,7 +8126,7 @@
     </message>
     <message>
         <source>MaxSub</source>
-        <translation type="unfinished"></translation>
+        <translation>最大订阅数</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -8160,7 +8160,7 @@
     <name>CNetPellamCloudConfig</name>
     <message>
         <source>CNetPellamCloudConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetPellamCloudConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8172,15 +8172,15 @@
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>字节</translation>
     </message>
     <message>
         <source>IGMP</source>
-        <translation type="unfinished"></translation>
+        <translation>IGMP</translation>
     </message>
     <message>
         <source>SNMP</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8196,7 +8196,7 @@
     </message>
     <message>
         <source>Android APP</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 应用</translation>
     </message>
     <message>
         <source>Cloud ID</source>
@@ -8211,7 +8211,7 @@
     <name>CNetPhoneConfig</name>
     <message>
         <source>CNetPhoneConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetPhoneConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8223,22 +8223,22 @@
     </message>
     <message>
         <source>PhoneNum2</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码2</translation>
     </message>
     <message>
         <source>PhoneNum3</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码3</translation>
     </message>
     <message>
         <source>SendTimes</source>
-        <translation type="unfinished"></translation>
+        <translation>发送次数</translation>
     </message>
 </context>
 <context>
     <name>CNetPhoneMultiMediaMsgConfig</name>
     <message>
         <source>CNetPhoneMultiMediaMsgConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetPhoneMultiMediaMsgConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8250,34 +8250,34 @@
     </message>
     <message>
         <source>PhoneNum2</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码2</translation>
     </message>
     <message>
         <source>PhoneNum3</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码3</translation>
     </message>
     <message>
         <source>GateWayDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>网关域名</translation>
     </message>
     <message>
         <source>GateWayPort</source>
-        <translation type="unfinished"></translation>
+        <translation>网关端口</translation>
     </message>
     <message>
         <source>MmscDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>彩信中心域名</translation>
     </message>
     <message>
         <source>MmscPort</source>
-        <translation type="unfinished"></translation>
+        <translation>彩信中心端口</translation>
     </message>
 </context>
 <context>
     <name>CNetRTSPConfig</name>
     <message>
         <source>CNetRTSPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetRTSPConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8336,43 +8336,43 @@
     </message>
     <message>
         <source>SerDomain</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器域</translation>
     </message>
     <message>
         <source>SerIP</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器 IP</translation>
     </message>
     <message>
         <source>SerPort</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>DevNo</source>
-        <translation type="unfinished"></translation>
+        <translation>设备编号</translation>
     </message>
     <message>
         <source>RegPasswd</source>
-        <translation type="unfinished"></translation>
+        <translation>注册密码</translation>
     </message>
     <message>
         <source>LocalSer</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务</translation>
     </message>
     <message>
         <source>RegEffect</source>
-        <translation type="unfinished"></translation>
+        <translation>注册有效期</translation>
     </message>
     <message>
         <source>HeartBeat</source>
-        <translation type="unfinished"></translation>
+        <translation>心跳</translation>
     </message>
     <message>
         <source>SipIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP IP</translation>
     </message>
     <message>
         <source>--------------------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------------------</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -8384,7 +8384,7 @@
     </message>
     <message>
         <source>AlarmLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8419,11 +8419,11 @@
     </message>
     <message>
         <source>ServerName</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <source>HostPort</source>
-        <translation type="unfinished"></translation>
+        <translation>主机端口</translation>
     </message>
     <message>
         <source>RS485</source>
@@ -8435,7 +8435,7 @@
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
@@ -8589,34 +8589,34 @@
     <name>CNetTrafficDetection</name>
     <message>
         <source>Network Port</source>
-        <translation type="unfinished"></translation>
+        <translation>网口</translation>
     </message>
     <message>
         <source>Trans Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>发送速率</translation>
     </message>
     <message>
         <source>Receive Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>接收速率</translation>
     </message>
     <message>
         <source>Trans Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>发送速率:</translation>
     </message>
     <message>
         <source>Receive Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>接收速率:</translation>
     </message>
     <message>
         <source>Stop Net Traffic Data Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>停止网络流量数据失败</translation>
     </message>
 </context>
 <context>
     <name>CNetUPNPConfig</name>
     <message>
         <source>CNetUPNPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetUPNPConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8632,22 +8632,22 @@
     </message>
     <message>
         <source>Mobile Port</source>
-        <translation type="unfinished"></translation>
+        <translation>手机端口</translation>
     </message>
     <message>
         <source>UPNP Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>UPNP 提示</translation>
     </message>
     <message>
         <source>Make sure UPNP is running on rounter,before using this.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用前请确保路由器上已启用 UPNP。</translation>
     </message>
 </context>
 <context>
     <name>CNetVPNConfig</name>
     <message>
         <source>CNetVPNConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetVPNConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8694,19 +8694,19 @@
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Encryp Type</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型</translation>
     </message>
     <message>
         <source>Key Type</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥类型</translation>
     </message>
     <message>
         <source>Password</source>
@@ -8718,27 +8718,27 @@
     </message>
     <message>
         <source>SubMask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Default GateWay</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关</translation>
     </message>
     <message>
         <source>AuthMode</source>
-        <translation type="unfinished"></translation>
+        <translation>认证方式</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>信号</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>十六进制</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>IP address error</source>
@@ -8758,11 +8758,11 @@
     </message>
     <message>
         <source>NoSignal</source>
-        <translation type="unfinished"></translation>
+        <translation>无信号</translation>
     </message>
     <message>
         <source>VeryLow</source>
-        <translation type="unfinished"></translation>
+        <translation>很低</translation>
     </message>
     <message>
         <source>Low</source>
@@ -8778,7 +8778,7 @@
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>极好</translation>
     </message>
 </context>
 <context>
@@ -8896,31 +8896,31 @@
     <name>CNetworkTools</name>
     <message>
         <source>Packets Recv</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收数据包</translation>
     </message>
     <message>
         <source>Packets Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>丢失数据包</translation>
     </message>
     <message>
         <source>Packet loss rate</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Minimum response time</source>
-        <translation type="unfinished"></translation>
+        <translation>最小响应时间</translation>
     </message>
     <message>
         <source>Average response time</source>
-        <translation type="unfinished"></translation>
+        <translation>平均响应时间</translation>
     </message>
     <message>
         <source>Maximum response time</source>
-        <translation type="unfinished"></translation>
+        <translation>最大响应时间</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8932,11 +8932,11 @@
     </message>
     <message>
         <source>Set Ping Address Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 Ping 地址失败</translation>
     </message>
     <message>
         <source>Stop Ping Address Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 Ping 地址失败</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -8951,7 +8951,7 @@
     <name>CNetworkToolsDlg</name>
     <message>
         <source>Network Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>网络工具</translation>
     </message>
 </context>
 <context>
@@ -8969,7 +8969,7 @@
     <name>CNewPlanLinkageTab</name>
     <message>
         <source>Linkage Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>联动通道</translation>
     </message>
     <message>
         <source>Video</source>
@@ -8985,7 +8985,7 @@
     </message>
     <message>
         <source>Remaining time(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间(秒)</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -9004,7 +9004,7 @@
     </message>
     <message>
         <source>Cameca Masking</source>
-        <translation type="unfinished"></translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Motion Detect</source>
@@ -9055,7 +9055,7 @@
     <name>COsdInfoDlg</name>
     <message>
         <source>COsdInfoDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>COsdInfoDlg</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9082,7 +9082,7 @@
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -9094,35 +9094,35 @@
     </message>
     <message>
         <source>12345679</source>
-        <translation type="unfinished"></translation>
+        <translation>12345679</translation>
     </message>
     <message>
         <source>Auto Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>自动维护</translation>
     </message>
     <message>
         <source>AutoReboot</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重启</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>于</translation>
     </message>
     <message>
         <source>AutoDelete</source>
-        <translation type="unfinished"></translation>
+        <translation>自动删除</translation>
     </message>
     <message>
         <source>DaysAgo</source>
-        <translation type="unfinished"></translation>
+        <translation>天前</translation>
     </message>
     <message>
         <source>OnLineUpgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>在线升级</translation>
     </message>
     <message>
         <source>AutoUpgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>自动升级</translation>
     </message>
     <message>
         <source>Import and Export</source>
@@ -9134,19 +9134,19 @@
     </message>
     <message>
         <source>ExportConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置</translation>
     </message>
     <message>
         <source>ImportLog</source>
-        <translation type="unfinished"></translation>
+        <translation>导入日志</translation>
     </message>
     <message>
         <source>ExportLog</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Export IPC Log</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 IPC 日志</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -9170,7 +9170,7 @@
     </message>
     <message>
         <source>Everyday</source>
-        <translation type="unfinished"></translation>
+        <translation>每天</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -9206,19 +9206,19 @@
     </message>
     <message>
         <source>DeleteCustom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义删除</translation>
     </message>
     <message>
         <source>The device did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未及时应答</translation>
     </message>
     <message>
         <source>Online Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>在线升级失败</translation>
     </message>
     <message>
         <source>Online Version New</source>
-        <translation type="unfinished"></translation>
+        <translation>在线版本为最新</translation>
     </message>
     <message>
         <source>Upgrade File</source>
@@ -9230,7 +9230,7 @@
     </message>
     <message>
         <source>Please select a upgrade file!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择升级文件!</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -9254,39 +9254,39 @@
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。是否替换?</translation>
     </message>
     <message>
         <source>An import or export is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>导入或导出仍在进行中</translation>
     </message>
     <message>
         <source>Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件</translation>
     </message>
     <message>
         <source>Cfg (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*.cfg)</translation>
     </message>
     <message>
         <source>Open File Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败</translation>
     </message>
     <message>
         <source>The file path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径过长</translation>
     </message>
     <message>
         <source>The configuration file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件大于 %1 字节</translation>
     </message>
     <message>
         <source>Import Config Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置成功!</translation>
     </message>
     <message>
         <source>Import Config Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置失败!</translation>
     </message>
     <message>
         <source>Save Config</source>
@@ -9302,15 +9302,15 @@
     </message>
     <message>
         <source>Export Config Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置成功!</translation>
     </message>
     <message>
         <source>Export IPC Log Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 IPC 日志失败!</translation>
     </message>
     <message>
         <source>Export IPC Log Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 IPC 日志成功!</translation>
     </message>
 </context>
 <context>
@@ -9407,23 +9407,23 @@
     <name>CPeaInHumanPed</name>
     <message>
         <source>Regulation Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>规则绘制</translation>
     </message>
     <message>
         <source>Cordon</source>
-        <translation type="unfinished"></translation>
+        <translation>警戒线</translation>
     </message>
     <message>
         <source>alertArea</source>
-        <translation type="unfinished"></translation>
+        <translation>警戒区域</translation>
     </message>
     <message>
         <source>Show traces</source>
-        <translation type="unfinished"></translation>
+        <translation>显示轨迹</translation>
     </message>
     <message>
         <source>DisplayRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示规则</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9492,26 +9492,26 @@
     </message>
     <message>
         <source>Down Page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>DBClick To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>双击播放</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>尾页</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackRecordList</name>
     <message>
         <source>the record is downloading, please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>录像正在下载,请稍候</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -9523,7 +9523,7 @@
     </message>
     <message>
         <source>Record Type</source>
-        <translation type="unfinished"></translation>
+        <translation>录像类型</translation>
     </message>
     <message>
         <source>Begin Time</source>
@@ -9555,19 +9555,19 @@
     </message>
     <message>
         <source>Per Page </source>
-        <translation type="unfinished"></translation>
+        <translation>每页 </translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>条记录</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -9583,31 +9583,31 @@
     </message>
     <message>
         <source>Hard disk sleep and wake up, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘正在休眠唤醒,请稍后重试</translation>
     </message>
     <message>
         <source>channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道:</translation>
     </message>
     <message>
         <source>no record picture</source>
-        <translation type="unfinished"></translation>
+        <translation>没有录像图片</translation>
     </message>
     <message>
         <source>no record file</source>
-        <translation type="unfinished"></translation>
+        <translation>没有录像文件</translation>
     </message>
     <message>
         <source>Total </source>
-        <translation type="unfinished"></translation>
+        <translation>共 </translation>
     </message>
     <message>
         <source>MotionAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>移动报警</translation>
     </message>
     <message>
         <source>Smart alert</source>
-        <translation type="unfinished"></translation>
+        <translation>智能警戒</translation>
     </message>
     <message>
         <source>Download</source>
@@ -9619,19 +9619,19 @@
     </message>
     <message>
         <source>Go to File</source>
-        <translation type="unfinished"></translation>
+        <translation>转到文件</translation>
     </message>
     <message>
         <source>Picture Type Not Support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的图片类型</translation>
     </message>
     <message>
         <source>Please select a record file!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择录像文件!</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>取消下载</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -9655,42 +9655,42 @@
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
     <message>
         <source>Download Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成</translation>
     </message>
     <message>
         <source>The folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹不存在</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重命名已下载的文件 %1</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
     <message>
         <source>Function does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能</translation>
     </message>
     <message>
         <source>Hard disk sleep and wake up, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘正在休眠唤醒,请稍后重试</translation>
     </message>
     <message>
         <source>channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道:</translation>
     </message>
     <message>
         <source>no record file</source>
-        <translation type="unfinished"></translation>
+        <translation>没有录像文件</translation>
     </message>
     <message>
         <source>This channel has not record!</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道没有录像!</translation>
     </message>
 </context>
 <context>
@@ -9705,11 +9705,11 @@
     </message>
     <message>
         <source>MotionAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>移动报警</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -9729,31 +9729,31 @@
     </message>
     <message>
         <source>IOAlarmPic</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警图片</translation>
     </message>
     <message>
         <source>MotionAlarmPic</source>
-        <translation type="unfinished"></translation>
+        <translation>移动报警图片</translation>
     </message>
     <message>
         <source>RegularPic</source>
-        <translation type="unfinished"></translation>
+        <translation>常规图片</translation>
     </message>
     <message>
         <source>ManualPic</source>
-        <translation type="unfinished"></translation>
+        <translation>手动图片</translation>
     </message>
     <message>
         <source>IdximgPic</source>
-        <translation type="unfinished"></translation>
+        <translation>索引图片</translation>
     </message>
     <message>
         <source>CarNoPic</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌图片</translation>
     </message>
     <message>
         <source>VideoAnalysePic</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析图片</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9765,7 +9765,7 @@
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Video</source>
@@ -9793,23 +9793,23 @@
     </message>
     <message>
         <source>Some record is searching, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>有录像正在搜索,请稍候</translation>
     </message>
     <message>
         <source>The begin time should be earlier than the end time!</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间!</translation>
     </message>
     <message>
         <source>Time mode can only search record!</source>
-        <translation type="unfinished"></translation>
+        <translation>时间模式只能搜索录像!</translation>
     </message>
     <message>
         <source>Time mode can only search a day of record!</source>
-        <translation type="unfinished"></translation>
+        <translation>时间模式只能搜索一天的录像!</translation>
     </message>
     <message>
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
-        <translation type="unfinished"></translation>
+        <translation>所选通道过多,所选通道数不能超过</translation>
     </message>
     <message>
         <source>Select Some Channels Please!</source>
@@ -9821,7 +9821,7 @@
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
 </context>
 <context>
@@ -9836,11 +9836,11 @@
     </message>
     <message>
         <source>Smart alert</source>
-        <translation type="unfinished"></translation>
+        <translation>智能警戒</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -9864,15 +9864,15 @@
     </message>
     <message>
         <source>Time mode can only search a day of record!</source>
-        <translation type="unfinished"></translation>
+        <translation>时间模式只能搜索一天的录像!</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>最多支持</translation>
     </message>
     <message>
         <source>channels playback is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>个通道回放</translation>
     </message>
     <message>
         <source>Select Some Channels Please!</source>
@@ -9887,7 +9887,7 @@
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Download</source>
@@ -9907,11 +9907,11 @@
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢放</translation>
     </message>
     <message>
         <source>Pre Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <source>Play</source>
@@ -9923,7 +9923,7 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快放</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9935,11 +9935,11 @@
     </message>
     <message>
         <source>Split 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分屏</translation>
     </message>
     <message>
         <source>Split 9</source>
-        <translation type="unfinished"></translation>
+        <translation>9 分屏</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -9951,11 +9951,11 @@
     </message>
     <message>
         <source>Open file failed, the record file path was too long</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败,录像文件路径过长</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
@@ -9978,7 +9978,7 @@
     </message>
     <message>
         <source>this window is playing, please close video first</source>
-        <translation type="unfinished"></translation>
+        <translation>该窗口正在播放,请先关闭视频</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -9994,14 +9994,14 @@
     </message>
     <message>
         <source>Open file failed, the record file path was too long</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败,录像文件路径过长</translation>
     </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
     <message>
         <source>CPointTourDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>CPointTourDialog</translation>
     </message>
     <message>
         <source>Cruise:</source>
@@ -10041,15 +10041,15 @@
     </message>
     <message>
         <source>Add preset succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点成功</translation>
     </message>
     <message>
         <source>Delete preset succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置点成功</translation>
     </message>
     <message>
         <source>Clear preset succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>清除预置点成功</translation>
     </message>
 </context>
 <context>
@@ -10301,27 +10301,27 @@
     </message>
     <message>
         <source>Max record plan channel number.</source>
-        <translation type="unfinished"></translation>
+        <translation>已达到录像计划最大通道数。</translation>
     </message>
     <message>
         <source>This device&apos;s id has added.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备 ID 已添加。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Please select the video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择视频码流</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -10356,23 +10356,23 @@
     <name>CRecordPlanDiskSetWidget</name>
     <message>
         <source>CRecordPlanDiskSetWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CRecordPlanDiskSetWidget</translation>
     </message>
     <message>
         <source>Disk Reserve Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘预留空间:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>(0~500)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0~500)</translation>
     </message>
     <message>
         <source>File Packet Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件打包时长:</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10384,11 +10384,11 @@
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Alarm Record Time</source>
-        <translation type="unfinished"></translation>
+        <translation>报警录像时长</translation>
     </message>
     <message>
         <source>s</source>
@@ -10408,27 +10408,27 @@
     </message>
     <message>
         <source>Total Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>总容量(GB)</translation>
     </message>
     <message>
         <source>Used Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>已用容量(GB)</translation>
     </message>
     <message>
         <source>Remaining Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余容量(GB)</translation>
     </message>
     <message>
         <source>Remaining Percentage(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余百分比(%)</translation>
     </message>
     <message>
         <source>The packet time must be more than 10 and less than 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>打包时长必须大于 10 分钟且小于 60 分钟</translation>
     </message>
     <message>
         <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>报警录像延时必须大于 10 秒且小于 120 秒</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -10483,23 +10483,23 @@
     </message>
     <message>
         <source>Period3</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段3</translation>
     </message>
     <message>
         <source>Period4</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段4</translation>
     </message>
     <message>
         <source>Period5</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段5</translation>
     </message>
     <message>
         <source>Period6</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段6</translation>
     </message>
     <message>
         <source>Week Day</source>
-        <translation type="unfinished"></translation>
+        <translation>星期</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -10547,18 +10547,18 @@
     </message>
     <message>
         <source>The begin time should be earlier than the end time!</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间!</translation>
     </message>
 </context>
 <context>
     <name>CRecordPlanTimeSetWidget</name>
     <message>
         <source>CRecordPlanTimeSetWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CRecordPlanTimeSetWidget</translation>
     </message>
     <message>
         <source>Record Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>录像通道</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -10578,7 +10578,7 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Default</source>
@@ -10630,7 +10630,7 @@
     </message>
     <message>
         <source>Whether to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10650,11 +10650,11 @@
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>Default Success</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认成功</translation>
     </message>
     <message>
         <source>Save Success</source>
@@ -10677,11 +10677,11 @@
     </message>
     <message>
         <source>Max Support Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>最大支持通道数</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished"></translation>
+        <translation>36</translation>
     </message>
     <message>
         <source>Version</source>
@@ -10696,11 +10696,11 @@
     <name>CRecordPlanWidget</name>
     <message>
         <source>Record Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录像</translation>
     </message>
     <message>
         <source>Running</source>
@@ -10795,7 +10795,7 @@
     </message>
     <message>
         <source>Disk Reserve Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘预留空间:</translation>
     </message>
     <message>
         <source>5000-5000000（MB）</source>
@@ -10803,7 +10803,7 @@
     </message>
     <message>
         <source>File Packet Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件打包时长:</translation>
     </message>
     <message>
         <source>10-60(minute)</source>
@@ -10819,7 +10819,7 @@
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Record Planing</source>
@@ -10943,7 +10943,7 @@
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候</translation>
     </message>
     <message>
         <source>Do you want to delete the record plan?</source>
@@ -11124,11 +11124,11 @@
     </message>
     <message>
         <source>Cordon</source>
-        <translation type="unfinished"></translation>
+        <translation>警戒线</translation>
     </message>
     <message>
         <source>alertArea</source>
-        <translation type="unfinished"></translation>
+        <translation>警戒区域</translation>
     </message>
     <message>
         <source>...</source>
@@ -12822,7 +12822,7 @@
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>OK</source>
@@ -13553,7 +13553,7 @@
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>User</source>
@@ -13870,7 +13870,7 @@
     </message>
     <message>
         <source>DisplayRegulation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示规则</translation>
     </message>
     <message>
         <source>Apply</source>
