@@ -10708,15 +10708,15 @@
     </message>
     <message>
         <source>Device Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设备设置</translation>
     </message>
     <message>
         <source>Disk Set</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘设置</translation>
     </message>
     <message>
         <source>Time Set</source>
-        <translation type="unfinished"></translation>
+        <translation>时间设置</translation>
     </message>
     <message>
         <source>Version</source>
@@ -10732,58 +10732,58 @@
     </message>
     <message>
         <source>is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动</translation>
     </message>
     <message>
         <source>is recording</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录像</translation>
     </message>
     <message>
         <source>is stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止</translation>
     </message>
     <message>
         <source>has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Record function</source>
-        <translation type="unfinished"></translation>
+        <translation>录像功能</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登录</translation>
     </message>
     <message>
         <source>login failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败</translation>
     </message>
     <message>
         <source>is running</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行</translation>
     </message>
     <message>
         <source>no power</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限</translation>
     </message>
     <message>
         <source>Run status</source>
-        <translation type="unfinished"></translation>
+        <translation>运行状态</translation>
     </message>
 </context>
 <context>
     <name>CRecordSettings</name>
     <message>
         <source>Storage Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设置</translation>
     </message>
     <message>
         <source>Record Path</source>
-        <translation type="unfinished"></translation>
+        <translation>录像路径</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -10811,11 +10811,11 @@
     </message>
     <message>
         <source>When the storage space is full</source>
-        <translation type="unfinished"></translation>
+        <translation>存储空间已满时</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录像</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -10827,51 +10827,51 @@
     </message>
     <message>
         <source>RePlanEveryday</source>
-        <translation type="unfinished"></translation>
+        <translation>每天重新计划</translation>
     </message>
     <message>
         <source>RePlanMonday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周一重新计划</translation>
     </message>
     <message>
         <source>RePlanTuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周二重新计划</translation>
     </message>
     <message>
         <source>RePlanWednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周三重新计划</translation>
     </message>
     <message>
         <source>RePlanThursday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周四重新计划</translation>
     </message>
     <message>
         <source>RePlanFriday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周五重新计划</translation>
     </message>
     <message>
         <source>RePlanSaturday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周六重新计划</translation>
     </message>
     <message>
         <source>RePlanSunday</source>
-        <translation type="unfinished"></translation>
+        <translation>每周日重新计划</translation>
     </message>
     <message>
         <source>Record Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>录像设置</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Enable Record</source>
-        <translation type="unfinished"></translation>
+        <translation>启用录像</translation>
     </message>
     <message>
         <source>Time Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段:</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
@@ -10883,15 +10883,15 @@
     </message>
     <message>
         <source>Copy Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>复制计划</translation>
     </message>
     <message>
         <source>Paste Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴计划</translation>
     </message>
     <message>
         <source>Copy To Others</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到其他</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -10903,27 +10903,27 @@
     </message>
     <message>
         <source>The record plan of window %1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存窗口 %1 的录像计划: %2</translation>
     </message>
     <message>
         <source>The storage settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存存储设置: %1</translation>
     </message>
     <message>
         <source>disk %1 was not enough free space, the free space must be more than %2GB</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘 %1 剩余空间不足,剩余空间必须大于 %2GB</translation>
     </message>
     <message>
         <source>%1-%2(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2(MB)</translation>
     </message>
     <message>
         <source>%1-%2(%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2(%3)</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>All</source>
@@ -10978,11 +10978,11 @@
     </message>
     <message>
         <source>TargetSize</source>
-        <translation type="unfinished"></translation>
+        <translation>目标大小</translation>
     </message>
     <message>
         <source>ChangedLimet</source>
-        <translation type="unfinished"></translation>
+        <translation>变化限制</translation>
     </message>
     <message>
         <source>Type</source>
@@ -10994,31 +10994,31 @@
     </message>
     <message>
         <source>Keep Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Regional Block</source>
-        <translation type="unfinished"></translation>
+        <translation>区域屏蔽</translation>
     </message>
     <message>
         <source>Cruise line</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航线</translation>
     </message>
     <message>
         <source>Preset point</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>TimeInterVal</source>
-        <translation type="unfinished"></translation>
+        <translation>时间间隔</translation>
     </message>
     <message>
         <source>AddPresetPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置点</translation>
     </message>
     <message>
         <source>DeletePRPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置点</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11034,31 +11034,31 @@
     </message>
     <message>
         <source>quick</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>mid</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>big</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Presetpoint tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点跟踪</translation>
     </message>
     <message>
         <source>cruise tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航跟踪</translation>
     </message>
     <message>
         <source>No.</source>
@@ -11070,34 +11070,34 @@
     </message>
     <message>
         <source>TimeInterval</source>
-        <translation type="unfinished"></translation>
+        <translation>时间间隔</translation>
     </message>
     <message>
         <source>The time interval must be more than 5 and less than 120 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>时间间隔必须大于 5 分钟且小于 120 分钟</translation>
     </message>
 </context>
 <context>
     <name>CRegulationGoods</name>
     <message>
         <source>CRegulationGoods</source>
-        <translation type="unfinished"></translation>
+        <translation>CRegulationGoods</translation>
     </message>
     <message>
         <source>Goods stranded</source>
-        <translation type="unfinished"></translation>
+        <translation>物品遗留</translation>
     </message>
     <message>
         <source>Move items stolen</source>
-        <translation type="unfinished"></translation>
+        <translation>物品被盗</translation>
     </message>
     <message>
         <source>Illegal parking</source>
-        <translation type="unfinished"></translation>
+        <translation>违章停车</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11120,7 +11120,7 @@
     <name>CRegulationPainting</name>
     <message>
         <source>CRegulationPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>CRegulationPainting</translation>
     </message>
     <message>
         <source>Cordon</source>
@@ -11155,7 +11155,7 @@
     <name>CRegulationdiagnosis</name>
     <message>
         <source>CRegulationdiagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>CRegulationdiagnosis</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -11167,35 +11167,35 @@
     </message>
     <message>
         <source>Sharpness detection</source>
-        <translation type="unfinished"></translation>
+        <translation>清晰度检测</translation>
     </message>
     <message>
         <source>Noise detection</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声检测</translation>
     </message>
     <message>
         <source>Partial color detection</source>
-        <translation type="unfinished"></translation>
+        <translation>偏色检测</translation>
     </message>
     <message>
         <source>Screen freezes detection</source>
-        <translation type="unfinished"></translation>
+        <translation>画面冻结检测</translation>
     </message>
     <message>
         <source>lack detection signal</source>
-        <translation type="unfinished"></translation>
+        <translation>信号缺失检测</translation>
     </message>
     <message>
         <source>Intensity anomaly detection</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度异常检测</translation>
     </message>
     <message>
         <source>Human disturbance detection</source>
-        <translation type="unfinished"></translation>
+        <translation>人为干扰检测</translation>
     </message>
     <message>
         <source>PTZ control testing</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制检测</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11211,15 +11211,15 @@
     </message>
     <message>
         <source>hight</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>mid</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
 </context>
 <context>
@@ -11551,22 +11551,22 @@
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>偶校验</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>标记</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
     <name>CSnapConfig</name>
     <message>
         <source>CSnapConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CSnapConfig</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -11578,7 +11578,7 @@
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>张</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -11617,7 +11617,7 @@
     <name>CSnapScheduleConfig</name>
     <message>
         <source>CSnapScheduleConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CSnapScheduleConfig</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -11649,11 +11649,11 @@
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>UpTime</source>
-        <translation type="unfinished"></translation>
+        <translation>上传时间</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11689,19 +11689,19 @@
     </message>
     <message>
         <source>PicStor</source>
-        <translation type="unfinished"></translation>
+        <translation>图片存储</translation>
     </message>
     <message>
         <source>Channel %1 has no timed snapshot plan</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1 没有定时抓图计划</translation>
     </message>
     <message>
         <source>The number of time configurations cannot be more than 256</source>
-        <translation type="unfinished"></translation>
+        <translation>时间配置数不能超过 256 个</translation>
     </message>
     <message>
         <source>The time interval cannot be less than 5s</source>
-        <translation type="unfinished"></translation>
+        <translation>时间间隔不能小于 5 秒</translation>
     </message>
 </context>
 <context>
@@ -11720,7 +11720,7 @@
     </message>
     <message>
         <source>MB/H</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/H</translation>
     </message>
     <message>
         <source>Device</source>
@@ -11732,7 +11732,7 @@
     </message>
     <message>
         <source>Waveform graph</source>
-        <translation type="unfinished"></translation>
+        <translation>波形图</translation>
     </message>
 </context>
 <context>
@@ -12370,7 +12370,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -12500,7 +12500,7 @@
     </message>
     <message>
         <source>Tour Task</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡任务</translation>
     </message>
     <message>
         <source>please stop tour first</source>
@@ -12532,7 +12532,7 @@
     </message>
     <message>
         <source>Edit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分组</translation>
     </message>
 </context>
 <context>
@@ -12547,15 +12547,15 @@
     </message>
     <message>
         <source>StayTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间:</translation>
     </message>
     <message>
         <source>(Seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>(秒)</translation>
     </message>
     <message>
         <source>Save And Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并继续</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12583,23 +12583,23 @@
     </message>
     <message>
         <source>Read tour project failed</source>
-        <translation type="unfinished"></translation>
+        <translation>读取轮巡方案失败</translation>
     </message>
     <message>
         <source>Channel has been binded!</source>
-        <translation type="unfinished"></translation>
+        <translation>通道已绑定!</translation>
     </message>
     <message>
         <source>Max Window Num is</source>
-        <translation type="unfinished"></translation>
+        <translation>最大窗口数为</translation>
     </message>
     <message>
         <source>Bind at least one camera !</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少绑定一个摄像机!</translation>
     </message>
     <message>
         <source>stay time max more than</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间最大不能超过</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -12611,11 +12611,11 @@
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能包含英文单引号!</translation>
     </message>
     <message>
         <source>Tour name</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡名称</translation>
     </message>
     <message>
         <source>Maximum character limit is</source>
@@ -12673,11 +12673,11 @@
     </message>
     <message>
         <source>DeviceManger</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>ClientLog</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端日志</translation>
     </message>
     <message>
         <source>AlarmConfig</source>
@@ -12689,7 +12689,7 @@
     </message>
     <message>
         <source>ClientConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端配置</translation>
     </message>
     <message>
         <source>Record</source>
@@ -12708,11 +12708,11 @@
     <name>CUserInfoWidget</name>
     <message>
         <source>CUserInfoWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserInfoWidget</translation>
     </message>
     <message>
         <source>Click to Setup the User Rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击设置用户权限。</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -12728,11 +12728,11 @@
     </message>
     <message>
         <source>Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认:</translation>
     </message>
     <message>
         <source>√</source>
-        <translation type="unfinished"></translation>
+        <translation>√</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12748,38 +12748,38 @@
     </message>
     <message>
         <source>user name an not begin with &amp;</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能以 &amp; 开头</translation>
     </message>
     <message>
         <source>User name can not contain &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能包含 &lt;&gt;.[ ] %&quot;\ /|:*&apos;?</translation>
     </message>
     <message>
         <source>Input username please!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用户名!</translation>
     </message>
     <message>
         <source>Two input password inconsistency!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致!</translation>
     </message>
     <message>
         <source>the user was exist</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户已存在</translation>
     </message>
     <message>
         <source>User edit error!</source>
-        <translation type="unfinished"></translation>
+        <translation>用户编辑错误!</translation>
     </message>
 </context>
 <context>
     <name>CUserListWidget</name>
     <message>
         <source>CUserListWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserListWidget</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>用户列表</translation>
     </message>
     <message>
         <source>Add</source>
@@ -12818,7 +12818,7 @@
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>SelectAll</source>
@@ -12846,30 +12846,30 @@
     </message>
     <message>
         <source>Empty Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>权限为空</translation>
     </message>
     <message>
         <source>Add Group Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组成功!</translation>
     </message>
     <message>
         <source>Add Group Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组失败!</translation>
     </message>
     <message>
         <source>Modify Group Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改组成功!</translation>
     </message>
     <message>
         <source>Modify Group Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改组失败!</translation>
     </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
     <message>
         <source>CUserManagerAddUser</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerAddUser</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -12881,15 +12881,15 @@
     </message>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>用户密码</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Group</source>
@@ -12913,19 +12913,19 @@
     </message>
     <message>
         <source>The Password is not the same with the Confirm Password !</source>
-        <translation type="unfinished"></translation>
+        <translation>密码与确认密码不一致!</translation>
     </message>
     <message>
         <source>Empty Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>权限为空</translation>
     </message>
     <message>
         <source>Add User Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户成功!</translation>
     </message>
     <message>
         <source>Add User Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户失败!</translation>
     </message>
 </context>
 <context>
@@ -13471,7 +13471,7 @@
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
@@ -13487,22 +13487,22 @@
     </message>
     <message>
         <source>This Group is not existing!</source>
-        <translation type="unfinished"></translation>
+        <translation>该组不存在!</translation>
     </message>
     <message>
         <source>Delete Group Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组失败!</translation>
     </message>
     <message>
         <source>Delete Group Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组成功!</translation>
     </message>
 </context>
 <context>
     <name>CUserManagerModifyPassword</name>
     <message>
         <source>CUserManagerModifyPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerModifyPassword</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -13514,11 +13514,11 @@
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
@@ -13534,22 +13534,22 @@
     </message>
     <message>
         <source>Modify Password Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码成功!</translation>
     </message>
     <message>
         <source>Modify Password Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码失败!</translation>
     </message>
 </context>
 <context>
     <name>CUserManagerModifyUser</name>
     <message>
         <source>CUserManagerModifyUser</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerModifyUser</translation>
     </message>
     <message>
         <source>Sharable</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用</translation>
     </message>
     <message>
         <source>SelectAll</source>
@@ -13585,22 +13585,22 @@
     </message>
     <message>
         <source>Empty Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>权限为空</translation>
     </message>
     <message>
         <source>Modify User Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户成功!</translation>
     </message>
     <message>
         <source>Modify User Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户失败!</translation>
     </message>
 </context>
 <context>
     <name>CUserManagerSafeQuestion</name>
     <message>
         <source>Please set security questiones to reset your password later</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置安全问题,以便日后重置密码</translation>
     </message>
     <message>
         <source>SafeQuestion</source>
@@ -13612,31 +13612,31 @@
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>答案</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>My contact information</source>
-        <translation type="unfinished"></translation>
+        <translation>我的联系方式</translation>
     </message>
     <message>
         <source>Reset password by verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>通过验证码重置密码</translation>
     </message>
     <message>
         <source>Get a verification code directly using your mobile app</source>
-        <translation type="unfinished"></translation>
+        <translation>使用手机应用直接获取验证码</translation>
     </message>
     <message>
         <source>The verification code is sent directly to the reserved contact information</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码将直接发送到预留的联系方式</translation>
     </message>
     <message>
         <source>Recommends you write down your questions and answers and store it in a secure location</source>
-        <translation type="unfinished"></translation>
+        <translation>建议您记下问题和答案,并保存在安全的地方</translation>
     </message>
     <message>
         <source>OK</source>
@@ -13652,39 +13652,39 @@
     </message>
     <message>
         <source>PhoneNum</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>SafeEmail</source>
-        <translation type="unfinished"></translation>
+        <translation>安全邮箱</translation>
     </message>
     <message>
         <source>Security issues cannot be the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全问题不能相同!</translation>
     </message>
     <message>
         <source>Security issues must be set!</source>
-        <translation type="unfinished"></translation>
+        <translation>必须设置安全问题!</translation>
     </message>
     <message>
         <source>Answer do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>答案不匹配!</translation>
     </message>
     <message>
         <source>Answer cannot be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>答案不能为空!</translation>
     </message>
     <message>
         <source>Contact cannot be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式不能为空!</translation>
     </message>
     <message>
         <source>Phone Number Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码错误!</translation>
     </message>
     <message>
         <source>Email Format Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱格式错误!</translation>
     </message>
 </context>
 <context>
@@ -13858,7 +13858,7 @@
     </message>
     <message>
         <source>Regulation</source>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -13890,23 +13890,23 @@
     </message>
     <message>
         <source>Items care</source>
-        <translation type="unfinished"></translation>
+        <translation>物品看护</translation>
     </message>
     <message>
         <source>Video diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>视频诊断</translation>
     </message>
     <message>
         <source>Dome Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>球机</translation>
     </message>
     <message>
         <source>The time of intelligentAnalyse delay must be more than the 10!</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析延时必须大于 10!</translation>
     </message>
     <message>
         <source>The time of intelligentAnalyse delay must be less than the 3000!</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析延时必须小于 3000!</translation>
     </message>
 </context>
 <context>
@@ -14029,23 +14029,23 @@
     </message>
     <message>
         <source>Select a way to add some devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一种添加设备的方式。</translation>
     </message>
     <message>
         <source>Add devices automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动添加设备</translation>
     </message>
     <message>
         <source>Add devices manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动添加设备</translation>
     </message>
     <message>
         <source>Do not show next time</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不再显示</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -14080,35 +14080,35 @@
     </message>
     <message>
         <source>The file is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大于 %1 字节。</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件: %1</translation>
     </message>
     <message>
         <source>The file is not a valid XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是有效的 XML 文档。</translation>
     </message>
     <message>
         <source>The file nests elements deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中元素的嵌套深度超过 %1 层。</translation>
     </message>
     <message>
         <source>The file is not a valid XML document (line %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是有效的 XML 文档(第 %1 行)。</translation>
     </message>
     <message>
         <source>The file is not a valid XML document (text outside the elements).</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是有效的 XML 文档(元素之外有文本)。</translation>
     </message>
     <message>
         <source>Cannot create the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件: %1</translation>
     </message>
     <message>
         <source>Cannot write the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件: %1</translation>
     </message>
 </context>
 <context>
@@ -14126,7 +14126,7 @@
     </message>
     <message>
         <source>Clear text</source>
-        <translation type="unfinished"></translation>
+        <translation>清除文本</translation>
     </message>
 </context>
 <context>
@@ -14162,7 +14162,7 @@
     <name>QTVWallScene</name>
     <message>
         <source>Not Edit Status!</source>
-        <translation type="unfinished"></translation>
+        <translation>不在编辑状态!</translation>
     </message>
 </context>
 <context>
@@ -14184,7 +14184,7 @@
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>None</source>
@@ -14204,11 +14204,11 @@
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Data Bits</source>
