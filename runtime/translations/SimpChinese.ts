@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>DeviceInfomation</source>
-        <translation type="unfinished"></translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>ChannelName</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>ConnectState</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>EditDevice</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设备</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>All Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>所有网络</translation>
     </message>
     <message>
         <source>Save AIBox DeviceConnInfo Failed,Fail number:</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Search Device Failed,Fail number:</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索设备失败,失败编号:</translation>
     </message>
     <message>
         <source>Get DigChannel Number Failed,Fail number:</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Device had been existed</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已存在</translation>
     </message>
     <message>
         <source>Please Choose Edit Item First</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>PassWord:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <source>Intelligent Analysis:</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Please input a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IP 地址</translation>
     </message>
     <message>
         <source>The port must be between 1 and 65535</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Video Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析</translation>
     </message>
     <message>
         <source>Video Blind</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满</translation>
     </message>
     <message>
         <source>Disk Error</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Please select an available channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个可用通道!</translation>
     </message>
     <message>
         <source>Device does not support!</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <source>Unknown Error!</source>
@@ -391,7 +391,7 @@
     <name>CAddViewProjectDlg</name>
     <message>
         <source>Add View</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视图</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Input view name!</source>
-        <translation type="unfinished"></translation>
+        <translation>输入视图名称!</translation>
     </message>
     <message>
         <source>View name</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>View name can&apos;t contains American single quotes!</source>
-        <translation type="unfinished"></translation>
+        <translation>视图名称不能包含英文单引号!</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Describe</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Linkage</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -480,7 +480,7 @@
     <name>CAlarmConfigPanel</name>
     <message>
         <source>cAlarmConfigPanel</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置面板</translation>
     </message>
     <message>
         <source>Arm or Disarm</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Please select a device first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择设备!</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Save Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败!</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Arm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>布防设置</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>IO Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Camera Masking</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>IO Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>Video Analyse</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘满</translation>
     </message>
     <message>
         <source>Disk Error</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Alarm occurs, start the video record</source>
-        <translation type="unfinished"></translation>
+        <translation>发生报警时开始录像</translation>
     </message>
     <message>
         <source>PreRecord:</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>The settings could not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置!</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Select Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择声音文件</translation>
     </message>
     <message>
         <source>Sound File</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>清空列表</translation>
     </message>
     <message>
         <source>Log Number</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Normal Close</source>
-        <translation type="unfinished"></translation>
+        <translation>常闭</translation>
     </message>
     <message>
         <source>Normal Open</source>
@@ -743,7 +743,7 @@
     <name>CAlarmLinkDelegate</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Preset Point</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Unknown Device</source>
-        <translation type="unfinished"></translation>
+        <translation>未知设备</translation>
     </message>
     <message>
         <source>None</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Alam Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Sound Path</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Max Window</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化窗口</translation>
     </message>
     <message>
         <source>Window Alarm Tip</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>PTZ Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>云台联动</translation>
     </message>
     <message>
         <source>Alarm Time</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>AlarmOut</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>PTZ Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>云台联动</translation>
     </message>
     <message>
         <source>Write Log</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>Phone Report</source>
-        <translation type="unfinished"></translation>
+        <translation>电话报告</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>The time of alarmout delay must be more than the 10!</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出延时必须大于 10!</translation>
     </message>
     <message>
         <source>The time of alarmout delay must be less than the 3000!</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -1114,7 +1114,7 @@
     <name>CAlarmPageBase</name>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Lower</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>较高</translation>
     </message>
     <message>
         <source>Very High</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Week Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>周计划</translation>
     </message>
     <message>
         <source>%1: at most four periods a day</source>
@@ -1255,7 +1255,7 @@
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Open Video</source>
@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>试听</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1297,7 @@
     <name>CAreaSelect</name>
     <message>
         <source>Area Selection Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>区域选择设置</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>UnSelect</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Recovery data path:</source>
@@ -1396,7 +1396,7 @@
     </message>
     <message>
         <source>Recovery data need reboot the application, do you reboot application now?</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复数据需要重启应用程序,是否立即重启?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>The data restorer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动数据恢复程序</translation>
     </message>
     <message>
         <source>Please select record file format in h264 or h265</source>
@@ -1447,7 +1447,7 @@
     </message>
     <message>
         <source>Select Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择升级文件</translation>
     </message>
     <message>
         <source>Upgrade files (*.bin);;All files (*)</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -1486,7 +1486,7 @@
     <name>CBlurCheckAlarmConfig</name>
     <message>
         <source>CBlurCheckAlarmConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CBlurCheckAlarmConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>Check Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>检测频率</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>The level must be from 1 to 6!</source>
-        <translation type="unfinished"></translation>
+        <translation>等级必须在 1 到 6 之间!</translation>
     </message>
 </context>
 <context>
@@ -1532,7 +1532,7 @@
     <name>CCameraParamConfig</name>
     <message>
         <source>CCameraParamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CCameraParamConfig</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>ms</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Fisheye Secene</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼场景</translation>
     </message>
     <message>
         <source>Fisheye App</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Anti flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>防闪烁</translation>
     </message>
     <message>
         <source>Auto Iris</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>IR Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>红外切换</translation>
     </message>
     <message>
         <source>NoRedFaceExposure</source>
@@ -1700,7 +1700,7 @@
     </message>
     <message>
         <source>Star IR</source>
-        <translation type="unfinished"></translation>
+        <translation>星光红外</translation>
     </message>
     <message>
         <source>Full Color</source>
@@ -1732,7 +1732,7 @@
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>室内</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>强</translation>
     </message>
     <message>
         <source>NormalMode</source>
@@ -1804,7 +1804,7 @@
     </message>
     <message>
         <source>Tabl</source>
-        <translation type="unfinished"></translation>
+        <translation>表格</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>HandOper</source>
-        <translation type="unfinished"></translation>
+        <translation>手动操作</translation>
     </message>
     <message>
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>Send the debug command &quot;%1&quot; to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>向设备发送调试命令&quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1839,7 +1839,7 @@
     <name>CCapsLockTipsLineEdit</name>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished"></translation>
+        <translation>大写锁定已打开</translation>
     </message>
 </context>
 <context>
@@ -1901,7 +1901,7 @@
     <name>CCarParkingConfig</name>
     <message>
         <source>CCarParkingConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CCarParkingConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1909,7 +1909,7 @@
     </message>
     <message>
         <source>Drawing  parking  recognition area</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制车位识别区域</translation>
     </message>
     <message>
         <source>Province</source>
@@ -1945,7 +1945,7 @@
     </message>
     <message>
         <source>Please input the max license plate!</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入最大车牌!</translation>
     </message>
     <message>
         <source>Please input the min license plate!</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>AHDH</source>
-        <translation type="unfinished"></translation>
+        <translation>AHDH</translation>
     </message>
     <message>
         <source>1080N</source>
@@ -2083,7 +2083,7 @@
     </message>
     <message>
         <source>The channel name is too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称过长!</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2104,7 @@
     <name>CChnDAModeWnd</name>
     <message>
         <source>CChnDAModeWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CChnDAModeWnd</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2295,7 @@
     <name>CDSTSettingDlg</name>
     <message>
         <source>DST Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时设置</translation>
     </message>
     <message>
         <source>Week</source>
@@ -2323,7 +2323,7 @@
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>一月</translation>
     </message>
     <message>
         <source>February</source>
@@ -2379,7 +2379,7 @@
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三周</translation>
     </message>
     <message>
         <source>Fourth</source>
@@ -2430,7 +2430,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -2438,7 +2438,7 @@
     </message>
     <message>
         <source>Wanderingtime</source>
-        <translation type="unfinished"></translation>
+        <translation>徘徊时间</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -2446,7 +2446,7 @@
     </message>
     <message>
         <source>AlarmLights</source>
-        <translation type="unfinished"></translation>
+        <translation>报警灯</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Alarm Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>报警灯</translation>
     </message>
 </context>
 <context>
@@ -2473,7 +2473,7 @@
     </message>
     <message>
         <source>Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>New</source>
@@ -2489,7 +2489,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Decoder</source>
@@ -2497,7 +2497,7 @@
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -2505,7 +2505,7 @@
     </message>
     <message>
         <source>Current Scheme has not been saved, do you want to save it or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前方案尚未保存,是否保存?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2517,7 +2517,7 @@
     </message>
     <message>
         <source>The scheme file could not be read completely. Saving replaces it with the schemes shown here. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>方案文件未能完整读取。保存将用此处显示的方案替换它。仍要保存吗?</translation>
     </message>
     <message>
         <source>The schemes could not be saved.</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>Scheme Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>方案名称:</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -3006,7 +3006,7 @@
     <name>CDigiChannelCfgPanel</name>
     <message>
         <source>CDigiChannelCfgPanel</source>
-        <translation type="unfinished"></translation>
+        <translation>CDigiChannelCfgPanel</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3014,7 +3014,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>TimeSyn</source>
@@ -3034,7 +3034,7 @@
     </message>
     <message>
         <source>ConfigureList</source>
-        <translation type="unfinished"></translation>
+        <translation>配置列表</translation>
     </message>
     <message>
         <source>No</source>
@@ -3042,7 +3042,7 @@
     </message>
     <message>
         <source>ConfigureName</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称</translation>
     </message>
     <message>
         <source>RemoteChannel</source>
@@ -3054,7 +3054,7 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3070,7 +3070,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>单连接</translation>
     </message>
     <message>
         <source>Multiple</source>
@@ -3085,7 +3085,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Sync</source>
@@ -3101,7 +3101,7 @@
     </message>
     <message>
         <source>SyncResolution</source>
-        <translation type="unfinished"></translation>
+        <translation>同步分辨率</translation>
     </message>
     <message>
         <source>TourTime</source>
@@ -3141,7 +3141,7 @@
     </message>
     <message>
         <source>Config Name</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -3153,7 +3153,7 @@
     </message>
     <message>
         <source>Remote Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道</translation>
     </message>
     <message>
         <source>AuxOff</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
         <source>SingleLink</source>
-        <translation type="unfinished"></translation>
+        <translation>单连接</translation>
     </message>
     <message>
         <source>MulLink</source>
@@ -3193,7 +3193,7 @@
     </message>
     <message>
         <source>FlowPriority</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅优先</translation>
     </message>
     <message>
         <source>A channel holds at most %1 configurations</source>
@@ -3220,7 +3220,7 @@
     </message>
     <message>
         <source>ExceedMaxLink</source>
-        <translation type="unfinished"></translation>
+        <translation>超出最大连接数</translation>
     </message>
     <message>
         <source>None</source>
@@ -3244,7 +3244,7 @@
     </message>
     <message>
         <source>UnKnown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>ForbitLocalIP</source>
@@ -3260,7 +3260,7 @@
     </message>
     <message>
         <source>Max Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>最大分辨率</translation>
     </message>
     <message>
         <source>Current Resolution</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>Read/Wirte</source>
-        <translation type="unfinished"></translation>
+        <translation>读写</translation>
     </message>
     <message>
         <source>Read Only</source>
@@ -3327,7 +3327,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>No.</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3367,7 +3367,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Please select a storage!</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>During formatting, please be patient and do not perform other operations</source>
-        <translation type="unfinished"></translation>
+        <translation>正在格式化,请耐心等待,不要进行其他操作</translation>
     </message>
     <message>
         <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
@@ -3450,7 +3450,7 @@
     <name>CDiskPartitionWidget</name>
     <message>
         <source>Partiton</source>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
     <message>
         <source>Record Partition</source>
@@ -3474,7 +3474,7 @@
     </message>
     <message>
         <source>Record partition size can not be less than 1G</source>
-        <translation type="unfinished"></translation>
+        <translation>录像分区大小不能小于 1G</translation>
     </message>
     <message>
         <source>Snap partition size can not be less than 1G</source>
@@ -3504,7 +3504,7 @@
     </message>
     <message>
         <source>No disk has been set yet, go to set?</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置磁盘,现在去设置吗?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3516,7 +3516,7 @@
     </message>
     <message>
         <source>Close All Video</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有视频</translation>
     </message>
     <message>
         <source>Close Video</source>
@@ -3528,7 +3528,7 @@
     </message>
     <message>
         <source>Local Recrod</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Stream Type</source>
@@ -3551,7 +3551,7 @@
     <name>CDistrictSetDisplay</name>
     <message>
         <source>CDistrictSetDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>CDistrictSetDisplay</translation>
     </message>
     <message>
         <source>Number of CarParking</source>
@@ -3567,7 +3567,7 @@
     </message>
     <message>
         <source>Regional Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>区域设置</translation>
     </message>
 </context>
 <context>
@@ -3582,7 +3582,7 @@
     </message>
     <message>
         <source>AddShelterArea</source>
-        <translation type="unfinished"></translation>
+        <translation>添加遮挡区域</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3597,7 +3597,7 @@
     <name>CDownloadByTimeDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>begin time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间:</translation>
     </message>
     <message>
         <source>end time:</source>
@@ -3635,7 +3635,7 @@
     <name>CEMapView</name>
     <message>
         <source>Enter the edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>进入编辑模式</translation>
     </message>
     <message>
         <source>No Power!</source>
@@ -3643,7 +3643,7 @@
     </message>
     <message>
         <source>Cancel the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>取消编辑</translation>
     </message>
     <message>
         <source>Not edit mode are not allowed to drag and drop the device</source>
@@ -3678,7 +3678,7 @@
     <name>CEMapWidget</name>
     <message>
         <source>CEMapWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CEMapWidget</translation>
     </message>
     <message>
         <source>Show Priview When Alarm</source>
@@ -3690,7 +3690,7 @@
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>所有通道</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3698,7 +3698,7 @@
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图</translation>
     </message>
     <message>
         <source>The map file cannot be read: %1</source>
@@ -3714,7 +3714,7 @@
     </message>
     <message>
         <source>Maps cannot be stored for this user!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为该用户保存地图!</translation>
     </message>
     <message>
         <source>Map name is exist!</source>
@@ -3749,7 +3749,7 @@
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -3769,7 +3769,7 @@
     </message>
     <message>
         <source>The path of picture is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径为空!</translation>
     </message>
     <message>
         <source>The name of picture is empty!</source>
@@ -3795,7 +3795,7 @@
     <name>CEncodeMediaConfig</name>
     <message>
         <source>CEncodeMediaConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CEncodeMediaConfig</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3811,7 +3811,7 @@
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -3907,7 +3907,7 @@
     </message>
     <message>
         <source>baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>baseline</translation>
     </message>
     <message>
         <source>main profile</source>
@@ -3922,7 +3922,7 @@
     <name>CEncodeOverlayConfig</name>
     <message>
         <source>CEncodeOverlayConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CEncodeOverlayConfig</translation>
     </message>
     <message>
         <source>Video</source>
@@ -3934,7 +3934,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -3942,7 +3942,7 @@
     </message>
     <message>
         <source>Channel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>通道显示</translation>
     </message>
     <message>
         <source>Time Display</source>
@@ -3962,7 +3962,7 @@
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Anti Shake</source>
@@ -3974,7 +3974,7 @@
     </message>
     <message>
         <source>Region Mask Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>区域遮盖叠加</translation>
     </message>
     <message>
         <source>+</source>
@@ -4001,7 +4001,7 @@
     </message>
     <message>
         <source>Snap Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图间隔</translation>
     </message>
     <message>
         <source>S</source>
@@ -4044,7 +4044,7 @@
     <name>CExceptionHandling</name>
     <message>
         <source>CExceptionHandling</source>
-        <translation type="unfinished"></translation>
+        <translation>CExceptionHandling</translation>
     </message>
     <message>
         <source>Event</source>
@@ -4056,7 +4056,7 @@
     </message>
     <message>
         <source>Lower Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <source>%</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Storage Device Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备不存在</translation>
     </message>
     <message>
         <source>Storage Space Lack Alarm</source>
@@ -4131,7 +4131,7 @@
     <name>CFaceDetectConfig</name>
     <message>
         <source>CFaceDetectConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CFaceDetectConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4139,7 +4139,7 @@
     </message>
     <message>
         <source>Detect Area</source>
-        <translation type="unfinished"></translation>
+        <translation>检测区域</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -4150,7 +4150,7 @@
     <name>CFaceDetectSelectAreaConfig</name>
     <message>
         <source>CFaceDetectSelectAreaConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CFaceDetectSelectAreaConfig</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4165,7 +4165,7 @@
     <name>CFaceMotionDetectConfig</name>
     <message>
         <source>CFaceMotionDetectConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CFaceMotionDetectConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4188,7 +4188,7 @@
     <name>CFieldWriter</name>
     <message>
         <source>%1: enter a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 请输入 %2 到 %3 之间的整数</translation>
     </message>
     <message>
         <source>%1: enter an IPv4 address such as 192.168.1.10</source>
@@ -4218,7 +4218,7 @@
     <name>CGlobalLogic</name>
     <message>
         <source>View Name</source>
-        <translation type="unfinished"></translation>
+        <translation>视图名称</translation>
     </message>
     <message>
         <source>Capture Failed!</source>
@@ -4246,7 +4246,7 @@
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Connect Server Error!</source>
@@ -4282,7 +4282,7 @@
     </message>
     <message>
         <source>Function is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能</translation>
     </message>
     <message>
         <source>User is Locked</source>
@@ -4439,7 +4439,7 @@
     <name>CIntelligentAlarmConfig</name>
     <message>
         <source>Blur Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊检测</translation>
     </message>
     <message>
         <source>Face Detect</source>
@@ -4447,7 +4447,7 @@
     </message>
     <message>
         <source>Plate Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌检测</translation>
     </message>
 </context>
 <context>
@@ -4541,7 +4541,7 @@
     <name>CLPRAutoConrolGateWidget</name>
     <message>
         <source>Entry Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用入口</translation>
     </message>
     <message>
         <source>Exit Enable</source>
@@ -4553,7 +4553,7 @@
     </message>
     <message>
         <source>Get Auto Control Gate Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取自动道闸配置失败</translation>
     </message>
     <message>
         <source>Set Auto Control Gate Config Failed</source>
@@ -4576,7 +4576,7 @@
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4588,7 +4588,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Black Or White List</source>
@@ -4631,7 +4631,7 @@
     </message>
     <message>
         <source>Black List</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>White List</source>
@@ -4651,7 +4651,7 @@
     </message>
     <message>
         <source>Export Black Model</source>
-        <translation type="unfinished"></translation>
+        <translation>导出黑名单模板</translation>
     </message>
     <message>
         <source>Export White Model</source>
@@ -4667,7 +4667,7 @@
     </message>
     <message>
         <source>Please select a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个文件。</translation>
     </message>
     <message>
         <source>Please select a path.</source>
@@ -4691,7 +4691,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Seek</source>
@@ -4722,7 +4722,7 @@
     </message>
     <message>
         <source>Province Name</source>
-        <translation type="unfinished"></translation>
+        <translation>省份名称</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -4758,7 +4758,7 @@
     </message>
     <message>
         <source>Plate Area and Config</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌区域与配置</translation>
     </message>
     <message>
         <source>MaxWidth or MinWidth error.</source>
@@ -4777,7 +4777,7 @@
     </message>
     <message>
         <source>Lpr Info</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌信息</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -4792,7 +4792,7 @@
     </message>
     <message>
         <source>Camera Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>相机模式</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -4808,7 +4808,7 @@
     </message>
     <message>
         <source>Get Entry Exit Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取出入口设置失败</translation>
     </message>
     <message>
         <source>Set Entry Exit Set Config Failed</source>
@@ -4831,7 +4831,7 @@
     </message>
     <message>
         <source>Veh Left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余车位</translation>
     </message>
     <message>
         <source>Plate Code</source>
@@ -4899,7 +4899,7 @@
     </message>
     <message>
         <source>Get Led Set Config Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 LED 设置失败</translation>
     </message>
     <message>
         <source>Year</source>
@@ -4923,7 +4923,7 @@
     </message>
     <message>
         <source>Free parking </source>
-        <translation type="unfinished"></translation>
+        <translation>空余车位 </translation>
     </message>
     <message>
         <source>Show Plate Code</source>
@@ -5002,7 +5002,7 @@
     </message>
     <message>
         <source>Free parking</source>
-        <translation type="unfinished"></translation>
+        <translation>空余车位</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -5217,7 +5217,7 @@
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Province Name</source>
@@ -5269,7 +5269,7 @@
     </message>
     <message>
         <source>Plate Area and Config</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌区域与配置</translation>
     </message>
     <message>
         <source>MaxWidth or MinWidth error.</source>
@@ -5304,7 +5304,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>等级</translation>
     </message>
     <message>
         <source>RC Mode</source>
@@ -5344,7 +5344,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <source>ge</source>
@@ -5360,7 +5360,7 @@
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -5372,7 +5372,7 @@
     </message>
     <message>
         <source>Group Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>组合线圈</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5380,7 +5380,7 @@
     </message>
     <message>
         <source>Free parking</source>
-        <translation type="unfinished"></translation>
+        <translation>空余车位</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -5400,7 +5400,7 @@
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌</translation>
     </message>
     <message>
         <source>Set Led Show Config Failed</source>
@@ -5458,7 +5458,7 @@
     <name>CLogCsvFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -5477,7 +5477,7 @@
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预览</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -5533,7 +5533,7 @@
     </message>
     <message>
         <source>Remove View</source>
-        <translation type="unfinished"></translation>
+        <translation>删除视图</translation>
     </message>
     <message>
         <source>Call View</source>
@@ -5561,7 +5561,7 @@
     </message>
     <message>
         <source>BeginTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间:</translation>
     </message>
     <message>
         <source>EndTime:</source>
@@ -5585,7 +5585,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Device</source>
@@ -5597,7 +5597,7 @@
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Previous Page</source>
@@ -5621,7 +5621,7 @@
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -5637,7 +5637,7 @@
     </message>
     <message>
         <source>Begin time more than end time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间晚于结束时间</translation>
     </message>
     <message>
         <source>No logs</source>
@@ -5649,7 +5649,7 @@
     </message>
     <message>
         <source>Client log info export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端日志导出失败</translation>
     </message>
     <message>
         <source>Client log info export success</source>
@@ -5669,7 +5669,7 @@
     </message>
     <message>
         <source>Open Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>开闸</translation>
     </message>
 </context>
 <context>
@@ -5688,7 +5688,7 @@
     </message>
     <message>
         <source>AlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>报警事件</translation>
     </message>
     <message>
         <source>RecordOperation</source>
@@ -5724,7 +5724,7 @@
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>清除日志</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -5736,7 +5736,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -5772,7 +5772,7 @@
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>手动录像</translation>
     </message>
     <message>
         <source>Timing Record</source>
@@ -5796,7 +5796,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Add User</source>
@@ -5828,7 +5828,7 @@
     </message>
     <message>
         <source>File Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>文件访问错误</translation>
     </message>
     <message>
         <source>File Search</source>
@@ -5844,7 +5844,7 @@
     </message>
     <message>
         <source>Alarm Net</source>
-        <translation type="unfinished"></translation>
+        <translation>网络报警</translation>
     </message>
     <message>
         <source>Alarm Manual</source>
@@ -5856,7 +5856,7 @@
     </message>
     <message>
         <source>Loss Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>丢失检测</translation>
     </message>
     <message>
         <source>Camera Masking</source>
@@ -5864,7 +5864,7 @@
     </message>
     <message>
         <source>Video Split</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分割</translation>
     </message>
     <message>
         <source>Storage Failure</source>
@@ -5872,7 +5872,7 @@
     </message>
     <message>
         <source>Storage Low Space</source>
-        <translation type="unfinished"></translation>
+        <translation>存储空间不足</translation>
     </message>
     <message>
         <source>Net Abort</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>Video Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>视频分析</translation>
     </message>
     <message>
         <source>Human Detect</source>
@@ -5896,7 +5896,7 @@
     </message>
     <message>
         <source>Face Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Event Start</source>
@@ -5928,7 +5928,7 @@
     </message>
     <message>
         <source>OSD Info</source>
-        <translation type="unfinished"></translation>
+        <translation>OSD 信息</translation>
     </message>
     <message>
         <source>Alarm Out</source>
@@ -5960,7 +5960,7 @@
     </message>
     <message>
         <source>NetDHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 DHCP</translation>
     </message>
     <message>
         <source>General</source>
@@ -5968,7 +5968,7 @@
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>EncodeStaticParam</source>
@@ -5984,7 +5984,7 @@
     </message>
     <message>
         <source>NetDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>网络 DDNS</translation>
     </message>
     <message>
         <source>NetEmail</source>
@@ -6004,7 +6004,7 @@
     </message>
     <message>
         <source>Nat</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT</translation>
     </message>
     <message>
         <source>RS485</source>
@@ -6012,7 +6012,7 @@
     </message>
     <message>
         <source>Param</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>StorageNotExist</source>
@@ -6024,7 +6024,7 @@
     </message>
     <message>
         <source>RemoteDeviceV3</source>
-        <translation type="unfinished"></translation>
+        <translation>远程设备V3</translation>
     </message>
     <message>
         <source>Analyze</source>
@@ -6072,7 +6072,7 @@
     </message>
     <message>
         <source>VideoOut</source>
-        <translation type="unfinished"></translation>
+        <translation>视频输出</translation>
     </message>
     <message>
         <source>CarPlate</source>
@@ -6116,7 +6116,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Set</source>
@@ -6128,7 +6128,7 @@
     </message>
     <message>
         <source>Begin Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间:</translation>
     </message>
     <message>
         <source>End Time:</source>
@@ -6156,7 +6156,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Remark</source>
@@ -6176,7 +6176,7 @@
     </message>
     <message>
         <source>Query device log failed</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备日志失败</translation>
     </message>
     <message>
         <source>Begin time more than end time</source>
@@ -6196,7 +6196,7 @@
     </message>
     <message>
         <source>Do you want to clear the device log?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清除设备日志?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6208,7 +6208,7 @@
     </message>
     <message>
         <source>Several devices have this name: rename them before clearing the log</source>
-        <translation type="unfinished"></translation>
+        <translation>有多个设备使用此名称: 请先重命名再清除日志</translation>
     </message>
     <message>
         <source>Device log info export failed</source>
@@ -6231,7 +6231,7 @@
     <name>CLogInfoWidget</name>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端</translation>
     </message>
     <message>
         <source>Device</source>
@@ -6242,7 +6242,7 @@
     <name>CLogStorage</name>
     <message>
         <source>Log Storage Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>日志存储控制</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -6324,7 +6324,7 @@
     <name>CLprBlackWhiteListConfigWidget</name>
     <message>
         <source>White List</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <source>Black List</source>
@@ -6336,7 +6336,7 @@
     </message>
     <message>
         <source>Work Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>工作模式</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6344,7 +6344,7 @@
     </message>
     <message>
         <source>OffLine Work</source>
-        <translation type="unfinished"></translation>
+        <translation>离线工作</translation>
     </message>
     <message>
         <source>Always Work</source>
@@ -6429,7 +6429,7 @@
     <name>CMainTabBar</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Application of a new version is released, click to download</source>
@@ -6472,7 +6472,7 @@
     <name>CMapFile</name>
     <message>
         <source>The file holds no element.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有任何元素。</translation>
     </message>
 </context>
 <context>
@@ -6493,7 +6493,7 @@
     <name>CMapScene</name>
     <message>
         <source>Load picture from %1 false!</source>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 加载图片失败!</translation>
     </message>
 </context>
 <context>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>BCIF</source>
-        <translation type="unfinished"></translation>
+        <translation>BCIF</translation>
     </message>
     <message>
         <source>CIF</source>
@@ -6516,7 +6516,7 @@
     </message>
     <message>
         <source>QCIF</source>
-        <translation type="unfinished"></translation>
+        <translation>QCIF</translation>
     </message>
     <message>
         <source>VGA</source>
@@ -6584,7 +6584,7 @@
     </message>
     <message>
         <source>6M</source>
-        <translation type="unfinished"></translation>
+        <translation>6M</translation>
     </message>
     <message>
         <source>8M</source>
@@ -6604,7 +6604,7 @@
     </message>
     <message>
         <source>WSVGA</source>
-        <translation type="unfinished"></translation>
+        <translation>WSVGA</translation>
     </message>
     <message>
         <source>NHD</source>
@@ -6889,7 +6889,7 @@
     <name>CMultiChannelConfig</name>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>远程预览</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -6905,7 +6905,7 @@
     </message>
     <message>
         <source>Frame Rate(FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率(FPS)</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -6913,7 +6913,7 @@
     </message>
     <message>
         <source>Bit Rate(Kb/S)</source>
-        <translation type="unfinished"></translation>
+        <translation>码率(Kb/S)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6925,7 +6925,7 @@
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最差</translation>
     </message>
     <message>
         <source>Worse</source>
@@ -6956,7 +6956,7 @@
     </message>
     <message>
         <source>Cloud ID Name</source>
-        <translation type="unfinished"></translation>
+        <translation>云 ID 名称</translation>
     </message>
     <message>
         <source>Cloud Address</source>
@@ -6983,7 +6983,7 @@
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>APPly</source>
@@ -6999,7 +6999,7 @@
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>DDNS Status</source>
@@ -7020,7 +7020,16 @@
      OK button
 3. Domain name field accepts only alpha numeric characters(a-z,0-9)
    are valid</source>
-        <translation type="unfinished"></translation>
+        <translation>说明:
+1. 添加域名
+   - 勾选启用
+   - 先输入域名并点击应用按钮,然后
+     点击确定按钮
+2. 删除域名
+   - 先取消勾选启用并点击应用按钮,然后
+     点击确定按钮
+3. 域名只接受字母和数字(a-z,0-9)
+   为有效字符</translation>
     </message>
 </context>
 <context>
@@ -7039,7 +7048,7 @@
     </message>
     <message>
         <source>AP</source>
-        <translation type="unfinished"></translation>
+        <translation>AP</translation>
     </message>
     <message>
         <source>Dial Num</source>
@@ -7055,7 +7064,7 @@
     </message>
     <message>
         <source>---------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>---------------------------------------------------</translation>
     </message>
     <message>
         <source>IP</source>
@@ -7063,7 +7072,7 @@
     </message>
     <message>
         <source>TD-SCDMA</source>
-        <translation type="unfinished"></translation>
+        <translation>TD-SCDMA</translation>
     </message>
     <message>
         <source>WCDMA</source>
@@ -7106,7 +7115,7 @@
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Port</source>
@@ -7126,7 +7135,7 @@
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -7149,7 +7158,7 @@
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Port</source>
@@ -7176,7 +7185,7 @@
     </message>
     <message>
         <source>SerialNO</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -7196,7 +7205,7 @@
     </message>
     <message>
         <source>Port out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>端口超出范围</translation>
     </message>
 </context>
 <context>
@@ -7278,7 +7287,7 @@
     <name>CNetDHCPConfig</name>
     <message>
         <source>CNetDHCPConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetDHCPConfig</translation>
     </message>
 </context>
 <context>
@@ -7304,7 +7313,7 @@
     <name>CNetDeviceTest</name>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测...</translation>
     </message>
     <message>
         <source>Checking Failed!</source>
@@ -7331,7 +7340,7 @@
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <source>Server Port</source>
@@ -7339,7 +7348,7 @@
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心跳</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7354,7 +7363,7 @@
     <name>CNetEmailConfig</name>
     <message>
         <source>CNetEmailConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetEmailConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -7362,7 +7371,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7370,7 +7379,7 @@
     </message>
     <message>
         <source>This Server Need Safe Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务器需要安全连接</translation>
     </message>
     <message>
         <source>SMTP Server</source>
@@ -7382,7 +7391,7 @@
     </message>
     <message>
         <source>Mail SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件 SSL</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7394,7 +7403,7 @@
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>发件人</translation>
     </message>
     <message>
         <source>Recipient</source>
@@ -7417,7 +7426,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7425,7 +7434,7 @@
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Port</source>
@@ -7433,7 +7442,7 @@
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7445,7 +7454,7 @@
     </message>
     <message>
         <source>Max File Len</source>
-        <translation type="unfinished"></translation>
+        <translation>最大文件长度</translation>
     </message>
     <message>
         <source>MB</source>
@@ -7468,7 +7477,7 @@
     </message>
     <message>
         <source>MainAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>主地址</translation>
     </message>
     <message>
         <source>AddressTips</source>
@@ -7503,7 +7512,7 @@
     </message>
     <message>
         <source>Restrict Type</source>
-        <translation type="unfinished"></translation>
+        <translation>限制类型</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7515,7 +7524,7 @@
     </message>
     <message>
         <source>Black list</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>White list</source>
@@ -7527,7 +7536,7 @@
     </message>
     <message>
         <source>Licensed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>允许的 IP</translation>
     </message>
     <message>
         <source>Disable IP</source>
@@ -7594,7 +7603,7 @@
     </message>
     <message>
         <source>2001:db8::1</source>
-        <translation type="unfinished"></translation>
+        <translation>2001:db8::1</translation>
     </message>
     <message>
         <source>DNS Tip</source>
@@ -7637,7 +7646,7 @@
     </message>
     <message>
         <source>TransferPro</source>
-        <translation type="unfinished"></translation>
+        <translation>传输协议</translation>
     </message>
     <message>
         <source>Port</source>
@@ -7649,7 +7658,7 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
 </context>
 <context>
@@ -7664,7 +7673,7 @@
     </message>
     <message>
         <source>NetISP</source>
-        <translation type="unfinished"></translation>
+        <translation>网络运营商</translation>
     </message>
     <message>
         <source>DeviceName</source>
@@ -7676,7 +7685,7 @@
     </message>
     <message>
         <source>DomionID</source>
-        <translation type="unfinished"></translation>
+        <translation>域 ID</translation>
     </message>
     <message>
         <source>ID</source>
@@ -7692,7 +7701,7 @@
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -7704,7 +7713,7 @@
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Playback Mode</source>
@@ -7751,7 +7760,7 @@
     </message>
     <message>
         <source>LostTime</source>
-        <translation type="unfinished"></translation>
+        <translation>掉线时间</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -7759,7 +7768,7 @@
     </message>
     <message>
         <source>Device dropped in the past week</source>
-        <translation type="unfinished"></translation>
+        <translation>过去一周内掉线的设备</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -7771,7 +7780,7 @@
     </message>
     <message>
         <source>Real-time diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>实时诊断</translation>
     </message>
     <message>
         <source>Network tools</source>
@@ -7822,7 +7831,7 @@
     </message>
     <message>
         <source>LostTime</source>
-        <translation type="unfinished"></translation>
+        <translation>掉线时间</translation>
     </message>
     <message>
         <source>Last Lost Time</source>
@@ -7834,7 +7843,7 @@
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -7846,7 +7855,7 @@
     </message>
     <message>
         <source>Reset Log</source>
-        <translation type="unfinished"></translation>
+        <translation>重置日志</translation>
     </message>
     <message>
         <source>Get Lost Connect Info </source>
@@ -7882,7 +7891,7 @@
     </message>
     <message>
         <source>Set Local Network Detection </source>
-        <translation type="unfinished"></translation>
+        <translation>设置本地网络检测 </translation>
     </message>
     <message>
         <source>Set Local Network Detection Success</source>
@@ -7909,7 +7918,7 @@
     </message>
     <message>
         <source>Port out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>端口超出范围</translation>
     </message>
 </context>
 <context>
@@ -7931,7 +7940,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Auto Select Server</source>
@@ -7947,7 +7956,7 @@
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>Update Interval</source>
@@ -7959,7 +7968,7 @@
     </message>
     <message>
         <source>Port out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>端口超出范围</translation>
     </message>
     <message>
         <source>Update interval out of range</source>
@@ -8114,7 +8123,7 @@
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Port</source>
@@ -8122,7 +8131,7 @@
     </message>
     <message>
         <source>BoxID</source>
-        <translation type="unfinished"></translation>
+        <translation>盒子 ID</translation>
     </message>
     <message>
         <source>MaxSub</source>
@@ -8137,7 +8146,7 @@
     <name>CNetPPOEConfig</name>
     <message>
         <source>CNetPPOEConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetPPOEConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8153,7 +8162,7 @@
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -8168,7 +8177,7 @@
     </message>
     <message>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <source>Bytes</source>
@@ -8192,7 +8201,7 @@
     </message>
     <message>
         <source>iPhone APP</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone 应用</translation>
     </message>
     <message>
         <source>Android APP</source>
@@ -8204,7 +8213,7 @@
     </message>
     <message>
         <source>MTU out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 超出范围</translation>
     </message>
 </context>
 <context>
@@ -8219,7 +8228,7 @@
     </message>
     <message>
         <source>PhoneNum1</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码1</translation>
     </message>
     <message>
         <source>PhoneNum2</source>
@@ -8246,7 +8255,7 @@
     </message>
     <message>
         <source>PhoneNum1</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码1</translation>
     </message>
     <message>
         <source>PhoneNum2</source>
@@ -8289,7 +8298,7 @@
     </message>
     <message>
         <source>RTP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP</translation>
     </message>
     <message>
         <source>Port Conflict</source>
@@ -8324,7 +8333,7 @@
     <name>CNetSPVMNConfig</name>
     <message>
         <source>CNetSPVMNConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetSPVMNConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8332,7 +8341,7 @@
     </message>
     <message>
         <source>SerSerialNo</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器序列号</translation>
     </message>
     <message>
         <source>SerDomain</source>
@@ -8380,7 +8389,7 @@
     </message>
     <message>
         <source>ChanSerialNo</source>
-        <translation type="unfinished"></translation>
+        <translation>通道序列号</translation>
     </message>
     <message>
         <source>AlarmLevel</source>
@@ -8392,7 +8401,7 @@
     </message>
     <message>
         <source>AlarmSerialNo</source>
-        <translation type="unfinished"></translation>
+        <translation>报警序列号</translation>
     </message>
     <message>
         <source>All</source>
@@ -8403,7 +8412,7 @@
     <name>CNetSerialTransConfig</name>
     <message>
         <source>CNetSerialTransConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetSerialTransConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -8415,7 +8424,7 @@
     </message>
     <message>
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>原型</translation>
     </message>
     <message>
         <source>ServerName</source>
@@ -8431,7 +8440,7 @@
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>TCP</source>
@@ -8582,7 +8591,7 @@
     </message>
     <message>
         <source>No answer from the device; it may have moved to its new address</source>
-        <translation type="unfinished"></translation>
+        <translation>设备无应答;它可能已切换到新地址</translation>
     </message>
 </context>
 <context>
@@ -8628,7 +8637,7 @@
     </message>
     <message>
         <source>Tcp Port</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 端口</translation>
     </message>
     <message>
         <source>Mobile Port</source>
@@ -8663,7 +8672,7 @@
     </message>
     <message>
         <source>ServerName</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <source>IP</source>
@@ -8682,7 +8691,7 @@
     <name>CNetWifiConfig</name>
     <message>
         <source>CNetWifiConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CNetWifiConfig</translation>
     </message>
     <message>
         <source>Search</source>
@@ -8690,7 +8699,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>DHCP</source>
@@ -8714,7 +8723,7 @@
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>SubMask</source>
@@ -8754,7 +8763,7 @@
     </message>
     <message>
         <source>SetGatewayFailed!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网关失败!</translation>
     </message>
     <message>
         <source>NoSignal</source>
@@ -8774,7 +8783,7 @@
     </message>
     <message>
         <source>VeryGood</source>
-        <translation type="unfinished"></translation>
+        <translation>很好</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -8813,7 +8822,7 @@
     </message>
     <message>
         <source>UPNP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPNP</translation>
     </message>
     <message>
         <source>Wifi</source>
@@ -8821,7 +8830,7 @@
     </message>
     <message>
         <source>Alarm Center</source>
-        <translation type="unfinished"></translation>
+        <translation>报警中心</translation>
     </message>
     <message>
         <source>ARSP</source>
@@ -8841,7 +8850,7 @@
     </message>
     <message>
         <source>IPFiliter</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 过滤</translation>
     </message>
     <message>
         <source>DDNS</source>
@@ -8849,7 +8858,7 @@
     </message>
     <message>
         <source>Domain Server</source>
-        <translation type="unfinished"></translation>
+        <translation>域名服务器</translation>
     </message>
     <message>
         <source>Farsight</source>
@@ -8889,7 +8898,7 @@
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
 </context>
 <context>
@@ -8928,7 +8937,7 @@
     </message>
     <message>
         <source>Ping Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 网关</translation>
     </message>
     <message>
         <source>Set Ping Address Failed</source>
@@ -8944,7 +8953,7 @@
     </message>
     <message>
         <source>Response Time Out</source>
-        <translation type="unfinished"></translation>
+        <translation>响应超时</translation>
     </message>
 </context>
 <context>
@@ -8962,7 +8971,7 @@
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
@@ -8981,7 +8990,7 @@
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Remaining time(s)</source>
@@ -9000,7 +9009,7 @@
     </message>
     <message>
         <source>Null</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Cameca Masking</source>
@@ -9012,7 +9021,7 @@
     </message>
     <message>
         <source>Vdieo Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Disk Full</source>
@@ -9024,7 +9033,7 @@
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>外部报警</translation>
     </message>
     <message>
         <source>No.</source>
@@ -9032,7 +9041,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -9048,7 +9057,7 @@
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -9070,7 +9079,7 @@
     <name>COtherToolFunctionConfig</name>
     <message>
         <source>COtherToolFunctionConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>COtherToolFunctionConfig</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -9078,7 +9087,7 @@
     </message>
     <message>
         <source>Local Upgrade:</source>
-        <translation type="unfinished"></translation>
+        <translation>本地升级:</translation>
     </message>
     <message>
         <source>FileName</source>
@@ -9090,7 +9099,7 @@
     </message>
     <message>
         <source>Online Upgrade:</source>
-        <translation type="unfinished"></translation>
+        <translation>在线升级:</translation>
     </message>
     <message>
         <source>12345679</source>
@@ -9130,7 +9139,7 @@
     </message>
     <message>
         <source>ImportConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置</translation>
     </message>
     <message>
         <source>ExportConfig</source>
@@ -9166,7 +9175,7 @@
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>Everyday</source>
@@ -9202,7 +9211,7 @@
     </message>
     <message>
         <source>DeleteNever</source>
-        <translation type="unfinished"></translation>
+        <translation>从不删除</translation>
     </message>
     <message>
         <source>DeleteCustom</source>
@@ -9226,7 +9235,7 @@
     </message>
     <message>
         <source>The upgrade filepath is too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件路径过长!</translation>
     </message>
     <message>
         <source>Please select a upgrade file!</source>
@@ -9238,7 +9247,7 @@
     </message>
     <message>
         <source>The device will be upgraded with %1 and restart. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备将使用 %1 升级并重启。是否继续?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -9250,7 +9259,7 @@
     </message>
     <message>
         <source>The device will be upgraded to %1 and restart. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备将升级到 %1 并重启。是否继续?</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
@@ -9298,7 +9307,7 @@
     </message>
     <message>
         <source>Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件</translation>
     </message>
     <message>
         <source>Export Config Success!</source>
@@ -9329,7 +9338,7 @@
     </message>
     <message>
         <source>Unsupport character</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的字符</translation>
     </message>
 </context>
 <context>
@@ -9344,7 +9353,7 @@
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -9352,7 +9361,7 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Baud Rate</source>
@@ -9400,7 +9409,7 @@
     </message>
     <message>
         <source>This channel has no PTZ settings on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道在设备上没有云台设置</translation>
     </message>
 </context>
 <context>
@@ -9431,7 +9440,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9488,7 +9497,7 @@
     <name>CPlaybackRecordFace</name>
     <message>
         <source>Up Page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Down Page</source>
@@ -9519,7 +9528,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Record Type</source>
@@ -9535,7 +9544,7 @@
     </message>
     <message>
         <source>Record Length</source>
-        <translation type="unfinished"></translation>
+        <translation>录像长度</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -9543,7 +9552,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9551,7 +9560,7 @@
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转</translation>
     </message>
     <message>
         <source>Per Page </source>
@@ -9579,7 +9588,7 @@
     </message>
     <message>
         <source>Function does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该功能</translation>
     </message>
     <message>
         <source>Hard disk sleep and wake up, please try again later</source>
@@ -9615,7 +9624,7 @@
     </message>
     <message>
         <source>Time Download</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间下载</translation>
     </message>
     <message>
         <source>Go to File</source>
@@ -9639,7 +9648,7 @@
     </message>
     <message>
         <source>Sure to cancel download?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定取消下载?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -9651,7 +9660,7 @@
     </message>
     <message>
         <source>The current channel is being downloaded, please waiting!</source>
-        <translation type="unfinished"></translation>
+        <translation>当前通道正在下载,请稍候!</translation>
     </message>
     <message>
         <source>Download Failed</source>
@@ -9701,7 +9710,7 @@
     </message>
     <message>
         <source>IOAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>MotionAlarm</source>
@@ -9717,7 +9726,7 @@
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>关键</translation>
     </message>
     <message>
         <source>Video Analyse</source>
@@ -9725,7 +9734,7 @@
     </message>
     <message>
         <source>AllPic</source>
-        <translation type="unfinished"></translation>
+        <translation>所有图片</translation>
     </message>
     <message>
         <source>IOAlarmPic</source>
@@ -9761,7 +9770,7 @@
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Extra</source>
@@ -9773,7 +9782,7 @@
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9781,7 +9790,7 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>End</source>
@@ -9789,7 +9798,7 @@
     </message>
     <message>
         <source>Some record is downloading, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>有录像正在下载,请稍候</translation>
     </message>
     <message>
         <source>Some record is searching, please wait</source>
@@ -9817,7 +9826,7 @@
     </message>
     <message>
         <source>Select One Channel Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个通道!</translation>
     </message>
     <message>
         <source>Off Line</source>
@@ -9832,7 +9841,7 @@
     </message>
     <message>
         <source>IOAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 报警</translation>
     </message>
     <message>
         <source>Smart alert</source>
@@ -9852,7 +9861,7 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>End</source>
@@ -9860,7 +9869,7 @@
     </message>
     <message>
         <source>The begin time should be earlier than the end time!</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间!</translation>
     </message>
     <message>
         <source>Time mode can only search a day of record!</source>
@@ -9883,7 +9892,7 @@
     <name>CPlaybackToolBtnPanel</name>
     <message>
         <source>Sync Play</source>
-        <translation type="unfinished"></translation>
+        <translation>同步回放</translation>
     </message>
     <message>
         <source>SelectAll</source>
@@ -9895,7 +9904,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Time</source>
@@ -9903,7 +9912,7 @@
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -9919,7 +9928,7 @@
     </message>
     <message>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一帧</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -9931,7 +9940,7 @@
     </message>
     <message>
         <source>Split 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分屏</translation>
     </message>
     <message>
         <source>Split 4</source>
@@ -9947,7 +9956,7 @@
     </message>
     <message>
         <source>(*.h264 *.h265 *.h265x *.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(*.h264 *.h265 *.h265x *.avi)</translation>
     </message>
     <message>
         <source>Open file failed, the record file path was too long</source>
@@ -9974,7 +9983,7 @@
     </message>
     <message>
         <source>Device %1 channel %2 is playing, close this channel first please</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1 的通道 %2 正在播放,请先关闭该通道</translation>
     </message>
     <message>
         <source>this window is playing, please close video first</source>
@@ -9990,7 +9999,7 @@
     </message>
     <message>
         <source>(*.h264 *.h265 *.h265x *.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(*.h264 *.h265 *.h265x *.avi)</translation>
     </message>
     <message>
         <source>Open file failed, the record file path was too long</source>
@@ -10013,7 +10022,7 @@
     </message>
     <message>
         <source>Stay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间</translation>
     </message>
     <message>
         <source>S</source>
@@ -10029,7 +10038,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
@@ -10037,7 +10046,7 @@
     </message>
     <message>
         <source>Stay time must be more than 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间必须大于 5 秒</translation>
     </message>
     <message>
         <source>Add preset succeed</source>
@@ -10210,7 +10219,7 @@
     <name>CRecordConfig</name>
     <message>
         <source>CRecordConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CRecordConfig</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -10218,7 +10227,7 @@
     </message>
     <message>
         <source>Redundancy</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余</translation>
     </message>
     <message>
         <source>SD</source>
@@ -10254,7 +10263,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Close</source>
@@ -10274,7 +10283,7 @@
     </message>
     <message>
         <source>record length must be between 0 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长必须在 0 到 %1 之间</translation>
     </message>
     <message>
         <source>pre-record time must be between 0 and %1</source>
@@ -10297,7 +10306,7 @@
     </message>
     <message>
         <source>Device is  not login,.And can not add.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未登录,无法添加。</translation>
     </message>
     <message>
         <source>Max record plan channel number.</source>
@@ -10329,7 +10338,7 @@
     </message>
     <message>
         <source>Do you want to add all channel of this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否添加该设备的所有通道?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10341,7 +10350,7 @@
     </message>
     <message>
         <source>Device is not existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在。</translation>
     </message>
     <message>
         <source>Save Success</source>
@@ -10349,7 +10358,7 @@
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
 </context>
 <context>
@@ -10380,7 +10389,7 @@
     </message>
     <message>
         <source>(10~60)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10~60)</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -10396,7 +10405,7 @@
     </message>
     <message>
         <source>(10~120)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10~120)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10404,7 +10413,7 @@
     </message>
     <message>
         <source>Disk No.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘编号</translation>
     </message>
     <message>
         <source>Total Capacity(GB)</source>
@@ -10436,7 +10445,7 @@
     </message>
     <message>
         <source>The space is more than every disk space!Sure to Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>预留空间大于单个磁盘的空间!确定保存吗?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10455,7 +10464,7 @@
     <name>CRecordPlanPeriodWidget</name>
     <message>
         <source>CRecordPlanPeriodWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CRecordPlanPeriodWidget</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -10463,7 +10472,7 @@
     </message>
     <message>
         <source>Smart alert</source>
-        <translation type="unfinished"></translation>
+        <translation>智能警戒</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -10471,7 +10480,7 @@
     </message>
     <message>
         <source>Period1</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段1</translation>
     </message>
     <message>
         <source>--</source>
@@ -10479,7 +10488,7 @@
     </message>
     <message>
         <source>Period2</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段2</translation>
     </message>
     <message>
         <source>Period3</source>
@@ -10531,7 +10540,7 @@
     </message>
     <message>
         <source>All Week</source>
-        <translation type="unfinished"></translation>
+        <translation>整周</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10543,7 +10552,7 @@
     </message>
     <message>
         <source>Record Plan Time</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划时间</translation>
     </message>
     <message>
         <source>The begin time should be earlier than the end time!</source>
@@ -10566,7 +10575,7 @@
     </message>
     <message>
         <source>Smart alert</source>
-        <translation type="unfinished"></translation>
+        <translation>智能警戒</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -10574,7 +10583,7 @@
     </message>
     <message>
         <source>MotionAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>移动报警</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -10590,7 +10599,7 @@
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -10626,7 +10635,7 @@
     </message>
     <message>
         <source>Time config has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>时间配置已更改!</translation>
     </message>
     <message>
         <source>Whether to save?</source>
@@ -10646,7 +10655,7 @@
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候</translation>
     </message>
     <message>
         <source>Save Failed</source>
@@ -10665,7 +10674,7 @@
     <name>CRecordPlanVersionWidget</name>
     <message>
         <source>CRecordPlanVersionWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CRecordPlanVersionWidget</translation>
     </message>
     <message>
         <source>Name</source>
@@ -10673,7 +10682,7 @@
     </message>
     <message>
         <source>RecordPlan</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>Max Support Channels</source>
@@ -10689,7 +10698,7 @@
     </message>
     <message>
         <source>V1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1.1</translation>
     </message>
 </context>
 <context>
@@ -10704,7 +10713,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Device Set</source>
@@ -10728,7 +10737,7 @@
     </message>
     <message>
         <source>is not started</source>
-        <translation type="unfinished"></translation>
+        <translation>未启动</translation>
     </message>
     <message>
         <source>is starting</source>
@@ -10791,7 +10800,7 @@
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>转到</translation>
     </message>
     <message>
         <source>Disk Reserve Space:</source>
@@ -10799,7 +10808,7 @@
     </message>
     <message>
         <source>5000-5000000（MB）</source>
-        <translation type="unfinished"></translation>
+        <translation>5000-5000000（MB）</translation>
     </message>
     <message>
         <source>File Packet Time:</source>
@@ -10807,7 +10816,7 @@
     </message>
     <message>
         <source>10-60(minute)</source>
-        <translation type="unfinished"></translation>
+        <translation>10-60(分钟)</translation>
     </message>
     <message>
         <source>When the storage space is full</source>
@@ -10823,7 +10832,7 @@
     </message>
     <message>
         <source>Record Planing</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>RePlanEveryday</source>
@@ -10879,7 +10888,7 @@
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>Copy Plan</source>
@@ -10899,7 +10908,7 @@
     </message>
     <message>
         <source>Restore Default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <source>The record plan of window %1 could not be saved: %2</source>
@@ -10931,7 +10940,7 @@
     </message>
     <message>
         <source>Please select a plan to copy first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要复制的计划!</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -10939,7 +10948,7 @@
     </message>
     <message>
         <source>the start time is larger than or equal to the end time,please select the right time!</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间大于或等于结束时间,请选择正确的时间!</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -10947,7 +10956,7 @@
     </message>
     <message>
         <source>Do you want to delete the record plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除该录像计划?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10966,7 +10975,7 @@
     <name>CRegulationDomeCamera</name>
     <message>
         <source>CRegulationDomeCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>CRegulationDomeCamera</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -10974,7 +10983,7 @@
     </message>
     <message>
         <source>TrackSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪速度</translation>
     </message>
     <message>
         <source>TargetSize</source>
@@ -10990,7 +10999,7 @@
     </message>
     <message>
         <source>OverTime</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Keep Watch</source>
@@ -11030,7 +11039,7 @@
     </message>
     <message>
         <source>Regulation Dome Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>球机规则</translation>
     </message>
     <message>
         <source>quick</source>
@@ -11066,7 +11075,7 @@
     </message>
     <message>
         <source>PresetPoint</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>TimeInterval</source>
@@ -11105,7 +11114,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11113,7 +11122,7 @@
     </message>
     <message>
         <source>Regulation Goods</source>
-        <translation type="unfinished"></translation>
+        <translation>物品规则</translation>
     </message>
 </context>
 <context>
@@ -11132,7 +11141,7 @@
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11140,7 +11149,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11148,7 +11157,7 @@
     </message>
     <message>
         <source>Regulation Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>规则绘制</translation>
     </message>
 </context>
 <context>
@@ -11163,7 +11172,7 @@
     </message>
     <message>
         <source>Scene change detection</source>
-        <translation type="unfinished"></translation>
+        <translation>场景变换检测</translation>
     </message>
     <message>
         <source>Sharpness detection</source>
@@ -11207,7 +11216,7 @@
     </message>
     <message>
         <source>Regulation diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断规则</translation>
     </message>
     <message>
         <source>hight</source>
@@ -11436,7 +11445,7 @@
     <name>CResumeDefaultConfig</name>
     <message>
         <source>CResumeDefaultConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CResumeDefaultConfig</translation>
     </message>
     <message>
         <source>Please select the items you want to restore default!</source>
@@ -11452,7 +11461,7 @@
     </message>
     <message>
         <source>Encode Config</source>
-        <translation type="unfinished"></translation>
+        <translation>编码配置</translation>
     </message>
     <message>
         <source>Record Config</source>
@@ -11464,7 +11473,7 @@
     </message>
     <message>
         <source>Network Config</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>Network Service</source>
@@ -11480,7 +11489,7 @@
     </message>
     <message>
         <source>Common Config</source>
-        <translation type="unfinished"></translation>
+        <translation>通用配置</translation>
     </message>
     <message>
         <source>Camera Parameter</source>
@@ -11528,7 +11537,7 @@
     </message>
     <message>
         <source>The selected settings of the device will be restored to their defaults. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备的所选设置将恢复为默认值。是否继续?</translation>
     </message>
     <message>
         <source>The device&apos;s settings, except its IP address and accounts, will be restored to their defaults. Continue?</source>
@@ -11547,7 +11556,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>奇校验</translation>
     </message>
     <message>
         <source>Even</source>
@@ -11574,7 +11583,7 @@
     </message>
     <message>
         <source>Pre Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>预抓拍</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -11590,7 +11599,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11610,7 +11619,7 @@
     </message>
     <message>
         <source>pre-snap count must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>预抓拍张数必须在 %1 到 %2 之间</translation>
     </message>
 </context>
 <context>
@@ -11625,7 +11634,7 @@
     </message>
     <message>
         <source>Breviary</source>
-        <translation type="unfinished"></translation>
+        <translation>缩略图</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -11637,7 +11646,7 @@
     </message>
     <message>
         <source>Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -11645,7 +11654,7 @@
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>Uploading</source>
@@ -11685,7 +11694,7 @@
     </message>
     <message>
         <source>TimePoint</source>
-        <translation type="unfinished"></translation>
+        <translation>时间点</translation>
     </message>
     <message>
         <source>PicStor</source>
@@ -11716,7 +11725,7 @@
     </message>
     <message>
         <source>Kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kb/s</translation>
     </message>
     <message>
         <source>MB/H</source>
@@ -11728,7 +11737,7 @@
     </message>
     <message>
         <source>BitRate Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>码率统计</translation>
     </message>
     <message>
         <source>Waveform graph</source>
@@ -12003,7 +12012,7 @@
     </message>
     <message>
         <source>Download path is too long, please reset the download path</source>
-        <translation type="unfinished"></translation>
+        <translation>下载路径过长,请重新设置下载路径</translation>
     </message>
     <message>
         <source>Plate path is too long, please reset the plate path</source>
@@ -12074,7 +12083,7 @@
     </message>
     <message>
         <source>Operation When Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘满时</translation>
     </message>
     <message>
         <source>StopRecord</source>
@@ -12118,7 +12127,7 @@
     </message>
     <message>
         <source>TradChinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -12263,7 +12272,7 @@
     <name>CSystemVersion</name>
     <message>
         <source>CSystemVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>CSystemVersion</translation>
     </message>
     <message>
         <source>Firmware Version</source>
@@ -12279,7 +12288,7 @@
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>UUID</source>
@@ -12291,7 +12300,7 @@
     </message>
     <message>
         <source>Build Time</source>
-        <translation type="unfinished"></translation>
+        <translation>编译时间</translation>
     </message>
     <message>
         <source>Run Status</source>
@@ -12343,7 +12352,7 @@
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件版本</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -12366,7 +12375,7 @@
     <name>CTimePanel</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -12388,7 +12397,7 @@
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>检测</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -12454,7 +12463,7 @@
     </message>
     <message>
         <source>Resume Default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认</translation>
     </message>
 </context>
 <context>
@@ -12465,7 +12474,7 @@
     </message>
     <message>
         <source>Config Tour List</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡配置列表</translation>
     </message>
     <message>
         <source>Add</source>
@@ -12473,7 +12482,7 @@
     </message>
     <message>
         <source>the tour project cann&apos;t more the 30</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡方案不能超过 30 个</translation>
     </message>
     <message>
         <source>please stop tour first</source>
@@ -12484,7 +12493,7 @@
     <name>CTourInfoList</name>
     <message>
         <source>Tour Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡任务列表</translation>
     </message>
     <message>
         <source>Add</source>
@@ -12496,7 +12505,7 @@
     </message>
     <message>
         <source>Tour List</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡列表</translation>
     </message>
     <message>
         <source>Tour Task</source>
@@ -12528,7 +12537,7 @@
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Edit Group</source>
@@ -12543,7 +12552,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <source>StayTime:</source>
@@ -12567,7 +12576,7 @@
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>辅码流</translation>
     </message>
     <message>
         <source>Main Stream</source>
@@ -12579,7 +12588,7 @@
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>Read tour project failed</source>
@@ -12607,7 +12616,7 @@
     </message>
     <message>
         <source>Tour name already exist !</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡名称已存在!</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
@@ -12623,7 +12632,7 @@
     </message>
     <message>
         <source>the tour project cann&apos;t more the 30</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡方案不能超过 30 个</translation>
     </message>
     <message>
         <source>Save Failed!</source>
@@ -12641,7 +12650,7 @@
     <name>CUserAuthorityWidget</name>
     <message>
         <source>User Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -12669,7 +12678,7 @@
     </message>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>DeviceManger</source>
@@ -12685,7 +12694,7 @@
     </message>
     <message>
         <source>Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>ClientConfig</source>
@@ -12701,7 +12710,7 @@
     </message>
     <message>
         <source>Authority</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
 </context>
 <context>
@@ -12724,7 +12733,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Confirm:</source>
@@ -12744,7 +12753,7 @@
     </message>
     <message>
         <source>User name cannot be longer than 64 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能超过 64 位</translation>
     </message>
     <message>
         <source>user name an not begin with &amp;</source>
@@ -12791,7 +12800,7 @@
     </message>
     <message>
         <source>Are you sure to delete the user %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除用户 %1 吗?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -12806,7 +12815,7 @@
     <name>CUserManagerAddGroup</name>
     <message>
         <source>CUserManagerAddGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerAddGroup</translation>
     </message>
     <message>
         <source>Group</source>
@@ -12814,7 +12823,7 @@
     </message>
     <message>
         <source>GroupName</source>
-        <translation type="unfinished"></translation>
+        <translation>组名</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -12842,7 +12851,7 @@
     </message>
     <message>
         <source>Group name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>组名不能包含 .[ ] %\ ,不能以 &amp; 开头,也不能为空</translation>
     </message>
     <message>
         <source>Empty Authority</source>
@@ -12877,7 +12886,7 @@
     </message>
     <message>
         <source>Sharable</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用</translation>
     </message>
     <message>
         <source>User Password</source>
@@ -12897,7 +12906,7 @@
     </message>
     <message>
         <source>SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12909,7 +12918,7 @@
     </message>
     <message>
         <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能包含 .[ ] %\ ,不能以 &amp; 开头,也不能为空</translation>
     </message>
     <message>
         <source>The Password is not the same with the Confirm Password !</source>
@@ -12988,7 +12997,7 @@
     </message>
     <message>
         <source>Delete User Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户成功!</translation>
     </message>
     <message>
         <source>Delete User Failed!</source>
@@ -13032,7 +13041,7 @@
     </message>
     <message>
         <source>The password of the account this client logs in with was changed. Update the password saved for this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>本客户端登录所用账户的密码已更改。是否更新为该设备保存的密码?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -13044,7 +13053,7 @@
     </message>
     <message>
         <source>Please Select One User!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个用户!</translation>
     </message>
     <message>
         <source>Admin are not allowed to delete!</source>
@@ -13244,7 +13253,7 @@
     </message>
     <message>
         <source>OutputConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>输出配置</translation>
     </message>
     <message>
         <source>PTZControl</source>
@@ -13268,7 +13277,7 @@
     </message>
     <message>
         <source>RecordConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>录像配置</translation>
     </message>
     <message>
         <source>Replay_01</source>
@@ -13448,7 +13457,7 @@
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>ImExport</source>
@@ -13459,7 +13468,7 @@
     <name>CUserManagerDeleteGroup</name>
     <message>
         <source>CUserManagerDeleteGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagerDeleteGroup</translation>
     </message>
     <message>
         <source>Group</source>
@@ -13467,7 +13476,7 @@
     </message>
     <message>
         <source>GroupName</source>
-        <translation type="unfinished"></translation>
+        <translation>组名</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -13483,7 +13492,7 @@
     </message>
     <message>
         <source>It exists Users in this Group!</source>
-        <translation type="unfinished"></translation>
+        <translation>该组中存在用户!</translation>
     </message>
     <message>
         <source>This Group is not existing!</source>
@@ -13510,7 +13519,7 @@
     </message>
     <message>
         <source>Old Password</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码</translation>
     </message>
     <message>
         <source>New Password</source>
@@ -13530,7 +13539,7 @@
     </message>
     <message>
         <source>The New Password is not the same with the Confirm Password !</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码与确认密码不一致!</translation>
     </message>
     <message>
         <source>Modify Password Success!</source>
@@ -13557,7 +13566,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -13565,7 +13574,7 @@
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Group</source>
@@ -13581,7 +13590,7 @@
     </message>
     <message>
         <source>User name can not contain .[ ] %\ can not begin with &amp;, also can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能包含 .[ ] %\ ,不能以 &amp; 开头,也不能为空</translation>
     </message>
     <message>
         <source>Empty Authority</source>
@@ -13608,7 +13617,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -13648,7 +13657,7 @@
     </message>
     <message>
         <source>Safe Qustion</source>
-        <translation type="unfinished"></translation>
+        <translation>安全问题</translation>
     </message>
     <message>
         <source>PhoneNum</source>
@@ -13699,7 +13708,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -13718,7 +13727,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>HumanoidDetect</source>
@@ -13761,7 +13770,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -13846,7 +13855,7 @@
     <name>CVideoAnalyseConfig</name>
     <message>
         <source>CVideoAnalyseConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CVideoAnalyseConfig</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13854,7 +13863,7 @@
     </message>
     <message>
         <source>Arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>算法</translation>
     </message>
     <message>
         <source>Regulation</source>
@@ -13866,7 +13875,7 @@
     </message>
     <message>
         <source>Show traces</source>
-        <translation type="unfinished"></translation>
+        <translation>显示轨迹</translation>
     </message>
     <message>
         <source>DisplayRegulation</source>
@@ -13886,7 +13895,7 @@
     </message>
     <message>
         <source>Surrounding the alert</source>
-        <translation type="unfinished"></translation>
+        <translation>周界警戒</translation>
     </message>
     <message>
         <source>Items care</source>
@@ -14025,7 +14034,7 @@
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>向导</translation>
     </message>
     <message>
         <source>Select a way to add some devices.</source>
@@ -14053,7 +14062,7 @@
     </message>
     <message>
         <source>Please wait for the program to automatically add nearby devices</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待程序自动添加附近的设备</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -14061,7 +14070,7 @@
     </message>
     <message>
         <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作可能会修改设备的 IP 地址,是否继续?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -14076,7 +14085,7 @@
     <name>CXmlFile</name>
     <message>
         <source>Cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件: %1</translation>
     </message>
     <message>
         <source>The file is larger than %1 bytes.</source>
@@ -14122,7 +14131,7 @@
     <name>FilterWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Clear text</source>
@@ -14155,7 +14164,7 @@
     <name>QSubWidget</name>
     <message>
         <source>VR Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>VR 工具</translation>
     </message>
 </context>
 <context>
@@ -14180,7 +14189,7 @@
     <name>cuartconfig</name>
     <message>
         <source>cuartconfig</source>
-        <translation type="unfinished"></translation>
+        <translation>cuartconfig</translation>
     </message>
     <message>
         <source>Function</source>
@@ -14192,7 +14201,7 @@
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>General</source>
@@ -14200,7 +14209,7 @@
     </message>
     <message>
         <source>Ranging</source>
-        <translation type="unfinished"></translation>
+        <translation>测距</translation>
     </message>
     <message>
         <source>Transparent</source>
