@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>Tour</source>
-        <translation>轮巡</translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>PTZ Activation</source>
@@ -2375,7 +2375,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>秒</translation>
+        <translation>第二周</translation>
     </message>
     <message>
         <source>Third</source>
@@ -3363,7 +3363,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>还原</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4572,7 +4572,7 @@
     <name>CLPRBlackListOpertionWidget</name>
     <message>
         <source>Date</source>
-        <translation>按日期</translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Seek</source>
@@ -5964,7 +5964,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Location</source>
@@ -7964,7 +7964,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>最小化</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Port out of range</source>
@@ -9556,7 +9556,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>下一步</translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Go</source>
@@ -10385,7 +10385,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>最小化</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>(10~60)</source>
@@ -10468,7 +10468,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>还原</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Smart alert</source>
@@ -10571,7 +10571,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>还原</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Smart alert</source>
@@ -12393,7 +12393,7 @@
     <name>CTimePeriodWidget</name>
     <message>
         <source>Normal</source>
-        <translation>还原</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Detection</source>
@@ -14205,7 +14205,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Ranging</source>
