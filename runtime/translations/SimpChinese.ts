@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -2213,7 +2213,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Loss Detect</source>
@@ -5860,7 +5860,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Split</source>
@@ -9049,7 +9049,7 @@
     </message>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -13997,7 +13997,7 @@
     <name>CVideoDetectConfig</name>
     <message>
         <source>Camera Masking</source>
-        <translation>隐私遮挡</translation>
+        <translation>视频遮挡</translation>
     </message>
     <message>
         <source>Motion Detect</source>
