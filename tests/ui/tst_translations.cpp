@@ -197,11 +197,16 @@ private slots:
         auto* types = dlg.findChild<QComboBox*>(QStringLiteral("comboBoxAccountType"));
         QVERIFY(types && types->count() > 0);
         QVERIFY2(hasHan(types->itemText(0)), qPrintable(types->itemText(0)));
-        for (const char* name : {"labelAccountType", "label", "label_2", "isSaveBtn", "AcceptBtn", "CancelBtn"}) {
+        // The labels, the remember box and the Login and Exit buttons are among those checked above.
+        for (const char* name : {"labelAccountType", "label", "label_2", "CommonCheckButton"}) {
             QObject* part = dlg.findChild<QObject*>(QLatin1String(name));
             QVERIFY2(part, name);
             QVERIFY2(hasHan(part->property("text").toString()), name);
         }
+        const QList<QAbstractButton*> buttons = dlg.findChildren<QAbstractButton*>(QStringLiteral("CommonToolButton"));
+        QCOMPARE(buttons.size(), 2);
+        for (const QAbstractButton* button : buttons)
+            QVERIFY2(hasHan(button->text()), qPrintable(button->text()));
     }
 
     void homePage()
