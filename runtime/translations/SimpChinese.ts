@@ -1292,6 +1292,10 @@
         <source>The client log could not be read and was kept as %1. A new log was started.</source>
         <translation>客户端日志无法读取,已保存为 %1。已新建日志。</translation>
     </message>
+    <message>
+        <source>The client log cannot be written at present and is full: new entries are lost until it can be written again.</source>
+        <translation>客户端日志当前无法写入且已满: 在恢复写入之前,新的日志条目将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>CAreaSelect</name>
@@ -1942,14 +1946,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Please input the max license plate!</source>
-        <translation>请输入最大车牌!</translation>
-    </message>
-    <message>
-        <source>Please input the min license plate!</source>
-        <translation>请输入最小车牌!</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2698,118 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>System Config</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation>编码配置</translation>
+    </message>
+    <message>
+        <source>Camera Param</source>
+        <translation>摄像机参数</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>PTZ Config</source>
+        <translation>云台配置</translation>
+    </message>
+    <message>
+        <source>UART Config</source>
+        <translation>串口配置</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Video Detect</source>
+        <translation>视频检测</translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation>智能警戒</translation>
+    </message>
+    <message>
+        <source>Abnormality</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Exception Handling</source>
+        <translation>异常处理</translation>
+    </message>
+    <message>
+        <source>Video Analysis</source>
+        <translation>视频分析</translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation>人形检测</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>License Plate Detect</source>
+        <translation>车牌检测</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>磁盘管理</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>Snap Config</source>
+        <translation>抓图配置</translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation>数字通道</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>通道模式</translation>
+    </message>
+    <message>
+        <source>Channel Status</source>
+        <translation>通道状态</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>AIBOX</source>
+        <translation>AIBOX</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>
@@ -2800,6 +2908,10 @@
     <message>
         <source>Imported %1 of %2 devices</source>
         <translation>已导入 %1 / %2 个设备</translation>
+    </message>
+    <message>
+        <source>(%1 more refused)</source>
+        <translation>(另有 %1 个被拒绝)</translation>
     </message>
 </context>
 <context>
@@ -3785,10 +3897,6 @@
     <message>
         <source>Media</source>
         <translation>媒体</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
     </message>
 </context>
 <context>
@@ -5455,6 +5563,13 @@
     </message>
 </context>
 <context>
+    <name>CLocalVolumes</name>
+    <message>
+        <source>Local Disk (%1)</source>
+        <translation>本地磁盘 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CLogCsvFile</name>
     <message>
         <source>Cannot create the folder %1</source>
@@ -5670,6 +5785,10 @@
     <message>
         <source>Open Gate</source>
         <translation>开闸</translation>
+    </message>
+    <message>
+        <source>Exporting: %1 entries</source>
+        <translation>正在导出: %1 条</translation>
     </message>
 </context>
 <context>
@@ -6225,6 +6344,10 @@
     <message>
         <source>Save Success !</source>
         <translation>保存成功!</translation>
+    </message>
+    <message>
+        <source>Exporting: %1 entries</source>
+        <translation>正在导出: %1 条</translation>
     </message>
 </context>
 <context>
@@ -9445,6 +9568,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPictureReader</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large to be shown. A picture may have at most %3 pixels on a side and %4 million pixels in all.</source>
+        <translation>图片为 %1 x %2 像素,太大无法显示。图片每边最多 %3 像素,总计最多 %4 百万像素。</translation>
     </message>
 </context>
 <context>
