@@ -1292,6 +1292,10 @@
         <source>The client log could not be read and was kept as %1. A new log was started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The client log cannot be written at present and is full: new entries are lost until it can be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAreaSelect</name>
@@ -1941,14 +1945,6 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input the max license plate!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input the min license plate!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2702,6 +2698,118 @@
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>System Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UART Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Plate Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIBOX</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>
@@ -2799,6 +2907,10 @@
     </message>
     <message>
         <source>Imported %1 of %2 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 more refused)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3784,10 +3896,6 @@
     <name>CEncodeConfig</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5455,6 +5563,13 @@
     </message>
 </context>
 <context>
+    <name>CLocalVolumes</name>
+    <message>
+        <source>Local Disk (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLogCsvFile</name>
     <message>
         <source>Cannot create the folder %1</source>
@@ -5669,6 +5784,10 @@
     </message>
     <message>
         <source>Open Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting: %1 entries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6224,6 +6343,10 @@
     </message>
     <message>
         <source>Save Success !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting: %1 entries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9435,6 +9558,13 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPictureReader</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large to be shown. A picture may have at most %3 pixels on a side and %4 million pixels in all.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,7 @@
 // Texts an operator met cut off, checked under the shipped skin's style sheet and font as the
 // client applies them at start-up: the About box, the wizard's countdown, the main window's tabs at
-// the two common screen sizes, the network tab strip with its e-mail page and the video analysis
-// page's kind list.
+// the two common screen sizes (and in Simplified Chinese), the network tab strip with its e-mail
+// page and the video analysis page's kind list.
 #include "clientsite.h"
 #include "testregistry.h"
 #include "textfit.h"
@@ -20,8 +20,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace KestoTest;
 
@@ -109,14 +114,25 @@ private slots:
     void mainTabs_data()
     {
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("1600 x 900") << QSize(1600, 900);
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1600 x 900") << QSize(1600, 900) << QString();
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QString();
+        QTest::newRow("1600 x 900, Chinese") << QSize(1600, 900) << "SimpChinese";
     }
     // Ten function pages opened one after another: every tab's name fits, and at these sizes none
-    // of the tabs goes into the hidden-tabs menu.
+    // of the tabs goes into the hidden-tabs menu. Under another language the names are that
+    // language's, from the catalogue the build stages.
     void mainTabs()
     {
         QFETCH(QSize, screen);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            const QString catalogue = QStringLiteral(KESTO_RUNTIME_DIR "/translations/") + language + ".qm";
+            QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
         window.setGeometry(QRect(QPoint(0, 0), screen));
         window.show();
@@ -132,6 +148,11 @@ private slots:
         for (int id : bar->visibleTabIds()) {
             const QStringList cut = clippedTexts(bar->tab(id));
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+        if (!language.isEmpty()) {
+            const QString name = bar->tab(FunctionWidget_DeviceManager)->button()->text();
+            QVERIFY2(std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Han; }),
+                     qPrintable(name));
         }
     }
 
