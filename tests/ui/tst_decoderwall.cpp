@@ -448,12 +448,14 @@ private slots:
         QVERIFY(m_scene->items().isEmpty());
     }
 
-    // Showing a scheme takes time in proportion to its windows: a wall of 4n windows is shown, drawn
-    // and cleared in well under 16 times the time of one of n (the scene's own index, deepened with
-    // the item count on a wall of fixed size, and clearing in key order both made it grow with the
-    // square). Each size is timed three times, the fastest run counts.
+    // Showing a scheme takes time in proportion to its windows: each step of showing a wall of 4n
+    // windows (making them, the scene's first look-up, drawing, clearing) takes well under 16 times
+    // as long as for n windows. The scene's own index, deepened with the item count on a wall of
+    // fixed size, and clearing in key order both grew with the square. Each size is timed three
+    // times, the fastest run of each step counts.
     void showingStaysLinear()
     {
+        enum { Make, LookUp, Draw, Clear, Steps };
         const auto fastest = [](int nWindows) {
             PREPROGRAM scheme;
             for (int i = 0; i < nWindows; ++i) {
@@ -464,29 +466,36 @@ private slots:
                 scheme.lstWnd << record;
             }
             QImage picture(500, 250, QImage::Format_RGB32);
-            qint64 best = LLONG_MAX;
+            QVector<qint64> best(Steps, LLONG_MAX);
             for (int run = 0; run < 3; ++run) {
+                QTVWallScene scene(nullptr);
+                scene.setSceneRect(0, 0, 2000, 1000);
                 QElapsedTimer timer;
                 timer.start();
-                {
-                    QTVWallScene scene(nullptr);
-                    scene.setSceneRect(0, 0, 2000, 1000);
-                    scene.initScene(&scheme);
-                    scene.setEditable(true);
-                    QPainter painter(&picture);
-                    scene.render(&painter);
-                    painter.end();
-                    scene.clear();
-                }
-                best = qMin(best, timer.elapsed());
+                scene.initScene(&scheme);
+                best[Make] = qMin(best[Make], timer.restart());
+                if (scene.items(QPointF(1000, 500)).isEmpty())
+                    return QVector<qint64>();
+                best[LookUp] = qMin(best[LookUp], timer.restart());
+                QPainter painter(&picture);
+                scene.render(&painter);
+                painter.end();
+                best[Draw] = qMin(best[Draw], timer.restart());
+                scene.clear();
+                best[Clear] = qMin(best[Clear], timer.restart());
             }
             return best;
         };
         fastest(500); // warm-up
-        const qint64 small = fastest(2000);
-        const qint64 large = fastest(8000);
-        QVERIFY2(large < 8 * small + 100,
-                 QByteArray::number(large) + " ms for 8000 windows against " + QByteArray::number(small) + " ms for 2000");
+        const QVector<qint64> small = fastest(2000);
+        const QVector<qint64> large = fastest(8000);
+        QCOMPARE(small.size(), int(Steps));
+        QCOMPARE(large.size(), int(Steps));
+        for (int step = 0; step < Steps; ++step) {
+            QVERIFY2(large[step] < 8 * small[step] + 50,
+                     QByteArray::number(large[step]) + " ms for 8000 windows against " + QByteArray::number(small[step])
+                         + " ms for 2000 in step " + QByteArray::number(step));
+        }
     }
 };
 
