@@ -325,9 +325,8 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
     entry.nStream = 0;
 
     tagTavu_DigitalChannelBlock& block = configOf(m_pConfig)->stChannel[j];
+    // The connection type stays as it was: a multi-connection channel tours its one source.
     block.bEnable = 1;
-    // The window shows one source: the channel is switched to that single connection.
-    block.nLinkMode = 0;
     block.nConnected = 1;
     block.bTimeSync = 1;
     std::memset(block.stConfig, 0, sizeof block.stConfig);

@@ -35,11 +35,12 @@ void CDecoderItem::init()
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
     setAcceptDrops(true);
     setAcceptHoverEvents(true);
-    createResizeFocus();
 }
 
 void CDecoderItem::createResizeFocus()
 {
+    if (!m_handles.isEmpty())
+        return;
     const EResizeFocus::PosInHost order[] = {EResizeFocus::NORTH_MIDDLE, EResizeFocus::NORTH_EAST,
                                              EResizeFocus::NORTH_WEST,   EResizeFocus::SOUTH_MIDDLE,
                                              EResizeFocus::SOUTH_EAST,   EResizeFocus::SOUTH_WEST,
@@ -50,6 +51,13 @@ void CDecoderItem::createResizeFocus()
 
 void CDecoderItem::showResizeFocus(bool bShow)
 {
+    // The handles are made the first time they are shown: a wall of many thousand windows would
+    // otherwise hold eight hidden items for each of them.
+    if (m_handles.isEmpty()) {
+        if (!bShow)
+            return;
+        createResizeFocus();
+    }
     for (EResizeFocus* handle : qAsConst(m_handles)) {
         handle->locateInHost();
         handle->setVisible(bShow);
@@ -100,9 +108,7 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     painter->setPen(QPen(Qt::white));
     painter->fillRect(inner, QColor::fromRgb(m_nFillColor | 0xff000000u));
     painter->drawRect(inner);
-    // A name longer than the window is cut with an ellipsis rather than spilling over its edges.
-    const QString shown = painter->fontMetrics().elidedText(m_strName, Qt::ElideRight, qMax(0, inner.width() - 4));
-    painter->drawText(option->rect, Qt::AlignCenter, shown);
+    painter->drawText(option->rect, Qt::AlignCenter, m_strName);
     painter->restore();
     showResizeFocus((option->state & QStyle::State_Selected) && m_bEditable);
 }

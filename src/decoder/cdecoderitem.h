@@ -35,6 +35,7 @@ public:
     unsigned int fillColor() const { return m_nFillColor; }
     void setEditable(bool bEditable) { m_bEditable = bEditable; }
     bool isEditable() const { return m_bEditable; }
+    // Makes the eight handles, once; showResizeFocus(true) makes them when they are first needed.
     void createResizeFocus();
     void showResizeFocus(bool bShow);
     // True when the item's rectangle in the scene, its corners rounded, leaves the wall.

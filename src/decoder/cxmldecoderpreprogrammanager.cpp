@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -53,7 +52,7 @@ void CXmlDecoderPreProgramManager::clear()
 
 int CXmlDecoderPreProgramManager::loadFile(const char* szPath)
 {
-    if (!szPath || !*szPath)
+    if (!szPath)
         return InvalidParam;
     clear();
     m_path = QByteArray(szPath);
@@ -123,20 +122,9 @@ int CXmlDecoderPreProgramManager::readProgram(const XMLElement* pProgram, PREPRO
         wnd->rect.setBottom(int(edges[3]));
         wnds.push_back(std::move(wnd));
     }
-    // One window per decoder: the last record of a decoder is kept, in the place it has in the file.
-    QSet<long> seen;
-    std::vector<bool> keep(wnds.size(), false);
-    for (size_t i = wnds.size(); i-- > 0;) {
-        if (!seen.contains(wnds[i]->lDeviceID)) {
-            seen.insert(wnds[i]->lDeviceID);
-            keep[i] = true;
-        }
-    }
-    pScheme->lstWnd.reserve(seen.size());
-    for (size_t i = 0; i < wnds.size(); ++i) {
-        if (keep[i])
-            pScheme->lstWnd.append(wnds[i].release());
-    }
+    pScheme->lstWnd.reserve(int(wnds.size()));
+    for (std::unique_ptr<DECODER_WND>& wnd : wnds)
+        pScheme->lstWnd.append(wnd.release());
     return Ok;
 }
 

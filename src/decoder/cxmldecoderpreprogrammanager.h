@@ -54,8 +54,9 @@ Q_DECLARE_METATYPE(PREPROGRAM*)
 //
 // Reading keeps whatever can be read: a scheme that is malformed (an attribute missing, an empty
 // name, an id outside 0..INT_MAX or a window edge beyond kMaxCoordinate) is left out and reading
-// goes on with the next one; the result is the first error met. A decoder named twice in one scheme
-// keeps its last window. Reading takes time in proportion to the file's size.
+// goes on with the next one; the result is the first error met. Every window record is kept as read,
+// also a second one of the same decoder (the wall shows the last). Reading takes time in proportion
+// to the file's size.
 //
 // Ids stay unique: new ids come after every id read, even when the file's GLOBAL index says less, and
 // a new scheme never takes an id in use. Once the largest id has been given out, new schemes take the

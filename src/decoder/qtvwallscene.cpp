@@ -7,12 +7,23 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+
+namespace {
+
+// The wall's item index is split into 2^10 cells of about 62 x 31 units. Left to itself the scene
+// deepens the index with the number of items while the wall keeps its size, so that every window
+// lands in more and more cells and showing a scheme grows with the square of its windows.
+const int kWallIndexDepth = 10;
+
+} // namespace
 
 QTVWallScene::QTVWallScene(QObject* parent) : QGraphicsScene(parent)
 {
     setBackgroundBrush(QBrush(CStyleManager::color(35), Qt::SolidPattern));
+    setBspTreeDepth(kWallIndexDepth);
 }
 
 QTVWallScene::~QTVWallScene()
@@ -60,6 +71,7 @@ void QTVWallScene::addWindow(CDecoderItem* pItem, long lDeviceID)
 {
     addItem(pItem);
     m_items.insert(lDeviceID, pItem);
+    m_order.append(pItem);
     connect(pItem, &CDecoderItem::doubleClicked, this, &QTVWallScene::doubleClicked);
     connect(pItem, &CDecoderItem::rightClicked, this, &QTVWallScene::rightClicked);
 }
@@ -70,26 +82,36 @@ void QTVWallScene::initScene(PREPROGRAM* pScheme)
         return;
     clear();
     m_pScheme = pScheme;
-    for (DECODER_WND* pRecord : qAsConst(pScheme->lstWnd)) {
-        if (!pRecord)
+    // A decoder has one window: of several records of one decoder the last one is shown.
+    const QList<DECODER_WND*>& records = pScheme->lstWnd;
+    QHash<long, int> last;
+    last.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        if (records.at(i))
+            last.insert(records.at(i)->lDeviceID, i);
+    }
+    m_order.reserve(last.size());
+    for (int i = 0; i < records.size(); ++i) {
+        DECODER_WND* pRecord = records.at(i);
+        if (!pRecord || last.value(pRecord->lDeviceID) != i)
             continue;
-        // A decoder has one window: a later record of it replaces the window of an earlier one.
-        if (CDecoderItem* pOld = m_items.take(pRecord->lDeviceID)) {
-            QGraphicsScene::removeItem(pOld);
-            delete pOld;
-        }
         auto* pItem = new CDecoderItem(nullptr);
         pItem->initItem(pRecord);
         addWindow(pItem, pRecord->lDeviceID);
     }
 }
 
+void QTVWallScene::destroyWindow(CDecoderItem* pItem)
+{
+    QGraphicsScene::removeItem(pItem);
+    delete pItem;
+}
+
 void QTVWallScene::clear()
 {
-    for (CDecoderItem* pItem : qAsConst(m_items)) {
-        QGraphicsScene::removeItem(pItem);
-        delete pItem;
-    }
+    for (int i = m_order.size() - 1; i >= 0; --i)
+        destroyWindow(m_order.at(i));
+    m_order.clear();
     m_items.clear();
 }
 
@@ -98,8 +120,8 @@ bool QTVWallScene::removeItem(long lDeviceID)
     CDecoderItem* pItem = m_items.take(lDeviceID);
     if (!pItem)
         return false;
-    QGraphicsScene::removeItem(pItem);
-    delete pItem;
+    m_order.removeOne(pItem);
+    destroyWindow(pItem);
     if (m_pScheme) {
         for (int i = 0; i < m_pScheme->lstWnd.size(); ++i) {
             if (m_pScheme->lstWnd.at(i) && m_pScheme->lstWnd.at(i)->lDeviceID == lDeviceID)

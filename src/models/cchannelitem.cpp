@@ -124,3 +124,19 @@ QStandardItem* CChannelItem::clone() const
 {
     return new CChannelItem(*this);
 }
+
+QMap<int, QVariant> CChannelItem::roleData() const
+{
+    static const int roles[] = {Qt::DisplayRole,          Qt::DecorationRole,         Qt::ToolTipRole,
+                                Qt::CheckStateRole,       CModelManager::Role_Kind,   CModelManager::Role_ID,
+                                CModelManager::Role_IsIPC, CModelManager::Role_HasSource, CModelManager::Role_Online,
+                                CModelManager::Role_Stream, CModelManager::Role_Vendor, CModelManager::Role_Playing};
+    QMap<int, QVariant> out;
+    for (int role : roles) {
+        const int slot = slotOf(role);
+        if (m_nInBase & (1u << slot) || !(m_nSet & (1u << slot)))
+            continue;
+        out.insert(role, data(role));
+    }
+    return out;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMap>
 #include <QStandardItem>
 #include <QString>
 #include <QVariant>
@@ -15,8 +16,10 @@
 //
 // These roles read and change through data() and setData() as on any item, and a change made
 // through setData() is reported by the model as QStandardItem reports it (dataChanged() of the row
-// with the changed roles, hence itemChanged()). The model's itemData() and setItemData() do not see
-// them (the device trees use neither).
+// with the changed roles, hence itemChanged()). QStandardItemModel's own itemData() does not see
+// them: the models of CModelManager are CDeviceItemModel, whose itemData() adds roleData(), so that
+// a channel row dragged from a tree carries its roles. setItemData() does not reach them (the device
+// trees do not use it).
 class CChannelItem : public QStandardItem
 {
 public:
@@ -26,6 +29,8 @@ public:
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
     QStandardItem* clone() const override;
+    // Every role this row holds in its own places, by role, as itemData() would list them.
+    QMap<int, QVariant> roleData() const;
 
 private:
     enum Slot {

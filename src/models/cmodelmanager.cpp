@@ -1,5 +1,6 @@
 #include "models/cmodelmanager.h"
 #include "models/cchannelitem.h"
+#include "models/cdeviceitemmodel.h"
 #include "core/cseams.h"
 #include "core/kestologging.h"
 
@@ -151,7 +152,7 @@ CModelManager::CModelManager()
 {
     m_pJudgeThread = new CKestoThread(nullptr);
     for (auto& model : m_models)
-        model = new QStandardItemModel(this);
+        model = new CDeviceItemModel(this);
 
     m_alarmKindTexts << tr("Video Loss") << tr("Exteranl") << tr("Motion Detect") << tr("VideoAnalyse")
                      << tr("Video Blind") << tr("Disk  Full") << tr("Disk Error") << tr("Blur Check")

@@ -190,6 +190,12 @@ private slots:
         Store store;
         QCOMPARE(store.loadFile(nullptr), int(Store::InvalidParam));
         QCOMPARE(store.saveFile(), int(Store::InvalidParam));
+        // An empty path is a file that cannot be read, and leaves nothing to save to.
+        store.AddPreProgram(QStringLiteral("Gone"));
+        QCOMPARE(store.loadFile(""), int(Store::FileFailed));
+        QVERIFY(store.GetPreProgramMap()->isEmpty());
+        QVERIFY(!store.isPartlyRead());
+        QCOMPARE(store.saveFile(), int(Store::InvalidParam));
         QCOMPARE(store.formStream(nullptr), int(Store::InvalidParam));
         QCOMPARE(store.lastError(), QStringLiteral("Invalid Param"));
         QCOMPARE(store.formStream("<PPRPROGRAM"), int(Store::FileFailed));
@@ -347,7 +353,7 @@ private slots:
                 timer.start();
                 QCOMPARE(store.formStream((kind == 0 ? distinct : repeated).constData()), 0);
                 fastest[kind] = qMin(fastest[kind], timer.elapsed());
-                QCOMPARE(store.GetPreProgram(1)->lstWnd.size(), kind == 0 ? windows : 1);
+                QCOMPARE(store.GetPreProgram(1)->lstWnd.size(), windows);
             }
         }
         QVERIFY2(fastest[0] < 2 * fastest[1] + 50,
@@ -368,20 +374,27 @@ private slots:
         QCOMPARE(store.AddPreProgram(QStringLiteral("C"))->nID, 3);
     }
 
-    void oneWindowPerDecoder()
+    // Two records of one decoder in a scheme are both kept, in file order, and written back as read
+    // (the wall shows the last of them).
+    void repeatedDecoderKeepsItsRecords()
     {
         const QString file = path("dupes.xml");
-        QVERIFY(writeSchemeFile(file, doc("<PROGRAM id=\"1\" name=\"A\" used=\"1\">"
-                                   "<WND devID=\"4\" name=\"first\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\" />"
-                                   "<WND devID=\"5\" name=\"other\" left=\"200\" top=\"0\" right=\"299\" bottom=\"79\" />"
-                                   "<WND devID=\"4\" name=\"second\" left=\"400\" top=\"0\" right=\"499\" bottom=\"79\" />"
-                                   "</PROGRAM>")));
+        const QByteArray content = doc("    <PROGRAM id=\"1\" name=\"A\" used=\"1\">\n"
+                                       "        <WND devID=\"4\" name=\"first\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\" />\n"
+                                       "        <WND devID=\"5\" name=\"other\" left=\"200\" top=\"0\" right=\"299\" bottom=\"79\" />\n"
+                                       "        <WND devID=\"4\" name=\"second\" left=\"400\" top=\"0\" right=\"499\" bottom=\"79\" />\n"
+                                       "    </PROGRAM>\n"
+                                       "    <GLOBAL index=\"2\" />\n");
+        QVERIFY(writeSchemeFile(file, content));
         Store store;
         QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), 0);
         const QList<DECODER_WND*>& wnds = store.GetPreProgram(1)->lstWnd;
-        QCOMPARE(wnds.size(), 2);
-        QCOMPARE(wnds.at(0)->strName, QStringLiteral("other"));
-        QCOMPARE(wnds.at(1)->strName, QStringLiteral("second"));
+        QCOMPARE(wnds.size(), 3);
+        QCOMPARE(wnds.at(0)->strName, QStringLiteral("first"));
+        QCOMPARE(wnds.at(1)->strName, QStringLiteral("other"));
+        QCOMPARE(wnds.at(2)->strName, QStringLiteral("second"));
+        QCOMPARE(store.saveFile(), 0);
+        QCOMPARE(readSchemeFile(file), content);
     }
 
     void longPathsAreKept()

@@ -7,6 +7,8 @@
 #include "decoder/cdecoderdisplaybox.h"
 #include "decoder/cxmldecoderpreprogrammanager.h"
 #include "decoder/qtvwallscene.h"
+#include "models/cmyfiltertreeview.h"
+#include "shell/cfuncwidgetmanager.h"
 
 #include <QCheckBox>
 #include <QGLWidget>
@@ -337,7 +339,7 @@ private slots:
     }
 
     // A channel of a recorder dropped on digital channel 0: the decoder's channel gets exactly one
-    // source entry with the recorder's login, address and channel, in single-connection mode.
+    // source entry with the recorder's login, address and channel; its connection type stays.
     void bindingBytes()
     {
         QByteArray before = config(m_wall);
@@ -353,7 +355,6 @@ private slots:
         QByteArray expected = before;
         Block& block = all(expected)->stChannel[0];
         block.bEnable = 1;
-        block.nLinkMode = 0;
         block.nConnected = 1;
         block.bTimeSync = 1;
         std::memset(block.stConfig, 0, sizeof block.stConfig);
@@ -362,9 +363,9 @@ private slots:
         QVERIFY(after == expected);
         QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
                  CDecoderDisplayBox::kConfigSize);
-        // Shown again, the window reads the binding from the decoder.
+        // Shown again, the window tells the channel's multi-connection from the decoder's record.
         QVERIFY(box(m_wall));
-        QCOMPARE(m_box->windowText(4), QStringLiteral("192.168.1.11:3"));
+        QCOMPARE(m_box->windowText(4), QStringLiteral("Multi-connection"));
     }
 
     void cameraDeviceBindsItsChannel()
@@ -376,6 +377,46 @@ private slots:
         QByteArray after = config(m_wall);
         const SourceEntry expected = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
         QVERIFY(std::memcmp(&all(after)->stChannel[2].stConfig[0], &expected, sizeof expected) == 0);
+    }
+
+    // What the operator drags from the page's "Cameras" tree: a channel row of the recorder and the
+    // camera's device row, as the tree's model encodes them, bind their sources.
+    void dropsFromTheCameraTree()
+    {
+        auto* page = qobject_cast<CDecCofingPanel*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Decoder));
+        QVERIFY(page);
+        QAbstractItemModel* model = page->cameraTree()->model();
+        const auto deviceRowOf = [model](long id) {
+            for (int g = 0; g < model->rowCount(); ++g) {
+                const QModelIndex group = model->index(g, 0);
+                for (int d = 0; d < model->rowCount(group); ++d)
+                    if (model->index(d, 0, group).data(Qt::UserRole + 3).toLongLong() == id)
+                        return model->index(d, 0, group);
+            }
+            return QModelIndex();
+        };
+        const QModelIndex recorder = deviceRowOf(m_hvr);
+        QVERIFY(recorder.isValid());
+        QCOMPARE(model->rowCount(recorder), 4); // its analog channels
+        const QModelIndex camera = deviceRowOf(m_ipc);
+        QVERIFY(camera.isValid());
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        for (const auto& drag : {qMakePair(model->index(2, 0, recorder), 8), qMakePair(camera, 9)}) {
+            std::unique_ptr<QMimeData> data(model->mimeData({drag.first}));
+            auto* target = static_cast<QWidget*>(b->videoView()->GetHWND(drag.second));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enter);
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+            QVERIFY(event.isAccepted());
+            QCOMPARE(toast(), QString());
+        }
+        QCOMPARE(b->windowText(8), QStringLiteral("192.168.1.11:3"));
+        QCOMPARE(b->windowText(9), QStringLiteral("192.168.1.21:1"));
+        QByteArray after = config(m_wall);
+        QCOMPARE(all(after)->stChannel[4].stConfig[0].nRemoteChannel, 2);
+        QCOMPARE(QByteArray(all(after)->stChannel[5].stConfig[0].szDevIP), QByteArray("192.168.1.21"));
     }
 
     void bindingRefusals_data()

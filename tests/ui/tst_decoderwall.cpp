@@ -10,12 +10,16 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -175,18 +179,24 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(int, cursor);
         CDecoderItem* item = showWindow(QRect(0, 0, 120, 90));
+        // Made when first shown, in the order 0, 1, 7, 4, 3, 5, 2, 6, and hidden again on request.
+        item->showResizeFocus(false);
+        QVERIFY(item->handles().isEmpty());
+        item->showResizeFocus(true);
         QCOMPARE(item->handles().size(), 8);
-        // Made in the order 0, 1, 7, 4, 3, 5, 2, 6, hidden until shown.
         const QList<int> order{0, 1, 7, 4, 3, 5, 2, 6};
         EResizeFocus* handle = item->handles().at(order.indexOf(place));
         QCOMPARE(int(handle->getInHost()), place);
         QCOMPARE(handle->type(), int(QGraphicsItem::UserType + 1));
-        QVERIFY(!handle->isVisible());
-        item->showResizeFocus(true);
         QVERIFY(handle->isVisible());
+        QCOMPARE(handle->parentItem(), item);
         QCOMPARE(handle->pos(), at);
         QCOMPARE(handle->rect(), QRectF(0, 0, 6, 6));
         QCOMPARE(int(EResizeFocus::cursorOf(handle->getInHost())), cursor);
+        item->createResizeFocus();
+        QCOMPARE(item->handles().size(), 8);
+        item->showResizeFocus(false);
+        QVERIFY(!handle->isVisible());
     }
 
     // The collision test on the ghost after rounding its corners: exactly 0 and 2000 x 1000 are inside.
@@ -409,6 +419,83 @@ private slots:
         m_scene->initScene(m_scheme.get());
         m_scene->initScene(nullptr);
         QCOMPARE(m_scene->windows().size(), 1);
+    }
+
+    // Several records of one decoder: the wall shows the last one, keeps every record, and clearing
+    // leaves no item in the scene.
+    void repeatedDecoderShowsItsLastRecord()
+    {
+        m_scheme.reset(new PREPROGRAM);
+        const QList<QPair<long, QRect>> records{{4, QRect(0, 0, 100, 80)},
+                                                {5, QRect(200, 0, 100, 80)},
+                                                {4, QRect(400, 0, 100, 80)}};
+        for (const auto& r : records) {
+            auto* record = new DECODER_WND;
+            record->lDeviceID = r.first;
+            record->rect = r.second;
+            m_scheme->lstWnd << record;
+        }
+        m_scene.reset(new QTVWallScene(nullptr));
+        m_scene->initScene(m_scheme.get());
+        QCOMPARE(m_scene->windows().size(), 2);
+        QCOMPARE(m_scene->window(4)->record(), m_scheme->lstWnd.at(2));
+        QCOMPARE(m_scene->window(4)->pos(), QPointF(400, 0));
+        QCOMPARE(m_scene->items().size(), 2);
+        QVERIFY(m_scene->removeItem(4));
+        QCOMPARE(m_scheme->lstWnd.size(), 1); // both records of decoder 4 go with its window
+        m_scene->initScene(m_scheme.get());
+        m_scene->clear();
+        QVERIFY(m_scene->items().isEmpty());
+    }
+
+    // Showing a scheme takes time in proportion to its windows: each step of showing a wall of 4n
+    // windows (making them, the scene's first look-up, drawing, clearing) takes well under 16 times
+    // as long as for n windows. The scene's own index, deepened with the item count on a wall of
+    // fixed size, and clearing in key order both grew with the square. Each size is timed three
+    // times, the fastest run of each step counts.
+    void showingStaysLinear()
+    {
+        enum { Make, LookUp, Draw, Clear, Steps };
+        const auto fastest = [](int nWindows) {
+            PREPROGRAM scheme;
+            for (int i = 0; i < nWindows; ++i) {
+                auto* record = new DECODER_WND;
+                // Ids in the reverse of their places, as a scheme edited over time has them.
+                record->lDeviceID = nWindows - i;
+                record->rect = QRect((i * 37) % 1900, (i * 53) % 920, 100, 80);
+                scheme.lstWnd << record;
+            }
+            QImage picture(500, 250, QImage::Format_RGB32);
+            QVector<qint64> best(Steps, LLONG_MAX);
+            for (int run = 0; run < 3; ++run) {
+                QTVWallScene scene(nullptr);
+                scene.setSceneRect(0, 0, 2000, 1000);
+                QElapsedTimer timer;
+                timer.start();
+                scene.initScene(&scheme);
+                best[Make] = qMin(best[Make], timer.restart());
+                if (scene.items(QPointF(1000, 500)).isEmpty())
+                    return QVector<qint64>();
+                best[LookUp] = qMin(best[LookUp], timer.restart());
+                QPainter painter(&picture);
+                scene.render(&painter);
+                painter.end();
+                best[Draw] = qMin(best[Draw], timer.restart());
+                scene.clear();
+                best[Clear] = qMin(best[Clear], timer.restart());
+            }
+            return best;
+        };
+        fastest(500); // warm-up
+        const QVector<qint64> small = fastest(2000);
+        const QVector<qint64> large = fastest(8000);
+        QCOMPARE(small.size(), int(Steps));
+        QCOMPARE(large.size(), int(Steps));
+        for (int step = 0; step < Steps; ++step) {
+            QVERIFY2(large[step] < 8 * small[step] + 50,
+                     QByteArray::number(large[step]) + " ms for 8000 windows against " + QByteArray::number(small[step])
+                         + " ms for 2000 in step " + QByteArray::number(step));
+        }
     }
 };
 

@@ -20,6 +20,7 @@
 #include "TavuTestControl.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -28,9 +29,8 @@
 
 namespace {
 
-QModelIndex decoderRow(CDecCofingPanel* page, long lDeviceID)
+QModelIndex deviceRowIn(QAbstractItemModel* model, long lDeviceID)
 {
-    QAbstractItemModel* model = page->decoderTree()->model();
     for (int g = 0; g < model->rowCount(); ++g) {
         const QModelIndex group = model->index(g, 0);
         for (int d = 0; d < model->rowCount(group); ++d)
@@ -85,7 +85,7 @@ bool shootDecoder(ShotRun& run)
     };
     page->onNewScheme();
     CSeams::restore(&CSeams::runDialog);
-    const QModelIndex row = decoderRow(page, decoder);
+    const QModelIndex row = deviceRowIn(page->decoderTree()->model(), decoder);
     if (!row.isValid() || !page->currentScheme())
         return false;
     // The view opens on the middle of the wall.
@@ -99,7 +99,20 @@ bool shootDecoder(ShotRun& run)
     CDecoderDisplayBox* box = page->displayBox();
     if (!box || !box->isVisible())
         return false;
-    box->onSetDigiChlCfg(box->videoView()->GetHWND(3), run.recorder(), 1);
+    // The "Cameras" section open, and the recorder's second channel dragged from it onto the window.
+    if (CDrawerBoxItem* item = page->m_drawer->item(1))
+        emit item->pressed(item);
+    page->cameraTree()->expandAll();
+    QAbstractItemModel* cameras = page->cameraTree()->model();
+    const QModelIndex recorder = deviceRowIn(cameras, run.recorder());
+    if (!recorder.isValid() || cameras->rowCount(recorder) < 2)
+        return false;
+    std::unique_ptr<QMimeData> channel(cameras->mimeData({cameras->index(1, 0, recorder)}));
+    auto* window = static_cast<QWidget*>(box->videoView()->GetHWND(3));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, channel.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, channel.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
     CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
         for (QAction* a : menu->actions())
             if (a->text() == QStringLiteral("Preview"))
