@@ -5,6 +5,7 @@
 #include "shell/chomewidget.h"
 #include "core/cmainini.h"
 #include "shell/cmaintabbar.h"
+#include "widgets/cdropwidget.h"
 #include "widgets/cmessagebox.h"
 #include "VideoWnd/crealplaywidget.h"
 #include "core/crecordtext.h"
@@ -297,8 +298,8 @@ void CKestoMainWidget::onConfig(long lDeviceID)
     }
     onSelectedFuction(FunctionWidget_DeviceConfig);
     QWidget* page = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig);
-    if (page)
-        QMetaObject::invokeMethod(page, "selectDevice", Qt::DirectConnection, Q_ARG(long, lDeviceID));
+    if (auto* configPage = qobject_cast<CDropWidget*>(page))
+        configPage->selectDevice(lDeviceID);
 }
 
 void CKestoMainWidget::OnSystemTrayClicked(QSystemTrayIcon::ActivationReason reason)
