@@ -2,10 +2,10 @@
 
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
+#include "shell/cdeviceselection.h"
 #include "shell/chomewidget.h"
 #include "core/cmainini.h"
 #include "shell/cmaintabbar.h"
-#include "widgets/cdropwidget.h"
 #include "widgets/cmessagebox.h"
 #include "VideoWnd/crealplaywidget.h"
 #include "core/crecordtext.h"
@@ -297,9 +297,8 @@ void CKestoMainWidget::onConfig(long lDeviceID)
         return;
     }
     onSelectedFuction(FunctionWidget_DeviceConfig);
-    QWidget* page = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig);
-    if (auto* configPage = qobject_cast<CDropWidget*>(page))
-        configPage->selectDevice(lDeviceID);
+    CDeviceSelection::select(FunctionWidget_DeviceConfig,
+                             CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig), lDeviceID);
 }
 
 void CKestoMainWidget::OnSystemTrayClicked(QSystemTrayIcon::ActivationReason reason)

@@ -26,8 +26,6 @@ CDropWidget::CDropWidget(QWidget* parent) : QWidget(parent)
     setAcceptDrops(true);
 }
 
-void CDropWidget::selectDevice(long) {}
-
 bool CDropWidget::acceptsDrag(const QMimeData* data, QObject* source) const
 {
     if (qobject_cast<CDropWidget*>(source) == this)

@@ -20,10 +20,6 @@ public:
     // Whether a drag with this data and source may be dropped on the page.
     bool acceptsDrag(const QMimeData* data, QObject* source) const;
 
-    // Asks the page to show the device with this id, for a device chosen elsewhere (the device
-    // tree's "Config"); a page that shows no device does nothing.
-    virtual void selectDevice(long lDeviceID);
-
 protected:
     void enterEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

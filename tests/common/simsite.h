@@ -59,8 +59,7 @@ public:
         case Tavu_Msg_PlayWnd:
             if (sub == Tavu_WndMsg_ViewRemoved)
                 return sizeof(tagTavu_ViewProjectInfo);
-            if (sub == Tavu_WndMsg_Capture || sub == Tavu_WndMsg_RecordOn || sub == Tavu_WndMsg_RecordOff
-                || sub == Tavu_WndMsg_DownloadPos
+            if (sub == Tavu_WndMsg_Capture || sub == Tavu_WndMsg_RecordOn || sub == Tavu_WndMsg_DownloadPos
                 || sub == Tavu_WndMsg_DownloadTimePos || sub == Tavu_WndMsg_DownloadState
                 || sub == Tavu_WndMsg_DownloadTimeState || sub == Tavu_WndMsg_AviDone)
                 return -1;
