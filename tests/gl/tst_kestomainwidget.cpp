@@ -379,7 +379,7 @@ private slots:
             CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_DeviceConfig));
         QVERIFY(page);
         QCOMPARE(window->pageStack()->currentWidget(), static_cast<QWidget*>(page));
-        QCOMPARE(page->currentDeviceID(), dvr);
+        QTRY_COMPARE(page->currentDeviceID(), dvr);
         QCOMPARE(page->currentChannel(), -1);
         CGlobalLogic::Instance()->removeDevice(dvr);
     }

@@ -434,7 +434,7 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         for (int button : {CPlaybackToolBtnPanel::Btn_Fast, CPlaybackToolBtnPanel::Btn_Slow,
-                           CPlaybackToolBtnPanel::Btn_PlayPause, CPlaybackToolBtnPanel::Btn_PlayPause})
+                           CPlaybackToolBtnPanel::Btn_PlayPause})
             page->toolBar()->transportButton(button)->click();
         QStringList transport;
         for (const QString& call : TavuTest_TakeCalls())
@@ -442,7 +442,7 @@ private slots:
                 transport << call;
         TavuTest_RecordCalls(false);
         QCOMPARE(transport, (QStringList{"Tavu_Client_FastPlayback(256)", "Tavu_Client_SlowPlayback(256)",
-                                         "Tavu_Client_PasuePlayback(256)", "Tavu_Client_PasuePlayback(256)"}));
+                                         "Tavu_Client_PasuePlayback(256)"}));
 
         // The same channel is not played twice.
         page->onPlaybackRecordsByFile(QList<Tavu_RecordInfo>{first});

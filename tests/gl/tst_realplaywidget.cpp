@@ -461,6 +461,7 @@ private slots:
         if (withDisk)
             settings.lstRecordPath.push_back(QDir::cleanPath(m_site.dir.path() + "/records").toStdString());
         QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
+        m_logic->stopRecordByWnd(65); // no recording plan left for the window
         QList<bool> checkedWhenAsked;
         CRealPlayWidget page(nullptr, 64);
         auto* window = qobject_cast<CMonitorWidget*>(
@@ -497,6 +498,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_logic->isRecording(65), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 4, 5000);
         QVERIFY(!button->isChecked());
+        m_logic->stopRecordByWnd(65);
         CSeams::restore(&CSeams::ask);
         settings.lstRecordPath.clear();
         QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
