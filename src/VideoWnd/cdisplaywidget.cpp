@@ -358,12 +358,12 @@ void CDisplayWidget::toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDi
         m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, logic->isRecording(nWndNo) ? 1 : 0);
         return;
     }
-    if (bAskForDisk && !logic->isRecording(nWndNo)) {
+    if (bAskForDisk) {
         RecordSettings settings;
         logic->getRecordSetting(&settings);
         if (settings.lstRecordPath.empty()) {
-            // Asked before anything is recorded; "Yes" opens the record settings. Either way the
-            // button's own check is undone, and the recording follows below (the library records
+            // Asked on every press while no disk is set; "Yes" opens the record settings. Either
+            // way the button is set off, and the recording is toggled below (the library records
             // into its default folder until a disk is chosen); the button then follows the
             // library's report.
             const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),

@@ -120,6 +120,10 @@ void CMonitorWidget::slot_onAudioClick()
 
 void CMonitorWidget::slot_onRecordClick()
 {
+    // The button shows whether the window records, nothing else: the check its click made is
+    // undone at once (also while the grid's disk question is open), and the library's record
+    // report sets it through slot_setBtnCheck.
+    m_pRecordBtn->setChecked(m_bRecording);
     emit sig_activWnd(m_hFrame);
     emit sig_OnBtnClick(m_hFrame, BTN_RECORD);
 }
@@ -157,8 +161,10 @@ void CMonitorWidget::onShowPtzWidget(bool bShow)
 void CMonitorWidget::slot_setBtnCheck(Btn_Type_EX type, bool bCheck)
 {
     // The audio button follows only its own clicks.
-    if (type == BTN_RECORD)
+    if (type == BTN_RECORD) {
+        m_bRecording = bCheck;
         m_pRecordBtn->setChecked(bCheck);
+    }
 }
 
 void CMonitorWidget::slot_resetWnd()

@@ -61,6 +61,7 @@ private:
     QToolButton* m_pAudioBtn = nullptr;
     QToolButton* m_pCloseBtn = nullptr;
     QToolButton* m_pRecordBtn = nullptr;
+    bool m_bRecording = false; // the record state last reported for the window
     QToolButton* m_pSnapshotBtn = nullptr;
     QToolButton* m_pPtzBtn = nullptr;
     QToolButton* m_pColorBtn = nullptr;

@@ -175,11 +175,9 @@ void CPlaybackWidget::wire()
             SLOT(onQueryLocalRecord(long,int,QDateTime,QDateTime,int)));
     connect(dev, SIGNAL(queryRecord(long,int,QDateTime,QDateTime,int,int,int)), this,
             SLOT(onQueryDeviceRecord(long,int,QDateTime,QDateTime,int,int,int)));
-    // The list and the time line both keep every search's records, so switching File and Time shows
-    // the same results in the other view.
+    // Only the current result panel receives the results (the list panel first); the connection
+    // moves with the panel type.
     connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), list,
-            SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
-    connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), time,
             SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
     connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), this,
             SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
@@ -416,14 +414,12 @@ void CPlaybackWidget::onToggleRecordPanelType(int nType)
           static_cast<CPlaybackRecordBase*>(m_pRecordFace)}) {
         if (panel == chosen)
             continue;
-        if (panel == m_pRecordFace)
-            disconnect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), panel,
-                       SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
+        disconnect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), panel,
+                   SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)));
         disconnect(this, SIGNAL(emitPlayRecord(int)), panel, SLOT(onPlayRecord(int)));
     }
-    if (chosen == m_pRecordFace)
-        connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), chosen,
-                SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)), Qt::UniqueConnection);
+    connect(logic, SIGNAL(recordSearched(long,long,Tavu_RecordInfo,int)), chosen,
+            SLOT(onRecordSearched(long,long,Tavu_RecordInfo,int)), Qt::UniqueConnection);
     connect(this, SIGNAL(emitPlayRecord(int)), chosen, SLOT(onPlayRecord(int)), Qt::UniqueConnection);
 }
 
@@ -502,10 +498,11 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tavu_RecordInfo> records)
         setPlayBtnEnabled(true, false);
         return;
     }
+    // The window that plays stays the active one, so that the transport buttons, the speed
+    // display and the slider act on it (moving on to the next, empty window left them acting on
+    // nothing); another window is chosen by clicking it.
     setPlayBtnEnabled(true, true);
-    const int window = m_nActiveWndNo;
-    m_pDisplay->ActiveNext(true);
-    m_pRecordTime->onPlayRecordsDirect(window - m_nBaseWndNo, records);
+    m_pRecordTime->onPlayRecordsDirect(m_nActiveWndNo - m_nBaseWndNo, records);
 }
 
 void CPlaybackWidget::onPlaybackAlarmRecord(Tavu_RecordInfo record)

@@ -2,6 +2,7 @@
 
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
+#include "shell/cdeviceselection.h"
 #include "shell/chomewidget.h"
 #include "core/cmainini.h"
 #include "shell/cmaintabbar.h"
@@ -296,9 +297,8 @@ void CKestoMainWidget::onConfig(long lDeviceID)
         return;
     }
     onSelectedFuction(FunctionWidget_DeviceConfig);
-    QWidget* page = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig);
-    if (page)
-        QMetaObject::invokeMethod(page, "selectDevice", Qt::DirectConnection, Q_ARG(long, lDeviceID));
+    CDeviceSelection::select(FunctionWidget_DeviceConfig,
+                             CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig), lDeviceID);
 }
 
 void CKestoMainWidget::OnSystemTrayClicked(QSystemTrayIcon::ActivationReason reason)

@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QScreen>
 #include <QThread>
 
 std::atomic<FancyMessageBox*> FancyMessageBox::s_this{nullptr};
@@ -104,63 +103,9 @@ void FancyMessageBox::slot_message(const QString& text)
     font.setPointSize(CMainIni::_guiFontSize);
     const double scale = CMainIni::GetGuiScale();
     const int width = int(QFontMetricsF(font).horizontalAdvance(text) + 20 * scale);
+    // Only the size changes: the toast keeps its place (the window system's, for the first one).
     resize(width, int(50 * scale));
-    placeOverOwner();
     show();
-}
-
-QWidget* FancyMessageBox::ownerWindow() const
-{
-    // The window the operator works in: the active one, else the largest plain window shown.
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != this && active->isVisible())
-        return active;
-    QWidget* owner = nullptr;
-    int ownerArea = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget == this || !widget->isVisible() || widget->isMinimized())
-            continue;
-        const Qt::WindowType type = widget->windowType();
-        if (type != Qt::Window && type != Qt::Dialog)
-            continue;
-        const int area = widget->width() * widget->height();
-        if (area > ownerArea) {
-            owner = widget;
-            ownerArea = area;
-        }
-    }
-    return owner;
-}
-
-void FancyMessageBox::placeOverOwner()
-{
-    // Centred over the owning window (over the screen when no window is shown), kept on that
-    // window's screen.
-    QWidget* owner = ownerWindow();
-    QRect area;
-    QScreen* screen = nullptr;
-    if (owner) {
-        area = owner->frameGeometry();
-        screen = owner->screen();
-    }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    if (!area.isValid())
-        area = screen->availableGeometry();
-    QRect box(QPoint(0, 0), size());
-    box.moveCenter(area.center());
-    const QRect bounds = screen->availableGeometry();
-    if (box.right() > bounds.right())
-        box.moveRight(bounds.right());
-    if (box.left() < bounds.left())
-        box.moveLeft(bounds.left());
-    if (box.bottom() > bounds.bottom())
-        box.moveBottom(bounds.bottom());
-    if (box.top() < bounds.top())
-        box.moveTop(bounds.top());
-    move(box.topLeft());
 }
 
 void FancyMessageBox::show()

@@ -40,9 +40,6 @@ protected:
 
 private:
     void init();
-    // The top-level window the message belongs to, or null when none is shown.
-    QWidget* ownerWindow() const;
-    void placeOverOwner();
 
     QGraphicsOpacityEffect* m_pEffect = nullptr;
     QPropertyAnimation* m_pAnimation = nullptr;

@@ -97,8 +97,8 @@ enum {
     Tavu_WndMsg_Shown = 0,            // id device, a channel, b window
     Tavu_WndMsg_Closed = 1,           // id device, a channel, b window
     Tavu_WndMsg_Capture = 2,          // text path (null: failed), b code, n target
-    Tavu_WndMsg_RecordOn = 3,         // a channel, b window, text non-null
-    Tavu_WndMsg_RecordOff = 4,        // a channel, b window, text null
+    Tavu_WndMsg_RecordOn = 3,         // a channel, b window, text the file begun (null: not started)
+    Tavu_WndMsg_RecordOff = 4,        // a channel, b window, text the file ended (null: still recording)
     Tavu_WndMsg_Resolution = 7,       // id window, a width, b height
     Tavu_WndMsg_PlaybackOpened = 8,   // id device, a channel, b window
     Tavu_WndMsg_PlaybackClosed = 9,   // b window

@@ -119,7 +119,7 @@ void evaluateLocked(Tools& t, int wnd)
         if (r.file)
             r.file->close();
         records::updateLocal(r.row, now, static_cast<int>(r.bytes / 1024));
-        video::send(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff, r.dev, r.channel, wnd);
+        video::send(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff, r.dev, r.channel, wnd, r.path.toLocal8Bit());
         video::send(Tavu_Msg_Device, Tavu_DevMsg_LocalRecordStop, r.dev, r.channel, wnd);
         t.recordings.erase(rec);
     }

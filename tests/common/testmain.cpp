@@ -6,13 +6,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -107,6 +111,80 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
     return failed;
 }
 
+// Qt's own warnings that mean a fault in the code under test: a call or connection by name that
+// names nothing, a connection Qt refused, a style sheet Qt could not parse (Qt then drops the whole
+// sheet). Qt only prints them, so without this a test that does not read the console passes.
+bool isQtFaultWarning(const QString& text)
+{
+    return text.contains(QLatin1String("No such method")) || text.contains(QLatin1String("No such signal"))
+        || text.contains(QLatin1String("No such slot")) || text.startsWith(QLatin1String("QObject::connect:"))
+        || text.startsWith(QLatin1String("QObject::connect("))
+        || (text.startsWith(QLatin1String("Could not parse")) && text.contains(QLatin1String("stylesheet")));
+}
+
+// Faults that no test function could be failed for: reported on another thread, or outside every
+// test function of the class (its construction, its destruction). They fail the class.
+QMutex g_faultMutex;
+QStringList g_unreportedFaults;
+// QtTest's handler while a class runs, and the console's before any class ran.
+std::atomic<QtMessageHandler> g_qtTestHandler{nullptr};
+QtMessageHandler g_consoleHandler = nullptr;
+
+void keepUnreportedFault(const QString& text)
+{
+    QMutexLocker lock(&g_faultMutex);
+    g_unreportedFaults << text;
+}
+
+QStringList takeUnreportedFaults()
+{
+    QMutexLocker lock(&g_faultMutex);
+    QStringList faults;
+    faults.swap(g_unreportedFaults);
+    return faults;
+}
+
+// Over QtTest's own handler while a class runs: the message goes to QtTest's log first; a fault on
+// the GUI thread inside a test function fails that function at once.
+void duringClassHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (QtMessageHandler next = g_qtTestHandler.load())
+        next(type, context, text);
+    if (type == QtFatalMsg || !isQtFaultWarning(text))
+        return;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread() && QTest::currentTestFunction()) {
+        const QByteArray what = "Qt reported a fault: " + text.toLocal8Bit();
+        QTest::qFail(what.constData(), context.file ? context.file : "Unknown file", context.line);
+        return;
+    }
+    keepUnreportedFault(text);
+}
+
+void outsideClassHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg && isQtFaultWarning(text))
+        keepUnreportedFault(text);
+    g_consoleHandler(type, context, text);
+}
+
+// QTest::qExec with the fault handler over QtTest's own for the run of the test functions.
+int runTestClass(QObject* test, const QStringList& arguments)
+{
+    QVector<QByteArray> texts;
+    for (const QString& argument : arguments)
+        texts << argument.toLocal8Bit();
+    QVector<char*> argv;
+    for (QByteArray& text : texts)
+        argv << text.data();
+    QTest::qInit(test, argv.size(), argv.data());
+    g_qtTestHandler.store(qInstallMessageHandler(duringClassHandler));
+    const int result = QTest::qRun();
+    qInstallMessageHandler(g_qtTestHandler.load());
+    QTest::qCleanup();
+    return result;
+}
+
 // The slowest classes of the run, so that a class that grows slow is seen the day it does.
 void printSlowest(QList<QPair<QString, double>> times, int count)
 {
@@ -162,11 +240,21 @@ int main(int argc, char** argv)
     qtArgs += args;
     int failed = 0;
     int ran = 0;
+    g_consoleHandler = qInstallMessageHandler(outsideClassHandler);
     for (const auto& entry : KestoTest::registry()) {
         if (!only.isEmpty() && !only.contains(QLatin1String(entry.name)))
             continue;
-        std::unique_ptr<QObject> test(entry.make());
-        failed += QTest::qExec(test.get(), qtArgs) != 0 ? 1 : 0;
+        bool classFailed = false;
+        {
+            std::unique_ptr<QObject> test(entry.make());
+            classFailed = runTestClass(test.get(), qtArgs) != 0;
+        }
+        const QStringList faults = takeUnreportedFaults();
+        for (const QString& fault : faults)
+            std::printf("FAIL!  : %s Qt reported a fault outside a test function or on another thread: %s\n",
+                        entry.name, qPrintable(fault));
+        std::fflush(stdout);
+        failed += classFailed || !faults.isEmpty() ? 1 : 0;
         ++ran;
     }
     return ran == 0 ? 2 : (failed ? 1 : 0);

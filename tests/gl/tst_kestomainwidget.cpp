@@ -4,6 +4,7 @@
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "shell/chomewidget.h"
@@ -20,6 +21,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -352,6 +354,34 @@ private slots:
         QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
         QCOMPARE(m_nQuestions, 1);
         QTRY_VERIFY(!window->isVisible());
+    }
+
+    // "Config" in a device tree's menu: the active main window opens the device configuration
+    // page bound to that device; another window ignores the request.
+    void configOpensTheDevice()
+    {
+        const long dvr = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "",
+                                                             "Config DVR", 0, 4, 0, 0);
+        QVERIFY(dvr > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, dvr), 5000);
+        auto other = mainWindow(Kesto_SubMainWidget);
+        auto window = mainWindow();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window.get()));
+
+        emit CGlobalLogic::Instance()->config(dvr);
+        QVERIFY(window->tabBar()->hasTab(FunctionWidget_DeviceConfig));
+        QVERIFY(!other->tabBar()->hasTab(FunctionWidget_DeviceConfig));
+        auto* page = qobject_cast<CDeviceConfigWidget*>(
+            CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_DeviceConfig));
+        QVERIFY(page);
+        QCOMPARE(window->pageStack()->currentWidget(), static_cast<QWidget*>(page));
+        QTRY_COMPARE(page->currentDeviceID(), dvr);
+        QCOMPARE(page->currentChannel(), -1);
+        CGlobalLogic::Instance()->removeDevice(dvr);
     }
 
     void showWndStatus()

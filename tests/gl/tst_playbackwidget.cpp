@@ -274,16 +274,27 @@ private slots:
             return had;
         };
 
+        // Only the current panel receives the results.
+        QVERIFY(connectedTo(0) && !connectedTo(1) && !connectedTo(2));
         page->onToggleRecordPanelType(1);
         QVERIFY(page->currentPanel() == page->timePanel());
         QVERIFY(page->timePanel()->isVisible() && !page->listPanel()->isVisible());
         QVERIFY(!page->slider()->isVisible());
-        // List and time line both keep the results, so File and Time show the same search.
-        QVERIFY(connectedTo(0) && connectedTo(1) && !connectedTo(2));
+        QVERIFY(!connectedTo(0) && connectedTo(1) && !connectedTo(2));
 
+        // File -> Time -> File: one result reaches the list once, and nothing else.
         page->onToggleRecordPanelType(0);
         QVERIFY(page->slider()->isVisible());
-        QVERIFY(connectedTo(0) && connectedTo(1) && !connectedTo(2));
+        QVERIFY(connectedTo(0) && !connectedTo(1) && !connectedTo(2));
+        Tavu_RecordInfo record;
+        std::memset(&record, 0, sizeof record);
+        record.lDeviceID = m_dvr;
+        record.nRemote = 1;
+        record.nBeginTime = time_t(yesterday(1).toSecsSinceEpoch());
+        record.nEndTime = record.nBeginTime + 60;
+        const int before = page->listPanel()->recordCount();
+        emit m_logic->recordSearched(m_dvr, 0, record, 1);
+        QCOMPARE(page->listPanel()->recordCount(), before + 1);
         page->onToggleRecordPanelType(7);
         QVERIFY(page->currentPanel() == page->listPanel());
 
@@ -409,12 +420,29 @@ private slots:
         QCOMPARE(first.nChannel, 1);
         QSignalSpy positions(m_logic, &CGlobalLogic::playbackTimePos);
         const long framesBefore = TavuTest_FramesDelivered(256);
+        QSignalSpy paused(page.get(), &CPlaybackWidget::emitChangedPausedStyle);
         page->onPlaybackRecordsByFile(QList<Tavu_RecordInfo>{first});
-        // The next window becomes active for the next playback.
-        QCOMPARE(page->GetActiveWndNo(), 257);
+        // The window that plays stays active: the play button shows "Pause" for it.
+        QCOMPARE(page->GetActiveWndNo(), 256);
+        QCOMPARE(page->display()->videoWnd()->currentIndex(), 0);
+        QVERIFY(!paused.isEmpty() && paused.last().at(0).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(256) > framesBefore + 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(page->display()->GetVideoParam(0) == long(m_dvr | (1L << 24)), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(positions.count() > 0, 5000);
+
+        // The transport buttons act on the window that plays.
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        for (int button : {CPlaybackToolBtnPanel::Btn_Fast, CPlaybackToolBtnPanel::Btn_Slow,
+                           CPlaybackToolBtnPanel::Btn_PlayPause})
+            page->toolBar()->transportButton(button)->click();
+        QStringList transport;
+        for (const QString& call : TavuTest_TakeCalls())
+            if (call.contains("Fast") || call.contains("Slow") || call.contains("Pasue"))
+                transport << call;
+        TavuTest_RecordCalls(false);
+        QCOMPARE(transport, (QStringList{"Tavu_Client_FastPlayback(256)", "Tavu_Client_SlowPlayback(256)",
+                                         "Tavu_Client_PasuePlayback(256)"}));
 
         // The same channel is not played twice.
         page->onPlaybackRecordsByFile(QList<Tavu_RecordInfo>{first});

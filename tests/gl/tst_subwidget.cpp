@@ -648,6 +648,12 @@ private slots:
         QVERIFY(wnd.recordButton()->isChecked());
         wnd.SetBtnCheck(BTN_RECORD, false);
         QVERIFY(!wnd.recordButton()->isChecked());
+        // A press only asks: the button keeps the record state until the next report.
+        wnd.recordButton()->click();
+        QVERIFY(!wnd.recordButton()->isChecked());
+        wnd.SetBtnCheck(BTN_RECORD, true);
+        wnd.recordButton()->click();
+        QVERIFY(wnd.recordButton()->isChecked());
     }
 
     // The title bar with its buttons per window status, on the active window, and with the tools

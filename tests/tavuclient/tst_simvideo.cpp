@@ -394,7 +394,9 @@ private slots:
         // Stopping the window ends the recording.
         QCOMPARE(Tavu_Client_StopPreviewByWnd(8, 0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff), 1, 5000);
-        QVERIFY(fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff).first().textNull);
+        // The report names the file that ended: the client reads a report without one as "still
+        // recording".
+        QVERIFY(!fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff).first().textNull);
         QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_Device, Tavu_DevMsg_LocalRecordStop), 1, 5000);
         QCOMPARE(Tavu_Client_isRecording(8), 0);
         QVERIFY(QFileInfo(path).size() > 0);

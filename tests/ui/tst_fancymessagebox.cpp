@@ -135,9 +135,10 @@ private slots:
         QVERIFY(box->isVisible());
     }
 
-    // The toast shows over the window it belongs to: the active window, else the largest window
-    // shown; it stays on the screen when the text is wider than the window.
-    void placedOverItsWindow()
+    // The toast never places itself: where it stands (the window system's first place, or where it
+    // was put) stays its top-left corner for every later message, whichever window is active,
+    // while its width follows the text; a message after it hid shows it there again.
+    void keepsItsPlace()
     {
         QWidget main;
         main.setGeometry(300, 200, 900, 600);
@@ -147,21 +148,25 @@ private slots:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&main);
 
         FancyMessageBox::showMessage("No Power!");
         FancyMessageBox* box = FancyMessageBox::Instance();
-        QVERIFY(main.frameGeometry().contains(box->geometry()));
-        QCOMPARE(box->geometry().center().x(), main.frameGeometry().center().x());
-
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint first = box->geometry().topLeft();
+        const int narrow = box->width();
         QApplication::setActiveWindow(&other);
-        FancyMessageBox::showMessage("Caps Lock On");
-        QVERIFY(other.frameGeometry().contains(box->geometry()));
+        FancyMessageBox::showMessage(QString(60, QLatin1Char('W')));
+        QCOMPARE(box->geometry().topLeft(), first);
+        QVERIFY(box->width() > narrow);
 
-        const QRect screen = box->screen()->availableGeometry();
-        FancyMessageBox::showMessage(QString(200, QLatin1Char('W')));
-        QVERIFY(screen.contains(box->geometry()) || box->width() > screen.width());
-        QVERIFY(box->geometry().left() >= screen.left());
+        box->move(1200, 40);
+        QTRY_COMPARE(box->geometry().topLeft(), QPoint(1200, 40));
+        box->hide();
+        QApplication::setActiveWindow(&main);
+        FancyMessageBox::showMessage("Caps Lock On");
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->geometry().topLeft(), QPoint(1200, 40));
     }
 
     // Before the toast exists a worker's message makes it on the GUI thread, not on the worker.

@@ -31,10 +31,14 @@ namespace {
 QStringList g_skinSheetWarnings;
 QtMessageHandler g_skinSheetPrevious = nullptr;
 
+// Takes the parser's warnings for the test to judge (a test provokes one on purpose); the shared
+// handler would fail the test on them. Every other message goes on.
 void collectSkinSheetWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtWarningMsg && text.contains(QLatin1String("Could not parse")))
+    if (type == QtWarningMsg && text.contains(QLatin1String("Could not parse"))) {
         g_skinSheetWarnings << text;
+        return;
+    }
     if (g_skinSheetPrevious)
         g_skinSheetPrevious(type, context, text);
 }

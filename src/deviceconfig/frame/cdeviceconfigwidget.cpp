@@ -7,6 +7,7 @@
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "models/cdevicetreewidget.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "shell/cdeviceselection.h"
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
@@ -171,6 +172,10 @@ void CDeviceConfigWidget::registerFunctionPage()
 {
     CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig,
                                        [](int) -> QWidget* { return new CDeviceConfigWidget(nullptr); });
+    CDeviceSelection::setSelector(FunctionWidget_DeviceConfig, [](QWidget* page, long lDeviceID) {
+        if (auto* frame = qobject_cast<CDeviceConfigWidget*>(page))
+            frame->selectDevice(lDeviceID);
+    });
 }
 
 namespace {
