@@ -503,6 +503,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
         QTest::newRow("inside the masks") << 5 << 7;
+        QTest::newRow("all 32 masks") << 32 << 32;
         QTest::newRow("beyond the masks") << 36 << 36;
         QTest::newRow("no rows") << 0 << 0;
     }
@@ -525,8 +526,10 @@ private slots:
         dialog.onSelectAll();
         dialog.onbtnOK();
         dialog.getAreaSelectInfo(out);
-        if (rows > 0)
-            QCOMPARE(out[std::min(rows, 32) - 1], cols >= 32 ? 0xFFFFFFFFu : (1u << cols) - 1);
+        // Counts the grid takes show all their cells; OK packs them (beyond the 32 masks nothing
+        // is read or written, which the sanitizer build checks).
+        if (rows > 0 && rows <= 32)
+            QCOMPARE(out[rows - 1], cols >= 32 ? 0xFFFFFFFFu : (1u << cols) - 1);
     }
 
     // The three buttons are 75 wide; the grid's snapshot file goes when another picture is set,

@@ -709,7 +709,7 @@ private slots:
         page->onUpdateConfig(page->configType(), CConfigPageBase::_commonInfo.lDeviceID,
                              CConfigPageBase::_commonInfo.nChannel, nullptr, 0);
         QCOMPARE(qobject_cast<QLineEdit*>(linkageChild(page.get(), "lineEditRecordDelay"))->text(), QString("45"));
-        QCOMPARE(analysisChild<QToolButton>(page.get(), "toolButtonRegulationSetting")->isEnabled(), on);
+        QCOMPARE(byText(page, "Setting")->isEnabled(), on);
         QCOMPARE(analysisChild<CAlarmLinkagePanel>(page.get(), "linkage")->isEnabled(), on);
         QCOMPARE(analysisChild<QComboBox>(page.get(), "comboBoxArithmetic")->isEnabled(), on);
         QVERIFY(!analysisChild<QCheckBox>(page.get(), "checkBoxEnable")->isEnabled());

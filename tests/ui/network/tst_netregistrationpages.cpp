@@ -459,6 +459,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero") << 0 << "1";
+        // The field shows "1" already: the new text leaves the cursor where it was.
+        QTest::newRow("zero again") << 0 << "1";
         QTest::newRow("one") << 1 << "1";
         QTest::newRow("top of the range") << 65535 << "65535";
         QTest::newRow("one past the range") << 65536 << "65535";
