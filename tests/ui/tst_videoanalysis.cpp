@@ -695,16 +695,22 @@ private slots:
     void failedReadAppliesEnableRule_data()
     {
         QTest::addColumn<bool>("on");
-        QTest::newRow("analysis on") << true;
-        QTest::newRow("analysis off") << false;
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("analysis on") << true << false;
+        QTest::newRow("analysis off") << false << false;
+        // The enable box already shows the flag: only the rule itself opens the controls again.
+        QTest::newRow("analysis on, after a good read") << true << true;
     }
     void failedReadAppliesEnableRule()
     {
         QFETCH(bool, on);
+        QFETCH(bool, readBefore);
         auto page = shown();
         QByteArray data = analysis(CVideoAnalyseConfig::KindPerimeter);
         rec(data)->bEnable = on ? 1 : 0;
         rec(data)->stLinkage.nRecordDelay = 45;
+        if (readBefore)
+            deliver(page.get(), data);
         std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
         page->onUpdateConfig(page->configType(), CConfigPageBase::_commonInfo.lDeviceID,
                              CConfigPageBase::_commonInfo.nChannel, nullptr, 0);
