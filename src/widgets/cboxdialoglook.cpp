@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWidget>
 
 int CBoxDialogLook::scaledGradientEnd()
@@ -47,7 +48,7 @@ QBitmap CBoxDialogLook::roundedMask(const QSize& size, int nRadius)
     mask.fill(Qt::color0);
     const int w = size.width();
     const int h = size.height();
-    const int r = qMax(0, qMin(nRadius, qMin(w, h) / 2));
+    const int r = qMax(0, nRadius);
     const int d = 2 * r;
     QPainterPath path;
     path.moveTo(r, 0);
@@ -73,6 +74,17 @@ void CBoxDialogLook::applyMask(QWidget* pDialog, const QSize& size)
     if (!pDialog || size.isEmpty())
         return;
     pDialog->setMask(roundedMask(size, CMainIni::currentBoxDialogTitleArcR()));
+}
+
+void CBoxDialogLook::centreOnScreen(QWidget* pDialog)
+{
+    if (!pDialog)
+        return;
+    const QScreen* screen = pDialog->screen();
+    if (!screen)
+        return;
+    const QRect geometry = screen->geometry();
+    pDialog->move((geometry.width() - pDialog->width()) / 2, (geometry.height() - pDialog->height()) / 2);
 }
 
 void CBoxDialogLook::pressed(QWidget* pDialog, QMouseEvent* pEvent, QPoint* pDragOffset)

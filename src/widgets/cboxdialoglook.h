@@ -25,10 +25,15 @@ public:
     // dialog's paintEvent before the base painting.
     static void paintTitle(QWidget* pDialog, int nGradientEnd);
 
-    // The one-bit mask of a rounded rectangle of that size and corner radius.
+    // The one-bit mask of a rounded rectangle of that size and corner radius; a radius above half
+    // the width or height overlaps its arcs (the mask is then narrower than the window).
     static QBitmap roundedMask(const QSize& size, int nRadius);
     // Gives the dialog the rounded mask of its size, with the configured corner radius.
     static void applyMask(QWidget* pDialog, const QSize& size);
+
+    // Places the dialog at the middle of the width and height of the screen it is on, counted
+    // from the origin (0, 0) whatever screen that is; called once, when the dialog is built.
+    static void centreOnScreen(QWidget* pDialog);
 
     // Dragging: a press stores the offset of the cursor from the dialog's position; a move with a
     // button held moves the dialog by the cursor's travel.

@@ -16,6 +16,7 @@
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/system/ctoolmanagerconfig.h"
+#include "widgets/cboxdialoglook.h"
 #include "widgets/cmessagebox.h"
 
 #include "TavuTestControl.h"
@@ -23,7 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QBitmap>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -487,6 +490,30 @@ private slots:
     // ---- dialogs: requests byte for byte ------------------------------------------------------
 
     // Without a group, a user or a group to delete, OK cannot be pressed and nothing is sent.
+    // The frame's mask: a rounded rectangle of the configured radius, not cut down to half the
+    // size (a larger radius makes arcs overlap and the mask narrower than the window).
+    void frameMask_data()
+    {
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("no radius: corner") << 0 << QPoint(0, 0) << true;
+        QTest::newRow("radius 10: corner") << 10 << QPoint(0, 0) << false;
+        QTest::newRow("radius 10: beside the arc") << 10 << QPoint(10, 0) << true;
+        QTest::newRow("radius 10: middle") << 10 << QPoint(150, 100) << true;
+        QTest::newRow("radius 100: inside its arc") << 100 << QPoint(35, 35) << true;
+        QTest::newRow("radius 150: beyond the overlapping arc") << 150 << QPoint(35, 35) << false;
+        QTest::newRow("radius 150: middle") << 150 << QPoint(150, 100) << true;
+    }
+    void frameMask()
+    {
+        QFETCH(int, radius);
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        const QImage bits = CBoxDialogLook::roundedMask(QSize(300, 200), radius).toImage();
+        QCOMPARE(bits.pixelColor(point) == QColor(Qt::black), inside);
+    }
+
     void okNeedsAChoice()
     {
         std::unique_ptr<Accounts> a = smallAccounts();

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -85,6 +86,19 @@ private:
     }
 
 private slots:
+    // The source dialog is placed once, when built, at the middle of its screen's size counted from
+    // the origin; showing it does not move it again.
+    void dialogPlacedOnce()
+    {
+        CAIBoxConfigDlg dialog;
+        const QRect screen = dialog.screen()->geometry();
+        QCOMPARE(dialog.pos(), QPoint((screen.width() - dialog.width()) / 2, (screen.height() - dialog.height()) / 2));
+        dialog.move(7, 9);
+        dialog.show();
+        QCOMPARE(dialog.pos(), QPoint(7, 9));
+        dialog.hide();
+    }
+
     void initTestCase()
     {
         QVERIFY(m_site.start());

@@ -13,8 +13,12 @@
 #include <QCheckBox>
 #include "widgets/calarmperiodweekdaywidget.h"
 #include "widgets/ccheckgroupwidget.h"
+#include "core/cmainini.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -487,10 +491,68 @@ private slots:
         QVERIFY(!dialog.setAreaSelectInfo(33, 22, masks));
         QVERIFY(!dialog.setAreaSelectInfo(18, 33, masks));
         QVERIFY(!dialog.setAreaSelectInfo(0, 22, masks));
-        QVERIFY(!dialog.setAreaSelectInfo(18, 22, nullptr));
         QCOMPARE(dialog.rowCount(), 18);
         QCOMPARE(dialog.colCount(), 22);
         QCOMPARE(dialog.grid()->SetGridRowCol(32, 33), 0);
+    }
+
+    // Without masks the counts are taken as given and every mask is cleared; counts beyond the 32
+    // masks read and pack only those.
+    void nullMasks_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("inside the masks") << 5 << 7;
+        QTest::newRow("all 32 masks") << 32 << 32;
+        QTest::newRow("beyond the masks") << 36 << 36;
+        QTest::newRow("no rows") << 0 << 0;
+    }
+    void nullMasks()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        unsigned int masks[32];
+        std::fill(masks, masks + 32, 0xFFFFFFFFu);
+        CAreaSelect dialog;
+        QVERIFY(dialog.setAreaSelectInfo(18, 22, masks));
+        QVERIFY(!dialog.setAreaSelectInfo(short(rows), short(cols), nullptr));
+        QCOMPARE(dialog.rowCount(), rows);
+        QCOMPARE(dialog.colCount(), cols);
+        unsigned int out[32];
+        std::fill(out, out + 32, 0xABu);
+        dialog.getAreaSelectInfo(out);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), sizeof out), QByteArray(int(sizeof out), '\0'));
+        dialog.show();
+        dialog.onSelectAll();
+        dialog.onbtnOK();
+        dialog.getAreaSelectInfo(out);
+        // Counts the grid takes show all their cells; OK packs them (beyond the 32 masks nothing
+        // is read or written, which the sanitizer build checks).
+        if (rows > 0 && rows <= 32)
+            QCOMPARE(out[rows - 1], cols >= 32 ? 0xFFFFFFFFu : (1u << cols) - 1);
+    }
+
+    // The three buttons are 75 wide; the grid's snapshot file goes when another picture is set,
+    // also when it comes to the same path again (the picture stays loaded).
+    void buttonsAndSnapshotFiles()
+    {
+        CAreaSelect dialog;
+        for (QToolButton* b : dialog.findChildren<QToolButton*>())
+            QCOMPARE(b->width(), int(75 * CMainIni::GetGuiScale()));
+        QTemporaryDir dir;
+        const QString first = dir.path() + "/a.png";
+        const QString second = dir.path() + "/b.png";
+        QImage(32, 24, QImage::Format_RGB32).save(first);
+        QImage(32, 24, QImage::Format_RGB32).save(second);
+        dialog.setBackImg(first);
+        QVERIFY(dialog.grid()->hasPicture());
+        QVERIFY(QFile::exists(first));
+        dialog.setBackImg(second);
+        QVERIFY(!QFile::exists(first));
+        QVERIFY(QFile::exists(second));
+        dialog.setBackImg(second);
+        QVERIFY(!QFile::exists(second));
+        QVERIFY(dialog.grid()->hasPicture());
     }
 
     void clickAndDrag()

@@ -14,6 +14,7 @@
 #include "deviceconfig/alarm/cmotiondetectarea.h"
 #include "deviceconfig/alarm/cvdblinddetect.h"
 #include "deviceconfig/alarm/cvdmotiondetect.h"
+#include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/alarm/cvideodetectconfig.h"
 
 #include <QCheckBox>
@@ -99,26 +100,42 @@ private slots:
         bindRecorder();
     }
 
-    // A level outside 1..6 shows no selection and goes back as it came.
+    // A level outside 1..6 shows no selection and is saved as level 0 (no choice made).
     void sensitivity_data()
     {
+        QTest::addColumn<bool>("motion");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("pick");
         QTest::addColumn<int>("saved");
-        QTest::newRow("middle kept") << 3 << -2 << 3;
-        QTest::newRow("highest chosen") << 3 << 5 << 6;
-        QTest::newRow("unknown level kept") << 9 << -2 << 9;
-        QTest::newRow("zero kept") << 0 << -2 << 0;
+        for (bool motion : {false, true}) {
+            const char* page = motion ? "motion" : "masking";
+            QTest::newRow(qPrintable(QString("%1: middle kept").arg(page))) << motion << 3 << -2 << 3;
+            QTest::newRow(qPrintable(QString("%1: lowest kept").arg(page))) << motion << 1 << -2 << 1;
+            QTest::newRow(qPrintable(QString("%1: highest chosen").arg(page))) << motion << 3 << 5 << 6;
+            QTest::newRow(qPrintable(QString("%1: one past the top").arg(page))) << motion << 7 << -2 << 0;
+            QTest::newRow(qPrintable(QString("%1: unknown level").arg(page))) << motion << 9 << -2 << 0;
+            QTest::newRow(qPrintable(QString("%1: zero").arg(page))) << motion << 0 << -2 << 0;
+            QTest::newRow(qPrintable(QString("%1: unknown level, then chosen").arg(page))) << motion << 9 << 0 << 1;
+        }
     }
     void sensitivity()
     {
+        QFETCH(bool, motion);
         QFETCH(int, stored);
         QFETCH(int, pick);
         QFETCH(int, saved);
-        auto page = shownPage<CVDBlindDetect>();
-        QByteArray data = blank<tagTavu_BlindDetectConfig>();
-        alarmHeader(as<tagTavu_BlindDetectConfig>(data));
-        as<tagTavu_BlindDetectConfig>(data)->nLevel = stored;
+        std::unique_ptr<CConfigPageBase> page;
+        QByteArray data;
+        if (motion) {
+            page = shownPage<CVDMotionDetect>();
+            data = ::motion();
+            as<tagTavu_MotionDetectConfig>(data)->nLevel = stored;
+        } else {
+            page = shownPage<CVDBlindDetect>();
+            data = blank<tagTavu_BlindDetectConfig>();
+            alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+            as<tagTavu_BlindDetectConfig>(data)->nLevel = stored;
+        }
         deliver(page.get(), data);
         QComboBox* box = child<QComboBox>(page.get(), "comboBoxSensitivity");
         QCOMPARE(box->currentIndex(), stored >= 1 && stored <= 6 ? stored - 1 : -1);
@@ -126,7 +143,9 @@ private slots:
             box->setCurrentIndex(pick);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<tagTavu_BlindDetectConfig>(sent.records[0].second)->nLevel, saved);
+        QByteArray out = sent.records[0].second;
+        QCOMPARE(motion ? as<tagTavu_MotionDetectConfig>(out)->nLevel : as<tagTavu_BlindDetectConfig>(out)->nLevel,
+                 saved);
     }
 
     // The region goes into the record only from dialogs loaded with this record's region; with
@@ -301,6 +320,73 @@ private slots:
         QVERIFY(page->isEnabled());
     }
 
+    // A failed read draws the buffer as it stands (here a record never delivered, or the previous
+    // one): "Enable" ends disabled, the other controls follow the buffer's flag, the channel box
+    // stays usable, and no save is sent.
+    void failedReadDrawsBuffer_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("on");
+        for (const char* page : {"video loss", "masking", "motion"}) {
+            QTest::newRow(qPrintable(QString("%1, alarm on").arg(page))) << page << true;
+            QTest::newRow(qPrintable(QString("%1, alarm off").arg(page))) << page << false;
+        }
+    }
+    void failedReadDrawsBuffer()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, on);
+        std::unique_ptr<CConfigPageBase> w;
+        QByteArray data;
+        tagTavu_AlarmLinkage* link = nullptr;
+        if (page == "video loss") {
+            w = shownPage<CVDVideoLoss>();
+            data = blank<tagTavu_VideoLossConfig>();
+            alarmHeader(as<tagTavu_VideoLossConfig>(data));
+            as<tagTavu_VideoLossConfig>(data)->bEnable = on;
+            link = &as<tagTavu_VideoLossConfig>(data)->stLinkage;
+        } else if (page == "masking") {
+            w = shownPage<CVDBlindDetect>();
+            data = blank<tagTavu_BlindDetectConfig>();
+            alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+            as<tagTavu_BlindDetectConfig>(data)->bEnable = on;
+            as<tagTavu_BlindDetectConfig>(data)->nLevel = 4;
+            link = &as<tagTavu_BlindDetectConfig>(data)->stLinkage;
+        } else {
+            w = shownPage<CVDMotionDetect>();
+            data = ::motion();
+            as<tagTavu_MotionDetectConfig>(data)->bEnable = on;
+            as<tagTavu_MotionDetectConfig>(data)->nLevel = 4;
+            link = &as<tagTavu_MotionDetectConfig>(data)->stLinkage;
+        }
+        link->nRecordDelay = 45;
+        std::memcpy(w->configBuffer(), data.constData(), size_t(data.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        w->onUpdateConfig(w->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        QVERIFY(w->isEnabled());
+        QCOMPARE(child<QLineEdit>(w.get(), "lineEditRecordDelay")->text(), QString("45"));
+        if (page != "video loss")
+            QCOMPARE(child<QComboBox>(w.get(), "comboBoxSensitivity")->currentIndex(), 3);
+        QCheckBox* enable = child<QCheckBox>(w.get(), "checkBoxEnable");
+        QCOMPARE(enable->isChecked(), on);
+        QVERIFY(!enable->isEnabled());
+        QVERIFY(child<QComboBox>(w.get(), "comboBoxCho")->isEnabled());
+        QCOMPARE(w->findChild<CAlarmLinkagePanel*>()->isEnabled(), on);
+        if (auto* motionPage = qobject_cast<CVDMotionDetect*>(w.get())) {
+            QVERIFY(!motionPage->areaDialog()->isEnabled());
+            QVERIFY(!motionPage->humanAreaDialog()->isEnabled());
+        }
+        SentRecords sent(w.get());
+        QVERIFY(!w->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+        // A good read opens the enable box and the dialogs again.
+        deliver(w.get(), data);
+        QVERIFY(enable->isEnabled());
+        if (auto* motionPage = qobject_cast<CVDMotionDetect*>(w.get()))
+            QVERIFY(motionPage->areaDialog()->isEnabled());
+        QVERIFY(w->applyConfig());
+    }
+
     // Tabs by the ability bytes; Apply saves the current tab's page only.
     void tabs()
     {
@@ -430,7 +516,7 @@ private slots:
     }
 
     // Switching kinds reloads from the record; the camera entry's switch follows the recorder's
-    // permission; an unknown contact type is kept.
+    // permission; an unknown contact type shows no selection and is saved as -1.
     void switchingKinds()
     {
         bindRecorder(Tavu_DevType_DVR, 10);
@@ -450,8 +536,48 @@ private slots:
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
         auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
-        QCOMPARE(out->stIpcAlarmIn[2].nContactType, 2);
+        QCOMPARE(out->stIpcAlarmIn[2].nContactType, -1);
         QCOMPARE(out->stLocalAlarmIn.nContactType, 0);
+    }
+
+    // A failed read after a good one shows the previous entry again, its controls following its
+    // enable flag, with Apply and OK disabled and Cancel usable; a failed first read offers nothing.
+    void failedRead_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("after a good read, input on") << true << true;
+        QTest::newRow("after a good read, input off") << true << false;
+        QTest::newRow("first read") << false << true;
+    }
+    void failedRead()
+    {
+        QFETCH(bool, readBefore);
+        QFETCH(bool, on);
+        auto page = shownPage<CAlarmInputConfig>();
+        QByteArray data = record(4, 8, 8);
+        as<tagTavu_AlarmInConfig>(data)->stLocalAlarmIn.bEnable = on;
+        as<tagTavu_AlarmInConfig>(data)->stLocalAlarmIn.nContactType = 1;
+        if (readBefore)
+            deliver(page.get(), data);
+        page->onUpdateConfig(Tavu_Cfg_AlarmInput, Device, Channel, nullptr, 0);
+        QComboBox* kind = child<QComboBox>(page.get(), "comboBoxAlarmType");
+        QCOMPARE(kind->count(), readBefore ? 1 : 0);
+        QCOMPARE(page->entry() != nullptr, readBefore);
+        if (readBefore) {
+            QCOMPARE(child<QComboBox>(page.get(), "comboBoxType")->currentIndex(), 1);
+            QCOMPARE(child<QCheckBox>(page.get(), "checkBoxEnable")->isChecked(), on);
+        }
+        QCOMPARE(child<CAlarmLinkagePanel>(page.get(), "linkage")->isEnabled(), readBefore && on);
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(!page->okButton()->isEnabled());
+        QVERIFY(page->cancelButton()->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+        deliver(page.get(), data);
+        QVERIFY(page->applyButton()->isEnabled());
+        QVERIFY(page->okButton()->isEnabled());
     }
 };
 

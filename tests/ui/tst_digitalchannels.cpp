@@ -5,6 +5,7 @@
 
 #include "configtestpage.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/channels/cdigitalchannelconfig.h"
@@ -635,6 +636,11 @@ class TestRemoteChannelDialog : public QObject
     NvrSite m;
     CRemoteChannelDlg* m_dlg = nullptr;
     int m_nNetSets = 0;
+    // The network dialog's inputs at its last run.
+    bool m_bNetSetSearched = false;
+    int m_nNetSetDevType = -1;
+    QString m_strNetSetAddress;
+    tagTavu_NetworkCommon m_netSetCommon = {};
 
     static tagTavu_RemoteChannelAbility ability(const char* ident, int choice, int mac, int nat, int typed)
     {
@@ -685,7 +691,11 @@ private slots:
             auto* dlg = qobject_cast<CRemoteNetSetDlg*>(dialog);
             if (!dlg)
                 return int(QDialog::Rejected);
+            m_bNetSetSearched = dlg->bSearched;
+            m_nNetSetDevType = dlg->nDevType;
+            m_netSetCommon = dlg->netCommon;
             dlg->show();
+            m_strNetSetAddress = digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->text();
             digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.140"));
             button(dlg, "OK")->click();
             dlg->hide();
@@ -995,6 +1005,67 @@ private slots:
         QCOMPARE(toast(), QString());
         m_dlg->hide();
     }
+
+    // What "NetConfig" hands the network dialog: a new entry re-addresses the camera clicked in
+    // this opening (nothing without one); an existing entry its configured address, unless a camera
+    // was clicked since, and the same row clicked twice hands the record the last change built.
+    void netConfigInputs_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<bool>("searched");
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<bool>("keptRecord");
+        QTest::newRow("new entry, no camera") << false << 0 << 0 << false << -1 << false;
+        QTest::newRow("new entry, camera clicked") << false << 1 << 1 << true << 0 << false;
+        QTest::newRow("existing entry") << true << 0 << 1 << false << 3 << false;
+        QTest::newRow("existing entry, camera clicked") << true << 1 << 1 << true << 0 << false;
+        QTest::newRow("existing entry, same camera twice") << true << 2 << 1 << true << 0 << true;
+    }
+    void netConfigInputs()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, clicks);
+        QFETCH(int, runs);
+        QFETCH(bool, searched);
+        QFETCH(int, devType);
+        QFETCH(bool, keptRecord);
+        setAbility(ability("NVR", 1, 0, 0, 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        open(existing ? &entry : nullptr);
+        search();
+        for (int i = 0; i < clicks; ++i)
+            m_dlg->onClickedRow(m_dlg->resultModel()->index(1, 1));
+        const CRemoteChannelDlg::FoundCamera camera = m_dlg->found().value(1);
+        m_dlg->onbtnSetNetConfig();
+        QCOMPARE(m_nNetSets, runs);
+        if (runs) {
+            QCOMPARE(m_bNetSetSearched, searched);
+            QCOMPARE(m_nNetSetDevType, devType);
+            if (!searched) {
+                QCOMPARE(m_strNetSetAddress, QStringLiteral("192.168.1.77"));
+            } else if (keptRecord) {
+                // No address change yet in this run of the dialog: the kept record is all zeros.
+                QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray());
+                QCOMPARE(m_strNetSetAddress, QStringLiteral("0.0.0.0"));
+            } else {
+                QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray(camera.net.szDevName));
+                QCOMPARE(m_strNetSetAddress, CRemoteNetSetDlg::addressText(camera.net.ipAddress));
+            }
+        }
+        settle();
+        m_dlg->hide();
+    }
+
+    // The dialog's size and its found-camera table.
+    void sizes()
+    {
+        const qreal scale = CMainIni::GetGuiScale();
+        QCOMPARE(m_dlg->size(), QSize(int(600 * scale), int(700 * scale)));
+        QCOMPARE(m_dlg->table()->width(), int(500 * scale));
+    }
 };
 
 // ---- re-addressing dialog ------------------------------------------------------------------------
@@ -1148,17 +1219,21 @@ private slots:
         QCOMPARE(dlg.netCommon.nTcpPort, 5000);
     }
 
-    // The password is asked for at every use and shown as dots.
-    void passwordNotKept()
+    // The user name and password keep what was typed from one use to the next; the password is
+    // shown as dots; the labels are 95 wide.
+    void accountKept()
     {
         CRemoteNetSetDlg dlg;
         QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditPassword")->echoMode(), QLineEdit::Password);
+        for (const char* label : {"labelIPAddress", "labelNetMask", "labelDefaultGateWay", "labelUserName",
+                                  "labelPassword"})
+            QCOMPARE(digitalChild<QLabel>(&dlg, label)->width(), int(95 * CMainIni::GetGuiScale()));
         dlg.show();
         digitalChild<QLineEdit>(&dlg, "lineEditUserName")->setText(QStringLiteral("operator"));
         digitalChild<QLineEdit>(&dlg, "lineEditPassword")->setText(QStringLiteral("secret"));
         dlg.hide();
         dlg.show();
-        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditPassword")->text(), QString());
+        QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditPassword")->text(), QStringLiteral("secret"));
         QCOMPARE(digitalChild<QLineEdit>(&dlg, "lineEditUserName")->text(), QStringLiteral("operator"));
     }
 
@@ -1168,12 +1243,13 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("user of 32 bytes") << QByteArray("cam") << QString(32, 'u') << "p" << "The user name is too long";
-        QTest::newRow("password of 31 bytes") << QByteArray("cam") << "admin" << QString(31, 'p') << "";
-        QTest::newRow("password of 32 bytes") << QByteArray("cam") << "admin" << QString(32, 'p')
+        QTest::newRow("user of 32 bytes") << QByteArray("cam") << QString(32, 'u') << "p" << "";
+        QTest::newRow("user of 33 bytes") << QByteArray("cam") << QString(33, 'u') << "p" << "The user name is too long";
+        QTest::newRow("password of 32 bytes") << QByteArray("cam") << "admin" << QString(32, 'p') << "";
+        QTest::newRow("password of 33 bytes") << QByteArray("cam") << "admin" << QString(33, 'p')
                                               << "The password is too long";
-        QTest::newRow("encoded, 21 bytes") << QByteArray("Dahua") << "admin" << QString(21, 'p') << "";
-        QTest::newRow("encoded, 22 bytes") << QByteArray("Dahua") << "admin" << QString(22, 'p')
+        QTest::newRow("encoded, 24 bytes") << QByteArray("Dahua") << "admin" << QString(24, 'p') << "";
+        QTest::newRow("encoded, 25 bytes") << QByteArray("Dahua") << "admin" << QString(25, 'p')
                                            << "The password is too long";
     }
     void tooLongForTheField()
@@ -1195,6 +1271,14 @@ private slots:
         button(&dlg, "OK")->click();
         QCOMPARE(toast(), refusal);
         QCOMPARE(dlg.result() == QDialog::Accepted, refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            // A text of the field's 32 bytes fills it without a terminator.
+            const QByteArray sent = device == "Dahua" ? password.toLatin1().toBase64() : password.toLatin1();
+            QCOMPARE(QByteArray(dlg.modifyIPRequest.szUserName, int(qstrnlen(dlg.modifyIPRequest.szUserName, 32))),
+                     user.toLatin1());
+            QCOMPARE(QByteArray(dlg.modifyIPRequest.szPassword, int(qstrnlen(dlg.modifyIPRequest.szPassword, 32))),
+                     sent);
+        }
         FancyMessageBox::UnInstance();
     }
 

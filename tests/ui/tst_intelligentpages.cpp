@@ -343,6 +343,55 @@ private slots:
         QCOMPARE(o->bPtzEnable, uchar(1));
         QCOMPARE(o->nInterval, 15);
     }
+
+    // A failed read draws the buffer as it stands: "Enable" (and Apply and OK where the page has
+    // them) end disabled, the rest follows the buffer's enable byte, Cancel stays usable, and
+    // nothing can be sent. A later good read makes everything usable again.
+    void failedReadDrawsBuffer_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("on");
+        for (const char* page : {"blur", "face", "plate", "face motion", "human"}) {
+            QTest::newRow(qPrintable(QString("%1, alarm on").arg(page))) << page << true;
+            QTest::newRow(qPrintable(QString("%1, alarm off").arg(page))) << page << false;
+        }
+    }
+    void failedReadDrawsBuffer()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, on);
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        data[p.nEnable] = on ? 1 : 0;
+        linkOf(data, p)->nRecordDelay = 45;
+        linkOf(data, p)->bSendEmail = 1;
+        std::memcpy(w->configBuffer(), data.constData(), size_t(data.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        w->onUpdateConfig(w->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        Ui::CAlarmLinkagePanel* f = panelOf(w.get())->form();
+        QCOMPARE(f->lineEditRecordDelay->text(), QString("45"));
+        QCOMPARE(f->comboBoxSendEmail->currentIndex(), 1);
+        QCheckBox* enable = w->findChild<QCheckBox*>("checkBoxEnable");
+        QCOMPARE(enable->isChecked(), on);
+        QVERIFY(!enable->isEnabled());
+        QCOMPARE(panelOf(w.get())->isEnabled(), on);
+        for (QAbstractButton* b : {w->applyButton(), w->okButton()})
+            QVERIFY(!b || !b->isEnabled());
+        if (w->cancelButton())
+            QVERIFY(w->cancelButton()->isEnabled());
+        SentRecords sent(w.get());
+        QVERIFY(!w->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+
+        deliver(w.get(), data);
+        QVERIFY(enable->isEnabled());
+        QCOMPARE(panelOf(w.get())->isEnabled(), on);
+        for (QAbstractButton* b : {w->applyButton(), w->okButton()})
+            QVERIFY(!b || b->isEnabled());
+    }
 };
 
 KESTO_TEST(TestIntelligentLinkage)
@@ -402,7 +451,8 @@ private slots:
         QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, 45);
     }
 
-    // The enable box switches every control but itself; a failed read leaves none usable.
+    // The enable box switches every control but itself; a failed read draws the buffer (alarm off)
+    // and leaves only Cancel usable.
     void enableGating()
     {
         auto page = shown(new CFaceMotionDetectConfig);
@@ -417,7 +467,9 @@ private slots:
         enable->setChecked(true);
         QVERIFY(panelOf(page.get())->isEnabled());
         page->onUpdateConfig(Tavu_Cfg_FaceDetect, Device, kChannel, nullptr, 0);
-        QVERIFY(!enable->isEnabled());
+        QVERIFY(!enable->isEnabled() && !enable->isChecked());
+        QVERIFY(!panelOf(page.get())->isEnabled());
+        QVERIFY(!page->applyButton()->isEnabled());
         QVERIFY(page->cancelButton()->isEnabled());
     }
 

@@ -235,7 +235,8 @@ private slots:
         QCOMPARE(page->onlineUpgradeButton()->isVisible(), maintButton);
     }
 
-    // The maintenance fields: what shows, and what a save writes; unshown values are kept.
+    // The maintenance fields: what shows, and what a save writes; a day or hour outside its list
+    // selects nothing and is saved as -1; an unshown automatic-upgrade byte is kept.
     void maintenanceFields_data()
     {
         QTest::addColumn<int>("day");
@@ -248,7 +249,10 @@ private slots:
         QTest::newRow("never, no deletion") << 0 << 3 << 0 << true << QString() << 0 << QVector<int>{0, 3, 0, 0};
         QTest::newRow("wednesday, typed 300") << 5 << 3 << 30 << true << "300" << 1 << QVector<int>{5, 3, 255, 0};
         QTest::newRow("cleared days") << 1 << 23 << 30 << true << "" << 1 << QVector<int>{1, 23, 1, 0};
-        QTest::newRow("out of range kept") << 12 << 30 << 10 << false << QString() << -1 << QVector<int>{12, 30, 10, 7};
+        QTest::newRow("out of range") << 12 << 30 << 10 << false << QString() << -1 << QVector<int>{-1, -1, 10, 7};
+        QTest::newRow("last day and hour") << 8 << 23 << 255 << true << QString() << 1 << QVector<int>{8, 23, 255, 0};
+        QTest::newRow("one past the last day and hour")
+            << 9 << 24 << 256 << true << QString() << -1 << QVector<int>{-1, -1, 255, 0};
     }
     void maintenanceFields()
     {

@@ -187,9 +187,10 @@ const QVector<PageRow>& pageRows()
          [](QByteArray& data) { as<tagTavu_NetMobileConfig>(data)->nPort = 34599; },
          [](QWidget* page) { contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("65536")); }},
         {"mobile data", ConfigFunction_Network, 12, Tavu_Cfg_NetMobileData, int(sizeof(tagTavu_Net3GConfig)), -1,
-         flags({offsetof(tagTavu_Net3GConfig, bEnable)}), nullptr, nullptr},
+         flags({offsetof(tagTavu_Net3GConfig, bEnable)}) + ints({offsetof(tagTavu_Net3GConfig, nNetType)}), nullptr,
+         nullptr},
         {"NTP", ConfigFunction_Network, 11, Tavu_Cfg_NetNTP, int(sizeof(tagTavu_NetNTPConfig)), -1,
-         flags({offsetof(tagTavu_NetNTPConfig, bEnable)}),
+         flags({offsetof(tagTavu_NetNTPConfig, bEnable)}) + ints({offsetof(tagTavu_NetNTPConfig, nTimeZone)}),
          [](QByteArray& data) {
              as<tagTavu_NetNTPConfig>(data)->nPort = 123;
              as<tagTavu_NetNTPConfig>(data)->nUpdatePeriod = 60;
@@ -216,14 +217,15 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetIPFiliterConfig, bEnable)}), nullptr, nullptr},
         // The pattern's encryption byte is no list index: the port field shows the usual port.
         {"e-mail", ConfigFunction_Network, 5, Tavu_Cfg_NetEmail, int(sizeof(tagTavu_NetEmailConfig)), -1,
-         flags({offsetof(tagTavu_NetEmailConfig, bEnable)}) + ints({offsetof(tagTavu_NetEmailConfig, nPort)}), nullptr,
-         nullptr},
+         flags({offsetof(tagTavu_NetEmailConfig, bEnable), offsetof(tagTavu_NetEmailConfig, nSSLType)})
+             + ints({offsetof(tagTavu_NetEmailConfig, nPort)}),
+         nullptr, nullptr},
         // The pattern names five services; the first entry is shown and its enable flag written 0/1.
         {"DDNS", ConfigFunction_Network, 7, Tavu_Cfg_NetDDNS, int(sizeof(tagTavu_NetDDNSConfig)), -1,
          flags({offsetof(tagTavu_NetDDNSConfig, stEntry)}), nullptr, nullptr},
         {"FTP", ConfigFunction_Network, 6, Tavu_Cfg_NetFtp, int(sizeof(tagTavu_NetFTPConfig)), -1,
          flags({offsetof(tagTavu_NetFTPConfig, bEnable), offsetof(tagTavu_NetFTPConfig, bAnonymous)})
-             + ints({offsetof(tagTavu_NetFTPConfig, nMaxFileLen)}),
+             + ints({offsetof(tagTavu_NetFTPConfig, nMaxFileLen), offsetof(tagTavu_NetFTPConfig, nPort)}),
          nullptr, nullptr},
         {"video loss", ConfigFunction_VideoDetect, 3, Tavu_Cfg_VideoLoss, int(sizeof(tagTavu_VideoLossConfig)), 2,
          Ranges{{20, 21}} + linkageRanges(int(offsetof(tagTavu_VideoLossConfig, stLinkage))),
@@ -361,7 +363,7 @@ const QVector<PageRow>& pageRows()
          nullptr},
         // Maintenance: the deletion days are brought into 0..255 and automatic upgrade written as 0/1.
         {"maintenance", ConfigFunction_More, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), -1,
-         {{int(offsetof(tagTavu_AutoMaintainConfig, nDeleteDays)),
+         {{int(offsetof(tagTavu_AutoMaintainConfig, nRebootDay)),
            int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgradeSupport))},
           {int(offsetof(tagTavu_AutoMaintainConfig, bAutoUpgrade)),
            int(offsetof(tagTavu_AutoMaintainConfig, reserved85))}},
@@ -453,7 +455,7 @@ const QVector<PageRow>& pageRows()
          int(sizeof(tagTavu_ParkingLotDetectCfg)), 2, {{2 * 144, 2 * 144 + 2}}, nullptr, nullptr},
         // Human detection of channel 2 of the recorder: its switch, alarm lights and linkage.
         {"human detect", ConfigFunction_HumanDetect, -1, Tavu_Cfg_SmartAlert, int(sizeof(tagTavu_DVRHumanDetectAll)), 2,
-         Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 1}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}
+         Ranges{{20 + 2 * 2572, 20 + 2 * 2572 + 12}, {20 + 2 * 2572 + 12 + 2354, 20 + 2 * 2572 + 12 + 2355}}
              + linkageRanges(20 + 2 * 2572 + 12),
          [](QByteArray& data) { validDelays(&as<tagTavu_DVRHumanDetectAll>(data)->stChannel[2].stLinkage); }, nullptr},
         // Platform, messaging and transmission tabs: flags are written as 0 or 1.
@@ -480,11 +482,18 @@ const QVector<PageRow>& pageRows()
          int(sizeof(tagTavu_NetFarsightConfig)), -1, flags({offsetof(tagTavu_NetFarsightConfig, bEnable)}), nullptr,
          [](QWidget* page) { contractEdit(page, "lineEditMainPort")->setText(QStringLiteral("65536")); }},
         {"network keyboard", ConfigFunction_Network, 21, Tavu_Cfg_NetKeyBoard, int(sizeof(tagTavu_NetKeyBoardConfig)),
-         -1, flags({offsetof(tagTavu_NetKeyBoardConfig, bEnable)}), nullptr,
+         -1,
+         flags({offsetof(tagTavu_NetKeyBoardConfig, bEnable)})
+             + Ranges{{int(offsetof(tagTavu_NetKeyBoardConfig, szTransferPro)),
+                       int(offsetof(tagTavu_NetKeyBoardConfig, szTransferPro) + sizeof(tagTavu_NetKeyBoardConfig::szTransferPro))},
+                      {int(offsetof(tagTavu_NetKeyBoardConfig, szProtocol)),
+                       int(offsetof(tagTavu_NetKeyBoardConfig, szProtocol) + sizeof(tagTavu_NetKeyBoardConfig::szProtocol))}},
+         nullptr,
          [](QWidget* page) { contractEdit(page, "lineEditHostPort")->setText(QStringLiteral("-2")); }},
         {"platform access", ConfigFunction_Network, 22, Tavu_Cfg_NetLocalSDKPlatform,
          int(sizeof(tagTavu_NetLocalSDKPlatformConfig)), -1,
-         ints({offsetof(tagTavu_NetLocalSDKPlatformConfig, bEnable)}), nullptr,
+         ints({offsetof(tagTavu_NetLocalSDKPlatformConfig, bEnable), offsetof(tagTavu_NetLocalSDKPlatformConfig, nNetISP)}),
+         nullptr,
          [](QWidget* page) { contractEdit(page, "lineEditIPAddress")->setText(QStringLiteral("10.1.2.300")); }},
         {"SPVMN", ConfigFunction_Network, 25, Tavu_Cfg_NetSPVMN, int(sizeof(tagTavu_NetSPVMNConfig)), -1,
          flags({offsetof(tagTavu_NetSPVMNConfig, bEnable)}), nullptr,
@@ -493,7 +502,9 @@ const QVector<PageRow>& pageRows()
          flags({offsetof(tagTavu_NetVPNConfig, bEnable)}), nullptr,
          [](QWidget* page) { contractEdit(page, "lineEditIPAddress")->setText(QStringLiteral("10.8.0")); }},
         {"serial transmission", ConfigFunction_Network, 15, Tavu_Cfg_NetSerialTrans,
-         int(sizeof(tagTavu_NetSerialTransConfig)), -1, flags({offsetof(tagTavu_NetSerialTransConfig, bEnable)}),
+         int(sizeof(tagTavu_NetSerialTransConfig)), -1,
+         flags({offsetof(tagTavu_NetSerialTransConfig, bEnable)})
+             + ints({offsetof(tagTavu_NetSerialTransConfig, nSerialType), offsetof(tagTavu_NetSerialTransConfig, nProtocol)}),
          nullptr, [](QWidget* page) { contractEdit(page, "lineEditName")->setText(QString(70, QLatin1Char('s'))); }},
     };
     return rows;

@@ -715,6 +715,43 @@ private slots:
         QCOMPARE(as<AnalyseRecord>(sent.records[0].second)->nRuleType, stored);
     }
 
+    // A failed read fills the form from the buffer and applies the enable rule to it: the controls
+    // it governs follow the buffer's flag; "Enable", Apply and OK stay disabled, Cancel usable.
+    void failedReadAppliesEnableRule_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("analysis on") << true << false;
+        QTest::newRow("analysis off") << false << false;
+        // The enable box already shows the flag: only the rule itself opens the controls again.
+        QTest::newRow("analysis on, after a good read") << true << true;
+    }
+    void failedReadAppliesEnableRule()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, readBefore);
+        auto page = shown();
+        QByteArray data = analysis(CVideoAnalyseConfig::KindPerimeter);
+        rec(data)->bEnable = on ? 1 : 0;
+        rec(data)->stLinkage.nRecordDelay = 45;
+        if (readBefore)
+            deliver(page.get(), data);
+        std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
+        page->onUpdateConfig(page->configType(), CConfigPageBase::_commonInfo.lDeviceID,
+                             CConfigPageBase::_commonInfo.nChannel, nullptr, 0);
+        QCOMPARE(qobject_cast<QLineEdit*>(linkageChild(page.get(), "lineEditRecordDelay"))->text(), QString("45"));
+        QCOMPARE(byText(page, "Setting")->isEnabled(), on);
+        QCOMPARE(analysisChild<CAlarmLinkagePanel>(page.get(), "linkage")->isEnabled(), on);
+        QCOMPARE(analysisChild<QComboBox>(page.get(), "comboBoxArithmetic")->isEnabled(), on);
+        QVERIFY(!analysisChild<QCheckBox>(page.get(), "checkBoxEnable")->isEnabled());
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(!page->okButton()->isEnabled());
+        QVERIFY(page->cancelButton()->isEnabled());
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+    }
+
     // Choosing a kind saves it; Setting opens that kind's dialog.
     void kindChoiceIsSaved()
     {

@@ -69,8 +69,7 @@ void CAccountDialog::showEvent(QShowEvent* event)
 
 void CAccountDialog::centre()
 {
-    const QRect screen = this->screen()->geometry();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    CBoxDialogLook::centreOnScreen(this);
 }
 
 void CAccountDialog::fitFixedSize(const QSize& designed)

@@ -59,29 +59,30 @@ void CAlarmInputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    onEnableAllControl(nResult != 0);
-    if (nResult != 0) {
-        qCDebug(lcConfig) << "update AlarmInputConfig";
-        const tagTavu_AlarmInConfig* r = m_pRecord;
-        const int ch = _commonInfo.nChannel;
-        const int analog = r->nAnalogChannelNum;
-        m_nEntryIndex = ch >= analog ? ch - analog : -1;
-        m_bLocal = r->nLocalAlarmInNum != 0 && ch < r->nLocalAlarmInNum;
-        // A camera entry beyond the record's 64 is not offered.
-        m_bIpc = r->nDigitalChannelNum != 0 && ch >= analog && m_nEntryIndex >= 0 && m_nEntryIndex < IpcEntries;
-        ui->labelAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
-        ui->comboBoxAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
-        {
-            QSignalBlocker block(ui->comboBoxAlarmType);
-            ui->comboBoxAlarmType->clear();
-            if (m_bLocal)
-                ui->comboBoxAlarmType->addItem(tr("Local Alarm"));
-            if (m_bIpc)
-                ui->comboBoxAlarmType->addItem(tr("IPC Alarm"));
-            ui->comboBoxAlarmType->setCurrentIndex(ui->comboBoxAlarmType->count() > 0 ? 0 : -1);
-        }
-        loadEntry(entryFor(0));
+    // A failed read draws the buffer as it stands (nothing to offer while it holds zeros); Apply
+    // and OK then stay disabled until a read succeeds.
+    m_bReadOk = nResult != 0;
+    onEnableAllControl(m_bReadOk);
+    qCDebug(lcConfig) << "update AlarmInputConfig";
+    const tagTavu_AlarmInConfig* r = m_pRecord;
+    const int ch = _commonInfo.nChannel;
+    const int analog = r->nAnalogChannelNum;
+    m_nEntryIndex = ch >= analog ? ch - analog : -1;
+    m_bLocal = r->nLocalAlarmInNum != 0 && ch < r->nLocalAlarmInNum;
+    // A camera entry beyond the record's 64 is not offered.
+    m_bIpc = r->nDigitalChannelNum != 0 && ch >= analog && m_nEntryIndex >= 0 && m_nEntryIndex < IpcEntries;
+    ui->labelAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
+    ui->comboBoxAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
+    {
+        QSignalBlocker block(ui->comboBoxAlarmType);
+        ui->comboBoxAlarmType->clear();
+        if (m_bLocal)
+            ui->comboBoxAlarmType->addItem(tr("Local Alarm"));
+        if (m_bIpc)
+            ui->comboBoxAlarmType->addItem(tr("IPC Alarm"));
+        ui->comboBoxAlarmType->setCurrentIndex(ui->comboBoxAlarmType->count() > 0 ? 0 : -1);
     }
+    loadEntry(entryFor(0));
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -125,8 +126,8 @@ void CAlarmInputConfig::loadEntry(tagTavu_AlarmInEntry* pEntry)
         QSignalBlocker block(ui->checkBoxEnable);
         ui->checkBoxEnable->setChecked(on);
     }
-    ui->toolButtonApply->setEnabled(true);
-    ui->toolButtonOK->setEnabled(true);
+    ui->toolButtonApply->setEnabled(m_bReadOk);
+    ui->toolButtonOK->setEnabled(m_bReadOk);
     onEnableCheckStatusChanged(on ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -154,8 +155,7 @@ void CAlarmInputConfig::onSaveConfig()
     if (!ui->linkage->validate())
         return;
     m_pEntry->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    if (ui->comboBoxType->currentIndex() >= 0)
-        m_pEntry->nContactType = ui->comboBoxType->currentIndex();
+    m_pEntry->nContactType = ui->comboBoxType->currentIndex(); // no selection: -1
     ui->linkage->save();
     trySaveConfig();
 }

@@ -39,6 +39,7 @@ private:
     Ui::CAlarmInputConfig* ui;
     tagTavu_AlarmInConfig* m_pRecord = nullptr;
     tagTavu_AlarmInEntry* m_pEntry = nullptr;
+    bool m_bReadOk = false; // the last answer was a successful read
     bool m_bLocal = false;  // "Local Alarm" is item 0
     bool m_bIpc = false;    // "IPC Alarm" is offered
     int m_nEntryIndex = -1; // the channel's camera entry, -1: none

@@ -25,11 +25,10 @@ void CAlarmPageBase::setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlar
     connect(enable, &QCheckBox::stateChanged, this, &CAlarmPageBase::onEnableCheckStatusChanged);
 }
 
-bool CAlarmPageBase::beginLoad(int nResult)
+void CAlarmPageBase::beginLoad(int nResult, QWidget* kept)
 {
     m_pChannels->update();
-    enableInputs(nResult != 0, {m_pChannelBox});
-    return nResult != 0;
+    enableInputs(nResult != 0, {m_pChannelBox, kept});
 }
 
 void CAlarmPageBase::loadEnable(unsigned char byEnable)

@@ -44,8 +44,7 @@ void CAreaSelect::build(GridKind kind)
     m_pOk->setText(tr("OK"));
     m_pCancel = new QToolButton(this);
     m_pCancel->setText(tr("Cancel"));
-    CFixedSize::size({m_pOk, m_pCancel}, 75, 25);
-    CFixedSize::size({m_pSelectAll}, 90, 25); // room for the translated "Select All"
+    CFixedSize::size({m_pSelectAll, m_pOk, m_pCancel}, 75, 25);
     layout->addWidget(m_pSelectAll, 2, 0);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 1);
     layout->addWidget(m_pOk, 2, 2);
@@ -94,6 +93,14 @@ void CAreaSelect::build(GridKind kind)
 
 bool CAreaSelect::setAreaSelectInfo(short nRows, short nCols, const unsigned int* pMasks)
 {
+    if (!pMasks) {
+        // No region: the counts are taken as given and every mask is cleared. Only the 32 masks
+        // (and their 32 bits) are ever read or packed, whatever the counts say.
+        std::memset(m_masks, 0, sizeof m_masks);
+        m_nRows = nRows;
+        m_nCols = nCols;
+        return false;
+    }
     return SetRowCol(pMasks, nRows, nCols);
 }
 
@@ -128,17 +135,17 @@ void CAreaSelect::ShowInformation()
 {
     if (!m_pGrid->SetGridRowCol(short(m_nRows), short(m_nCols)))
         return;
-    for (int i = 0; i < m_nRows; ++i)
-        for (int j = 0; j < m_nCols; ++j)
+    for (int i = 0; i < maskRows(); ++i)
+        for (int j = 0; j < maskCols(); ++j)
             m_pGrid->SetGridValue(i, j, (m_masks[i] >> j) & 1u);
     m_pGrid->update();
 }
 
 void CAreaSelect::onbtnOK()
 {
-    for (int i = 0; i < m_nRows; ++i) {
+    for (int i = 0; i < maskRows(); ++i) {
         unsigned int mask = 0;
-        for (int j = 0; j < m_nCols; ++j) {
+        for (int j = 0; j < maskCols(); ++j) {
             if (m_pGrid->GetGridValue(i, j))
                 mask |= 1u << j;
         }

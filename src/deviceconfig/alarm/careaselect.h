@@ -55,6 +55,10 @@ protected:
 private:
     void build(GridKind kind);
 
+    // The rows and columns the masks can hold of the counts.
+    int maskRows() const { return m_nRows < int(MaskCount) ? m_nRows : int(MaskCount); }
+    int maskCols() const { return m_nCols < int(MaskCount) ? m_nCols : int(MaskCount); }
+
     int m_nRows = 0;
     int m_nCols = 0;
     unsigned int m_masks[MaskCount];

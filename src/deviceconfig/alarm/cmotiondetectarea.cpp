@@ -32,7 +32,9 @@ void CMotionDetectArea::SetBackImgFile(const QString& strPath)
     m_picture = QPixmap::fromImage(CPictureReader::read(strPath, &refusal));
     if (!refusal.isEmpty())
         FancyMessageBox::showMessage(refusal);
-    if (m_bOwnsFiles && !m_strPath.isEmpty() && m_strPath != strPath)
+    // The previous snapshot file goes, even when the new picture came to the same path: the
+    // picture is loaded by now, and the grid keeps no file it was handed.
+    if (m_bOwnsFiles && !m_strPath.isEmpty())
         QFile::remove(m_strPath);
     m_strPath = strPath;
     update();

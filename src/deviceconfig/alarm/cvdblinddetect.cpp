@@ -20,7 +20,8 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
-    CFixedSize::width({ui->label_3, ui->label}, 110);
+    CFixedSize::width({ui->label_3}, 110);
+    CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     m_pRecord = initRecord<tagTavu_BlindDetectConfig>(Tavu_Cfg_BlindDetect);
     fillSensitivity(ui->comboBoxSensitivity);
@@ -36,13 +37,12 @@ void CVDBlindDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        // A level outside 1 to 6 shows no selection and is sent back as it came.
-        const int level = m_pRecord->nLevel;
-        ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
-        ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
-        loadEnable(m_pRecord->bEnable);
-    }
+    beginLoad(nResult);
+    // A level outside 1 to 6 shows no selection (and is saved as level 0).
+    const int level = m_pRecord->nLevel;
+    ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
+    ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+    loadEnable(m_pRecord->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -53,8 +53,7 @@ void CVDBlindDetect::onSaveConfig()
     if (!ui->linkage->validate())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    if (ui->comboBoxSensitivity->currentIndex() >= 0)
-        m_pRecord->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
+    m_pRecord->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
     ui->linkage->save();
     trySaveConfig();
 }

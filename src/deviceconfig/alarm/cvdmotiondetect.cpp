@@ -32,7 +32,8 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
-    CFixedSize::width({ui->label_3, ui->label, ui->labelSoundPlayType}, 110);
+    CFixedSize::width({ui->label_3, ui->labelSoundPlayType}, 110);
+    CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxHumanoidDetect, ui->comboBoxSoundPlayType}, 22);
     CFixedSize::size({ui->toolButtonRegionSetting}, 75, 25);
     m_pRecord = initRecord<tagTavu_MotionDetectConfig>(Tavu_Cfg_MotionDetect);
@@ -84,76 +85,77 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (nResult == 1 && !m_shown.isEmpty() && m_shown == QByteArray(configBuffer(), configLength())) {
-        // The record on screen again: nothing to draw.
+    const QByteArray record(configBuffer(), configLength());
+    if (!m_shown.isEmpty() && m_shown == record && (nResult == 0 || m_bShownRead)) {
+        // The record on screen again (read anew, or a failed read that left the buffer as drawn):
+        // nothing to draw. The page is enabled again all the same, or it would wait for good. A
+        // good read of what a failed read drew is drawn, so that its inputs open again.
         CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
         return;
     }
-    if (beginLoad(nResult)) {
-        m_shown = QByteArray(configBuffer(), configLength());
-        qCDebug(lcConfig) << "update VDMotionDetect";
-        m_nEntry = std::min(std::max(_commonInfo.nChannel, 0), kHumanEntries - 1);
-        tagTavu_MotionDetectConfig* r = m_pRecord;
+    // A failed read draws the buffer as it stands; the enable box and the dialogs end disabled.
+    beginLoad(nResult);
+    m_shown = record;
+    m_bShownRead = nResult != 0;
+    qCDebug(lcConfig) << "update VDMotionDetect";
+    m_nEntry = std::min(std::max(_commonInfo.nChannel, 0), kHumanEntries - 1);
+    tagTavu_MotionDetectConfig* r = m_pRecord;
 
-        const int level = r->nLevel;
-        ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
+    const int level = r->nLevel;
+    ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
 
-        CAlarmLinkagePanel::Policy policy = headerPolicy(r);
-        policy.bInterval = true;
-        policy.bAlarmSound = true;
-        policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
-        if (_commonInfo.nDevType == Tavu_DevType_IPC) {
-            policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
-            policy.strShowMessage = tr("Alarm Lights");
-        } else {
-            policy.bShowMessage = true;
-        }
-        ui->linkage->load(&r->stLinkage, policy);
-
-        // Play types: at most the table's 100 entries, names read within their field.
-        QComboBox* play = ui->comboBoxSoundPlayType;
-        {
-            QSignalBlocker block(play);
-            play->clear();
-            const bool supported = CRecordFields::flag(r->bSoundPlayTypeSupport);
-            ui->labelSoundPlayType->setVisible(supported);
-            play->setVisible(supported);
-            if (supported) {
-                const int count = CRecordFields::clampCount(r->nSoundPlayTypeNum, kSoundPlayTypes);
-                int current = 0;
-                for (int k = 0; k < count; ++k) {
-                    play->addItem(CRecordFields::text(r->stSoundPlayType[k].szName), r->stSoundPlayType[k].nId);
-                    if (r->stSoundPlayType[k].nId == r->stLinkage.nSoundPlayType)
-                        current = k;
-                }
-                play->setCurrentIndex(count > 0 ? current : -1);
-            }
-        }
-
-        const bool human = CRecordFields::flag(r->bHumanDetectSupport) || CRecordFields::flag(r->bHumanDetectSupportEx);
-        {
-            QSignalBlocker block(ui->checkBoxHumanoidDetect);
-            ui->checkBoxHumanoidDetect->setVisible(human);
-            ui->checkBoxHumanoidDetect->setChecked(human && CRecordFields::flag(r->stHumanDetect[m_nEntry].bEnable));
-        }
-
-        // The region dialogs take this record's region only when its size is valid; otherwise the
-        // region is not edited and goes back as it came.
-        const bool sized = CRecordFields::flag(r->bRegionSizeValid);
-        const short rows = short(std::max(0, std::min(r->nRegionRows, 32)));
-        const short cols = short(std::max(0, std::min(r->nRegionCols, 32)));
-        m_bRegionLoaded = sized && r->nRegionRows == rows && r->nRegionCols == cols
-                          && m_pArea->setAreaSelectInfo(rows, cols, r->dwRegion)
-                          && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
-        m_pHumanRule->setGainDataValue(&r->stHumanDetect[m_nEntry], &r->stHumanAbility[m_nEntry]);
-        m_bRuleLoaded = human && humanRule();
-        m_bRuleEdited = false;
-
-        loadEnable(r->bEnable);
+    CAlarmLinkagePanel::Policy policy = headerPolicy(r);
+    policy.bInterval = true;
+    policy.bAlarmSound = true;
+    policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
+    if (_commonInfo.nDevType == Tavu_DevType_IPC) {
+        policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
+        policy.strShowMessage = tr("Alarm Lights");
     } else {
-        m_bRegionLoaded = false;
-        m_bRuleLoaded = false;
+        policy.bShowMessage = true;
     }
+    ui->linkage->load(&r->stLinkage, policy);
+
+    // Play types: at most the table's 100 entries, names read within their field.
+    QComboBox* play = ui->comboBoxSoundPlayType;
+    {
+        QSignalBlocker block(play);
+        play->clear();
+        const bool supported = CRecordFields::flag(r->bSoundPlayTypeSupport);
+        ui->labelSoundPlayType->setVisible(supported);
+        play->setVisible(supported);
+        if (supported) {
+            const int count = CRecordFields::clampCount(r->nSoundPlayTypeNum, kSoundPlayTypes);
+            int current = 0;
+            for (int k = 0; k < count; ++k) {
+                play->addItem(CRecordFields::text(r->stSoundPlayType[k].szName), r->stSoundPlayType[k].nId);
+                if (r->stSoundPlayType[k].nId == r->stLinkage.nSoundPlayType)
+                    current = k;
+            }
+            play->setCurrentIndex(count > 0 ? current : -1);
+        }
+    }
+
+    const bool human = CRecordFields::flag(r->bHumanDetectSupport) || CRecordFields::flag(r->bHumanDetectSupportEx);
+    {
+        QSignalBlocker block(ui->checkBoxHumanoidDetect);
+        ui->checkBoxHumanoidDetect->setVisible(human);
+        ui->checkBoxHumanoidDetect->setChecked(human && CRecordFields::flag(r->stHumanDetect[m_nEntry].bEnable));
+    }
+
+    // The region dialogs take this record's region only when its size is valid; otherwise the
+    // region is not edited and goes back as it came.
+    const bool sized = CRecordFields::flag(r->bRegionSizeValid);
+    const short rows = short(std::max(0, std::min(r->nRegionRows, 32)));
+    const short cols = short(std::max(0, std::min(r->nRegionCols, 32)));
+    m_bRegionLoaded = sized && r->nRegionRows == rows && r->nRegionCols == cols
+                      && m_pArea->setAreaSelectInfo(rows, cols, r->dwRegion)
+                      && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
+    m_pHumanRule->setGainDataValue(&r->stHumanDetect[m_nEntry], &r->stHumanAbility[m_nEntry]);
+    m_bRuleLoaded = human && humanRule();
+    m_bRuleEdited = false;
+
+    loadEnable(r->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -217,8 +219,7 @@ void CVDMotionDetect::onSaveConfig()
         return;
     tagTavu_MotionDetectConfig* r = m_pRecord;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    if (ui->comboBoxSensitivity->currentIndex() >= 0)
-        r->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
+    r->nLevel = ui->comboBoxSensitivity->currentIndex() + 1; // no selection: level 0
     int play = 0;
     if (CRecordFields::flag(r->bSoundPlayTypeSupport) && CRecordFields::comboValue(ui->comboBoxSoundPlayType, &play))
         r->stLinkage.nSoundPlayType = play;

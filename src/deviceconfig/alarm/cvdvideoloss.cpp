@@ -35,10 +35,9 @@ void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
-        loadEnable(m_pRecord->bEnable);
-    }
+    beginLoad(nResult);
+    ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+    loadEnable(m_pRecord->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -180,8 +180,9 @@ void CVideoAnalyseConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
     default:
         break;
     }
-    if (nResult != 0)
-        onEnableCheckStatusChanged(CRecordFields::flag(r->bEnable) ? Qt::Checked : Qt::Unchecked);
+    // After a failed read too: the controls the rule governs follow the buffer's flag, while the
+    // enable box, Apply and OK stay disabled.
+    onEnableCheckStatusChanged(CRecordFields::flag(r->bEnable) ? Qt::Checked : Qt::Unchecked);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

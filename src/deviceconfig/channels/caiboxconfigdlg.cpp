@@ -1,9 +1,11 @@
 #include "deviceconfig/channels/caiboxconfigdlg.h"
 #include "ui_caiboxconfigdlg.h"
 
+#include "widgets/cboxdialoglook.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QHostAddress>
+#include <QShowEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -27,6 +29,8 @@ bool isDottedIPv4(const QString& text)
 CAIBoxConfigDlg::CAIBoxConfigDlg(QWidget* parent) : CBoxDialog(parent), ui(new Ui::CAIBoxConfigDlg)
 {
     ui->setupUi(this);
+    // Placed once, when built; a show does not move it again.
+    CBoxDialogLook::centreOnScreen(this);
     ui->comboBox_Protocol->addItem(kDlgPrivate);
     ui->comboBox_Protocol->addItem(kDlgOnvif);
     ui->lineEdit_Password->setEchoMode(QLineEdit::Password);
@@ -40,6 +44,12 @@ CAIBoxConfigDlg::CAIBoxConfigDlg(QWidget* parent) : CBoxDialog(parent), ui(new U
 CAIBoxConfigDlg::~CAIBoxConfigDlg()
 {
     delete ui;
+}
+
+void CAIBoxConfigDlg::showEvent(QShowEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        iniDlg();
 }
 
 void CAIBoxConfigDlg::InitAddDevInfo(QString ip, QString protocol, int port)

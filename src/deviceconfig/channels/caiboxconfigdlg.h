@@ -36,8 +36,13 @@ public slots:
     void OnOK();
     void OnCancel();
 
+protected:
+    // The frame's show handler: iniDlg (nothing to do) on a show; no re-centring.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitUI();
+    void iniDlg() {}
 
     Ui::CAIBoxConfigDlg* ui;
     QString m_strIP = QStringLiteral("0.0.0.0");

@@ -99,8 +99,8 @@ CRemoteChannelDlg::~CRemoteChannelDlg()
 
 void CRemoteChannelDlg::limitUi()
 {
-    // Wide enough for the found-camera table to show its six columns without cutting a text.
-    setFixedSize(scaled(720, 700));
+    // The found-camera table scrolls sideways through its six columns.
+    setFixedSize(scaled(600, 700));
     CFixedSize::margins(ui->gridLayoutOuter, 40, 60, 40, 40);
     CFixedSize::spacing(ui->gridLayoutFields, 15, 15);
     CFixedSize::size({ui->labelCfgName, ui->lineEditCfgName, ui->comboBoxDevType, ui->labelProtocol,
@@ -109,7 +109,7 @@ void CRemoteChannelDlg::limitUi()
                       ui->comboBoxProtocol1, ui->toolButtonSearch},
                      120, 22);
     CFixedSize::size({ui->lineEditIPAddress}, 150, 22);
-    CFixedSize::size({m_pTable}, 640, 280);
+    CFixedSize::size({m_pTable}, 500, 280);
     CFixedSize::size({ui->toolButtonOk, ui->toolButtonCancel}, 75, 25);
 }
 
@@ -554,16 +554,32 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
 
 void CRemoteChannelDlg::onbtnSetNetConfig()
 {
-    // Only a camera found in this opening can be re-addressed.
-    if (m_nCurrentRow < 0 || m_nCurrentRow >= m_found.size())
-        return;
+    const bool selected = m_nCurrentRow >= 0 && m_nCurrentRow < m_found.size();
+    const QString configured = text(m_entry.szDevIP, int(sizeof m_entry.szDevIP));
     CRemoteNetSetDlg& dlg = *m_pNetSet;
-    dlg.netCommon = m_found.at(m_nCurrentRow).net;
-    dlg.bSearched = true;
-    dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
-    dlg.strIPAddress = text(m_entry.szDevIP, int(sizeof m_entry.szDevIP));
-    dlg.cfgNetMask = m_ability.refNetMask;
-    dlg.cfgGateWay = m_ability.refGateWay;
+    if (configured.isEmpty()) {
+        // A new entry: only a camera found in this opening can be re-addressed.
+        if (!selected)
+            return;
+        dlg.netCommon = m_found.at(m_nCurrentRow).net;
+        dlg.bSearched = true;
+        dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
+    } else {
+        // An existing entry: its configured address, with the capability record's mask and
+        // gateway; a found camera clicked since (the address editor no longer shows the entry's
+        // address) is re-addressed instead, from the record the last change built when the same
+        // row was clicked twice.
+        dlg.strIPAddress = configured;
+        dlg.cfgNetMask = m_ability.refNetMask;
+        dlg.cfgGateWay = m_ability.refGateWay;
+        dlg.bSearched = false;
+        dlg.nDevType = 3;
+        if (ui->lineEditIPAddress->text() != configured && (selected || m_nCurrentRow == m_nPreviousRow)) {
+            dlg.netCommon = m_nCurrentRow == m_nPreviousRow ? m_kept : m_found.at(m_nCurrentRow).net;
+            dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
+            dlg.bSearched = true;
+        }
+    }
     dlg.refIPAddress = m_ability.refIPAddress;
     dlg.refNetMask = m_ability.refNetMask;
     dlg.refGateWay = m_ability.refGateWay;

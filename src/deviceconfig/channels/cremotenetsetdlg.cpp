@@ -25,11 +25,12 @@ Tavu_IPAddress fromHost(quint32 v)
     return ip;
 }
 
-// Copies text into a request field, zero-filled; the caller checked that it fits with a terminator.
+// Copies text into a request field, zero-filled; a text of the field's width fills it without a
+// terminator (the caller checked that it is not longer).
 void putField(char* field, int width, const QByteArray& text)
 {
     std::memset(field, 0, size_t(width));
-    std::memcpy(field, text.constData(), size_t(qMin(text.size(), width - 1)));
+    std::memcpy(field, text.constData(), size_t(qMin(text.size(), width)));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void CRemoteNetSetDlg::limitUi()
     CFixedSize::spacing(ui->gridLayout_2, 15, 15);
     CFixedSize::size({ui->labelIPAddress, ui->labelNetMask, ui->labelDefaultGateWay, ui->labelUserName,
                       ui->labelPassword},
-                     120, 22);
+                     95, 22);
     CFixedSize::size({ui->lineEditIPAddress, ui->lineEditNetMask, ui->lineEditDefaultGateWay, ui->lineEditUserName,
                       ui->lineEditPassword},
                      150, 22);
@@ -175,8 +176,7 @@ void CRemoteNetSetDlg::iniDlg()
         ui->lineEditNetMask->setText(addressText(cfgNetMask));
         ui->lineEditDefaultGateWay->setText(addressText(cfgGateWay));
     }
-    // The password is asked for at every use; it is not kept on screen.
-    ui->lineEditPassword->clear();
+    // The user name and password keep what was typed at the last use.
 }
 
 void CRemoteNetSetDlg::onBtnAuto()
@@ -197,14 +197,15 @@ void CRemoteNetSetDlg::onbtnOK()
     const QByteArray user = ui->lineEditUserName->text().toLocal8Bit();
     const QByteArray password = ui->lineEditPassword->text().toLocal8Bit();
     const int width = int(sizeof modifyIPRequest.szPassword);
-    if (user.size() >= width) {
+    // A name or password of the field's 32 bytes fills it; a longer one would reach the camera cut.
+    if (user.size() > width) {
         FancyMessageBox::showMessage(tr("The user name is too long"));
         return;
     }
     // Some vendors' devices take the password as Base64 text; it must fit the field as well.
     const bool encode = encodesPassword(netCommon.szDevName);
     const QByteArray sent = encode ? password.toBase64() : password;
-    if (sent.size() >= width) {
+    if (sent.size() > width) {
         FancyMessageBox::showMessage(tr("The password is too long"));
         return;
     }

@@ -16,8 +16,8 @@ void ConvNetComm(tagTavu_NetworkCommon& dst, const tagTavu_NetworkCommon_V2& src
 
 // "Net Set": gives a remote device a new IPv4 address, mask and gateway. The owner fills the inputs
 // below, runs the dialog and, when it was accepted, sends modifyIPRequest to the recorder. The
-// address, mask and gateway are checked before anything is built; the password edit is emptied at
-// every show.
+// address, mask and gateway are checked before anything is built; the user name and password keep
+// what was typed from one use to the next (the password is shown masked).
 class CRemoteNetSetDlg : public CBoxDialog
 {
     Q_OBJECT

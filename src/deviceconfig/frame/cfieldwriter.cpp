@@ -89,6 +89,24 @@ void CFieldWriter::text(const QString& value, char* field, int width, const QStr
     m_writes.push_back([field, width, value] { CRecordText::write(field, width, value); });
 }
 
+void CFieldWriter::fullText(const QLineEdit* edit, char* field, int width, const QString& name)
+{
+    if (!field || width <= 0 || !shown(edit))
+        return;
+    const QString value = edit->text();
+    if (CRecordText::read(field, width) == value)
+        return;
+    const QByteArray bytes = CRecordText::cut(value, 1 << 20);
+    if (bytes.size() > width) {
+        refuse(textRefusal(name, width));
+        return;
+    }
+    m_writes.push_back([field, width, bytes] {
+        std::memset(field, 0, size_t(width));
+        std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+    });
+}
+
 bool CFieldWriter::checkNumber(const QLineEdit* edit, int nCurrent, int nMin, int nMax, const QString& name,
                                int nEmptyValue, int* out)
 {
@@ -156,6 +174,14 @@ void CFieldWriter::address(const QLineEdit* edit, unsigned int* field, const QSt
 void CFieldWriter::index(const QComboBox* box, int* field)
 {
     if (!field || !shown(box) || box->currentIndex() < 0)
+        return;
+    const int value = box->currentIndex();
+    m_writes.push_back([field, value] { std::memcpy(field, &value, sizeof value); });
+}
+
+void CFieldWriter::indexOrNone(const QComboBox* box, int* field)
+{
+    if (!field || !shown(box))
         return;
     const int value = box->currentIndex();
     m_writes.push_back([field, value] { std::memcpy(field, &value, sizeof value); });

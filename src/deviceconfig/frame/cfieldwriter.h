@@ -43,6 +43,8 @@ public:
     }
     // The same for a text given by the page (a combo's current text, a value kept elsewhere).
     void text(const QString& value, char* field, int width, const QString& name);
+    // Local 8-bit text that may fill the whole field without a terminator; refused when longer.
+    void fullText(const QLineEdit* edit, char* field, int width, const QString& name);
 
     // A whole number from nMin to nMax; an empty edit gives nEmptyValue (which may lie outside the
     // range: "not set"). Anything else is refused.
@@ -56,6 +58,8 @@ public:
 
     // The current item's index; nothing is written when the combo has no current item.
     void index(const QComboBox* box, int* field);
+    // The current item's index, -1 when the combo has no current item.
+    void indexOrNone(const QComboBox* box, int* field);
 
     // A check of the page's own: the save is refused with this message.
     void refuse(const QString& message);

@@ -53,16 +53,15 @@ void CBlurCheckAlarmConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        qCDebug(lcConfig) << "update BlurCheck";
-        tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
-        ui->lineEditCheckFrequency->setText(QString::number(r->nCheckFrequency));
-        // A level outside 1 to 6 is shown as it is and goes back unchanged unless edited.
-        m_strLoadedLevel = QString::number(r->nLevel);
-        ui->lineEditLevel->setText(m_strLoadedLevel);
-        ui->linkage->load(&r->stLinkage, offerPolicy(r));
-        loadEnable(r->bEnable);
-    }
+    beginLoad(nResult);
+    qCDebug(lcConfig) << "update BlurCheck";
+    tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
+    ui->lineEditCheckFrequency->setText(QString::number(r->nCheckFrequency));
+    // A level outside 1 to 6 is shown as it is and goes back unchanged unless edited.
+    m_strLoadedLevel = QString::number(r->nLevel);
+    ui->lineEditLevel->setText(m_strLoadedLevel);
+    ui->linkage->load(&r->stLinkage, offerPolicy(r));
+    loadEnable(r->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

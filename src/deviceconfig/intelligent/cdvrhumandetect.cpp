@@ -56,44 +56,42 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        qCDebug(lcConfig) << "update DVRHumanDetect";
-        tagTavu_DVRHumanDetectAll* r = m_pRecord;
-        // "ALL" (-1) shows and edits channel 1's entry.
-        m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
-        tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
+    beginLoad(nResult, ui->btnCancel);
+    qCDebug(lcConfig) << "update DVRHumanDetect";
+    tagTavu_DVRHumanDetectAll* r = m_pRecord;
+    // "ALL" (-1) shows and edits channel 1's entry.
+    m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
+    tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
 
-        const bool sensitivity = abilityFlag(Tavu_Ability_HumanSensitivity);
-        ui->labelSensitive->setVisible(sensitivity);
-        ui->comboBoxSensitivity->setVisible(sensitivity);
-        ui->comboBoxSensitivity->setCurrentIndex(e.nSensitivity >= 1 && e.nSensitivity <= 6 ? e.nSensitivity - 1 : -1);
-        m_nLoadedWandering = e.nWanderingTime;
-        ui->spinBoxWanderingTime->setValue(std::max(int(WanderingMin), std::min(e.nWanderingTime, int(WanderingMax))));
-        ui->checkBoxAlarmLights->setChecked(CRecordFields::flag(alarmLights(e.stLinkage)));
+    const bool sensitivity = abilityFlag(Tavu_Ability_HumanSensitivity);
+    ui->labelSensitive->setVisible(sensitivity);
+    ui->comboBoxSensitivity->setVisible(sensitivity);
+    ui->comboBoxSensitivity->setCurrentIndex(e.nSensitivity >= 1 && e.nSensitivity <= 6 ? e.nSensitivity - 1 : -1);
+    ui->spinBoxWanderingTime->setValue(std::max(int(WanderingMin), std::min(e.nWanderingTime, int(WanderingMax))));
+    ui->checkBoxAlarmLights->setChecked(CRecordFields::flag(alarmLights(e.stLinkage)));
 
-        CAlarmLinkagePanel::Policy policy;
-        policy.nChannels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
-                                                         + CRecordFields::clampCount(r->nChannelCount2, Entries),
-                                                     Entries);
-        policy.nAlarmOuts = r->nAlarmOutCount;
-        policy.bRecord = CRecordFields::flag(r->bShowRecord);
-        policy.bSnapshot = CRecordFields::flag(r->bShowSnapshot);
-        policy.bPtz = CRecordFields::flag(r->bShowPtz);
-        policy.bFtp = CRecordFields::flag(r->bShowFtp);
-        policy.bWriteLog = CRecordFields::flag(r->bShowWriteLog);
-        policy.bPhoneReport = CRecordFields::flag(r->bShowPhoneReport);
-        policy.bBuzzer = !abilityFlag(Tavu_Ability_NoBuzzer);
-        policy.bInterval = true;
-        policy.bAlarmSound = true;
-        policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
-        policy.bKeepHiddenAlarmOut = true;
-        if (_commonInfo.nDevType == Tavu_DevType_IPC) {
-            policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
-            policy.strShowMessage = tr("Alarm Lights");
-        }
-        ui->linkage->load(&e.stLinkage, policy);
-        loadEnable(e.bEnable);
+    CAlarmLinkagePanel::Policy policy;
+    policy.nChannels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
+                                                     + CRecordFields::clampCount(r->nChannelCount2, Entries),
+                                                 Entries);
+    policy.nAlarmOuts = r->nAlarmOutCount;
+    policy.bRecord = CRecordFields::flag(r->bShowRecord);
+    policy.bSnapshot = CRecordFields::flag(r->bShowSnapshot);
+    policy.bPtz = CRecordFields::flag(r->bShowPtz);
+    policy.bFtp = CRecordFields::flag(r->bShowFtp);
+    policy.bWriteLog = CRecordFields::flag(r->bShowWriteLog);
+    policy.bPhoneReport = CRecordFields::flag(r->bShowPhoneReport);
+    policy.bBuzzer = !abilityFlag(Tavu_Ability_NoBuzzer);
+    policy.bInterval = true;
+    policy.bAlarmSound = true;
+    policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
+    policy.bKeepHiddenAlarmOut = true;
+    if (_commonInfo.nDevType == Tavu_DevType_IPC) {
+        policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
+        policy.strShowMessage = tr("Alarm Lights");
     }
+    ui->linkage->load(&e.stLinkage, policy);
+    loadEnable(e.bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -106,11 +104,8 @@ void CDVRHumanDetect::onSaveConfig()
     tagTavu_DVRHumanDetectAll* r = m_pRecord;
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    if (ui->comboBoxSensitivity->isVisibleTo(this) && ui->comboBoxSensitivity->currentIndex() >= 0)
-        e.nSensitivity = ui->comboBoxSensitivity->currentIndex() + 1;
-    const int wandering = ui->spinBoxWanderingTime->value();
-    if (wandering != std::max(int(WanderingMin), std::min(m_nLoadedWandering, int(WanderingMax))))
-        e.nWanderingTime = wandering;
+    e.nSensitivity = ui->comboBoxSensitivity->currentIndex() + 1; // no selection: 0
+    e.nWanderingTime = ui->spinBoxWanderingTime->value();
     alarmLights(e.stLinkage) = CRecordFields::flagByte(ui->checkBoxAlarmLights->isChecked());
     ui->linkage->save();
     // "ALL": the entry shown goes to every channel of the device.

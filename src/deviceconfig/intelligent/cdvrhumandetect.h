@@ -35,5 +35,4 @@ private:
     Ui::CDVRHumanDetect* ui;
     tagTavu_DVRHumanDetectAll* m_pRecord = nullptr;
     int m_nEntry = 0;
-    int m_nLoadedWandering = 0; // the stored time: it goes back as it came unless edited
 };

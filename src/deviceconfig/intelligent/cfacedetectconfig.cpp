@@ -44,18 +44,17 @@ void CFaceDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        qCDebug(lcConfig) << "update FaceDetect";
-        tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
-        CAlarmLinkagePanel::Policy policy = offerPolicy(r);
-        policy.bInterval = true;
-        policy.bBuzzer = true;
-        policy.bKeepHiddenAlarmOut = true;
-        ui->linkage->load(&r->stLinkage, policy);
-        // The dialog takes the device's rectangle; a rectangle drawn and not saved is dropped.
-        m_pArea->initFaceInfo(&r->stFaceRect, QString());
-        loadEnable(r->bEnable);
-    }
+    beginLoad(nResult);
+    qCDebug(lcConfig) << "update FaceDetect";
+    tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
+    CAlarmLinkagePanel::Policy policy = offerPolicy(r);
+    policy.bInterval = true;
+    policy.bBuzzer = true;
+    policy.bKeepHiddenAlarmOut = true;
+    ui->linkage->load(&r->stLinkage, policy);
+    // The dialog takes the device's rectangle; a rectangle drawn and not saved is dropped.
+    m_pArea->initFaceInfo(&r->stFaceRect, QString());
+    loadEnable(r->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -29,7 +29,7 @@ CFaceMotionDetectConfig::CFaceMotionDetectConfig(QWidget* parent)
     m_pRecord = initRecord<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect);
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage,
-                         {ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel});
+                         {ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, {ui->toolButtonCancel});
 }
 
 CFaceMotionDetectConfig::~CFaceMotionDetectConfig()
@@ -41,22 +41,21 @@ void CFaceMotionDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nCha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        qCDebug(lcConfig) << "update FaceMotionDetect";
-        tagTavu_FaceMotionDetectCfg* r = m_pRecord;
-        CAlarmLinkagePanel::Policy policy;
-        policy.nChannels = channelCount(r->nChannelCount1, r->nChannelCount2);
-        policy.nAlarmOuts = 0;
-        policy.bLinkRows = false;
-        policy.bPtz = CRecordFields::flag(r->bShowPtz);
-        policy.bWriteLog = CRecordFields::flag(r->bShowWriteLog);
-        policy.bPhoneReport = CRecordFields::flag(r->bShowPhoneReport);
-        policy.bFtp = false;
-        policy.bBuzzer = true;
-        policy.bShowMessage = _commonInfo.nDevType != Tavu_DevType_IPC;
-        ui->linkage->load(&r->stLinkage, policy);
-        loadEnable(r->bEnable);
-    }
+    beginLoad(nResult);
+    qCDebug(lcConfig) << "update FaceMotionDetect";
+    tagTavu_FaceMotionDetectCfg* r = m_pRecord;
+    CAlarmLinkagePanel::Policy policy;
+    policy.nChannels = channelCount(r->nChannelCount1, r->nChannelCount2);
+    policy.nAlarmOuts = 0;
+    policy.bLinkRows = false;
+    policy.bPtz = CRecordFields::flag(r->bShowPtz);
+    policy.bWriteLog = CRecordFields::flag(r->bShowWriteLog);
+    policy.bPhoneReport = CRecordFields::flag(r->bShowPhoneReport);
+    policy.bFtp = false;
+    policy.bBuzzer = true;
+    policy.bShowMessage = _commonInfo.nDevType != Tavu_DevType_IPC;
+    ui->linkage->load(&r->stLinkage, policy);
+    loadEnable(r->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -20,11 +20,12 @@ bool CIntelligentAlarmPage::abilityFlag(int nByte)
 }
 
 void CIntelligentAlarmPage::setupIntelligentPage(QCheckBox* enable, CAlarmLinkagePanel* panel,
-                                                 const QList<QWidget*>& spared)
+                                                 const QList<QWidget*>& spared, const QList<QWidget*>& keptOnFailure)
 {
     m_pEnable = enable;
     m_pLinkage = panel;
     m_spared = spared;
+    m_keptOnFailure = keptOnFailure;
     connect(enable, &QCheckBox::stateChanged, this, &CIntelligentAlarmPage::onEnableCheckStatusChanged);
 }
 
@@ -32,16 +33,15 @@ void CIntelligentAlarmPage::enableAllBut(bool bEnable, const QList<QWidget*>& ke
 {
     for (QObject* child : children()) {
         QWidget* w = qobject_cast<QWidget*>(child);
-        if (!w || w == overlay() || w->isWindow() || m_spared.contains(w) || keep.contains(w))
+        if (!w || w == overlay() || w->isWindow() || keep.contains(w))
             continue;
         w->setEnabled(bEnable);
     }
 }
 
-bool CIntelligentAlarmPage::beginLoad(int nResult)
+void CIntelligentAlarmPage::beginLoad(int nResult)
 {
-    enableAllBut(nResult != 0, {});
-    return nResult != 0;
+    enableAllBut(nResult != 0, m_keptOnFailure);
 }
 
 void CIntelligentAlarmPage::loadEnable(unsigned char byEnable)
@@ -56,5 +56,5 @@ void CIntelligentAlarmPage::loadEnable(unsigned char byEnable)
 
 void CIntelligentAlarmPage::onEnableCheckStatusChanged(int nState)
 {
-    enableAllBut(nState == Qt::Checked, {m_pEnable});
+    enableAllBut(nState == Qt::Checked, m_spared + QList<QWidget*>{m_pEnable});
 }

@@ -46,18 +46,22 @@ public slots:
     virtual void onEnableCheckStatusChanged(int nState);
 
 protected:
-    // The page's enable box and panel, and the widgets that stay usable whatever the box says;
-    // call once from the constructor after the form.
-    void setupIntelligentPage(QCheckBox* enable, CAlarmLinkagePanel* panel, const QList<QWidget*>& spared = {});
-    // The start of an accepted answer: the inputs follow the read's success. True when the record
-    // can be drawn.
-    bool beginLoad(int nResult);
+    // The page's enable box and panel, the widgets that the enable box leaves as they are, and
+    // those that stay usable after a failed read (a Cancel button); call once from the constructor
+    // after the form.
+    void setupIntelligentPage(QCheckBox* enable, CAlarmLinkagePanel* panel, const QList<QWidget*>& spared = {},
+                              const QList<QWidget*>& keptOnFailure = {});
+    // The start of an accepted answer: the inputs follow the read's success. The record is drawn
+    // either way: after a failed read the buffer shows what it holds (the last record read, or
+    // zeros) with the enable box disabled, and no save is sent.
+    void beginLoad(int nResult);
     // Enable box from the record's flag, and the gating that follows it.
     void loadEnable(unsigned char byEnable);
-    // Enables or disables every child widget but the spared ones and those given.
+    // Enables or disables every child widget but those given.
     void enableAllBut(bool bEnable, const QList<QWidget*>& keep);
 
     QCheckBox* m_pEnable = nullptr;
     CAlarmLinkagePanel* m_pLinkage = nullptr;
     QList<QWidget*> m_spared;
+    QList<QWidget*> m_keptOnFailure;
 };

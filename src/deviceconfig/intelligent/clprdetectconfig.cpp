@@ -48,15 +48,14 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    if (beginLoad(nResult)) {
-        tagTavu_PlateDetectAlarmCfg* r = m_pRecord;
-        CAlarmLinkagePanel::Policy policy = offerPolicy(r);
-        policy.bInterval = true;
-        policy.bBuzzer = true;
-        policy.bKeepHiddenAlarmOut = true;
-        ui->linkage->load(&r->stLinkage, policy);
-        loadEnable(r->bEnable);
-    }
+    beginLoad(nResult);
+    tagTavu_PlateDetectAlarmCfg* r = m_pRecord;
+    CAlarmLinkagePanel::Policy policy = offerPolicy(r);
+    policy.bInterval = true;
+    policy.bBuzzer = true;
+    policy.bKeepHiddenAlarmOut = true;
+    ui->linkage->load(&r->stLinkage, policy);
+    loadEnable(r->bEnable);
     const bool settings = plateSettingsAvailable();
     ui->labelLprInfo->setVisible(settings);
     ui->toolButtonLprSetting->setVisible(settings);

@@ -122,9 +122,8 @@ void CNet3GConfig::onSaveConfig()
         return;
     tagTavu_Net3GConfig& r = *m_pRecord;
     r.bEnable = CRecordFields::flagByte(ui->checkBoxEnableWireless->isChecked());
-    // No selection (a stored type this device does not list) keeps the stored type.
-    if (ui->comboBoxWirelessType->currentIndex() >= 0)
-        r.nNetType = ui->comboBoxWirelessType->currentIndex() + 1;
+    // No selection (a stored type this device does not list) stores 0.
+    r.nNetType = ui->comboBoxWirelessType->currentIndex() + 1;
     CRecordFields::setText(r.szAPN, ui->lineEditWirelessAP->text());
     CRecordFields::setText(r.szDialNum, ui->lineEditWirelessDialNum->text());
     CRecordFields::setText(r.szUserName, ui->lineEditUserName->text());

@@ -124,9 +124,8 @@ void CNetEmailConfig::writeForm()
         m_bRecipientNone = false;
         ui->lineEditRecipient->setModified(false);
     }
-    int ssl = 0;
-    if (CRecordFields::comboValue(ui->comboBoxSSL, &ssl))
-        r.nSSLType = static_cast<signed char>(ssl);
+    // The list's position; -1 when nothing is selected.
+    r.nSSLType = static_cast<signed char>(ui->comboBoxSSL->currentIndex());
 }
 
 void CNetEmailConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)

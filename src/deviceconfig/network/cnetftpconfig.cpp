@@ -127,11 +127,10 @@ void CNetFTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->lineEditUserName->setText(CRecordFields::text(r.szUserName));
     ui->lineEditRemotePath->setText(CRecordFields::text(r.szRemotePath));
     ui->lineEditPassword->setText(CRecordFields::text(r.szPassword));
-    {
-        // The device's port is shown as it came; the correction applies to what the operator types.
-        const QSignalBlocker blocker(ui->lineEditServerPort);
-        ui->lineEditServerPort->setText(QString::number(r.nPort));
-    }
+    // The port correction applies to the device's port too (a stored 0 shows and saves as 1). The
+    // new text runs it when it moves the cursor; it is run once more for a text that does not.
+    ui->lineEditServerPort->setText(QString::number(r.nPort));
+    onServerPortChanged(-1, ui->lineEditServerPort->cursorPosition());
     ui->lineEditMaxFileLen->setText(QString::number(r.nMaxFileLen));
     for (QWidget* w : {static_cast<QWidget*>(ui->checkBoxAnonymous), static_cast<QWidget*>(ui->lineEditMaxFileLen),
                        static_cast<QWidget*>(ui->lineEditRemotePath), static_cast<QWidget*>(ui->lineEditServerAddr),
@@ -150,8 +149,6 @@ void CNetFTPConfig::onSaveConfig()
 
 void CNetFTPConfig::on_btnTest_clicked()
 {
-    if (!isConfigLoaded())
-        return; // nothing was read for the bound device: there is nothing to test with
     writeForm();
     m_pTest->send(Tavu_Cfg_NetFtpTest, m_pRecord, int(sizeof *m_pRecord));
 }

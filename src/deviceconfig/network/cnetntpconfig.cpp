@@ -75,7 +75,8 @@ void CNetNTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     qCDebug(lcConfig) << "updateNTPConfig";
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
-    onstateChanged(on && nResult != 0 ? Qt::Checked : Qt::Unchecked);
+    // After a failed read too: the fields follow the buffer's flag, the enable box stays disabled.
+    onstateChanged(on ? Qt::Checked : Qt::Unchecked);
     if (r.nTimeZone == kCustomServer) {
         ui->radioButtonCustom->setChecked(true);
         for (QWidget* w : {static_cast<QWidget*>(ui->lineEditHostIP), static_cast<QWidget*>(ui->lineEditHostPort),
@@ -142,9 +143,8 @@ void CNetNTPConfig::onSaveConfig()
         CRecordText::write(r.szServer, kServerBytes, CNetAddressRules::format(address));
     }
     r.bEnable = CRecordFields::flagByte(ui->checkBoxEnableNtp->isChecked());
-    // No selection (a stored zone outside the list and no server chosen) keeps the stored value.
-    if (ui->comboBoxTimeZone->currentIndex() >= 0)
-        r.nTimeZone = ui->comboBoxTimeZone->currentIndex();
+    // No selection (a stored zone outside the list and no server chosen) stores -1.
+    r.nTimeZone = ui->comboBoxTimeZone->currentIndex();
     r.nPort = port;
     r.nUpdatePeriod = interval;
     trySaveConfig();

@@ -76,13 +76,11 @@ void CNetKeyBoardConfig::onSaveConfig()
     w.flag(ui->checkBox, &m_pRecord->bEnable);
     w.number(ui->lineEditHostPort, &m_pRecord->nPort, 0, 65535, fieldName(ui->labelHostPort));
     w.number(ui->lineEditAddress, &m_pRecord->nAddress, 0, INT_MAX, fieldName(ui->labelAddress));
-    // A combo without a current item keeps the name the device sent.
-    if (ui->comboBoxTransferPro->currentIndex() >= 0)
-        w.text(ui->comboBoxTransferPro->currentText(), m_pRecord->szTransferPro, int(sizeof m_pRecord->szTransferPro),
-               fieldName(ui->labelTransferPro));
-    if (ui->comboBoxProtocol->currentIndex() >= 0)
-        w.text(ui->comboBoxProtocol->currentText(), m_pRecord->szProtocol, int(sizeof m_pRecord->szProtocol),
-               fieldName(ui->labelProtocol));
+    // A combo without a current item gives an empty name.
+    w.text(ui->comboBoxTransferPro->currentText(), m_pRecord->szTransferPro, int(sizeof m_pRecord->szTransferPro),
+           fieldName(ui->labelTransferPro));
+    w.text(ui->comboBoxProtocol->currentText(), m_pRecord->szProtocol, int(sizeof m_pRecord->szProtocol),
+           fieldName(ui->labelProtocol));
     if (!w.commit())
         return;
     trySaveConfig();

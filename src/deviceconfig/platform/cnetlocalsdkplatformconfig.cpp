@@ -90,7 +90,7 @@ void CNetLocalSDKPlatformConfig::onSaveConfig()
         return;
     CFieldWriter w(this);
     w.flag(ui->checkBoxEnable, &m_pRecord->bEnable);
-    w.index(ui->comboBoxNetISP, &m_pRecord->nNetISP);
+    w.indexOrNone(ui->comboBoxNetISP, &m_pRecord->nNetISP);
     w.text(ui->lineEditNetService, m_pRecord->szNetService, fieldName(ui->labelNetService));
     w.text(ui->lineEditID, m_pRecord->szID, fieldName(ui->labelID));
     w.address(ui->lineEditIPAddress, &m_pRecord->dwIP, fieldName(ui->labelIPAddress));

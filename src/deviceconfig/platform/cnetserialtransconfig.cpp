@@ -46,7 +46,7 @@ void CNetSerialTransConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     if (!beginFill(nType, lDeviceID, nChannel, nResult))
         return;
     ui->checkBoxEnable->setChecked(CRecordFields::flag(m_pRecord->bEnable));
-    // A code outside the list selects nothing, and the save then keeps it.
+    // A code outside the list selects nothing, and the save then stores -1.
     auto select = [](QComboBox* box, int code) { box->setCurrentIndex(code >= 0 && code < box->count() ? code : -1); };
     select(ui->comboBoxFunc, m_pRecord->nSerialType);
     select(ui->comboBoxType, m_pRecord->nProtocol);
@@ -58,8 +58,12 @@ void CNetSerialTransConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 
 void CNetSerialTransConfig::onCheckEnabledChanged(int nState)
 {
-    applyEnableRule(nState, {ui->label, ui->label_2, ui->label_3, ui->label_4, ui->comboBoxFunc, ui->comboBoxType,
-                             ui->lineEditName, ui->lineEditPort});
+    // This page's own rule: the controls follow the box also after a failed read (the fill applies
+    // it to what the buffer holds, while the box itself stays disabled, so nothing can be sent).
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->label, ui->label_2, ui->label_3, ui->label_4,
+                                                      ui->comboBoxFunc, ui->comboBoxType, ui->lineEditName,
+                                                      ui->lineEditPort})
+        w->setEnabled(nState == Qt::Checked);
 }
 
 void CNetSerialTransConfig::onSaveConfig()
@@ -68,10 +72,11 @@ void CNetSerialTransConfig::onSaveConfig()
         return;
     CFieldWriter w(this);
     w.flag(ui->checkBoxEnable, &m_pRecord->bEnable);
-    w.index(ui->comboBoxFunc, &m_pRecord->nSerialType);
-    w.index(ui->comboBoxType, &m_pRecord->nProtocol);
+    w.indexOrNone(ui->comboBoxFunc, &m_pRecord->nSerialType);
+    w.indexOrNone(ui->comboBoxType, &m_pRecord->nProtocol);
     w.number(ui->lineEditPort, &m_pRecord->nPort, 1, 65535, fieldName(ui->label_4));
-    w.text(ui->lineEditName, m_pRecord->szServerName, fieldName(ui->label_3));
+    // The name may fill all 64 bytes of its field, without a terminator.
+    w.fullText(ui->lineEditName, m_pRecord->szServerName, int(sizeof m_pRecord->szServerName), fieldName(ui->label_3));
     if (!w.commit())
         return;
     trySaveConfig();

@@ -207,11 +207,9 @@ void COtherToolFunctionConfig::onUpdateConfig(int nType, long lDeviceID, int nCh
 void COtherToolFunctionConfig::onSaveConfig()
 {
     if (isEnabled() && isConfigLoaded()) {
-        // A list without a selection keeps the device's value.
-        if (ui->comboBoxRebootDay->currentIndex() >= 0)
-            m_pRecord->nRebootDay = ui->comboBoxRebootDay->currentIndex();
-        if (ui->comboBoxRebootHour->currentIndex() >= 0)
-            m_pRecord->nRebootHour = ui->comboBoxRebootHour->currentIndex();
+        // A list without a selection (a stored value outside it) stores -1.
+        m_pRecord->nRebootDay = ui->comboBoxRebootDay->currentIndex();
+        m_pRecord->nRebootHour = ui->comboBoxRebootHour->currentIndex();
         m_pRecord->nDeleteDays =
             ui->comboBoxAutoDelete->currentIndex() != 0 ? ui->lineEditDaysAgo->text().toInt() : 0;
         if (!ui->checkBoxAutoUpgrade->isHidden())

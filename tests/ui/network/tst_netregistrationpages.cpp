@@ -265,7 +265,7 @@ private slots:
     }
 
     // The encryption list and the port: a choice brings its usual port, the device's own choice
-    // the device's port; an encryption the list does not offer leaves no selection and is kept.
+    // the device's port; an encryption the list does not offer leaves no selection and is saved as -1.
     void emailEncryption_data()
     {
         QTest::addColumn<int>("stored");
@@ -278,8 +278,8 @@ private slots:
         QTest::newRow("back to the stored choice") << 0 << false << 0 << "2525" << 0;
         QTest::newRow("SSL") << 0 << false << 1 << "465" << 1;
         QTest::newRow("TLS offered") << 0 << true << 2 << "587" << 2;
-        QTest::newRow("TLS not offered") << 2 << false << -2 << "25" << 2;
-        QTest::newRow("above the list") << 5 << true << -2 << "25" << 5;
+        QTest::newRow("TLS not offered") << 2 << false << -2 << "25" << -1;
+        QTest::newRow("above the list") << 5 << true << -2 << "25" << -1;
         QTest::newRow("no choice stored") << -1 << true << -2 << "2525" << -1;
     }
 
@@ -451,6 +451,51 @@ private slots:
         QVERIFY(page->applyConfig());
         QCOMPARE(sent.last<tagTavu_NetFTPConfig>().nPort, shown.toInt());
         m_site.settle();
+    }
+
+    // The device's port goes through the same correction when it is shown.
+    void ftpStoredPort_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << 0 << "1";
+        // The field shows "1" already: the new text leaves the cursor where it was.
+        QTest::newRow("zero again") << 0 << "1";
+        QTest::newRow("one") << 1 << "1";
+        QTest::newRow("top of the range") << 65535 << "65535";
+        QTest::newRow("one past the range") << 65536 << "65535";
+        QTest::newRow("negative") << -5 << "-5";
+    }
+    void ftpStoredPort()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        auto r = ftpRecord();
+        r.nPort = stored;
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, r);
+        QVERIFY(page);
+        QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), shown);
+        m_site.settle();
+    }
+
+    // After a failed read the form shows the buffer, whose enable flag opens Test again; Test then
+    // sends what the form holds to the bound device, while a save stays refused.
+    void ftpTestAfterFailedRead()
+    {
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
+        QVERIFY(page);
+        page->hide();
+        page->show();
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetFtp, nullptr, 0, Tavu_Result_Offline);
+        auto* test = button(page, QStringLiteral("Test"));
+        auto* label = child<QLabel>(page, "labelStatus");
+        QVERIFY(test->isEnabled());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!page->applyConfig());
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Checking..."));
+        m_site.settle();
+        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
     }
 
     // Test sends the form as the test command; the relayed answer gives one of three texts.

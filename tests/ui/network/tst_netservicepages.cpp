@@ -127,7 +127,7 @@ private slots:
     }
 
     // The type list follows the device's 4G ability; a stored type the list lacks selects nothing
-    // and is kept.
+    // and is saved as 0.
     void mobileDataTypes_data()
     {
         QTest::addColumn<bool>("fourG");
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "lineEditWirelessDialNum")->text(), QStringLiteral("*98#"));
         Sent sent(page);
         QVERIFY(page->applyConfig());
-        QCOMPARE(sent.last<tagTavu_Net3GConfig>().nNetType, stored);
+        QCOMPARE(sent.last<tagTavu_Net3GConfig>().nNetType, selected + 1);
         m_site.settle();
     }
 
@@ -269,6 +269,35 @@ private slots:
         m_site.settle();
     }
 
+    // A failed read after a good one: the fields follow the buffer's enable flag, the box itself
+    // stays disabled and nothing is sent.
+    void ntpFailedReadFollowsFlag_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::newRow("on") << 1;
+        QTest::newRow("off") << 0;
+    }
+    void ntpFailedReadFollowsFlag()
+    {
+        QFETCH(int, enable);
+        auto r = serviceZeroed<tagTavu_NetNTPConfig>();
+        r.bEnable = uchar(enable);
+        r.nTimeZone = 32; // the last zone of the list
+        r.nPort = 123;
+        auto* page = open<CNetNTPConfig>(11, Tavu_Cfg_NetNTP, r);
+        QVERIFY(page);
+        QCOMPARE(child<QComboBox>(page, "comboBoxTimeZone")->currentIndex(), 32);
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetNTP, nullptr, 0, Tavu_Result_Offline);
+        QCOMPARE(child<QLineEdit>(page, "lineEditHostPort")->isEnabled(), enable != 0);
+        QCOMPARE(child<QRadioButton>(page, "radioButtonCustom")->isEnabled(), enable != 0);
+        QCOMPARE(child<QLineEdit>(page, "lineEditHostPort")->text(), QStringLiteral("123"));
+        QVERIFY(!child<QCheckBox>(page, "checkBoxEnableNtp")->isEnabled());
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+        m_site.settle();
+    }
+
     // A server name goes back as it came unless an address is typed; a typed address is checked.
     void ntpServer()
     {
@@ -287,7 +316,7 @@ private slots:
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(std::memcmp(sent.last<tagTavu_NetNTPConfig>().szServer, r.szServer, sizeof r.szServer), 0);
-        QCOMPARE(sent.last<tagTavu_NetNTPConfig>().nTimeZone, 40);
+        QCOMPARE(sent.last<tagTavu_NetNTPConfig>().nTimeZone, -1); // no zone chosen
         m_site.settle();
 
         server->field(0)->setText(QStringLiteral("10"));

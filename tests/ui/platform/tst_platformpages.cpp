@@ -358,11 +358,11 @@ private slots:
         auto* protocols = page->findChild<QComboBox*>("comboBoxProtocol");
         QCOMPARE(protocols->count(), items);
         QCOMPARE(protocols->currentIndex(), selected);
-        // No current item: the device's name goes back as it came; the lists are never written.
+        // No current item gives an empty name; the lists are never written.
         Sent sent(page);
         QVERIFY(page->applyConfig());
         const auto& out = sent.last<tagTavu_NetKeyBoardConfig>();
-        QCOMPARE(QString::fromLatin1(out.szProtocol), current);
+        QCOMPARE(QString::fromLatin1(out.szProtocol), selected >= 0 ? current : QString());
         QCOMPARE(out.nProtocolNum, count);
         QCOMPARE(std::memcmp(out.szProtocolList, r.szProtocolList, sizeof r.szProtocolList), 0);
         m_site.settle();
@@ -533,8 +533,11 @@ private slots:
                                                << int(field("10.8.0.9"));
         QTest::newRow("serial: port empty") << int(kSerialTrans) << "lineEditPort" << "" << "" << 76 << 0;
         QTest::newRow("serial: port 40000") << int(kSerialTrans) << "lineEditPort" << "40000" << "" << 76 << 40000;
+        // The server name may fill its 64 bytes, without a terminator.
         QTest::newRow("serial: name of 64") << int(kSerialTrans) << "lineEditName" << QString(64, QLatin1Char('s'))
-                                            << CFieldWriter::textRefusal("ServerName", 63) << 0 << 0;
+                                            << "" << 72 << 0x73737373;
+        QTest::newRow("serial: name of 65") << int(kSerialTrans) << "lineEditName" << QString(65, QLatin1Char('s'))
+                                            << CFieldWriter::textRefusal("ServerName", 64) << 0 << 0;
     }
     void validation()
     {
@@ -646,8 +649,15 @@ private slots:
                 QVERIFY2(enabled(f), qPrintable(f));
             QVERIFY(check->isEnabled());
         }
-        // After a failed read nothing is editable, ticked or not.
+        // After a failed read nothing is editable, ticked or not; the serial page's own rule lets its
+        // controls follow the flag the buffer holds, while the box stays disabled.
         m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, page->configType(), nullptr, 0, Tavu_Result_Offline);
+        if (tab == kSerialTrans) {
+            QVERIFY(!check->isEnabled());
+            for (const QString& d : dependents)
+                QVERIFY2(enabled(d) == check->isChecked(), qPrintable(d));
+            return;
+        }
         check->setChecked(!check->isChecked());
         check->setChecked(true);
         for (const QString& d : dependents)
