@@ -12,6 +12,27 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The record initRecord is about to allocate when its size is not the type table's: checkRecordSize
+// notes it, and the init that follows on the same thread marks its page as refused.
+struct RefusedConfigRecord {
+    int nType = 0;
+    int nSize = -1;
+    int nExpected = 0;
+};
+thread_local RefusedConfigRecord s_refusedConfigRecord;
+
+// The page's refusal text, kept as a property of the page; empty while its record fits.
+const char* const kRecordRefusalProperty = "kestoRecordRefusal";
+
+QString recordRefusal(const QObject* pPage)
+{
+    return pPage->property(kRecordRefusalProperty).toString();
+}
+
+} // namespace
+
 sCommonInfo CConfigPageBase::_commonInfo = {0, {0}, 0, 0, 0, 0, 0, 0, nullptr};
 
 
@@ -55,27 +76,6 @@ QString CConfigPageBase::saveKindText(int nType)
 {
     return CConfigTypes::saveKindText(nType);
 }
-
-namespace {
-
-// The record initRecord is about to allocate when its size is not the type table's: checkRecordSize
-// notes it, and the init that follows on the same thread marks its page as refused.
-struct RefusedConfigRecord {
-    int nType = 0;
-    int nSize = -1;
-    int nExpected = 0;
-};
-thread_local RefusedConfigRecord s_refusedConfigRecord;
-
-// The page's refusal text, kept as a property of the page; empty while its record fits.
-const char* const kRecordRefusalProperty = "kestoRecordRefusal";
-
-QString recordRefusal(const QObject* pPage)
-{
-    return pPage->property(kRecordRefusalProperty).toString();
-}
-
-} // namespace
 
 void CConfigPageBase::checkRecordSize(int nType, int nSize)
 {
