@@ -335,6 +335,7 @@ private slots:
         QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
     }
 
+private:
     // Every path of the bridge that hands out device records, each giving the secret device's
     // password as the caller received it ("(none)": the path gave no record of it).
     using PasswordPath = std::function<QByteArray(CGlobalLogic*, long, const QByteArray& serial)>;
@@ -410,6 +411,7 @@ private slots:
         };
     }
 
+private slots:
     void devicePasswordOnEveryPath_data()
     {
         QTest::addColumn<int>("path");
