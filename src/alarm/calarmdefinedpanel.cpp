@@ -4,6 +4,8 @@
 #include "alarm/calarmdefinedrawer.h"
 #include "alarm/calarmlinkpanel.h"
 
+#include "core/cgloballogic.h"
+
 #include "TavuClient.h"
 
 #include <QHBoxLayout>
@@ -57,7 +59,7 @@ void CAlarmDefinedPanel::setDevice(long lDeviceID)
     m_lDeviceID = lDeviceID;
     clear();
     Tavu_DeviceInfo info;
-    if (Tavu_Client_GetDeviceInfo(lDeviceID, &info) < 1)
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) < 1)
         return;
     // Counts from the device are bounded to what a device can have.
     const int channels = qBound(0, info.nChannelNum + info.nExtChannelNum, 256);

@@ -1,5 +1,7 @@
 #include "core/cdevicelisting.h"
 
+#include "core/cdevicepasswords.h"
+
 #include <QtGlobal>
 
 #include <cstring>
@@ -38,7 +40,10 @@ std::vector<Tavu_DeviceGroupInfo> CDeviceListing::groups()
 
 std::vector<Tavu_DeviceInfo> CDeviceListing::devices(long lGroupID)
 {
-    return listAll<Tavu_DeviceInfo>(kFirstDeviceCapacity, [lGroupID](Tavu_DeviceInfo* pArray, int* pCount) {
-        Tavu_Client_GetLocalDeviceList(lGroupID, pArray, pCount);
-    });
+    std::vector<Tavu_DeviceInfo> devices =
+        listAll<Tavu_DeviceInfo>(kFirstDeviceCapacity, [lGroupID](Tavu_DeviceInfo* pArray, int* pCount) {
+            Tavu_Client_GetLocalDeviceList(lGroupID, pArray, pCount);
+        });
+    CDevicePasswords::withholdAll(devices.data(), int(devices.size()));
+    return devices;
 }

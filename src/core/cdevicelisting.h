@@ -13,7 +13,8 @@ class CDeviceListing
 public:
     // Every group, in the library's order.
     static std::vector<Tavu_DeviceGroupInfo> groups();
-    // Every device of a group, in the library's order; empty for an unknown group.
+    // Every device of a group, in the library's order; empty for an unknown group. Their passwords
+    // only for a user who may manage devices (CDevicePasswords).
     static std::vector<Tavu_DeviceInfo> devices(long lGroupID);
 
     // Room asked for on the first call; most sites fit.

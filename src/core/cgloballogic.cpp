@@ -1,6 +1,7 @@
 #include "core/cgloballogic.h"
 #include "core/kestologging.h"
 #include "core/cgloballogic_p.h"
+#include "core/cdevicepasswords.h"
 
 #include "core/cappfolder.h"
 #include "core/cmainini.h"
@@ -401,17 +402,9 @@ int CGlobalLogic::getDeviceInfo(long lDeviceID, Tavu_DeviceInfo* pInfo)
 {
     if (!pInfo)
         return -1;
-    // The password only for a user with the device manager's right; for anyone else it comes back
-    // empty. The same holds for the look-ups by key, address and cloud id.
     const int result = Tavu_Client_GetDeviceInfo(lDeviceID, pInfo);
-    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    CDevicePasswords::withhold(pInfo);
     return result;
-}
-
-void GlobalLogicPrivate::withholdDevicePassword(Tavu_DeviceInfo* pInfo)
-{
-    if (pInfo->szPassword[0] && !(Tavu_Client_GetUserPower(Tavu_Right_DeviceManager) & 1))
-        OPENSSL_cleanse(pInfo->szPassword, sizeof pInfo->szPassword);
 }
 
 bool CGlobalLogic::isAllowed(CRightsTable::Action action)

@@ -2,6 +2,7 @@
 #include "core/kestologging.h"
 #include "core/cdevicelisting.h"
 #include "core/cgloballogic_p.h"
+#include "core/cdevicepasswords.h"
 
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
@@ -70,7 +71,7 @@ int CGlobalLogic::removeDevice(long lDeviceID)
     if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
     Tavu_DeviceInfo info;
-    const int read = Tavu_Client_GetDeviceInfo(lDeviceID, &info);
+    const int read = getDeviceInfo(lDeviceID, &info);
     if (read <= 0)
         return read;
     const int result = Tavu_Client_RemoveDevice(lDeviceID);
@@ -86,12 +87,16 @@ int CGlobalLogic::removeDevice(const QString&)
 
 int CGlobalLogic::GetFirstDeviceInfo(Tavu_DeviceInfo* pInfo, long lGroupID)
 {
-    return Tavu_Client_GetFirstDevice(pInfo, lGroupID);
+    const int result = Tavu_Client_GetFirstDevice(pInfo, lGroupID);
+    CDevicePasswords::withhold(pInfo);
+    return result;
 }
 
 int CGlobalLogic::GetNextDeviceInfo(Tavu_DeviceInfo* pInfo, long lGroupID)
 {
-    return Tavu_Client_GetNextDevice(pInfo, lGroupID);
+    const int result = Tavu_Client_GetNextDevice(pInfo, lGroupID);
+    CDevicePasswords::withhold(pInfo);
+    return result;
 }
 
 int CGlobalLogic::updateDeviceList()
@@ -437,7 +442,7 @@ int CGlobalLogic::getDeviceInfoByID(const char* szKey, Tavu_DeviceInfo* pInfo)
     if (!pInfo)
         return -1;
     const int result = Tavu_Client_GetDeviceByID(szKey, pInfo);
-    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    CDevicePasswords::withhold(pInfo);
     return result;
 }
 
@@ -446,7 +451,7 @@ int CGlobalLogic::getDeviceInfoByIP(const char* szAddress, Tavu_DeviceInfo* pInf
     if (!pInfo)
         return -1;
     const int result = Tavu_Client_GetDeviceByIP(szAddress, pInfo);
-    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    CDevicePasswords::withhold(pInfo);
     return result;
 }
 
@@ -455,7 +460,7 @@ int CGlobalLogic::getDeviceInfoByCloudID(const char* szCloudID, Tavu_DeviceInfo*
     if (!pInfo)
         return -1;
     const int result = Tavu_Client_GetDeviceByCloudID(szCloudID, pInfo);
-    GlobalLogicPrivate::withholdDevicePassword(pInfo);
+    CDevicePasswords::withhold(pInfo);
     return result;
 }
 
@@ -532,7 +537,10 @@ int CGlobalLogic::GetLocalDeviceList(long lGroupID, Tavu_DeviceInfo* pArray, int
 {
     if (!pArray || !pCount)
         return -1;
-    return Tavu_Client_GetLocalDeviceList(lGroupID, pArray, pCount);
+    const int capacity = *pCount;
+    const int result = Tavu_Client_GetLocalDeviceList(lGroupID, pArray, pCount);
+    CDevicePasswords::withholdAll(pArray, qBound(0, *pCount, capacity));
+    return result;
 }
 
 bool CGlobalLogic::loginDevice(long lDeviceID)

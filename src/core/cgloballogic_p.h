@@ -13,10 +13,6 @@ namespace GlobalLogicPrivate {
 // A client log entry of the operation kind, stamped now and with the user's name.
 tagTavu_LogInfo newOperationEntry(int nSubType, long lDeviceID, int nChannel, const QString& strUser);
 
-// Empties the password of a device record read for a caller, unless the logged-in user may manage
-// devices (the one right to add and edit them, and so to set their passwords).
-void withholdDevicePassword(Tavu_DeviceInfo* pInfo);
-
 // Names handed to the library must fit its 64-byte fields: at most 63 bytes of local text.
 inline bool fitsNameField(const QString& strName)
 {

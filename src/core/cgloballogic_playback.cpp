@@ -1,6 +1,7 @@
 #include "core/cgloballogic.h"
 #include "core/kestologging.h"
 #include "core/cgloballogic_p.h"
+#include "core/cdevicepasswords.h"
 
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
@@ -21,13 +22,14 @@ using namespace GlobalLogicPrivate;
 int CGlobalLogic::queryLocalRecordByChannel(long lDeviceID, int nChannel, const QDateTime& from, const QDateTime& to,
                                             int nType)
 {
-    if (!isAllowed(CRightsTable::RecordSearch))
-        return Tavu_Result_NoPower;
     std::vector<tagTavu_RecordInfo> files(1024);
     std::memset(static_cast<void*>(files.data()), 0, files.size() * sizeof(tagTavu_RecordInfo));
     int count = int(files.size());
-    const int result = Tavu_Client_QureyLocalRecordByChannel(lDeviceID, nChannel, toTimeT(from), toTimeT(to), nType,
-                                                             files.data(), &count);
+    // A refused search ends like one that found nothing, so that the page stops waiting for it.
+    const int result = !isAllowed(CRightsTable::RecordSearch)
+        ? int(Tavu_Result_NoPower)
+        : Tavu_Client_QureyLocalRecordByChannel(lDeviceID, nChannel, toTimeT(from), toTimeT(to), nType,
+                                                files.data(), &count);
     if (result > 0) {
         count = qBound(0, count, int(files.size()));
         for (int i = 0; i < count; ++i)
@@ -306,7 +308,7 @@ int CGlobalLogic::getAllRecordPlanDevices(tagTavu_RecordPlanDevice* pArray, int 
         return -1;
     const int count = Tavu_Client_GetAllRecordPlanDevices(pArray, nCapacity);
     // The devices' passwords, as the device records hold them, only for who may manage devices.
-    if (count > 0 && !getUserPower(Tavu_Right_DeviceManager)) {
+    if (count > 0 && !CDevicePasswords::mayRead()) {
         for (int i = 0; i < count; ++i)
             OPENSSL_cleanse(pArray[i].szPassword, sizeof pArray[i].szPassword);
     }

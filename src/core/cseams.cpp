@@ -1,5 +1,6 @@
 #include "core/cseams.h"
 
+#include "core/cdevicepasswords.h"
 #include "core/processstat.h"
 
 #include <QDesktopServices>
@@ -27,7 +28,11 @@ void installCore(CSeams& s)
     s.measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
     s.checkAppUpdate = [](tagTavu_AppUpdateInfo* pInfo) { return Tavu_Client_CheckAppUpdate(pInfo); };
     s.deviceInfo = [](long lDeviceID, Tavu_DeviceInfo* pInfo) {
-        return pInfo ? Tavu_Client_GetDeviceInfo(lDeviceID, pInfo) : -1;
+        if (!pInfo)
+            return -1;
+        const int result = Tavu_Client_GetDeviceInfo(lDeviceID, pInfo);
+        CDevicePasswords::withhold(pInfo);
+        return result;
     };
     s.groupInfo = [](long lGroupID, Tavu_DeviceGroupInfo* pInfo) {
         return pInfo ? Tavu_Client_GetGroupInfo(lGroupID, pInfo) : -1;

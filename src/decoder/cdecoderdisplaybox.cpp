@@ -1,5 +1,7 @@
 #include "decoder/cdecoderdisplaybox.h"
 
+#include "core/cdevicepasswords.h"
+
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -315,7 +317,7 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
     std::memset(&entry, 0, sizeof entry);
     entry.bEnable = 1;
     CRecordText::write(entry.szUserName, CRecordText::read(source.szUserName));
-    CRecordText::write(entry.szPassword, CRecordText::read(source.szPassword));
+    // The password is put in by CDevicePasswords::saveDecoderBinding: this page may not see it.
     CRecordText::write(entry.szDevIP, CRecordText::read(source.szIP));
     entry.nProtocol = 0;
     entry.nPort = source.nPort;
@@ -333,7 +335,7 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
     block.stConfig[0] = entry;
     std::memset(&entry, 0, sizeof entry);
 
-    const int r = logic->saveDeviceConfig_By_Sync(m_lDeviceID, j, Tavu_Cfg_DigitalChannels, m_pConfig, kConfigSize);
+    const int r = CDevicePasswords::saveDecoderBinding(m_lDeviceID, j, m_pConfig, kConfigSize, lDeviceID);
     wipeConfig();
     if (r < 0) {
         FancyMessageBox::showMessage(tr("set channel failed"));

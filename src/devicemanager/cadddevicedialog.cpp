@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -22,6 +23,16 @@
 namespace {
 // Text fields of the device record hold 63 bytes and a terminator.
 constexpr int kFieldBytes = 63;
+
+// An address made of digits and dots only is meant as an IPv4 address and must be one: four parts
+// of 0 to 255. Anything else with a letter in it is a domain name, which the library resolves.
+bool addDialogAddressIsValid(const QString& strAddress)
+{
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
+    static const QRegularExpression dottedQuad(
+        QStringLiteral("^((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)$"));
+    return !numeric.match(strAddress).hasMatch() || dottedQuad.match(strAddress).hasMatch();
+}
 } // namespace
 
 CAddDeviceDialog::CAddDeviceDialog(QWidget* parent, long lDeviceID)
@@ -161,6 +172,10 @@ bool CAddDeviceDialog::commit()
         return false;
     if (mode == Mode_Address && !checkText(address, tr("IP/Domain"), true))
         return false;
+    if (mode == Mode_Address && !addDialogAddressIsValid(address)) {
+        FancyMessageBox::showMessage(tr("Please input a valid IP address"));
+        return false;
+    }
     if (mode == Mode_CloudID && !checkText(cloudID + "_000000000000", tr("Cloud ID"), false))
         return false;
     if (mode == Mode_CloudID && cloudID.isEmpty()) {

@@ -197,9 +197,8 @@ bool CAppStartup::offersWizard()
     CGlobalLogic* logic = CGlobalLogic::Instance();
     Tavu_UserInfo user;
     std::memset(&user, 0, sizeof user);
-    if (logic->getCurrentUser(&user) <= 0 || user.nLoginType != 0)
-        return false;
-    return logic->getUserPower(Tavu_Right_DeviceManager);
+    // A local account; cloud accounts never see it.
+    return logic->getCurrentUser(&user) > 0 && user.nLoginType == 0;
 }
 
 bool CAppStartup::isResumePreview(const QString& userName)

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include <cstring>
 
 CFuncWidgetManager* CFuncWidgetManager::s_this = nullptr;
 
@@ -43,9 +42,9 @@ bool isRealPlay(int functionId)
 
 const QList<CFuncWidgetManager::FunctionEntry>& CFuncWidgetManager::functionTable()
 {
-    // Functions that have no right of their own are guarded by the closest one: batch upgrade by the
-    // device manager right, the decoder wall by device configuration, backup and the cloud account
-    // by client configuration, the record plan by recording, tour configuration by monitoring.
+    // Pages without a right of their own are opened by anyone; what they do that needs a right is
+    // checked by the bridge where it runs (CRightsTable). The user manager is offered by the main
+    // window to the administrator alone, and the library lets no one else manage client users.
     static const QList<FunctionEntry> table = {
         {FunctionWidget_Home, nullptr, -1},
         {FunctionWidget_MonitorButton, nullptr, Tavu_Right_Monitor},
@@ -57,18 +56,18 @@ const QList<CFuncWidgetManager::FunctionEntry>& CFuncWidgetManager::functionTabl
         {FunctionWidget_Playback, "CPlaybackWidget", Tavu_Right_Playback},
         {FunctionWidget_RecordSettings, "CRecordSettings", Tavu_Right_Record},
         {FunctionWidget_Log, "CLogInfoWidget", Tavu_Right_ClientLog},
-        {FunctionWidget_TourConfig, "CTourInfoList", Tavu_Right_Monitor},
+        {FunctionWidget_TourConfig, "CTourInfoList", -1},
         {FunctionWidget_SystemConfig, "CSystemConfigWidget", Tavu_Right_ClientConfig},
         {FunctionWidget_AlarmInfo, "CAlarmInfoWidget", -1},
         {FunctionWidget_DeviceConfig, "CDeviceConfigWidget", Tavu_Right_DeviceConfig},
         {FunctionWidget_AlarmConfig, "CAlarmConfigWidget", Tavu_Right_AlarmConfig},
         {FunctionWidget_UserManager, "CUserManageWidget", -1},
-        {FunctionWidget_CloudAccount, "CMyCloudWidget", Tavu_Right_ClientConfig},
+        {FunctionWidget_CloudAccount, "CMyCloudWidget", -1},
         {FunctionWidget_AlarmTip, "CDesktopInfoTipWidget", -1},
-        {FunctionWidget_Backup, "CBackupWidget", Tavu_Right_ClientConfig},
-        {FunctionWidget_Decoder, "CDecCofingPanel", Tavu_Right_DeviceConfig},
-        {FunctionWidget_BatchUpgrade, "CBatchUpgradeWidget", Tavu_Right_DeviceManager},
-        {FunctionWidget_RecordPlan, "CRecordPlanWidget", Tavu_Right_Record},
+        {FunctionWidget_Backup, "CBackupWidget", -1},
+        {FunctionWidget_Decoder, "CDecCofingPanel", -1},
+        {FunctionWidget_BatchUpgrade, "CBatchUpgradeWidget", -1},
+        {FunctionWidget_RecordPlan, "CRecordPlanWidget", -1},
         {FunctionWidget_EMap, "CEMapWidget", Tavu_Right_Emap},
     };
     return table;
@@ -239,12 +238,6 @@ bool CFuncWidgetManager::IsRealPlayWidgetShowed(int index) const
 
 bool CFuncWidgetManager::GetUserPower(FunctionWidget functionId)
 {
-    if (functionId == FunctionWidget_UserManager) {
-        // Client accounts are managed by the administrator alone.
-        Tavu_UserInfo user;
-        std::memset(&user, 0, sizeof user);
-        return CGlobalLogic::Instance()->getCurrentUser(&user) > 0 && user.nUserType == 0;
-    }
     const int right = requiredRight(functionId);
     if (right < 0)
         return true;

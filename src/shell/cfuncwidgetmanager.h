@@ -45,8 +45,7 @@ public:
 
     // ---- the function table ----
     static const QList<FunctionEntry>& functionTable();
-    // The right function id needs, or -1. The user manager needs none of the ten rights but is for
-    // the administrator only (see GetUserPower).
+    // The right function id needs, or -1.
     static int requiredRight(int functionId);
     // The class name of the page made for the id, or an empty text.
     static QString pageClassName(int functionId);

@@ -7,20 +7,18 @@
 #include <QMouseEvent>
 #include <QTimerEvent>
 
-CKestoMainBackWidget::CKestoMainBackWidget(QWidget* parent, Qt::WindowFlags flags, Kesto_MainWidgetType type)
+CKestoMainBackWidget::CKestoMainBackWidget(QWidget* parent, Qt::WindowFlags flags, Kesto_MainWidgetType)
     : QWidget(parent, flags)
     , m_minSize(CMainIni::minimizeSize())
-    , m_nFrameType(type)
 {
     setMouseTracking(true);
 }
 
 CKestoMainBackWidget::~CKestoMainBackWidget()
 {
-    // The next start opens with the size of the start-up's window; a window made from a torn-off tab
-    // must not overwrite it with its own.
-    if (m_nFrameType == Kesto_MainWidget)
-        CMainIni::setLastSize(size());
+    // Every main window, of either kind, leaves its size: the last one destroyed decides the size
+    // of the next start.
+    CMainIni::setLastSize(size());
 }
 
 QRect CKestoMainBackWidget::GetRectByType(int nRegion) const

@@ -13,7 +13,7 @@ enum Kesto_MainWidgetType {
 };
 
 // The frame under every main window: resizing by dragging an edge or a corner, the resize cursors,
-// and the window size remembered for the next start (by the start-up's own window only).
+// and the window size remembered for the next start. The window's kind is taken but not used here.
 class CKestoMainBackWidget : public QWidget
 {
     Q_OBJECT
@@ -61,5 +61,4 @@ private:
     int m_nRegion = RegionNone;
     QRect m_rcDrag;
     int m_nTimerId = 0;
-    Kesto_MainWidgetType m_nFrameType;
 };

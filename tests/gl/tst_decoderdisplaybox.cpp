@@ -419,6 +419,32 @@ private slots:
         QCOMPARE(QByteArray(all(after)->stChannel[5].stConfig[0].szDevIP), QByteArray("192.168.1.21"));
     }
 
+    // A user who may configure devices but not manage them binds a source as the administrator
+    // does: the decoder gets the source's password, which the page itself is never given.
+    void bindingWithoutTheDeviceManagersRight()
+    {
+        CGlobalLogic* logic = m_site.logic;
+        QVERIFY(logic->addUser("configurer", "secret1", (1 << Tavu_Right_DeviceConfig) | (1 << Tavu_Right_Monitor)) > 0);
+        QCOMPARE(logic->userLogin("configurer", "secret1", 0, nullptr), 1);
+        settle();
+        Tavu_DeviceInfo seen;
+        QVERIFY(logic->getDeviceInfo(m_ipc, &seen) > 0);
+        QCOMPARE(QByteArray(seen.szPassword), QByteArray());
+        clearToast();
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        drop(b, 7, {deviceRow(m_ipc, Tavu_DevType_IPC)});
+        QCOMPARE(toast(), QString());
+        QCOMPARE(b->windowText(7), QStringLiteral("192.168.1.21:1"));
+        QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
+                 CDecoderDisplayBox::kConfigSize);
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+        settle();
+        QByteArray after = config(m_wall);
+        const SourceEntry expected = entryOf("admin", "cam", "192.168.1.21", 34567, 0, 0);
+        QVERIFY(std::memcmp(&all(after)->stChannel[3].stConfig[0], &expected, sizeof expected) == 0);
+    }
+
     void bindingRefusals_data()
     {
         QTest::addColumn<int>("window");

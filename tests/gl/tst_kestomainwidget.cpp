@@ -284,21 +284,23 @@ private slots:
         QCOMPARE(m_nQuestions, 0);
     }
 
-    // Only the start-up's window leaves its size for the next start.
-    void onlyTheMainWindowSavesItsSize()
+    // Every main window, of either kind, leaves its size when it is destroyed: the last one
+    // destroyed decides the size of the next start.
+    void everyWindowSavesItsSize()
     {
         CMainIni::setLastSize(QSize(900, 700));
-        const QSize saved = CMainIni::lastSize();
         {
             auto sub = mainWindow(Kesto_SubMainWidget);
-            sub->resize(saved.width() + 111, saved.height() + 77);
+            sub->setMinimumSize(0, 0);
+            sub->resize(1011, 777);
         }
-        QCOMPARE(CMainIni::lastSize(), saved);
+        QCOMPARE(CMainIni::lastSize(), QSize(1011, 777));
         {
             auto window = mainWindow();
-            window->resize(saved.width() + 111, saved.height() + 77);
+            window->setMinimumSize(0, 0);
+            window->resize(1200, 800);
         }
-        QVERIFY(CMainIni::lastSize() != saved);
+        QCOMPARE(CMainIni::lastSize(), QSize(1200, 800));
     }
 
     // Without the window system's frame the start-up's window is left only through the bar's own
@@ -422,6 +424,118 @@ private slots:
         window->setGeometry(100, 50, 400, 300);
         QCOMPARE(window->IsInRegularRect(pos), region);
         QCOMPARE(window->region(window->mapToGlobal(pos)), edge);
+    }
+
+    // Dragging an edge or corner with the left button resizes the window step by step from the
+    // last accepted pointer position; the left edge stops before the frame's minimum width, and
+    // the top edge and corners change nothing. Moves after the release only follow the cursor.
+    void edgeDrag_data()
+    {
+        QTest::addColumn<QPoint>("press");         // window position, reached first by a plain move
+        QTest::addColumn<QList<QPoint>>("moves");  // global offsets from the press, one step each
+        QTest::addColumn<QRect>("expected");       // offsets to the start geometry: dx, dy, dw, dh
+        QTest::addColumn<bool>("dragging");
+        const QList<QPoint> none;
+        // The window starts 100 pixels wider and taller than the frame's minimum size.
+        QTest::newRow("left edge, in")
+            << QPoint(0, 150) << QList<QPoint>{{60, 0}} << QRect(60, 0, -60, 0) << true;
+        QTest::newRow("left edge, stops before the minimum, goes on from the last accepted place")
+            << QPoint(0, 150) << QList<QPoint>{{60, 0}, {160, 0}, {90, 0}} << QRect(90, 0, -90, 0) << true;
+        QTest::newRow("left edge, exactly the minimum is refused")
+            << QPoint(0, 150) << QList<QPoint>{{100, 0}} << QRect(0, 0, 0, 0) << true;
+        QTest::newRow("left edge, one short of the minimum")
+            << QPoint(0, 150) << QList<QPoint>{{99, 0}} << QRect(99, 0, -99, 0) << true;
+        QTest::newRow("right edge grows") << QPoint(-1, 150) << QList<QPoint>{{25, 40}} << QRect(0, 0, 25, 0)
+                                          << true;
+        QTest::newRow("bottom edge") << QPoint(150, -1) << QList<QPoint>{{30, 20}, {0, -50}} << QRect(0, 0, 0, -50)
+                                     << true;
+        QTest::newRow("bottom-right corner") << QPoint(-1, -1) << QList<QPoint>{{20, 10}} << QRect(0, 0, 20, 10)
+                                             << true;
+        QTest::newRow("bottom-left corner") << QPoint(0, -1) << QList<QPoint>{{-10, 15}}
+                                            << QRect(-10, 0, 10, 15) << true;
+        QTest::newRow("top edge changes nothing") << QPoint(150, 0) << QList<QPoint>{{0, -30}} << QRect() << true;
+        QTest::newRow("top-right corner changes nothing")
+            << QPoint(-1, 0) << QList<QPoint>{{15, -15}} << QRect() << true;
+        QTest::newRow("press inside starts no drag")
+            << QPoint(150, 150) << QList<QPoint>{{40, 40}} << QRect() << false;
+    }
+
+    void edgeDrag()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QList<QPoint>, moves);
+        QFETCH(QRect, expected);
+        QFETCH(bool, dragging);
+        auto window = mainWindow(Kesto_SubMainWidget);
+        window->setMinimumSize(0, 0);
+        const QSize least = CMainIni::minimizeSize();
+        const QRect start(100, 50, least.width() + 100, least.height() + 100);
+        window->setGeometry(start);
+        // -1 stands for the right or bottom line, which lies just outside the last pixel.
+        const QPoint at(press.x() < 0 ? start.width() : press.x(), press.y() < 0 ? start.height() : press.y());
+        auto send = [&window](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &event);
+        };
+        const QPoint global = start.topLeft() + at;
+        send(QEvent::MouseMove, at, global, Qt::NoButton);
+        send(QEvent::MouseButtonPress, at, global, Qt::LeftButton);
+        QCOMPARE(window->isResizing(), dragging);
+        for (const QPoint& step : moves)
+            send(QEvent::MouseMove, at + step, global + step, Qt::LeftButton);
+        const QRect want(start.x() + expected.x(), start.y() + expected.y(), start.width() + expected.width(),
+                         start.height() + expected.height());
+        QCOMPARE(window->geometry(), want);
+        send(QEvent::MouseButtonRelease, at + moves.last(), global + moves.last(), Qt::NoButton);
+        QVERIFY(!window->isResizing());
+        // Without the button the pointer only changes the cursor.
+        send(QEvent::MouseMove, QPoint(0, 100), window->geometry().topLeft() + QPoint(0, 100), Qt::NoButton);
+        QCOMPARE(window->currentRegion(), int(CKestoMainBackWidget::RegionLeft));
+        QCOMPARE(window->cursor().shape(), Qt::SizeHorCursor);
+        send(QEvent::MouseMove, QPoint(40, 100), window->geometry().topLeft() + QPoint(40, 100), Qt::NoButton);
+        QCOMPARE(window->geometry(), want);
+    }
+
+    // Without the system frame the window is masked to a rectangle with arcs of the configured
+    // radius at its corners; with GUI/hasframe it keeps no mask.
+    void windowMask_data()
+    {
+        QTest::addColumn<bool>("hasFrame");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<bool>("cornerShown"); // the pixel (5, 5) and its mirror at each corner
+        QTest::newRow("frameless, radius 10") << false << 10 << true;
+        QTest::newRow("frameless, radius 30") << false << 30 << false;
+        QTest::newRow("system frame") << true << 30 << true;
+    }
+
+    void windowMask()
+    {
+        QFETCH(bool, hasFrame);
+        QFETCH(int, radius);
+        QFETCH(bool, cornerShown);
+        const bool framed = CMainIni::isHasFrame();
+        const int arc = CMainIni::_guiKestoMainWidgetArcR;
+        CMainIni::setFrame(hasFrame);
+        CMainIni::_guiKestoMainWidgetArcR = radius;
+        auto window = mainWindow();
+        window->setMinimumSize(0, 0);
+        window->resize(400, 300);
+        QResizeEvent resized(QSize(400, 300), QSize(390, 290));
+        QCoreApplication::sendEvent(window.get(), &resized);
+        CMainIni::setFrame(framed);
+        CMainIni::_guiKestoMainWidgetArcR = arc;
+
+        const QRegion mask = window->mask();
+        QCOMPARE(mask.isEmpty(), hasFrame);
+        if (hasFrame)
+            return;
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(399, 0), QPoint(0, 299), QPoint(399, 299)})
+            QVERIFY(!mask.contains(corner));
+        for (const QPoint& near : {QPoint(5, 5), QPoint(394, 5), QPoint(5, 294), QPoint(394, 294)})
+            QCOMPARE(mask.contains(near), cornerShown);
+        for (const QPoint& inside : {QPoint(200, 150), QPoint(radius, radius), QPoint(200, 1), QPoint(1, 150)})
+            QVERIFY(mask.contains(inside));
     }
 };
 

@@ -661,7 +661,8 @@ private slots:
             QCOMPARE(dlg->lineEditGroup->text(), QStringLiteral("user"));
             // The device's rights, ticked where the group holds them ("OldRight" has no row).
             QCOMPARE(rightRows(dlg), (QStringList{"Account-", "Monitor_01+", "Replay_16+", "FutureRight-"}));
-            dlg->lineEditGroup->setText("viewers");
+            // A new name unlike the group's memo ("viewers"), which goes back as it was loaded.
+            dlg->lineEditGroup->setText("watchers");
             dlg->toolButtonOK->click();
             request = bytesOf(dlg->request());
             settle();
@@ -671,11 +672,11 @@ private slots:
         QCOMPARE(request.size(), 6500);
         auto* m = reinterpret_cast<const tagTavu_ModifyGroupInfo*>(request.constData());
         QCOMPARE(QByteArray(m->szOldName, 32), QByteArray("user").leftJustified(32, '\0'));
-        QCOMPARE(text(m->groupInfo.szName, 32), QStringLiteral("viewers"));
+        QCOMPARE(text(m->groupInfo.szName, 32), QStringLiteral("watchers"));
         QCOMPARE(text(m->groupInfo.szMemo, 32), QStringLiteral("viewers"));
         QCOMPARE(m->groupInfo.nRightNum, 2);
         // The device renamed the group of its users; the page shows the refreshed record.
-        QVERIFY(rowsOf(page).contains("3 guest viewers"));
+        QVERIFY(rowsOf(page).contains("3 guest watchers"));
     }
 
     void deleteGroupRequests()

@@ -185,8 +185,8 @@ private slots:
         }
     }
 
-    // The first-run wizard adds devices: it is offered only to a local account that may manage them,
-    // and only while the setting asks for it.
+    // The first-run wizard is offered to every local account while the setting asks for it; its own
+    // "Do not show next time" turns the setting off.
     void wizardOffer_data()
     {
         QTest::addColumn<QString>("user");
@@ -196,7 +196,9 @@ private slots:
         QTest::newRow("administrator") << "admin" << 0 << true << true;
         QTest::newRow("setting off") << "admin" << 0 << false << false;
         QTest::newRow("operator with the device-manager right") << "keeper" << (1 << 4) << true << true;
-        QTest::newRow("operator without it") << "viewer" << 0x3ef << true << false;
+        QTest::newRow("operator without it") << "viewer" << 0x3ef << true << true;
+        QTest::newRow("operator, setting off") << "viewer2" << 0x3ef << false << false;
+        QTest::newRow("cloud account") << "cloud:someone" << 0 << true << false;
     }
 
     void wizardOffer()
@@ -207,7 +209,10 @@ private slots:
         QFETCH(bool, offered);
         CGlobalLogic* logic = CGlobalLogic::Instance();
         QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
-        if (user != QLatin1String("admin")) {
+        if (user.startsWith(QLatin1String("cloud:"))) {
+            char server[] = "cloud.example";
+            QCOMPARE(logic->userLogin(user.mid(6), "Pass-word1", 1, server), 1);
+        } else if (user != QLatin1String("admin")) {
             QVERIFY(logic->addUser(user, "Pass-word1", rights) > 0);
             QCOMPARE(logic->userLogin(user, "Pass-word1", 0, nullptr), 1);
         }

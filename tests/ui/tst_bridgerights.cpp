@@ -1,6 +1,9 @@
 #include "testregistry.h"
 
 #include "core/cappfolder.h"
+#include "core/cdevicelisting.h"
+#include "core/cdevicepasswords.h"
+#include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "core/crightstable.h"
 #include "devicemanager/cadddevicedialog.h"
@@ -163,6 +166,11 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) { b->saveDeviceConfig(9999, 0, 1, buffer(), 64); }},
         {"save config waiting", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
          [](CGlobalLogic* b, long) { b->saveDeviceConfig_By_Sync(9999, 0, 1, buffer(), 64); }},
+        {"decoder binding", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) {
+             std::vector<char> record(sizeof(tagTavu_NetDecorderConfigAll_V3), 0);
+             CDevicePasswords::saveDecoderBinding(9999, 0, record.data(), int(record.size()), dev);
+         }},
         {"save config by function", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long) { b->setDeviceConfigByFunction(9999, 0, 0, buffer(), 0, 16, buffer()); }},
         {"device time", CRightsTable::DeviceTime, "Tavu_Client_SycDeviceTime",
@@ -233,6 +241,19 @@ private:
     CGlobalLogic* m_bridge = nullptr;
     long m_device = 0;
     long m_secretDevice = 0; // a device with a password
+    long m_decoder = 0;
+
+    // The device with a password, added once as the administrator; its full record.
+    bool secretDevice(Tavu_DeviceInfo* pFull)
+    {
+        if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
+            return false;
+        if (!m_secretDevice)
+            m_secretDevice =
+                m_bridge->addDevice(0, 0, "192.168.1.77", 34567, "", "admin", "pw-77", "secret dvr", 0, 1, 0, 1);
+        return m_secretDevice > 0 && m_bridge->getDeviceInfo(m_secretDevice, pFull) > 0
+            && QByteArray(pFull->szPassword) == "pw-77";
+    }
 
     // Logs in an operator who holds exactly the rights of the word.
     bool loginWithRights(unsigned rights)
@@ -314,50 +335,136 @@ private slots:
         QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
     }
 
-    void devicePasswordNeedsTheManagersRight_data()
+private:
+    // Every path of the bridge that hands out device records, each giving the secret device's
+    // password as the caller received it ("(none)": the path gave no record of it).
+    using PasswordPath = std::function<QByteArray(CGlobalLogic*, long, const QByteArray& serial)>;
+    static QList<QPair<const char*, PasswordPath>> passwordPaths()
+    {
+        auto found = [](const Tavu_DeviceInfo& info, long id) {
+            return info.lDeviceID == id ? QByteArray(info.szPassword) : QByteArray("(none)");
+        };
+        auto inList = [](const std::vector<Tavu_DeviceInfo>& list, long id) {
+            for (const Tavu_DeviceInfo& info : list)
+                if (info.lDeviceID == id)
+                    return QByteArray(info.szPassword);
+            return QByteArray("(none)");
+        };
+        return {
+            {"by id", [found](CGlobalLogic* b, long id, const QByteArray&) {
+                 Tavu_DeviceInfo info;
+                 return b->getDeviceInfo(id, &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"by address", [found](CGlobalLogic* b, long id, const QByteArray&) {
+                 Tavu_DeviceInfo info;
+                 return b->getDeviceInfoByIP("192.168.1.77", &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"by key", [found](CGlobalLogic* b, long id, const QByteArray& serial) {
+                 Tavu_DeviceInfo info;
+                 return b->getDeviceInfoByID(serial.constData(), &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"first and next", [inList](CGlobalLogic* b, long id, const QByteArray&) {
+                 std::vector<Tavu_DeviceInfo> list(1);
+                 for (int r = b->GetFirstDeviceInfo(&list.back(), 0); r > 0 && list.size() < 1000;
+                      r = b->GetNextDeviceInfo(&list.back(), 0))
+                     list.push_back(list.back());
+                 return inList(list, id);
+             }},
+            {"local device list", [inList](CGlobalLogic* b, long id, const QByteArray&) {
+                 std::vector<Tavu_DeviceInfo> list(64);
+                 int count = int(list.size());
+                 b->GetLocalDeviceList(0, list.data(), &count);
+                 list.resize(size_t(qBound(0, count, 64)));
+                 return inList(list, id);
+             }},
+            {"device listing", [inList](CGlobalLogic*, long id, const QByteArray&) {
+                 return inList(CDeviceListing::devices(0), id);
+             }},
+            {"deviceAdded of the full listing", [inList](CGlobalLogic* b, long id, const QByteArray&) {
+                 std::vector<Tavu_DeviceInfo> list;
+                 QMetaObject::Connection c =
+                     QObject::connect(b, &CGlobalLogic::deviceAdded, [&list](Tavu_DeviceInfo info) { list.push_back(info); });
+                 b->updateDeviceList();
+                 QObject::disconnect(c);
+                 return inList(list, id);
+             }},
+            {"updateDeviceInfo of a device message", [inList](CGlobalLogic* b, long id, const QByteArray&) {
+                 std::vector<Tavu_DeviceInfo> list;
+                 QMetaObject::Connection c = QObject::connect(b, &CGlobalLogic::updateDeviceInfo,
+                                                              [&list](Tavu_DeviceInfo info) { list.push_back(info); });
+                 TavuTest_PostMessage(Tavu_Msg_Device, Tavu_DevMsg_Info, id, 0, 0, QByteArray(), QByteArray(), 0);
+                 for (int i = 0; i < 200 && list.empty(); ++i) {
+                     TavuTest_WaitIdle(1000);
+                     QTest::qWait(10);
+                 }
+                 QObject::disconnect(c);
+                 return inList(list, id);
+             }},
+            {"seam", [found](CGlobalLogic*, long id, const QByteArray&) {
+                 Tavu_DeviceInfo info;
+                 return CSeams::get().deviceInfo(id, &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"edit dialog", [](CGlobalLogic*, long id, const QByteArray&) {
+                 CAddDeviceDialog dialog(nullptr, id);
+                 return dialog.passwordEdit()->text().toLatin1();
+             }},
+        };
+    }
+
+private slots:
+    void devicePasswordOnEveryPath_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("expected");
+        const auto paths = passwordPaths();
+        for (int i = 0; i < paths.size(); ++i) {
+            QTest::addRow("%s, administrator", paths[i].first) << i << "administrator" << QByteArray("pw-77");
+            QTest::addRow("%s, device manager", paths[i].first) << i << "manager" << QByteArray("pw-77");
+            QTest::addRow("%s, every other right", paths[i].first) << i << "other" << QByteArray();
+        }
+    }
+
+    // A device's password reaches only a user who may manage devices, whichever path of the bridge
+    // hands out the device's record; the rest of the record is the same for everyone.
+    void devicePasswordOnEveryPath()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, user);
+        QFETCH(QByteArray, expected);
+        Tavu_DeviceInfo full;
+        QVERIFY(secretDevice(&full));
+        const unsigned managerRight = 1u << Tavu_Right_DeviceManager;
+        if (user == "manager")
+            QVERIFY(loginWithRights(managerRight | (1u << Tavu_Right_Record)));
+        else if (user == "other")
+            QVERIFY(loginWithRights(kEveryRight & ~managerRight));
+        QCOMPARE(passwordPaths()[path].second(m_bridge, m_secretDevice, QByteArray(full.szSerialNo)), expected);
+        Tavu_DeviceInfo seen;
+        QVERIFY(m_bridge->getDeviceInfo(m_secretDevice, &seen) > 0);
+        QCOMPARE(QByteArray(seen.szDevName), QByteArray("secret dvr"));
+        QCOMPARE(QByteArray(seen.szUserName), QByteArray("admin"));
+        QCOMPARE(seen.nPort, full.nPort);
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+    }
+
+    void recordPlanPassword_data()
     {
         QTest::addColumn<bool>("manager");
         QTest::newRow("device manager") << true;
         QTest::newRow("every other right") << false;
     }
 
-    // A device's password reaches only a user who may manage devices: in the device record by id, by
-    // key and by address, in the device edit dialog and in the record plan's channels. The rest of the
-    // record is the same for both; the record plan keeps the device's password whoever adds it.
-    void devicePasswordNeedsTheManagersRight()
+    // The record plan's channels show the device's password only to who may manage devices; the
+    // bridge puts it into the plan whoever adds the channel, so that the recorder can log in.
+    void recordPlanPassword()
     {
         QFETCH(bool, manager);
-        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        if (!m_secretDevice)
-            m_secretDevice =
-                m_bridge->addDevice(0, 0, "192.168.1.77", 34567, "", "admin", "pw-77", "secret dvr", 0, 1, 0, 1);
-        QVERIFY(m_secretDevice > 0);
         Tavu_DeviceInfo full;
-        QVERIFY(m_bridge->getDeviceInfo(m_secretDevice, &full) > 0);
-        QCOMPARE(QByteArray(full.szPassword), QByteArray("pw-77"));
-        const QByteArray serial(full.szSerialNo);
-
+        QVERIFY(secretDevice(&full));
         const unsigned managerRight = 1u << Tavu_Right_DeviceManager;
         QVERIFY(loginWithRights(manager ? managerRight | (1u << Tavu_Right_Record) : kEveryRight & ~managerRight));
         const QByteArray expected = manager ? "pw-77" : "";
-        Tavu_DeviceInfo byId;
-        QVERIFY(m_bridge->getDeviceInfo(m_secretDevice, &byId) > 0);
-        QCOMPARE(QByteArray(byId.szPassword), expected);
-        QCOMPARE(QByteArray(byId.szDevName), QByteArray("secret dvr"));
-        QCOMPARE(QByteArray(byId.szUserName), QByteArray("admin"));
-        Tavu_DeviceInfo byAddress;
-        QVERIFY(m_bridge->getDeviceInfoByIP("192.168.1.77", &byAddress) > 0);
-        QCOMPARE(QByteArray(byAddress.szPassword), expected);
-        if (!serial.isEmpty()) {
-            Tavu_DeviceInfo byKey;
-            QVERIFY(m_bridge->getDeviceInfoByID(serial.constData(), &byKey) > 0);
-            QCOMPARE(QByteArray(byKey.szPassword), expected);
-        }
-        {
-            CAddDeviceDialog dialog(nullptr, m_secretDevice);
-            QCOMPARE(dialog.passwordEdit()->text(), QString::fromLatin1(expected));
-            QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("secret dvr"));
-        }
 
         // A record-plan channel added by this user, without the password in the record.
         tagTavu_RecordPlanDevice channel;
@@ -381,6 +488,60 @@ private slots:
         std::memset(channel.szDevName, 0, sizeof channel.szDevName);
         QVERIFY(m_bridge->addRecordPlanDevice(channel) > 0);
         QCOMPARE(planPassword(), QByteArray("(none)"));
+    }
+
+    void decoderBindingPassword_data()
+    {
+        QTest::addColumn<bool>("manager");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("configuration right without device management") << false;
+    }
+
+    // Binding a decoder's digital channel to a device gives the decoder the device's password,
+    // which the bridge puts in itself: a user who may configure devices but not manage them binds
+    // the same entry as the administrator, and the caller's buffer holds no password afterwards.
+    void decoderBindingPassword()
+    {
+        QFETCH(bool, manager);
+        Tavu_DeviceInfo full;
+        QVERIFY(secretDevice(&full));
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        if (!m_decoder) {
+            m_decoder = m_bridge->addDevice(0, 0, "192.168.1.30", 34567, "", "admin", "", "wall", 0, 1, 0, 1);
+            QVERIFY(m_decoder > 0);
+            Tavu_DeviceInfo info;
+            QTRY_VERIFY_WITH_TIMEOUT(m_bridge->getDeviceInfo(m_decoder, &info) > 0 && info.lOnline > 0, 5000);
+        }
+        if (!manager)
+            QVERIFY(loginWithRights((1u << Tavu_Right_DeviceConfig) | (1u << Tavu_Right_Monitor)));
+
+        using All = tagTavu_NetDecorderConfigAll_V3;
+        std::vector<char> record(sizeof(All), 0);
+        QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, record.data(),
+                                                  int(record.size()), -1) > 0);
+        tagTavu_DigitalChannelBlock& block = reinterpret_cast<All*>(record.data())->stChannel[1];
+        std::memset(block.stConfig, 0, sizeof block.stConfig);
+        block.bEnable = 1;
+        block.nConnected = 1;
+        block.stConfig[0].bEnable = 1;
+        std::strcpy(block.stConfig[0].szUserName, "admin");
+        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.77");
+        block.stConfig[0].nPort = 34567;
+        QVERIFY(CDevicePasswords::saveDecoderBinding(m_decoder, 1, record.data(), int(record.size()), m_secretDevice) > 0);
+        QCOMPARE(QByteArray(block.stConfig[0].szPassword, 64), QByteArray(64, '\0'));
+
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        std::vector<char> stored(sizeof(All), 0);
+        QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, stored.data(),
+                                                  int(stored.size()), -1) > 0);
+        const tagTavu_NetDecorderConfigV3& entry = reinterpret_cast<All*>(stored.data())->stChannel[1].stConfig[0];
+        QCOMPARE(QByteArray(entry.szPassword), QByteArray("pw-77"));
+        QCOMPARE(QByteArray(entry.szDevIP), QByteArray("192.168.1.77"));
+        // An unknown source is refused and sends nothing.
+        QCOMPARE(CDevicePasswords::saveDecoderBinding(m_decoder, 1, record.data(), int(record.size()), 987654),
+                 int(Tavu_Result_DeviceNotExist));
+        QCOMPARE(CDevicePasswords::saveDecoderBinding(m_decoder, 64, record.data(), int(record.size()), m_secretDevice),
+                 int(Tavu_Result_InvalidParam));
     }
 
     // The refusal is the library's own "no power" result, so that callers show the usual text.

@@ -265,6 +265,42 @@ private slots:
         QVERIFY(!devices().contains("Gate Camera 2"));
     }
 
+    // An address of digits and dots is an IPv4 address: four parts of 0 to 255, or the dialog
+    // refuses it before the library is asked. A name with letters is a domain and goes through.
+    void addressChecked_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("part above 255") << "999.1.1.1" << false;
+        QTest::newRow("last part 256") << "10.0.0.256" << false;
+        QTest::newRow("every part 255") << "255.255.255.255" << true;
+        QTest::newRow("three parts") << "192.168.1" << false;
+        QTest::newRow("five parts") << "1.2.3.4.5" << false;
+        QTest::newRow("empty part") << "10..0.1" << false;
+        QTest::newRow("plain address") << "10.0.0.1" << true;
+        QTest::newRow("domain") << "cam1.example.com" << true;
+    }
+
+    void addressChecked()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        clearToast();
+        CAddDeviceDialog dialog(nullptr);
+        dialog.nameEdit()->setText("Checked " + address);
+        dialog.addressEdit()->setText(address);
+        QCOMPARE(dialog.commit(), accepted);
+        if (accepted) {
+            QVERIFY(dialog.deviceID() > 0);
+            QCOMPARE(devices().value("Checked " + address).ip, address);
+            QVERIFY(CGlobalLogic::Instance()->removeDevice(dialog.deviceID()) > 0);
+        } else {
+            QCOMPARE(toast(), QStringLiteral("Please input a valid IP address"));
+            QVERIFY(!devices().contains("Checked " + address));
+            QCOMPARE(dialog.addressEdit()->text(), address); // the form stays as typed
+        }
+    }
+
     void backupFileRoundTrip()
     {
         // A device in a group of its own, with markup in its name and password.

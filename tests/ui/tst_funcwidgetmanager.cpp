@@ -88,20 +88,20 @@ private slots:
         QTest::newRow("playback") << 7 << "CPlaybackWidget" << 1;
         QTest::newRow("record settings") << 8 << "CRecordSettings" << 9;
         QTest::newRow("log") << 9 << "CLogInfoWidget" << 5;
-        QTest::newRow("tour config: monitor") << 10 << "CTourInfoList" << 0;
+        QTest::newRow("tour config") << 10 << "CTourInfoList" << -1;
         QTest::newRow("system config") << 11 << "CSystemConfigWidget" << 8;
         QTest::newRow("alarm info") << 12 << "CAlarmInfoWidget" << -1;
         QTest::newRow("device config") << 13 << "CDeviceConfigWidget" << 3;
         QTest::newRow("alarm config") << 14 << "CAlarmConfigWidget" << 6;
-        QTest::newRow("user manager: admin only") << 15 << "CUserManageWidget" << -1;
-        QTest::newRow("cloud: client config") << 16 << "CMyCloudWidget" << 8;
+        QTest::newRow("user manager") << 15 << "CUserManageWidget" << -1;
+        QTest::newRow("cloud") << 16 << "CMyCloudWidget" << -1;
         QTest::newRow("no page 17") << 17 << "" << -1;
         QTest::newRow("no page 44") << 44 << "" << -1;
         QTest::newRow("alarm tip") << 45 << "CDesktopInfoTipWidget" << -1;
-        QTest::newRow("backup: client config") << 46 << "CBackupWidget" << 8;
-        QTest::newRow("decoder: device config") << 47 << "CDecCofingPanel" << 3;
-        QTest::newRow("batch upgrade: device manager") << 48 << "CBatchUpgradeWidget" << 4;
-        QTest::newRow("record plan: record") << 49 << "CRecordPlanWidget" << 9;
+        QTest::newRow("backup") << 46 << "CBackupWidget" << -1;
+        QTest::newRow("decoder") << 47 << "CDecCofingPanel" << -1;
+        QTest::newRow("batch upgrade") << 48 << "CBatchUpgradeWidget" << -1;
+        QTest::newRow("record plan") << 49 << "CRecordPlanWidget" << -1;
         QTest::newRow("map") << 50 << "CEMapWidget" << 7;
         QTest::newRow("above") << 51 << "" << -1;
         QTest::newRow("negative") << -1 << "" << -1;
@@ -211,25 +211,30 @@ private slots:
     {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("operatorMay");
-        QTest::addColumn<bool>("asksLibrary");
-        // The operator holds Playback (1) and DeviceManger (4).
-        QTest::newRow("playback") << 7 << true << true;
-        QTest::newRow("device config") << 13 << false << true;
-        QTest::newRow("batch upgrade by device manager right") << 48 << true << true;
-        QTest::newRow("decoder by device config right") << 47 << false << true;
-        QTest::newRow("backup by client config right") << 46 << false << true;
-        QTest::newRow("tour config by monitor right") << 10 << false << true;
-        QTest::newRow("record plan by record right") << 49 << false << true;
-        QTest::newRow("alarm info") << 12 << true << false;
-        QTest::newRow("home") << 0 << true << false;
-        QTest::newRow("user manager") << 15 << false << true;
+        QTest::addColumn<QString>("asked"); // the library call the test makes, if any
+        // The operator holds Playback (1) and DeviceManger (4). Pages without a right of their own
+        // open for anyone without asking the library; the user manager is offered by the main
+        // window to the administrator alone.
+        QTest::newRow("playback") << 7 << true << "Tavu_Client_GetUserPower(1)";
+        QTest::newRow("device config") << 13 << false << "Tavu_Client_GetUserPower(3)";
+        QTest::newRow("record settings asks right 9") << 8 << false << "Tavu_Client_GetUserPower(9)";
+        QTest::newRow("tour config") << 10 << true << "";
+        QTest::newRow("alarm info") << 12 << true << "";
+        QTest::newRow("user manager") << 15 << true << "";
+        QTest::newRow("cloud") << 16 << true << "";
+        QTest::newRow("backup") << 46 << true << "";
+        QTest::newRow("decoder") << 47 << true << "";
+        QTest::newRow("batch upgrade") << 48 << true << "";
+        QTest::newRow("record plan") << 49 << true << "";
+        QTest::newRow("home") << 0 << true << "";
+        QTest::newRow("no page") << 30 << true << "";
     }
 
     void rights()
     {
         QFETCH(int, id);
         QFETCH(bool, operatorMay);
-        QFETCH(bool, asksLibrary);
+        QFETCH(QString, asked);
         const QString name = QStringLiteral("op%1").arg(id);
         QVERIFY(m_bridge->addUser(name, "secret", (1 << 1) | (1 << 4)) > 0);
         QCOMPARE(m_bridge->userLogin(name, "secret", 0, nullptr), 1);
@@ -237,10 +242,10 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         QCOMPARE(registry->GetUserPower(id), operatorMay);
-        QCOMPARE(!TavuTest_TakeCalls().isEmpty(), asksLibrary);
+        QCOMPARE(TavuTest_TakeCalls(), asked.isEmpty() ? QStringList() : QStringList{asked});
         TavuTest_RecordCalls(false);
 
-        // The administrator may open everything, the user manager included.
+        // The administrator may open everything.
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
         QVERIFY(registry->GetUserPower(id));
         QVERIFY(m_bridge->removeUser(name));

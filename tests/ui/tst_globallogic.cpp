@@ -593,12 +593,151 @@ private slots:
         QCOMPARE(m_bridge->getLanDeviceInfo("x", nullptr), -1);
     }
 
+    void localSearchSignals_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing found") << false;
+        // A search refused for want of the playback right ends like one that found nothing, so the
+        // page does not wait for an end that never comes.
+        QTest::newRow("refused") << true;
+    }
+
     void localSearchSignals()
     {
+        QFETCH(bool, refused);
+        if (refused) {
+            const unsigned rights = 0x3ffu & ~(1u << Tavu_Right_Playback);
+            QVERIFY(m_bridge->addUser("searcher", "secret1", int(rights)) > 0);
+            QCOMPARE(m_bridge->userLogin("searcher", "secret1", 0, nullptr), 1);
+            settle();
+        }
         SignalLog log(m_bridge, QObject::staticMetaObject, argText);
         const QDateTime from = QDateTime::fromSecsSinceEpoch(1700000000);
-        m_bridge->queryLocalRecordByChannel(424242, 0, from, from.addSecs(3600), 0);
-        QCOMPARE(log.takeSorted(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
+        const int searched = m_bridge->queryLocalRecordByChannel(424242, 0, from, from.addSecs(3600), 0);
+        QCOMPARE(log.take(), QStringList{"recordSearched(424242,0,rec{0,0,0},-1)"});
+        QVERIFY(searched <= 0);
+        if (refused) {
+            QCOMPARE(searched, int(Tavu_Result_NoPower));
+            QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+            settle();
+        }
+    }
+
+    // A failure code of the library is a failed removal: the Part's "true for any code but 0"
+    // would report a refused removal as done.
+    void removeUserResult_data()
+    {
+        QTest::addColumn<int>("code"); // 1: the library's own removal
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("removed") << 1 << true;
+        QTest::newRow("unknown error") << 0 << false;
+        QTest::newRow("no such user") << int(Tavu_Result_UserNotExist) << false;
+        QTest::newRow("no power") << int(Tavu_Result_NoPower) << false;
+    }
+
+    void removeUserResult()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, removed);
+        QVERIFY(m_bridge->addUser("leaver", "secret1", 1) > 0);
+        if (code != 1)
+            TavuTest_FixNextResult("Tavu_Client_RemoveUser", code);
+        QCOMPARE(m_bridge->removeUser("leaver"), removed);
+        if (!removed)
+            QVERIFY(m_bridge->removeUser("leaver"));
+    }
+
+    // A save is no proof that the device is connected: the bridge emits no deviceConnected before
+    // sending, which would show an offline device as online until its next status message.
+    void saveLeavesTheDeviceState()
+    {
+        QSignalSpy connected(m_bridge, &CGlobalLogic::deviceConnected);
+        char record[64] = {};
+        m_bridge->saveDeviceConfig(987654, 0, 1, record, int(sizeof record));
+        settle();
+        QCOMPARE(connected.count(), 0);
+    }
+
+    // A failed talk clears the device's talking state and says why: -4 "Not Support Talk", any
+    // other code "Open Talk Failed"; a device missing from the device map changes and shows nothing.
+    void talkFailure_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("not supported") << true << -4 << QStringList{"Not Support Talk"};
+        QTest::newRow("timeout") << true << int(Tavu_Result_Timeout) << QStringList{"Open Talk Failed"};
+        QTest::newRow("offline") << true << -3 << QStringList{"Open Talk Failed"};
+        QTest::newRow("unknown device") << false << -4 << QStringList{};
+    }
+
+    void talkFailure()
+    {
+        QFETCH(bool, known);
+        QFETCH(int, result);
+        QFETCH(QStringList, toasts);
+        const long device = dvr();
+        QVERIFY(device > 0);
+        CGlobalData* data = CGlobalData::Instance();
+        DEVICE_INFO* entry = data->GetDevice(device);
+        QVERIFY(entry);
+        entry->bTalking = true;
+        data->SetTalkingDeviceID(int(device));
+        data->SetTalkingDeviceChn(2);
+        QStringList shown;
+        QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::toast, this, [&shown](const QString& text) { shown << text; });
+        m_bridge->onOpenTalkFail(known ? device : 987654, 2, result);
+        disconnect(c);
+        QCOMPARE(shown, toasts);
+        QCOMPARE(entry->bTalking, !known);
+        QCOMPARE(data->GetTalkingDeviceID(), known ? -1 : int(device));
+        QCOMPARE(data->GetTalkingDeviceChn(), known ? -1 : 2);
+        entry->bTalking = false;
+        data->SetTalkingDeviceID(-1);
+        data->SetTalkingDeviceChn(-1);
+    }
+
+    // Streams that drop with their device leave the playing list for the reconnect list, one
+    // reconnection-log line each; when the device is back both play again in their windows.
+    void dropThenReconnect()
+    {
+        const long device = dvr();
+        QVERIFY(device > 0);
+        QVERIFY(m_bridge->startRealPlay(device, 1, 9, 1) > 0);
+        QVERIFY(m_bridge->startRealPlay(device, 2, 10, 0) > 0);
+        QCOMPARE(playingWindows(device), (QStringList{"9:1", "10:2"}));
+        const QString path = CAppFolder::path() + "/ErrorLog/cgloballog.txt";
+        QFile::remove(path);
+
+        m_bridge->onCloseVideoByDeviceDisConnect(device, 1, 9, 1);
+        m_bridge->onCloseVideoByDeviceDisConnect(device, 2, 10, 0);
+
+        QCOMPARE(playingWindows(device), QStringList());
+        CGlobalData* data = CGlobalData::Instance();
+        for (const QList<int>& waiting : {QList<int>{1, 9, 1}, QList<int>{2, 10, 0}}) {
+            int window = -1;
+            int stream = -1;
+            QVERIFY(data->IsRealPlayReconnectItem(device, waiting[0], window, stream));
+            QCOMPARE(window, waiting[1]);
+            QCOMPARE(stream, waiting[2]);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 2);
+        const QByteArray id = QByteArray::number(qlonglong(device));
+        QCOMPARE(lines[0].mid(17), "AddRealPlayReconnectItem  id " + id + " nchannel 1 nWndNo 9");
+        QCOMPARE(lines[1].mid(17), "AddRealPlayReconnectItem  id " + id + " nchannel 2 nWndNo 10");
+
+        m_bridge->onDeviceConnected(device);
+        QCOMPARE(playingWindows(device), (QStringList{"9:1", "10:2"}));
+        int window = -1;
+        int stream = -1;
+        QVERIFY(!data->IsRealPlayReconnectItem(device, 1, window, stream));
+        m_bridge->stopDevice(device);
     }
 
 
@@ -847,4 +986,59 @@ private:
 };
 
 KESTO_TEST(TestGlobalLogic)
+
+// A LAN search on a site with more devices than the search array holds.
+class TestLanSearchLimit : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    QTemporaryDir m_siteDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_siteDir.isValid());
+        QStringList devices;
+        for (int i = 0; i < 1030; ++i)
+            devices << QString(R"({"name": "cam %1", "ip": "10.1.%2.%3", "type": 2, "channels": 1})")
+                           .arg(i)
+                           .arg(i / 250)
+                           .arg(i % 250 + 1);
+        QFile file(m_siteDir.filePath("site.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("{\"devices\": [%1]}").arg(devices.join(",\n")).toUtf8());
+        file.close();
+        QVERIFY(m_site.start(false, file.fileName()));
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    // 1030 devices answer: exactly the 1024 the array holds are announced, in the library's order,
+    // between the start and the end of the search.
+    void announcesTheArrayFull()
+    {
+        CGlobalLogic* logic = m_site.logic;
+        QStringList emitted; // in the order of emission
+        QList<QMetaObject::Connection> connections{
+            connect(logic, &CGlobalLogic::searchDeviceStarted, this, [&emitted] { emitted << "started"; }),
+            connect(logic, &CGlobalLogic::searchedOneDevice, this,
+                    [&emitted](Tavu_LanDeviceInfo info, int type) {
+                        emitted << QString("%1 %2").arg(QString::fromLatin1(info.szIP)).arg(type);
+                    }),
+            connect(logic, &CGlobalLogic::searchDeviceEnded, this, [&emitted] { emitted << "ended"; }),
+        };
+        logic->searchDevices(0, true, Tavu_Search_Lan);
+        for (const QMetaObject::Connection& c : connections)
+            disconnect(c);
+        QStringList expected{"started"};
+        for (int i = 0; i < 1024; ++i)
+            expected << QString("10.1.%1.%2 0").arg(i / 250).arg(i % 250 + 1);
+        expected << "ended";
+        QCOMPARE(emitted.size(), expected.size());
+        QCOMPARE(emitted, expected);
+    }
+};
+
+KESTO_TEST(TestLanSearchLimit)
 #include "tst_globallogic.moc"
