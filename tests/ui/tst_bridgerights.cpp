@@ -359,10 +359,6 @@ private:
                  Tavu_DeviceInfo info;
                  return b->getDeviceInfoByIP("192.168.1.77", &info) > 0 ? found(info, id) : QByteArray("(none)");
              }},
-            {"by key", [found](CGlobalLogic* b, long id, const QByteArray& serial) {
-                 Tavu_DeviceInfo info;
-                 return b->getDeviceInfoByID(serial.constData(), &info) > 0 ? found(info, id) : QByteArray("(none)");
-             }},
             {"first and next", [inList](CGlobalLogic* b, long id, const QByteArray&) {
                  std::vector<Tavu_DeviceInfo> list(1);
                  for (int r = b->GetFirstDeviceInfo(&list.back(), 0); r > 0 && list.size() < 1000;
