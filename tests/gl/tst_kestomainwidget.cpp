@@ -365,7 +365,13 @@ private slots:
         const long dvr = CGlobalLogic::Instance()->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "",
                                                              "Config DVR", 0, 4, 0, 0);
         QVERIFY(dvr > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, dvr), 5000);
+        // The tree offers a device to configure once its row shows it online.
+        QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, dvr) &&
+                                     CModelManager::Instance()
+                                             ->findDeviceItem(ModelType_DeviceTree, dvr)
+                                             ->data(CModelManager::Role_Online)
+                                             .toInt() >= 1,
+                                 10000);
         auto other = mainWindow(Kesto_SubMainWidget);
         auto window = mainWindow();
         window->resize(1200, 800);

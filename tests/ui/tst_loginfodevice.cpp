@@ -150,7 +150,7 @@ private slots:
         CGlobalLogic* logic = CGlobalLogic::Instance();
         const long group = logic->addGroup("Warehouse");
         QVERIFY(group > 0);
-        const long gate = logic->addDevice(group, 0, "192.168.1.31", 34567, "", "admin", "", "Gate Camera", 0, 1, 2, 0);
+        const long gate = logic->addDevice(group, 0, "192.168.1.22", 34567, "", "admin", "", "Gate Camera", 0, 1, 2, 0);
         QVERIFY(gate > m_camera);
         QVERIFY(waitOnline(gate));
         reshow();

@@ -230,7 +230,7 @@ private slots:
         panel->show();
         settle();
         QCOMPARE(toast(), getFailed);
-        QVERIFY(!apply->isEnabled());
+        QCOMPARE(apply->isEnabled(), function == 6); // the gate's two switches need no read
 
         // Read again, then a set that the camera answers with 0.
         panel->hide();

@@ -163,7 +163,10 @@ void CConfigPageBase::showEvent(QShowEvent* event)
     if (m_nConfigType == Tavu_Cfg_Ability || m_nConfigType == Tavu_Cfg_UserGroup)
         emit hideLoading();
 
-    if (QWidget* frame = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig)) {
+    QWidget* frame = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig);
+    // A page shown outside the configuration frame (a bare stand-in in its place) has nothing to
+    // connect to.
+    if (frame && frame->metaObject()->indexOfSlot("onGetDeviceConfig(int,char*,int)") >= 0) {
         // Renewed on every show, so that each connection exists exactly once.
         disconnect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
         disconnect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
