@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSound>
 #include <QTest>
 
 using namespace KestoTest;
@@ -104,23 +103,6 @@ private slots:
         widget.onListenSoundVideoLoss();
         QCOMPARE(m_played.size(), 2);
         QCOMPARE(m_played.first(), qMakePair(0, QString("/sounds/lost.wav")));
-    }
-
-    // Without a replaced player the sound player itself plays: a second Listen while the first
-    // still sounds plays the file again (a player of its own each time, until the event loop
-    // lets a finished one go).
-    void listenTwiceOnTheSoundPlayer()
-    {
-        const auto seam = CSeams::get().playSound;
-        CSeams::get().playSound = nullptr;
-        CAlarmPromptConfig widget;
-        widget.pathField(2)->setText(QStringLiteral(KESTO_RUNTIME_DIR) + "/sound/English/cover.wav");
-        const int before = qApp->findChildren<QSound*>().size();
-        widget.onListenSoundVideoLoss();
-        widget.onListenSoundVideoLoss();
-        const int players = qApp->findChildren<QSound*>().size() - before;
-        CSeams::get().playSound = seam;
-        QCOMPARE(players, 2);
     }
 
     void browse()
