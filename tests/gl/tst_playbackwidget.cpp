@@ -443,6 +443,8 @@ private slots:
         TavuTest_RecordCalls(false);
         QCOMPARE(transport, (QStringList{"Tavu_Client_FastPlayback(256)", "Tavu_Client_SlowPlayback(256)",
                                          "Tavu_Client_PasuePlayback(256)"}));
+        // Play on, so that the record can reach its end.
+        page->toolBar()->transportButton(CPlaybackToolBtnPanel::Btn_PlayPause)->click();
 
         // The same channel is not played twice.
         page->onPlaybackRecordsByFile(QList<Tavu_RecordInfo>{first});

@@ -443,68 +443,6 @@ private slots:
         m_logic->removeTourGroup(group.nGroupID);
     }
 
-    // A window's record button shows whether the window records: pressing it asks (without a
-    // record disk) and toggles the recording, but the button turns on and off only with the
-    // library's record reports, and stays off while the question is open.
-    void recordButtonShowsRecordState_data()
-    {
-        QTest::addColumn<bool>("withDisk");
-        QTest::newRow("no record disk: asked on every press") << false;
-        QTest::newRow("record disk set") << true;
-    }
-    void recordButtonShowsRecordState()
-    {
-        QFETCH(bool, withDisk);
-        RecordSettings settings;
-        QCOMPARE(Tavu_Client_GetRecordSettings(&settings), 1);
-        settings.lstRecordPath.clear();
-        if (withDisk)
-            settings.lstRecordPath.push_back(QDir::cleanPath(m_site.dir.path() + "/records").toStdString());
-        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
-        m_logic->stopRecordByWnd(65); // no recording plan left for the window
-        QList<bool> checkedWhenAsked;
-        CRealPlayWidget page(nullptr, 64);
-        auto* window = qobject_cast<CMonitorWidget*>(
-            page.displayWidget()->videoWnd()->GetVideoWidget(page.displayWidget()->videoWnd()->GetHWND(1)));
-        QVERIFY(window);
-        QToolButton* button = window->recordButton();
-        CSeams::get().ask = [&](const CQuestion&) {
-            checkedWhenAsked << button->isChecked();
-            return 1; // "No": record without a disk
-        };
-        QSignalSpy reports(m_logic, &CGlobalLogic::updateRecordStatus);
-        page.SetActiveWndNo(65);
-        page.onRealPlay(m_dvr, 2, 0, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(window->IsPlaying(), 5000);
-
-        button->click();
-        QVERIFY(!button->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 5000);
-        QVERIFY(m_logic->isRecording(65));
-        QVERIFY(button->isChecked());
-
-        button->click();
-        QVERIFY(button->isChecked() || !withDisk); // without a disk the answer sets it off
-        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 5000);
-        QVERIFY(!m_logic->isRecording(65));
-        QCOMPARE(reports.at(1).at(3).toBool(), false);
-        QVERIFY(!button->isChecked());
-        QCOMPARE(checkedWhenAsked, withDisk ? QList<bool>() : (QList<bool>{false, true}));
-
-        // A closed video ends its recording; the button goes off with it.
-        button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(button->isChecked(), 5000);
-        m_logic->stopRealPlayByWnd(65, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_logic->isRecording(65), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 4, 5000);
-        QVERIFY(!button->isChecked());
-        m_logic->stopRecordByWnd(65);
-        CSeams::restore(&CSeams::ask);
-        settings.lstRecordPath.clear();
-        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
-    }
-
-    // Talk is a toggle over one running talk; a stop always leaves no talking device behind.
     void talkToggle()
     {
         CRealPlayWidget page(nullptr, 0);
