@@ -25,6 +25,8 @@ public:
     bool create(const QString& strFolder, const QDateTime& when);
     QString path() const { return m_file.path(); }
     QString errorString() const { return m_file.errorString(); }
+    // Keeps the file as it stands (the header) when the export is refused before it starts.
+    bool closeHeaderOnly() { return m_file.finish(); }
     int count() const { return m_nCount; }
 
     static QStringList csvHeader();

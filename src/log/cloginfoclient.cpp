@@ -8,7 +8,6 @@
 #include "log/cclientlogexport.h"
 #include "log/clogcsvfile.h"
 #include "log/clogform.h"
-#include "shell/cfuncwidgetmanager.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
@@ -59,10 +58,10 @@ const SubTypeItem kSubTypes[] = {
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Save View"), 18},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Remove View"), 19},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Call View"), 20},
-    {QT_TRANSLATE_NOOP("CLogInfoClient", "Open Gate"), 27},
 };
 
-// Type texts of the operation kinds, index = kind; 0, 3 and 4 have none.
+// Type texts of the operation kinds, index = kind; 0, 3 and 4 have none. The gate opening that the
+// plate live panel logs is named too, although the filter does not offer it.
 const char* const kTypeTexts[] = {
     nullptr,
     QT_TRANSLATE_NOOP("CLogInfoClient", "Login"),
@@ -258,14 +257,6 @@ QStringList CLogInfoClient::csvFields(const tagTavu_LogInfo& info, int nNumber, 
             remarkText(CRecordText::read(info.szInfo))};
 }
 
-bool CLogInfoClient::hasRight() const
-{
-    if (CFuncWidgetManager::Instance()->GetUserPower(FunctionWidget_Log))
-        return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
-    return false;
-}
-
 void CLogInfoClient::onChangeTypeItem(int index)
 {
     if (index != 0)
@@ -294,8 +285,6 @@ void CLogInfoClient::queryPage(int nMode)
 
 void CLogInfoClient::onSearchLogInfo()
 {
-    if (!hasRight())
-        return;
     if (m_pBeginEdit->dateTime() >= m_pEndEdit->dateTime()) {
         FancyMessageBox::showMessage(tr("Begin time more than end time"));
         return;
@@ -305,14 +294,12 @@ void CLogInfoClient::onSearchLogInfo()
 
 void CLogInfoClient::onSearchPreviousLogInfo()
 {
-    if (hasRight())
-        queryPage(1);
+    queryPage(1);
 }
 
 void CLogInfoClient::onSearchNextLogInfo()
 {
-    if (hasRight())
-        queryPage(2);
+    queryPage(2);
 }
 
 void CLogInfoClient::onQueryLogInfoResult(Tavu_LogInfo info)
@@ -373,7 +360,7 @@ QPair<bool, bool> CLogInfoClient::pagingState(int nPageIndex, int nCount)
 
 void CLogInfoClient::onBtnBackup()
 {
-    if (!hasRight() || m_pExportJob)
+    if (m_pExportJob)
         return;
     CClientLogExport::Query query;
     query.strFolder = CMainIni::GetLogExportPath();

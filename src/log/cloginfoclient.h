@@ -79,7 +79,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool hasRight() const;
     void queryPage(int nMode);
 
     QTableView* m_pTable = nullptr;

@@ -8,7 +8,6 @@
 #include "log/clogform.h"
 #include "log/clogstorage.h"
 #include "log/cloginfoclient.h"
-#include "shell/cfuncwidgetmanager.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -119,14 +118,6 @@ void CLogInfoDevice::getStrType(int nMainType, int nSubType, QString strContent)
     m_strRemark = text.strRemark;
 }
 
-bool CLogInfoDevice::hasRight() const
-{
-    if (CFuncWidgetManager::Instance()->GetUserPower(FunctionWidget_Log))
-        return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
-    return false;
-}
-
 QString CLogInfoDevice::currentDeviceName() const
 {
     Tavu_DeviceInfo device;
@@ -185,8 +176,6 @@ void CLogInfoDevice::reportCall(int nResult)
 
 void CLogInfoDevice::onSearchDeviceLogInfo()
 {
-    if (!hasRight())
-        return;
     const QDateTime begin = m_pBeginEdit->dateTime();
     const QDateTime end = m_pEndEdit->dateTime();
     if (begin >= end) {
@@ -206,8 +195,6 @@ void CLogInfoDevice::onSearchDeviceLogInfo()
 
 void CLogInfoDevice::queryPage(int nPage)
 {
-    if (!hasRight())
-        return;
     onClearLogInfo();
     onSetBtnState(0, 0, 0);
     if (m_pDeviceCombo->count() == 0) {
@@ -306,8 +293,6 @@ void CLogInfoDevice::onDeviceLogInfoSearch(Tavu_LogInfo info, int nFlag)
 
 void CLogInfoDevice::onClearDevLog()
 {
-    if (!hasRight())
-        return;
     if (CMessageBox::question(nullptr, tr("Prompt"), tr("Do you want to clear the device log?"), tr("Yes"), tr("No"),
                               QString(), 0, -1, false)
         != 0)
@@ -327,20 +312,7 @@ void CLogInfoDevice::onClearDevLog()
 
 void CLogInfoDevice::onExportDeiceLogInfo()
 {
-    if (!hasRight())
-        return;
-    const QDateTime begin = m_pBeginEdit->dateTime();
-    const QDateTime end = m_pEndEdit->dateTime();
-    if (begin >= end) {
-        FancyMessageBox::showMessage(tr("Begin time more than end time"));
-        return;
-    }
-    storeLastQuery();
-    if (m_pDeviceCombo->count() == 0) {
-        FancyMessageBox::showMessage(tr("There is no device!"));
-        return;
-    }
-    m_lCurrentDevice = m_pDeviceCombo->currentData(Qt::UserRole).toLongLong();
+    // The file and its header line come first: an export refused below leaves the header alone.
     auto* exporter = new CDeviceLogExport;
     if (!exporter->create(CMainIni::GetLogExportPath(), QDateTime::currentDateTime())) {
         FancyMessageBox::showMessage(tr("Device log info export failed") + "," + exporter->errorString());
@@ -349,6 +321,23 @@ void CLogInfoDevice::onExportDeiceLogInfo()
     }
     m_strExportPath = exporter->path();
     m_strExportName = QFileInfo(m_strExportPath).fileName();
+    const QDateTime begin = m_pBeginEdit->dateTime();
+    const QDateTime end = m_pEndEdit->dateTime();
+    QString refusal;
+    if (begin >= end) {
+        refusal = tr("Begin time more than end time");
+    } else {
+        storeLastQuery();
+        if (m_pDeviceCombo->count() == 0)
+            refusal = tr("There is no device!");
+    }
+    if (!refusal.isEmpty()) {
+        exporter->closeHeaderOnly();
+        delete exporter;
+        FancyMessageBox::showMessage(refusal);
+        return;
+    }
+    m_lCurrentDevice = m_pDeviceCombo->currentData(Qt::UserRole).toLongLong();
     connect(exporter, &CDeviceLogExport::finished, this, &CLogInfoDevice::onExportResult, Qt::QueuedConnection);
     connect(exporter, &CDeviceLogExport::progress, this, &CLogInfoDevice::onExportProgress, Qt::QueuedConnection);
     ++m_nRunningExports;
@@ -399,7 +388,7 @@ void CLogInfoDevice::onGetDevLogFunction()
 
 void CLogInfoDevice::onGetDevLogConfig()
 {
-    if (m_lCurrentDevice <= 0 || !hasRight())
+    if (m_lCurrentDevice <= 0)
         return;
     std::memset(&m_storage, 0, sizeof m_storage);
     CGlobalLogic::Instance()->getDeviceConfig(m_lCurrentDevice, -1, Tavu_Cfg_LogStorage,

@@ -82,7 +82,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool hasRight() const;
     // The name under which the library knows the current device: its name now, read by its id.
     QString currentDeviceName() const;
     // True when another device in the list carries the same name as the current one.

@@ -242,7 +242,10 @@ private slots:
     void startsEmptyWithTheKindList()
     {
         QCOMPARE(m_tab->typeCombo()->count(), 1);
-        QCOMPARE(m_tab->subTypeCombo()->count(), 20);
+        // 19 kinds to filter by; the gate opening is named in the table but not offered here.
+        QCOMPARE(m_tab->subTypeCombo()->count(), 19);
+        QCOMPARE(m_tab->subTypeCombo()->findData(27), -1);
+        QCOMPARE(CLogInfoClient::typeText(27), QString("Open Gate"));
         QCOMPARE(m_tab->subTypeCombo()->itemText(3), QString("Start Preview"));
         QCOMPARE(m_tab->subTypeCombo()->itemData(3).toInt(), 5);
         QCOMPARE(m_tab->subTypeCombo()->itemData(18).toInt(), 20);

@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -241,8 +242,13 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls().filter("DeviceLog");
         TavuTest_RecordCalls(false);
         QVERIFY2(calls.isEmpty(), qPrintable(calls.join(";")));
-        // A refused export leaves no file behind.
-        QCOMPARE(exportFiles(), files);
+        // A refused export has already written its file: the header line alone.
+        const QStringList after = exportFiles();
+        QCOMPARE(after.size(), files.size() + 1);
+        QVERIFY(after.contains(QFileInfo(m_tab->exportPath()).fileName()));
+        QFile file(m_tab->exportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CLogCsvFile::encodeLine(CDeviceLogExport::csvHeader()));
     }
 
     void exportWritesEveryRecord()

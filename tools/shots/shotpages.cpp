@@ -79,7 +79,13 @@ bool shootHome(ShotRun& run)
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.show();
     ShotRun::pause(1500);
-    return run.saveScreen(window.frameGeometry(), QStringLiteral("home"));
+    bool saved = run.saveScreen(window.frameGeometry(), QStringLiteral("home"));
+    // Alarms waiting to be treated: the tab bar's alarm tip with its count on the badge (-alarms).
+    emit CModelManager::Instance()->updateUnprocessedAlarmNum(128, 107);
+    ShotRun::pause(500);
+    saved = run.saveScreen(window.frameGeometry(), QStringLiteral("home-alarms")) && saved;
+    emit CModelManager::Instance()->updateUnprocessedAlarmNum(0, 0);
+    return saved;
 }
 
 // Four channels of the recorder playing in a 4-split, as four double clicks in the device tree do.
@@ -516,7 +522,7 @@ const QList<ShotPage>& shotPages()
 {
     static const QList<ShotPage> pages{
         {"login", "the login dialog", shootLogin},
-        {"home", "the main window with its home page", shootHome},
+        {"home", "the main window with its home page (and -alarms: with alarms waiting)", shootHome},
         {"wizard", "the first-run wizard, its question (-question) and its countdown (-waiting)", shootWizard},
         {"liveview", "a 4-split of the recorder's channels playing", shootLiveView},
         {"ptz", "the PTZ control panel of a live window", shootPtz},
@@ -642,6 +648,7 @@ const QList<ShotPage>& shotPages()
         {"tour", "the tour page with a group of two projects", shootTour},
         {"tour-editor", "the tour project editor as the add tile opens it", shootTourEditor},
         {"about", "the About dialog", shootAbout},
+        {"adddevice-refused", "the add-device dialog refusing 999.1.1.1", shootAddDeviceRefused},
         {"tabs", "the main window's tab strip with ten function pages open", shootManyTabs},
     };
     return pages;

@@ -123,6 +123,8 @@ bool shootRecordPlan(ShotRun& run);
 // The tour page and its project editor (shottour.cpp).
 bool shootTour(ShotRun& run);
 bool shootTourEditor(ShotRun& run);
-// The About dialog and the main window's tabs with ten pages open (shotshell.cpp).
+// The About dialog, the add-device dialog refusing a bad address and the main window's tabs with ten
+// pages open (shotshell.cpp).
 bool shootAbout(ShotRun& run);
+bool shootAddDeviceRefused(ShotRun& run);
 bool shootManyTabs(ShotRun& run);

@@ -1,13 +1,18 @@
-// The About dialog and the main window's tab strip with many function pages open (shotshell.cpp).
+// The About dialog, the add-device dialog refusing a bad address and the main window's tab strip with
+// many function pages open (shotshell.cpp).
 #include "shotrun.h"
 
 #include "core/cfunctionpages.h"
+#include "devicemanager/cadddevicedialog.h"
 #include "shell/caboutdialog.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/cmaintabbar.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+
+#include <cstdio>
 
 bool shootAbout(ShotRun& run)
 {
@@ -37,4 +42,18 @@ bool shootManyTabs(ShotRun& run)
     std::printf("tabs: %d open, %d in the hidden-tabs menu\n", window->tabBar()->tabCount(), hidden);
     const QRect bar(window->mapToGlobal(QPoint(0, 0)), QSize(window->width(), window->tabBar()->height()));
     return run.saveScreen(bar, QStringLiteral("tabs"));
+}
+
+// The add-device dialog refusing an address with a part above 255, its toast over it.
+bool shootAddDeviceRefused(ShotRun& run)
+{
+    CAddDeviceDialog dialog(nullptr);
+    dialog.show();
+    ShotRun::pause(300);
+    dialog.nameEdit()->setText(QStringLiteral("Typing error"));
+    dialog.addressEdit()->setText(QStringLiteral("999.1.1.1"));
+    const bool added = dialog.commit();
+    ShotRun::pause(1300);
+    std::printf("999.1.1.1: %s\n", added ? "added" : "refused");
+    return !added && run.saveScreen(QRect(), QStringLiteral("adddevice-refused"));
 }
