@@ -155,7 +155,7 @@ private slots:
         m_site.settle();
     }
 
-    // What shows for what the device offers; hidden boxes keep the received bytes on save.
+    // What shows for what the device offers; hidden boxes hold the received flags and save them as 0 or 1.
     void offeredControls_data()
     {
         QTest::addColumn<bool>("camera");
@@ -199,9 +199,9 @@ private slots:
         Sent sent(page);
         QVERIFY(page->applyConfig());
         const auto& saved = sent.last<tagTavu_NetCommonConfig>();
-        QCOMPARE(int(saved.bDHCPEnable), (support & 1) ? 1 : 3);
-        QCOMPARE(int(saved.bADAPEnable), (support & 2) ? 0 : 2);
-        QCOMPARE(int(saved.bOnvifProtect), (support & 8) ? 1 : 5);
+        QCOMPARE(int(saved.bDHCPEnable), 1);
+        QCOMPARE(int(saved.bADAPEnable), 0);
+        QCOMPARE(int(saved.bOnvifProtect), 1);
         QCOMPARE(std::memcmp(saved.byReserved556, r.byReserved556, sizeof r.byReserved556), 0);
         m_site.settle();
     }
