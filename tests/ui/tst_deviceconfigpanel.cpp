@@ -231,21 +231,90 @@ private slots:
         QCOMPARE(shown(), before);
     }
 
-    void upgradeOfTheBoundDeviceOnly()
+    // One upgrade report after the library's "SendData" step at 40: what the overlay shows then.
+    void upgradeReport_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<bool>("shown");    // upgrade label and bar
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("failed") << 0 << 0 << false << "" << 0 << 0 << "Device:192.168.1.10 Upgrade Failed";
+        QTest::newRow("success") << 1 << 100 << false << "" << 0 << 0 << "Device:192.168.1.10 Upgrade Success";
+        QTest::newRow("state 2") << 2 << 70 << true << "SendData" << 0 << 40 << "";
+        QTest::newRow("downloading at 0") << 3 << 0 << true << "Downloading" << 0 << 0 << "";
+        QTest::newRow("send data at 100") << 4 << 100 << true << "SendData" << 0 << 100 << "";
+        QTest::newRow("upgrading at 0") << 5 << 0 << true << "Upgrading" << 1 << 1 << "";
+        QTest::newRow("upgrading at 99") << 5 << 99 << true << "Upgrading" << 1 << 99 << "";
+        QTest::newRow("state 6") << 6 << 70 << true << "SendData" << 0 << 40 << "";
+        QTest::newRow("state 7") << 7 << 70 << true << "SendData" << 0 << 40 << "";
+        QTest::newRow("negative state") << -1 << 70 << true << "SendData" << 0 << 40 << "";
+    }
+
+    void upgradeReport()
+    {
+        QFETCH(int, state);
+        QFETCH(int, progress);
+        QFETCH(bool, shown);
+        QFETCH(QString, label);
+        QFETCH(int, minimum);
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        bindAndAnswer(m_dvr, -1, {});
+        m_panel->resize(400, 300);
+        m_panel->setDisabled(true); // the panel still waits for its record
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 40, 4, 0);
+        QVERIFY(!m_panel->upgradeProgress()->isHidden());
+        QVERIFY(m_panel->animationLabel()->isHidden());
+        clearToast();
+
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 7, 1, progress, state, 1);
+        QCOMPARE(toast(), message);
+        QCOMPARE(!m_panel->upgradeProgress()->isHidden(), shown);
+        QCOMPARE(!m_panel->upgradeLabel()->isHidden(), shown);
+        QCOMPARE(!m_panel->overlay()->isHidden(), shown);
+        QCOMPARE(m_panel->animationLabel()->isHidden(), shown);
+        if (shown) {
+            QCOMPARE(m_panel->upgradeLabel()->text(), label);
+            QCOMPARE(m_panel->upgradeProgress()->minimum(), minimum);
+            QCOMPARE(m_panel->upgradeProgress()->value(), value);
+        }
+        m_panel->onHideUpgrading();
+        m_panel->setEnabled(true);
+    }
+
+    // Every device's upgrade is shown; only the bound device's locks the groups, until the next binding.
+    void upgradeLocksTheBoundDevice()
     {
         bindAndAnswer(m_dvr, -1, {});
         m_panel->resize(400, 300);
+        clearToast();
         m_panel->onUpdateDeviceUpgradeProgress(m_ipc, 0, 0, 40, 4, 0);
+        QVERIFY(!m_panel->upgradeProgress()->isHidden());
+        QCOMPARE(m_panel->upgradeProgress()->value(), 40);
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(m_panel->group(type)->isEnabled());
+        m_panel->onUpdateDeviceUpgradeProgress(m_ipc, 0, 0, 100, 1, 0);
+        QCOMPARE(toast(), QString("Device:192.168.1.21 Upgrade Success"));
         QVERIFY(m_panel->upgradeProgress()->isHidden());
         QVERIFY(m_panel->group(3)->isEnabled());
 
         m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 0, 5, 0);
         QVERIFY(!m_panel->upgradeProgress()->isHidden());
-        QCOMPARE(m_panel->upgradeProgress()->value(), 1);
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(!m_panel->group(type)->isEnabled());
+        // The end of the upgrade does not enable them; another binding does, also while the report
+        // of the device bound before is still shown.
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 100, 1, 0);
         QVERIFY(!m_panel->group(3)->isEnabled());
-
-        // Binding another device takes the foreign upgrade panel down and enables the groups.
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 30, 3, 0);
         bindAndAnswer(m_ipc, 0, {});
+        for (int type = 3; type <= 6; ++type)
+            QVERIFY(m_panel->group(type)->isEnabled());
+        QVERIFY(!m_panel->upgradeProgress()->isHidden());
+        m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 100, 1, 0);
         QVERIFY(m_panel->upgradeProgress()->isHidden());
         QVERIFY(m_panel->group(3)->isEnabled());
     }

@@ -402,10 +402,13 @@ private slots:
         QVERIFY(take().contains("updateRuleCapturePic(4)"));
     }
 
+    // "Yes" restarts the device whose save asked, even when the operator bound another device
+    // while the question was open.
     void rebootOnlyWhenAnsweredYes()
     {
         CSeams::get().ask = [this](const CQuestion& ask) {
             m_questions << ask.strText;
+            m_frame->onBindDeviceChannel(m_ipc, 0);
             return 0;
         };
         TavuTest_RecordCalls(true);
@@ -414,7 +417,7 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QCOMPARE(m_questions.size(), 1);
-        QCOMPARE(calls.filter("Reboot").size(), 1);
+        QCOMPARE(callsOf(calls, "Tavu_Client_RebootDevice"), QStringList{QString::number(m_dvr)});
     }
 };
 

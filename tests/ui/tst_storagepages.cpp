@@ -516,35 +516,59 @@ private slots:
         settle();
     }
 
-    // Results of a disk operation: above 0 reads the record again; 0 is a failure like the others.
+    // Results of a disk operation: above 0 reads the record again; 0 is a failure like the others;
+    // -100 names what the operation sent did and restarts the device (whatever the restart answers).
     void diskOperationResults_data()
     {
         QTest::addColumn<int>("result");
+        QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("reread");
-        QTest::newRow("success") << 1 << "Save success" << true;
-        QTest::newRow("zero is a failure") << 0 << "Save config failed!" << false;
-        QTest::newRow("no power") << -15 << "No power" << false;
-        QTest::newRow("timeout") << -4 << "Timeout" << false;
-        QTest::newRow("offline") << -3 << "Save config failed!" << false;
+        QTest::addColumn<bool>("reboot");
+        QTest::newRow("success") << 1 << 0 << "Save success" << true << false;
+        QTest::newRow("zero is a failure") << 0 << 0 << "Save config failed!" << false << false;
+        QTest::newRow("no power") << -15 << 0 << "No power" << false << false;
+        QTest::newRow("timeout") << -4 << 0 << "Timeout" << false << false;
+        QTest::newRow("offline") << -3 << 0 << "Save config failed!" << false << false;
+        QTest::newRow("set type, restart") << -100 << 0 << "Save success!" << false << true;
+        QTest::newRow("recover, restart") << -100 << 1 << "Save success!" << false << true;
+        QTest::newRow("partition, restart") << -100 << 2 << "Partition success,Need to reboot!" << false << true;
+        QTest::newRow("format, restart") << -100 << 3 << "Format has finished!" << false << true;
+        QTest::newRow("-99") << -99 << 2 << "Save config failed!" << false << false;
+        QTest::newRow("-101") << -101 << 3 << "Save config failed!" << false << false;
     }
 
     void diskOperationResults()
     {
         QFETCH(int, result);
+        QFETCH(int, operation);
         QFETCH(QString, message);
         QFETCH(bool, reread);
+        QFETCH(bool, reboot);
         auto* page = open<CDiskConfig>(ConfigFunction_DiskManager);
         QVERIFY(page && page->isConfigLoaded());
+        reinterpret_cast<tagTavu_StorageInfo*>(page->configBuffer())->stOperation.nOperation = operation;
         QSignalSpy refresh(page, SIGNAL(getConfigByRefush(int,char*,int)));
         // Another device, another type: ignored.
         page->onUpdateSaveOpertionStorageInfoResult(m_dvr + 1000, 2, 36, 1);
         page->onUpdateSaveOpertionStorageInfoResult(m_dvr, 2, 37, 1);
         QCOMPARE(toast(), QString());
+        // The restart is refused, so that the recorder stays online for the next rows.
+        if (reboot)
+            TavuTest_FixNextResult("Tavu_Client_RebootDevice", -1);
+        TavuTest_RecordCalls(true);
         // Another channel of the bound device is taken.
         page->onUpdateSaveOpertionStorageInfoResult(m_dvr, 5, 36, result);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
         QCOMPARE(toast(), message);
         QCOMPARE(refresh.count(), reread ? 1 : 0);
+        QCOMPARE(callsOf(calls, "Tavu_Client_RebootDevice"),
+                 reboot ? QStringList{QString::number(m_dvr)} : QStringList());
+        if (reboot) { // the client marked the recorder offline for its restart
+            emit m_logic->updateDeviceStatus(m_dvr, 1);
+            settle();
+        }
         if (reread) {
             QCOMPARE(refresh.at(0).at(0).toInt(), 36);
             QCOMPARE(refresh.at(0).at(2).toInt(), 5608);

@@ -204,11 +204,6 @@ void CDeviceConfigPanel::answerPass(const Facts& f)
 void CDeviceConfigPanel::onBindDeviceChannel(long lDeviceID, int nChannel)
 {
     setGroupsEnabled(lDeviceID > 0);
-    // The upgrade panel belongs to the device bound so far; another binding takes it down.
-    if (m_bUpgrading && lDeviceID != m_lLastDeviceID) {
-        m_bUpgrading = false;
-        onHideUpgrading();
-    }
     m_lLastDeviceID = lDeviceID;
     if (lDeviceID <= 0)
         return;
@@ -279,13 +274,9 @@ void CDeviceConfigPanel::updateButtonPanel()
 void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long lDeviceID, long lUpgradeID, int nKind, int nProgress,
                                                        int nState, int nResult)
 {
-    // Only the bound device's upgrade is shown over the panel.
-    if (lDeviceID <= 0 || lDeviceID != m_lLastDeviceID)
-        return;
+    // Every single-device upgrade is shown over the panel, whichever device it names; an upgrade
+    // of the bound device also locks its functions until the next binding.
     UpdateDeviceUpgradeProgress(lDeviceID, lUpgradeID, nKind, nProgress, nState, nResult);
-    if (nState >= 3 && nState <= 5)
-        m_bUpgrading = true;
-    else if (nState == 0 || nState == 1)
-        m_bUpgrading = false;
-    setGroupsEnabled(false);
+    if (lDeviceID == m_lLastDeviceID)
+        setGroupsEnabled(false);
 }

@@ -67,5 +67,4 @@ private:
     CButtonPanel* m_pGroups[4] = {nullptr, nullptr, nullptr, nullptr};
     QHash<int, int> m_buttonGroup; // button id -> group type
     long m_lLastDeviceID = 0;
-    bool m_bUpgrading = false;
 };

@@ -742,8 +742,8 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int 
                              + tr("Whether to restart immediately?");
         const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"),
                                                  QString(), 0, -1);
-        // The device may have been unbound while the question was open.
-        if (answer == 0 && lDeviceID == m_lCurDeviceID)
+        // The device whose save asked for it restarts, also when another one was bound meanwhile.
+        if (answer == 0)
             CGlobalLogic::Instance()->rebootDevice(lDeviceID);
     }
 }

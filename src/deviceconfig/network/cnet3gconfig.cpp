@@ -78,7 +78,8 @@ void CNet3GConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(r.bEnable);
     ui->checkBoxEnableWireless->setChecked(on);
-    onstateChanged(on && nResult != 0 ? Qt::Checked : Qt::Unchecked);
+    // The dependent fields follow the record's flag, after a failed read too.
+    onstateChanged(on ? Qt::Checked : Qt::Unchecked);
 
     const unsigned char* ability = _commonInfo.pAbility;
     const bool fourG = ability && (ability[Tavu_Ability_Net4G] & 1);

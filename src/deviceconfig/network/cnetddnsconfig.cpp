@@ -114,6 +114,9 @@ void CNetDDNSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
         m_strRegisteredDomain.clear();
     m_lDeviceID = lDeviceID;
     m_nChannel = nChannel;
+    // Everything follows the read's outcome first; the first listed type then applies its enable
+    // rule, after a failed read too.
+    onEnableAllControl(nResult != 0);
     QVector<QPair<int, QString>> items;
     const int nCount = CRecordFields::clampCount(m_pRecord->nTypeCount, kDdnsEntries);
     for (int i = 0; i < nCount; ++i) {
@@ -123,9 +126,6 @@ void CNetDDNSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     }
     m_pEntries->rebuild(items);
     showRegistration(items.isEmpty());
-    onEnableAllControl(nResult != 0);
-    if (nResult != 0)
-        onCheckEnabledChanged(ui->checkBoxEnable->checkState());
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -64,7 +64,7 @@ void CNetPellamCloudConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(m_pRecord->bEnable);
     ui->checkBoxEnabe->setChecked(on);
-    ui->lineEditMTU->setEnabled(on && nResult != 0);
+    ui->lineEditMTU->setEnabled(on); // after a failed read too
     ui->lineEditMTU->setText(QString::number(m_pRecord->nMTU));
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

@@ -57,8 +57,9 @@ void CNetPPOEConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     ui->lineEditUserName->setText(CRecordFields::text(m_pRecord->szUserName));
     ui->lineEditPassword->setText(CRecordFields::text(m_pRecord->szPassword));
     ui->lineEditIP->setText(CNetAddressRules::fieldText(m_pRecord->dwIP));
-    ui->lineEditUserName->setEnabled(on && nResult != 0);
-    ui->lineEditPassword->setEnabled(on && nResult != 0);
+    // The account fields follow the record's flag, after a failed read too.
+    ui->lineEditUserName->setEnabled(on);
+    ui->lineEditPassword->setEnabled(on);
     ui->lineEditIP->setDisabled(true);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

@@ -57,9 +57,11 @@ void CNetRTSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     onEnableAllControl(nResult != 0);
     const bool on = CRecordFields::flag(m_pRecord->bRtspEnable);
     ui->checkBoxEnable->setChecked(on);
-    ui->lineEditPort->setEnabled(on && nResult != 0);
+    // The port follows the record's flag, after a failed read too (the check box stays disabled).
+    ui->lineEditPort->setEnabled(on);
     ui->lineEditPort->setText(QString::number(m_pRecord->nRtspPort));
     onPortChanged(0, ui->lineEditPort->cursorPosition()); // a port out of range shows corrected
+    ui->lineEditPort->setEnabled(on);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -225,13 +225,10 @@ void CNetTCPIPConfig::onSaveConfig()
     r.dwGateway = CNetAddressRules::toField(parsed.gateway);
     r.dwPrimaryDNS = CNetAddressRules::toField(parsed.dns1);
     r.dwSecondaryDNS = CNetAddressRules::toField(parsed.dns2);
-    // Boxes the device does not offer are hidden and keep the received value.
-    if (!ui->checkBoxEnableDHCP->isHidden())
-        r.bDHCPEnable = CRecordFields::flagByte(ui->checkBoxEnableDHCP->isChecked());
-    if (!ui->checkBoxEnableADAP->isHidden())
-        r.bADAPEnable = CRecordFields::flagByte(ui->checkBoxEnableADAP->isChecked());
-    if (!ui->checkBoxEnableOnvifProtect->isHidden())
-        r.bOnvifProtect = CRecordFields::flagByte(ui->checkBoxEnableOnvifProtect->isChecked());
+    // A box the device does not offer is hidden; it still holds the received flag and writes it.
+    r.bDHCPEnable = CRecordFields::flagByte(ui->checkBoxEnableDHCP->isChecked());
+    r.bADAPEnable = CRecordFields::flagByte(ui->checkBoxEnableADAP->isChecked());
+    r.bOnvifProtect = CRecordFields::flagByte(ui->checkBoxEnableOnvifProtect->isChecked());
     r.nTcpPort = tcp;
     r.nHttpPort = http;
     r.nOnvifPort = onvifPort;

@@ -108,6 +108,34 @@ private slots:
     void cleanupTestCase() { m_site.stop(); }
     void init() { clearToast(); }
 
+    // A failed read: every input disabled, then the first listed type enables its fields when its
+    // entry is on (the check box stays disabled); nothing can be saved.
+    void failedReadShowsTheFirstType_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("first entry on") << QList<QByteArray>{"DynDNS", "NoIP"} << true;
+        QTest::newRow("first listed entry off") << QList<QByteArray>{"", "NoIP"} << false;
+    }
+
+    void failedReadShowsTheFirstType()
+    {
+        QFETCH(QList<QByteArray>, names);
+        QFETCH(bool, on);
+        CNetDDNSConfig* page = open(ddnsRecord(2, names));
+        QVERIFY(page);
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetDDNS, nullptr, 0, Tavu_Result_Offline);
+        QVERIFY(page->isEnabled());
+        QVERIFY(!enable(page)->isEnabled());
+        QCOMPARE(enable(page)->isChecked(), on);
+        for (const char* name : {"lineEditDomain", "lineEditUserName", "lineEditPassword"})
+            QVERIFY2(child<QLineEdit>(page, name)->isEnabled() == on, name);
+        QVERIFY(!child<QComboBox>(page, "comboBoxDDNSType")->isEnabled());
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+    }
+
     // The list names the services of the first nTypeCount slots (at most five) that have a name;
     // the free registration's controls show only when it names none.
     void typeList_data()

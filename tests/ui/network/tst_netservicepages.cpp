@@ -97,6 +97,54 @@ private slots:
         m_site.settle();
     }
 
+    // A failed read fills the form from the record as it stands: every input is disabled, then the
+    // fields that follow the enable flag take its state from the record (the box itself stays
+    // disabled), and nothing is saved.
+    void failedReadKeepsTheEnableRule_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("following");
+        QTest::addColumn<bool>("on");
+        const QStringList pppoe{"lineEditUserName", "lineEditPassword"};
+        const QStringList mobile{"comboBoxWirelessType", "lineEditWirelessAP", "lineEditWirelessDialNum",
+                                 "lineEditUserName", "lineEditPassWord"};
+        const QStringList cloud{"lineEditMTU"};
+        QTest::newRow("PPPoE on") << 8 << int(Tavu_Cfg_NetPPPoE) << 212 << pppoe << true;
+        QTest::newRow("PPPoE off") << 8 << int(Tavu_Cfg_NetPPPoE) << 212 << pppoe << false;
+        QTest::newRow("3G on") << 12 << int(Tavu_Cfg_NetMobileData) << 472 << mobile << true;
+        QTest::newRow("3G off") << 12 << int(Tavu_Cfg_NetMobileData) << 472 << mobile << false;
+        QTest::newRow("cloud on") << 4 << int(Tavu_Cfg_NetCloud) << 84 << cloud << true;
+        QTest::newRow("cloud off") << 4 << int(Tavu_Cfg_NetCloud) << 84 << cloud << false;
+    }
+
+    void failedReadKeepsTheEnableRule()
+    {
+        QFETCH(int, order);
+        QFETCH(int, type);
+        QFETCH(int, size);
+        QFETCH(QStringList, following);
+        QFETCH(bool, on);
+        QByteArray record(size, '\0');
+        record[0] = on ? 1 : 0;
+        QVERIFY(m_site.store(m_site.dvr, type, record));
+        auto* page = m_site.tab<CConfigPageBase>(m_site.dvr, order);
+        QVERIFY(page && page->isConfigLoaded());
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, type, nullptr, 0, Tavu_Result_Offline);
+        QVERIFY(page->isEnabled());
+        for (QCheckBox* box : page->findChildren<QCheckBox*>())
+            QVERIFY2(!box->isEnabled() || !box->isVisibleTo(page), qPrintable(box->objectName()));
+        for (const QString& name : following) {
+            QWidget* field = page->findChild<QWidget*>(name);
+            QVERIFY2(field, qPrintable(name));
+            QVERIFY2(field->isEnabled() == on, qPrintable(name));
+        }
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
+    }
+
     void mobileMonitoring()
     {
         auto r = serviceZeroed<tagTavu_NetMobileConfig>();

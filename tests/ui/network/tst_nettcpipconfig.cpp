@@ -155,7 +155,7 @@ private slots:
         m_site.settle();
     }
 
-    // What shows for what the device offers; hidden boxes keep the received bytes on save.
+    // What shows for what the device offers; hidden boxes hold the received flags and save them as 0 or 1.
     void offeredControls_data()
     {
         QTest::addColumn<bool>("camera");
@@ -199,9 +199,9 @@ private slots:
         Sent sent(page);
         QVERIFY(page->applyConfig());
         const auto& saved = sent.last<tagTavu_NetCommonConfig>();
-        QCOMPARE(int(saved.bDHCPEnable), (support & 1) ? 1 : 3);
-        QCOMPARE(int(saved.bADAPEnable), (support & 2) ? 0 : 2);
-        QCOMPARE(int(saved.bOnvifProtect), (support & 8) ? 1 : 5);
+        QCOMPARE(int(saved.bDHCPEnable), 1);
+        QCOMPARE(int(saved.bADAPEnable), 0);
+        QCOMPARE(int(saved.bOnvifProtect), 1);
         QCOMPARE(std::memcmp(saved.byReserved556, r.byReserved556, sizeof r.byReserved556), 0);
         m_site.settle();
     }
@@ -357,6 +357,35 @@ private slots:
         m_site.settle();
         // What the RTSP tab saved is what the wired tab's checks see next.
         QCOMPARE(m_site.read<tagTavu_NetCommonConfig>(m_site.dvr, Tavu_Cfg_NetCommon).nRtspPort, 8554);
+    }
+
+    // A failed read fills the form from the record as it stands: everything is disabled but the
+    // port, which follows the record's flag; nothing can be saved.
+    void failedReadFollowsTheRecord_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("service on") << true;
+        QTest::newRow("service off") << false;
+    }
+
+    void failedReadFollowsTheRecord()
+    {
+        QFETCH(bool, on);
+        tagTavu_NetCommonConfig r = wired(34567, 80, 8554, 0, false);
+        r.bRtspEnable = on ? 1 : 0;
+        CNetRTSPConfig* page = open(r);
+        QVERIFY(page);
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetRTSP, nullptr, 0, -3);
+        QVERIFY(page->isEnabled());
+        QVERIFY(!page->isConfigLoaded());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QCOMPARE(child<QCheckBox>(page, "checkBoxEnable")->isChecked(), on);
+        auto* port = child<QLineEdit>(page, "lineEditPort");
+        QCOMPARE(port->isEnabled(), on);
+        QCOMPARE(port->text(), QStringLiteral("8554"));
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(sent.records.size(), 0);
     }
 };
 
