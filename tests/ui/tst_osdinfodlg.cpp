@@ -30,7 +30,8 @@ private slots:
     }
 
     // The editing dialogs of the overlay and encoding pages are cut to corners of 15 pixels,
-    // whatever radius the skin's box dialogs use: a point 4 pixels in from a corner is outside.
+    // whatever radius the skin's box dialogs use: the pixel 3 in from each corner is outside (it is
+    // inside with the skin's 10).
     void editingDialogCorners_data()
     {
         QTest::addColumn<int>("kind");
@@ -52,9 +53,12 @@ private slots:
         dialog->show();
         QTRY_VERIFY(!dialog->mask().isEmpty());
         const QRegion mask = dialog->mask();
-        for (const QPoint& corner : {QPoint(4, 4), QPoint(295, 4), QPoint(4, 195), QPoint(295, 195)})
+        const int w = dialog->width();
+        const int h = dialog->height();
+        QVERIFY(w >= 40 && h >= 40);
+        for (const QPoint& corner : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4)})
             QVERIFY2(!mask.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
-        for (const QPoint& inside : {QPoint(9, 9), QPoint(150, 0), QPoint(0, 100), QPoint(290, 190)})
+        for (const QPoint& inside : {QPoint(9, 9), QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 10, h - 10)})
             QVERIFY2(mask.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
     }
 
