@@ -542,30 +542,29 @@ private slots:
         }
     }
 
-    // The dialog hands back the form as typed and refuses nothing: a field that reads as no number
-    // gives 0 (so an empty channel is -1), the address text goes back as it stands.
+    // The dialog: what it hands back, and what it refuses with its text.
     void dialogInput_data()
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("channel");
-        QTest::addColumn<int>("handedPort");
-        QTest::addColumn<int>("handedChannel");
-        QTest::newRow("plain") << "192.168.1.5" << "80" << "1" << 80 << 0;
-        QTest::newRow("short address") << "192.168.1" << "80" << "3" << 80 << 2;
-        QTest::newRow("address with a name and blanks") << " camera.local " << "65535" << "64" << 65535 << 63;
-        QTest::newRow("empty port") << "192.168.1.5" << "" << "1" << 0 << 0;
-        QTest::newRow("port beyond int") << "192.168.1.5" << "99999999999" << "1" << 0 << 0;
-        QTest::newRow("channel 0") << "192.168.1.5" << "80" << "0" << 80 << -1;
-        QTest::newRow("empty channel") << "192.168.1.5" << "80" << "" << 80 << -1;
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("accepted") << "192.168.1.5" << "80" << "1" << "";
+        QTest::newRow("bad address") << "192.168.1" << "80" << "1" << "Please input a valid IP address";
+        QTest::newRow("address with a name") << "camera.local" << "80" << "1" << "Please input a valid IP address";
+        QTest::newRow("empty port") << "192.168.1.5" << "" << "1" << "The port must be between 1 and 65535";
+        QTest::newRow("port too big") << "192.168.1.5" << "65536" << "1" << "The port must be between 1 and 65535";
+        QTest::newRow("port beyond int") << "192.168.1.5" << "99999999999" << "1"
+                                         << "The port must be between 1 and 65535";
+        QTest::newRow("channel 0") << "192.168.1.5" << "80" << "0" << "The remote channel must be 1 or more";
+        QTest::newRow("empty channel") << "192.168.1.5" << "80" << "" << "The remote channel must be 1 or more";
     }
     void dialogInput()
     {
         QFETCH(QString, ip);
         QFETCH(QString, port);
         QFETCH(QString, channel);
-        QFETCH(int, handedPort);
-        QFETCH(int, handedChannel);
+        QFETCH(QString, refusal);
         CAIBoxConfigDlg dialog(nullptr);
         dialog.InitAddDevInfo("10.0.0.1", "ONVIF", 8899);
         QCOMPARE(aiboxChild<QLineEdit>(&dialog, "lineEdit_ChannelNo")->text(), QStringLiteral("1"));
@@ -573,15 +572,20 @@ private slots:
         aiboxChild<QLineEdit>(&dialog, "lineEdit_DeviceIP")->setText(ip);
         aiboxChild<QLineEdit>(&dialog, "lineEdit_Port")->setText(port);
         aiboxChild<QLineEdit>(&dialog, "lineEdit_ChannelNo")->setText(channel);
-        clearToast();
         dialog.OnOK();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(toast().isEmpty());
-        QCOMPARE(dialog.GetIP(), ip);
-        QCOMPARE(dialog.GetPort(), handedPort);
-        QCOMPARE(dialog.GetChannelNo(), handedChannel);
-        QCOMPARE(dialog.GetProtocol(), QStringLiteral("ONVIF"));
-        QCOMPARE(dialog.GetUserName(), QStringLiteral("admin"));
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.GetIP(), ip);
+            QCOMPARE(dialog.GetPort(), port.toInt());
+            QCOMPARE(dialog.GetChannelNo(), channel.toInt() - 1);
+            QCOMPARE(dialog.GetProtocol(), QStringLiteral("ONVIF"));
+            QCOMPARE(dialog.GetUserName(), QStringLiteral("admin"));
+        } else {
+            QCOMPARE(toast(), refusal);
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(dialog.GetIP(), QStringLiteral("10.0.0.1"));
+            QCOMPARE(dialog.GetPort(), 8899);
+        }
         // Letters cannot be typed into the number fields; the analysis controls stay disabled.
         QLineEdit* portEdit = aiboxChild<QLineEdit>(&dialog, "lineEdit_Port");
         portEdit->clear();

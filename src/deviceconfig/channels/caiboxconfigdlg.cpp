@@ -2,7 +2,9 @@
 #include "ui_caiboxconfigdlg.h"
 
 #include "widgets/cboxdialoglook.h"
+#include "widgets/fancymessagebox.h"
 
+#include <QHostAddress>
 #include <QShowEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -11,6 +13,16 @@ namespace {
 
 const QString kDlgPrivate = QStringLiteral("PRIVATE");
 const QString kDlgOnvif = QStringLiteral("ONVIF");
+
+// A dotted IPv4 address of four numbers 0 to 255.
+bool isDottedIPv4(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
+}
 
 } // namespace
 
@@ -72,12 +84,26 @@ void CAIBoxConfigDlg::InitUI()
 
 void CAIBoxConfigDlg::OnOK()
 {
-    // The form as typed: the page decides after the dialog whether the source can be used. A field
-    // that does not read as a number gives 0.
-    m_strIP = ui->lineEdit_DeviceIP->text();
+    const QString ip = ui->lineEdit_DeviceIP->text().trimmed();
+    if (!isDottedIPv4(ip)) {
+        FancyMessageBox::showMessage(tr("Please input a valid IP address"));
+        return;
+    }
+    bool ok = false;
+    const int port = ui->lineEdit_Port->text().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        FancyMessageBox::showMessage(tr("The port must be between 1 and 65535"));
+        return;
+    }
+    const int channel = ui->lineEdit_ChannelNo->text().toInt(&ok);
+    if (!ok || channel < 1) {
+        FancyMessageBox::showMessage(tr("The remote channel must be 1 or more"));
+        return;
+    }
+    m_strIP = ip;
     m_strPassWord = ui->lineEdit_Password->text();
-    m_nPort = ui->lineEdit_Port->text().toInt();
-    m_nChannelNo = ui->lineEdit_ChannelNo->text().toInt() - 1;
+    m_nPort = port;
+    m_nChannelNo = channel - 1;
     m_strUserName = ui->lineEdit_UserName->text();
     m_strProtocol = ui->comboBox_Protocol->currentIndex() == 1 ? kDlgOnvif : kDlgPrivate;
     accept();
