@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -274,7 +275,8 @@ private slots:
             QCOMPARE(maintChild<QWidget>(page, name)->isVisible(), local);
         QCOMPARE(maintButton(page, "Browse")->isVisible(), local);
         QCOMPARE(maintChild<QWidget>(page, "labelOnlineVersion")->isVisible(), online);
-        QCOMPARE(maintChild<QWidget>(page, "groupBoxUpgrade")->isVisible(), group);
+        // The "Upgrade" group (named for the style sheet) holds both halves.
+        QCOMPARE(maintChild<QWidget>(page, "labelOnlineVersion")->parentWidget()->isVisible(), group);
     }
 
     // The maintenance fields: what shows, and what a save writes; a day or hour outside its list
@@ -421,14 +423,27 @@ private slots:
         clearToast();
         maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
-        // A file the operator may not write is not handed to the device by its path.
+        // A file the operator may not write is not handed to the device by its path (a process
+        // that may write every file cannot see this), and a file gone since it was chosen is not
+        // made anew.
         QFile::setPermissions(path, QFileDevice::ReadOwner);
-        clearToast();
+        const QString gone = m_dir.path() + "/out/gone.cfg";
+        QStringList refused;
+        if (!QFileInfo(path).isWritable())
+            refused << path;
+        refused << gone;
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
-        maintButton(page, "ImportConfig")->click();
-        QCOMPARE(toast(), QStringLiteral("Open File Failed"));
-        QVERIFY(!page->transferRunning());
+        for (const QString& chosen : qAsConst(refused)) {
+            CSeams::get().chooseFile = [chosen](QWidget*, const QString&, const QString&, const QString&, bool) {
+                return chosen;
+            };
+            clearToast();
+            maintButton(page, "ImportConfig")->click();
+            QCOMPARE(toast(), QStringLiteral("Open File Failed"));
+            QVERIFY(!page->transferRunning());
+        }
+        QVERIFY(!QFileInfo::exists(gone));
         settle();
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
