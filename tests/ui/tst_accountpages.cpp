@@ -773,12 +773,16 @@ private slots:
         QVERIFY(rowsOf(page).contains("2 visitor user"));
     }
 
-    // Changing the password of the account the client logs in with offers to keep it for the
-    // client's own login; the admin's change then opens the security questions.
+    // Changing the password of the account the client logs in with changes the device's account
+    // only: nothing is asked and the client's stored password stays; the admin's change then opens
+    // the security questions.
     void modifyPasswordRequest()
     {
         CUserManagerConfig* page = openWith(*smallAccounts());
         CUserManagerModifyPassword* dlg = page->pModifyPasswordDlg;
+        Tavu_DeviceInfo before;
+        QVERIFY(m_logic->getDeviceInfo(m_dvr, &before) > 0);
+        const QByteArray stored(before.szPassword);
         QByteArray request;
         m_drive = [&](QDialog*) {
             QCOMPARE(dlg->comboBoxUserName->count(), 4); // the device: "default" listed
@@ -801,16 +805,12 @@ private slots:
         QCOMPARE(QByteArray(p->szOldPassword, 128), QByteArray(128, '\0'));
         QCOMPARE(QByteArray(p->szNewPassword, 128), QByteArray("n1").leftJustified(128, '\0'));
         QVERIFY(dlg->bModifyAdmin);
-        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(m_questions.size(), 0);
         Tavu_DeviceInfo info;
         QVERIFY(m_logic->getDeviceInfo(m_dvr, &info) > 0);
-        QCOMPARE(QByteArray(info.szPassword), QByteArray("n1"));
-        QVERIFY(dlg->takeNewPassword().isEmpty());
+        QCOMPARE(QByteArray(info.szPassword), stored);
         QVERIFY(page->safeQuestionWindow() && page->safeQuestionWindow()->isVisible());
         page->safeQuestionWindow()->hide();
-        // Put the stored password back for the other tests.
-        std::memset(info.szPassword, 0, sizeof info.szPassword);
-        m_logic->editDevice(m_dvr, &info);
         settle();
     }
 

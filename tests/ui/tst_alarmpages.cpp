@@ -304,6 +304,87 @@ private slots:
         QCOMPARE(out->stLinkage.bAlarmSound, static_cast<unsigned char>(0));
     }
 
+    // What the alarm switch leaves usable: the play type follows the record's alarm sound, and a
+    // ticked human rule keeps its button, even with the alarm off; "Enable" ticked and unticked
+    // again takes the rule button away.
+    void motionEnableRules_data()
+    {
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("human");
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<bool>("playEnabled");
+        QTest::addColumn<QString>("regionText");
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::newRow("alarm off, sound on") << false << true << false << false << true << "Region" << false;
+        QTest::newRow("alarm off, human rule") << false << false << true << true << false << "Rule" << true;
+        QTest::newRow("alarm off, human grid") << false << false << true << false << false << "Region" << false;
+        QTest::newRow("alarm on, sound off") << true << false << false << false << false << "Region" << true;
+        QTest::newRow("alarm on, human rule") << true << true << true << true << true << "Rule" << true;
+    }
+    void motionEnableRules()
+    {
+        QFETCH(bool, enable);
+        QFETCH(bool, sound);
+        QFETCH(bool, human);
+        QFETCH(bool, rule);
+        QFETCH(bool, playEnabled);
+        QFETCH(QString, regionText);
+        QFETCH(bool, buttonEnabled);
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bEnable = enable ? 1 : 0;
+        r->bSoundPlayTypeSupport = 1;
+        r->nSoundPlayTypeNum = 2;
+        r->stSoundPlayType[0].nId = 1;
+        r->stSoundPlayType[1].nId = 2;
+        r->stLinkage.bAlarmSound = sound ? 1 : 0;
+        r->bHumanDetectSupport = 1;
+        r->bHumanRuleSupport = rule ? 1 : 0;
+        r->stHumanDetect[Channel].bEnable = human ? 1 : 0;
+        deliver(page.get(), data);
+        QComboBox* play = child<QComboBox>(page.get(), "comboBoxSoundPlayType");
+        QCOMPARE(play->isEnabled(), playEnabled);
+        QCOMPARE(child<QLabel>(page.get(), "labelSoundPlayType")->isEnabled(), playEnabled);
+        QCOMPARE(child<QLabel>(page.get(), "labelRegion")->text(), regionText);
+        QToolButton* button = child<QToolButton>(page.get(), "toolButtonRegionSetting");
+        if (!button)
+            button = page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QCOMPARE(button->isEnabled(), buttonEnabled);
+        QCOMPARE(child<QCheckBox>(page.get(), "checkBoxHumanoidDetect")->isEnabled(), enable);
+        // The operator's alarm sound choice alone decides the play type.
+        QComboBox* alarmSound = child<QComboBox>(page.get(), "comboBoxAlarmSound");
+        alarmSound->setCurrentIndex(sound ? 0 : 1);
+        QCOMPARE(play->isEnabled(), !sound);
+        QCheckBox* enableBox = child<QCheckBox>(page.get(), "checkBoxEnable");
+        enableBox->setChecked(!enable);
+        enableBox->setChecked(enable);
+        if (!enable)
+            QVERIFY(!button->isEnabled());
+    }
+
+    // Controls a device does not offer still write what they show: an unoffered human detection
+    // box saves 0 for the channel, an empty play type list saves 0.
+    void motionSavesUnoffered()
+    {
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->stHumanDetect[Channel].bEnable = 1;
+        r->bSoundPlayTypeSupport = 1;
+        r->nSoundPlayTypeNum = 0;
+        r->stLinkage.nSoundPlayType = 9;
+        deliver(page.get(), data);
+        QVERIFY(!child<QCheckBox>(page.get(), "checkBoxHumanoidDetect")->isVisibleTo(page.get()));
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxSoundPlayType")->count(), 0);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_MotionDetectConfig>(sent.records[0].second);
+        QCOMPARE(out->stHumanDetect[Channel].bEnable, static_cast<unsigned char>(0));
+        QCOMPARE(out->stLinkage.nSoundPlayType, 0);
+    }
+
     // A record equal to the one shown is not drawn again; after a hide it is, even all zeros.
     void repeatedRecord()
     {
@@ -657,7 +738,8 @@ private slots:
         QCOMPARE(sent.records[0].first, int(Tavu_Cfg_AlarmOutput));
     }
 
-    // An unknown mode selects nothing and is kept; counts the page cannot show leave it shut.
+    // An unknown mode selects nothing (not the previous record's choice) and is saved as Auto;
+    // counts the page cannot show leave it shut; a failed read draws the buffer with every input off.
     void unknownModeAndCounts()
     {
         auto page = shownPage<CAlarmOutputConfig>();
@@ -670,7 +752,22 @@ private slots:
         QVERIFY(!page->statusBox(1)->isEnabled());
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
-        QCOMPARE(as<tagTavu_AlarmOutConfig>(sent.records[0].second)->stOutput[1].nMode, 3);
+        QCOMPARE(as<tagTavu_AlarmOutConfig>(sent.records[0].second)->stOutput[1].nMode, 0);
+
+        // A failed read after a good one: the buffer as it stands is drawn, nothing can be changed.
+        const QByteArray good = record({2, 1, 0});
+        std::memcpy(page->configBuffer(), good.constData(), size_t(good.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        page->onUpdateConfig(page->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        QVERIFY(page->modeButton(0, 2)->isChecked());
+        QVERIFY(page->modeButton(1, 1)->isChecked());
+        QVERIFY(page->modeButton(2, 0)->isVisibleTo(page.get()));
+        QVERIFY(!page->modeButton(3, 0)->isVisibleTo(page.get()));
+        QVERIFY(!page->modeButton(0, 0)->isEnabled());
+        QVERIFY(!page->applyButton()->isEnabled());
+        QVERIFY(page->cancelButton()->isEnabled());
+        QVERIFY(!page->applyConfig());
+        deliver(page.get(), record({0, 3}));
 
         for (const QVector<int>& modes : {QVector<int>{}, QVector<int>(9, 0)}) {
             deliver(page.get(), record(modes));
@@ -807,30 +904,44 @@ private slots:
     }
 
     // Applying while "Storage Failure" is shown changes only its own bytes.
+    void onlyTheShownEventIsWritten_data()
+    {
+        QTest::addColumn<bool>("rebootShown");
+        QTest::newRow("auto reboot offered") << true;
+        QTest::newRow("auto reboot not offered: its loaded state goes back") << false;
+    }
     void onlyTheShownEventIsWritten()
     {
-        ability()[Tavu_Ability_StorageAutoReboot] = 1;
+        QFETCH(bool, rebootShown);
+        ability()[Tavu_Ability_StorageAutoReboot] = rebootShown ? 1 : 0;
         auto page = shownPage<CExceptionHandling>();
         QByteArray data = pattern(int(sizeof(tagTavu_ExceptionConfig)));
         auto* r = as<tagTavu_ExceptionConfig>(data);
         std::memset(&r->bIPConflict, 0, 5);
         r->bStorageFailure = 1;
         r->bBuzzerSupport = 1;
+        r->bPhoneReportSupport = 0;
+        r->bAutoReboot = 3;
+        r->stStorageFailure.stLinkage.bWriteLog = 2;  // bit 0 clear: off
+        r->stStorageFailure.stLinkage.bPhoneReport = 5; // hidden box, loaded on
         deliver(page.get(), data);
-        QVERIFY(child<QCheckBox>(page.get(), "checkBoxAutoReboot")->isVisibleTo(page.get()));
+        QCOMPARE(child<QCheckBox>(page.get(), "checkBoxAutoReboot")->isVisibleTo(page.get()), rebootShown);
         child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(true);
         child<QCheckBox>(page.get(), "checkBoxBusser")->setChecked(true);
-        child<QCheckBox>(page.get(), "checkBoxAutoReboot")->setChecked(false);
+        if (rebootShown)
+            child<QCheckBox>(page.get(), "checkBoxAutoReboot")->setChecked(false);
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
         const int block = int(offsetof(tagTavu_ExceptionConfig, stStorageFailure.stLinkage));
         QCOMPARE(diffOutside(sent.records[0].second, data,
-                             {{2580, 2581}, {block + 2345, block + 2349}, {5144, 5145}}),
+                             {{2580, 2581}, {block + 2345, block + 2349}, {block + 2352, block + 2353}, {5144, 5145}}),
                  QString());
         auto* out = as<tagTavu_ExceptionConfig>(sent.records[0].second);
         QCOMPARE(out->stStorageFailure.bEnable, static_cast<unsigned char>(1));
         QCOMPARE(out->stStorageFailure.stLinkage.bBuzzer, static_cast<unsigned char>(1));
-        QCOMPARE(out->bAutoReboot, static_cast<unsigned char>(0));
+        QCOMPARE(out->stStorageFailure.stLinkage.bWriteLog, static_cast<unsigned char>(0));
+        QCOMPARE(out->stStorageFailure.stLinkage.bPhoneReport, static_cast<unsigned char>(1));
+        QCOMPARE(out->bAutoReboot, static_cast<unsigned char>(rebootShown ? 0 : 1));
     }
 };
 

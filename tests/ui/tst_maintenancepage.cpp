@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -235,6 +236,49 @@ private slots:
         QCOMPARE(page->onlineUpgradeButton()->isVisible(), maintButton);
     }
 
+    // Which upgrade halves a record offers: one board firmware of 2014-09-26 takes no local file; the
+    // next record of another firmware has the local half back.
+    void upgradeHalves_data()
+    {
+        QTest::addColumn<QByteArray>("build");
+        QTest::addColumn<QVector<int>>("date");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<bool>("group");
+        const QVector<int> day{2014, 9, 26};
+        QTest::newRow("board firmware") << QByteArray("V2.1_KST_R1_BOARD_B") << day << true << false << true;
+        QTest::newRow("other firmware after it") << QByteArray("V2.1_GENERAL") << day << true << true << true;
+        QTest::newRow("board firmware, no online")
+            << QByteArray("KST_R1_BOARD") << day << false << false << false;
+        QTest::newRow("board firmware, a day later")
+            << QByteArray("KST_R1_BOARD") << QVector<int>{2014, 9, 27} << false << true << true;
+        QTest::newRow("board firmware, other case")
+            << QByteArray("kst_r1_board") << day << false << true << true;
+    }
+    void upgradeHalves()
+    {
+        QFETCH(QByteArray, build);
+        QFETCH(QVector<int>, date);
+        QFETCH(bool, online);
+        QFETCH(bool, local);
+        QFETCH(bool, group);
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        tagTavu_AutoMaintainConfig r = maintainRecord();
+        std::strcpy(r.szBuildName, build.constData());
+        r.nBuildYear = date[0];
+        r.nBuildMonth = date[1];
+        r.nBuildDay = date[2];
+        r.bOnlineUpgrade = online ? 1 : 0;
+        answer(page, r);
+        for (const char* name : {"labelLocalUpgrade", "labelFileName", "lineEditUpgradeFile"})
+            QCOMPARE(maintChild<QWidget>(page, name)->isVisible(), local);
+        QCOMPARE(maintButton(page, "Browse")->isVisible(), local);
+        QCOMPARE(maintChild<QWidget>(page, "labelOnlineVersion")->isVisible(), online);
+        // The "Upgrade" group (named for the style sheet) holds both halves.
+        QCOMPARE(maintChild<QWidget>(page, "labelOnlineVersion")->parentWidget()->isVisible(), group);
+    }
+
     // The maintenance fields: what shows, and what a save writes; a day or hour outside its list
     // selects nothing and is saved as -1; an unshown automatic-upgrade byte is kept.
     void maintenanceFields_data()
@@ -379,6 +423,31 @@ private slots:
         clearToast();
         maintButton(page, "ImportConfig")->click();
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Import Config Success!"), 5000);
+        // A file the operator may not write is not handed to the device by its path (a process
+        // that may write every file cannot see this), and a file gone since it was chosen is not
+        // made anew.
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        const QString gone = m_dir.path() + "/out/gone.cfg";
+        QStringList refused;
+        if (!QFileInfo(path).isWritable())
+            refused << path;
+        refused << gone;
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        for (const QString& chosen : qAsConst(refused)) {
+            CSeams::get().chooseFile = [chosen](QWidget*, const QString&, const QString&, const QString&, bool) {
+                return chosen;
+            };
+            clearToast();
+            maintButton(page, "ImportConfig")->click();
+            QCOMPARE(toast(), QStringLiteral("Open File Failed"));
+            QVERIFY(!page->transferRunning());
+        }
+        QVERIFY(!QFileInfo::exists(gone));
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY(!calls.join('\n').contains("Tavu_Client_SetDeviceConfig"));
         CSeams::restore(&CSeams::chooseFile);
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ConfigByPath] = 0;
     }
@@ -451,7 +520,7 @@ private slots:
         QVERIFY2(files[0].startsWith("Log_01_") && files[1].startsWith("Log_07_"), qPrintable(files.join(',')));
         QVERIFY(files[0].endsWith("_.zip"));
     }
-    // The upgrade from a file and from the online version: asked first, then the progress steps
+    // The upgrade from a file and from the online version: started at once, then the progress steps
     // of the library in their order.
     void upgradeProgress_data()
     {
@@ -486,11 +555,6 @@ private slots:
             CSeams::get().chooseFile = [path](QWidget*, const QString&, const QString&, const QString&, bool) { return path; };
             maintButton(page, "Browse")->click();
             CSeams::restore(&CSeams::chooseFile);
-            // A "No" first: nothing starts.
-            m_nAnswer = 1;
-            page->onBtnLocalUpgradeUpgrade();
-            QCOMPARE(left.count(), 0);
-            m_nAnswer = 0;
             page->onBtnLocalUpgradeUpgrade();
         } else {
             page->onBtnOnlineUpgradeUpgrade();
@@ -499,7 +563,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && (seen.last() == 0 || seen.last() == 1), 10000);
         disconnect(c);
         QCOMPARE(seen, steps);
-        QVERIFY(!m_questions.isEmpty());
+        // The button starts the upgrade: no question comes first.
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('|')));
         // A finished upgrade restarts the recorder shortly after: the next row starts once it is back.
         if (steps.last() == 1) {
             QTRY_VERIFY_WITH_TIMEOUT(!online(), 5000);

@@ -1,9 +1,13 @@
-// The OSD text dialog: which lines it shows, what it writes back and what it leaves alone.
+// The OSD text dialog: which lines it shows, what it writes back and what it leaves alone; the
+// corners of the overlay and encoding pages' editing dialogs.
 #include "testregistry.h"
 
+#include "deviceconfig/media/cchannelnameset.h"
+#include "deviceconfig/media/cmultichannelconfig.h"
 #include "deviceconfig/media/cosdinfodlg.h"
 #include "deviceconfig/media/cosdinfolineedit.h"
 
+#include <QRegion>
 #include <QTest>
 
 #include <cstring>
@@ -23,6 +27,39 @@ private slots:
         for (int c : {0, 3})
             for (int i = 0; i < 4; ++i)
                 std::snprintf(m_info->stOSDInfo[c].szLines[i], 64, "ch%d line%d", c, i);
+    }
+
+    // The editing dialogs of the overlay and encoding pages are cut to corners of 15 pixels,
+    // whatever radius the skin's box dialogs use: the pixel 3 in from each corner is outside (it is
+    // inside with the skin's 10).
+    void editingDialogCorners_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("OSD text") << 0;
+        QTest::newRow("channel names") << 1;
+        QTest::newRow("batch encoding") << 2;
+    }
+    void editingDialogCorners()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<QDialog> dialog;
+        if (kind == 0)
+            dialog.reset(new COsdInfoDlg);
+        else if (kind == 1)
+            dialog.reset(new CChannelNameSet);
+        else
+            dialog.reset(new CMultiChannelConfig);
+        dialog->setFixedSize(300, 200);
+        dialog->show();
+        QTRY_VERIFY(!dialog->mask().isEmpty());
+        const QRegion mask = dialog->mask();
+        const int w = dialog->width();
+        const int h = dialog->height();
+        QVERIFY(w >= 40 && h >= 40);
+        for (const QPoint& corner : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4)})
+            QVERIFY2(!mask.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint& inside : {QPoint(9, 9), QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 10, h - 10)})
+            QVERIFY2(mask.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
     }
 
     void editsAndWritesOnlyItsLines()

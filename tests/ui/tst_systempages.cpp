@@ -653,34 +653,7 @@ private slots:
         QCOMPARE(sent.size(), 14);
         QCOMPARE(sent.left(3), QByteArray::fromHex("aaaa03")); // the device's bytes go back as they came
         QCOMPARE(sent.mid(3), flags);
-        QCOMPARE(m_questions.size(), flags.count('\1') > 0 ? 1 : 0);
-    }
-
-    // Every restore that changes something is asked first; "No" sends nothing.
-    void restoreRefusedSendsNothing_data()
-    {
-        QTest::addColumn<bool>("twoButtons");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("check box") << false << "checkBoxGeneralConfig";
-        QTest::newRow("default settings") << true << "Restore default settings";
-        QTest::newRow("factory settings") << true << "Restore factory settings";
-    }
-    void restoreRefusedSendsNothing()
-    {
-        QFETCH(bool, twoButtons);
-        QFETCH(QString, action);
-        g_ability[Tavu_Ability_ResetTwoButtons] = twoButtons ? 1 : 0;
-        m_nAnswer = 1; // "No"
-        CResumeDefaultConfig page;
-        tagTavu_ResumeDefault r{};
-        answer(&page, r);
-        const QByteArray sent = saved(&page, [&] {
-            sysButton(&page, action)->click();
-            if (!twoButtons)
-                sysButton(&page, "OK")->click();
-        });
-        QVERIFY(sent.isEmpty());
-        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('|'))); // sent at once
     }
 
     // The form by ability byte 228 and the boxes by the record's first three bytes; "All Default"

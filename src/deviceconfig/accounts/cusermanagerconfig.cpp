@@ -358,39 +358,10 @@ void CUserManagerConfig::onModifyPassword()
     pModifyPasswordDlg->setWindowTitle(tr("Modify Password Dlg"));
     if (runDialog(pModifyPasswordDlg) != QDialog::Accepted)
         return;
-    const QString changed = pModifyPasswordDlg->changedUser();
-    offerStoredPasswordUpdate(changed, pModifyPasswordDlg->takeNewPassword());
     if (pModifyPasswordDlg->bModifyAdmin && isAdminLogin())
         on_btnSafeQuestion_clicked();
     else if (!isContainAdmin() && isSupportSafeQuestion())
         on_btnSafeQuestion_clicked();
-}
-
-void CUserManagerConfig::offerStoredPasswordUpdate(const QString& user, QByteArray password)
-{
-    auto wipe = [&password] {
-        password.fill('\0');
-        password.clear();
-    };
-    Tavu_DeviceInfo info;
-    if (user.isEmpty() || CSeams::get().deviceInfo(lDeviceID, &info) <= 0
-        || CRecordText::read(info.szUserName) != user) {
-        wipe();
-        return;
-    }
-    const int answer = CMessageBox::question(
-        QApplication::activeWindow(), tr("Prompt"),
-        tr("The password of the account this client logs in with was changed. "
-           "Update the password saved for this device?"),
-        tr("Yes"), tr("No"), QString(), 0, -1);
-    if (answer == 0) {
-        std::memset(info.szPassword, 0, sizeof info.szPassword);
-        std::memcpy(info.szPassword, password.constData(),
-                    size_t(qMin(password.size(), int(sizeof info.szPassword) - 1)));
-        CGlobalLogic::Instance()->editDevice(lDeviceID, &info);
-    }
-    std::memset(info.szPassword, 0, sizeof info.szPassword);
-    wipe();
 }
 
 void CUserManagerConfig::on_btnSafeQuestion_clicked()

@@ -89,8 +89,6 @@ private:
     void limitUi();
     // The login user name of the bound device, or an empty text when the device is unknown.
     QString loginUser() const;
-    // After the password of the login user was changed: offers to store it for the client's login.
-    void offerStoredPasswordUpdate(const QString& user, QByteArray password);
     int runDialog(QDialog* dialog);
 
     long lDeviceID = -1;

@@ -88,8 +88,6 @@ int CUserManagerModifyPassword::setAddUserInfo(long lDevice, int nChannel, int n
         return -1;
     prepare(lDevice, nChannel, nCommand, info, int(sizeof(tagTavu_ModifyPasswordInfo)));
     m_bHideDefault = nChannel != -1;
-    m_changedUser.clear();
-    wipe(&m_newPassword);
     addUserInfo();
     return 1;
 }
@@ -99,12 +97,6 @@ void CUserManagerModifyPassword::clearPasswords()
     lineEditOldPassword->clear();
     lineEditNewPassword->clear();
     lineEditConfirmPassword->clear();
-}
-
-void CUserManagerModifyPassword::wipe(QByteArray* bytes)
-{
-    bytes->fill('\0');
-    bytes->clear();
 }
 
 void CUserManagerModifyPassword::addUserInfo()
@@ -147,24 +139,10 @@ void CUserManagerModifyPassword::onbtnCancel()
     close();
 }
 
-QByteArray CUserManagerModifyPassword::takeNewPassword()
-{
-    QByteArray out = m_newPassword;
-    out.detach();
-    wipe(&m_newPassword);
-    m_changedUser.clear();
-    return out;
-}
-
 void CUserManagerModifyPassword::onUpdateModifyPasswordResult(int result)
 {
     if (result > 0) {
         FancyMessageBox::showMessage(tr("Modify Password Success!"));
-        if (const char* data = requestData()) {
-            const auto* request = reinterpret_cast<const tagTavu_ModifyPasswordInfo*>(data);
-            m_changedUser = CRecordText::read(request->szUserName);
-            m_newPassword = QByteArray(request->szNewPassword, int(qstrnlen(request->szNewPassword, 128)));
-        }
         release();
         clearPasswords();
         accept();

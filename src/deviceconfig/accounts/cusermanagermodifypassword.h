@@ -7,8 +7,8 @@ class QLineEdit;
 class QToolButton;
 
 // Changes the password of one user of a device (command 59): the user, the old password and the new
-// one typed twice. After a success the page may ask to keep the new password for the client's own
-// login (takeNewPassword); nothing of a password stays in the dialog once it is taken or closed.
+// one typed twice. Only the device's account changes: the password the client keeps for the device
+// stays as it is. Nothing of a password stays in the dialog once it is closed.
 class CUserManagerModifyPassword : public CAccountDialog
 {
     Q_OBJECT
@@ -22,11 +22,6 @@ public:
 
     // Whether the last request that passed the comparison was for the user "admin".
     bool bModifyAdmin = false;
-
-    // After a success: the user whose password was changed (its name as the device lists it) and the
-    // new password; both are handed over once and then wiped from the dialog.
-    QString changedUser() const { return m_changedUser; }
-    QByteArray takeNewPassword();
 
     QComboBox* comboBoxUserName = nullptr;
     QLineEdit* lineEditOldPassword = nullptr;
@@ -44,9 +39,6 @@ private:
     void limitUi();
     void clearPasswords();
     void clearSecrets() override { clearPasswords(); }
-    static void wipe(QByteArray* bytes);
 
     bool m_bHideDefault = false;
-    QString m_changedUser;
-    QByteArray m_newPassword;
 };

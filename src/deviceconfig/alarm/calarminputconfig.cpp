@@ -24,7 +24,8 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent) : CConfigPageBase(parent),
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxAlarmType, ui->comboBoxType}, 130, 22);
-    CFixedSize::width({ui->labelAlarmType, ui->labelType}, 110);
+    CFixedSize::width({ui->labelAlarmType}, 110);
+    CFixedSize::size({ui->labelType}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
     m_pRecord = initRecord<tagTavu_AlarmInConfig>(Tavu_Cfg_AlarmInput);

@@ -85,9 +85,6 @@ void CAlarmLinkagePanel::limitUi()
                       ui->comboBoxFTP, ui->labelPMS, ui->comboBoxPhoneReport, ui->labelAlarmSound,
                       ui->comboBoxAlarmSound},
                      90, 22);
-    CFixedSize::width({ui->labelWriteLog, ui->labelShowMessage, ui->labelSendEmail, ui->labelBuzzer, ui->labelFTP,
-                       ui->labelPMS, ui->labelAlarmSound},
-                      110);
     ui->horizontalLayout->setSpacing(scaled(15));
     ui->horizontalLayout_2->setSpacing(scaled(15));
 }

@@ -66,9 +66,10 @@ void CAlarmOutputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
         return;
     qCDebug(lcConfig) << "update AlarmOutputConfig";
     const int n = m_pRecord->nOutputNum;
-    // A count the page cannot show leaves nothing to edit: every input but Cancel stays off.
-    m_nOutputs = nResult != 0 && n >= 1 && n <= MaxOutputs ? n : 0;
-    onEnableAllControl(m_nOutputs > 0);
+    // A count the page cannot show leaves nothing to edit: every input but Cancel stays off. After
+    // a failed read the buffer is drawn as it stands, with every input off.
+    m_nOutputs = n >= 1 && n <= MaxOutputs ? n : 0;
+    onEnableAllControl(nResult != 0 && m_nOutputs > 0);
     if (m_nOutputs > 0) {
         const bool all = _commonInfo.nAlarmOutNum > 1;
         for (QWidget* w : std::initializer_list<QWidget*>{ui->labelAll, m_all[0], m_all[1], m_all[2]})
@@ -85,7 +86,8 @@ void CAlarmOutputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
             if (stored >= 0 && stored < ModeCount) {
                 m_modes[stored][i]->setChecked(true);
             } else {
-                // An unknown mode selects nothing and is sent back as it came.
+                // An unknown mode selects nothing (not the previous record's choice); it is saved
+                // as Auto.
                 m_groups[i]->setExclusive(false);
                 for (int mode = 0; mode < ModeCount; ++mode)
                     m_modes[mode][i]->setChecked(false);
@@ -141,8 +143,7 @@ void CAlarmOutputConfig::onSaveConfig()
         return;
     for (int i = 0; i < m_nOutputs; ++i) {
         const int mode = m_groups[i]->checkedId();
-        if (mode >= 0)
-            m_pRecord->stOutput[i].nMode = mode;
+        m_pRecord->stOutput[i].nMode = mode >= 0 ? mode : 0;
         m_pRecord->stOutput[i].nStatus = 0;
     }
     trySaveConfig();

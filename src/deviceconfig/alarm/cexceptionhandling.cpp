@@ -231,19 +231,16 @@ void CExceptionHandling::onSaveConfig()
     if (event < 0)
         return;
     *enableOf(event) = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    // Reactions are written from the boxes the event shows; the others keep what the device sent.
+    // Every reaction box goes back, shown or not: a hidden one holds the state it was loaded with.
     tagTavu_AlarmLinkage* l = linkageOf(event);
-    if (!ui->checkBoxBusser->isHidden())
-        l->bBuzzer = CRecordFields::flagByte(ui->checkBoxBusser->isChecked());
-    if (!ui->checkBoxScreenTip->isHidden())
-        l->bShowMessage = CRecordFields::flagByte(ui->checkBoxScreenTip->isChecked());
-    if (!ui->checkBoxSendEmail->isHidden())
-        l->bSendEmail = CRecordFields::flagByte(ui->checkBoxSendEmail->isChecked());
-    if (!ui->checkBoxPMS->isHidden())
-        l->bPhoneReport = CRecordFields::flagByte(ui->checkBoxPMS->isChecked());
+    l->bBuzzer = CRecordFields::flagByte(ui->checkBoxBusser->isChecked());
+    l->bShowMessage = CRecordFields::flagByte(ui->checkBoxScreenTip->isChecked());
+    l->bSendEmail = CRecordFields::flagByte(ui->checkBoxSendEmail->isChecked());
+    l->bWriteLog = CRecordFields::flagByte(ui->checkBoxWriteLog->isChecked());
+    l->bPhoneReport = CRecordFields::flagByte(ui->checkBoxPMS->isChecked());
     if (event == StorageLowSpace)
         m_pRecord->nLowerLimit = ui->lineEditLowerLimit->text().trimmed().toInt();
-    if (event == StorageFailure && !ui->checkBoxAutoReboot->isHidden())
+    if (event == StorageFailure)
         m_pRecord->bAutoReboot = CRecordFields::flagByte(ui->checkBoxAutoReboot->isChecked());
     if (event == NetAbort && m_bChannelsFilled) {
         QComboBox* list = ui->comboBoxRecordChannel;

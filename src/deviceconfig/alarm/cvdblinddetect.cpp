@@ -19,7 +19,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new
     ui->setupUi(this);
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
-    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
+    CFixedSize::size({ui->comboBoxCho}, 130, 22);
     CFixedSize::width({ui->label_3}, 110);
     CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);

@@ -72,13 +72,11 @@ bool CVDMotionDetect::humanRule() const
 }
 
 // With human detection ticked on a device that edits a rule instead of a region, the button opens
-// the rule editor.
-void CVDMotionDetect::updateRegionButton()
+// the rule editor, and the rule can be edited whatever the alarm's own switch says.
+void CVDMotionDetect::showRuleButton()
 {
-    const bool rule = ui->checkBoxHumanoidDetect->isChecked() && humanRule();
-    ui->labelRegion->setText(rule ? tr("Rule") : tr("Region"));
-    ui->toolButtonRegionSetting->setEnabled(ui->checkBoxEnable->isChecked()
-                                            && (rule ? m_bRuleLoaded : regionEditable()));
+    ui->labelRegion->setText(tr("Rule"));
+    ui->toolButtonRegionSetting->setEnabled(m_bRuleLoaded);
 }
 
 void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
@@ -156,6 +154,14 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     m_bRuleEdited = false;
 
     loadEnable(r->bEnable);
+    // The play type follows the record's alarm sound, and a ticked human rule its button, even with
+    // the alarm off.
+    const bool sound = CRecordFields::flag(r->stLinkage.bAlarmSound);
+    ui->comboBoxSoundPlayType->setEnabled(sound);
+    ui->labelSoundPlayType->setEnabled(sound);
+    ui->labelRegion->setText(tr("Region"));
+    if (ui->checkBoxHumanoidDetect->isChecked() && humanRule())
+        showRuleButton();
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -163,20 +169,27 @@ void CVDMotionDetect::onEnableCheckStatusChanged(int nState)
 {
     const bool on = nState == Qt::Checked;
     enableInputs(on, {m_pChannelBox, m_pEnable, m_pArea, m_pHumanArea, m_pHumanRule});
-    updateRegionButton();
+    ui->toolButtonRegionSetting->setEnabled(on && regionEditable());
+    if (ui->checkBoxHumanoidDetect->isChecked() && humanRule())
+        ui->toolButtonRegionSetting->setEnabled(nState != Qt::Unchecked && m_bRuleLoaded);
     const bool sound = on && ui->linkage->alarmSoundBox()->currentIndex() > 0;
     ui->comboBoxSoundPlayType->setEnabled(sound);
     ui->labelSoundPlayType->setEnabled(sound);
 }
 
-void CVDMotionDetect::onUpdateHumanoidDetectCheckState(int)
+void CVDMotionDetect::onUpdateHumanoidDetectCheckState(int nState)
 {
-    updateRegionButton();
+    if (nState == Qt::Unchecked) {
+        ui->labelRegion->setText(tr("Region"));
+        ui->toolButtonRegionSetting->setEnabled(regionEditable());
+    } else if (humanRule()) {
+        showRuleButton();
+    }
 }
 
 void CVDMotionDetect::onAlarmSoundSelected(int nIndex)
 {
-    const bool on = nIndex > 0 && ui->checkBoxEnable->isChecked();
+    const bool on = nIndex != 0;
     ui->comboBoxSoundPlayType->setEnabled(on);
     ui->labelSoundPlayType->setEnabled(on);
 }
@@ -220,9 +233,11 @@ void CVDMotionDetect::onSaveConfig()
     tagTavu_MotionDetectConfig* r = m_pRecord;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     r->nLevel = ui->comboBoxSensitivity->currentIndex() + 1; // no selection: level 0
-    int play = 0;
-    if (CRecordFields::flag(r->bSoundPlayTypeSupport) && CRecordFields::comboValue(ui->comboBoxSoundPlayType, &play))
+    if (CRecordFields::flag(r->bSoundPlayTypeSupport)) {
+        int play = 0; // an empty list saves 0
+        CRecordFields::comboValue(ui->comboBoxSoundPlayType, &play);
         r->stLinkage.nSoundPlayType = play;
+    }
     ui->linkage->save();
 
     const bool human = ui->checkBoxHumanoidDetect->isChecked();
@@ -230,8 +245,8 @@ void CVDMotionDetect::onSaveConfig()
     // Only a rule the operator accepted in its dialog replaces the received one.
     if (m_bRuleLoaded && m_bRuleEdited)
         r->stHumanDetect[m_nEntry] = m_pHumanRule->workingCopy();
-    if (!ui->checkBoxHumanoidDetect->isHidden())
-        r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);
+    // A device without human detection has the box hidden and unticked: its channel gets 0.
+    r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);
     if (m_bRegionLoaded) {
         CAreaSelect* from = human ? static_cast<CAreaSelect*>(m_pHumanArea) : m_pArea;
         CAreaSelect* other = human ? m_pArea : static_cast<CAreaSelect*>(m_pHumanArea);

@@ -52,7 +52,7 @@ protected:
 private:
     bool regionEditable() const;
     bool humanRule() const;
-    void updateRegionButton();
+    void showRuleButton();
 
     Ui::CVDMotionDetect* ui;
     tagTavu_MotionDetectConfig* m_pRecord = nullptr;

@@ -6,6 +6,7 @@
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QBitmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +134,8 @@ void CChannelNameSet::paintEvent(QPaintEvent* event)
 
 void CChannelNameSet::resizeEvent(QResizeEvent* event)
 {
-    CBoxDialogLook::applyMask(this, size());
+    // These editing dialogs keep corners of their own, whatever the skin's box dialogs use.
+    setMask(CBoxDialogLook::roundedMask(size(), CornerRadius));
     QDialog::resizeEvent(event);
 }
 

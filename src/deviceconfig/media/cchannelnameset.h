@@ -17,6 +17,8 @@ class CChannelNameSet : public QDialog
     Q_OBJECT
 
 public:
+    enum { CornerRadius = 15 }; // pixels, not scaled
+
     enum { Channels = 64, NameBytes = 64, DecoderBytes = 1238784, StatusBytes = 13696 };
 
     explicit CChannelNameSet(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "deviceconfig/media/cmediatables.h"
 #include "widgets/cfixedsize.h"
 
+#include <QBitmap>
 #include <QIcon>
 
 #include <climits>
@@ -277,6 +278,7 @@ void CMultiChannelConfig::paintEvent(QPaintEvent* event)
 
 void CMultiChannelConfig::resizeEvent(QResizeEvent* event)
 {
-    CBoxDialogLook::applyMask(this, size());
+    // These editing dialogs keep corners of their own, whatever the skin's box dialogs use.
+    setMask(CBoxDialogLook::roundedMask(size(), CornerRadius));
     QDialog::resizeEvent(event);
 }

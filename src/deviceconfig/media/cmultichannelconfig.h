@@ -18,6 +18,8 @@ class CMultiChannelConfig : public QDialog
     Q_OBJECT
 
 public:
+    enum { CornerRadius = 15 }; // pixels, not scaled
+
     explicit CMultiChannelConfig(QWidget* parent = nullptr);
     ~CMultiChannelConfig() override;
 

@@ -6,6 +6,8 @@
 #include "deviceconfig/media/cosdinfolineedit.h"
 #include "widgets/cfixedsize.h"
 
+#include <QBitmap>
+
 COsdInfoDlg::COsdInfoDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::COsdInfoDlg)
 {
@@ -75,6 +77,7 @@ void COsdInfoDlg::paintEvent(QPaintEvent* event)
 
 void COsdInfoDlg::resizeEvent(QResizeEvent* event)
 {
-    CBoxDialogLook::applyMask(this, size());
+    // These editing dialogs keep corners of their own, whatever the skin's box dialogs use.
+    setMask(CBoxDialogLook::roundedMask(size(), CornerRadius));
     QDialog::resizeEvent(event);
 }

@@ -19,6 +19,8 @@ class COsdInfoDlg : public QDialog
     Q_OBJECT
 
 public:
+    enum { CornerRadius = 15 }; // pixels, not scaled
+
     enum { MaxLines = 12, Channels = 64, LineWeight = 32 };
 
     explicit COsdInfoDlg(QWidget* parent = nullptr);

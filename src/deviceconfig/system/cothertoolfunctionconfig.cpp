@@ -28,6 +28,16 @@ const bool cOtherToolFunctionConfigRegistered = CConfigPageRegistry::add(
 
 const int kLoginByCloud = 2;
 
+// One board's firmware, built on 2014-09-26, that cannot take a firmware file from the client: the
+// page offers it no local upgrade (the online one stays).
+const char kNoLocalUpgradeBuild[] = "KST_R1_BOARD";
+
+bool noLocalUpgradeFirmware(const tagTavu_AutoMaintainConfig& r)
+{
+    return CRecordFields::text(r.szBuildName).contains(QLatin1String(kNoLocalUpgradeBuild), Qt::CaseSensitive)
+           && r.nBuildYear == 2014 && r.nBuildMonth == 9 && r.nBuildDay == 26;
+}
+
 } // namespace
 
 
@@ -155,11 +165,12 @@ void COtherToolFunctionConfig::onUpdateConfig(int nType, long lDeviceID, int nCh
     Tavu_DeviceInfo info;
     CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
     const bool cloud = info.nLoginType == kLoginByCloud;
-    const bool local = !cloud;
+    const bool special = noLocalUpgradeFirmware(*m_pRecord);
+    const bool local = !cloud && !special;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->labelLocalUpgrade, ui->labelFileName,
                                                       ui->lineEditUpgradeFile, ui->toolButtonBrowse,
                                                       ui->toolButtonLocalUpgrade})
-        w->setVisible(true);
+        w->setVisible(!special);
     const bool online = !cloud && CRecordFields::flag(m_pRecord->bOnlineUpgrade);
     ui->labelOnlineUpgrade->setVisible(online);
     ui->labelOnlineVersion->setVisible(online);
@@ -270,12 +281,6 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
         FancyMessageBox::showMessage(tr("The upgrade filepath is too long!"));
         return;
     }
-    if (CMessageBox::question(window(), tr("Prompt"),
-                              tr("The device will be upgraded with %1 and restart. Continue?")
-                                  .arg(QFileInfo(path).fileName()),
-                              tr("Yes"), tr("No"))
-        != 0)
-        return;
     QByteArray bytes = path.toLocal8Bit();
     emit startUpgrade(bytes.data(), bytes.size(), 0);
     emit returnToMainPanel();
@@ -283,12 +288,6 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 
 void COtherToolFunctionConfig::onBtnOnlineUpgradeUpgrade()
 {
-    if (CMessageBox::question(window(), tr("Prompt"),
-                              tr("The device will be upgraded to %1 and restart. Continue?")
-                                  .arg(onlineVersionText(m_pRecord->stOnline)),
-                              tr("Yes"), tr("No"))
-        != 0)
-        return;
     m_online.fill(0);
     std::memcpy(m_online.data(), &m_pRecord->stOnline, m_online.size());
     emit startUpgrade(m_online.data(), int(m_online.size()), 1);
@@ -412,7 +411,10 @@ void COtherToolFunctionConfig::onBtnImportConfig()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A device that reads the file by its path is handed only a file the operator may also write.
+    const QIODevice::OpenMode mode =
+        byPath() ? QIODevice::ReadWrite | QIODevice::ExistingOnly : QIODevice::OpenMode(QIODevice::ReadOnly);
+    if (!file.open(mode)) {
         FancyMessageBox::showMessage(tr("Open File Failed"));
         return;
     }

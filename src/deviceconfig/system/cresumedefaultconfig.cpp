@@ -6,7 +6,6 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
-#include "widgets/cmessagebox.h"
 
 #include <cstddef>
 #include <cstring>
@@ -109,24 +108,14 @@ void CResumeDefaultConfig::onStateChangedCategory(int nState)
     ui->checkBoxAllDefault->setChecked(true);
 }
 
-bool CResumeDefaultConfig::confirm(const QString& strWhat)
-{
-    return CMessageBox::question(window(), tr("Prompt"), strWhat, tr("Yes"), tr("No")) == 0;
-}
-
 void CResumeDefaultConfig::onSaveConfig()
 {
     if (!beginSave())
         return;
     if (!twoButtonForm()) {
-        bool any = false;
-        for (const auto& category : categories()) {
+        for (const auto& category : categories())
             *category.second = CRecordFields::flagByte(category.first->isChecked());
-            any = any || category.first->isChecked();
-        }
         m_pRecord->bFactory = 0;
-        if (any && !confirm(tr("The selected settings of the device will be restored to their defaults. Continue?")))
-            return;
     }
     trySaveConfig();
 }
@@ -134,9 +123,6 @@ void CResumeDefaultConfig::onSaveConfig()
 void CResumeDefaultConfig::on_btnResetDefault_clicked()
 {
     if (!beginSave())
-        return;
-    if (!confirm(tr("The device's settings, except its IP address and accounts, will be restored to their "
-                    "defaults. Continue?")))
         return;
     std::memset(&m_pRecord->bGeneral, 1, offsetof(tagTavu_ResumeDefault, bFactory) - offsetof(tagTavu_ResumeDefault, bGeneral));
     m_pRecord->bNetCommon = 0;
@@ -148,9 +134,6 @@ void CResumeDefaultConfig::on_btnResetDefault_clicked()
 void CResumeDefaultConfig::on_btnResetFactory_clicked()
 {
     if (!beginSave())
-        return;
-    if (!confirm(tr("Every setting of the device, its IP address and accounts included, will be restored to the "
-                    "factory state. Continue?")))
         return;
     std::memset(&m_pRecord->bGeneral, 1, offsetof(tagTavu_ResumeDefault, bFactory) - offsetof(tagTavu_ResumeDefault, bGeneral));
     m_pRecord->bFactory = 1;

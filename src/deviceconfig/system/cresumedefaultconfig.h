@@ -13,8 +13,8 @@ class CResumeDefaultConfig;
 
 // Restores a device's defaults (configuration type 40), by category with check boxes or, on devices
 // whose ability record asks for it, with the two buttons "default settings" and "factory settings".
-// The device answers only with a result; nothing is read back after the save. Every restore that
-// changes something asks the operator first.
+// The device answers only with a result; nothing is read back after the save. A click on a reset
+// button, "Apply" or "OK" sends the record at once.
 class CResumeDefaultConfig : public CConfigPageBase
 {
     Q_OBJECT
@@ -41,7 +41,6 @@ private:
     void limitUi();
     // The ten category boxes with the record byte each one writes.
     QVector<QPair<QCheckBox*, unsigned char*>> categories() const;
-    bool confirm(const QString& strWhat);
 
     Ui::CResumeDefaultConfig* ui;
     tagTavu_ResumeDefault* m_pRecord = nullptr;
