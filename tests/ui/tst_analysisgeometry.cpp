@@ -397,6 +397,7 @@ private slots:
             rule.stRegion.stPoint[i].sY = short(xy[2 * i + 1]);
         }
         canvas.initGoodsData(picture(m_dir, "drag.png"), QRect(0, 0, 800, 450), &rule);
+        QVERIFY(!canvas.hasMouseTracking()); // the polygon follows the mouse only with a button held
         QCOMPARE(canvas.point(0), QPointF(200, 112));
         // A press 15 pixels off on both axes hits the handle; 16 does not.
         QVERIFY(canvas.handle(0).contains(QPointF(215, 127)));
@@ -490,6 +491,30 @@ private slots:
         drag(c.label.get(), inside, inside - QPointF(100, 0));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(c.point(i), before[i] - QPointF(100, 0));
+    }
+
+    // A polygon whose last vertex lies at (0, 0) is drawn open: the closing edge is left out
+    // while the others are drawn.
+    void lastVertexAtOriginLeavesThePolygonOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("perimeter rule") << QStringLiteral("perimeter");
+        QTest::newRow("human rule") << QStringLiteral("human");
+    }
+    void lastVertexAtOriginLeavesThePolygonOpen()
+    {
+        QFETCH(QString, kind);
+        PolygonCanvas c = polygonCanvas(kind, picture(m_dir, "open.png"), QRect(0, 0, 800, 450), {{4096, 4096}, {8192, 4096}, {0, 0}});
+        const QImage shot = c.label->grab().toImage();
+        const auto blueNear = [&shot](QPoint p) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (shot.pixelColor(p + QPoint(dx, dy)) == QColor(Qt::blue))
+                        return true;
+            return false;
+        };
+        QVERIFY(blueNear(QPoint(400, 112))); // the edge from the second vertex to the last
+        QVERIFY(!blueNear(QPoint(200, 112))); // no edge back to the first
     }
 
     // Only a left release ends a shape move: after a right press and release inside the shape it

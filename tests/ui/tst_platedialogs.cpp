@@ -514,6 +514,18 @@ private slots:
         settle();
         QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
         QVERIFY(!dialog.isVisible());
+
+        // The picture stands at the dialog's left edge; Cancel closes it with nothing sent.
+        dialog.show();
+        settle();
+        QCOMPARE(dialog.canvas()->x(), 0);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+        TavuTest_RecordCalls(false);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
 private:

@@ -403,8 +403,8 @@ private slots:
         QTest::newRow("hight") << 5 << 0 << -1 << 5;
         QTest::newRow("mid") << 4 << 1 << -1 << 4;
         QTest::newRow("lower chosen") << 5 << 0 << 2 << 3;
-        QTest::newRow("unknown level kept") << 0 << -1 << -1 << 0;
-        QTest::newRow("level 7 kept") << 7 << -1 << -1 << 7;
+        QTest::newRow("unknown level: no choice stores 6") << 0 << -1 << -1 << 6;
+        QTest::newRow("level 7: no choice stores 6") << 7 << -1 << -1 << 6;
     }
     void diagnosisSensitivity()
     {
@@ -545,6 +545,14 @@ private slots:
         QCOMPARE((QVector<int>{analysisChild.nTrackType, analysisChild.nPresetOverTime, analysisChild.nCruiseOverTime, analysisChild.nChangedLimit, analysisChild.nKeepWatchPreset,
                                analysisChild.reserved32[3]}),
                  (QVector<int>{0, 15, rule.nCruiseOverTime, 18, 32, 0x5a}));
+
+        // A box left without a choice stores its index (−1) plus the field's offset.
+        rule.nKeepWatchPreset = 40;
+        rule.nTrackSpeed = 7;
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        byText(dialog, "OK")->click();
+        QCOMPARE(dialog.bctRule().nKeepWatchPreset, 0);
+        QCOMPARE(dialog.bctRule().nTrackSpeed, -1);
     }
 
     // "Regional Block" turns the dome to its preset, asking for the snapshot of kind 4; the
