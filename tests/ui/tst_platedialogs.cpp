@@ -515,10 +515,10 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
         QVERIFY(!dialog.isVisible());
 
-        // The picture stands at the dialog's left edge; Cancel closes it with nothing sent.
+        // The grid leaves room for the painted title only; Cancel closes with nothing sent.
         dialog.show();
         settle();
-        QCOMPARE(dialog.canvas()->x(), 0);
+        QCOMPARE(dialog.layout()->contentsMargins(), QMargins(0, 50, 0, 10));
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);

@@ -277,6 +277,7 @@ private slots:
         panel.show();
         settle();
         QCOMPARE(panel.modeCombo()->currentIndex(), -1);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1); // a camera that keeps it
         QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
         settle();
         QCOMPARE(uchar(held(m_ipc, 0, 10, 25).at(0)), uchar(255));

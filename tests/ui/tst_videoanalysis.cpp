@@ -363,8 +363,10 @@ private slots:
         QCOMPARE((QVector<int>{r.bGoodsStrandedEnable, r.bMoveStolenEnable, r.bIllegalParkEnable}),
                  (QVector<int>{0, 1, 0}));
         QCOMPARE(r.stMoveStolen.stRegion.nPointCount, 5);
-        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sX), 1400);
-        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sY), 1200);
+        // The loaded vertex goes through the canvas: on a whole pixel (136, 65) and back, cut
+        // toward zero both ways.
+        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sX), 1392);
+        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sY), 1183);
         // The stranded rule's record is as it came.
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r.stGoodsStranded), sizeof r.stGoodsStranded),
                  before.mid(16, int(sizeof r.stGoodsStranded)));
