@@ -1,23 +1,25 @@
 #include "widgets/cpicturespace.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 double CPictureSpace::toPixel(int nValue, int nSize)
 {
-    return double(nValue) * double(nSize) / double(Extent);
+    return double(qint64(nValue) * nSize) / double(Extent);
 }
 
 int CPictureSpace::toWholePixel(int nValue, int nSize)
 {
-    return int(std::lround(toPixel(nValue, nSize)));
+    return int(toPixel(nValue, nSize));
 }
 
 int CPictureSpace::toPicture(double dPixel, int nSize)
 {
+    // A picture of no size (never laid out) maps every pixel to 0 rather than dividing by it.
     if (nSize <= 0 || !std::isfinite(dPixel))
         return 0;
-    const long v = std::lround(dPixel * double(Extent) / double(nSize));
-    return int(qBound(0L, v, long(Extent)));
+    return int(std::trunc(dPixel * double(Extent) / double(nSize)));
 }
 
 QPointF CPictureSpace::toPixel(int nX, int nY, int nWidth, int nHeight)
@@ -33,8 +35,11 @@ QRect CPictureSpace::toPixelRect(int nX, int nY, int nWidth, int nHeight, const 
 
 void CPictureSpace::toPictureRect(const QRect& rect, const QRect& area, int* pX, int* pY, int* pWidth, int* pHeight)
 {
-    *pX = toPicture(rect.x() - area.x(), area.width());
-    *pY = toPicture(rect.y() - area.y(), area.height());
-    *pWidth = toPicture(rect.width(), area.width());
-    *pHeight = toPicture(rect.height(), area.height());
+    const auto back = [](int nPixel, int nSize) {
+        return nSize > 0 ? int(qint64(nPixel) * Extent / nSize) : 0;
+    };
+    *pX = back(rect.x() - area.x(), area.width());
+    *pY = back(rect.y() - area.y(), area.height());
+    *pWidth = back(rect.width(), area.width());
+    *pHeight = back(rect.height(), area.height());
 }

@@ -6,6 +6,7 @@
 #include "deviceconfig/analysis/cregulationgoodsmylabel.h"
 #include "deviceconfig/analysis/cregulationpaintmylabel.h"
 #include "deviceconfig/analysis/cregulationpolygon.h"
+#include "deviceconfig/intelligent/cpeainhumanpedlabel.h"
 #include "widgets/cpicturespace.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -73,6 +76,60 @@ tagTavu_PEA_RULE_S areaRule(const QVector<QPoint>& points, int direction = 1)
     return r;
 }
 
+// One of the three rule canvases, loaded with a polygon (picture coordinates) over a snapshot
+// laid in the picture rectangle.
+struct PolygonCanvas {
+    std::unique_ptr<QLabel> label;
+    std::function<QPointF(int)> point;
+};
+
+PolygonCanvas polygonCanvas(const QString& kind, const QString& path, const QRect& rect, const QVector<QPoint>& points)
+{
+    PolygonCanvas c;
+    if (kind == QLatin1String("object")) {
+        auto* canvas = new CRuleGoodsMyLabel;
+        tagTavu_URP_OSC_RULE_PARA_S rule;
+        std::memset(&rule, 0, sizeof rule);
+        rule.stRegion.nPointCount = points.size();
+        for (int i = 0; i < points.size(); ++i) {
+            rule.stRegion.stPoint[i].sX = short(points[i].x());
+            rule.stRegion.stPoint[i].sY = short(points[i].y());
+        }
+        canvas->initGoodsData(path, rect, &rule);
+        c.point = [canvas](int i) { return canvas->point(i); };
+        c.label.reset(canvas);
+    } else if (kind == QLatin1String("perimeter")) {
+        auto* canvas = new CRegulationPaintMyLabel;
+        tagTavu_PEA_RULE_S rule = areaRule(points);
+        canvas->initData(path, rect, &rule);
+        c.point = [canvas](int i) { return canvas->point(i); };
+        c.label.reset(canvas);
+    } else {
+        auto* canvas = new CPeaInHumanPedLabel;
+        Tavu_Pellam_IA_PD_RULES_S rule{};
+        rule.nRuleType = 1;
+        rule.stArea.nPointCount = points.size();
+        for (int i = 0; i < points.size(); ++i) {
+            rule.stArea.stPoint[i].sX = short(points[i].x());
+            rule.stArea.stPoint[i].sY = short(points[i].y());
+        }
+        canvas->initData(path, rect, &rule);
+        c.point = [canvas](int i) { return canvas->point(i); };
+        c.label.reset(canvas);
+    }
+    c.label->setFixedSize(rect.size());
+    c.label->show();
+    return c;
+}
+
+void addCanvasKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("object rule") << QStringLiteral("object");
+    QTest::newRow("perimeter rule") << QStringLiteral("perimeter");
+    QTest::newRow("human rule") << QStringLiteral("human");
+}
+
 } // namespace
 
 class TestAnalysisGeometry : public QObject
@@ -89,7 +146,7 @@ private slots:
     }
     void cleanupTestCase() { CCaptureFile::setFolder(QString()); }
 
-    // Picture to pixels keeps the fraction; pixels to picture rounds and stays in 0..8192.
+    // Picture to pixels keeps the fraction; pixels to picture cuts toward zero.
     void mapping_data()
     {
         QTest::addColumn<int>("value");
@@ -116,10 +173,10 @@ private slots:
         QTest::addColumn<double>("pixel");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("value");
-        QTest::newRow("pixel 3 of 800 rounds up") << 3.0 << 800 << 31;
-        QTest::newRow("pixel 2 of 800 rounds down") << 2.0 << 800 << 20;
-        QTest::newRow("left of the picture") << -5.0 << 800 << 0;
-        QTest::newRow("right of the picture") << 900.0 << 800 << 8192;
+        QTest::newRow("pixel 3 of 800 is cut, not rounded") << 3.0 << 800 << 30;
+        QTest::newRow("pixel 2 of 800") << 2.0 << 800 << 20;
+        QTest::newRow("last pixel of 450") << 450.0 << 450 << 8192;
+        QTest::newRow("fraction of a pixel") << 0.09 << 800 << 0;
         QTest::newRow("no picture size") << 10.0 << 0 << 0;
     }
     void pixelsToPicture()
@@ -128,13 +185,15 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, value);
         QCOMPARE(CPictureSpace::toPicture(pixel, size), value);
+        QCOMPARE(int(CPeaInHumanPedLabel::toPicture(pixel, size)), value);
     }
 
-    // Rectangles of shelter areas: laid out to the nearest pixel and read back the same way.
+    // Rectangles of shelter areas: laid out and read back in whole numbers cut toward zero.
     void rectangles()
     {
         const QRect area(20, 45, 500, 350);
-        QCOMPARE(CPictureSpace::toPixelRect(100, 0, 983, 1872, area), QRect(26, 45, 60, 80));
+        QCOMPARE(CPictureSpace::toPixelRect(100, 0, 983, 1872, area), QRect(26, 45, 59, 79));
+        QCOMPARE(CPictureSpace::toPixelRect(8192, 8192, 8192, 8192, area), QRect(520, 395, 500, 350));
         int x, y, w, h;
         CPictureSpace::toPictureRect(QRect(20, 45, 60, 80), area, &x, &y, &w, &h);
         QCOMPARE(QVector<int>({x, y, w, h}), QVector<int>({0, 0, 983, 1872}));
@@ -150,11 +209,11 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QVector<int>>("values");
         QTest::newRow("object square") << 4 << int(CRegulationPolygon::ObjectStart)
-                                       << QVector<int>{3000, 6026, 3000, 2148, 5181, 2148, 5181, 6026};
+                                       << QVector<int>{3000, 6025, 3000, 2148, 5181, 2148, 5181, 6025};
         QTest::newRow("perimeter square") << 4 << int(CRegulationPolygon::PerimeterStart)
-                                          << QVector<int>{3000, 2148, 5181, 2148, 5181, 6026, 3000, 6026};
+                                          << QVector<int>{3000, 2148, 5181, 2148, 5181, 6025, 3000, 6025};
         QTest::newRow("perimeter triangle") << 3 << int(CRegulationPolygon::PerimeterStart)
-                                            << QVector<int>{3318, 1729, 5632, 4078, 3328, 6444};
+                                            << QVector<int>{3317, 1729, 5632, 4077, 3328, 6444};
     }
     void regularPolygons()
     {
@@ -302,20 +361,28 @@ private slots:
     }
 
     // A negative area direction from the device becomes "both ways" in the caller's rule; a point
-    // count above 8 is cut to 8.
+    // count above 8 is cut to 8. Vertices land on whole pixels (4097 of 800 on 400), line ends
+    // keep their fraction.
     void areaLoadIsBounded()
     {
         CRegulationPaintMyLabel canvas;
         canvas.setFixedSize(800, 450);
-        tagTavu_PEA_RULE_S rule = areaRule({{1000, 1000}, {3000, 1000}, {3000, 3000}}, -1);
+        tagTavu_PEA_RULE_S rule = areaRule({{4097, 1000}, {3000, 1000}, {3000, 3000}}, -1);
         rule.stArea.nPointCount = 200;
         canvas.initData(picture(m_dir, "area.png"), QRect(0, 0, 800, 450), &rule);
         QCOMPARE(rule.stArea.nAreaDirection, 0);
         QCOMPARE(canvas.pointCount(), 8);
         QVERIFY(canvas.bothWays());
+        QCOMPARE(canvas.point(0), QPointF(400, 54));
+        QCOMPARE(int(canvas.ReturnRectDataValue()->stPoint[0].sX), 4096);
+
+        tagTavu_PEA_RULE_S line = lineRule(4097, 0, 4097, 8000, 0);
+        canvas.initData(picture(m_dir, "area.png"), QRect(0, 0, 800, 450), &line);
+        QCOMPARE(canvas.point(0).x(), 400.09765625);
+        QCOMPARE(int(canvas.ReturnLineDataValue()->stLineEntry[0].sX1), 4097);
     }
 
-    // Dragging a vertex moves it and its stored value; it cannot leave the picture.
+    // Dragging a vertex moves it and its stored value (cut toward zero).
     void vertexDrag()
     {
         CRuleGoodsMyLabel canvas;
@@ -330,10 +397,11 @@ private slots:
             rule.stRegion.stPoint[i].sY = short(xy[2 * i + 1]);
         }
         canvas.initGoodsData(picture(m_dir, "drag.png"), QRect(0, 0, 800, 450), &rule);
-        QCOMPARE(canvas.point(0), QPointF(200, 112.5));
+        QVERIFY(!canvas.hasMouseTracking()); // the polygon follows the mouse only with a button held
+        QCOMPARE(canvas.point(0), QPointF(200, 112));
         // A press 15 pixels off on both axes hits the handle; 16 does not.
-        QVERIFY(canvas.handle(0).contains(QPointF(215, 127.5)));
-        QVERIFY(!canvas.handle(0).contains(QPointF(216, 128.5)));
+        QVERIFY(canvas.handle(0).contains(QPointF(215, 127)));
+        QVERIFY(!canvas.handle(0).contains(QPointF(216, 128)));
 
         drag(&canvas, QPointF(205, 115), QPointF(100, 50));
         QCOMPARE(canvas.point(0), QPointF(100, 50));
@@ -343,15 +411,36 @@ private slots:
         QCOMPARE(int(region->stPoint[0].sY), 910);
         QCOMPARE(int(region->stPoint[1].sX), 6144); // the others as they came
 
-        // Past the picture's edge the vertex stops on it.
+        // Past the picture's edge the pointer is held 4 pixels inside it.
         drag(&canvas, QPointF(100, 50), QPointF(-40, -30));
-        QCOMPARE(canvas.point(0), QPointF(0, 0));
-        QCOMPARE(int(canvas.ReturnRentDataValue()->stPoint[0].sX), 0);
+        QCOMPARE(canvas.point(0), QPointF(4, 4));
+        QCOMPARE(int(canvas.ReturnRentDataValue()->stPoint[0].sX), 40);
     }
 
-    // A whole-shape move that would carry a vertex out of the picture moves nothing: the shape
-    // stays whole.
-    void shapeMoveStaysWhole()
+    // The picture test with the rectangle the object dialog passes (the label at (10, 40)): a
+    // point is on the picture from x = 6 and y = 36 on; right and bottom the pointer's bounds decide.
+    void pictureTest_data()
+    {
+        QTest::addColumn<QPointF>("p");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("first accepted") << QPointF(6, 36) << true;
+        QTest::newRow("one left of it") << QPointF(5, 36) << false;
+        QTest::newRow("one above it") << QPointF(6, 35) << false;
+        QTest::newRow("far corner") << QPointF(806, 486) << true;
+        QTest::newRow("past the far corner") << QPointF(806, 487) << false;
+    }
+    void pictureTest()
+    {
+        QFETCH(QPointF, p);
+        QFETCH(bool, on);
+        CRuleGoodsMyLabel canvas;
+        canvas.initGoodsData(picture(m_dir, "test.png"), QRect(10, 40, 800, 450), nullptr);
+        QCOMPARE(canvas.IsInLabelPicture(p), on);
+    }
+
+    // A drag into the band the picture test refuses: the vertex follows the pointer (and is what
+    // is stored), its handle stays at the last accepted place; the pointer is held to 796 on the right.
+    void dragIntoTheRefusedBand()
     {
         CRuleGoodsMyLabel canvas;
         canvas.setFixedSize(800, 450);
@@ -359,38 +448,91 @@ private slots:
         tagTavu_URP_OSC_RULE_PARA_S rule;
         std::memset(&rule, 0, sizeof rule);
         rule.stRegion.nPointCount = 3;
-        const int xy[6] = {4096, 1024, 8000, 4096, 4096, 7168};
+        const int xy[6] = {4096, 4096, 6144, 4096, 4096, 6144};
         for (int i = 0; i < 3; ++i) {
             rule.stRegion.stPoint[i].sX = short(xy[2 * i]);
             rule.stRegion.stPoint[i].sY = short(xy[2 * i + 1]);
         }
-        canvas.initGoodsData(picture(m_dir, "move.png"), QRect(0, 0, 800, 450), &rule);
-        const QPointF before[3] = {canvas.point(0), canvas.point(1), canvas.point(2)};
-        const QPointF inside(600, 225);
-        QVERIFY(canvas.CheckSelect(inside));
-        drag(&canvas, inside, inside + QPointF(100, 0));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(canvas.point(i), before[i]);
-        drag(&canvas, inside, inside - QPointF(100, 0));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(canvas.point(i), before[i] - QPointF(100, 0));
+        canvas.initGoodsData(picture(m_dir, "band.png"), QRect(10, 40, 800, 450), &rule);
+        send(&canvas, QEvent::MouseButtonPress, QPointF(400, 225));
+        send(&canvas, QEvent::MouseMove, QPointF(300, 100));
+        const QRectF handle = canvas.handle(0);
+        send(&canvas, QEvent::MouseMove, QPointF(300, 20));
+        QCOMPARE(canvas.point(0), QPointF(300, 20));
+        QCOMPARE(canvas.handle(0), handle);
+        QVERIFY(canvas.isDragging());
+        send(&canvas, QEvent::MouseMove, QPointF(805, 100));
+        QCOMPARE(canvas.point(0), QPointF(796, 100));
+        QCOMPARE(canvas.handle(0).center(), QPointF(796, 100));
+        send(&canvas, QEvent::MouseMove, QPointF(300, 20));
+        send(&canvas, QEvent::MouseButtonRelease, QPointF(300, 20));
+        QCOMPARE(int(canvas.ReturnRentDataValue()->stPoint[0].sY), 364);
     }
 
-    // Every release ends the gesture, whatever the button.
-    void anyReleaseEndsTheGesture()
+    // A whole-shape move that would carry a vertex off the picture moves none and ends the move:
+    // the shape stays whole, on every canvas.
+    void shapeMoveStaysWhole_data() { addCanvasKinds(); }
+    void shapeMoveStaysWhole()
     {
-        CRegulationPaintMyLabel canvas;
-        canvas.setFixedSize(800, 450);
-        canvas.show();
-        tagTavu_PEA_RULE_S rule = areaRule({{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
-        canvas.initData(picture(m_dir, "release.png"), QRect(0, 0, 800, 450), &rule);
-        send(&canvas, QEvent::MouseButtonPress, QPointF(400, 225), Qt::RightButton);
-        QVERIFY(canvas.isMoving());
-        send(&canvas, QEvent::MouseButtonRelease, QPointF(400, 225), Qt::RightButton);
-        QVERIFY(!canvas.isMoving());
-        const QPointF before = canvas.point(0);
-        send(&canvas, QEvent::MouseMove, QPointF(450, 260));
-        QCOMPARE(canvas.point(0), before);
+        QFETCH(QString, kind);
+        const QRect rect(0, 0, 800, 450);
+        PolygonCanvas c = polygonCanvas(kind, picture(m_dir, "move.png"), rect, {{4096, 1024}, {7800, 4096}, {4096, 7168}});
+        const QPointF before[3] = {c.point(0), c.point(1), c.point(2)};
+        const QPointF inside(600, 225);
+        send(c.label.get(), QEvent::MouseButtonPress, inside);
+        send(c.label.get(), QEvent::MouseMove, inside + QPointF(60, 0)); // vertex 1 off the right
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(c.point(i), before[i]);
+        send(c.label.get(), QEvent::MouseMove, inside - QPointF(100, 0)); // the move has ended
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(c.point(i), before[i]);
+        send(c.label.get(), QEvent::MouseButtonRelease, inside - QPointF(100, 0));
+
+        drag(c.label.get(), inside, inside - QPointF(100, 0));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(c.point(i), before[i] - QPointF(100, 0));
+    }
+
+    // A polygon whose last vertex lies at (0, 0) is drawn open: the closing edge is left out
+    // while the others are drawn.
+    void lastVertexAtOriginLeavesThePolygonOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("perimeter rule") << QStringLiteral("perimeter");
+        QTest::newRow("human rule") << QStringLiteral("human");
+    }
+    void lastVertexAtOriginLeavesThePolygonOpen()
+    {
+        QFETCH(QString, kind);
+        PolygonCanvas c = polygonCanvas(kind, picture(m_dir, "open.png"), QRect(0, 0, 800, 450), {{4096, 4096}, {8192, 4096}, {0, 0}});
+        const QImage shot = c.label->grab().toImage();
+        const auto blueNear = [&shot](QPoint p) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (shot.pixelColor(p + QPoint(dx, dy)) == QColor(Qt::blue))
+                        return true;
+            return false;
+        };
+        QVERIFY(blueNear(QPoint(400, 112))); // the edge from the second vertex to the last
+        QVERIFY(!blueNear(QPoint(200, 112))); // no edge back to the first
+    }
+
+    // Only a left release ends a shape move: after a right press and release inside the shape it
+    // follows the pointer until a left release.
+    void rightReleaseLeavesTheMoveArmed_data() { addCanvasKinds(); }
+    void rightReleaseLeavesTheMoveArmed()
+    {
+        QFETCH(QString, kind);
+        PolygonCanvas c = polygonCanvas(kind, picture(m_dir, "release.png"), QRect(0, 0, 800, 450),
+                                        {{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
+        const QPointF before = c.point(0);
+        send(c.label.get(), QEvent::MouseButtonPress, QPointF(400, 225), Qt::RightButton);
+        send(c.label.get(), QEvent::MouseButtonRelease, QPointF(400, 225), Qt::RightButton);
+        send(c.label.get(), QEvent::MouseMove, QPointF(450, 260));
+        QCOMPARE(c.point(0), before + QPointF(50, 35));
+        send(c.label.get(), QEvent::MouseButtonRelease, QPointF(450, 260), Qt::LeftButton);
+        send(c.label.get(), QEvent::MouseMove, QPointF(500, 300));
+        QCOMPARE(c.point(0), before + QPointF(50, 35));
     }
 
     // The canvas deletes the snapshot it replaces and its last one, but only in the capture folder.

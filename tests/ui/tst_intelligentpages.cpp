@@ -752,6 +752,11 @@ private slots:
                        e.stPgsDetect.stArea[0].nHeight),
                  QRect(0, 0, 8192, 8192));
         QCOMPARE(e.stPgsDetect.stArea[2].nX, 4096);
+        // An untouched space keeps values whose pixels read back smaller (1000 shows at 76, which
+        // reads back as 988).
+        QCOMPARE(QRect(e.stPgsDetect.stArea[1].nX, e.stPgsDetect.stArea[1].nY, e.stPgsDetect.stArea[1].nWidth,
+                       e.stPgsDetect.stArea[1].nHeight),
+                 QRect(1000, 2000, 3000, 4000));
         // Other channels travel as they came.
         QCOMPARE(out.left(int(sizeof(tagTavu_ParkingLotChannel)) * kChannel),
                  data.left(int(sizeof(tagTavu_ParkingLotChannel)) * kChannel));
@@ -903,8 +908,9 @@ private slots:
         QCOMPARE(got, edge);
     }
 
-    // Drags: the left edge stops 25 pixels before the right; the inside stops at the bound; a second
-    // drag without a hover between takes the part under the pointer at the press.
+    // Drags: the left edge stops 25 pixels before the right; the inside stops at the bound; a drag
+    // acts on the part of the last hover, so after a release a second drag without a hover in
+    // between moves nothing.
     void coverAreaDrags()
     {
         QWidget parent;
@@ -918,11 +924,18 @@ private slots:
         mouse(&area, QEvent::MouseMove, QPoint(300, 50));
         mouse(&area, QEvent::MouseButtonRelease, QPoint(300, 50));
         QCOMPARE(area.geometry(), QRect(174, 100, 25, 100));
-        // Pressed inside without a hover first: a move.
+        // The inside, hovered first: a move, stopped at the bound.
         area.setArea(QRect(100, 100, 100, 100));
+        mouse(&area, QEvent::MouseMove, QPoint(50, 50));
         mouse(&area, QEvent::MouseButtonPress, QPoint(50, 50));
         mouse(&area, QEvent::MouseMove, QPoint(2000, 50));
         mouse(&area, QEvent::MouseButtonRelease, QPoint(2000, 50));
+        QCOMPARE(area.geometry(), QRect(509, 100, 100, 100));
+        // Pressed again without a hover: the cursor shape went back to 0 with the release, the
+        // part of the last hover is the inside, and the drag does nothing.
+        mouse(&area, QEvent::MouseButtonPress, QPoint(50, 50));
+        mouse(&area, QEvent::MouseMove, QPoint(-300, 50));
+        mouse(&area, QEvent::MouseButtonRelease, QPoint(-300, 50));
         QCOMPARE(area.geometry(), QRect(509, 100, 100, 100));
         // The right button alone does nothing.
         QMouseEvent right(QEvent::MouseButtonPress, QPointF(50, 50), area.mapToGlobal(QPoint(50, 50)), Qt::RightButton,

@@ -514,6 +514,18 @@ private slots:
         settle();
         QCOMPARE(toast(), QStringLiteral("Set Area Set Config Success"));
         QVERIFY(!dialog.isVisible());
+
+        // The grid leaves room for the painted title only; Cancel closes with nothing sent.
+        dialog.show();
+        settle();
+        QCOMPARE(dialog.layout()->contentsMargins(), QMargins(0, 50, 0, 10));
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfigByFunction").isEmpty());
+        TavuTest_RecordCalls(false);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
 private:

@@ -267,6 +267,20 @@ private slots:
         // Seven whole characters of 3 bytes fit the 23 bytes.
         QCOMPARE(QString::fromLocal8Bit(rec.constData() + 1), QString(7, QChar(0x5317)));
         QCOMPARE(rec.at(22), '\0');
+
+        // A mode the combo cannot show (2) leaves it without a choice, and Apply sends the byte 255.
+        QByteArray two(25, '\0');
+        two[0] = 2;
+        two.replace(1, 4, "Gate");
+        store(m_ipc, 0, 10, two);
+        panel.hide();
+        panel.show();
+        settle();
+        QCOMPARE(panel.modeCombo()->currentIndex(), -1);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1); // a camera that keeps it
+        QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(uchar(held(m_ipc, 0, 10, 25).at(0)), uchar(255));
     }
 
     // The gate panel loads the camera's switches, and its Apply writes 0 or 1.

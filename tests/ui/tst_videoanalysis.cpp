@@ -363,8 +363,10 @@ private slots:
         QCOMPARE((QVector<int>{r.bGoodsStrandedEnable, r.bMoveStolenEnable, r.bIllegalParkEnable}),
                  (QVector<int>{0, 1, 0}));
         QCOMPARE(r.stMoveStolen.stRegion.nPointCount, 5);
-        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sX), 1400);
-        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sY), 1200);
+        // The loaded vertex goes through the canvas: on a whole pixel (136, 65) and back, cut
+        // toward zero both ways.
+        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sX), 1392);
+        QCOMPARE(int(r.stMoveStolen.stRegion.stPoint[4].sY), 1183);
         // The stranded rule's record is as it came.
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r.stGoodsStranded), sizeof r.stGoodsStranded),
                  before.mid(16, int(sizeof r.stGoodsStranded)));
@@ -403,8 +405,8 @@ private slots:
         QTest::newRow("hight") << 5 << 0 << -1 << 5;
         QTest::newRow("mid") << 4 << 1 << -1 << 4;
         QTest::newRow("lower chosen") << 5 << 0 << 2 << 3;
-        QTest::newRow("unknown level kept") << 0 << -1 << -1 << 0;
-        QTest::newRow("level 7 kept") << 7 << -1 << -1 << 7;
+        QTest::newRow("unknown level: no choice stores 6") << 0 << -1 << -1 << 6;
+        QTest::newRow("level 7: no choice stores 6") << 7 << -1 << -1 << 6;
     }
     void diagnosisSensitivity()
     {
@@ -545,6 +547,14 @@ private slots:
         QCOMPARE((QVector<int>{analysisChild.nTrackType, analysisChild.nPresetOverTime, analysisChild.nCruiseOverTime, analysisChild.nChangedLimit, analysisChild.nKeepWatchPreset,
                                analysisChild.reserved32[3]}),
                  (QVector<int>{0, 15, rule.nCruiseOverTime, 18, 32, 0x5a}));
+
+        // A box left without a choice stores its index (−1) plus the field's offset.
+        rule.nKeepWatchPreset = 40;
+        rule.nTrackSpeed = 7;
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        byText(dialog, "OK")->click();
+        QCOMPARE(dialog.bctRule().nKeepWatchPreset, 0);
+        QCOMPARE(dialog.bctRule().nTrackSpeed, -1);
     }
 
     // "Regional Block" turns the dome to its preset, asking for the snapshot of kind 4; the
@@ -575,7 +585,8 @@ private slots:
             QCOMPARE(area.size(), QSize(500, 350));
             QVERIFY(masks->area(0)->isVisible() && masks->area(3)->isVisible());
             QVERIFY(!masks->area(1)->isVisible());
-            QCOMPARE(masks->area(0)->geometry(), QRect(area.x() + 6, area.y(), 60, 80));
+            // Laid out cut toward zero: 100 of 500 pixels is 6.1, 983 is 59.99.
+            QCOMPARE(masks->area(0)->geometry(), QRect(area.x() + 6, area.y(), 59, 79));
             byText(masks, "AddShelterArea")->click();
             QCOMPARE(masks->area(1)->geometry(), QRect(area.topLeft(), QSize(60, 80)));
             masks->area(3)->onClose();
@@ -587,11 +598,48 @@ private slots:
         const Tavu_BALLCAMERA_COVER_S& c = dialog.coverInfo();
         QCOMPARE(c.nEnable, 1);
         QCOMPARE((QVector<int>{c.nAreaEnable[0], c.nAreaEnable[1], c.nAreaEnable[3]}), (QVector<int>{1, 1, 2}));
-        QCOMPARE((QVector<int>{c.stArea[0].nX, c.stArea[0].nWidth, c.stArea[0].nHeight}), (QVector<int>{98, 983, 1872}));
+        // The unmoved area keeps its rectangle as it came (read back from its pixels it would be 98).
+        QCOMPARE((QVector<int>{c.stArea[0].nX, c.stArea[0].nWidth, c.stArea[0].nHeight}), (QVector<int>{100, 983, 1872}));
         QCOMPARE((QVector<int>{c.stArea[1].nX, c.stArea[1].nY, c.stArea[1].nWidth, c.stArea[1].nHeight}),
                  (QVector<int>{0, 0, 983, 1872}));
         QCOMPARE((QVector<int>{c.stArea[3].nX, c.stArea[3].nWidth}), (QVector<int>{0, 0}));
         QVERIFY(QFile::exists(path)); // the dome's snapshot stays where the library put it
+    }
+
+    // Saved again and again without an edit, an area keeps its rectangle; a moved edge is read
+    // back from its pixels, cut toward zero.
+    void shelterAreaRoundTrip()
+    {
+        CDomeCameraPresetPoint dialog;
+        Tavu_BALLCAMERA_COVER_S cover;
+        std::memset(&cover, 0, sizeof cover);
+        cover.nEnable = 1;
+        cover.nAreaEnable[0] = 1;
+        cover.stArea[0] = tagTavu_CoverRect{100, 4097, 983, 1872};
+        const QString path = snapshot(m_dir, "trip.png");
+        for (int opening = 0; opening < 3; ++opening) {
+            dialog.updataPresetPointInfo(&cover);
+            whileOpen(&dialog, [&dialog, path] {
+                dialog.getCapturePictureInfo(path);
+                byText(&dialog, "OK")->click();
+            });
+            dialog.exec();
+            cover = dialog.coverInfo();
+            QCOMPARE((QVector<int>{cover.stArea[0].nX, cover.stArea[0].nY, cover.stArea[0].nWidth, cover.stArea[0].nHeight}),
+                     (QVector<int>{100, 4097, 983, 1872}));
+        }
+        dialog.updataPresetPointInfo(&cover);
+        whileOpen(&dialog, [&dialog, path] {
+            dialog.getCapturePictureInfo(path);
+            const QRect area = dialog.getVideoArea();
+            const QRect shown = dialog.area(0)->geometry();
+            dialog.area(0)->setArea(shown.translated(10, 0));
+            QCOMPARE(dialog.area(0)->geometry().x() - area.x(), 16);
+            byText(&dialog, "OK")->click();
+        });
+        dialog.exec();
+        const tagTavu_CoverRect& moved = dialog.coverInfo().stArea[0];
+        QCOMPARE((QVector<int>{moved.nX, moved.nY, moved.nWidth}), (QVector<int>{262, 4097, 983}));
     }
 
     // Shelter areas off: nothing shown, nothing to add, the areas kept.

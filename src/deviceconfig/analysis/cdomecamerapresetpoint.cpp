@@ -74,7 +74,7 @@ void CDomeCameraPresetPoint::onShowRegionMask(bool bShow)
             m_areaWidgets[i] = new CRegionalCoverageWidget(picture, this, true);
         if (m_coverInfo.nAreaEnable[i] == Used) {
             const tagTavu_CoverRect& r = m_coverInfo.stArea[i];
-            // Laid out from the record, each edge at its nearest pixel.
+            // Laid out from the record, each value cut toward zero to a whole pixel.
             m_areaWidgets[i]->setArea(CPictureSpace::toPixelRect(r.nX, r.nY, r.nWidth, r.nHeight, picture));
             m_areaWidgets[i]->show();
             m_areaWidgets[i]->raise();
@@ -133,7 +133,22 @@ void CDomeCameraPresetPoint::onSaveRegionMask()
             tagTavu_CoverRect& r = m_coverInfo.stArea[i];
             if (w->isVisible()) {
                 m_coverInfo.nAreaEnable[i] = Used;
-                CPictureSpace::toPictureRect(w->geometry(), picture, &r.nX, &r.nY, &r.nWidth, &r.nHeight);
+                // Picture to pixels and back both cut toward zero, so a value read back from its
+                // pixel comes out smaller (100 shows at pixel 6, which reads back as 98). A value
+                // whose pixel the area still has is kept as it came: an area not moved or resized
+                // keeps its rectangle however often it is saved.
+                const QRect shown = CPictureSpace::toPixelRect(r.nX, r.nY, r.nWidth, r.nHeight, picture);
+                tagTavu_CoverRect read;
+                CPictureSpace::toPictureRect(w->geometry(), picture, &read.nX, &read.nY, &read.nWidth, &read.nHeight);
+                const QRect now = w->geometry();
+                if (now.x() != shown.x())
+                    r.nX = read.nX;
+                if (now.y() != shown.y())
+                    r.nY = read.nY;
+                if (now.width() != shown.width())
+                    r.nWidth = read.nWidth;
+                if (now.height() != shown.height())
+                    r.nHeight = read.nHeight;
             } else {
                 m_coverInfo.nAreaEnable[i] = NotUsed;
                 r = tagTavu_CoverRect{0, 0, 0, 0};

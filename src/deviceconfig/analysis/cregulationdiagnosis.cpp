@@ -58,7 +58,7 @@ void CRegulationdiagnosis::setGainDataValue(tagTavu_AVD_RULE_S* pRule, bool bFul
     else
         std::memset(&m_rule, 0, sizeof m_rule);
     const int level = m_rule.nSensitivity;
-    // A level outside 3 to 5 shows no choice and goes back as it came.
+    // A level outside 3 to 5 shows no choice.
     ui->comboBoxSensitivity->setCurrentIndex(level >= 3 && level <= 5 ? 5 - level : -1);
     for (const Switch& s : switches()) {
         s.box->setChecked(m_rule.*(s.field) != 0);
@@ -69,9 +69,8 @@ void CRegulationdiagnosis::setGainDataValue(tagTavu_AVD_RULE_S* pRule, bool bFul
 
 void CRegulationdiagnosis::onbtnOK()
 {
-    const int index = ui->comboBoxSensitivity->currentIndex();
-    if (index >= 0)
-        m_rule.nSensitivity = 5 - index;
+    // Without a choice the index is −1, which stores 6.
+    m_rule.nSensitivity = 5 - ui->comboBoxSensitivity->currentIndex();
     for (const Switch& s : switches())
         m_rule.*(s.field) = s.box->isChecked() ? 1 : 0;
     accept();

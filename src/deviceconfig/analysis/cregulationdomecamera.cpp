@@ -88,7 +88,7 @@ void CRegulationDomeCamera::limitUi()
 
 void CRegulationDomeCamera::setIndex(QComboBox* box, long long nIndex)
 {
-    // A value outside the box's items leaves it without a choice; it then goes back as it came.
+    // A value outside the box's items leaves it without a choice.
     box->setCurrentIndex(nIndex >= 0 && nIndex < box->count() ? int(nIndex) : -1);
 }
 
@@ -204,9 +204,8 @@ void CRegulationDomeCamera::onDeletaDataRow()
 
 void CRegulationDomeCamera::onOpenPresetPointSetting()
 {
-    const int preset = ui->comboBoxKeepWatch->currentIndex() >= 0 ? ui->comboBoxKeepWatch->currentIndex() + 1
-                                                                   : m_bctRule.nKeepWatchPreset;
-    const int speed = ui->comboBoxTrackSpeed->currentIndex() >= 0 ? ui->comboBoxTrackSpeed->currentIndex() + 1 : 1;
+    const int preset = ui->comboBoxKeepWatch->currentIndex() + 1;
+    const int speed = ui->comboBoxTrackSpeed->currentIndex() + 1;
     emit ptzControllOrder(GotoPreset, preset, int(m_lPtzTarget), speed, RuleKind);
     m_pPresetPoint->updataPresetPointInfo(&m_coverInfo);
     m_pPresetPoint->exec();
@@ -219,22 +218,16 @@ void CRegulationDomeCamera::onSavePresetPointInfo()
 
 void CRegulationDomeCamera::onSaveDomeConfigInfo()
 {
-    // Each field is written only from a box with a choice; one without keeps what the device sent.
+    // Each field is the index of its box (−1 for a box without a choice) plus the field's offset.
     const int type = ui->comboBoxType->currentIndex();
-    const int overTime = ui->comboBoxOverTime->currentIndex();
-    if (overTime >= 0)
-        (type == 1 ? m_bctRule.nCruiseOverTime : m_bctRule.nPresetOverTime) = overTime + 10;
+    (type == 1 ? m_bctRule.nCruiseOverTime : m_bctRule.nPresetOverTime) = ui->comboBoxOverTime->currentIndex() + 10;
     m_bctRule.nEnable = ui->checkBoxEnable->isChecked() ? 1 : 0;
-    auto store = [](QComboBox* box, int* field, int offset) {
-        if (box->currentIndex() >= 0)
-            *field = box->currentIndex() + offset;
-    };
-    store(ui->comboBoxTrackSpeed, &m_bctRule.nTrackSpeed, 0);
-    store(ui->comboBoxTargetSize, &m_bctRule.nTargetSize, 0);
-    store(ui->comboBoxChangedLimet, &m_bctRule.nChangedLimit, 1);
-    store(ui->comboBoxType, &m_bctRule.nTrackType, 0);
-    store(ui->comboBoxKeepWatch, &m_bctRule.nKeepWatchPreset, 1);
-    store(ui->comboBoxCruise, &m_bctRule.nCruiseLine, 0);
+    m_bctRule.nTrackSpeed = ui->comboBoxTrackSpeed->currentIndex();
+    m_bctRule.nTargetSize = ui->comboBoxTargetSize->currentIndex();
+    m_bctRule.nChangedLimit = ui->comboBoxChangedLimet->currentIndex() + 1;
+    m_bctRule.nTrackType = type;
+    m_bctRule.nKeepWatchPreset = ui->comboBoxKeepWatch->currentIndex() + 1;
+    m_bctRule.nCruiseLine = ui->comboBoxCruise->currentIndex();
     accept();
     emit getStrRuleBCT();
 }

@@ -9,6 +9,8 @@
 CRuleGoodsMyLabel::CRuleGoodsMyLabel(QWidget* parent) : CRuleCanvas(parent)
 {
     std::memset(&m_region, 0, sizeof m_region);
+    // The polygon follows the mouse only while a button is held.
+    setMouseTracking(false);
 }
 
 void CRuleGoodsMyLabel::initGoodsData(const QString& strPath, const QRect& pictureRect,
@@ -16,17 +18,24 @@ void CRuleGoodsMyLabel::initGoodsData(const QString& strPath, const QRect& pictu
 {
     if (!setPicture(strPath, pictureRect))
         return;
-    if (!pRule) {
-        update();
+    if (!pRule)
         return;
-    }
     m_region = pRule->stRegion;
     m_bShape = true;
     setPointCount(m_region.nPointCount);
+    // Vertices land on whole pixels.
     for (int i = 0; i < pointCount(); ++i)
-        updateGraphCoordinateValue(
-            CPictureSpace::toPixel(m_region.stPoint[i].sX, m_region.stPoint[i].sY, mapWidth(), mapHeight()), i);
+        updateGraphCoordinateValue(QPointF(CPictureSpace::toWholePixel(m_region.stPoint[i].sX, mapWidth()),
+                                           CPictureSpace::toWholePixel(m_region.stPoint[i].sY, mapHeight())),
+                                   i);
     update();
+}
+
+void CRuleGoodsMyLabel::updateGraphCoordinateValue(QPointF pos, int nIndex)
+{
+    CRuleCanvas::updateGraphCoordinateValue(pos, nIndex);
+    if (nIndex >= 0 && nIndex < MaxPoints)
+        m_handles[nIndex] = QRectF(int(pos.x() - HandleSize / 2), int(pos.y() - HandleSize / 2), HandleSize, HandleSize);
 }
 
 bool CRuleGoodsMyLabel::CheckSelect(QPointF pos) const

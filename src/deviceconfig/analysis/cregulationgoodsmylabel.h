@@ -15,9 +15,11 @@ public:
     explicit CRuleGoodsMyLabel(QWidget* parent = nullptr);
 
     // Takes the snapshot, the picture rectangle and an object rule, and shows its region. An empty
-    // path changes nothing; a null rule keeps the current polygon.
+    // path changes nothing; a null rule keeps the current polygon (and the picture is not redrawn).
     void initGoodsData(const QString& strPath, const QRect& pictureRect, const tagTavu_URP_OSC_RULE_PARA_S* pRule);
 
+    // The handle of a vertex starts on a whole pixel.
+    void updateGraphCoordinateValue(QPointF pos, int nIndex) override;
     bool CheckSelect(QPointF pos) const override;
     // The region block with the vertices as they stand, in picture coordinates.
     const tagTavu_OSC_REGION_S* ReturnRentDataValue();

@@ -17,14 +17,8 @@ void CRegulationPaintMyLabel::initData(const QString& strPath, const QRect& pict
 {
     resetPoints();
     m_arrows[0] = m_arrows[1] = Arrow();
-    if (!setPicture(strPath, pictureRect)) {
-        update();
+    if (!setPicture(strPath, pictureRect) || !pRule)
         return;
-    }
-    if (!pRule) {
-        update();
-        return;
-    }
     if (pRule->stArea.nAreaDirection < 0)
         pRule->stArea.nAreaDirection = 0;
     const int w = mapWidth();
@@ -33,10 +27,11 @@ void CRegulationPaintMyLabel::initData(const QString& strPath, const QRect& pict
         m_line = pRule->stLine;
         m_nMode = Line;
         setPointCount(2);
-        // Both ends are mapped before either is placed: placing a point writes both back.
+        // Both ends are mapped before either is placed: placing a point writes both back. Line ends
+        // keep their fraction of a pixel.
         const tagTavu_PEA_LINE_ENTRY_S e = m_line.stLineEntry[0];
-        const QPointF first = CPictureSpace::toPixel(e.sX1, e.sY1, w, h);
-        const QPointF second = CPictureSpace::toPixel(e.sX2, e.sY2, w, h);
+        const QPointF first(float(CPictureSpace::toPixel(e.sX1, w)), float(CPictureSpace::toPixel(e.sY1, h)));
+        const QPointF second(float(CPictureSpace::toPixel(e.sX2, w)), float(CPictureSpace::toPixel(e.sY2, h)));
         setPoint(1, second);
         updateGraphCoordinateValue(first, 0);
         updateGraphCoordinateValue(second, 1);
@@ -44,8 +39,11 @@ void CRegulationPaintMyLabel::initData(const QString& strPath, const QRect& pict
         m_area = pRule->stArea;
         m_nMode = Area;
         setPointCount(m_area.nPointCount);
+        // Vertices land on whole pixels.
         for (int i = 0; i < pointCount(); ++i)
-            updateGraphCoordinateValue(CPictureSpace::toPixel(m_area.stPoint[i].sX, m_area.stPoint[i].sY, w, h), i);
+            updateGraphCoordinateValue(QPointF(CPictureSpace::toWholePixel(m_area.stPoint[i].sX, w),
+                                               CPictureSpace::toWholePixel(m_area.stPoint[i].sY, h)),
+                                       i);
     }
     update();
 }
@@ -90,11 +88,26 @@ void CRegulationPaintMyLabel::updateGraphCoordinateValue(QPointF pos, int nIndex
     }
 }
 
+double CRegulationPaintMyLabel::_sqrt(double v)
+{
+    if (v <= 0)
+        return 0;
+    double x = v / 2;
+    // Newton's steps until two values agree; a bounded count guards against a two-value cycle.
+    for (int i = 0; i < 100; ++i) {
+        const double next = (x + v / x) / 2;
+        if (next == x)
+            break;
+        x = next;
+    }
+    return x;
+}
+
 CRegulationPaintMyLabel::Arrow CRegulationPaintMyLabel::arrowOf(QPointF a, QPointF b)
 {
     // T is the tip of a 30-pixel shaft from the midpoint M, perpendicular to ab on the right of
     // the travel a -> b (y grows downwards); the barbs end 10 pixels back, 10 pixels to each side.
-    const QPointF m = (a + b) / 2;
+    const QPointF m((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
     QPointF t;
     QPointF b1;
     QPointF b2;
@@ -109,17 +122,18 @@ CRegulationPaintMyLabel::Arrow CRegulationPaintMyLabel::arrowOf(QPointF a, QPoin
         b1 = m + QPointF(-10, 20 * s);
         b2 = m + QPointF(10, 20 * s);
     } else {
-        const double k = (a.y() - b.y()) / (a.x() - b.x());
-        const double r = std::sqrt(1 / (k * k) + 1);
+        const float k = float((a.y() - b.y()) * 1.0 / (a.x() - b.x()));
+        const float k2 = k * k;
+        const double r = _sqrt(1 / double(k2) + 1);
         const double sx = a.y() > b.y() ? 1 : -1;
         const double sy = b.x() > a.x() ? 1 : -1;
-        auto offset = [&](double len) {
-            const double dx = len / r * sx;
-            return QPointF(dx, sy * std::fabs(dx / k));
+        const auto offset = [&](double len) {
+            const double dx = float(len / r * sx);
+            return QPointF(dx, sy * std::fabs(double(qint64(dx / k))));
         };
         t = m + offset(30);
         const QPointF c = m + offset(20);
-        const double w = std::sqrt(100 / (k * k + 1));
+        const double w = float(_sqrt(100 / double(k2 + 1)));
         b1 = c + QPointF(w, w * k);
         b2 = c - QPointF(w, w * k);
     }
@@ -210,19 +224,20 @@ void CRegulationPaintMyLabel::paintEvent(QPaintEvent* event)
         if (m_nMode == Line) {
             painter.drawLine(m_points[0], m_points[1]);
         } else {
+            // An edge whose start equals the next entry ends the outline; after the last vertex
+            // that entry is the first one beyond the polygon, so a last vertex at (0, 0) leaves
+            // the polygon open.
             const int n = pointCount();
             for (int i = 0; i < n; ++i) {
-                const QPointF& next = m_points[(i + 1) % n];
+                const QPointF next = i + 1 < MaxPoints ? m_points[i + 1] : QPointF();
                 if (m_points[i] == next)
                     break;
-                painter.drawLine(m_points[i], next);
+                painter.drawLine(m_points[i], i + 1 < n ? next : m_points[0]);
             }
         }
         pen.setColor(Qt::yellow);
         painter.setPen(pen);
-        const bool area = m_nMode == Area;
-        const bool arrows = !area || (pointCount() >= 2 && m_area.nAreaDirection >= 0 && m_area.nAreaDirection <= 2);
-        for (int slot = 0; arrows && slot < (bothWays() ? 2 : 1); ++slot) {
+        for (int slot = 0; slot < (bothWays() ? 2 : 1); ++slot) {
             const Arrow& a = m_arrows[slot];
             painter.drawLine(a.tail, a.tip);
             painter.drawLine(a.tip, a.barb1);

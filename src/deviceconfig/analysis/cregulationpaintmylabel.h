@@ -44,6 +44,9 @@ public:
     const tagTavu_PEA_LINE_S* ReturnLineDataValue();
     const tagTavu_PEA_AREA_S* ReturnRectDataValue();
 
+    // Square root by Newton's iteration, as the arrows are built with it.
+    static double _sqrt(double v);
+
     // Distance in whole pixels from p to the segment ab.
     static int PointToLine(QPointF p, QPointF a, QPointF b);
 

@@ -1,6 +1,7 @@
 #include "deviceconfig/analysis/crulecanvas.h"
 
 #include "core/ccapturefile.h"
+#include "core/cmainini.h"
 #include "core/cpicturereader.h"
 
 #include <QMouseEvent>
@@ -55,7 +56,11 @@ void CRuleCanvas::updateGraphCoordinateValue(QPointF pos, int nIndex)
 
 bool CRuleCanvas::IsInLabelPicture(QPointF pos) const
 {
-    return pos.x() >= 0 && pos.y() >= 0 && pos.x() <= width() && pos.y() <= height();
+    // The point is in label pixels while the rectangle carries the label's place in its dialog.
+    const float margin = 4 * CMainIni::GetGuiScale();
+    const QPointF q = pos + QPointF(margin, margin);
+    const QRect& r = m_pictureRect;
+    return r.x() <= q.x() && q.x() <= r.x() + r.width() && r.y() <= q.y() && q.y() <= r.y() + r.height();
 }
 
 bool CRuleCanvas::insidePolygon(const QPointF* points, int nCount, QPointF pos)
@@ -84,28 +89,28 @@ bool CRuleCanvas::setPicture(const QString& strPath, const QRect& pictureRect)
     return true;
 }
 
-int CRuleCanvas::mapWidth() const
-{
-    return m_pictureRect.width() > 0 ? m_pictureRect.width() : width();
-}
-
-int CRuleCanvas::mapHeight() const
-{
-    return m_pictureRect.height() > 0 ? m_pictureRect.height() : height();
-}
-
 bool CRuleCanvas::paintPicture(QPainter& painter)
 {
     if (m_strPicturePath.isEmpty())
         return false;
     if (!m_picture.isNull())
         painter.drawPixmap(rect(), m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_lastPos = m_currentPos;
     return true;
 }
 
-QPointF CRuleCanvas::clampToLabel(QPointF pos) const
+QPointF CRuleCanvas::clampToPicture(QPointF pos)
 {
-    return QPointF(qBound(0.0, pos.x(), qreal(width())), qBound(0.0, pos.y(), qreal(height())));
+    const float s = CMainIni::GetGuiScale();
+    if (pos.x() < 0)
+        pos.setX(4 * s);
+    if (pos.y() < 0)
+        pos.setY(4 * s);
+    if (pos.x() > 800 * s)
+        pos.setX(796 * s);
+    if (pos.y() > 450 * s)
+        pos.setY(446 * s);
+    return pos;
 }
 
 void CRuleCanvas::mousePressEvent(QMouseEvent* event)
@@ -121,6 +126,7 @@ void CRuleCanvas::mousePressEvent(QMouseEvent* event)
         m_bMoving = true;
         m_lastPos = pos;
     }
+    QLabel::mousePressEvent(event);
     // The press belongs to the picture: the dialog under it starts no window drag.
     event->accept();
 }
@@ -128,31 +134,41 @@ void CRuleCanvas::mousePressEvent(QMouseEvent* event)
 void CRuleCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPointF current = clampToLabel(event->localPos());
-    if (m_bDragging && m_nSelected >= 0 && m_nSelected < m_nPointCount) {
-        if (!IsInLabelPicture(current))
-            return; // the point stays where it was last accepted
-        updateGraphCoordinateValue(current, m_nSelected);
+    m_currentPos = clampToPicture(event->localPos());
+    if (m_nSelected >= 0 && m_nSelected < m_nPointCount && m_bDragging) {
+        // The point follows the pointer; off the picture its handle and what hangs on it wait
+        // for the next step that is on it.
+        m_points[m_nSelected] = m_currentPos;
+        if (!IsInLabelPicture(m_currentPos)) {
+            m_bMoving = false;
+            return;
+        }
+        updateGraphCoordinateValue(m_currentPos, m_nSelected);
         update();
-        return;
+    } else if (m_bMoving) {
+        const QPointF delta = m_currentPos - m_lastPos;
+        for (int i = 0; i < m_nPointCount; ++i) {
+            if (!IsInLabelPicture(m_points[i] + delta)) {
+                m_bMoving = false; // the shape stays whole where it was
+                return;
+            }
+        }
+        for (int i = 0; i < m_nPointCount; ++i)
+            updateGraphCoordinateValue(m_points[i] + delta, i);
+        m_lastPos = m_currentPos;
+        update();
     }
-    if (!m_bMoving)
-        return;
-    const QPointF delta = current - m_lastPos;
-    for (int i = 0; i < m_nPointCount; ++i) {
-        if (!IsInLabelPicture(m_points[i] + delta))
-            return; // the whole shape stays; the move goes on from here
-    }
-    for (int i = 0; i < m_nPointCount; ++i)
-        updateGraphCoordinateValue(m_points[i] + delta, i);
-    m_lastPos = current;
-    update();
+    QLabel::mouseMoveEvent(event);
+    event->accept();
 }
 
 void CRuleCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bMoving = false;
-    m_bDragging = false;
+    if (event->button() == Qt::LeftButton) {
+        m_bMoving = false;
+        m_bDragging = false;
+    }
     m_nSelected = -1;
+    QLabel::mouseReleaseEvent(event);
     event->accept();
 }

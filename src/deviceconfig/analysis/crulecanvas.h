@@ -13,9 +13,11 @@ class QPainter;
 // eight points of a shape over it, kept in label pixels, which the operator drags one by one (by a
 // 30 x 30 handle around each point) or all together (by the shape itself).
 //
-// A gesture starts with a press and ends with any release. A step that would take a point out of
-// the label is refused: a dragged point stays where it was last accepted, and a whole-shape move
-// leaves every point where it was, so the shape is never torn apart.
+// A press of any button starts a gesture; a left release ends it, any other release only ends the
+// drag of a point. The pointer is held to the 800 x 450 picture (times the GUI scale), and a point
+// counts as on the picture when, 4 pixels on, it lies in the picture rectangle given with the
+// snapshot (the label's place in its dialog). A whole-shape move that would carry any point off
+// the picture ends the move with no point moved, so the shape is never torn apart.
 //
 // The snapshot files come from the library's capture folder: the canvas deletes its previous
 // file when another one replaces it and its current one when it is destroyed, and only files in
@@ -43,7 +45,7 @@ public:
     virtual void updateGraphCoordinateValue(QPointF pos, int nIndex);
     // Whether a press at the position picks the whole shape.
     virtual bool CheckSelect(QPointF pos) const = 0;
-    // Whether a point at the position lies on the picture (the label's own rectangle).
+    // Whether a point at the position (label pixels) lies on the picture.
     bool IsInLabelPicture(QPointF pos) const;
 
     // The odd-even test of a point against the polygon of the first nCount points.
@@ -58,10 +60,11 @@ protected:
     void setPointCount(int nCount) { m_nPointCount = clampCount(nCount); }
     void setPoint(int nIndex, QPointF pos);
     void resetPoints();
-    // Picture size used for the mapping: the rectangle given with the picture, else the label.
-    int mapWidth() const;
-    int mapHeight() const;
-    // Draws the snapshot scaled to the label; false when there is no snapshot path.
+    // Picture size used for the mapping: the rectangle given with the picture.
+    int mapWidth() const { return m_pictureRect.width(); }
+    int mapHeight() const { return m_pictureRect.height(); }
+    // Draws the snapshot scaled to the label; false when there is no snapshot path. A paint also
+    // restarts a whole-shape move from the pointer's latest position.
     bool paintPicture(QPainter& painter);
 
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,13 +75,14 @@ protected:
     QRectF m_handles[MaxPoints];
 
 private:
-    QPointF clampToLabel(QPointF pos) const;
+    static QPointF clampToPicture(QPointF pos);
 
     int m_nPointCount = 0;
     int m_nSelected = -1;
     bool m_bMoving = false;
     bool m_bDragging = false;
     QPointF m_lastPos;
+    QPointF m_currentPos;
     QString m_strPicturePath;
     QRect m_pictureRect;
     QPixmap m_picture;

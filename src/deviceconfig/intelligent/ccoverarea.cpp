@@ -67,10 +67,7 @@ void CCoverArea::mousePressEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    // The part is taken where the button goes down, so that a second drag without a hover move in
-    // between moves or resizes by what lies under the pointer now.
-    m_nCursorShape = getCursorShape(event->pos(), &m_nEdge);
-    setCursor(Qt::CursorShape(m_nCursorShape));
+    // The drag acts on the part of the last hover: the press itself does not look again.
     m_bPressed = true;
     m_ptPressPos = pos();
     m_ptPressGlobal = event->globalPos();

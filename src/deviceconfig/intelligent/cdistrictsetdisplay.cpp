@@ -153,8 +153,23 @@ void CDistrictSetDisplay::onOK()
 {
     const QRect v = getVideoArea();
     m_param.nAreaNum = ui->comboBox->currentIndex() + 1;
-    for (int k = 0; k < m_param.nAreaNum && k < MaxArea; ++k)
-        m_param.stArea[k] = toPicture(m_pArea[k]->geometry(), v);
+    for (int k = 0; k < m_param.nAreaNum && k < MaxArea; ++k) {
+        // Both ways the mapping cuts toward zero, so a value read back from its pixel comes out
+        // smaller; a value whose pixel the rectangle still has is kept as stored, and a space
+        // left untouched keeps its rectangle however often it is saved.
+        tagTavu_FaceRect& stored = m_param.stArea[k];
+        const QRect shown = toScreen(stored, v);
+        const QRect now = m_pArea[k]->geometry();
+        const tagTavu_FaceRect read = toPicture(now, v);
+        if (now.left() != shown.left())
+            stored.nX = read.nX;
+        if (now.top() != shown.top())
+            stored.nY = read.nY;
+        if (now.width() != shown.width())
+            stored.nWidth = read.nWidth;
+        if (now.height() != shown.height())
+            stored.nHeight = read.nHeight;
+    }
     accept();
 }
 

@@ -266,14 +266,16 @@ void CPeaInHumanPedLabel::mouseMoveEvent(QMouseEvent* event)
         update();
     } else if (m_bMoving) {
         const QPointF delta = m_current - m_last;
+        // A step that would carry any point off the picture ends the move with no point moved,
+        // so the shape is never torn apart.
         for (int i = 0; i < m_nCount && i < MaxPoint; ++i) {
-            const QPointF moved = m_pt[i] + delta;
-            if (!IsInLabelPicture(moved)) {
+            if (!IsInLabelPicture(m_pt[i] + delta)) {
                 m_bMoving = false;
                 return;
             }
-            updateGraphCoordinateValue(moved, i);
         }
+        for (int i = 0; i < m_nCount && i < MaxPoint; ++i)
+            updateGraphCoordinateValue(m_pt[i] + delta, i);
         m_last = m_current;
         update();
     }

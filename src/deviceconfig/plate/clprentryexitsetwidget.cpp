@@ -79,9 +79,8 @@ void CLPREntryExitSetWidget::onBtnApply()
     auto* record = m_pExchange->as<tagTavu_LPREntryExitSetConfig>();
     if (!m_pExchange->isLoaded())
         return;
-    // A mode the combo could not show goes back as it came.
-    if (m_pMode->currentIndex() >= 0)
-        record->nCameraMode = static_cast<signed char>(m_pMode->currentIndex());
+    // A mode the combo could not show has the index −1, sent as the byte 255.
+    record->nCameraMode = static_cast<signed char>(m_pMode->currentIndex());
     // A name the operator did not edit goes back as the bytes that came.
     if (m_pName->isModified())
         CRecordText::write(record->szCameraName, m_pName->text());

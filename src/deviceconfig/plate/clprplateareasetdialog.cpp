@@ -89,7 +89,7 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     setMinimumSize(750, 500);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);
-    CFixedSize::margins(grid, 10, 50, 10, 10);
+    CFixedSize::margins(grid, 0, 50, 0, 10);
 
     m_pCanvas = new CLabelPlateArea(this);
     m_pCanvas->setObjectName(QStringLiteral("labelPicture"));
@@ -338,7 +338,8 @@ void CLPRPlateAreaSetDialog::onApply()
 
 void CLPRPlateAreaSetDialog::onCancel()
 {
-    reject();
+    // Closes without saving or sending; the opener does not look at the result.
+    accept();
 }
 
 void CLPRPlateAreaSetDialog::onStateChanged(int nState)
