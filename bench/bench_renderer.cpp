@@ -543,10 +543,17 @@ bool memoryReport(double seconds)
 
     for (int w = 0; w < kWindows; ++w)
         Tavu_Client_StartPreview(device, w, w % 8, 0, 0);
-    runFor(seconds);
+    // Every window shows video before the figure is taken (a busy machine takes a while for 64).
     int shown = 0;
-    for (CVideoFrame* frame : frames)
-        shown += frame->uploadCount() > 0 ? 1 : 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (shown < kWindows && waited.elapsed() < 30000) {
+        runFor(0.2);
+        shown = 0;
+        for (CVideoFrame* frame : frames)
+            shown += frame->uploadCount() > 0 ? 1 : 0;
+    }
+    runFor(seconds);
     const double playing = residentMiB();
     const qint64 heldPlaying = CVideoFrame::pictureBytesHeld();
 
