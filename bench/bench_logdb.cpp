@@ -4,7 +4,8 @@
 // alternate which kind goes first, each into a new database, each checked to hold every row. It
 // prints the median and spread of the per-round ratios writes / raw, and the cost of the first page
 // over the whole time span, of a filtered page (one sub type, middle third of the span) and of the
-// next filtered page. The page figures should not grow with the table.
+// next filtered page. The page figures should not grow with the table. Every size is checked against
+// the targets (writes at most 1.5 x raw, each page under 50 ms); the exit status is 2 when one is missed.
 //
 // Run in a release build: bench/bench_logdb [rounds]   (5; 3 at 1,000,000 entries)
 #include "core/cseams.h"
@@ -273,7 +274,7 @@ int main(int argc, char** argv)
                 kPageSize, kSubType);
     std::printf("%9s | %6s | %-24s | %9s %9s | %11s %11s %11s\n", "entries", "rounds", "writes / raw: median (spread)",
                 "write ms", "raw ms", "first page", "filtered", "next filt.");
-    Figures last;
+    std::vector<Figures> all;
     for (int count : {10000, 100000, 1000000}) {
         Figures f;
         if (!measure(count, count >= 1000000 ? qMin(rounds, 3) : rounds, &f))
@@ -284,12 +285,19 @@ int main(int argc, char** argv)
                     benchMedian(f.writeMs), benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows,
                     f.filteredRows, f.nextRows);
         std::fflush(stdout);
-        last = f;
+        all.push_back(f);
     }
-    const double ratio = benchMedian(last.ratios);
-    std::printf("at %d entries: writes %.2f x raw (target <= 1.50: %s); first page %.2f ms, filtered page %.2f ms "
-                "(target < 50 ms: %s)\n",
-                last.entries, ratio, ratio <= 1.5 ? "met" : "NOT met", last.firstMs, last.filteredMs,
-                last.firstMs < 50 && last.filteredMs < 50 ? "met" : "NOT met");
-    return 0;
+    // Every size is checked against the targets, not only the largest.
+    bool met = true;
+    for (const Figures& f : all) {
+        const double ratio = benchMedian(f.ratios);
+        const bool writesMet = ratio <= 1.5;
+        const bool pagesMet = f.firstMs < 50 && f.filteredMs < 50 && f.nextMs < 50;
+        met = met && writesMet && pagesMet;
+        std::printf("at %7d entries: writes %.2f x raw (target <= 1.50: %s); pages %.2f / %.2f / %.2f ms "
+                    "(target < 50 ms: %s)\n",
+                    f.entries, ratio, writesMet ? "met" : "NOT met", f.firstMs, f.filteredMs, f.nextMs,
+                    pagesMet ? "met" : "NOT met");
+    }
+    return met ? 0 : 2;
 }

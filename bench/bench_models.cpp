@@ -12,14 +12,14 @@
 // removed, inserted or moved).
 //
 // Then, at 2,000 x 64, the client's models and bare QStandardItemModels under a plain tree view take
-// turns in short rounds (client, bare, client, bare, ...), and the ratio client / bare of each phase
-// is taken per round: a machine busy with other work slows both sides of a round alike. The bare
-// side builds the same rows (fill: group, devices and their channel rows, then expanded; connect:
-// each device marked connected and given its channel rows in the three trees the client keeps them
-// in, the shown tree's expanded; names: every channel row renamed). The median of the per-round
-// ratios is printed with their spread. The client's connect also writes its reconnection log and
-// sends two requests per device; the bare side does neither. For comparison the bare connect of the
-// shown tree alone is printed as well (one tree against the client's three).
+// turns in short rounds, and the ratio client / bare of each phase is taken per round: a machine busy
+// with other work slows both sides of a round alike. Each kind first has a round that is not counted,
+// and the kind that goes first alternates from round to round (client first, then bare first, ...).
+// The bare side makes exactly the rows the client's models make, in the same trees and tables (see
+// runBare). The median of the per-round ratios is printed with their spread. The client's connect
+// also writes its reconnection log and sends two requests per device; the bare side does neither. For
+// comparison with the floors used before, the bare connect and names of the shown tree alone are
+// printed as well (one tree against the client's three).
 //
 // Run in a release build: bench/bench_models [rounds]   (5 rounds when not given)
 #include "core/cappfolder.h"
@@ -170,12 +170,24 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
     return out;
 }
 
-// The same rows built, connected and renamed in bare item models under a plain tree view: the floor.
+// The same rows built, connected and renamed in bare item models, the shown one under a plain tree
+// view: the floor. It makes exactly the rows the client's models make, in the same models:
+//   fill:    the group row in the five trees; a device row in the shown tree, the check tree (with its
+//            checkable channel rows) and the alarm tree; a row of eleven cells in the device list and
+//            of seven in the upgrade table; the shown tree's group expanded;
+//   connect: the shown tree's devices marked connected and given their channel rows, expanded; the
+//            check tree's channel rows brought to their connected state in place (one change per
+//            device); the decoder panel's camera tree given each device row and its channel rows; the
+//            alarm tree's devices marked connected; the status cells of the list and the table;
+//   names:   the channel rows renamed in the three trees that hold them (shown, check, camera tree),
+//            one change per device and tree.
+// The shown tree alone is timed too, for comparison with the floors of one tree used before.
 struct Bare {
     qint64 fill = 0;
-    qint64 connect = 0;      // channel rows in the three trees, as the client builds them
+    qint64 connect = 0;
     qint64 connectShown = 0; // channel rows in the shown tree only
     qint64 names = 0;
+    qint64 namesShown = 0; // renaming in the shown tree only
 };
 
 struct BareIcons {
@@ -190,25 +202,56 @@ QStandardItem* bareDevice(const BareIcons& icons, const Tavu_DeviceInfo& info)
     const QString name = CRecordText::read(info.szDevName);
     auto* device = new QStandardItem(icons.dvr, name);
     device->setToolTip(name);
+    // The roles the client's device rows carry.
+    device->setData(MM::Kind_Device, MM::Role_Kind);
+    device->setData(0, MM::Role_IsIPC);
     device->setData(int(info.lDeviceID), MM::Role_ID);
+    device->setData(name, MM::Role_Name);
+    device->setData(0, MM::Role_Online);
+    device->setData(info.nVendor, MM::Role_Vendor);
+    device->setData(int(info.lGroupID), MM::Role_GroupID);
     return device;
 }
 
-QList<QStandardItem*> bareChannels(const BareIcons& icons, std::vector<QStandardItem*>* rows, bool checkable = false)
+QList<QStandardItem*> bareChannels(const BareIcons& icons, bool checkable = false)
 {
     QList<QStandardItem*> list;
+    list.reserve(kChannels);
     for (int ch = 0; ch < kChannels; ++ch) {
         const QString text = QString("Channel%1").arg(ch + 1);
         auto* c = new QStandardItem(icons.channel, text);
         c->setToolTip(text);
+        c->setData(MM::Kind_Channel, MM::Role_Kind);
         c->setData(ch, MM::Role_ID);
         if (checkable)
             c->setCheckable(true);
         list << c;
-        if (rows)
-            rows->push_back(c);
     }
     return list;
+}
+
+QStandardItem* bareCell(const QString& text)
+{
+    auto* cell = new QStandardItem(text);
+    cell->setToolTip(text);
+    cell->setTextAlignment(Qt::AlignCenter);
+    return cell;
+}
+
+// Changes the child rows of a device with the model's signals held back, then reports them in one
+// change, as the client's models do.
+template <typename Change>
+void bareChangeChildren(QStandardItem* device, const QVector<int>& roles, Change change)
+{
+    QStandardItemModel* model = device->model();
+    const int rows = device->rowCount();
+    if (rows == 0)
+        return;
+    model->blockSignals(true);
+    for (int r = 0; r < rows; ++r)
+        change(device->child(r), r);
+    model->blockSignals(false);
+    emit model->dataChanged(model->index(0, 0, device->index()), model->index(rows - 1, 0, device->index()), roles);
 }
 
 void showBare(QTreeView& view, QStandardItemModel& model)
@@ -226,94 +269,138 @@ Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
     const BareIcons icons;
     Bare out;
     QElapsedTimer timer;
+    enum { Shown, Check, Decoders, Cameras, Alarms, TreeCount };
+    QStandardItemModel trees[TreeCount];
+    QStandardItemModel list;
+    QStandardItemModel upgrade;
+    QTreeView view;
+    showBare(view, trees[Shown]);
 
-    // Fill and names: devices with their channel rows, expanded, then every channel renamed.
-    {
-        QStandardItemModel model;
-        QTreeView view;
-        showBare(view, model);
-        timer.start();
-        auto* top = new QStandardItem(icons.group, "Default Group");
-        model.appendRow(top);
-        std::vector<QStandardItem*> rows;
-        for (int d = 0; d < devices; ++d) {
-            QStandardItem* device = bareDevice(icons, records[size_t(d)]);
-            device->appendRows(bareChannels(icons, &rows));
-            top->appendRow(device);
-        }
-        view.expandAll();
-        handleEvents();
-        out.fill = timer.nsecsElapsed();
-
-        std::vector<QByteArray> names(static_cast<size_t>(devices));
-        for (int d = 0; d < devices; ++d)
-            names[size_t(d)] = channelNames(size_t(d));
-        timer.restart();
-        for (int d = 0; d < devices; ++d) {
-            for (int ch = 0; ch < kChannels; ++ch) {
-                QStandardItem* c = rows[size_t(d * kChannels + ch)];
-                const QString text =
-                    QString::fromLocal8Bit(names[size_t(d)].constData() + ch * MM::kChannelNameWidth);
-                QMap<int, QVariant> roles;
-                roles.insert(Qt::DisplayRole, text);
-                roles.insert(Qt::ToolTipRole, text);
-                model.setItemData(c->index(), roles);
-            }
-        }
-        handleEvents();
-        out.names = timer.nsecsElapsed();
+    // Fill.
+    timer.start();
+    QStandardItem* groups[TreeCount];
+    for (int t = 0; t < TreeCount; ++t) {
+        groups[t] = new QStandardItem(icons.group, "Default Group");
+        groups[t]->setToolTip("Default Group");
+        groups[t]->setData(0, MM::Role_ID);
+        if (t == Check)
+            groups[t]->setCheckable(true);
+        trees[t].appendRow(groups[t]);
     }
+    std::vector<QStandardItem*> shownRows, checkRows, alarmRows, listRows, upgradeRows;
+    for (int d = 0; d < devices; ++d) {
+        const Tavu_DeviceInfo& info = records[size_t(d)];
+        shownRows.push_back(bareDevice(icons, info));
+        groups[Shown]->appendRow(shownRows.back());
+        checkRows.push_back(bareDevice(icons, info));
+        checkRows.back()->setCheckable(true);
+        checkRows.back()->appendRows(bareChannels(icons, true));
+        groups[Check]->appendRow(checkRows.back());
+        alarmRows.push_back(bareDevice(icons, info));
+        groups[Alarms]->appendRow(alarmRows.back());
 
-    // Connect: devices shown without channels; each is marked connected and gets its channel rows,
-    // first in the shown tree, then in the two trees that are not shown: the check tree (devices
-    // there already, checkable channel rows) and the decoder panel's camera tree (the device row
-    // and its channel rows added under the group).
-    {
-        QStandardItemModel model;
-        QStandardItemModel checkModel;
-        QStandardItemModel cameraModel;
-        QTreeView view;
-        auto* top = new QStandardItem(icons.group, "Default Group");
-        model.appendRow(top);
-        auto* checkTop = new QStandardItem(icons.group, "Default Group");
-        checkTop->setCheckable(true);
-        checkModel.appendRow(checkTop);
-        auto* cameraTop = new QStandardItem(icons.group, "Default Group");
-        cameraModel.appendRow(cameraTop);
-        std::vector<QStandardItem*> deviceRows;
-        std::vector<QStandardItem*> checkRows;
-        for (int d = 0; d < devices; ++d) {
-            deviceRows.push_back(bareDevice(icons, records[size_t(d)]));
-            top->appendRow(deviceRows.back());
-            checkRows.push_back(bareDevice(icons, records[size_t(d)]));
-            checkRows.back()->setCheckable(true);
-            checkTop->appendRow(checkRows.back());
-        }
-        showBare(view, model);
-        view.expandAll();
-        handleEvents();
-        timer.start();
-        for (QStandardItem* device : deviceRows) {
-            device->setIcon(icons.connected);
-            device->setData(1, MM::Role_Online);
-            device->appendRows(bareChannels(icons, nullptr));
-            view.expand(device->index());
-        }
-        handleEvents();
-        out.connectShown = timer.nsecsElapsed();
-        for (size_t d = 0; d < checkRows.size(); ++d) {
-            checkRows[d]->setIcon(icons.connected);
-            checkRows[d]->setData(1, MM::Role_Online);
-            checkRows[d]->appendRows(bareChannels(icons, nullptr, true));
-            QStandardItem* camera = bareDevice(icons, records[d]);
-            camera->setIcon(icons.connected);
-            camera->setData(1, MM::Role_Online);
-            camera->appendRows(bareChannels(icons, nullptr));
-            cameraTop->appendRow(camera);
-        }
-        handleEvents();
-        out.connect = timer.nsecsElapsed();
+        const QString name = CRecordText::read(info.szDevName);
+        const QString address = CRecordText::read(info.szIP);
+        auto* first = new QStandardItem;
+        first->setData(int(info.lDeviceID), MM::Role_ID);
+        first->setCheckable(true);
+        QList<QStandardItem*> row;
+        row << first << bareCell(name) << bareCell(CRecordText::read(info.szSerialNo))
+            << bareCell(QString("%1:%2").arg(address).arg(info.nPort)) << bareCell(QString()) << bareCell("Default Group")
+            << bareCell("Not Connected") << new QStandardItem << new QStandardItem << bareCell(QString())
+            << new QStandardItem;
+        list.appendRow(row);
+        listRows.push_back(first);
+
+        auto* upgradeFirst = bareCell(QString());
+        upgradeFirst->setData(int(info.lDeviceID), MM::Role_ID);
+        upgradeFirst->setCheckable(true);
+        QList<QStandardItem*> upgradeRow;
+        upgradeRow << upgradeFirst << bareCell(name) << bareCell("Not Connected") << bareCell("DVR")
+                   << bareCell("Default Group") << new QStandardItem << bareCell(QString());
+        upgrade.appendRow(upgradeRow);
+        upgradeRows.push_back(upgradeFirst);
     }
+    view.expand(groups[Shown]->index());
+    handleEvents();
+    out.fill = timer.nsecsElapsed();
+
+    // Connect.
+    timer.restart();
+    for (QStandardItem* device : shownRows) {
+        device->setIcon(icons.connected);
+        device->setData(1, MM::Role_Online);
+        device->appendRows(bareChannels(icons));
+        view.expand(device->index());
+    }
+    handleEvents();
+    out.connectShown = timer.nsecsElapsed();
+    const QVector<int> connectRoles{Qt::DecorationRole, MM::Role_Online, MM::Role_Stream};
+    for (int d = 0; d < devices; ++d) {
+        QStandardItem* check = checkRows[size_t(d)];
+        check->setIcon(icons.connected);
+        check->setData(1, MM::Role_Online);
+        bareChangeChildren(check, connectRoles, [&](QStandardItem* child, int) {
+            child->setIcon(icons.channel);
+            child->setData(1, MM::Role_Online);
+            child->setData(2, MM::Role_Stream);
+        });
+        QStandardItem* camera = bareDevice(icons, records[size_t(d)]);
+        camera->setIcon(icons.connected);
+        camera->setData(1, MM::Role_Online);
+        camera->appendRows(bareChannels(icons));
+        groups[Cameras]->appendRow(camera);
+        alarmRows[size_t(d)]->setIcon(icons.connected);
+        alarmRows[size_t(d)]->setData(1, MM::Role_Online);
+        const int listRow = listRows[size_t(d)]->row();
+        list.item(listRow, 6)->setText("Connected");
+        list.item(listRow, 6)->setForeground(QColor(80, 170, 255));
+        const int upgradeRow = upgradeRows[size_t(d)]->row();
+        upgrade.item(upgradeRow, 2)->setText("Connected");
+        upgrade.item(upgradeRow, 2)->setForeground(QColor(80, 170, 255));
+    }
+    handleEvents();
+    out.connect = timer.nsecsElapsed();
+
+    // Names: first the shown tree alone (the floor of one tree), with texts other than the final
+    // ones, then the three trees, as the client renames them: each device's texts read once.
+    std::vector<QByteArray> names(static_cast<size_t>(devices));
+    std::vector<QByteArray> shownNames(static_cast<size_t>(devices));
+    for (int d = 0; d < devices; ++d) {
+        names[size_t(d)] = channelNames(size_t(d));
+        shownNames[size_t(d)] = channelNames(size_t(devices + d));
+    }
+    const QVector<int> nameRoles{Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole};
+    const auto readTexts = [](const QByteArray& buffer) {
+        QVector<QString> texts(kChannels);
+        for (int ch = 0; ch < kChannels; ++ch)
+            texts[ch] = QString::fromLocal8Bit(buffer.constData() + ch * MM::kChannelNameWidth);
+        return texts;
+    };
+    QStandardItem* cameraGroup = groups[Cameras];
+    timer.restart();
+    for (int d = 0; d < devices; ++d) {
+        const QVector<QString> texts = readTexts(shownNames[size_t(d)]);
+        bareChangeChildren(shownRows[size_t(d)], nameRoles, [&texts](QStandardItem* child, int ch) {
+            child->setText(texts.at(ch));
+            child->setToolTip(texts.at(ch));
+        });
+    }
+    handleEvents();
+    out.namesShown = timer.nsecsElapsed();
+    timer.restart();
+    for (int d = 0; d < devices; ++d) {
+        const QVector<QString> texts = readTexts(names[size_t(d)]);
+        const auto rename = [&texts](QStandardItem* child, int ch) {
+            child->setText(texts.at(ch));
+            child->setToolTip(texts.at(ch));
+        };
+        bareChangeChildren(shownRows[size_t(d)], nameRoles, rename);
+        bareChangeChildren(checkRows[size_t(d)], nameRoles, rename);
+        bareChangeChildren(cameraGroup->child(d), nameRoles, rename);
+    }
+    handleEvents();
+    out.names = timer.nsecsElapsed();
     return out;
 }
 
@@ -397,35 +484,52 @@ int main(int argc, char** argv)
                 small.devices * kChannels, large.devices * kChannels, rows, double(large.fill) / small.fill,
                 double(large.connect) / small.connect, double(large.names) / small.names, rows);
 
-    // Client and bare in turns at the largest size, one ratio per phase and round.
-    std::vector<double> fillRatios, connectRatios, namesRatios, connectShownRatios;
-    std::printf("\nrounds at %d x %d, client / bare (ms):\n", large.devices, kChannels);
+    // Client and bare in turns at the largest size, one ratio per phase and round. Each kind has an
+    // unmeasured round first (the first run of a size is a cold one), and the kind that goes first
+    // alternates from round to round.
+    runModels(records, large.devices);
+    settle();
+    runBare(records, large.devices);
+    settle();
+    std::vector<double> fillRatios, connectRatios, namesRatios, connectShownRatios, namesShownRatios;
+    std::printf("\nrounds at %d x %d after a warm-up of each kind, client / bare (ms):\n", large.devices, kChannels);
     for (int round = 0; round < rounds; ++round) {
-        const Phases client = round == 0 ? large : runModels(records, large.devices);
-        settle();
-        const Bare bare = runBare(records, large.devices);
+        Phases client;
+        Bare bare;
+        if (round % 2 == 0) {
+            client = runModels(records, large.devices);
+            settle();
+            bare = runBare(records, large.devices);
+        } else {
+            bare = runBare(records, large.devices);
+            settle();
+            client = runModels(records, large.devices);
+        }
         settle();
         fillRatios.push_back(double(client.fill) / bare.fill);
         connectRatios.push_back(double(client.connect) / bare.connect);
         namesRatios.push_back(double(client.names) / bare.names);
         connectShownRatios.push_back(double(client.connect) / bare.connectShown);
-        std::printf("  round %d: fill %7.1f / %7.1f = %5.2f   connect %7.1f / %7.1f = %5.2f (shown tree alone %6.1f)   "
-                    "names %7.1f / %7.1f = %5.2f\n",
-                    round + 1, ms(client.fill), ms(bare.fill), fillRatios.back(), ms(client.connect),
-                    ms(bare.connect), connectRatios.back(), ms(bare.connectShown), ms(client.names), ms(bare.names),
-                    namesRatios.back());
+        namesShownRatios.push_back(double(client.names) / bare.namesShown);
+        std::printf("  round %d (%s first): fill %7.1f / %7.1f = %5.2f   connect %7.1f / %7.1f = %5.2f (shown tree "
+                    "alone %6.1f)   names %7.1f / %7.1f = %5.2f (shown tree alone %6.1f)\n",
+                    round + 1, round % 2 ? "bare" : "client", ms(client.fill), ms(bare.fill), fillRatios.back(),
+                    ms(client.connect), ms(bare.connect), connectRatios.back(), ms(bare.connectShown),
+                    ms(client.names), ms(bare.names), namesRatios.back(), ms(bare.namesShown));
         std::fflush(stdout);
     }
     const RatioSpread fill = spreadOf(fillRatios);
     const RatioSpread connect = spreadOf(connectRatios);
     const RatioSpread names = spreadOf(namesRatios);
     const RatioSpread connectShown = spreadOf(connectShownRatios);
+    const RatioSpread namesShown = spreadOf(namesShownRatios);
     std::printf("client / bare at %d x %d over %d rounds (median, spread; goal at most 2):\n"
                 "  fill %.2f (%.2f-%.2f)   connect %.2f (%.2f-%.2f)   names %.2f (%.2f-%.2f)\n"
-                "  (connect against the bare shown tree alone: %.2f (%.2f-%.2f))\n",
+                "  (against the bare shown tree alone, the floor of one tree: connect %.2f (%.2f-%.2f), names %.2f "
+                "(%.2f-%.2f))\n",
                 large.devices, kChannels, rounds, fill.median, fill.low, fill.high, connect.median, connect.low,
                 connect.high, names.median, names.low, names.high, connectShown.median, connectShown.low,
-                connectShown.high);
+                connectShown.high, namesShown.median, namesShown.low, namesShown.high);
     const bool fast = large.names < 1000000000LL;
     std::printf("name burst at %d x %d: %.1f ms (target under 1000 ms): %s; rows changed in place: %s\n",
                 large.devices, kChannels, ms(large.names), fast ? "yes" : "NO", large.inPlace ? "yes" : "NO");

@@ -24,12 +24,23 @@
 // per round too (client / one-copy), and the median of those ratios says whether the client drops
 // more than the reference.
 //
+// Before the rounds, while nothing else of the program holds memory, it measures what the client's
+// windows give back: 64 client frames shown under the simulated device library, the process's resident
+// memory idle (library running, recorder online, no video), while every window plays the recorder's
+// main stream (D1) through the library, and once every window's video was stopped. The goal is the
+// figure after closing within 10 % of the idle one.
+//
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
+// "bench_renderer memory" runs only the memory measurement.
 // "bench_renderer profile client|copy|straight [seconds] [d1]" runs one kind alone at full HD (or D1), for a
 // profiler.
 #include "VideoWnd/cvideoframe.h"
 #include "benchmedian.h"
+#include "benchsite.h"
+
+#include "TavuClient.h"
+#include "TavuTestControl.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,6 +49,7 @@
 #include <QGLWidget>
 #include <QGridLayout>
 #include <QOpenGLFunctions>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,6 +66,9 @@
 #include <vector>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -279,7 +294,6 @@ struct Grid {
     PaintClock clock;
     std::function<void(int window, const unsigned char* picture)> deliver; // feeder thread
     std::function<long()> uploads;                                           // GUI thread
-    std::function<void()> endVideo; // client frames only: the library's end of every window's video
 };
 
 QWidget* makeGridWidget(int windows, const std::function<QWidget*(QWidget*)>& make)
@@ -319,10 +333,6 @@ std::unique_ptr<Grid> makeGrid(Kind kind, int windows, int width, int height)
             for (TimedFrame* frame : *frames)
                 n += frame->uploadCount();
             return n;
-        };
-        grid->endVideo = [frames] {
-            for (TimedFrame* frame : *frames)
-                frame->slot_BufferChange(0, 0, 0, 0);
         };
     } else {
         auto frames = std::make_shared<std::vector<BareFrame*>>();
@@ -482,16 +492,93 @@ void report(const char* label, int windows, int width, int height, double second
                     benchMedian(paint) * 1000, shown, delivered, delivered ? 100.0 * shown / delivered : 0.0,
                     std::max(0L, delivered - shown), late);
     }
-
-    // Every client window's video ends, as when the user closes them all: what the pictures used
-    // should leave the process.
-    grids[KindClient]->widget->raise();
-    const double playing = residentMiB();
-    grids[KindClient]->endVideo();
-    runFor(0.5);
-    std::printf("  resident memory: %.0f MiB while playing, %.0f MiB once every client window's video ended\n",
-                playing, residentMiB());
     std::fflush(stdout);
+}
+
+// Messages of the library are not needed here.
+void memoryBenchMessages(int, int, long, int, int, char*, char*, unsigned long, void*) {}
+
+// Resident memory of 64 client windows idle, playing D1 from the simulated library, and after every
+// window's video was stopped; false when the library or its recorder did not come up.
+bool memoryReport(double seconds)
+{
+    constexpr int kWindows = 64;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    benchUseFolder(dir.path());
+    if (Tavu_Client_Init(nullptr, &memoryBenchMessages, nullptr, 0) <= 0)
+        return false;
+    Tavu_Client_SetVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
+    long group = Tavu_Client_AddGroup("site");
+    if (group <= 0)
+        group = 1;
+    const long device = Tavu_Client_AddDeviceByIP("192.168.1.10", 34567, "admin", "", 0, "dvr", group, 8, 0, 1);
+    bool online = false;
+    for (int i = 0; device > 0 && i < 500 && !online; ++i) {
+        Tavu_DeviceInfo info;
+        online = Tavu_Client_GetDeviceInfo(device, &info) > 0 && info.lOnline > 0;
+        if (!online)
+            runFor(0.01);
+    }
+    if (!online) {
+        Tavu_Client_UnInit();
+        return false;
+    }
+
+    std::vector<CVideoFrame*> frames;
+    std::unique_ptr<QWidget> grid(makeGridWidget(kWindows, [&frames](QWidget* parent) {
+        auto* frame = new CVideoFrame(parent);
+        frames.push_back(frame);
+        return frame;
+    }));
+    for (int w = 0; w < kWindows; ++w)
+        Tavu_Client_CreatePlayWindow(w, frames[size_t(w)], 0);
+    runFor(1.0);
+#ifdef __GLIBC__
+    malloc_trim(0); // the idle figure holds no free memory the allocator could give back either
+#endif
+    runFor(0.2);
+    const double idle = residentMiB();
+
+    for (int w = 0; w < kWindows; ++w)
+        Tavu_Client_StartPreview(device, w, w % 8, 0, 0);
+    // Every window shows video before the figure is taken (a busy machine takes a while for 64).
+    int shown = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (shown < kWindows && waited.elapsed() < 30000) {
+        runFor(0.2);
+        shown = 0;
+        for (CVideoFrame* frame : frames)
+            shown += frame->uploadCount() > 0 ? 1 : 0;
+    }
+    runFor(seconds);
+    const double playing = residentMiB();
+    const qint64 heldPlaying = CVideoFrame::pictureBytesHeld();
+
+    for (int w = 0; w < kWindows; ++w)
+        Tavu_Client_StopPreviewByWnd(w, 0);
+    runFor(1.0);
+    const double closed = residentMiB();
+    const qint64 heldClosed = CVideoFrame::pictureBytesHeld();
+
+    std::printf("memory of %d client windows playing D1 from the simulated library (%d showed video):\n", kWindows,
+                shown);
+    std::printf("  resident: %.0f MiB idle, %.0f MiB playing (pictures held %.1f MiB), %.0f MiB after every window "
+                "closed (pictures held %.1f MiB)\n",
+                idle, playing, heldPlaying / 1048576.0, closed, heldClosed / 1048576.0);
+    const double added = playing - idle;
+    std::printf("  after closing: %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s)\n",
+                idle > 0 ? 100.0 * (closed - idle) / idle : 0.0, playing - closed, added,
+                closed <= idle * 1.10 ? "met" : "NOT met");
+    std::fflush(stdout);
+
+    for (int w = 0; w < kWindows; ++w)
+        Tavu_Client_CreatePlayWindow(w, nullptr, 0);
+    grid.reset();
+    Tavu_Client_UnInit();
+    return true;
 }
 
 // The frames' debug lines would drown the report.
@@ -531,6 +618,13 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "profile")
         return profileOne(argv[2], argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0,
                           argc > 4 && QByteArray(argv[4]) == "d1");
+    const bool memoryOnly = argc > 1 && QByteArray(argv[1]) == "memory";
+    if (!memoryReport(3.0)) {
+        std::fprintf(stderr, "the simulated library's recorder did not come online\n");
+        return 1;
+    }
+    if (memoryOnly)
+        return 0;
     const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.0;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     report("full HD", 16, 1920, 1080, seconds, rounds);

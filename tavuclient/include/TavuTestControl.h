@@ -60,3 +60,6 @@ TAVU_TEST_API void TavuTest_SetPlaybackPosition(int nWndNo, long lPosition);
 TAVU_TEST_API bool TavuTest_WaitIdle(int nTimeoutMs);
 // Number of frames delivered so far to the frame object of a window.
 TAVU_TEST_API long TavuTest_FramesDelivered(int nWndNo);
+// Bytes the simulated decoder holds for pictures: the windows' picture buffers and the test patterns
+// in use.
+TAVU_TEST_API long long TavuTest_PictureBytesHeld();

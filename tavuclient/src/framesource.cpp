@@ -35,7 +35,8 @@ const std::uint8_t* glyphRows(char c)
 }
 
 std::mutex g_cacheMutex;
-std::map<std::tuple<int, int, int>, std::shared_ptr<FrameSource::Pattern>> g_cache;
+// Patterns in use; one no stream holds any more is built again when next asked for.
+std::map<std::tuple<int, int, int>, std::weak_ptr<FrameSource::Pattern>> g_cache;
 
 inline std::uint8_t clampByte(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
@@ -49,12 +50,23 @@ std::shared_ptr<const FrameSource::Pattern> FrameSource::pattern(int width, int 
     const int variant = static_cast<int>(seed % 16u);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto key = std::make_tuple(width, height, variant);
-    auto it = g_cache.find(key);
-    if (it != g_cache.end())
-        return it->second;
+    std::weak_ptr<Pattern>& cached = g_cache[key];
+    if (std::shared_ptr<Pattern> p = cached.lock())
+        return p;
     std::shared_ptr<Pattern> p = build(width, height, variant);
-    g_cache.emplace(key, p);
+    cached = p;
     return p;
+}
+
+long long FrameSource::patternBytesHeld()
+{
+    long long bytes = 0;
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    for (const auto& entry : g_cache) {
+        if (std::shared_ptr<Pattern> p = entry.second.lock())
+            bytes += static_cast<long long>(p->y.capacity() + p->u.capacity() + p->v.capacity());
+    }
+    return bytes;
 }
 
 std::shared_ptr<FrameSource::Pattern> FrameSource::build(int width, int height, int variant)

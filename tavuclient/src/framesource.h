@@ -48,6 +48,8 @@ public:
 
     // The shared pattern of a size and a device channel (cached; patterns are never freed while used).
     static std::shared_ptr<const Pattern> pattern(int width, int height, long lDeviceID, int nChannel);
+    // Bytes of the patterns some stream or caller still holds.
+    static long long patternBytesHeld();
     // Renders one picture of width*height*3/2 bytes into out.
     static void render(std::uint8_t* out, const Pattern& pattern, std::uint64_t frameNo, time_t shownTime,
                        long lDeviceID, int nChannel);

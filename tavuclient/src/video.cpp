@@ -114,8 +114,10 @@ void deliverWindow(int index)
     std::uint64_t frameNo = 0;
     time_t shown = 0;
     bool live = false;
+    bool idle = false;
     {
         std::lock_guard<std::mutex> lock(s.m);
+        idle = w.kind == video::Idle;
         if (w.endObj) {
             endObj = w.endObj;
             endSlot = w.endSlot;
@@ -155,6 +157,14 @@ void deliverWindow(int index)
         fTavuVideoDataEndCallBack fn = Core::instance().videoDataEnd();
         if (fn)
             fn(reinterpret_cast<long>(endObj));
+    }
+    if (idle && !w.buffer.empty()) {
+        // The session is over: its picture and pattern go, as a decoder frees a closed stream's
+        // buffers, instead of staying with the window until it plays again.
+        std::vector<std::uint8_t>().swap(w.buffer);
+        w.pattern.reset();
+        w.patternDev = -1;
+        w.patternChannel = -1;
     }
     if (!frame || !obj)
         return;
@@ -690,4 +700,14 @@ long TavuTest_FramesDelivered(int nWndNo)
     State& s = st();
     std::lock_guard<std::mutex> lock(s.m);
     return s.windows[nWndNo].delivered;
+}
+
+long long TavuTest_PictureBytesHeld()
+{
+    long long bytes = FrameSource::patternBytesHeld();
+    for (Window& w : st().windows) {
+        std::lock_guard<std::recursive_mutex> deliverLock(w.deliver);
+        bytes += static_cast<long long>(w.buffer.capacity());
+    }
+    return bytes;
 }

@@ -176,6 +176,34 @@ private slots:
         QVERIFY(Tavu_Client_StopPreviewByWnd(5, 0) <= 0);
     }
 
+    // A stopped window's decoder buffers go once its end marker is out; another window's stay until
+    // it stops too, and a window played again gets pictures as before.
+    void stoppedVideoFreesItsPictureMemory()
+    {
+        const long long before = TavuTest_PictureBytesHeld();
+        VideoSink a;
+        VideoSink b;
+        QVERIFY(play(a, 4, 1, 0));
+        QVERIFY(play(b, 6, 2, 1));
+        const long long playing = TavuTest_PictureBytesHeld();
+        // The two pictures at least (main and sub stream).
+        QVERIFY2(playing >= before + 704 * 576 * 3 / 2 + 352 * 288 * 3 / 2, qPrintable(QString::number(playing)));
+
+        QCOMPARE(Tavu_Client_StopPreviewByWnd(4, 0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(fx->endedFrames().contains(reinterpret_cast<long>(&a)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(TavuTest_PictureBytesHeld() < playing, 5000);
+        QVERIFY(TavuTest_PictureBytesHeld() >= before + 352 * 288 * 3 / 2);
+
+        QCOMPARE(Tavu_Client_StopPreview(dev, 2), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(TavuTest_PictureBytesHeld(), before, 5000);
+
+        const int seen = a.frames();
+        QCOMPARE(Tavu_Client_StartPreview(dev, 4, 1, 0, 0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(a.frames() >= seen + 2, 5000);
+        QCOMPARE(a.calls().last().width, 704);
+        QVERIFY(TavuTest_PictureBytesHeld() > before);
+    }
+
     void stopByChannel()
     {
         VideoSink sink;
