@@ -137,6 +137,7 @@ int CXmlDecoderPreProgramManager::readDocument(const XMLDocument& doc)
     }
     int result = Ok;
     qint64 nHighest = 0;
+    bool bAnyRead = false;
     for (const XMLElement* pProgram = pRoot->FirstChildElement("PROGRAM"); pProgram;
          pProgram = pProgram->NextSiblingElement("PROGRAM")) {
         std::unique_ptr<PREPROGRAM> scheme(new PREPROGRAM);
@@ -152,9 +153,12 @@ int CXmlDecoderPreProgramManager::readDocument(const XMLDocument& doc)
         const int nID = scheme->nID;
         delete m_map.value(nID, nullptr);
         m_map.insert(nID, scheme.release());
+        bAnyRead = true;
     }
+    // The counter of a document without schemes is not taken over: the store keeps its own.
     qint64 nIndex = 1;
-    if (const XMLElement* pGlobal = pRoot->FirstChildElement("GLOBAL")) {
+    const XMLElement* pGlobal = bAnyRead ? pRoot->FirstChildElement("GLOBAL") : nullptr;
+    if (pGlobal) {
         const char* szIndex = pGlobal->Attribute("index");
         if (szIndex) {
             // An index beyond the last id means that the counter has run out (see freeID).

@@ -659,9 +659,7 @@ void CDeviceTree::finishDeviceRename(QStandardItem* item)
         FancyMessageBox::showMessage(tr("Device Name Eidt Success !"));
     } else {
         item->setText(oldName);
-        // A taken name is the usual refusal; any other failure says what it was.
-        FancyMessageBox::showMessage(result == Tavu_Result_DeviceNameExist ? tr("Device Name Is Exist !")
-                                                                         : CGlobalLogic::parseError(int(result)));
+        FancyMessageBox::showMessage(tr("Device Name Is Exist !"));
     }
 }
 

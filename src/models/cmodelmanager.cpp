@@ -918,15 +918,18 @@ void CModelManager::onDeviceConnected(long lDeviceID)
         addDecoderRow(ModelType_DecoderPanelTree2, QStringLiteral("IPC_Connected.png"));
 
     const QIcon deviceIcon = icon(ipc ? QStringLiteral("IPC_Connected.png") : QStringLiteral("DVR_Connected.png"));
-    const QIcon channelIcon = icon(QStringLiteral("Channel_Disconnected.png"));
     for (int m = 0; m < kTreeModels; ++m) {
         QStandardItem* device = findDeviceItem(ModelType(m), lDeviceID);
         if (!device)
             continue;
-        // A device that is already shown connected (a repeated connection signal, also the one that
-        // precedes every configuration save) keeps its channel rows with their ticks and names.
-        if (device->data(Role_Online).toInt() > 0)
-            continue;
+        // The live-view tree keeps the rows of a device it already shows connected; the other trees
+        // build the device's channel rows afresh on every connection.
+        if (m == ModelType_DeviceTree) {
+            if (device->data(Role_Online).toInt() > 0)
+                continue;
+        } else {
+            removeModelRow(device, -1);
+        }
         device->setData(1, Role_Online);
         device->setData(ipc ? 1 : 0, Role_IsIPC);
         device->setData(1, Role_HasSource);
@@ -937,27 +940,6 @@ void CModelManager::onDeviceConnected(long lDeviceID)
             continue;
         }
         const int count = m == ModelType_DecoderPanelTree2 ? analog : total;
-        bool inPlace = device->rowCount() == count;
-        for (int ch = 0; inPlace && ch < count; ++ch) {
-            QStandardItem* child = device->child(ch, 0);
-            inPlace = child && child->data(Role_Kind).toInt() == Kind_Channel && child->data(Role_ID).toInt() == ch;
-        }
-        if (inPlace) {
-            // The rows of the last connection are brought back to their idle state.
-            const QVector<int> roles{Qt::DecorationRole, Role_IsIPC,  Role_HasSource, Role_Online,
-                                     Role_Stream,        Role_Playing, Role_Vendor};
-            changeChildRows(device, 0, count - 1, roles, [&](QStandardItem* child, int) {
-                child->setIcon(channelIcon);
-                child->setData(0, Role_IsIPC);
-                child->setData(1, Role_HasSource);
-                child->setData(int(lDeviceID), Role_Online);
-                child->setData(2, Role_Stream);
-                child->setData(0, Role_Playing);
-                child->setData(info.nVendor, Role_Vendor);
-            });
-            continue;
-        }
-        removeModelRow(device, -1);
         device->appendRows(newChannelRows(lDeviceID, count, info.nVendor, m == ModelType_CheckDeviceTree, true));
     }
 
@@ -1280,8 +1262,9 @@ void CModelManager::onDeviceSearched(Tavu_LanDeviceInfo info, int nType)
     const QString gateway = ipv6 ? CRecordText::read(info.szIPv6Gateway) : CRecordText::read(info.szGateway);
     const QString serial = CRecordText::read(info.szSerialNo);
 
-    // A device already added is not listed: same shown address, or the same serial number when
-    // both sides have one.
+    // A device already added is not listed: its IPv4 address (also in an IPv6 search, whose result
+    // carries it too) or its serial number, when both sides have one, is that of an added device.
+    const QString hostAddress = CRecordText::read(info.szHostIP);
     if (QStandardItemModel* list = m_models[ModelType_DeviceList]) {
         for (int r = 0; r < list->rowCount(); ++r) {
             QStandardItem* first = list->item(r, 0);
@@ -1289,7 +1272,7 @@ void CModelManager::onDeviceSearched(Tavu_LanDeviceInfo info, int nType)
                 continue;
             const QString addedAddress = first->data(Role_Address).toString();
             const QString addedSerial = first->data(Role_Serial).toString();
-            if (addedAddress == address || (!serial.isEmpty() && !addedSerial.isEmpty() && addedSerial == serial))
+            if (addedAddress == hostAddress || (!serial.isEmpty() && !addedSerial.isEmpty() && addedSerial == serial))
                 return;
         }
     }

@@ -271,7 +271,9 @@ private slots:
         QTest::newRow("index below ids") << doc("<PROGRAM id=\"7\" name=\"A\" used=\"0\" /><GLOBAL index=\"3\" />")
                                          << 8;
         QTest::newRow("no global") << doc("<PROGRAM id=\"4\" name=\"A\" used=\"0\" />") << 5;
-        QTest::newRow("only global") << doc("<GLOBAL index=\"5\" />") << 5;
+        // A document without schemes leaves the counter of a new store as it was.
+        QTest::newRow("only global") << doc("<GLOBAL index=\"5\" />") << 1;
+        QTest::newRow("only a global without index") << doc("<GLOBAL />") << 1;
     }
 
     void idsStayUnique()

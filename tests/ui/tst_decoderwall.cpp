@@ -426,7 +426,10 @@ private slots:
     void repeatedDecoderShowsItsLastRecord()
     {
         m_scheme.reset(new PREPROGRAM);
+        // Two records of decoder 4 side by side: the second moves into the place of the first when
+        // that is taken out, and must go too, or the window comes back with the next load.
         const QList<QPair<long, QRect>> records{{4, QRect(0, 0, 100, 80)},
+                                                {4, QRect(0, 100, 100, 80)},
                                                 {5, QRect(200, 0, 100, 80)},
                                                 {4, QRect(400, 0, 100, 80)}};
         for (const auto& r : records) {
@@ -438,11 +441,12 @@ private slots:
         m_scene.reset(new QTVWallScene(nullptr));
         m_scene->initScene(m_scheme.get());
         QCOMPARE(m_scene->windows().size(), 2);
-        QCOMPARE(m_scene->window(4)->record(), m_scheme->lstWnd.at(2));
+        QCOMPARE(m_scene->window(4)->record(), m_scheme->lstWnd.at(3));
         QCOMPARE(m_scene->window(4)->pos(), QPointF(400, 0));
         QCOMPARE(m_scene->items().size(), 2);
         QVERIFY(m_scene->removeItem(4));
-        QCOMPARE(m_scheme->lstWnd.size(), 1); // both records of decoder 4 go with its window
+        QCOMPARE(m_scheme->lstWnd.size(), 1); // every record of decoder 4 goes with its window
+        QCOMPARE(m_scheme->lstWnd.at(0)->lDeviceID, 5L);
         m_scene->initScene(m_scheme.get());
         m_scene->clear();
         QVERIFY(m_scene->items().isEmpty());

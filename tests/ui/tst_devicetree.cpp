@@ -476,6 +476,8 @@ private slots:
         QTest::newRow("question mark") << "Cam?" << "Device name can't contains ?\\/*\"<>|'" << false;
         QTest::newRow("apostrophe") << "Cam's" << "Device name can't contains ?\\/*\"<>|'" << false;
         QTest::newRow("taken name") << "Front DVR" << "Device Name Is Exist !" << false;
+        // Any refusal of the library reads as a taken name.
+        QTest::newRow("refused by the library") << "@timeout" << "Device Name Is Exist !" << false;
         QTest::newRow("trimmed") << "  Parking West  " << "Device Name Eidt Success !" << true;
     }
 
@@ -506,6 +508,10 @@ private slots:
         if (name == "@63") name = sized(63, false);
         if (name == "@63w") name = sized(63, true);
         if (name == "@old") name = " " + oldName + " ";
+        if (name == "@timeout") {
+            name = "Parking North";
+            TavuTest_FixNextResult("Tavu_Client_EditDevice", int(Tavu_Result_Timeout));
+        }
 
         t->onLeftClicked(item->index());
         t->onDeviceOperation(CDeviceTree::Op_EditDeviceName, m_site.ipc, 0, Triggered_ContextMenu);

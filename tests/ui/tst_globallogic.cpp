@@ -464,6 +464,18 @@ private slots:
         QTest::newRow("-100") << -100 << "Success,Take effect affter reboot device";
         QTest::newRow("-9") << -9 << "Unknow Error";
         QTest::newRow("2") << 2 << "Unknow Error";
+        // The ends of the table's runs and one past them.
+        QTest::newRow("-8") << -8 << "User Not Exist";
+        QTest::newRow("-11") << -11 << "Unknow Error";
+        QTest::newRow("-12") << -12 << "Device Name Is Exist";
+        QTest::newRow("-15") << -15 << "No power";
+        QTest::newRow("-16") << -16 << "Unknow Error";
+        QTest::newRow("-25") << -25 << "Function is not supported";
+        QTest::newRow("-26") << -26 << "Unknow Error";
+        QTest::newRow("-28") << -28 << "In BlackList";
+        QTest::newRow("-29") << -29 << "Unknow Error";
+        QTest::newRow("-40") << -40 << "Unknow Error";
+        QTest::newRow("-101") << -101 << "Unknow Error";
     }
 
     void parseErrorTable()
@@ -656,6 +668,55 @@ private slots:
         m_bridge->saveDeviceConfig(987654, 0, 1, record, int(sizeof record));
         settle();
         QCOMPARE(connected.count(), 0);
+    }
+
+    // A failed talk clears the device's talking state and says why: -4 "Not Support Talk", any
+    // other code "Open Talk Failed"; a device missing from the device map changes and shows nothing.
+    void talkFailure_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("not supported") << true << -4 << QStringList{"Not Support Talk"};
+        QTest::newRow("one past not supported") << true << -5 << QStringList{"Open Talk Failed"};
+        QTest::newRow("offline") << true << -3 << QStringList{"Open Talk Failed"};
+        QTest::newRow("unknown device") << false << -4 << QStringList{};
+    }
+
+    void talkFailure()
+    {
+        QFETCH(bool, known);
+        QFETCH(int, result);
+        QFETCH(QStringList, toasts);
+        const long device = dvr();
+        QVERIFY(device > 0);
+        CGlobalData* data = CGlobalData::Instance();
+        // This site runs without the device models, which fill the device map as devices come in.
+        if (!data->GetDevice(device)) {
+            auto* added = new DEVICE_INFO;
+            added->lDeviceID = device;
+            data->AddDevice(added);
+        }
+        DEVICE_INFO* entry = data->GetDevice(device);
+        QVERIFY(entry);
+        entry->bTalking = true;
+        data->SetTalkingDeviceID(int(device));
+        data->SetTalkingDeviceChn(2);
+        QStringList shown;
+        QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::toast, this, [&shown](const QString& text) { shown << text; });
+        emit m_bridge->openTalkFail(known ? device : 987654, 2, result);
+        settle();
+        disconnect(c);
+        QCOMPARE(shown, toasts);
+        entry = data->GetDevice(device);
+        QVERIFY(entry);
+        QCOMPARE(entry->bTalking, !known);
+        QCOMPARE(data->GetTalkingDeviceID(), known ? -1 : int(device));
+        QCOMPARE(data->GetTalkingDeviceChn(), known ? -1 : 2);
+        data->RemoveDevice(device);
+        data->SetTalkingDeviceID(-1);
+        data->SetTalkingDeviceChn(-1);
     }
 
     // Streams that drop with their device leave the playing list for the reconnect list, one

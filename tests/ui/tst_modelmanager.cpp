@@ -320,21 +320,38 @@ private slots:
         delete[] foreign;
     }
 
-    void repeatedConnectKeepsRows()
+    // A second connection signal for a connected device leaves the live-view tree alone and builds
+    // the channel rows of the other trees afresh: ticks go, "Channel3" shows until the device's names
+    // come back with the requests the connection sends again.
+    void repeatedConnectRebuildsOtherTrees()
     {
+        QStandardItem* dvr0 = f.keeper->findDeviceItem(0, m_dvr);
         QStandardItem* dvr1 = f.keeper->findDeviceItem(1, m_dvr);
-        QStandardItem* channel = dvr1->child(2);
-        channel->setCheckState(Qt::Checked);
-        QStandardItem* modelZeroChannel = f.keeper->findDeviceItem(0, m_dvr)->child(2);
-        QSignalSpy removed(model(1), &QAbstractItemModel::rowsRemoved);
-        emit f.logic->deviceConnected(m_dvr); // as before every configuration save
+        QStandardItem* dvr3 = f.keeper->findDeviceItem(3, m_dvr);
+        QVERIFY(dvr0 && dvr1 && dvr3);
+        QStandardItem* modelZeroChannel = dvr0->child(2);
+        dvr1->child(2)->setCheckState(Qt::Checked);
+        QSignalSpy removedZero(model(0), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removedOne(model(1), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removedThree(model(3), &QAbstractItemModel::rowsRemoved);
+        f.keeper->onDeviceConnected(m_dvr);
+        QCOMPARE(dvr1->rowCount(), 8);
+        QCOMPARE(dvr1->child(2)->checkState(), Qt::Unchecked);
+        QVERIFY(dvr1->child(2)->isCheckable());
+        QCOMPARE(dvr1->child(2)->text(), QString("Channel3"));
+        QCOMPARE(role(dvr1->child(2), MM::Role_Stream), 2);
+        QCOMPARE(dvr3->rowCount(), 8);
+        QCOMPARE(dvr3->child(0)->text(), QString("Channel1"));
+        QVERIFY(!dvr3->child(0)->isCheckable());
         settleModels();
-        QCOMPARE(removed.count(), 0);
-        QCOMPARE(dvr1->child(2), channel);
-        QCOMPARE(channel->checkState(), Qt::Checked);
-        QCOMPARE(channel->text(), QString("Office 1"));
-        QCOMPARE(f.keeper->findDeviceItem(0, m_dvr)->child(2), modelZeroChannel);
-        channel->setCheckState(Qt::Unchecked);
+        QCOMPARE(removedZero.count(), 0);
+        QCOMPARE(dvr0->child(2), modelZeroChannel);
+        QCOMPARE(modelZeroChannel->text(), QString("Office 1"));
+        QVERIFY(removedOne.count() >= 1);
+        QVERIFY(removedThree.count() >= 1);
+        QCOMPARE(dvr1->child(2)->text(), QString("Office 1"));
+        QCOMPARE(dvr3->child(0)->text(), QString("Entrance"));
+        QCOMPARE(f.keeper->pendingBufferCount(), 0);
     }
 
     void disconnectAndReconnect()
@@ -354,16 +371,18 @@ private slots:
         QCOMPARE(model(6)->item(row, 6)->text(), QString("Offline"));
         QCOMPARE(model(6)->item(row, 6)->foreground().color(), QColor(255, 0, 0));
 
-        // A tick made while offline survives the reconnection.
+        // The check tree builds the device's channel rows afresh when it is back: a tick made
+        // while it was offline goes with them.
         dvr1->child(5)->setCheckState(Qt::Checked);
         TavuTest_SetDeviceOnline(m_dvr, true);
         f.waitLogin(m_dvr);
         QCOMPARE(role(dvr0, MM::Role_Online), 1);
         QCOMPARE(dvr0->rowCount(), 8);
         QCOMPARE(dvr0->child(0)->text(), QString("Entrance"));
-        QCOMPARE(dvr1->child(5)->checkState(), Qt::Checked);
+        QCOMPARE(dvr1->rowCount(), 8);
+        QCOMPARE(dvr1->child(5)->checkState(), Qt::Unchecked);
+        QCOMPARE(dvr1->child(0)->text(), QString("Entrance"));
         QCOMPARE(MM::m_nOnlineNum, 3);
-        dvr1->child(5)->setCheckState(Qt::Unchecked);
     }
 
     void connectionStatusTexts_data()
@@ -590,13 +609,19 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QByteArray>("serial");
         QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("hostIP"); // the IPv4 field of an IPv6 result
         QTest::addColumn<bool>("listed");
-        QTest::newRow("same address") << QByteArray("10.0.0.1") << QByteArray("S1") << 0 << false;
-        QTest::newRow("same serial") << QByteArray("10.0.0.9") << QByteArray("SER-A") << 0 << false;
-        QTest::newRow("both serials empty") << QByteArray("10.0.0.9") << QByteArray() << 0 << true;
-        QTest::newRow("other device") << QByteArray("10.0.0.9") << QByteArray("SER-B") << 0 << true;
-        QTest::newRow("ipv6 shown address") << QByteArray("fd00::1") << QByteArray("X") << 1 << false;
-        QTest::newRow("ipv6 other") << QByteArray("fd00::2") << QByteArray("X") << 1 << true;
+        QTest::newRow("same address") << QByteArray("10.0.0.1") << QByteArray("S1") << 0 << QByteArray() << false;
+        QTest::newRow("same serial") << QByteArray("10.0.0.9") << QByteArray("SER-A") << 0 << QByteArray() << false;
+        QTest::newRow("both serials empty") << QByteArray("10.0.0.9") << QByteArray() << 0 << QByteArray() << true;
+        QTest::newRow("other device") << QByteArray("10.0.0.9") << QByteArray("SER-B") << 0 << QByteArray() << true;
+        // An IPv6 result is matched by its IPv4 field, as an ordinary one.
+        QTest::newRow("ipv6, IPv4 of an added device")
+            << QByteArray("fd00::2") << QByteArray("X") << 1 << QByteArray("10.0.0.1") << false;
+        QTest::newRow("ipv6, other IPv4") << QByteArray("fd00::1") << QByteArray("X") << 1 << QByteArray("10.0.0.7")
+                                          << true;
+        QTest::newRow("ipv6, same serial") << QByteArray("fd00::3") << QByteArray("SER-A") << 1
+                                           << QByteArray("10.0.0.7") << false;
     }
 
     void searchDeduplication()
@@ -604,6 +629,7 @@ private slots:
         QFETCH(QByteArray, address);
         QFETCH(QByteArray, serial);
         QFETCH(int, type);
+        QFETCH(QByteArray, hostIP);
         QFETCH(bool, listed);
         // Two rows of the device table: one with a serial number, one (an IPv6 device) without.
         QStandardItemModel* list = model(6);
@@ -621,9 +647,8 @@ private slots:
         f.keeper->onStartSearchDevice();
         Tavu_LanDeviceInfo info;
         if (type == 1) {
-            // The IPv4 field of an IPv6 result is not what the row shows: it must not decide.
             std::strcpy(info.szIP, address.constData());
-            std::strcpy(info.szHostIP, "10.0.0.1");
+            std::strcpy(info.szHostIP, hostIP.constData());
         } else {
             std::strcpy(info.szHostIP, address.constData());
         }
