@@ -580,6 +580,8 @@ private slots:
         page.onPTZControl(PTZ_UP, 0);
         page.onPTZControl(PTZ_SPEED, 8);
         page.onPTZControl(22, 4);
+        FancyMessageBox::Instance()->setText(QString());
+        TavuTest_FixNextResult("Tavu_Client_SendPTZCommand", 1);
         page.onCruiseControl(PTZ_TOUR_ADD_PRESET, 1, 2, 10);
         QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SendPTZCommand"),
                  QStringList({"66, 0, 5, 0", "66, 0, 5, 1", QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
