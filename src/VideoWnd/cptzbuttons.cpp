@@ -176,9 +176,14 @@ void CPTZButtons::paintEvent(QPaintEvent* event)
         const QPointF dir(std::sin(angle), -std::cos(angle));
         const QPointF side(-dir.y(), dir.x());
         const QPointF mid = centre + dir * arrowRadius;
+        // An arrow with a shaft: a bare triangle turned by 45 degrees reads as pointing at one of
+        // its base corners, so the diagonal arrows seemed to point inwards.
+        const QPointF head = mid + dir * (0.2 * arrowSize);
         QPolygonF arrow;
-        arrow << mid + dir * arrowSize << mid - dir * arrowSize + side * arrowSize
-              << mid - dir * arrowSize - side * arrowSize;
+        arrow << mid + dir * (1.2 * arrowSize) << head + side * (0.8 * arrowSize) << head + side * (0.3 * arrowSize)
+              << mid - dir * (1.0 * arrowSize) + side * (0.3 * arrowSize)
+              << mid - dir * (1.0 * arrowSize) - side * (0.3 * arrowSize) << head - side * (0.3 * arrowSize)
+              << head - side * (0.8 * arrowSize);
         painter.setPen(Qt::NoPen);
         painter.setBrush(isEnabled() ? Qt::white : QColor(0xa0, 0xa4, 0xa8));
         painter.drawPolygon(arrow);

@@ -1,4 +1,5 @@
 #include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/cptzcommand.h"
 #include "core/cseams.h"
 #include "core/kestologging.h"
 
@@ -606,40 +607,22 @@ void CRealPlayWidget::toggleTour()
 
 void CRealPlayWidget::onPTZControl(int command, int value)
 {
-    int nCode = -1;
-    int nValue = value;
-    if (command >= PTZ_UP && command <= PTZ_IRIS_REDUCE) {
-        nCode = command;
-        nValue = value != 0 ? 0 : 1;
-    } else {
-        switch (command) {
-        case PTZ_PRESET_JUMP: nCode = 19; break;
-        case PTZ_PRESET_ADD: nCode = 17; break;
-        case PTZ_PRESET_REDUCE: nCode = 18; break;
-        case PTZ_TOUR_START: nCode = 28; break;
-        case PTZ_TOUR_STOP: nCode = 29; break;
-        case PTZ_TOUR_ADD_PRESET: nCode = 26; break;
-        case PTZ_TOUR_DEL_PRESET: nCode = 27; break;
-        case PTZ_TOUR_CLEAR: nCode = 30; break;
-        case 23: nCode = value != 0 ? 24 : 25; break;
-        case PTZ_SPEED:
-            SetPtzSpeed(value);
-            return;
-        default:
-            return; // 22 and unknown commands send nothing
-        }
-    }
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->isAllowed(CRightsTable::Ptz)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
+    // The speed code only stores the speed; every other code goes to the active window's camera.
+    if (command == PTZ_SPEED) {
+        SetPtzSpeed(value);
         return;
     }
-    logic->ptzControl(m_nActiveWndNo, nCode, m_nPtzSpeed, nValue);
+    CPtzCommand ptz;
+    ptz.setSpeed(m_nPtzSpeed);
+    ptz.control(m_nActiveWndNo, command, value);
 }
 
 void CRealPlayWidget::onCruiseControl(int command, int tour, int preset, int stay)
 {
-    onPTZControl(command, tour | preset << 8 | stay << 16);
+    // The cruise dialog hands the edit on; the operator learns here whether the camera took it.
+    CPtzCommand ptz;
+    ptz.setSpeed(m_nPtzSpeed);
+    ptz.cruise(m_nActiveWndNo, command, tour, preset, stay);
 }
 
 void CRealPlayWidget::onChangeFishMode(int nWndNo, int mode)

@@ -443,6 +443,86 @@ private slots:
         m_logic->removeTourGroup(group.nGroupID);
     }
 
+    // A window's record button shows whether the window records: pressing it asks (without a
+    // record disk) and toggles the recording, but the button turns on and off only with the
+    // library's record reports, and stays off while the question is open.
+    void recordButtonShowsRecordState_data()
+    {
+        QTest::addColumn<bool>("withDisk");
+        QTest::addColumn<int>("stream");
+        QTest::newRow("no record disk, main stream") << false << 0;
+        QTest::newRow("no record disk, extra stream") << false << 1;
+        QTest::newRow("record disk set, main stream") << true << 0;
+        QTest::newRow("record disk set, extra stream") << true << 1;
+    }
+    void recordButtonShowsRecordState()
+    {
+        QFETCH(bool, withDisk);
+        QFETCH(int, stream);
+        const int wnd = 65;
+        RecordSettings settings;
+        QCOMPARE(Tavu_Client_GetRecordSettings(&settings), 1);
+        settings.lstRecordPath.clear();
+        if (withDisk)
+            settings.lstRecordPath.push_back(QDir::cleanPath(m_site.dir.path() + "/records").toStdString());
+        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
+        m_logic->stopRecordByWnd(wnd); // no recording plan left for the window
+
+        CRealPlayWidget page(nullptr, 64);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CVideoWnd* videoWnd = page.displayWidget()->videoWnd();
+        auto* window = qobject_cast<CMonitorWidget*>(videoWnd->GetVideoWidget(videoWnd->GetHWND(wnd - 64)));
+        QVERIFY(window);
+        QToolButton* button = window->recordButton();
+        QList<bool> checkedWhenAsked;
+        CSeams::get().ask = [&](const CQuestion& question) {
+            checkedWhenAsked << button->isChecked();
+            return question.strText == "No disk has been set yet, go to set?" ? 1 : -1; // "No"
+        };
+        // The reports reach this log on the GUI thread after the page has handled them.
+        QList<bool> reports;
+        connect(m_logic, &CGlobalLogic::updateRecordStatus, &page, [&](long, int, int nWndNo, bool bOn) {
+            if (nWndNo == wnd)
+                reports << bOn;
+        });
+        page.SetActiveWndNo(wnd);
+        page.onRealPlay(m_dvr, 2, stream, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsPlaying(), 5000);
+        QVERIFY(playingIn(wnd, m_dvr, 2));
+
+        // Start: off while asked and until the library reports the recording.
+        button->click();
+        QVERIFY(m_logic->isRecording(wnd));
+        QVERIFY(!button->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(reports, QList<bool>{true}, 5000);
+        QVERIFY(button->isChecked());
+
+        // Stop: off once the library reports the end (at once when the question was answered).
+        button->click();
+        QVERIFY(!m_logic->isRecording(wnd));
+        QCOMPARE(button->isChecked(), withDisk);
+        QTRY_COMPARE_WITH_TIMEOUT(reports, (QList<bool>{true, false}), 5000);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(checkedWhenAsked, withDisk ? QList<bool>() : (QList<bool>{false, true}));
+
+        // A second round on the same window behaves the same.
+        button->click();
+        QVERIFY(!button->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(reports, (QList<bool>{true, false, true}), 5000);
+        QVERIFY(button->isChecked());
+
+        // A closed video ends its recording; the button goes off with it.
+        m_logic->stopRealPlayByWnd(wnd, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(reports, (QList<bool>{true, false, true, false}), 5000);
+        QVERIFY(!m_logic->isRecording(wnd));
+        QVERIFY(!button->isChecked());
+        m_logic->stopRecordByWnd(wnd);
+        CSeams::restore(&CSeams::ask);
+        settings.lstRecordPath.clear();
+        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
+    }
+
     void talkToggle()
     {
         CRealPlayWidget page(nullptr, 0);
@@ -500,9 +580,17 @@ private slots:
         page.onPTZControl(PTZ_UP, 0);
         page.onPTZControl(PTZ_SPEED, 8);
         page.onPTZControl(22, 4);
+        FancyMessageBox::Instance()->setText(QString());
+        TavuTest_FixNextResult("Tavu_Client_SendPTZCommand", 1);
         page.onCruiseControl(PTZ_TOUR_ADD_PRESET, 1, 2, 10);
         QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SendPTZCommand"),
                  QStringList({"66, 0, 5, 0", "66, 0, 5, 1", QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
+        // The cruise edit is confirmed only once the camera's library took it.
+        QCOMPARE(toast(), QString("Add preset succeed"));
+        FancyMessageBox::Instance()->setText(QString());
+        TavuTest_FixNextResult("Tavu_Client_SendPTZCommand", Tavu_Result_Offline);
+        page.onCruiseControl(PTZ_TOUR_CLEAR, 1, 0, 0);
+        QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_Offline));
     }
 
     // Saving a view asks for a name and reports the library's answer.

@@ -13,6 +13,7 @@
 #include "NetDetect/cstreamdatawidget.h"
 #include "NetDetect/cstreamstatistics.h"
 #include "VideoWnd/cdisplaywidget.h"
+#include "VideoWnd/cpointtourdialog.h"
 #include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/crealplaywidget.h"
 #include "VideoWnd/cvideownd.h"
@@ -119,6 +120,29 @@ bool shootPtz(ShotRun& run)
     if (!panel || !panel->isVisible())
         return false;
     return run.saveScreen(panel->frameGeometry().adjusted(-20, -20, 20, 20), QStringLiteral("ptz"));
+}
+
+// The PTZ panel's cruise dialog as its "Set Tour" button opens it (shown without the modal run).
+bool shootPtzCruise(ShotRun& run)
+{
+    CVideoWnd manager;
+    manager.Init(WND_TYPE_MONITOR, 64, 6);
+    manager.SetShowWndNum(4);
+    manager.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    manager.show();
+    ShotRun::pause(300);
+    manager.slot_PtzBtnClicked();
+    CPtzCtrlPanel* panel = manager.ptzPanel();
+    CPointTourDialog* dialog = panel ? panel->findChild<CPointTourDialog*>() : nullptr;
+    if (!dialog)
+        return false;
+    dialog->initDlg(1);
+    dialog->show();
+    ShotRun::pause(800);
+    const QRect area = panel->frameGeometry().united(dialog->frameGeometry()).adjusted(-20, -20, 20, 20);
+    const bool saved = run.saveScreen(area, QStringLiteral("ptzcruise"));
+    dialog->hide();
+    return saved;
 }
 
 // Yesterday's recordings of four channels on the time line, the first one playing.
@@ -526,6 +550,7 @@ const QList<ShotPage>& shotPages()
         {"wizard", "the first-run wizard, its question (-question) and its countdown (-waiting)", shootWizard},
         {"liveview", "a 4-split of the recorder's channels playing", shootLiveView},
         {"ptz", "the PTZ control panel of a live window", shootPtz},
+        {"ptzcruise", "the PTZ panel's cruise dialog", shootPtzCruise},
         {"playback", "yesterday's recordings of four channels, the first playing", shootPlayback},
         {"devicemanager", "the device manager page", shootDeviceManager},
         {"log", "the log page's client and device tabs and the log storage dialog (log-*.png)", shootLog},
