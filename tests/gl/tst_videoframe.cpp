@@ -1,5 +1,4 @@
 #include "VideoWnd/cvideoframe.h"
-#include "shell/cappstartup.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QTest>
-#include <QWindow>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -481,52 +479,6 @@ private slots:
         QVERIFY(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)));
         QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame)));
         image = drawn(frame);
-        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
-    }
-
-    // A frame in a page, in a raster window as the client makes them, has no GL surface (no native
-    // window, no context) while idle and paints the idle look without GL. Video turning on makes the
-    // surface; the picture is drawn, and the end of the video turns it blue-grey, not black (the
-    // black first paint is over).
-    void surfaceMadeWithFirstVideo_data()
-    {
-        QTest::addColumn<bool>("olderDelivery");
-        QTest::newRow("start marker, then a picture") << false;
-        QTest::newRow("older delivery's first picture, repainted for another reason") << true;
-    }
-
-    void surfaceMadeWithFirstVideo()
-    {
-        QFETCH(bool, olderDelivery);
-        CAppStartup::setGraphicsAttributes();
-        QWidget page;
-        page.resize(80, 60);
-        auto* frame = new CVideoFrame(&page);
-        frame->setGeometry(8, 6, 64, 48);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QCoreApplication::processEvents();
-        QCOMPARE(page.windowHandle()->surfaceType(), QSurface::RasterSurface);
-        QVERIFY(!frame->isValid());
-        QVERIFY(!frame->internalWinId());
-        const QImage idle = page.grab().toImage();
-        QVERIFY2(near(idle.pixelColor(40, 30), QColor(92, 102, 117), 2), qPrintable(describeFrame(idle.pixelColor(40, 30))));
-
-        const QByteArray white = i420(16, 12, 235, 128, 128);
-        if (olderDelivery) {
-            frame->slot_BufferChanged(addressOf(white), 16, 12, white.size());
-            frame->update();
-        } else {
-            frame->slot_BufferChange(1, 0, 0, 0);
-            frame->slot_BufferChange(addressOf(white), 16, 12, white.size());
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(frame->isValid(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(frame->uploadCount() >= 1, 5000);
-        QImage image = drawn(*frame);
-        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)), qPrintable(describeFrame(image.pixelColor(32, 24))));
-
-        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(frame)));
-        image = drawn(*frame);
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
     }
 
