@@ -1,8 +1,10 @@
 // The device configuration frame: the time from making it to a shown frame bound to a recorder's
-// channel with the library's answers handled ("open"), over several opens; for comparison the time
-// to make every page as well (what an open cost when all pages were made with the frame); and the
-// time each configuration page takes the first time its function is selected (made, shown, its
-// record read).
+// channel with the library's answers handled ("open"). The first open after start is reported on its
+// own (cold: nothing of the frame was made in the process before), then the median and spread of the
+// later (warm) opens; for comparison the time to make every page as well (what an open cost when all
+// pages were made with the frame); and the time each configuration page takes the first time its
+// function is selected (made, shown, its record read). The skin and its style sheet are applied as
+// the client's start-up applies them.
 //
 // Run in a release build: bench/bench_configframe [opens]   (5 when not given)
 #include "core/cappfolder.h"
@@ -15,6 +17,7 @@
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "models/cmodelmanager.h"
+#include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
 
 #include "TavuClient.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QThread>
@@ -55,6 +59,9 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     benchUseFolder(dir.path());
+    if (!QFile::link(QCoreApplication::applicationDirPath() + "/../bin/skin", dir.path() + "/skin"))
+        return 1;
+    CAppStartup::prepareApplication();
     TavuTest_SetInstantSearch(true);
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
@@ -115,9 +122,13 @@ int main(int argc, char** argv)
         delete frame;
         settleFrame();
     }
-    std::sort(openMs.begin(), openMs.end());
-    std::printf("frame open, bind and show: median %.1f ms (%.1f-%.1f) over %d opens; goal under 300 ms\n",
-                benchMedian(openMs), openMs.front(), openMs.back(), opens);
+    const double coldMs = openMs.front();
+    std::printf("frame open, bind and show, first after start (cold): %.1f ms; goal under 200 ms\n", coldMs);
+    std::vector<double> warmMs(openMs.begin() + 1, openMs.end());
+    std::sort(warmMs.begin(), warmMs.end());
+    if (!warmMs.empty())
+        std::printf("frame open, bind and show, warm: median %.1f ms (%.1f-%.1f) over %d opens\n",
+                    benchMedian(warmMs), warmMs.front(), warmMs.back(), int(warmMs.size()));
     if (!allPagesMs.empty()) {
         std::sort(allPagesMs.begin(), allPagesMs.end());
         std::printf("every page made after the open: median %.1f ms (%.1f-%.1f)\n", benchMedian(allPagesMs),
@@ -134,5 +145,5 @@ int main(int argc, char** argv)
     CGlobalLogic::Uninstance();
     CGlobalData::UnInstance();
     CAppFolder::setPath(QString());
-    return benchMedian(openMs) < 300 ? 0 : 1;
+    return coldMs < 200 ? 0 : 1;
 }

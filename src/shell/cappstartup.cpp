@@ -137,6 +137,14 @@ bool CAppStartup::restartIfRequested(int exitCode, const QString& program)
     return true;
 }
 
+void CAppStartup::setGraphicsAttributes()
+{
+    // Without this every window could also compose GL content, and showing the login dialog would
+    // load the GL driver (with software GL, its compiler library too), which nothing before the
+    // first video needs.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+}
+
 void CAppStartup::prepareApplication()
 {
     const QString appDir = CAppFolder::path();
@@ -152,6 +160,7 @@ void CAppStartup::prepareApplication()
 
     CGlobalData::Instance()->SetSoundPath(appDir + QStringLiteral("/sound/") + language + QStringLiteral("/"));
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("/plugins"));
+    setGraphicsAttributes();
     QApplication::setCursorFlashTime(0);
     // The video frames are native windows; their siblings (the windows' title bars and tool buttons)
     // stay ordinary widgets, painted with the rest of the window.

@@ -37,6 +37,10 @@ public:
     // restart code. True when a start was asked for.
     static bool restartIfRequested(int exitCode, const QString& program);
 
+    // The windows are raster windows: GL is drawn only in the video frames' own native windows (a
+    // window that could also hold GL content loads the GL driver as it is first shown). Before any
+    // window is made.
+    static void setGraphicsAttributes();
     // Start-up steps 2 to 9: application name, translators, sound folder, plug-in path, cursor, skin,
     // window icon, style sheet and font.
     static void prepareApplication();

@@ -1,4 +1,5 @@
 #include "shell/ckestomainwidget.h"
+#include "core/kestologging.h"
 
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
@@ -429,6 +430,10 @@ void CKestoMainWidget::paintEvent(QPaintEvent* event)
         painter.drawRoundedRect(rect().adjusted(-1, -1, 1, 1), 5, 5, Qt::AbsoluteSize);
     }
     CKestoMainBackWidget::paintEvent(event);
+    // Marks how long the start took to put the main window on screen.
+    if (!m_bPainted)
+        qCDebug(lcApp) << "main window painted";
+    m_bPainted = true;
 }
 
 void CKestoMainWidget::resizeEvent(QResizeEvent* event)

@@ -75,6 +75,7 @@ private:
     QHash<QWidget*, int> m_pageFunctions;
     QList<QWidget*> m_stackPages;
     bool m_bEdgePressed = false;
+    bool m_bPainted = false;
     QPoint m_ptEdge;
     int m_nEdge = 8;
     Kesto_MainWidgetType m_nType;

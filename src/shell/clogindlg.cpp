@@ -7,6 +7,7 @@
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
+#include "core/kestologging.h"
 #include "ui_clogindlg.h"
 
 #include <QBitmap>
@@ -250,6 +251,10 @@ void CLoginDlg::paintEvent(QPaintEvent* event)
     painter.end();
 
     QDialog::paintEvent(event);
+    // Marks how long the start took to put the dialog on screen.
+    if (!m_bPainted)
+        qCDebug(lcApp) << "login dialog painted";
+    m_bPainted = true;
 }
 
 void CLoginDlg::resizeEvent(QResizeEvent* event)

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<Ui::CLoginDlg> ui;
     QFrame* m_pLogo = nullptr;
     QPropertyAnimation* m_pFadeIn = nullptr;
+    bool m_bPainted = false; // the first paint is logged
 
     static QStringList s_accountTypeNames;
 };

@@ -7,7 +7,9 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "shell/cappstartup.h"
 #include "shell/chomewidget.h"
+#include "shell/clogindlg.h"
 #include "shell/ckestomainwidget.h"
 #include "core/cmainini.h"
 #include "shell/cmaintab.h"
@@ -18,10 +20,12 @@
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
+#include "VideoWnd/cvideoframe.h"
 
 #include "TavuTestControl.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -64,6 +69,16 @@ class TestKestoMainWidget : public QObject
         return true;
     }
 
+    // Whether the process has loaded a GL driver (with software GL, also its compiler library).
+    static bool glDriverLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = maps.readAll();
+        return text.contains("_dri.so") || text.contains("libLLVM") || text.contains("libgallium");
+    }
+
     static std::unique_ptr<CKestoMainWidget> mainWindow(Kesto_MainWidgetType type = Kesto_MainWidget)
     {
         return std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), type);
@@ -96,6 +111,29 @@ private slots:
         // Pages live in the registry across the run; every case starts with a fresh one.
         CFuncWidgetManager::Uninstance();
         QVERIFY(login("admin", "admin"));
+    }
+
+    // Start-up up to the shown main window needs no GL: the login dialog and the main window are
+    // raster windows, and no video frame makes a GL surface before it has video. First in the class:
+    // its process has drawn no GL yet.
+    void startUpLoadsNoGLDriver()
+    {
+        CAppStartup::setGraphicsAttributes();
+        {
+            CLoginDlg login(nullptr);
+            login.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&login));
+            QCOMPARE(login.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        }
+        auto window = mainWindow();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        for (CVideoFrame* frame : window->findChildren<CVideoFrame*>())
+            QVERIFY(!frame->isValid());
+        QVERIFY(!glDriverLoaded());
     }
 
     void administratorGetsUserManager()
