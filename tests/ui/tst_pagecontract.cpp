@@ -277,7 +277,9 @@ const QVector<PageRow>& pageRows()
         {"exception", ConfigFunction_Abnormality, -1, Tavu_Cfg_Exception, int(sizeof(tagTavu_ExceptionConfig)), 2,
          {{int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)), int(offsetof(tagTavu_ExceptionConfig, bLowSpaceEnable)) + 1},
           {int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bShowMessage)),
-           int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound))}},
+           int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound))},
+          {int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)),
+           int(offsetof(tagTavu_ExceptionConfig, stLowSpaceLinkage)) + int(offsetof(tagTavu_AlarmLinkage, bWriteLog)) + 1}},
          [](QByteArray& data) { as<tagTavu_ExceptionConfig>(data)->nLowerLimit = 20; }, nullptr},
         // Channel 2 of an 8-channel recorder: the page writes the channel's main and extra formats,
         // profile, smart encoding and audio codec.
