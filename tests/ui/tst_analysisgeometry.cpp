@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -286,6 +287,32 @@ private slots:
         QFETCH(QPointF, b);
         QFETCH(int, distance);
         QCOMPARE(CRegulationPaintMyLabel::PointToLine(p, a, b), distance);
+    }
+
+    // The arrows of both canvas families are built with this root: exact to the last bits over the
+    // range the arrow slopes give, and 0 for nothing to take a root of.
+    void squareRoot_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("negative") << -4.0;
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("tiny slope") << 1e-6;
+        QTest::newRow("one") << 1.0;
+        QTest::newRow("two") << 2.0;
+        QTest::newRow("1 + 1/k^2 for k = 3") << 1.0 + 1.0 / 9;
+        QTest::newRow("100 / (k^2 + 1), steep") << 100.0 / (1e6 + 1);
+        QTest::newRow("large") << 1e12;
+    }
+    void squareRoot()
+    {
+        QFETCH(double, value);
+        const double expected = value > 0 ? std::sqrt(value) : 0.0;
+        for (double got : {CRegulationPaintMyLabel::_sqrt(value), dsqrt(value)}) {
+            if (expected == 0)
+                QCOMPARE(got, 0.0);
+            else
+                QVERIFY2(qAbs(got - expected) <= expected * 1e-12, qPrintable(QString::number(got, 'g', 17)));
+        }
     }
 
     // Odd-even rule: the notch of a concave polygon and the centre of a self-crossing star are out.

@@ -2,6 +2,7 @@
 
 #include "core/cmainini.h"
 #include "core/cpicturereader.h"
+#include "deviceconfig/analysis/cregulationpaintmylabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,19 +17,10 @@ const int kPedLabelPicture = 8192;
 
 } // namespace
 
+// The same Newton square root the rule canvases draw their arrows with.
 double dsqrt(double v)
 {
-    if (v <= 0)
-        return 0;
-    double x = v / 2;
-    // Newton's steps until two values agree; a bounded count guards against a two-value cycle.
-    for (int i = 0; i < 100; ++i) {
-        const double next = (x + v / x) / 2;
-        if (next == x)
-            break;
-        x = next;
-    }
-    return x;
+    return CRegulationPaintMyLabel::_sqrt(v);
 }
 
 CPeaInHumanPedLabel::CPeaInHumanPedLabel(QWidget* parent) : QLabel(parent)
