@@ -9,11 +9,9 @@
 #include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
-#include "core/cseams.h"
 #include "core/globaldata.h"
 #include "models/cmodelmanager.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
-#include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"
@@ -87,19 +85,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    benchUseFolder(dir.path());
-    if (!QFile::link(QCoreApplication::applicationDirPath() + "/../bin/skin", dir.path() + "/skin"))
-        return 1;
-    CAppStartup::prepareApplication();
-    TavuTest_SetInstantSearch(true);
-    CSeams::get().playSound = [](int, const QString&) {};
-    CModelManager::Instance();
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
-        return 1;
-    CGlobalData::_User = "admin";
-    logic->updateDeviceList();
-    const long dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
+    const long dvr = benchStartWithRecorder(dir.path());
     if (dvr <= 0 || !addTourGroup(dvr))
         return 1;
 
