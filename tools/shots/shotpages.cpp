@@ -105,17 +105,23 @@ bool shootLiveView(ShotRun& run)
     return saved;
 }
 
-// The PTZ panel as the PTZ button of a live window opens it.
-bool shootPtz(ShotRun& run)
+// A four-window live grid over the screen with the PTZ panel opened from its PTZ button.
+static CPtzCtrlPanel* shotOpenPtzPanel(CVideoWnd& manager)
 {
-    CVideoWnd manager;
     manager.Init(WND_TYPE_MONITOR, 64, 6);
     manager.SetShowWndNum(4);
     manager.setGeometry(QGuiApplication::primaryScreen()->geometry());
     manager.show();
     ShotRun::pause(300);
     manager.slot_PtzBtnClicked();
-    CPtzCtrlPanel* panel = manager.ptzPanel();
+    return manager.ptzPanel();
+}
+
+// The PTZ panel as the PTZ button of a live window opens it.
+bool shootPtz(ShotRun& run)
+{
+    CVideoWnd manager;
+    CPtzCtrlPanel* panel = shotOpenPtzPanel(manager);
     ShotRun::pause(800);
     if (!panel || !panel->isVisible())
         return false;
@@ -126,13 +132,7 @@ bool shootPtz(ShotRun& run)
 bool shootPtzCruise(ShotRun& run)
 {
     CVideoWnd manager;
-    manager.Init(WND_TYPE_MONITOR, 64, 6);
-    manager.SetShowWndNum(4);
-    manager.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    manager.show();
-    ShotRun::pause(300);
-    manager.slot_PtzBtnClicked();
-    CPtzCtrlPanel* panel = manager.ptzPanel();
+    CPtzCtrlPanel* panel = shotOpenPtzPanel(manager);
     CPointTourDialog* dialog = panel ? panel->findChild<CPointTourDialog*>() : nullptr;
     if (!dialog)
         return false;
