@@ -127,7 +127,6 @@ QString CAppStartup::logEntriesDroppedText()
                                        "lost until it has caught up.");
 }
 
-
 bool CAppStartup::restartIfRequested(int exitCode, const QString& program)
 {
     if (exitCode != RestartExitCode)
