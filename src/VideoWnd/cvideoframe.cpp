@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QSet>
 #include <QShowEvent>
 #include <QStringList>
@@ -166,9 +167,38 @@ const bool s_endReportRegistered = [] {
 }();
 } // namespace
 
-CVideoFrame::CVideoFrame(QWidget* parent, int mode)
-    : QGLWidget(parent), m_nPictureMode(mode)
+// The frame's GL context, in the default format and shared with no other. QGLWidget makes its context
+// while it is built; this one is made only once the frame allows it, so that the frame decides when
+// its surface is made.
+class CVideoFrame::DeferredContext : public QGLContext
 {
+public:
+    DeferredContext() : QGLContext(QGLFormat::defaultFormat()) {}
+
+    void allow() { m_bAllowed = true; }
+    bool isAllowed() const { return m_bAllowed; }
+
+    bool create(const QGLContext* pShareContext = nullptr) override
+    {
+        return m_bAllowed && QGLContext::create(pShareContext);
+    }
+
+private:
+    bool m_bAllowed = false;
+};
+
+CVideoFrame::CVideoFrame(QWidget* parent, int mode)
+    : QGLWidget(new DeferredContext, parent), m_nPictureMode(mode)
+{
+    m_pContext = static_cast<DeferredContext*>(context());
+    if (parent) {
+        // Until its surface is made the frame is an ordinary widget painted with its page: no native
+        // window (making one for a GL widget loads the GL driver) and no painting on screen.
+        setAttribute(Qt::WA_NativeWindow, false);
+        setAttribute(Qt::WA_PaintOnScreen, false);
+    } else {
+        makeGLSurface();
+    }
     setAcceptDrops(true);
     QMutexLocker locker(&liveFramesMutex());
     liveFrames().insert(this);
@@ -435,7 +465,36 @@ bool CVideoFrame::VideoDataEndCallback(long lUser)
 void CVideoFrame::requestRepaint()
 {
     // Paints belong to the GUI thread; the request is queued from whatever thread delivered.
-    QMetaObject::invokeMethod(this, "update", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CVideoFrame::repaintFrame, Qt::QueuedConnection);
+}
+
+void CVideoFrame::repaintFrame()
+{
+    if (!isValid() && isVideoOn())
+        makeGLSurface();
+    update();
+}
+
+void CVideoFrame::makeGLSurface()
+{
+    // Made once: a context the driver refused is not asked for again at every paint.
+    if (isValid() || m_pContext->isAllowed())
+        return;
+    // A frame in a page that is not on screen has no window to make the surface in yet: it makes it
+    // when it is shown and painted again.
+    if (parentWidget() && !isVisible())
+        return;
+    m_pContext->allow();
+    setAttribute(Qt::WA_PaintOnScreen, true);
+    // Makes the native window now when the frame's window exists, else when it is made.
+    setAttribute(Qt::WA_NativeWindow, true);
+    const bool bWasHidden = isHidden();
+    if (!m_pContext->create())
+        qWarning() << "CVideoFrame could not make its GL context";
+    // Making the context gives the native window the GL surface it needs by making the window anew,
+    // which hides the frame: it is shown again.
+    if (!bWasHidden && isHidden())
+        show();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,6 +682,22 @@ void CVideoFrame::showEvent(QShowEvent* event)
     update();
 }
 
+void CVideoFrame::paintEvent(QPaintEvent* event)
+{
+    // With its surface (or after the driver refused one) the frame paints as a GL widget.
+    if (m_pContext->isAllowed()) {
+        QGLWidget::paintEvent(event);
+        return;
+    }
+    // No surface yet: the idle look the GL paint gives, black on the very first paint and blue-grey
+    // afterwards. Video that turned on without asking for a repaint gets its surface next.
+    QPainter painter(this);
+    painter.fillRect(rect(), m_bPaintedOnce ? QColor(92, 102, 117) : QColor(Qt::black));
+    m_bPaintedOnce = true;
+    if (isVideoOn())
+        QMetaObject::invokeMethod(this, &CVideoFrame::repaintFrame, Qt::QueuedConnection);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drawing (GUI thread)
 // ---------------------------------------------------------------------------------------------
@@ -690,6 +765,9 @@ void CVideoFrame::initializeGL()
     m_pProgram->enableAttributeArray(0);
     m_pProgram->enableAttributeArray(1);
 
+    // A frame painted idle before it had a surface has had its black first paint.
+    if (m_bPaintedOnce)
+        glClearColor(0.36f, 0.4f, 0.46f, 1.0f);
     for (GLuint& texture : m_textures)
         texture = CreateTexture();
     m_nTexWidth = -1;
@@ -708,6 +786,7 @@ void CVideoFrame::resizeGL(int w, int h)
 
 void CVideoFrame::clearIdle()
 {
+    m_bPaintedOnce = true;
     // The colour set here is the next clear's: an idle frame is black on its first paint only.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glClearColor(0.36f, 0.4f, 0.46f, 1.0f);

@@ -26,6 +26,12 @@ class QShowEvent;
 // textures' storage; once no frame holds picture memory any more, the allocator is asked to hand its
 // free memory back to the system.
 //
+// A frame inside a page makes its GL surface (its native window and its GL context) only when it
+// first has video to show: loading the GL driver and making a context cost far more than the rest of
+// a window, and pages with many windows (tours, the live view's larger splits) need none of them
+// until video plays. Until then the frame paints its idle colour without GL. A frame that is a
+// window of its own makes its surface at once.
+//
 // Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
 // topmost), then the U plane of (width / 2) x (height / 2) bytes at width x height, then the V plane of
 // the same size at width x height x 5 / 4. A delivery whose stated size is smaller than
@@ -100,11 +106,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
 
 private:
+    class DeferredContext;
+
     using PictureBuffer = std::shared_ptr<unsigned char[]>;
 
     // These need the frame lock held.
@@ -128,6 +137,9 @@ private:
     void clearIdle();
     void uploadPlane(unsigned unit, unsigned texture, int width, int height, const unsigned char* data);
     void requestRepaint();
+    // GUI thread: makes the GL surface when video is on and there is none yet, then repaints.
+    void repaintFrame();
+    void makeGLSurface();
     static bool isOwnPictureFile(const QString& strPath);
     static void removeOwnPictureFile(const QString& strPath);
 
@@ -154,7 +166,11 @@ private:
 
     int m_nPictureMode = 0;
 
-    // GUI thread only: the textures and whether they hold a picture.
+    // GUI thread only: the context made when video first shows, whether the frame has been painted
+    // (the first paint is black, later idle paints blue-grey), the textures and whether they hold a
+    // picture.
+    DeferredContext* m_pContext = nullptr;
+    bool m_bPaintedOnce = false;
     bool m_bGLReady = false;
     bool m_bRenderValid = false;
     int m_nTexWidth = -1;  // size the textures were allocated for (-1: not yet)

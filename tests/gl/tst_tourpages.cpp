@@ -13,6 +13,7 @@
 #include "VideoWnd/ctournodewnd.h"
 #include "VideoWnd/ctourprojectconfig.h"
 #include "VideoWnd/cvideownd.h"
+#include "VideoWnd/cvideoframe.h"
 #include "VideoWnd/cvideowidget.h"
 #include "VideoWnd/qsubwidget.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
@@ -231,6 +232,27 @@ private slots:
         QCOMPARE(windowText(editor, 15), CTourProjectConfig::channelLabel(dvr, 7, 1));
         QCOMPARE(windowText(editor, 2), QString("Unbinding Channel"));
         QCOMPARE(windowText(editor, 12), QString("Unbinding Channel"));
+    }
+
+    // The editor's windows show bindings, never video: shown, at its largest split, none of them makes
+    // a GL surface (each would be a native window and a GL context of its own).
+    void editorMakesNoGLSurface()
+    {
+        QWidget parent;
+        auto* editor = new CTourProjectConfig(&parent, 0);
+        QVERIFY(editor->initProject(-1, 0));
+        parent.show();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(editor->bindWindowChannel(0, m_dvr, 0, 0));
+        emit editor->toolPanel()->changeWindowMode(16);
+        QCoreApplication::processEvents();
+        const QList<CVideoFrame*> frames = editor->findChildren<CVideoFrame*>();
+        QCOMPARE(frames.size(), 16);
+        for (CVideoFrame* frame : frames) {
+            QVERIFY(!frame->isValid());
+            QVERIFY(!frame->internalWinId());
+        }
     }
 
     void channelLabels()

@@ -1,4 +1,5 @@
 #include "VideoWnd/cvideoframe.h"
+#include "shell/cappstartup.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QTest>
+#include <QWindow>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -480,6 +482,75 @@ private slots:
         QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(&frame)));
         image = drawn(frame);
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
+    }
+
+    // A frame in a page, in a raster window as the client makes them, has no GL surface (no native
+    // window, no context) while idle and paints the idle look without GL. Video turning on makes the
+    // surface; the picture is drawn, and the end of the video turns it blue-grey, not black (the
+    // black first paint is over).
+    void surfaceMadeWithFirstVideo_data()
+    {
+        QTest::addColumn<bool>("olderDelivery");
+        QTest::addColumn<QString>("pageWhenVideoStarts");
+        QTest::newRow("start marker, then a picture") << false << "shown";
+        QTest::newRow("older delivery's first picture, repainted for another reason") << true << "shown";
+        QTest::newRow("page hidden when video starts") << false << "hidden";
+        QTest::newRow("page never shown before video starts") << false << "never shown";
+    }
+
+    void surfaceMadeWithFirstVideo()
+    {
+        QFETCH(bool, olderDelivery);
+        QFETCH(QString, pageWhenVideoStarts);
+        CAppStartup::setGraphicsAttributes();
+        QWidget page;
+        page.resize(80, 60);
+        auto* frame = new CVideoFrame(&page);
+        frame->setGeometry(8, 6, 64, 48);
+        if (pageWhenVideoStarts != "never shown") {
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QCoreApplication::processEvents();
+            QCOMPARE(page.windowHandle()->surfaceType(), QSurface::RasterSurface);
+            QVERIFY(!frame->isValid());
+            QVERIFY(!frame->internalWinId());
+            const QImage idle = page.grab().toImage();
+            QVERIFY2(near(idle.pixelColor(40, 30), QColor(92, 102, 117), 2), qPrintable(describeFrame(idle.pixelColor(40, 30))));
+            if (pageWhenVideoStarts == "hidden")
+                page.hide();
+        }
+
+        const QByteArray white = i420(16, 12, 235, 128, 128);
+        if (olderDelivery) {
+            frame->slot_BufferChanged(addressOf(white), 16, 12, white.size());
+            frame->update();
+        } else {
+            frame->slot_BufferChange(1, 0, 0, 0);
+            frame->slot_BufferChange(addressOf(white), 16, 12, white.size());
+        }
+        if (pageWhenVideoStarts != "shown") {
+            // Off screen the frame waits: its surface is made when it is next shown and painted.
+            QTest::qWait(50);
+            QVERIFY(!frame->isValid());
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isValid(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->uploadCount() >= 1, 5000);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->internalWinId());
+        QImage image = drawn(*frame);
+        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)), qPrintable(describeFrame(image.pixelColor(32, 24))));
+
+        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(frame)));
+        image = drawn(*frame);
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
+
+        // Hidden with its page and shown again, the frame comes back with its surface.
+        page.hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(frame->isVisible());
     }
 
     // Small and large pictures alternating, delivered from another thread while the GUI thread paints.
