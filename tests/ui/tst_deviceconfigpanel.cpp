@@ -16,6 +16,8 @@
 
 #include "TavuTestControl.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -317,6 +319,28 @@ private slots:
         m_panel->onUpdateDeviceUpgradeProgress(m_dvr, 0, 0, 100, 1, 0);
         QVERIFY(m_panel->upgradeProgress()->isHidden());
         QVERIFY(m_panel->group(3)->isEnabled());
+    }
+
+    // A tile takes the size its normal picture states, or 100 x 100 when there is no such picture.
+    void tileSizeFromItsPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("skin picture") << "AIBOX" << QSize(96, 96);
+        QTest::newRow("no picture") << "NoSuchPicture" << QSize(100, 100);
+        QTest::newRow("no name") << "" << QSize(100, 100);
+    }
+
+    void tileSizeFromItsPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        CDeviceConfigPanel panel;
+        QCOMPARE(panel.appendButton(3, "text", "help", QIcon(), 33, name), 33);
+        QAbstractButton* tile = panel.group(3)->buttonGroup()->button(33);
+        QVERIFY(tile);
+        QCOMPARE(tile->size(), size);
+        QCOMPARE(tile->iconSize(), size);
     }
 
     // Every function tile of the frame shows a picture of the skin in each of its states, at the

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QImageReader>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -86,12 +87,14 @@ int CDeviceConfigPanel::appendButton(int nType, const QString& strText, const QS
     CButtonPanel* panel = group(nType);
     if (!panel)
         return -1;
+    // The size the picture file states in its header, without decoding it (the picture itself is
+    // decoded once, when the button is first drawn).
     QSize size(100, 100);
-    const QIcon picture(CStyleManager::styleDir() + QStringLiteral("/buttons/") + strName
-                        + QStringLiteral("_normal.png"));
-    const QList<QSize> sizes = picture.availableSizes();
-    if (!sizes.isEmpty())
-        size = sizes.first();
+    QImageReader picture(CStyleManager::styleDir() + QStringLiteral("/buttons/") + strName
+                         + QStringLiteral("_normal.png"));
+    const QSize stated = picture.canRead() ? picture.size() : QSize();
+    if (stated.isValid() && !stated.isEmpty())
+        size = stated;
     const int id = panel->appendButton(strText, strWhatsThis, icon, nId, size, strName);
     m_buttonGroup.insert(id, nType);
     return id;

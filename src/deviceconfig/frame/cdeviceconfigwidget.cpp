@@ -9,6 +9,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cdeviceselection.h"
 #include "core/cgloballogic.h"
+#include "widgets/cfileiconengine.h"
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
 #include "core/cstylemanager.h"
@@ -295,7 +296,7 @@ void CDeviceConfigWidget::addButtons()
         if (!hasPage(row.nId))
             continue;
         m_pPanel->appendButton(row.nGroup, tr(row.text), tr(row.whatsThis),
-                               QIcon(CStyleManager::styleDir() + QLatin1String(row.icon)), row.nId,
+                               CFileIconEngine::icon(CStyleManager::styleDir() + QLatin1String(row.icon)), row.nId,
                                QLatin1String(row.name));
     }
 }
