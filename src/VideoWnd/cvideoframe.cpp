@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QShowEvent>
+#include <QWindow>
 #include <QStringList>
 #include <atomic>
 #include <cstdint>
@@ -488,13 +489,49 @@ void CVideoFrame::makeGLSurface()
     setAttribute(Qt::WA_PaintOnScreen, true);
     // Makes the native window now when the frame's window exists, else when it is made.
     setAttribute(Qt::WA_NativeWindow, true);
+    createContext();
+}
+
+bool CVideoFrame::createContext()
+{
     const bool bWasHidden = isHidden();
-    if (!m_pContext->create())
+    const bool bMade = m_pContext->create();
+    if (!bMade)
         qWarning() << "CVideoFrame could not make its GL context";
-    // Making the context gives the native window the GL surface it needs by making the window anew,
-    // which hides the frame: it is shown again.
+    // Making the context can give the native window the GL surface it needs by making the window
+    // anew, which hides the frame: it is shown again.
     if (!bWasHidden && isHidden())
         show();
+    // The window's exposures tell a frame without a context that its idle colour must be drawn again.
+    if (QWindow* pWindow = windowHandle())
+        pWindow->installEventFilter(this);
+    return bMade;
+}
+
+bool CVideoFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Expose && pWatched == windowHandle())
+        m_bExposed = true;
+    return QGLWidget::eventFilter(pWatched, pEvent);
+}
+
+void CVideoFrame::releaseGLSurface()
+{
+    // Only an idle frame: video that started again in the meantime keeps the context.
+    if (!isValid() || isVideoOn() || hasPicture())
+        return;
+    makeCurrent();
+    m_pProgram.reset();
+    glDeleteTextures(3, m_textures);
+    for (GLuint& texture : m_textures)
+        texture = 0;
+    m_bGLReady = false;
+    doneCurrent();
+    // The window keeps the idle colour drawn last; the next paint (new video, or the window shown
+    // or uncovered) makes a context again. Setting the format gives the context up and asks the next
+    // one in the format the window was made for, so the window itself is kept.
+    m_pContext->setFormat(QGLFormat::defaultFormat());
+    m_bContextReleased = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -686,6 +723,20 @@ void CVideoFrame::paintEvent(QPaintEvent* event)
 {
     // With its surface (or after the driver refused one) the frame paints as a GL widget.
     if (m_pContext->isAllowed()) {
+        if (m_bContextReleased) {
+            // The window still shows the idle colour: only a picture to draw, or the window uncovered
+            // (its content lost), needs a context again.
+            if (!m_bExposed && !isVideoOn() && !hasPicture())
+                return;
+            // Asked once per release: a context the driver refuses is not asked for at every paint.
+            m_bContextReleased = false;
+            const QWindow* pWindow = windowHandle();
+            createContext();
+            // A window made anew is painted when it is exposed.
+            if (windowHandle() != pWindow || !windowHandle() || !windowHandle()->isExposed())
+                return;
+        }
+        m_bExposed = false;
         QGLWidget::paintEvent(event);
         return;
     }
@@ -816,9 +867,14 @@ void CVideoFrame::paintGL()
     }
     if (!bDraw || !m_bGLReady) {
         // Idle: the textures are not drawn until the next picture sizes them again.
-        if (m_bGLReady && m_nTexWidth >= 0)
+        const bool bVideoEnded = m_bGLReady && m_nTexWidth >= 0;
+        if (bVideoEnded)
             releaseTextures();
         clearIdle();
+        // A frame in a page gives its context back once its video has ended and the idle colour is
+        // drawn: the renderer keeps several megabytes of state per context.
+        if (bVideoEnded && parentWidget())
+            QMetaObject::invokeMethod(this, &CVideoFrame::releaseGLSurface, Qt::QueuedConnection);
         return;
     }
 

@@ -29,8 +29,11 @@ class QShowEvent;
 // A frame inside a page makes its GL surface (its native window and its GL context) only when it
 // first has video to show: loading the GL driver and making a context cost far more than the rest of
 // a window, and pages with many windows (tours, the live view's larger splits) need none of them
-// until video plays. Until then the frame paints its idle colour without GL. A frame that is a
-// window of its own makes its surface at once.
+// until video plays. Until then the frame paints its idle colour without GL. Once its video has
+// ended and the idle colour is drawn, the frame gives its context back (the renderer keeps several
+// megabytes of state per context); its window keeps showing the idle colour, and a context is made
+// again for the next picture or when the window is uncovered and must be drawn anew. A frame that is
+// a window of its own makes its surface at once and keeps it.
 //
 // Picture layout, as delivered: the Y plane of width x height bytes (rows tightly packed, first row
 // topmost), then the U plane of (width / 2) x (height / 2) bytes at width x height, then the V plane of
@@ -106,6 +109,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
@@ -140,6 +144,10 @@ private:
     // GUI thread: makes the GL surface when video is on and there is none yet, then repaints.
     void repaintFrame();
     void makeGLSurface();
+    // Makes the GL context in the frame's window; false when the driver refused it.
+    bool createContext();
+    // GUI thread: gives back the context and textures of a frame in a page whose video has ended.
+    void releaseGLSurface();
     static bool isOwnPictureFile(const QString& strPath);
     static void removeOwnPictureFile(const QString& strPath);
 
@@ -171,6 +179,8 @@ private:
     // picture.
     DeferredContext* m_pContext = nullptr;
     bool m_bPaintedOnce = false;
+    bool m_bContextReleased = false; // the context was given back after a video
+    bool m_bExposed = false;         // the window was exposed since the last paint
     bool m_bGLReady = false;
     bool m_bRenderValid = false;
     int m_nTexWidth = -1;  // size the textures were allocated for (-1: not yet)

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLoggingCategory>
+#include <QExposeEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <atomic>
@@ -104,6 +106,12 @@ class TestVideoFrame : public QObject
 
 private:
     // Paints the frame now and reads back what it drew.
+    // What the display shows of the frame's window.
+    static QImage onScreen(CVideoFrame& frame)
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(frame.winId()).toImage();
+    }
+
     static QImage drawn(CVideoFrame& frame)
     {
         frame.updateGL();
@@ -546,11 +554,45 @@ private slots:
         image = drawn(*frame);
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
 
+        // Idle after its video, the frame gives its context back; the screen keeps the idle colour.
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isValid(), 5000);
+        QCOMPARE(CVideoFrame::pictureBytesHeld(), qint64(0));
+        QVERIFY2(near(onScreen(*frame).pixelColor(32, 24), QColor(92, 102, 117), 2),
+                 qPrintable(describeFrame(onScreen(*frame).pixelColor(32, 24))));
+        // A repaint with nothing new to draw keeps it that way; the window uncovered makes a context
+        // again, which stays until another video ends.
+        frame->repaint();
+        QVERIFY(!frame->isValid());
+        QWindow* surface = frame->windowHandle();
+        QExposeEvent expose{QRegion(frame->rect())};
+        QCoreApplication::sendEvent(surface, &expose);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isValid(), 5000);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->windowHandle(), surface);
+        QVERIFY(surface->isExposed());
+        QTest::qWait(50);
+        QVERIFY(frame->isValid());
+        image = drawn(*frame);
+        QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
+
         // Hidden with its page and shown again, the frame comes back with its surface.
         page.hide();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(frame->isVisible());
+        QTRY_VERIFY(frame->windowHandle()->isExposed());
+
+        // The next video draws its picture, and its end gives the context back again.
+        const int uploads = frame->uploadCount();
+        const QByteArray blue = i420(16, 12, 41, 240, 110);
+        frame->slot_BufferChange(1, 0, 0, 0);
+        frame->slot_BufferChange(addressOf(blue), 16, 12, blue.size());
+        QTRY_VERIFY_WITH_TIMEOUT(frame->uploadCount() > uploads, 5000);
+        image = drawn(*frame);
+        QVERIFY2(near(image.pixelColor(32, 24), expectedColour(41, 240, 110)), qPrintable(describeFrame(image.pixelColor(32, 24))));
+        QVERIFY(CVideoFrame::VideoDataEndCallback(reinterpret_cast<long>(frame)));
+        frame->update();
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isValid(), 5000);
     }
 
     // Small and large pictures alternating, delivered from another thread while the GUI thread paints.
