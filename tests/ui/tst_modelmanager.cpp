@@ -178,6 +178,13 @@ private slots:
         QCOMPARE(checkDvr->rowCount(), 8);
         QVERIFY(checkDvr->child(7)->isCheckable());
         QCOMPARE(checkDvr->child(1)->text(), QString("Reception"));
+        // A channel row's drag data (the model's item data) carry its kind, number and device.
+        const QMap<int, QVariant> dragged = model(0)->itemData(dvr->child(3)->index());
+        QCOMPARE(dragged.value(MM::Role_Kind).toInt(), 2);
+        QCOMPARE(dragged.value(MM::Role_ID).toInt(), 3);
+        QCOMPARE(dragged.value(MM::Role_Online).toInt(), int(m_dvr));
+        QCOMPARE(dragged.value(MM::Role_Stream).toInt(), 2);
+        QCOMPARE(dragged.value(Qt::DisplayRole).toString(), dvr->child(3)->text());
 
         QStandardItem* alarmTree = f.keeper->findDeviceItem(4, m_dvr);
         QVERIFY(alarmTree);
