@@ -53,10 +53,12 @@ CAppVersionInfo::CAppVersionInfo()
     const QString path = CAppFolder::path() + QStringLiteral("/version.txt");
     m_bHasVersionFile = QFileInfo::exists(path);
     QSettings ini(path, QSettings::IniFormat);
-    // The file is GB2312 text (the application name in particular).
-    ini.setIniCodec(QTextCodec::codecForName("GB2312"));
     readRecord(ini, QStringLiteral("info"), m_appVersion, true);
     readRecord(ini, QStringLiteral("RecordPlanInfo"), m_recordPlanVersion, false);
+    // The application's name is GB2312 text: its bytes as the file holds them (the reader hands
+    // them over one character per byte), decoded.
+    if (QTextCodec* gb2312 = QTextCodec::codecForName("GB2312"))
+        m_appVersion.strAppName = gb2312->toUnicode(ini.value(QStringLiteral("info/appname")).toString().toLatin1());
     m_bUpdateAvailable = false;
     start();
 }

@@ -11,8 +11,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QVector>
-#include <QtDebug>
-#include <algorithm>
 
 QMap<QString, QString> CStyleManager::m_styleMap;
 QMap<int, QColor> CStyleManager::m_colorMap;
@@ -65,11 +63,6 @@ const struct {
     {FancyMessageBoxTitleBackEnd, "#FancyMessageBoxTitleBackEnd"},
 };
 
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
-}
-
 // Alpha-only box blur of a premultiplied image, horizontally then vertically.
 void blurAlpha(QImage& image, int radius)
 {
@@ -118,11 +111,8 @@ void CStyleManager::loadStyles()
     // A skin file holds a few dozen colours.
     CXmlFile xml(1024 * 1024);
     const QString path = _styleDir + QStringLiteral("/skin.xml");
-    if (!xml.load(path)) {
-        if (QFileInfo::exists(path))
-            qWarning() << "skin not read:" << path << xml.errorString();
+    if (!xml.load(path))
         return;
-    }
 
     QString suffix;
     switch (CMainIni::GetZoomMultiple()) {
@@ -182,41 +172,11 @@ QString CStyleManager::styleDir()
 
 void CStyleManager::transStyles(QString& sheet)
 {
-    // One pass over the sheet: at each place the longest skin name that stands there as a whole
-    // (not followed by further name characters) is replaced; values are not scanned again.
-    if (!m_styleMap.isEmpty()) {
-        QMap<QChar, QVector<QString>> byFirst;
-        for (auto it = m_styleMap.constBegin(); it != m_styleMap.constEnd(); ++it) {
-            if (!it.key().isEmpty())
-                byFirst[it.key().at(0)].append(it.key());
-        }
-        for (auto& names : byFirst)
-            std::sort(names.begin(), names.end(),
-                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
-
-        QString out;
-        out.reserve(sheet.size());
-        int i = 0;
-        while (i < sheet.size()) {
-            auto group = byFirst.constFind(sheet.at(i));
-            bool replaced = false;
-            if (group != byFirst.constEnd()) {
-                for (const QString& name : *group) {
-                    if (sheet.midRef(i, name.size()) != name)
-                        continue;
-                    const int end = i + name.size();
-                    if (isNameChar(name.back()) && end < sheet.size() && isNameChar(sheet.at(end)))
-                        continue;
-                    out += m_styleMap.value(name);
-                    i = end;
-                    replaced = true;
-                    break;
-                }
-            }
-            if (!replaced)
-                out += sheet.at(i++);
-        }
-        sheet = out;
+    // Names in ascending order, each replaced wherever it stands: a name that begins a longer one
+    // is replaced first.
+    for (auto it = m_styleMap.constBegin(); it != m_styleMap.constEnd(); ++it) {
+        if (!it.key().isEmpty())
+            sheet.replace(it.key(), it.value(), Qt::CaseSensitive);
     }
     sheet.replace(QStringLiteral("@skinpath"), _styleDir);
 }

@@ -216,9 +216,6 @@ CModelManager::CModelManager()
     connect(logic, &CGlobalLogic::realPlayStarted, this, &CModelManager::onRealPlayStarted);
     connect(logic, &CGlobalLogic::realPlayStoped, this, &CModelManager::onRealPlayStoped);
     connect(logic, &CGlobalLogic::viewProjectAdded, this, &CModelManager::onViewProjectAdded);
-    // A reload of the view projects starts from an empty list.
-    connect(logic, &CGlobalLogic::clearViewProjects, this,
-            [this] { removeModelRow(m_models[ModelType_ViewProjects], -1); });
     connect(logic, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
     connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
     connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
@@ -1350,15 +1347,6 @@ void CModelManager::onViewProjectAdded(int nID, const QString& strName)
     QStandardItemModel* model = m_models[ModelType_ViewProjects];
     if (!model)
         return;
-    // A project announced again (the list reloaded) keeps its one row.
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStandardItem* item = model->item(r, 0);
-        if (item && item->data(Role_ProjectID).toInt() == nID) {
-            item->setText(strName);
-            item->setToolTip(strName);
-            return;
-        }
-    }
     auto* item = new QStandardItem(icon(QStringLiteral("View.png")), strName);
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     item->setEditable(false);

@@ -107,15 +107,21 @@ private slots:
         m_dir = nullptr;
     }
 
-    void readsTheFileAsGb2312()
+    void appNameReadAsGb2312()
     {
         QTextCodec* gb = QTextCodec::codecForName("GB2312");
         QVERIFY(gb);
         const QString name = QString::fromUtf8("\xe7\x9b\x91\xe6\x8e\xa7\xe5\xae\xa2\xe6\x88\xb7\xe7\xab\xaf");
         QByteArray text = "[info]\nversion=V2.0.5.7.1\nreleasedate=20240102\nemail=help@example.org\n"
-                          "homepage=www.example.org\nwhatsnew=new\nupdatable=true\ntechSupport=call us\nappname=";
+                          "homepage=www.example.org\nupdatable=true\ntechSupport=call us\nappname=";
         text += gb->fromUnicode(name);
-        text += "\n[RecordPlanInfo]\nversion=V1.2.3.4.5\nreleasedate=20230405\nupdatable=false\nappname=Recorder\n";
+        // Only the application's name is GB2312: the recorder's name and the other texts are the
+        // reader's own (one character per byte).
+        text += "\nwhatsnew=";
+        text += gb->fromUnicode(name);
+        text += "\n[RecordPlanInfo]\nversion=V1.2.3.4.5\nreleasedate=20230405\nupdatable=false\nappname=";
+        text += gb->fromUnicode(name);
+        text += "\n";
         writeVersionFile(text);
 
         CAppVersionInfo* v = CAppVersionInfo::Instance();
@@ -130,11 +136,11 @@ private slots:
         QCOMPARE(app->strEmail, QStringLiteral("help@example.org"));
         QCOMPARE(app->strHomepage, QStringLiteral("www.example.org"));
         QCOMPARE(app->strTechSupport, QStringLiteral("call us"));
-        QCOMPARE(app->strWhatsNew, QStringLiteral("new"));
+        QCOMPARE(app->strWhatsNew, QString::fromLatin1(gb->fromUnicode(name)));
         QVERIFY(app->bUpdatable);
 
         const AppVersionRecord* rp = v->recordPlanVersionInfo();
-        QCOMPARE(rp->strAppName, QStringLiteral("Recorder"));
+        QCOMPARE(rp->strAppName, QString::fromLatin1(gb->fromUnicode(name)));
         QCOMPARE(rp->nVersion[0], 1u);
         QCOMPARE(rp->nVersion[4], 5u);
         QCOMPARE(rp->releaseDate.date(), QDate(2023, 4, 5));

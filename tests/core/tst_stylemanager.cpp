@@ -201,18 +201,20 @@ private slots:
             QCOMPARE(CStyleManager::color(StaticText), QColor(0, 0, 2)); // the theme gives the colours
     }
 
-    void substitutionNeverSplitsALongerName()
+    // Names are replaced in ascending order, wherever they stand: a name that begins a longer one
+    // is replaced first, so #TextBig becomes the value of #Text followed by Big.
+    void substitutionInNameOrder()
     {
-        writeSkin("default", colours({{"#Text", "#111111"}, {"#TextBig", "#222222"}, {"#T", "#333333"},
+        writeSkin("default", colours({{"#Text", "#111111"}, {"#TextBig", "#222222"}, {"#Zed", "#333333"},
                                       {"#Back", "url(@skinpath/a.png)"}}));
         useTheme("default");
         CStyleManager::loadStyles();
-        QString sheet = "a{color:#Text;} b{color:#TextBig;} c{color:#T} d{background:#Back}"
-                        " e{image:url(@skinpath/icons/x.png)} f{color:#TextBigger}";
+        QString sheet = "a{color:#Text;} b{color:#TextBig;} c{color:#Zed} d{background:#Back}"
+                        " e{image:url(@skinpath/icons/x.png)} f{color:#text}";
         CStyleManager::transStyles(sheet);
         const QString dir = CStyleManager::styleDir();
-        QCOMPARE(sheet, "a{color:#111111;} b{color:#222222;} c{color:#333333} d{background:url(" + dir +
-                            "/a.png)} e{image:url(" + dir + "/icons/x.png)} f{color:#TextBigger}");
+        QCOMPARE(sheet, "a{color:#111111;} b{color:#111111Big;} c{color:#333333} d{background:url(" + dir +
+                            "/a.png)} e{image:url(" + dir + "/icons/x.png)} f{color:#text}");
     }
 
     void skinPathWithoutSkinFile()

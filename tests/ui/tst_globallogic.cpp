@@ -6,6 +6,7 @@
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "core/globaldata.h"
 
@@ -576,7 +577,15 @@ private slots:
         QTest::newRow("8") << 8 << -1 << 8 << 0;
         QTest::newRow("0") << 0 << -1 << 1 << 0;
         QTest::newRow("26") << 26 << -1 << 36 << 0;
+        QTest::newRow("1") << 1 << -1 << 1 << 0;
+        QTest::newRow("2") << 2 << -1 << 4 << 0;
+        QTest::newRow("4") << 4 << -1 << 4 << 0;
+        QTest::newRow("16") << 16 << -1 << 16 << 0;
+        QTest::newRow("17") << 17 << -1 << 25 << 0;
+        QTest::newRow("25") << 25 << -1 << 25 << 0;
+        QTest::newRow("36") << 36 << -1 << 36 << 0;
         QTest::newRow("window 3") << 16 << 3 << 1 << 3;
+        QTest::newRow("window 0") << 64 << 0 << 1 << 0;
     }
 
     void screenSplit()
@@ -591,6 +600,158 @@ private slots:
         QCOMPARE(control.nSplit, split);
         QCOMPARE(control.nWnd, alone);
         QCOMPARE(control.reserved8[0], '\0');
+    }
+
+    // The tour walks: a project list of one group, names within a group and case-sensitive, a
+    // refused group announced nowhere.
+    void tourWalks()
+    {
+        auto addGroup = [this](const QString& name) {
+            Tavu_TourGroupInfo info;
+            std::memset(&info, 0, sizeof info);
+            CRecordText::write(info.szGroupName, name);
+            return m_bridge->appendTourGroup(&info) > 0 ? info.nGroupID : -1;
+        };
+        auto addProject = [this](int group, const QString& name) {
+            std::unique_ptr<tagTavu_ProjectInfo> record(new tagTavu_ProjectInfo);
+            std::memset(record.get(), 0, sizeof *record);
+            record->nGroupID = group;
+            CRecordText::write(record->szProjectName, name);
+            record->nStayTime = 20;
+            record->nWndNum = 4;
+            return m_bridge->appendTourProject(record.get());
+        };
+        const int first = addGroup("Walk A");
+        const int second = addGroup("Walk B");
+        QVERIFY(first > 0 && second > 0 && first != second);
+        QVERIFY(addProject(first, "Gate") > 0);
+        QVERIFY(addProject(second, "Hall") > 0);
+        QVERIFY(addProject(first, "Yard") > 0);
+        QVERIFY(addProject(second, "Roof") > 0);
+
+        QSignalSpy projects(m_bridge, &CGlobalLogic::projectAdded);
+        QCOMPARE(m_bridge->getTourProjectList(second), 1);
+        QStringList names;
+        for (const QList<QVariant>& args : projects) {
+            const auto info = args.at(0).value<tagTavu_ProjectInfo>();
+            QCOMPARE(info.nGroupID, second);
+            names << CRecordText::read(info.szProjectName);
+        }
+        QCOMPARE(names, (QStringList{"Hall", "Roof"}));
+
+        QVERIFY(m_bridge->isExistTourProjectName("Yard", first));
+        QVERIFY(!m_bridge->isExistTourProjectName("Yard", second));
+        QVERIFY(!m_bridge->isExistTourProjectName("yard", first));
+        QVERIFY(m_bridge->isExistTourGroupName("Walk B"));
+        QVERIFY(!m_bridge->isExistTourGroupName("walk b"));
+
+        QSignalSpy groups(m_bridge, &CGlobalLogic::tourGroupAdd);
+        Tavu_TourGroupInfo refused;
+        std::memset(&refused, 0, sizeof refused);
+        CRecordText::write(refused.szGroupName, "Walk C");
+        TavuTest_FixNextResult("Tavu_Client_AppendTourGroup", Tavu_Result_Unknown);
+        QCOMPARE(m_bridge->appendTourGroup(&refused), int(Tavu_Result_Unknown));
+        QCOMPARE(groups.count(), 0);
+        QVERIFY(!m_bridge->isExistTourGroupName("Walk C"));
+
+        QVERIFY(m_bridge->removeTourGroup(first) > 0);
+        QVERIFY(m_bridge->removeTourGroup(second) > 0);
+    }
+
+    // Device results of the library: a failure code is a failure. A login or logout is done only on
+    // a positive result (the library's "not 0" takes its failure codes for success), and a removal
+    // answered 0 ("Unknow Error") leaves the device listed.
+    void deviceCommandResults_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("code"); // 1: the library's own answer
+        QTest::addColumn<bool>("done");
+        QTest::newRow("login") << "login" << 1 << true;
+        QTest::newRow("login 0") << "login" << 0 << false;
+        QTest::newRow("login offline") << "login" << int(Tavu_Result_Offline) << false;
+        QTest::newRow("logout 0") << "logout" << 0 << false;
+        QTest::newRow("logout timeout") << "logout" << int(Tavu_Result_Timeout) << false;
+        QTest::newRow("remove") << "remove" << 1 << true;
+        QTest::newRow("remove 0") << "remove" << 0 << false;
+        QTest::newRow("remove offline") << "remove" << int(Tavu_Result_Offline) << false;
+    }
+
+    void deviceCommandResults()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, code);
+        QFETCH(bool, done);
+        const long device = m_site.addDevice("192.168.1.12", "results", 2);
+        QVERIFY(device > 0);
+        settle();
+        QSignalSpy removed(m_bridge, &CGlobalLogic::deviceRemoved);
+        const char* function = call == "remove" ? "Tavu_Client_RemoveDevice" : "Tavu_Client_DeviceLoginOrLogout";
+        if (code != 1)
+            TavuTest_FixNextResult(function, code);
+        if (call == "login") {
+            QCOMPARE(m_bridge->loginDevice(device), done);
+        } else if (call == "logout") {
+            QCOMPARE(m_bridge->logoutDevice(device), done);
+        } else {
+            const int result = m_bridge->removeDevice(device);
+            QCOMPARE(result > 0, done);
+            QCOMPARE(removed.count(), done ? 1 : 0);
+        }
+        Tavu_DeviceInfo info;
+        if (!done || call != "remove") {
+            QVERIFY(m_bridge->getDeviceInfo(device, &info) > 0);
+            QVERIFY(m_bridge->removeDevice(device) > 0);
+        }
+        QVERIFY(m_bridge->getDeviceInfo(device, &info) <= 0);
+        settle();
+    }
+
+    // Removing a group removes each of its devices, then announces the group; the devices are
+    // announced even when the library lets them go with the group. A refused removal announces nothing.
+    void removeGroupAnnouncesDevicesFirst_data()
+    {
+        QTest::addColumn<int>("code"); // 1: the library's own answer
+        QTest::newRow("removed") << 1;
+        QTest::newRow("refused") << int(Tavu_Result_GroupNotExist);
+    }
+
+    void removeGroupAnnouncesDevicesFirst()
+    {
+        QFETCH(int, code);
+        const long group = m_bridge->addGroup(QString("Shed %1").arg(code));
+        QVERIFY(group > 0);
+        const long first = m_bridge->addDevice(group, 0, "10.9.9.1", 34567, QString(), "admin", QString(), "Shed A", 0,
+                                               1, 2, 2);
+        const long second = m_bridge->addDevice(group, 0, "10.9.9.2", 34567, QString(), "admin", QString(), "Shed B",
+                                                0, 1, 2, 2);
+        QVERIFY(first > 0 && second > 0);
+        settle();
+        QStringList events;
+        QMetaObject::Connection removed = connect(m_bridge, &CGlobalLogic::deviceRemoved, this,
+                                                  [&events](Tavu_DeviceInfo info) {
+                                                      events << QString("device %1").arg(info.lDeviceID);
+                                                  });
+        QMetaObject::Connection gone = connect(m_bridge, &CGlobalLogic::groupRemoved, this,
+                                               [&events](long id) { events << QString("group %1").arg(id); });
+        if (code != 1)
+            TavuTest_FixNextResult("Tavu_Client_RemoveGroup", code);
+        const int result = m_bridge->removeGroup(group);
+        disconnect(removed);
+        disconnect(gone);
+        if (code != 1) {
+            QCOMPARE(result, code);
+            QCOMPARE(events, QStringList{});
+            QVERIFY(m_bridge->removeGroup(group) > 0);
+        } else {
+            QVERIFY(result > 0);
+            QCOMPARE(events, (QStringList{QString("device %1").arg(first), QString("device %1").arg(second),
+                                          QString("group %1").arg(group)}));
+        }
+        Tavu_DeviceInfo info;
+        for (long id : {first, second})
+            if (m_bridge->getDeviceInfo(id, &info) > 0)
+                QVERIFY(m_bridge->removeDevice(id) > 0);
+        settle();
     }
 
     void nullRecordsRefused()

@@ -178,6 +178,13 @@ private slots:
         QCOMPARE(checkDvr->rowCount(), 8);
         QVERIFY(checkDvr->child(7)->isCheckable());
         QCOMPARE(checkDvr->child(1)->text(), QString("Reception"));
+        // A channel row's drag data (the model's item data) carry its kind, number and device.
+        const QMap<int, QVariant> dragged = model(0)->itemData(dvr->child(3)->index());
+        QCOMPARE(dragged.value(MM::Role_Kind).toInt(), 2);
+        QCOMPARE(dragged.value(MM::Role_ID).toInt(), 3);
+        QCOMPARE(dragged.value(MM::Role_Online).toInt(), int(m_dvr));
+        QCOMPARE(dragged.value(MM::Role_Stream).toInt(), 2);
+        QCOMPARE(dragged.value(Qt::DisplayRole).toString(), dvr->child(3)->text());
 
         QStandardItem* alarmTree = f.keeper->findDeviceItem(4, m_dvr);
         QVERIFY(alarmTree);
@@ -848,11 +855,18 @@ private slots:
         QCOMPARE(role(m->item(rows - 2), MM::Role_ProjectID), a);
         QVERIFY(!m->item(rows - 1)->isEditable());
         QVERIFY(hasIcon(m->item(rows - 1), "View.png"));
-        // Reloading the list twice keeps one row per project.
+        // Every announcement is a row: loading the list twice lists every project twice more.
+        int projects = 0;
+        tagTavu_ViewProjectInfo project;
+        for (int r = Tavu_Client_GetFirstViewProject(&project); r > 0; r = Tavu_Client_GetNextViewProject(&project))
+            ++projects;
+        QVERIFY(projects >= 2);
         f.logic->updateViewProjectList();
         f.logic->updateViewProjectList();
         settleModels();
-        QCOMPARE(m->rowCount(), rows);
+        QCOMPARE(m->rowCount(), rows + 2 * projects);
+        QCOMPARE(m->item(m->rowCount() - 1)->text(), m->item(rows - 1)->text());
+        QCOMPARE(role(m->item(m->rowCount() - 1), MM::Role_ProjectID), b);
     }
 
     void statusPoll()
