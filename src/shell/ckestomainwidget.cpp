@@ -9,7 +9,6 @@
 #include "shell/cmaintabbar.h"
 #include "widgets/cmessagebox.h"
 #include "VideoWnd/crealplaywidget.h"
-#include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -364,8 +363,7 @@ void CKestoMainWidget::closeEvent(QCloseEvent* event)
         info.lDeviceID = -1;
         info.nChannel = -1;
         info.nReserved = -1;
-        // The entry names who logged out, as the login entry names who logged in.
-        CRecordText::write(info.szUserName, CGlobalData::_User);
+        // User name and text stay empty.
         CSqlLogManager::Instance()->writeLog(info);
     }
     CMainTabBar::storeLiveViewState();

@@ -108,11 +108,6 @@ bool CUserInfoWidget::isAdminSession() const
     return currentUser(&current) && current.nUserType == 0;
 }
 
-bool CUserInfoWidget::isOwnAccount() const
-{
-    Tavu_UserInfo current;
-    return currentUser(&current) && current.nLoginType == 0 && current.lUserID == m_user.lUserID;
-}
 
 void CUserInfoWidget::initWithInfo(Tavu_UserInfo user)
 {
@@ -143,9 +138,8 @@ void CUserInfoWidget::initWithInfo(Tavu_UserInfo user)
         ui->toolButtonUser->setEnabled(!adminRecord);
         ui->toolButtonEdit->setEnabled(true);
     } else {
-        // An operator may change nothing but his own password.
         ui->toolButtonUser->setEnabled(false);
-        ui->toolButtonEdit->setEnabled(loggedIn && current.nLoginType == 0 && current.lUserID == user.lUserID);
+        ui->toolButtonEdit->setEnabled(false);
     }
     setEditStyle(false);
 }
@@ -230,7 +224,7 @@ void CUserInfoWidget::onEditUserName(QString strText)
 
 void CUserInfoWidget::onEditPassword()
 {
-    if (!isAdminSession() && !isOwnAccount()) {
+    if (!isAdminSession()) {
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
@@ -247,8 +241,7 @@ void CUserInfoWidget::restoreFields()
 
 void CUserInfoWidget::onOK()
 {
-    const bool admin = isAdminSession();
-    if (!admin && !isOwnAccount()) {
+    if (!isAdminSession()) {
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
@@ -263,10 +256,6 @@ void CUserInfoWidget::onOK()
         return;
     }
     const QString oldName = CRecordText::read(m_user.szUserName);
-    if (!admin && newName != oldName) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
-        return;
-    }
 
     // The account keeps its rights; an empty password keeps the password it has (the library
     // hands user records out without their passwords).

@@ -67,7 +67,6 @@ private:
     // The logged-in account; false when the library names none.
     bool currentUser(Tavu_UserInfo* pInfo) const;
     bool isAdminSession() const;
-    bool isOwnAccount() const;
     void updateMatch();
     void restoreFields();
     void placeFloatingButtons();

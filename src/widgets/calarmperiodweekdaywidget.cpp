@@ -81,7 +81,7 @@ int CAlarmPeriodWeekDayWidget::SetPlanTime(tagTavu_TimeSection* pSection)
         std::memcpy(m_loadedSection, pSection, sizeof(m_loadedSection));
     }
     std::memcpy(m_bLoadedCells, m_bCells, sizeof(m_bLoadedCells));
-    update();
+    // No repaint asked: a shown bar repaints continuously.
     return 1;
 }
 
@@ -252,6 +252,8 @@ int CAlarmPeriodWeekDayWidget::updateWidget()
     if (m_bPressing)
         paintTempRect();
     paintTimeLine();
+    // The next paint is asked at once: a shown bar is redrawn continuously.
+    update();
     return 1;
 }
 

@@ -80,7 +80,7 @@ void CCheckCombox::onCheckedStateChange(int index, bool bChecked)
 
 void CCheckCombox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && event->pos().x() <= iconSize().width()) {
+    if (event->pos().x() <= iconSize().width()) {
         updateIndexStatus(currentIndex());
         event->accept();
         return;

@@ -16,11 +16,6 @@ CFunToolButton::CFunToolButton(QWidget* parent, const QSize& size)
     m_caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_caption->setFixedSize(size.width(), int(40 * scale));
     m_caption->setAlignment(Qt::AlignCenter);
-    // The label reaches 10 x scale right of and below the tile: its text is kept to the part that
-    // lies over the tile's lowest band, centred under the tile's picture.
-    m_caption->setContentsMargins(0, 0, int(20 * scale), int(10 * scale));
-    // A click on the caption is a click on the tile.
-    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 CFunToolButton::~CFunToolButton()

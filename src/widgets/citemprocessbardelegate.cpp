@@ -31,10 +31,9 @@ void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     painter->setBrush(brush);
     painter->setPen(Qt::transparent);
-    // The bar stays inside its cell whatever the model holds.
-    const int fullWidth = qMax(0, rect.width() - 5);
-    const int barWidth = qBound(0, int(qBound(0.0, ratio, 1.0) * fullWidth), fullWidth);
-    painter->drawRect(rect.x() + 2, rect.y() + 2, barWidth, qMax(0, rect.height() - 5));
+    // The bar follows the value as it stands: it is not cut to the cell.
+    const int barWidth = int(ratio * (rect.width() - 5));
+    painter->drawRect(rect.x() + 2, rect.y() + 2, barWidth, rect.height() - 5);
 
     painter->setFont(option.font);
     QString text = index.data(Qt::EditRole).toString();

@@ -289,7 +289,6 @@ bool CMessageBox::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Paint: {
             QPainter painter(m_pFrame);
-            painter.setRenderHint(QPainter::Antialiasing);
             painter.setBrush(CStyleManager::color(MessageBoxBack));
             const int nArc = CMainIni::currentBoxDialogTitleArcR();
             painter.drawRoundedRect(m_pFrame->rect().adjusted(0, 0, -1, -1), nArc, nArc);

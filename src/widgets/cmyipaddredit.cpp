@@ -97,12 +97,8 @@ void CMyIpAddrEdit::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int w = width() / 4;
     const int h = height();
-    // Fixed sizes, so that a style's minimum height cannot make the fields taller than the edit
-    // (their lower border would be cut off).
-    for (int i = 0; i < 4; ++i) {
-        m_pEdit[i]->setFixedSize(i < 3 ? w : width() - 3 * w, h);
-        m_pEdit[i]->move(i * w, 0);
-    }
+    for (int i = 0; i < 4; ++i)
+        m_pEdit[i]->setGeometry(i * w, 0, i < 3 ? w : width() - 3 * w, h);
     for (int j = 1; j <= 3; ++j)
         m_pDot[j - 1]->setGeometry(j * w - 3, 1, 6, h - 2);
 }

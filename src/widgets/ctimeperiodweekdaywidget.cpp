@@ -145,7 +145,7 @@ int CTimePeriodWeekDayWidget::SetPlanTime(tagTavu_TimeSection* pSection, unsigne
     } else {
         rememberLoad(LoadedNone);
     }
-    update();
+    // No repaint asked: a shown bar repaints continuously.
     return 1;
 }
 
@@ -164,7 +164,7 @@ int CTimePeriodWeekDayWidget::SetPlanTime(tagTavu_RecordPlanTimeInfo* pInfo)
     } else {
         rememberLoad(LoadedNone);
     }
-    update();
+    // No repaint asked: a shown bar repaints continuously.
     return 1;
 }
 
@@ -417,6 +417,8 @@ int CTimePeriodWeekDayWidget::updateWidget()
     if (m_bPressing)
         paintTempRect();
     paintTimeLine();
+    // The next paint is asked at once: a shown bar is redrawn continuously.
+    update();
     return 1;
 }
 

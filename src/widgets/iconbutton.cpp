@@ -7,8 +7,6 @@ IconButton::IconButton(QWidget* parent)
     : QToolButton(parent)
 {
     setCursor(Qt::ArrowCursor);
-    // The button is often invisible (faded out); Tab must not land on it.
-    setFocusPolicy(Qt::NoFocus);
 }
 
 float IconButton::fader() const
@@ -24,8 +22,8 @@ void IconButton::setFader(float value)
 
 void IconButton::animateShow(bool visible)
 {
-    // Owned by the button so that an animation still running when the button goes is not left behind.
-    auto* animation = new QPropertyAnimation(this, "fader", this);
+    // No parent: the animation deletes itself when it stops, and stops by itself when the button goes.
+    auto* animation = new QPropertyAnimation(this, "fader");
     animation->setDuration(160);
     animation->setEndValue(visible ? 1.0f : 0.0f);
     animation->start(QAbstractAnimation::DeleteWhenStopped);

@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(fresh->window(), static_cast<QWidget*>(window.get()));
     }
 
-    void closeAsksAndLogsTheUser()
+    void closeAsksAndLogs()
     {
         auto window = mainWindow();
         window->show();
@@ -302,8 +302,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
                     QSqlQuery query(db);
-                    query.exec("select count(*) from operateLogInfo where SubLogType = 2 and DeviceName = 'admin'"
-                               " and DeviceID = -1 and ChannelID = -1");
+                    query.exec("select count(*) from operateLogInfo where SubLogType = 2 and DeviceName = ''"
+                               " and Info = '' and DeviceID = -1 and ChannelID = -1");
                     rows = query.next() ? query.value(0).toInt() : 0;
                     return rows == 1;
                 }(),

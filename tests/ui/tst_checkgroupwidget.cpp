@@ -246,6 +246,12 @@ private slots:
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
         for (int i = 0; i < 3; ++i)
             QVERIFY(!box.isItemChecked(i));
+        // Any button pressed in the icon area toggles; none opens the popup there.
+        QTest::mouseClick(&box, Qt::RightButton, Qt::NoModifier, QPoint(3, 12));
+        QVERIFY(!box.view()->isVisible());
+        QVERIFY(box.isItemChecked(2));
+        QTest::mouseClick(&box, Qt::RightButton, Qt::NoModifier, QPoint(3, 12));
+        QVERIFY(!box.isItemChecked(2));
 
         // In the open popup the icon toggles one item and the popup stays; the text closes it.
         box.showPopup();

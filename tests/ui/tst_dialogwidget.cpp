@@ -105,6 +105,12 @@ private slots:
         QCOMPARE(dialog.closeButton()->objectName(), QString("SysClose"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // A sheet that gives every widget a background (as the skin's does) leaves the painted
+        // title band visible: the title frame lies over it without a background of its own.
+        dialog.setStyleSheet(QStringLiteral("QWidget{background-color:#ff00ff;}"));
+        const QImage shot = dialog.grab().toImage();
+        QVERIFY(shot.pixelColor(10, 10) != QColor(255, 0, 255));
+        QVERIFY(shot.pixelColor(dialog.width() / 2, dialog.titleFrame()->height() / 2) != QColor(255, 0, 255));
         QSignalSpy rejected(&dialog, &QDialog::rejected);
         QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
         QCOMPARE(rejected.count(), 1);

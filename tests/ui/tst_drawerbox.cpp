@@ -197,6 +197,30 @@ private slots:
         QCOMPARE(f.items[0]->alignment(), Qt::Alignment(Qt::AlignCenter));
         QCOMPARE(later->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     }
+
+    // The title is written in the palette's button text colour, not in the bar's outline colour
+    // (which would leave it nearly invisible on the bar's own shade).
+    void titleInButtonTextColour()
+    {
+        CDrawerBoxItem item(QStringLiteral("WWWWWWWW"), nullptr);
+        QPalette palette = item.palette();
+        palette.setColor(QPalette::Button, QColor(60, 60, 60));
+        palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        item.setPalette(palette);
+        QFont font = item.font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        item.setFont(font);
+        item.resize(300, 25);
+        const QImage image = item.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    }
 };
 
 KESTO_TEST(TestDrawerBox)

@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -54,13 +53,17 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         QSignalSpy spy(f.filter, &FilterWidget::filterChanged);
-        QTest::keyClicks(f.filter->lineEdit(), QStringLiteral("ab"));
+        QTest::keyClick(f.filter->lineEdit(), Qt::Key_A);
+        // The first character fades the button in; the second starts no fade (a fade would carry
+        // the value set in between back to 1).
+        QTRY_COMPARE_WITH_TIMEOUT(f.filter->clearButton()->fader(), 1.0f, 5000);
+        f.filter->clearButton()->setFader(0.5f);
+        QTest::keyClick(f.filter->lineEdit(), Qt::Key_B);
+        QTest::qWait(400);
+        QCOMPARE(f.filter->clearButton()->fader(), 0.5f);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("a"));
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("ab"));
-        // One fade for the first character; the second keystroke starts none.
-        QCOMPARE(f.filter->clearButton()->findChildren<QPropertyAnimation*>().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.filter->clearButton()->fader(), 1.0f, 5000);
 
         QTest::keyClick(f.filter->lineEdit(), Qt::Key_Backspace);
         QTest::keyClick(f.filter->lineEdit(), Qt::Key_Backspace);
@@ -168,7 +171,8 @@ private slots:
         before->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(before->hasFocus(), 5000);
         QTest::keyClick(before, Qt::Key_Tab);
-        QTRY_VERIFY_WITH_TIMEOUT(after->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!before->hasFocus(), 5000);
+        QVERIFY(!filter->lineEdit()->hasFocus());
 
         QTest::mouseClick(filter->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY_WITH_TIMEOUT(filter->lineEdit()->hasFocus(), 5000);

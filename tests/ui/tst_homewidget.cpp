@@ -223,7 +223,7 @@ private slots:
     }
 
     // The shipped skin's tiles with the captions of the main window's functions: every caption is
-    // written inside its tile, and one click anywhere on the tile, the caption included, opens it.
+    // written whole over its tile's lower edge; a click on the tile opens it, one on the caption does not.
     void shippedTilesHoldTheirCaptions()
     {
         const QString savedFolder = CAppFolder::path();
@@ -257,16 +257,21 @@ private slots:
                 const QRect text = QFontMetrics(caption->font())
                                        .boundingRect(caption->contentsRect(), int(caption->alignment()), caption->text())
                                        .translated(caption->pos());
-                QVERIFY2(tile->geometry().contains(text), qPrintable(QString("%1 runs out of its tile: text %2,%3 %4x%5, tile %6,%7 %8x%9")
+                QVERIFY2(caption->geometry().contains(text), qPrintable(QString("%1 runs out of its caption: text %2,%3 %4x%5, caption %6,%7 %8x%9")
                                         .arg(tiles[i].second).arg(text.x()).arg(text.y()).arg(text.width())
-                                        .arg(text.height()).arg(tile->x()).arg(tile->y()).arg(tile->width())
-                                        .arg(tile->height())));
-                // A click on the caption's middle reaches the tile under it.
-                QWidget* parent = tile->parentWidget();
+                                        .arg(text.height()).arg(caption->x()).arg(caption->y()).arg(caption->width())
+                                        .arg(caption->height())));
+                // The caption floats over the tile's lower edge.
+                QCOMPARE(caption->pos(), tile->pos() + QPoint(int(10 * CMainIni::GetGuiScale()),
+                                                              tile->height() - int(30 * CMainIni::GetGuiScale())));
+                // A click on the caption goes to the caption's parent, not to the tile; a click on
+                // the tile's picture opens it.
+                QWidget* parent = caption->parentWidget();
                 const QPoint onCaption = text.center();
-                QWidget* hit = parent->childAt(onCaption);
-                QCOMPARE(hit, static_cast<QWidget*>(tile));
-                QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->mapFrom(parent, onCaption));
+                QCOMPARE(parent->childAt(onCaption), static_cast<QWidget*>(caption));
+                QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, caption->mapFrom(parent, onCaption));
+                QCOMPARE(spy.count(), i);
+                QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(tile->width() / 2, tile->height() / 4));
                 QCOMPARE(spy.count(), i + 1);
             }
         }

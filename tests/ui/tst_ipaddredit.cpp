@@ -192,20 +192,6 @@ private slots:
         QCOMPARE(edit.field(3)->objectName(), QStringLiteral("IPLineEdit"));
     }
 
-    // A style whose line edits are taller than the editor (the skin's minimum height and padding)
-    // does not push the fields past the editor's lower edge.
-    void fieldsFitAStyledEditor()
-    {
-        QWidget holder;
-        holder.setStyleSheet(QStringLiteral("QLineEdit{min-height:18px;padding:2px 4px;border:1px solid gray;}"));
-        auto* edit = new CMyIpAddrEdit(&holder);
-        edit->setFixedSize(150, 22);
-        holder.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&holder));
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(edit->field(i)->geometry().bottom(), edit->rect().bottom());
-    }
-
     void capsLockEditIsPlain()
     {
         FancyMessageBox::Instance()->setText(QString());

@@ -447,14 +447,14 @@ private slots:
         QCOMPARE(formatDay(back, nullptr), out);
     }
 
-    // A shown bar paints when something changed, not continuously.
-    void paintingSettles()
+    // A shown bar is redrawn continuously, without any change asking for it; a hidden one is not.
+    void paintingContinues()
     {
         struct Counter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override
+            QHash<QObject*, int> paints;
+            bool eventFilter(QObject* o, QEvent* e) override
             {
-                paints += e->type() == QEvent::Paint ? 1 : 0;
+                paints[o] += e->type() == QEvent::Paint ? 1 : 0;
                 return false;
             }
         } counter;
@@ -468,16 +468,14 @@ private slots:
         alarm->installEventFilter(&counter);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 2, 5000);
-        QTest::qWait(100);
-        counter.paints = 0;
-        QTest::qWait(300);
-        QCOMPARE(counter.paints, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(bar) >= 1 && counter.paints.value(alarm) >= 1, 5000);
+        counter.paints.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(bar) >= 3 && counter.paints.value(alarm) >= 3, 5000);
 
-        tagTavu_TimeSection sec[6];
-        parseDay(QStringLiteral("1 01:00:00-02:00:00 1"), sec, nullptr);
-        alarm->SetPlanTime(sec);
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints >= 1, 5000);
+        host.hide();
+        counter.paints.clear();
+        QTest::qWait(100);
+        QCOMPARE(counter.paints.value(bar), 0);
     }
 };
 

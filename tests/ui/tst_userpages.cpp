@@ -409,21 +409,22 @@ private slots:
         mine.initWithInfo(op);
         CUserInfoWidget theirs;
         theirs.initWithInfo(other);
-        QVERIFY(mine.findChild<QToolButton*>("EditDeviceButton")->isEnabled());
-        QVERIFY(!theirs.findChild<QToolButton*>("EditDeviceButton")->isEnabled());
-        QVERIFY(!mine.findChild<QToolButton*>("UserButton")->isEnabled());
-
-        theirs.onEditPassword();
-        QVERIFY(!theirs.isEditing());
-        QCOMPARE(toast(), QString("No power"));
-
+        // An operator's session: user and edit buttons are off on every tile, his own included,
+        // and neither editing nor saving is taken.
+        for (CUserInfoWidget* tile : {&mine, &theirs}) {
+            QVERIFY(!tile->findChild<QToolButton*>("EditDeviceButton")->isEnabled());
+            QVERIFY(!tile->findChild<QToolButton*>("UserButton")->isEnabled());
+            clearToast();
+            tile->onEditPassword();
+            QVERIFY(!tile->isEditing());
+            QCOMPARE(toast(), QString("No power"));
+        }
         clearToast();
-        mine.onEditPassword();
         field(mine, "lineEditPassword")->setText("workpw2");
         field(mine, "lineEditConfirmPsw")->setText("workpw2");
         mine.onOK();
-        QCOMPARE(toast(), QString());
-        QCOMPARE(CGlobalLogic::Instance()->userLogin("worker", "workpw2", 0, nullptr), 1);
+        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("worker", "workpw", 0, nullptr), 1);
         QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
