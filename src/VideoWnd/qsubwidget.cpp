@@ -454,7 +454,6 @@ void QSubWidget::leaveEvent(QEvent* event)
 
 void QSubWidget::RectangleOrSimulate(int nMode)
 {
-    const bool bWasPtz = m_bMousePtzMode;
     if (nMode == 0) {
         m_bMousePtzMode = false;
         m_bRegionMode = false;
@@ -464,11 +463,6 @@ void QSubWidget::RectangleOrSimulate(int nMode)
     } else {
         m_bRegionMode = true;
         m_bMousePtzMode = false;
-    }
-    // Leaving mouse PTZ mode gives the area its own cursor back.
-    if (bWasPtz && !m_bMousePtzMode) {
-        m_nMouseDirection = 0;
-        setCursor(Qt::PointingHandCursor);
     }
 }
 

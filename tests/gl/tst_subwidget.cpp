@@ -344,10 +344,13 @@ private slots:
         pArea->RectangleOrSimulate(1);
         QVERIFY(!pArea->isLocalRange());
         QVERIFY(pArea->GetAVWndSimulateInfo());
+        pArea->MouseStyle(4);
         pArea->Refresh();
         QVERIFY(!pArea->isLocalRange());
         QVERIFY(!pArea->GetAVWndSimulateInfo());
-        QCOMPARE(pArea->cursor().shape(), Qt::PointingHandCursor);
+        // Switching the modes only switches them: the cursor and direction are the mouse moves' own.
+        QCOMPARE(pArea->mouseDirection(), 4);
+        QCOMPARE(pArea->cursor().shape(), Qt::BitmapCursor);
     }
 
     // ---- region selection ----
