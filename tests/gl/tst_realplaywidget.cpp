@@ -284,6 +284,7 @@ private slots:
         QTest::newRow("first block leaves 2") << 100 << 0 << 25 << 0 << 2;
         QTest::newRow("other blocks do not count") << 100 << 0 << 0 << 25 << 8;
         QTest::newRow("windows 9 to 63 leave none") << 100 << 1 << 55 << 30 << 0;
+        QTest::newRow("window 64 does not count") << 100 << 1 << 54 << 1 << 1;
         QTest::newRow("no memory left") << 1100 << 0 << 0 << 0 << 0;
     }
     void openAllBudget()

@@ -358,6 +358,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QFETCH(QString, stored);
         const int group = groupWithProjects(QString("Names %1").arg(QTest::currentDataTag()), 0);
         auto taken = projectRecord(group, "Taken");
         QVERIFY(m_bridge->appendTourProject(taken.get()) > 0);
