@@ -587,11 +587,13 @@ private slots:
         page.onPTZControl(PTZ_UP, 0);
         page.onPTZControl(PTZ_SPEED, 8);
         page.onPTZControl(22, 4);
+        page.onPTZControl(PTZ_DOWN, 1); // at the new speed
         FancyMessageBox::Instance()->setText(QString());
         TavuTest_FixNextResult("Tavu_Client_SendPTZCommand", 1);
         page.onCruiseControl(PTZ_TOUR_ADD_PRESET, 1, 2, 10);
         QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SendPTZCommand"),
-                 QStringList({"66, 0, 5, 0", "66, 0, 5, 1", QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
+                 QStringList({"66, 0, 5, 0", "66, 0, 5, 1", "66, 1, 8, 0",
+                              QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
         // The cruise edit is confirmed only once the camera's library took it.
         QCOMPARE(toast(), QString("Add preset succeed"));
         FancyMessageBox::Instance()->setText(QString());

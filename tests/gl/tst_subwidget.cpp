@@ -180,6 +180,8 @@ private slots:
         QCOMPARE(pArea->isPlaying(), playing);
         QCOMPARE(pArea->GetWndStatus(), playing);
         QCOMPARE(pArea->titleWidget()->isVisible(), title);
+        // The skin gives the strip by this name the background its white title reads on.
+        QCOMPARE(pArea->titleWidget()->objectName(), QStringLiteral("VideoTitleBar"));
         QCOMPARE(pArea->isFullFrame(), fullFrame);
         QCOMPARE(pArea->GetVideoFrame()->pictureMode(), pictureMode);
     }
