@@ -99,9 +99,8 @@ void CAutoCapture::capturePass()
         const QString path = GetFileFullName(CRecordText::read(device.szDevName), info.Channel);
         if (path.isEmpty())
             continue;
-        // The library writes the file but expects its folder to exist.
-        QDir().mkpath(QFileInfo(path).path());
-
+        // The whole path, the device's folder included, goes to the library, which makes the folder
+        // and writes the file.
         const QString key = normalised(path);
         m_requested.append(key);
         while (m_requested.size() > MaxRememberedPaths)

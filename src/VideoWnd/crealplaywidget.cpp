@@ -220,8 +220,13 @@ int CRealPlayWidget::currentSplit()
 
 int CRealPlayWidget::getPlayWndNo()
 {
-    // Every playing window costs memory, whichever page or block it belongs to.
-    return CGlobalData::Instance()->GetRealPlayingChannelCount();
+    // The windows numbered 0 to 63 that play, whichever page asks.
+    int nPlaying = 0;
+    for (const REAL_PLAY_INFO* info : CGlobalData::Instance()->GetRealPlayingList()) {
+        if (info && info->WndNo >= 0 && info->WndNo < kWindowsPerPage)
+            ++nPlaying;
+    }
+    return nPlaying;
 }
 
 void CRealPlayWidget::SetActiveWndNo(int n)

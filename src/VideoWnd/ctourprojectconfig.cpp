@@ -342,13 +342,6 @@ int CTourProjectConfig::checkAndStore()
         FancyMessageBox::showMessage(tr("name can't contains American single quotes!"));
         return 0;
     }
-    // The library keeps the name in 63 bytes of local 8-bit text: a longer one is refused, not cut.
-    if (name.toLocal8Bit().size() > MaxNameBytes) {
-        FancyMessageBox::showMessage(QStringLiteral("%1 %2 %3")
-                                         .arg(tr("Tour name"), tr("Maximum character limit is"))
-                                         .arg(int(MaxNameBytes)));
-        return 0;
-    }
     if (isNew && bridge->getTourProjectCountByGroupID(m_nGroupID) >= CTourConfigWidget::MaxProjects) {
         FancyMessageBox::showMessage(tr("the tour project cann't more the 30"));
         return 0;
@@ -357,6 +350,7 @@ int CTourProjectConfig::checkAndStore()
     m_pProject->nGroupID = m_nGroupID;
     m_pProject->nWndNum = m_pVideoWnd->GetWndCount(0);
     m_pProject->nStayTime = stayTime;
+    // The record keeps at most 63 bytes of local 8-bit text: a longer name is cut on a whole character.
     CRecordText::write(m_pProject->szProjectName, name);
 
     const int result = isNew ? bridge->appendTourProject(m_pProject)

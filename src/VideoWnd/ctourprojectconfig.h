@@ -23,7 +23,6 @@ class CTourProjectConfig : public QDialog
 
 public:
     static const int MaxWindows = 16;
-    static const int MaxNameBytes = 63;
 
     CTourProjectConfig(QWidget* parent, int nGroupID);
     ~CTourProjectConfig() override;

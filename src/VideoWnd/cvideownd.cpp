@@ -116,12 +116,10 @@ CVideoWidget* CVideoWnd::createWidget()
         pWidget = new CPlayBackViewWidget(this, d->nCreated, d->nStyle, d->kind);
         break;
     case WND_TYPE_DECODER:
-    case WND_TYPE_MAP_PREVIEW: {
-        CPlayViewWidget* pView = new CPlayViewWidget(this, d->nCreated, d->nStyle, d->kind);
-        connect(pView, &CPlayViewWidget::sig_sliderMoved, this, &CVideoWnd::slot_SliderMoved);
-        pWidget = pView;
+    case WND_TYPE_MAP_PREVIEW:
+        // A play view window wires its slider to the manager itself when it builds its play bar.
+        pWidget = new CPlayViewWidget(this, d->nCreated, d->nStyle, d->kind);
         break;
-    }
     case WND_TYPE_TOUR:
         pWidget = new CTourViewWidget(this, d->nCreated, 5, WND_TYPE_TOUR);
         break;

@@ -27,13 +27,13 @@ namespace {
 const double kPi = 3.1415926;
 
 const char* const kVRButtonSheet =
-    "QToolButton#VRTool{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
+    "QToolButton#VRTool{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Normal.png)}"
-    "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
+    "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png)}"
-    "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
+    "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png)}"
-    "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
+    "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png);}";
 
 // Fisheye mouse report kinds.
@@ -454,7 +454,6 @@ void QSubWidget::leaveEvent(QEvent* event)
 
 void QSubWidget::RectangleOrSimulate(int nMode)
 {
-    const bool bWasPtz = m_bMousePtzMode;
     if (nMode == 0) {
         m_bMousePtzMode = false;
         m_bRegionMode = false;
@@ -464,11 +463,6 @@ void QSubWidget::RectangleOrSimulate(int nMode)
     } else {
         m_bRegionMode = true;
         m_bMousePtzMode = false;
-    }
-    // Leaving mouse PTZ mode gives the area its own cursor back.
-    if (bWasPtz && !m_bMousePtzMode) {
-        m_nMouseDirection = 0;
-        setCursor(Qt::PointingHandCursor);
     }
 }
 

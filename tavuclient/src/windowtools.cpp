@@ -244,7 +244,11 @@ bool checkedTarget(const char* szPath, QString* out)
 {
     QString p = QString::fromLocal8Bit(szPath, static_cast<int>(qstrnlen(szPath, 512)));
     QFileInfo fi(p);
-    if (p.isEmpty() || !fi.isAbsolute() || fi.isDir() || !fi.absoluteDir().exists())
+    if (p.isEmpty() || !fi.isAbsolute() || fi.isDir())
+        return false;
+    // The library makes the folder a given file goes into (a capture names a folder per device and
+    // channel that nobody made before).
+    if (!QDir().mkpath(fi.absolutePath()))
         return false;
     *out = fi.absoluteFilePath();
     return true;

@@ -270,35 +270,42 @@ private slots:
     }
 
     // The memory budget: (1100 - memory) / per-channel headroom, and (1100 - playing x cost) / cost
-    // where every playing entry counts, whichever block it is in.
+    // where the playing windows counted are those numbered 0 to 63, whichever page asks.
     void openAllBudget_data()
     {
         QTest::addColumn<int>("memory");
         QTest::addColumn<int>("stream");
-        QTest::addColumn<int>("otherPlaying");
+        QTest::addColumn<int>("firstBlock"); // playing windows numbered from 9 on
+        QTest::addColumn<int>("otherBlocks"); // playing windows numbered from 64 on
         QTest::addColumn<int>("opened");
-        QTest::newRow("plenty") << 100 << 0 << 0 << 8;
-        QTest::newRow("memory for 5 main") << 900 << 0 << 0 << 5;
-        QTest::newRow("memory for 6 extra") << 1010 << 1 << 0 << 6;
-        QTest::newRow("windows elsewhere leave 2") << 100 << 0 << 25 << 2;
-        QTest::newRow("no memory left") << 1100 << 0 << 0 << 0;
-        QTest::newRow("no windows left") << 100 << 1 << 55 << 0;
+        QTest::newRow("plenty") << 100 << 0 << 0 << 0 << 8;
+        QTest::newRow("memory for 5 main") << 900 << 0 << 0 << 0 << 5;
+        QTest::newRow("memory for 6 extra") << 1010 << 1 << 0 << 0 << 6;
+        QTest::newRow("first block leaves 2") << 100 << 0 << 25 << 0 << 2;
+        QTest::newRow("other blocks do not count") << 100 << 0 << 0 << 25 << 8;
+        QTest::newRow("windows 9 to 63 leave none") << 100 << 1 << 55 << 30 << 0;
+        QTest::newRow("window 64 does not count") << 100 << 1 << 54 << 1 << 1;
+        QTest::newRow("no memory left") << 1100 << 0 << 0 << 0 << 0;
     }
     void openAllBudget()
     {
         QFETCH(int, memory);
         QFETCH(int, stream);
-        QFETCH(int, otherPlaying);
+        QFETCH(int, firstBlock);
+        QFETCH(int, otherBlocks);
         QFETCH(int, opened);
         m_nMemoryMb = static_cast<unsigned long>(memory);
         CGlobalData* data = CGlobalData::Instance();
-        // Entries of other pages and of playback count as well.
-        for (int i = 0; i < otherPlaying; ++i)
-            data->InsertRealPlayingDevice(900000 + i, 0, 64 + i, 0, false, false);
+        for (int i = 0; i < firstBlock; ++i)
+            data->InsertRealPlayingDevice(900000 + i, 0, 9 + i, 0, false, false);
+        for (int i = 0; i < otherBlocks; ++i)
+            data->InsertRealPlayingDevice(950000 + i, 0, 64 + i, 0, false, false);
         CRealPlayWidget page(nullptr, 0);
         page.SetRealPreviewWndCount(9);
         page.onPlayDevice(m_dvr, stream);
-        for (int i = 0; i < otherPlaying; ++i)
+        for (int i = 0; i < firstBlock; ++i)
+            data->RemoveRealPlayingDevice(9 + i);
+        for (int i = 0; i < otherBlocks; ++i)
             data->RemoveRealPlayingDevice(64 + i);
 
         int count = 0;
@@ -580,11 +587,13 @@ private slots:
         page.onPTZControl(PTZ_UP, 0);
         page.onPTZControl(PTZ_SPEED, 8);
         page.onPTZControl(22, 4);
+        page.onPTZControl(PTZ_DOWN, 1); // at the new speed
         FancyMessageBox::Instance()->setText(QString());
         TavuTest_FixNextResult("Tavu_Client_SendPTZCommand", 1);
         page.onCruiseControl(PTZ_TOUR_ADD_PRESET, 1, 2, 10);
         QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SendPTZCommand"),
-                 QStringList({"66, 0, 5, 0", "66, 0, 5, 1", QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
+                 QStringList({"66, 0, 5, 0", "66, 0, 5, 1", "66, 1, 8, 0",
+                              QString("66, 26, 8, %1").arg(1 + 2 * 256 + 10 * 65536)}));
         // The cruise edit is confirmed only once the camera's library took it.
         QCOMPARE(toast(), QString("Add preset succeed"));
         FancyMessageBox::Instance()->setText(QString());

@@ -180,6 +180,8 @@ private slots:
         QCOMPARE(pArea->isPlaying(), playing);
         QCOMPARE(pArea->GetWndStatus(), playing);
         QCOMPARE(pArea->titleWidget()->isVisible(), title);
+        // The skin gives the strip by this name the background its white title reads on.
+        QCOMPARE(pArea->titleWidget()->objectName(), QStringLiteral("VideoTitleBar"));
         QCOMPARE(pArea->isFullFrame(), fullFrame);
         QCOMPARE(pArea->GetVideoFrame()->pictureMode(), pictureMode);
     }
@@ -344,10 +346,13 @@ private slots:
         pArea->RectangleOrSimulate(1);
         QVERIFY(!pArea->isLocalRange());
         QVERIFY(pArea->GetAVWndSimulateInfo());
+        pArea->MouseStyle(4);
         pArea->Refresh();
         QVERIFY(!pArea->isLocalRange());
         QVERIFY(!pArea->GetAVWndSimulateInfo());
-        QCOMPARE(pArea->cursor().shape(), Qt::PointingHandCursor);
+        // Switching the modes only switches them: the cursor and direction are the mouse moves' own.
+        QCOMPARE(pArea->mouseDirection(), 4);
+        QCOMPARE(pArea->cursor().shape(), Qt::BitmapCursor);
     }
 
     // ---- region selection ----

@@ -364,17 +364,23 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("63 bytes") << QString(21, QChar(0x4E2D)) << "";
-        QTest::newRow("66 bytes") << QString(22, QChar(0x4E2D)) << "Tour name Maximum character limit is 63";
-        QTest::newRow("single quote") << "Gate's" << "name can't contains American single quotes!";
-        QTest::newRow("double quote") << "Gate \"A\"" << "";
-        QTest::newRow("taken") << "Taken" << "Tour name already exist !";
+        QTest::addColumn<QString>("stored");
+        const QString wide21(21, QChar(0x4E2D));
+        const QString wide20(20, QChar(0x4E2D));
+        QTest::newRow("63 bytes") << wide21 << "" << wide21;
+        QTest::newRow("66 bytes: cut to 63") << QString(22, QChar(0x4E2D)) << "" << wide21;
+        QTest::newRow("65 bytes: cut on a whole character")
+            << wide20 + "ab" + QChar(0x4E2D) << "" << wide20 + "ab";
+        QTest::newRow("single quote") << "Gate's" << "name can't contains American single quotes!" << "";
+        QTest::newRow("double quote") << "Gate \"A\"" << "" << "Gate \"A\"";
+        QTest::newRow("taken") << "Taken" << "Tour name already exist !" << "";
     }
 
     void nameRules()
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QFETCH(QString, stored);
         const int group = groupWithProjects(QString("Names %1").arg(QTest::currentDataTag()), 0);
         auto taken = projectRecord(group, "Taken");
         QVERIFY(m_bridge->appendTourProject(taken.get()) > 0);
@@ -383,9 +389,17 @@ private slots:
         QVERIFY(editor.bindWindowChannel(0, m_dvr, 0, 0));
         editor.nameEdit()->setText(name);
         QCOMPARE(editor.nameEdit()->text(), name);
+        QSignalSpy edited(&editor, &CTourProjectConfig::projectEdited);
         editor.onSave();
         QCOMPARE(toast(), message);
-        QCOMPARE(m_bridge->isExistTourProjectName(name, group), message.isEmpty() || name == "Taken");
+        QCOMPARE(edited.count(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(m_bridge->getTourProjectCountByGroupID(group), message.isEmpty() ? 2 : 1);
+        if (message.isEmpty()) {
+            QCOMPARE(m_bridge->isExistTourProjectName(stored, group), true);
+            const auto record = edited.at(0).at(0).value<tagTavu_ProjectInfo>();
+            QCOMPARE(CRecordText::read(record.szProjectName), stored);
+            QCOMPARE(int(record.szProjectName[63]), 0);
+        }
     }
 
     // An existing project may keep or take a name of its group; a project that cannot be read is

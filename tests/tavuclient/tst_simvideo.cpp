@@ -362,13 +362,19 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("bmp in an existing folder") << "shot.bmp" << true;
         QTest::newRow("relative") << "relative.jpg" << false;
-        QTest::newRow("missing folder") << "missing/shot.jpg" << false;
+        QTest::newRow("missing folder is made") << "missing/shot.jpg" << true;
+        QTest::newRow("two missing folders are made") << "gone/deeper/shot.bmp" << true;
+        QTest::newRow("an existing folder as the file") << "." << false;
+        QTest::newRow("a folder under a file") << "plain.txt/shot.bmp" << false;
     }
 
     void captureToGivenPath()
     {
         QFETCH(QString, name);
         QFETCH(bool, accepted);
+        QFile blocker(fx->dir.path() + "/plain.txt"); // a file where a folder would have to go
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         VideoSink sink;
         QVERIFY(play(sink, 6));
         const QString path = name == "relative.jpg" ? name : fx->dir.path() + "/" + name;
@@ -381,7 +387,7 @@ private slots:
             QCOMPARE(QString::fromLocal8Bit(m.text), path);
             QCOMPARE(pictureSize(path), QSize(704, 576));
         } else {
-            QVERIFY(!QFileInfo::exists(fx->dir.path() + "/missing"));
+            QVERIFY(!QFileInfo::exists(fx->dir.path() + "/plain.txt/shot.bmp"));
         }
     }
 

@@ -124,6 +124,11 @@ private slots:
         CCaptureDialog::installReview();
         QSignalSpy captured(m_bridge, &CGlobalLogic::capturePicture);
 
+        // The client makes no folder: a capture the library refuses leaves none behind.
+        TavuTest_FixNextResult("Tavu_Client_CaptureByWnd", -1);
+        CAutoCapture::Instance()->capturePass();
+        QVERIFY(!QFileInfo::exists(m_captures + "/Gate_North_1"));
+
         TavuTest_RecordCalls(true);
         CAutoCapture::Instance()->capturePass();
         const QStringList calls = TavuTest_TakeCalls();
