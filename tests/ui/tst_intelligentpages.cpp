@@ -283,8 +283,9 @@ private slots:
         w->resize(1000, 750);
         w->show();
         QByteArray data = offerRecord(p, recordRow ? 0x3f : 0x3d, outputs);
-        linkOf(data, p)->nAlarmOutDelay = outDelay.toInt();
-        linkOf(data, p)->nRecordDelay = recordDelay.toInt();
+        // A refused save is typed over accepted stored delays, so that what reached the buffer shows.
+        linkOf(data, p)->nAlarmOutDelay = refusal.isEmpty() ? outDelay.toInt() : 20;
+        linkOf(data, p)->nRecordDelay = refusal.isEmpty() ? recordDelay.toInt() : 30;
         deliver(w.get(), data);
         Ui::CAlarmLinkagePanel* f = panelOf(w.get())->form();
         f->lineEditAlarmOutDelay->setText(outDelay);
@@ -302,6 +303,7 @@ private slots:
             const bool recordRefused = refusal.contains("record");
             QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, asRead ? outDelay.toInt() : 20);
             QCOMPARE(linkOf(buffer, p)->nRecordDelay, asRead && recordRefused ? recordDelay.toInt() : 30);
+            QCOMPARE(linkOf(buffer, p)->bPtzEnable, uchar(0)); // the rows after a refusal are not written
         }
         if (saved) {
             QByteArray out = sent.records[0].second;
@@ -1067,7 +1069,7 @@ private slots:
         QTest::addColumn<QString>("buttons");
         QTest::newRow("line, two directions") << 0 << quint64(0x3) << quint64(0xFC) << quint64(0x7) << "1 2";
         QTest::newRow("line, all") << 0 << quint64(0x7) << quint64(0) << quint64(0) << "1 2 3";
-        QTest::newRow("area, 4 and 6 points, one way") << 1 << quint64(0x7) << quint64(0x28) << quint64(0x1) << "5 7 10";
+        QTest::newRow("area, 4 and 6 points, one way") << 1 << quint64(0x7) << quint64(0x28) << quint64(0x1) << "5 7 10 12";
         // A loaded area rule shows the both-ways button without bit 2; the radio button then
         // follows the mask.
         QTest::newRow("area, both ways without bit 2") << 1 << quint64(0) << quint64(0x4) << quint64(0x3) << "4 10 11 12";
