@@ -25,13 +25,15 @@ void CBoxDialog::resizeEvent(QResizeEvent* event)
 
 void CBoxDialog::mousePressEvent(QMouseEvent* event)
 {
-    CBoxDialogLook::pressed(this, event, &m_dragOffset);
+    if (m_bDraggable)
+        CBoxDialogLook::pressed(this, event, &m_dragOffset);
     QDialog::mousePressEvent(event);
 }
 
 void CBoxDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    CBoxDialogLook::moved(this, event, m_dragOffset);
+    if (m_bDraggable)
+        CBoxDialogLook::moved(this, event, m_dragOffset);
     QDialog::mouseMoveEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "configtestpage.h"
 
 #include "core/cgloballogic.h"
+#include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cseams.h"
 #include "deviceconfig/accounts/cusermanageraddgroup.h"
@@ -24,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QToolButton>
 #include <QBitmap>
 #include <QGroupBox>
 #include <QImage>
@@ -514,6 +517,46 @@ private slots:
         QCOMPARE(bits.pixelColor(point) == QColor(Qt::black), inside);
     }
 
+    // Every window of the accounts keeps the size it was designed with, whatever its texts need;
+    // the page's command buttons are all of one designed size.
+    void designedSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("group") << "BoxDialog_CUserManagerAddGroup" << QSize(400, 450);
+        QTest::newRow("add user") << "BoxDialog_CUserManagerAddUser" << QSize(600, 500);
+        QTest::newRow("delete group") << "BoxDialog_CUserManagerDeleteGroup" << QSize(300, 200);
+        QTest::newRow("password") << "BoxDialog_CUserManagerModifyPassword" << QSize(400, 300);
+        QTest::newRow("modify user") << "BoxDialog_CUserManagerModifyUser" << QSize(520, 550);
+    }
+    void designedSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        CUserManagerConfig* page = open();
+        auto* dialog = page->findChild<QDialog*>(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->minimumSize(), scaled(size.width(), size.height()));
+        QCOMPARE(dialog->maximumSize(), scaled(size.width(), size.height()));
+        // Fixed labels stay at their designed width even where the text is longer.
+        const QSize label = window.endsWith("DeleteGroup") ? scaled(80, 22)
+                            : window.endsWith("Password") || window.endsWith("AddUser") ? scaled(90, 22)
+                                                                                          : scaled(120, 22);
+        const QString first = window.endsWith("ModifyUser") ? "User" : window.endsWith("AddGroup") || window.endsWith("DeleteGroup") ? "Group" : "UserName";
+        bool found = false;
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->text() == first) {
+                QCOMPARE(l->minimumSize(), label);
+                QCOMPARE(l->maximumSize(), label);
+                found = true;
+            }
+        QVERIFY(found);
+        for (QToolButton* b : page->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QCOMPARE(b->minimumSize(), scaled(120, 25));
+            QCOMPARE(b->maximumSize(), scaled(120, 25));
+        }
+    }
+
     void okNeedsAChoice()
     {
         std::unique_ptr<Accounts> a = smallAccounts();
@@ -982,6 +1025,8 @@ private slots:
         QVERIFY(!w->supportContact());
         QVERIFY(w->groupBoxContact->isHidden());
         QVERIFY(!w->btnCancel->isHidden());
+        QCOMPARE(w->size(), scaled(630, 380));
+        QCOMPARE(w->comboBoxContact->size(), scaled(80, 22));
 
         // Unedited: the stored codes go back as they came.
         SentRecords sent(w);
@@ -1109,6 +1154,7 @@ private slots:
         QVERIFY(w->supportContact());
         QVERIFY(!w->groupBoxContact->isHidden());
         QVERIFY(w->btnCancel->isHidden());
+        QCOMPARE(w->size(), scaled(630, 600));
         QCOMPARE(w->comboBoxQuestion1->count(), 7);
         QCOMPARE(w->comboBoxQuestion2->itemText(2), QStringLiteral("first school?"));
         // With KESTO_SCREENSHOT_DIR set, the window with its contact boxes is saved there.
@@ -1136,6 +1182,22 @@ private slots:
         QCOMPARE(out->nVerifyType, 1);
         QCOMPARE(QByteArray(out->szSafeEmail), QByteArray("ops@site.org"));
         QCOMPARE(QByteArray(out->szPhoneNum, 64), QByteArray(64, '\0'));
+        // A contact of 64 bytes fills its field without a terminator; a longer one is cut to 64.
+        settle();
+        for (int length : {63, 64, 70}) {
+            const int before = sent.records.size();
+            page->on_btnSafeQuestion_clicked();
+            settle();
+            w->radioButtonContact->click();
+            const QString mail = QString(length - 6, QLatin1Char('m')) + QStringLiteral("@a.org");
+            w->lineEditContent->setText(mail);
+            w->btnOK->click();
+            QCOMPARE(sent.records.size(), before + 1);
+            const auto* more = reinterpret_cast<const tagTavu_SafeQuestionInfo*>(sent.records.last().second.constData());
+            QCOMPARE(QByteArray(more->szSafeEmail, 64), (mail.toLatin1() + QByteArray(64, '\0')).left(64));
+            QCOMPARE(QByteArray(more->szPhoneNum, 64), QByteArray(64, '\0'));
+            settle();
+        }
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
         settle();
     }

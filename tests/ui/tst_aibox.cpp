@@ -5,6 +5,7 @@
 
 #include "configtestpage.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/channels/caibox.h"
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
         QCOMPARE(slotText(1, 4), QString());
         QCOMPARE(m_page->outstandingRequests(), 0);
+        // The protocol choice and every button keep their designed 75 x 25.
+        QCOMPARE(m_page->findChild<QComboBox*>("comboBox_Protocol")->size(), scaled(75, 25));
+        for (const char* text : {"Filter", "Add", "EditDevice", "Delete", "Cancel"})
+            QCOMPARE(button(text)->size(), scaled(75, 25));
     }
 
     void localSearchLists_data()

@@ -401,8 +401,9 @@ private slots:
         QCOMPARE(out.join(' '), places);
     }
 
-    // What a save writes: the checked mode, the custom flag, and the module's own channels only;
-    // the rest of the channel array and the module size stay as the device sent them.
+    // What a save writes: the checked mode, the custom flag and the tiles of the first mode's
+    // channel count, whether the module is switched on or not; the rest of the channel array goes
+    // back as the device sent it. Without the custom-module ability the module goes back as sent.
     void saveWrites_data()
     {
         QTest::addColumn<bool>("custom");
@@ -413,8 +414,8 @@ private slots:
         const QByteArray received("\1\1\1\1\0\0\0\0", 8);
         QTest::newRow("unchanged") << true << "" << 1 << 1 << received;
         QTest::newRow("tile 5 made analog") << true << "tile5" << 1 << 1 << QByteArray("\1\1\1\1\1\0\0\0", 8);
-        QTest::newRow("module switched off") << true << "uncheck" << 1 << 0 << received;
-        QTest::newRow("another mode") << true << "row2" << 2 << 0 << received;
+        QTest::newRow("module switched off") << true << "uncheck" << 1 << 0 << QByteArray("\1\1\1\1\1\0\0\0", 8);
+        QTest::newRow("another mode") << true << "row2" << 2 << 0 << QByteArray(8, '\1');
         QTest::newRow("no custom ability") << false << "row0" << 0 << 1 << received;
     }
     void saveWrites()

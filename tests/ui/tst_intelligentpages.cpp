@@ -31,8 +31,12 @@
 #include "ui_clprdetectconfig.h"
 #include "widgets/ccheckgroupwidget.h"
 
+#include <QApplication>
+#include <QBitmap>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
+#include <QRegion>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -259,12 +263,12 @@ private slots:
             QTest::newRow(qPrintable(QString("%1: output 3001").arg(page))) << page << 2 << true << "3001" << "30" << outHigh;
             QTest::newRow(qPrintable(QString("%1: output emptied").arg(page))) << page << 2 << true << "" << "30" << outLow;
             QTest::newRow(qPrintable(QString("%1: record 301").arg(page))) << page << 2 << true << "20" << "301" << recHigh;
+            QTest::newRow(qPrintable(QString("%1: record 9").arg(page))) << page << 2 << true << "11" << "9" << recLow;
             QTest::newRow(qPrintable(QString("%1: both wrong, output first").arg(page))) << page << 2 << true << "1" << "1" << outLow;
             // A stored delay below 10 behind a hidden row does not block the save.
             QTest::newRow(qPrintable(QString("%1: hidden output row").arg(page))) << page << 0 << true << "2" << "30" << "";
             QTest::newRow(qPrintable(QString("%1: hidden record row").arg(page))) << page << 2 << false << "20" << "2" << "";
         }
-        Q_UNUSED(recLow)
     }
     void delays()
     {
@@ -279,8 +283,9 @@ private slots:
         w->resize(1000, 750);
         w->show();
         QByteArray data = offerRecord(p, recordRow ? 0x3f : 0x3d, outputs);
-        linkOf(data, p)->nAlarmOutDelay = outDelay.toInt();
-        linkOf(data, p)->nRecordDelay = recordDelay.toInt();
+        // A refused save is typed over accepted stored delays, so that what reached the buffer shows.
+        linkOf(data, p)->nAlarmOutDelay = refusal.isEmpty() ? outDelay.toInt() : 20;
+        linkOf(data, p)->nRecordDelay = refusal.isEmpty() ? recordDelay.toInt() : 30;
         deliver(w.get(), data);
         Ui::CAlarmLinkagePanel* f = panelOf(w.get())->form();
         f->lineEditAlarmOutDelay->setText(outDelay);
@@ -290,6 +295,16 @@ private slots:
         const bool saved = w->applyConfig();
         QCOMPARE(saved, refusal.isEmpty());
         QCOMPARE(toast(), refusal);
+        // The blur and face pages write each row before its check: a refused delay and the rows
+        // before it are in the buffer (nothing is sent); the others write nothing.
+        if (!saved) {
+            QByteArray buffer(w->configBuffer(), w->configLength());
+            const bool asRead = page == "blur" || page == "face";
+            const bool recordRefused = refusal.contains("record");
+            QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, asRead ? outDelay.toInt() : 20);
+            QCOMPARE(linkOf(buffer, p)->nRecordDelay, asRead && recordRefused ? recordDelay.toInt() : 30);
+            QCOMPARE(linkOf(buffer, p)->bPtzEnable, uchar(0)); // the rows after a refusal are not written
+        }
         if (saved) {
             QByteArray out = sent.records[0].second;
             const tagTavu_AlarmLinkage* l = linkOf(out, p);
@@ -415,17 +430,19 @@ private slots:
         bindRecorder(Tavu_DevType_IPC);
     }
 
-    // The blur level: kept as it came unless edited; an edited level must be 1 to 6.
+    // The blur level and check frequency are stored as typed: a level kept as it came unless
+    // edited, an emptied one 0; neither is refused.
     void blurLevel_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("typed"); // "-": not edited
-        QTest::addColumn<int>("saved");     // -1: refused
+        QTest::addColumn<int>("saved");
         QTest::newRow("kept") << 3 << "-" << 3;
         QTest::newRow("unknown level kept") << 9 << "-" << 9;
         QTest::newRow("edited") << 3 << "6" << 6;
-        QTest::newRow("emptied") << 3 << "" << -1;
-        QTest::newRow("out of range") << 3 << "0" << -1;
+        QTest::newRow("emptied") << 3 << "" << 0;
+        QTest::newRow("out of range") << 3 << "0" << 0;
+        QTest::newRow("last") << 1 << "6" << 6;
     }
     void blurLevel()
     {
@@ -442,11 +459,8 @@ private slots:
         if (typed != "-")
             page->form()->lineEditLevel->setText(typed);
         SentRecords sent(page.get());
-        QCOMPARE(page->applyConfig(), saved >= 0);
-        if (saved < 0) {
-            QCOMPARE(toast(), QString("The level must be from 1 to 6!"));
-            return;
-        }
+        QVERIFY(page->applyConfig());
+        QCOMPARE(toast(), QString());
         QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nLevel, saved);
         QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, 45);
     }
@@ -878,6 +892,23 @@ private slots:
         QCOMPARE(editor.getVideoArea().size(), QSize(630, 360));
     }
 
+    // The editor is a fixed window: pressing and moving on its title band does not move it, and
+    // it has no window mask.
+    void editorStaysPut()
+    {
+        CDistrictSetDisplay editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QPoint at = editor.pos();
+        QTest::mousePress(&editor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(260, 70), editor.mapToGlobal(QPoint(260, 70)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&editor, &move);
+        QTest::mouseRelease(&editor, Qt::LeftButton, Qt::NoModifier, QPoint(260, 70));
+        QCOMPARE(editor.pos(), at);
+        QVERIFY(editor.mask().isEmpty());
+    }
+
     // The hit parts of an area rectangle at scale 1 (100 x 100).
     void coverAreaParts_data()
     {
@@ -1038,8 +1069,11 @@ private slots:
         QTest::addColumn<QString>("buttons");
         QTest::newRow("line, two directions") << 0 << quint64(0x3) << quint64(0xFC) << quint64(0x7) << "1 2";
         QTest::newRow("line, all") << 0 << quint64(0x7) << quint64(0) << quint64(0) << "1 2 3";
-        QTest::newRow("area, 4 and 6 points, one way") << 1 << quint64(0x7) << quint64(0x28) << quint64(0x1) << "5 7 10";
-        QTest::newRow("area, both ways only with bit 2") << 1 << quint64(0) << quint64(0x4) << quint64(0x3) << "4 10 11";
+        QTest::newRow("area, 4 and 6 points, one way") << 1 << quint64(0x7) << quint64(0x28) << quint64(0x1) << "5 7 10 12";
+        // A loaded area rule shows the both-ways button without bit 2; the radio button then
+        // follows the mask.
+        QTest::newRow("area, both ways without bit 2") << 1 << quint64(0) << quint64(0x4) << quint64(0x3) << "4 10 11 12";
+        QTest::newRow("area, both ways with bit 2") << 1 << quint64(0) << quint64(0x4) << quint64(0x4) << "4 12";
     }
     void ruleButtons()
     {
@@ -1063,6 +1097,10 @@ private slots:
                 shownButtons << QString::number(n);
         }
         QCOMPARE(shownButtons.join(' '), buttons);
+        if (ruleType == 1) {
+            dialog.areaButton()->click();
+            QCOMPARE(dialog.toolButton(12)->isVisibleTo(&dialog), bool(areaMask & 0x4));
+        }
     }
 
     // Direction codes: an empty line becomes a vertical one from the top whatever its direction, so

@@ -7,6 +7,7 @@
 #include "picturebytes.h"
 
 #include "core/ccapturefile.h"
+#include "core/cmainini.h"
 #include "core/cpicturereader.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
@@ -21,12 +22,14 @@
 
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -371,6 +374,56 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r.stGoodsStranded), sizeof r.stGoodsStranded),
                  before.mid(16, int(sizeof r.stGoodsStranded)));
         QCOMPARE(r.nShowTrace, osc.nShowTrace);
+    }
+
+    // The diagnosis and dome dialogs stay where they were placed; the perimeter dialog is dragged
+    // from a free point of its title band.
+    void windowDrag_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("diagnosis") << "diagnosis" << false;
+        QTest::newRow("dome") << "dome" << false;
+        QTest::newRow("perimeter") << "perimeter" << true;
+    }
+    void windowDrag()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, moves);
+        std::unique_ptr<QDialog> w;
+        if (dialog == "diagnosis")
+            w.reset(new CRegulationdiagnosis(nullptr));
+        else if (dialog == "dome")
+            w.reset(new CRegulationDomeCamera(nullptr));
+        else
+            w.reset(new CRegulationPainting(nullptr));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint at = w->pos();
+        QTest::mousePress(w.get(), Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->width() / 2 + 40, 38),
+                         w->mapToGlobal(QPoint(w->width() / 2 + 40, 38)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &move);
+        QTest::mouseRelease(w.get(), Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2 + 40, 38));
+        QCOMPARE(w->pos() != at, moves);
+        w->hide();
+    }
+
+    // A snapshot while no rule is in force leaves the canvas as it was; the next polygon button
+    // draws over the remembered picture.
+    void objectSnapshotWithoutRule()
+    {
+        CRegulationGoods dialog(nullptr);
+        tagTavu_OSC_RULE_S rule{};
+        setRegion(&rule.stGoodsStranded, 5, 1000);
+        dialog.setGainGoodsDataValue(&rule, 0);
+        auto* canvas = analysisChild<CRuleGoodsMyLabel>(&dialog, "LabelVideoGoods");
+        const QString path = snapshot(m_dir, "norule.png");
+        dialog.onUpdateGoodsCapturePic(path);
+        QCOMPARE(canvas->picturePath(), QString());
+        analysisChild<QToolButton>(&dialog, "toolButton4")->click();
+        QCOMPARE(canvas->picturePath(), path);
+        QCOMPARE(canvas->pointCount(), 4);
     }
 
     // Cancel changes nothing in the page's record.
@@ -757,6 +810,10 @@ private slots:
         deliver(page.get(), data);
         QCOMPARE(analysisItemTexts(analysisChild<QComboBox>(page, "comboBoxArithmetic")), items);
         QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
+        // The combo and its label keep their designed sizes whatever the names.
+        QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->maximumSize(), scaled(130, 22));
+        QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->minimumSize(), scaled(130, 22));
+        QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
@@ -931,9 +988,15 @@ private slots:
             QCOMPARE(r->stLinkage.nRecordDelay, record.toInt());
             QCOMPARE(r->stLinkage.bPtzEnable, quint8(1));
         } else {
+            // Each delay is written before its check: the refused one, and the alarm-out delay
+            // before a refused record delay, stay in the buffer; nothing is sent.
             QCOMPARE(sent.records.size(), 0);
             QCOMPARE(toast(), refusal);
-            QCOMPARE(bufferOf(page.get()), before);
+            QByteArray after = bufferOf(page.get());
+            QCOMPARE(as<AnalyseRecord>(after)->stLinkage.nAlarmOutDelay, alarmOut.toInt());
+            QCOMPARE(as<AnalyseRecord>(after)->stLinkage.nRecordDelay,
+                     refusal.contains("record") ? record.toInt() : 30);
+            QCOMPARE(after.left(704), before.left(704));
         }
     }
 
@@ -1042,6 +1105,11 @@ private slots:
         rec(data)->stPeaRule.nShowTrace = 5;
         rec(data)->stOscRule.nShowTrace = 5;
         rec(data)->bEnable = 3;
+        // Bytes the client neither reads nor writes travel back as received.
+        const QVector<QPair<int, int>> untouched{{2, 3}, {5, 8}, {148, 152}, {412, 696}, {697, 700}, {5816, 5856}};
+        for (const auto& range : untouched)
+            for (int i = range.first; i < range.second; ++i)
+                data[i] = char(0x5a ^ i);
         deliver(page.get(), data);
         QVERIFY(analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->isChecked());
         analysisChild<QCheckBox>(page, "checkBoxEnableShowTraces")->setChecked(false);
@@ -1054,6 +1122,9 @@ private slots:
         QCOMPARE(r->stPeaRule.nShowRule, 1);
         QCOMPARE(r->stOscRule.nShowTrace, 5);
         QCOMPARE(r->stLinkage.nInterval, 5);
+        for (const auto& range : untouched)
+            QCOMPARE(sent.records[0].second.mid(range.first, range.second - range.first),
+                     data.mid(range.first, range.second - range.first));
     }
 
     // A channel beyond the cover table offers no dome tracking; nothing indexes past the arrays.

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QHeaderView>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -70,17 +69,6 @@ void CAccountDialog::showEvent(QShowEvent* event)
 void CAccountDialog::centre()
 {
     CBoxDialogLook::centreOnScreen(this);
-}
-
-void CAccountDialog::fitFixedSize(const QSize& designed)
-{
-    const QSize needed = layout() ? layout()->minimumSize() : QSize();
-    setFixedSize(qMax(designed.width(), needed.width()), qMax(designed.height(), needed.height()));
-}
-
-void CAccountDialog::fitLabel(QWidget* label, const QSize& designed)
-{
-    label->setFixedSize(qMax(designed.width(), label->sizeHint().width()), designed.height());
 }
 
 void CAccountDialog::styleButton(QToolButton* button)

@@ -98,10 +98,6 @@ protected:
     static void styleButton(QToolButton* button);
     // Centres the dialog on its screen (screen origin not added).
     void centre();
-    // Fixed sizes that never clip a text: the designed size, or more where the text or the layout
-    // needs it (long translations, large fonts).
-    void fitFixedSize(const QSize& designed);
-    static void fitLabel(QWidget* label, const QSize& designed);
 
     STR_RIGHT_LANGUAGE m_language;
 

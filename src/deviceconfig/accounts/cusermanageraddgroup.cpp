@@ -40,6 +40,8 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     inner->addWidget(lineEditDescribe, 2, 1);
     inner->addItem(new QSpacerItem(279, 20, QSizePolicy::Expanding), 2, 2);
     inner->addWidget(checkBoxSelectAll, 3, 0);
+    labelGroupName->setMinimumSize(120, 25);
+    labelDescribe->setMinimumSize(120, 25);
     tableViewRight = new QTableView(this);
     tableViewRight->setObjectName(QStringLiteral("tableViewRight"));
     toolButtonOK = new QToolButton(this);
@@ -76,11 +78,11 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
 
 void CUserManagerAddGroup::limitUi()
 {
-    fitFixedSize(scaled(400, 450));
+    setFixedSize(scaled(400, 450));
     layout()->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     static_cast<QGridLayout*>(layout())->setHorizontalSpacing(scaled(10));
     static_cast<QGridLayout*>(layout())->setVerticalSpacing(scaled(10));
-    fitLabel(labelGroup, scaled(120, 22));
+    labelGroup->setFixedSize(scaled(120, 22));
     comboBoxGroupName->setFixedSize(scaled(120, 22));
     lineEditGroup->setFixedSize(scaled(120, 22));
     lineEditDescribe->setFixedSize(scaled(170, 22));

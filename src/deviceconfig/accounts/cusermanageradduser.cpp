@@ -54,7 +54,7 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     inner->addWidget(checkBoxSelectAll, 4, 0);
     for (QLabel* label : {labelUserPassword, labelConfirmPassword, labelDescribe, labelGroup})
         label->setMinimumSize(140, 25);
-    fitLabel(labelUserName, scaled(90, 22));
+    labelUserName->setFixedSize(scaled(90, 22));
     tableViewRight = new QTableView(this);
     tableViewRight->setObjectName(QStringLiteral("tableViewRight"));
     toolButtonOK = new QToolButton(this);
@@ -95,7 +95,7 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
 
 void CUserManagerAddUser::limitUi()
 {
-    fitFixedSize(scaled(600, 500));
+    setFixedSize(scaled(600, 500));
     layout()->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     auto* inner = static_cast<QGridLayout*>(static_cast<QGridLayout*>(layout())->itemAtPosition(0, 0)->layout());
     inner->setHorizontalSpacing(scaled(10));

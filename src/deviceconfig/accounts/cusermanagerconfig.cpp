@@ -115,7 +115,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent) : CConfigPageBase(parent
                            toolButtonRefrush})
         b->setObjectName(QStringLiteral("CommonToolButton"));
     wireButtons(nullptr, nullptr, toolButtonCancel);
-    limitUi(); // after the style sheet's names, so that the widths are those of the styled buttons
+    limitUi();
     connect(toolButtonRefrush, &QToolButton::clicked, this, &CUserManagerConfig::onRefrush);
     connect(toolButtonAddUser, &QToolButton::clicked, this, &CUserManagerConfig::onAddUser);
     connect(toolButtonAddGroup, &QToolButton::clicked, this, &CUserManagerConfig::onAddGroup);
@@ -147,16 +147,10 @@ void CUserManagerConfig::limitUi()
     grid->setHorizontalSpacing(scaled(20));
     grid->setVerticalSpacing(scaled(10));
     tableViewUser->setFixedSize(scaled(450, 460));
-    // The designed width, or that of the longest text.
-    int width = scaled(120);
     for (QToolButton* b : {toolButtonModUser, toolButtonModGroup, toolButtonModPassword, toolButtonAddUser,
                            toolButtonAddGroup, toolButtonDeleteUser, toolButtonDeleteGroup, btnSafeQuestion,
                            toolButtonRefrush, toolButtonCancel})
-        width = qMax(width, b->sizeHint().width());
-    for (QToolButton* b : {toolButtonModUser, toolButtonModGroup, toolButtonModPassword, toolButtonAddUser,
-                           toolButtonAddGroup, toolButtonDeleteUser, toolButtonDeleteGroup, btnSafeQuestion,
-                           toolButtonRefrush, toolButtonCancel})
-        b->setFixedSize(width, scaled(25));
+        b->setFixedSize(scaled(120, 25));
 }
 
 void CUserManagerConfig::onEnableAllControl(bool bEnable)

@@ -47,7 +47,7 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     for (QLabel* label : {labelGroup, labelGroupName, labelDescribe})
-        fitLabel(label, scaled(80, 22));
+        label->setFixedSize(scaled(80, 22));
     limitUi();
     labelDescribe->hide();
     lineEditDescribe->hide();
@@ -64,7 +64,7 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
 
 void CUserManagerDeleteGroup::limitUi()
 {
-    fitFixedSize(scaled(300, 200));
+    setFixedSize(scaled(300, 200));
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     grid->setHorizontalSpacing(scaled(10));

@@ -33,7 +33,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     QWidget* fields[] = {comboBoxUserName, lineEditOldPassword, lineEditNewPassword, lineEditConfirmPassword};
     for (int row = 0; row < 4; ++row) {
         auto* label = new QLabel(labels[row], this);
-        fitLabel(label, scaled(90, 22));
+        label->setFixedSize(scaled(90, 22));
         inner->addWidget(label, row, 0);
         inner->addWidget(fields[row], row, 1);
         fields[row]->setFixedSize(scaled(150, 22));
@@ -72,7 +72,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
 
 void CUserManagerModifyPassword::limitUi()
 {
-    fitFixedSize(scaled(400, 300));
+    setFixedSize(scaled(400, 300));
     layout()->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     auto* inner = static_cast<QGridLayout*>(static_cast<QGridLayout*>(layout())->itemAtPosition(0, 0)->layout());
     inner->setHorizontalSpacing(scaled(10));

@@ -24,7 +24,7 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     auto* inner = new QGridLayout;
     auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);
-        fitLabel(l, scaled(120, 22));
+        l->setFixedSize(scaled(120, 22));
         return l;
     };
     comboBoxUserName = new QComboBox(this);
@@ -89,7 +89,7 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
 
 void CUserManagerModifyUser::limitUi()
 {
-    fitFixedSize(scaled(520, 550));
+    setFixedSize(scaled(520, 550));
     layout()->setContentsMargins(scaled(40), scaled(60), scaled(40), scaled(40));
     auto* middle = static_cast<QGridLayout*>(static_cast<QGridLayout*>(layout())->itemAtPosition(0, 0)->layout());
     auto* inner = static_cast<QGridLayout*>(middle->itemAtPosition(0, 0)->layout());

@@ -41,12 +41,12 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     auto* questions = new QGridLayout(groupBox);
     questions->setHorizontalSpacing(scaled(10));
     questions->setVerticalSpacing(scaled(10));
-    auto addRow = [this, groupBox, questions](int row, const QString& text, QWidget* field) {
+    auto addRow = [groupBox, questions](int row, const QString& text, QWidget* field) {
         auto* label = new QLabel(text, groupBox);
-        label->setFixedSize(scaled(80, 22));
         questions->addWidget(label, row, 0);
         questions->addWidget(field, row, 1);
         field->setFixedHeight(scaled(22));
+        return label;
     };
     comboBoxQuestion1 = new QComboBox(groupBox);
     comboBoxQuestion1->setObjectName(QStringLiteral("comboBoxQuestion1"));
@@ -60,12 +60,13 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     lineEditAnswer2->setObjectName(QStringLiteral("lineEditAnswer2"));
     lineEditConfirm2 = new QLineEdit(groupBox);
     lineEditConfirm2->setObjectName(QStringLiteral("lineEditConfirm2"));
-    addRow(0, tr("Question"), comboBoxQuestion1);
+    // The first label fixes the column's width; the others follow it.
+    addRow(0, tr("Question"), comboBoxQuestion1)->setFixedSize(scaled(80, 22));
     addRow(1, tr("Answer"), lineEditAnswer1);
     addRow(2, tr("Confirm"), lineEditConfirm1);
     addRow(3, tr("Question"), comboBoxQuestion2);
     addRow(4, tr("Answer"), lineEditAnswer2);
-    addRow(5, tr("Confirm"), lineEditConfirm2);
+    addRow(5, tr("Confirm"), lineEditConfirm2)->setMinimumSize(70, 25);
     grid->addWidget(groupBox, 1, 0, 1, 3);
 
     groupBoxContact = new QGroupBox(tr("My contact information"), this);
@@ -114,8 +115,6 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     if (m_bChinese)
         comboBoxContact->addItem(tr("PhoneNum"));
     comboBoxContact->addItem(tr("SafeEmail"));
-    // The designed width, or what the longest item needs.
-    comboBoxContact->setFixedSize(qMax(scaled(80), comboBoxContact->sizeHint().width()), scaled(22));
 
     connect(btnOK, &QPushButton::clicked, this, &CUserManagerSafeQuestion::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &CUserManagerSafeQuestion::on_btnCancel_clicked);
@@ -139,6 +138,7 @@ void CUserManagerSafeQuestion::limitUi()
 {
     setFixedWidth(scaled(700));
     layout()->setContentsMargins(scaled(20), scaled(60), scaled(20), scaled(40));
+    comboBoxContact->setFixedSize(scaled(80, 22));
     btnOK->setFixedSize(scaled(75, 25));
     btnCancel->setFixedSize(scaled(75, 25));
 }
@@ -169,11 +169,7 @@ void CUserManagerSafeQuestion::ShowContactInfoContent(bool show)
 {
     groupBoxContact->setVisible(show);
     groupBoxVerify->setVisible(show);
-    // The designed height, or what the shown boxes need so that nothing is squeezed.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    layout()->activate();
-    setFixedSize(scaled(630), qMax(scaled(show ? 600 : 380), layout()->minimumSize().height()));
+    setFixedSize(scaled(630), scaled(show ? 600 : 380));
     const QRect screen = this->screen()->geometry();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
@@ -364,13 +360,14 @@ void CUserManagerSafeQuestion::onSaveConfig()
     storeAnswer(0, q1, answer1);
     storeAnswer(1, q2, answer2);
     if (m_bSupportContact) {
-        if (phone) {
-            CRecordFields::setText(m_pSafeQuestionInfo->szPhoneNum, contact);
-            std::memset(m_pSafeQuestionInfo->szSafeEmail, 0, sizeof m_pSafeQuestionInfo->szSafeEmail);
-        } else {
-            CRecordFields::setText(m_pSafeQuestionInfo->szSafeEmail, contact);
-            std::memset(m_pSafeQuestionInfo->szPhoneNum, 0, sizeof m_pSafeQuestionInfo->szPhoneNum);
-        }
+        // The contact may fill its whole field: the device reads it by the field's width.
+        char* target = phone ? m_pSafeQuestionInfo->szPhoneNum : m_pSafeQuestionInfo->szSafeEmail;
+        char* other = phone ? m_pSafeQuestionInfo->szSafeEmail : m_pSafeQuestionInfo->szPhoneNum;
+        const int width = int(sizeof m_pSafeQuestionInfo->szPhoneNum);
+        const QByteArray bytes = CRecordText::cut(contact, width);
+        std::memset(target, 0, size_t(width));
+        std::memcpy(target, bytes.constData(), size_t(bytes.size()));
+        std::memset(other, 0, size_t(width));
     }
     m_pSafeQuestionInfo->nVerifyType = radioButtonApp->isChecked() ? 0 : 1;
     if (trySaveConfig())

@@ -180,58 +180,75 @@ void CAlarmLinkagePanel::load(tagTavu_AlarmLinkage* pBlock, const Policy& policy
     m_pPeriod->setTimePeriod(&pBlock->stWorkSheet, true);
 }
 
+bool CAlarmLinkagePanel::checkAlarmOutDelay(int nDelay) const
+{
+    if (nDelay < AlarmOutDelayMin) {
+        FancyMessageBox::showMessage(m_policy.strAlarmOutDelayLow.isEmpty()
+                                         ? tr("The time of alarmout delay must be more than the 10!")
+                                         : m_policy.strAlarmOutDelayLow);
+        return false;
+    }
+    if (nDelay > AlarmOutDelayMax) {
+        FancyMessageBox::showMessage(m_policy.strAlarmOutDelayHigh.isEmpty()
+                                         ? tr("The time of alarmout delay must be less than the 3000!")
+                                         : m_policy.strAlarmOutDelayHigh);
+        return false;
+    }
+    return true;
+}
+
+bool CAlarmLinkagePanel::checkRecordDelay(int nDelay) const
+{
+    if (nDelay < RecordDelayMin) {
+        FancyMessageBox::showMessage(tr("The time of record delay must be more than the 10!"));
+        return false;
+    }
+    if (nDelay > RecordDelayMax) {
+        FancyMessageBox::showMessage(tr("The time of record delay must be less than the 300!"));
+        return false;
+    }
+    return true;
+}
+
 bool CAlarmLinkagePanel::validate() const
 {
     if (!m_pBlock)
         return false;
-    if (alarmOutShown()) {
-        const int delay = delayOf(ui->lineEditAlarmOutDelay);
-        if (delay < AlarmOutDelayMin) {
-            FancyMessageBox::showMessage(m_policy.strAlarmOutDelayLow.isEmpty()
-                                             ? tr("The time of alarmout delay must be more than the 10!")
-                                             : m_policy.strAlarmOutDelayLow);
-            return false;
-        }
-        if (delay > AlarmOutDelayMax) {
-            FancyMessageBox::showMessage(m_policy.strAlarmOutDelayHigh.isEmpty()
-                                             ? tr("The time of alarmout delay must be less than the 3000!")
-                                             : m_policy.strAlarmOutDelayHigh);
-            return false;
-        }
-    }
-    if (m_policy.bRecord && m_policy.bLinkRows) {
-        const int delay = delayOf(ui->lineEditRecordDelay);
-        if (delay < RecordDelayMin) {
-            FancyMessageBox::showMessage(tr("The time of record delay must be more than the 10!"));
-            return false;
-        }
-        if (delay > RecordDelayMax) {
-            FancyMessageBox::showMessage(tr("The time of record delay must be less than the 300!"));
-            return false;
-        }
-    }
+    if (alarmOutShown() && !checkAlarmOutDelay(delayOf(ui->lineEditAlarmOutDelay)))
+        return false;
+    if (m_policy.bRecord && m_policy.bLinkRows && !checkRecordDelay(delayOf(ui->lineEditRecordDelay)))
+        return false;
     return true;
 }
 
 bool CAlarmLinkagePanel::save()
 {
-    if (!validate())
+    const bool asRead = m_policy.bStoreAsRead;
+    if (!m_pBlock || (!asRead && !validate()))
         return false;
     tagTavu_AlarmLinkage* b = m_pBlock;
+    if (asRead && m_policy.bInterval)
+        b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
     if (m_policy.bLinkRows) {
         if (alarmOutShown() || !m_policy.bKeepHiddenAlarmOut)
             b->bAlarmOutEnable =
                 CRecordFields::flagByte(ui->alarmOutFrame->getPower(reinterpret_cast<char*>(b->byAlarmOutChannel)));
-        if (alarmOutShown())
+        if (alarmOutShown()) {
             b->nAlarmOutDelay = delayOf(ui->lineEditAlarmOutDelay);
+            if (asRead && !checkAlarmOutDelay(b->nAlarmOutDelay))
+                return false;
+        }
         b->bRecordEnable =
             CRecordFields::flagByte(ui->recordFrame->getPower(reinterpret_cast<char*>(b->byRecordChannel)));
-        if (m_policy.bRecord)
+        if (m_policy.bRecord) {
             b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
+            if (asRead && !checkRecordDelay(b->nRecordDelay))
+                return false;
+        }
         b->bSnapEnable = CRecordFields::flagByte(ui->snapFrame->getPower(reinterpret_cast<char*>(b->bySnapChannel)));
     }
     b->bTourEnable = CRecordFields::flagByte(ui->tourFrame->getPower(reinterpret_cast<char*>(b->byTourChannel)));
-    if (m_policy.bInterval)
+    if (!asRead && m_policy.bInterval)
         b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
 
     QComboBox* ptz = ui->comboBoxPTZActivitionChannel;

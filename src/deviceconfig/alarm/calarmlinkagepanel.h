@@ -68,6 +68,10 @@ public:
         // With no alarm outputs (row hidden) the output bytes, their flag and delay go back as
         // received instead of being cleared.
         bool bKeepHiddenAlarmOut = false;
+        // Each value is written into the block as it is read, and a delay is checked after its row
+        // was written: a refused save leaves what came before the refusal in the block (nothing is
+        // sent). Otherwise every check runs before anything is written.
+        bool bStoreAsRead = false;
     };
 
     explicit CAlarmLinkagePanel(QWidget* parent = nullptr);
@@ -77,8 +81,8 @@ public:
     void load(tagTavu_AlarmLinkage* pBlock, const Policy& policy);
     // Forgets the block: save and the schedule then do nothing.
     void unload() { m_pBlock = nullptr; }
-    // Checks the shown delays, then writes the controls into the loaded block. False (with a toast)
-    // when a delay is refused or no block is loaded; the block is then unchanged.
+    // Checks the shown delays and writes the controls into the loaded block, in the order the
+    // policy gives. False (with a toast) when a delay is refused or no block is loaded.
     bool save();
     // Only the checks of save.
     bool validate() const;
@@ -105,6 +109,8 @@ public slots:
 private:
     void limitUi();
     static QString actionName(int nType);
+    bool checkAlarmOutDelay(int nDelay) const;
+    bool checkRecordDelay(int nDelay) const;
 
     Ui::CAlarmLinkagePanel* ui;
     CAlarmPeriod* m_pPeriod = nullptr;

@@ -12,6 +12,7 @@ CRegulationdiagnosis::CRegulationdiagnosis(QWidget* parent) : CBoxDialog(parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("BoxDialog_RegulationSettingDiagnosis"));
     setWindowTitle(tr("Regulation diagnosis"));
+    setDraggable(false); // placed once, never moved by the mouse
     std::memset(&m_rule, 0, sizeof m_rule);
     // Items in the order of the levels 5, 4, 3.
     ui->comboBoxSensitivity->addItem(tr("hight"), 0);

@@ -15,6 +15,7 @@ CRegulationDomeCamera::CRegulationDomeCamera(QWidget* parent) : CBoxDialog(paren
 {
     ui->setupUi(this);
     setWindowTitle(tr("Regulation Dome Camera"));
+    setDraggable(false); // placed once, never moved by the mouse
     limitUi();
     ui->pushButtonOk->setObjectName(QStringLiteral("CommonToolButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));

@@ -176,9 +176,11 @@ void CRegulationGoods::onUpdateGoodsCapturePic(QString strPath)
             FancyMessageBox::showMessage(refusal);
         return;
     }
-    // The polygon being edited over the new snapshot; without a rule in force only the picture.
-    ui->LabelVideoGoods->initGoodsData(strPath, ui->LabelVideoGoods->geometry(),
-                                       firstEnabled() >= 0 ? &m_region : nullptr);
+    // Without a rule in force the canvas stays as it was until a button redraws it; with one, the
+    // polygon being edited (the snapshot must not undo edits made before it came) over the picture.
+    if (firstEnabled() < 0)
+        return;
+    ui->LabelVideoGoods->initGoodsData(strPath, ui->LabelVideoGoods->geometry(), &m_region);
 }
 
 void CRegulationGoods::onButtonOK()

@@ -78,13 +78,8 @@ void CVideoAnalyseConfig::limitUi()
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxEnableShowTraces, ui->checkBoxEnableRegulation}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel, ui->toolButtonRegulationSetting},
                      75, 25);
-    // At least 130 wide, wider when the skin's font needs it for the longest kind's name.
-    CFixedSize::height({ui->comboBoxArithmetic}, 22);
-    ui->comboBoxArithmetic->setMinimumWidth(scaled(130));
-    ui->comboBoxArithmetic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui->comboBoxArithmetic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    CFixedSize::size({ui->label}, 110, 22);
-    CFixedSize::width({ui->label_3}, 110);
+    CFixedSize::size({ui->comboBoxArithmetic}, 130, 22);
+    CFixedSize::size({ui->label}, 90, 22);
     ui->horizontalLayoutRegulation->setSpacing(scaled(15));
 }
 
@@ -148,6 +143,7 @@ void CVideoAnalyseConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
     policy.bInterval = true;
     policy.strAlarmOutDelayLow = tr("The time of intelligentAnalyse delay must be more than the 10!");
     policy.strAlarmOutDelayHigh = tr("The time of intelligentAnalyse delay must be less than the 3000!");
+    policy.bStoreAsRead = true;
     ui->linkage->load(&r->stLinkage, policy);
 
     const int kind = r->nRuleType;
@@ -330,8 +326,6 @@ void CVideoAnalyseConfig::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     tagTavu_VideoAnalyseCfg* r = m_pConfig;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     const int kind = selectedKind();
@@ -346,6 +340,7 @@ void CVideoAnalyseConfig::onSaveConfig()
         r->stOscRule.nShowTrace = trace;
         r->stOscRule.nShowRule = rule;
     }
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return;
     trySaveConfig();
 }

@@ -133,10 +133,9 @@ void CAIBox::limitUi()
 {
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
-    // Wide enough for "All Networks" and "EditDevice".
     CFixedSize::size({ui->comboBox_Protocol, ui->pushButton_Filter, ui->pushButton_Add, ui->pushButton_EditDevice,
                       ui->pushButton_Delete, ui->pushButton_Cancel},
-                     120, 25);
+                     75, 25);
     for (QPushButton* b : {ui->pushButton_Filter, ui->pushButton_Add, ui->pushButton_EditDevice, ui->pushButton_Delete,
                            ui->pushButton_Cancel})
         b->setObjectName(QStringLiteral("CommonToolButton"));

@@ -550,18 +550,18 @@ void CChannelModeConfig::onSaveConfig()
             break;
         }
     }
-    // The module is written only from a module the operator sees: the device offers custom
-    // modules, the check box is shown, and a size is chosen. Only the module's own channels are
-    // written; the rest of the array goes back as it came.
-    if (customAbility() && ui->checkBoxCustom->isVisibleTo(this)) {
+    // Without the custom-module ability nothing sets the tiles: the module bytes go back as the
+    // device sent them.
+    if (customAbility()) {
         m_pConfig->bModuleCustom = CRecordFields::flagByte(ui->checkBoxCustom->isChecked());
-        if (ui->checkBoxCustom->isChecked() && m_nModuleNum >= 1 && m_nModuleNum <= MaxModuleChannels) {
-            for (int i = 0; i < m_nModuleNum; ++i) {
-                if (CChnDAModeWnd* tile = m_mapChnWnd.value(i + 1, nullptr))
-                    m_pConfig->byChnAnalog[i] = static_cast<unsigned char>(tile->m_nChannelMode & 0xff);
-            }
-            m_pConfig->nModuleChnNum = m_nModuleNum;
+        const int channels = CRecordFields::clampCount(m_pConfig->stModules[0].nChannelNum, MaxModuleChannels);
+        for (int i = 0; i < channels; ++i) {
+            if (CChnDAModeWnd* tile = m_mapChnWnd.value(i + 1, nullptr))
+                m_pConfig->byChnAnalog[i] = static_cast<unsigned char>(tile->m_nChannelMode & 0xff);
         }
+        // A stored size outside 1 to 64 was never taken up: it goes back as it came.
+        if (m_nModuleNum >= 1 && m_nModuleNum <= MaxModuleChannels)
+            m_pConfig->nModuleChnNum = m_nModuleNum;
     }
     trySaveConfig();
 }

@@ -58,9 +58,10 @@ void CBlurCheckAlarmConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
     ui->lineEditCheckFrequency->setText(QString::number(r->nCheckFrequency));
     // A level outside 1 to 6 is shown as it is and goes back unchanged unless edited.
-    m_strLoadedLevel = QString::number(r->nLevel);
-    ui->lineEditLevel->setText(m_strLoadedLevel);
-    ui->linkage->load(&r->stLinkage, offerPolicy(r));
+    ui->lineEditLevel->setText(QString::number(r->nLevel));
+    CAlarmLinkagePanel::Policy policy = offerPolicy(r);
+    policy.bStoreAsRead = true;
+    ui->linkage->load(&r->stLinkage, policy);
     loadEnable(r->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -69,17 +70,13 @@ void CBlurCheckAlarmConfig::onSaveConfig()
 {
     if (!beginSave())
         return;
-    int level = m_pRecord->nLevel;
-    if (ui->lineEditLevel->text() != m_strLoadedLevel
-        && !CRecordFields::rangedValue(ui->lineEditLevel, kLevelMin, kLevelMax,
-                                       tr("The level must be from 1 to 6!"), &level))
-        return;
-    if (!ui->linkage->validate())
-        return;
     tagTavu_BlurCheckAlarmCfg* r = m_pRecord;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    r->nLevel = level;
+    // Both stored as typed: a level the device sent outside 1 to 6 goes back unchanged unless
+    // edited, an emptied level is 0.
     r->nCheckFrequency = ui->lineEditCheckFrequency->text().trimmed().toInt();
-    ui->linkage->save();
+    r->nLevel = ui->lineEditLevel->text().trimmed().toInt();
+    if (!ui->linkage->save())
+        return;
     trySaveConfig();
 }

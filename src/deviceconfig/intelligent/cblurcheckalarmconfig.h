@@ -28,5 +28,4 @@ private:
 
     Ui::CBlurCheckAlarmConfig* ui;
     tagTavu_BlurCheckAlarmCfg* m_pRecord = nullptr;
-    QString m_strLoadedLevel; // the level as loaded: sent back as it came unless edited
 };

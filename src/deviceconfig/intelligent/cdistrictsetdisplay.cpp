@@ -9,7 +9,6 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 
@@ -177,22 +176,4 @@ void CDistrictSetDisplay::paintEvent(QPaintEvent* event)
 {
     CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());
     QDialog::paintEvent(event);
-}
-
-void CDistrictSetDisplay::resizeEvent(QResizeEvent* event)
-{
-    CBoxDialogLook::applyMask(this, size());
-    QDialog::resizeEvent(event);
-}
-
-void CDistrictSetDisplay::mousePressEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::pressed(this, event, &m_dragOffset);
-    QDialog::mousePressEvent(event);
-}
-
-void CDistrictSetDisplay::mouseMoveEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::moved(this, event, m_dragOffset);
-    QDialog::mouseMoveEvent(event);
 }

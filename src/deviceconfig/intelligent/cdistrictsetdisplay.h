@@ -48,9 +48,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void limitUi();
@@ -60,5 +57,4 @@ private:
     tagTavu_PgsDetectParam m_param{};
     QString m_strImage;
     CCoverArea* m_pArea[MaxArea] = {};
-    QPoint m_dragOffset;
 };

@@ -51,6 +51,7 @@ void CFaceDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     policy.bInterval = true;
     policy.bBuzzer = true;
     policy.bKeepHiddenAlarmOut = true;
+    policy.bStoreAsRead = true;
     ui->linkage->load(&r->stLinkage, policy);
     // The dialog takes the device's rectangle; a rectangle drawn and not saved is dropped.
     m_pArea->initFaceInfo(&r->stFaceRect, QString());
@@ -62,11 +63,10 @@ void CFaceDetectConfig::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     tagTavu_FaceDetectAlarmCfg* r = m_pRecord;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return;
     m_pArea->getFaceInfo(&r->stFaceRect);
     trySaveConfig();
 }

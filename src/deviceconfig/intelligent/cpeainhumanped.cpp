@@ -154,6 +154,8 @@ void CPeaInHumanPed::setGainDataValue(const tagTavu_HumanDectionCfg* pConfig,
         m_pArea->setChecked(true);
         m_pCordon->setChecked(false);
         updateAreaSelect();
+        // A loaded area rule offers the both-ways direction whatever the ability says.
+        m_pTool[11]->show();
         m_pClear->hide();
         std::memcpy(m_loaded, rule.stArea.stPoint, sizeof m_loaded);
         countCoordinate(m_nLoadedCount);
@@ -196,7 +198,6 @@ void CPeaInHumanPed::updateAreaSelect()
         m_pTool[i]->hide();
     for (int n = 3; n <= 8; ++n)
         m_pTool[n]->setVisible(area && bit(m_ability.nAreaShapeMask, n - 1));
-    // The area directions follow the ability, the both-ways one included.
     for (int i = 0; i < 3; ++i)
         m_pTool[9 + i]->setVisible(area && bit(m_ability.nAreaDirectionMask, i));
 }
