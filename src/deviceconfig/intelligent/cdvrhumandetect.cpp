@@ -57,9 +57,9 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     beginLoad(nResult, ui->btnCancel);
-    qCDebug(lcConfig) << "update DVRHumanDetect";
+    qCDebug(lcConfig) << "update VDMotionDetect";
     tagTavu_DVRHumanDetectAll* r = m_pRecord;
-    // "ALL" (-1) shows and edits channel 1's entry.
+    // "ALL" (-1) shows and edits channel 1's entry; a save sends the record with that entry edited.
     m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
 
@@ -85,7 +85,6 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     policy.bInterval = true;
     policy.bAlarmSound = true;
     policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
-    policy.bKeepHiddenAlarmOut = true;
     if (_commonInfo.nDevType == Tavu_DevType_IPC) {
         policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
         policy.strShowMessage = tr("Alarm Lights");
@@ -108,11 +107,5 @@ void CDVRHumanDetect::onSaveConfig()
     e.nWanderingTime = ui->spinBoxWanderingTime->value();
     alarmLights(e.stLinkage) = CRecordFields::flagByte(ui->checkBoxAlarmLights->isChecked());
     ui->linkage->save();
-    // "ALL": the entry shown goes to every channel of the device.
-    if (_commonInfo.nChannel < 0) {
-        const int channels = std::max(1, ui->linkage->policy().nChannels);
-        for (int c = 1; c < channels && c < Entries; ++c)
-            r->stChannel[c] = e;
-    }
     trySaveConfig();
 }
