@@ -26,7 +26,8 @@ CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity, ui->spinBoxWanderingTime}, 130, 22);
-    CFixedSize::width({ui->label, ui->labelSensitive, ui->label_3}, 110);
+    CFixedSize::width({ui->label, ui->label_3}, 110);
+    CFixedSize::size({ui->labelSensitive}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxAlarmLights}, 22);
     CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
     m_pRecord = initRecord<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert);
