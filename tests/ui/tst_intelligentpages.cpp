@@ -552,6 +552,7 @@ private slots:
         QByteArray data = offerRecord(p, 0x3f, 2);
         for (int i = 0; i < 156; ++i)
             as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect[i] = uchar(i + 1);
+        as<tagTavu_PlateDetectAlarmCfg>(data)->stLinkage.byRecordChannel[5] = 1;
         deliver(page.get(), data);
         QVERIFY(page->form()->toolButtonLprSetting->isVisibleTo(page.get()));
         QVERIFY(page->form()->labelLprInfo->isVisibleTo(page.get()));
@@ -585,6 +586,12 @@ private slots:
         QVERIFY(!recordOn->isChecked());
         records->setCurrentIndex(2);
         QVERIFY(recordOn->isChecked());
+        // A channel the device had set is unset by unticking it.
+        QCOMPARE(records->itemText(5), QStringLiteral("Channel6 Enable"));
+        records->setCurrentIndex(5);
+        QVERIFY(recordOn->isChecked());
+        recordOn->click();
+        QCOMPARE(records->itemText(5), QStringLiteral("Channel6"));
         f->lineEditInterval->setText("120");
         // Switched off: the controls are greyed out, and a save still writes them.
         page->form()->checkBoxEnable->setChecked(false);
@@ -596,6 +603,7 @@ private slots:
         QCOMPARE(r->bEnable, uchar(0));
         QCOMPARE(r->stLinkage.byRecordChannel[2], uchar(1));
         QCOMPARE(r->stLinkage.byRecordChannel[3], uchar(0));
+        QCOMPARE(r->stLinkage.byRecordChannel[5], uchar(0));
         QCOMPARE(r->stLinkage.bRecordEnable, uchar(1));
         QCOMPARE(r->stLinkage.nInterval, 120);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(r->byPlateDetect), 156),
@@ -632,6 +640,24 @@ private slots:
         QCOMPARE(opened.at(1), opened.at(0));
         QCOMPARE(provinces.at(1), page->plateDialog()->provinceCombo()->itemText(2));
         QVERIFY(provinces.at(0) != provinces.at(1));
+
+        // What the dialog's OK stored goes into the record of the next save, whatever the dialog
+        // returned; a province the list cannot show stays as the device sent it.
+        CSeams::get().runDialog = [&](QDialog*) {
+            page->plateDialog()->maxWidthEdit()->setText(QStringLiteral("210"));
+            page->plateDialog()->okButton()->click();
+            return int(QDialog::Rejected);
+        };
+        page->onUpdateCapturePic(QString());
+        CSeams::restore(&CSeams::runDialog);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QByteArray out = sent.records[0].second;
+        const auto* saved =
+            reinterpret_cast<const tagTavu_PlateDetectCfg*>(as<tagTavu_PlateDetectAlarmCfg>(out)->byPlateDetect);
+        QCOMPARE(saved->nMaxPlateWidth, 210);
+        QCOMPARE(saved->nMinPlateWidth, 80);
+        QCOMPARE(saved->nProvince, 99);
     }
 
     // The tabs follow the device's abilities, in the order blur, plate, face, the first selected;
