@@ -1019,6 +1019,10 @@
         <translation>通道</translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
         <source>The time of alarmout delay must be more than the 10!</source>
         <translation>报警输出延时必须大于 10!</translation>
     </message>
@@ -4886,6 +4890,34 @@
     <message>
         <source>Lpr Info</source>
         <translation>车牌信息</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>较高</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>较低</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>很高</translation>
     </message>
     <message>
         <source>Setting</source>

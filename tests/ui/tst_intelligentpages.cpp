@@ -136,13 +136,21 @@ CAlarmLinkagePanel* panelOf(QWidget* page)
 
 QString rows(QWidget* page)
 {
-    Ui::CAlarmLinkagePanel* f = panelOf(page)->form();
+    CAlarmLinkagePanel* panel = panelOf(page);
+    Ui::CAlarmLinkagePanel* f = panel->form();
+    // The plate page picks channels with combos, the others with rows of buttons.
+    const auto picker = [panel](CAlarmLinkagePanel::PickerKind kind, QWidget* frame) -> QWidget* {
+        return panel->channelCombo(kind) ? static_cast<QWidget*>(panel->channelCombo(kind)) : frame;
+    };
     QStringList out;
     const struct {
         const char* name;
         QWidget* w;
-    } shownRows[] = {{"out", f->alarmOutFrame},       {"rec", f->recordFrame},        {"snap", f->snapFrame},
-                     {"tour", f->tourFrame},          {"ptz", f->comboBoxPTZActivitionChannel},
+    } shownRows[] = {{"out", picker(CAlarmLinkagePanel::PickAlarmOut, f->alarmOutFrame)},
+                     {"rec", picker(CAlarmLinkagePanel::PickRecord, f->recordFrame)},
+                     {"snap", picker(CAlarmLinkagePanel::PickSnapshot, f->snapFrame)},
+                     {"tour", picker(CAlarmLinkagePanel::PickTour, f->tourFrame)},
+                     {"ptz", f->comboBoxPTZActivitionChannel},
                      {"log", f->comboBoxWriteLog},    {"phone", f->comboBoxPhoneReport}, {"ftp", f->comboBoxFTP},
                      {"buzzer", f->comboBoxBuzzer},   {"msg", f->comboBoxShowMessage}, {"interval", f->lineEditInterval},
                      {"sound", f->comboBoxAlarmSound}};
@@ -314,7 +322,9 @@ private slots:
     }
 
     // Bytes the pages leave alone: face motion has no output, record and snapshot rows; the face
-    // and plate pages keep the outputs of a device without outputs, the blur page clears them.
+    // and plate pages keep the outputs of a device without outputs, the blur and recorder human
+    // pages clear them. The hidden alarm-out delay is not checked, so a save is not refused for
+    // an edit the operator cannot see.
     void untouchedParts_data()
     {
         QTest::addColumn<QString>("page");
@@ -323,7 +333,7 @@ private slots:
         QTest::newRow("face motion") << "face motion" << 2 << true;
         QTest::newRow("face, no outputs") << "face" << 0 << true;
         QTest::newRow("plate, no outputs") << "plate" << 0 << true;
-        QTest::newRow("human, no outputs") << "human" << 0 << true;
+        QTest::newRow("human, no outputs") << "human" << 0 << false;
         QTest::newRow("blur, no outputs") << "blur" << 0 << false;
     }
     void untouchedParts()
@@ -556,6 +566,7 @@ private slots:
         QByteArray data = offerRecord(p, 0x3f, 2);
         for (int i = 0; i < 156; ++i)
             as<tagTavu_PlateDetectAlarmCfg>(data)->byPlateDetect[i] = uchar(i + 1);
+        as<tagTavu_PlateDetectAlarmCfg>(data)->stLinkage.byRecordChannel[5] = 1;
         deliver(page.get(), data);
         QVERIFY(page->form()->toolButtonLprSetting->isVisibleTo(page.get()));
         QVERIFY(page->form()->labelLprInfo->isVisibleTo(page.get()));
@@ -568,18 +579,45 @@ private slots:
         page->onUpdateCapturePic(QString());
         CSeams::restore(&CSeams::runDialog);
         QCOMPARE(opened, QStringLiteral("CLPRConfig"));
+        // The sensitivity levels are shown; the record has no field for them.
+        QComboBox* sensitivity = page->form()->comboBoxSensitivity;
+        QCOMPARE(sensitivity->count(), 6);
+        QCOMPARE(sensitivity->itemText(0), QStringLiteral("Lowest"));
+        QCOMPARE(sensitivity->itemText(5), QStringLiteral("Highest"));
+        sensitivity->setCurrentIndex(5);
         Ui::CAlarmLinkagePanel* f = panelOf(page.get())->form();
-        f->recordFrame->channelButton(3)->click();
+        QComboBox* records = page->findChild<QComboBox*>(QStringLiteral("comboBoxRecordChannel"));
+        QCheckBox* recordOn = page->findChild<QCheckBox*>(QStringLiteral("checkBoxEnableRecord"));
+        QVERIFY(records && recordOn);
+        QVERIFY(!f->recordFrame->isVisibleTo(page.get()));
+        QCOMPARE(records->count(), 8);
+        QCOMPARE(records->itemText(7), QStringLiteral("Channel8"));
+        records->setCurrentIndex(2);
+        QVERIFY(!recordOn->isChecked());
+        recordOn->click();
+        QCOMPARE(records->itemText(2), QStringLiteral("Channel3 Enable"));
+        records->setCurrentIndex(0);
+        QVERIFY(!recordOn->isChecked());
+        records->setCurrentIndex(2);
+        QVERIFY(recordOn->isChecked());
+        // A channel the device had set is unset by unticking it.
+        QCOMPARE(records->itemText(5), QStringLiteral("Channel6 Enable"));
+        records->setCurrentIndex(5);
+        QVERIFY(recordOn->isChecked());
+        recordOn->click();
+        QCOMPARE(records->itemText(5), QStringLiteral("Channel6"));
         f->lineEditInterval->setText("120");
         // Switched off: the controls are greyed out, and a save still writes them.
         page->form()->checkBoxEnable->setChecked(false);
-        QVERIFY(!f->recordFrame->isEnabled() || !panelOf(page.get())->isEnabled());
+        QVERIFY(!records->isEnabled() || !panelOf(page.get())->isEnabled());
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
         QByteArray out = sent.records[0].second;
         auto* r = as<tagTavu_PlateDetectAlarmCfg>(out);
         QCOMPARE(r->bEnable, uchar(0));
-        QCOMPARE(r->stLinkage.byRecordChannel[3], uchar(1));
+        QCOMPARE(r->stLinkage.byRecordChannel[2], uchar(1));
+        QCOMPARE(r->stLinkage.byRecordChannel[3], uchar(0));
+        QCOMPARE(r->stLinkage.byRecordChannel[5], uchar(0));
         QCOMPARE(r->stLinkage.bRecordEnable, uchar(1));
         QCOMPARE(r->stLinkage.nInterval, 120);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(r->byPlateDetect), 156),
@@ -616,6 +654,24 @@ private slots:
         QCOMPARE(opened.at(1), opened.at(0));
         QCOMPARE(provinces.at(1), page->plateDialog()->provinceCombo()->itemText(2));
         QVERIFY(provinces.at(0) != provinces.at(1));
+
+        // What the dialog's OK stored goes into the record of the next save, whatever the dialog
+        // returned; a province the list cannot show stays as the device sent it.
+        CSeams::get().runDialog = [&](QDialog*) {
+            page->plateDialog()->maxWidthEdit()->setText(QStringLiteral("210"));
+            page->plateDialog()->okButton()->click();
+            return int(QDialog::Rejected);
+        };
+        page->onUpdateCapturePic(QString());
+        CSeams::restore(&CSeams::runDialog);
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        QByteArray out = sent.records[0].second;
+        const auto* saved =
+            reinterpret_cast<const tagTavu_PlateDetectCfg*>(as<tagTavu_PlateDetectAlarmCfg>(out)->byPlateDetect);
+        QCOMPARE(saved->nMaxPlateWidth, 210);
+        QCOMPARE(saved->nMinPlateWidth, 80);
+        QCOMPARE(saved->nProvince, 99);
     }
 
     // The tabs follow the device's abilities, in the order blur, plate, face, the first selected;
@@ -1020,8 +1076,8 @@ private slots:
         bindRecorder();
     }
 
-    // The recorder page edits the bound channel's entry; "ALL" shows channel 1's and copies it to
-    // every channel; the sensitivity is offered by ability byte 41.
+    // The recorder page edits the bound channel's entry; "ALL" shows and edits channel 1's and leaves
+    // the other entries as they came; the sensitivity is offered by ability byte 41.
     void recorderEntries_data()
     {
         QTest::addColumn<int>("channel");
@@ -1054,8 +1110,9 @@ private slots:
         QCOMPARE(out->stChannel[entry].nWanderingTime, 33);
         QCOMPARE(reinterpret_cast<const unsigned char*>(&out->stChannel[entry].stLinkage)[2354], uchar(1));
         QCOMPARE(out->stChannel[entry].nSensitivity, sensitivity ? 6 : (channel < 0 ? 5 : 2));
-        // Another channel: copied for "ALL", untouched otherwise.
-        QCOMPARE(out->stChannel[5].nWanderingTime, channel < 0 ? 33 : 20);
+        // Another channel: untouched, "ALL" included.
+        QCOMPARE(out->stChannel[5].nWanderingTime, 20);
+        QCOMPARE(out->stChannel[1].nWanderingTime, 20);
         QCOMPARE(out->stChannel[40].nWanderingTime, 20); // beyond the device's 8 channels
     }
 

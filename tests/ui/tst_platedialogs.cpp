@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "clientsite.h"
+#include "deviceconfig/intelligent/cfacedetectselectareaconfig.h"
 #include "deviceconfig/plate/clabelplatearea.h"
 #include "deviceconfig/plate/clprconfig.h"
 #include "deviceconfig/plate/clprplateareasetdialog.h"
@@ -164,8 +165,8 @@ private slots:
     }
 
     // Each width 50 to 250 and the smallest not above the largest: equal widths pass in the plate
-    // filter dialog, the area dialog refuses them. A refused OK keeps the dialog open and the record
-    // unchanged.
+    // filter dialog, the area dialog refuses them. A refused OK shows the toast, closes the dialog
+    // and leaves the record's widths and prefix unchanged.
     void widthRule()
     {
         QFETCH(QString, max);
@@ -184,11 +185,14 @@ private slots:
         dialog.show();
         dialog.maxWidthEdit()->setText(max);
         dialog.minWidthEdit()->setText(min);
+        dialog.provinceCombo()->setCurrentIndex(5);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         tagTavu_PlateDetectCfg out;
         dialog.getPlateInfo(&out);
-        QCOMPARE(dialog.isVisible(), !accepted);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         if (accepted) {
+            QCOMPARE(out.nProvince, 5);
             QCOMPARE(out.nMaxPlateWidth, max.toInt());
             QCOMPARE(out.nMinPlateWidth, min.toInt());
             QCOMPARE(toast(), QString());
@@ -198,19 +202,16 @@ private slots:
         }
     }
 
-    // OK on a record left alone gives back every byte as it came; nothing is stored before a record
-    // was handed in.
+    // OK on a record left alone gives back every byte as it came.
     void lprConfigKeepsTheRecord()
     {
         CLPRConfig dialog;
-        QVERIFY(!dialog.okButton()->isEnabled());
         QCOMPARE(dialog.provinceCombo()->currentText(), QStringLiteral("北京市_京"));
         QCOMPARE(dialog.maxWidthEdit()->text(), QStringLiteral("160"));
         QCOMPARE(dialog.minWidthEdit()->text(), QStringLiteral("100"));
         tagTavu_PlateDetectCfg in = patterned();
         dialog.initPlateInfo(&in, m_picture);
         dialog.show();
-        QVERIFY(dialog.okButton()->isEnabled());
         QCOMPARE(dialog.prefixLabel()->text(), QStringLiteral("粤D"));
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         tagTavu_PlateDetectCfg out;
@@ -218,8 +219,9 @@ private slots:
         QCOMPARE(bytes(out), bytes(in));
     }
 
-    // A drag is put in order, kept inside the picture and stored only with OK; Cancel drops it; a
-    // short release ends the drag.
+    // A drag is put in order, kept inside the picture and stored only with OK (also when the
+    // widths are refused); Cancel drops it and closes as accepted; a short release leaves the drag
+    // under way.
     void lprConfigDrag()
     {
         CLPRConfig dialog;
@@ -241,22 +243,39 @@ private slots:
         dialog.getPlateInfo(&out);
         QCOMPARE(out.nAreaWidth, 0); // not before OK
 
-        // Cancel drops the drag.
+        // Cancel drops the drag and closes the dialog as accepted.
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.getPlateInfo(&out);
         QCOMPARE(out.nAreaWidth, 0);
 
         dialog.show();
-        // A release 3 pixels away stores nothing and ends the drag: a press outside the picture then
-        // starts none.
-        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, 100));
-        mouse(&dialog, QEvent::MouseMove, origin + QPoint(103, 102));
-        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(103, 102));
-        QVERIFY(dialog.pendingArea().isNull());
-        mouse(&dialog, QEvent::MouseButtonPress, QPoint(2, 2));
+        // A press one pixel below the picture starts no drag.
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, label->height() + 1));
         mouse(&dialog, QEvent::MouseMove, origin + QPoint(300, 200));
         mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(300, 200));
         QVERIFY(dialog.pendingArea().isNull());
+        // A release 4 pixels away both ways stores nothing and leaves the drag under way: the next
+        // press, even outside the picture, only moves the anchor, and a release 5 pixels from it
+        // stores.
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, 100));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(104, 104));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(104, 104));
+        QVERIFY(dialog.pendingArea().isNull());
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(200, label->height() + 5));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(205, 200));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(205, 200));
+        QVERIFY(!dialog.pendingArea().isNull());
+        // Refused widths: the dragged rectangle is kept all the same.
+        dialog.maxWidthEdit()->setText(QStringLiteral("300"));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        dialog.getPlateInfo(&out);
+        QCOMPARE(out.nAreaX, CPlateGeometry::toRecord(200, label->width()));
+        QCOMPARE(out.nMaxPlateWidth, 200);
+        dialog.show();
+        dialog.maxWidthEdit()->setText(QStringLiteral("200"));
 
         // A drag past the right edge stops at the picture's edge: 8192 at most.
         mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(270, 0));
@@ -267,6 +286,70 @@ private slots:
         QCOMPARE(out.nAreaX, 4096);
         QCOMPARE(out.nAreaX + out.nAreaWidth, 8192);
         QCOMPARE(out.nAreaY + out.nAreaHeight, 8192);
+    }
+
+    // The face area dialog drags as the plate settings dialog does: the rectangle is stored when the
+    // drag ends, a press below the picture starts nothing, a short release leaves the drag under
+    // way; OK keeps the rectangle, Cancel puts back the one it was shown with, both close accepted.
+    void faceAreaDialog()
+    {
+        CFaceDetectSelectAreaConfig dialog;
+        QCOMPARE(dialog.okButton()->objectName(), QStringLiteral("toolButtonOK"));
+        QCOMPARE(dialog.cancelButton()->objectName(), QStringLiteral("toolButtonCancel"));
+        const tagTavu_FaceRect first{100, 200, 3000, 4000};
+        dialog.initFaceInfo(&first, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // No snapshot yet: no picture, no timer, the label as the layout made it.
+        QLabel* label = dialog.pictureLabel();
+        QVERIFY(!dialog.timerRunning());
+        QCOMPARE(label->width(), dialog.width());
+        const int shownWidth = label->width();
+        dialog.initFaceInfo(nullptr, m_picture);
+        QVERIFY(dialog.timerRunning());
+        QCOMPARE(label->size(), QSize(shownWidth, int(float(shownWidth) * (1080.0f / 1920.0f))));
+        tagTavu_FaceRect out{};
+        dialog.getFaceInfo(&out);
+        QCOMPARE(out.nWidth, 3000); // a null rectangle keeps the one held
+        const QPoint origin = label->geometry().topLeft();
+
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, label->height() + 1));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(300, 100));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(300, 100));
+        QVERIFY(!dialog.isPressed());
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(100, 100));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(104, 104));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(104, 104));
+        QVERIFY(dialog.isPressed());
+        dialog.getFaceInfo(&out);
+        QCOMPARE(out.nX, 100);
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(200, 50));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(205, 100));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(205, 100));
+        QVERIFY(!dialog.isPressed());
+        dialog.getFaceInfo(&out);
+        QCOMPARE(out.nX, CPlateGeometry::toRecord(200, label->width()));
+        QCOMPARE(out.nY, CPlateGeometry::toRecord(50, label->height()));
+        QCOMPARE(out.nHeight, CPlateGeometry::toRecord(100, label->height()) - out.nY);
+
+        // Cancel: the rectangle it was shown with.
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.getFaceInfo(&out);
+        QCOMPARE(out.nX, 100);
+        QCOMPARE(out.nWidth, 3000);
+
+        // Shown again: OK keeps the new drag.
+        dialog.show();
+        mouse(&dialog, QEvent::MouseButtonPress, origin + QPoint(54, 30));
+        mouse(&dialog, QEvent::MouseMove, origin + QPoint(324, 180));
+        mouse(&dialog, QEvent::MouseButtonRelease, origin + QPoint(324, 180));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        dialog.getFaceInfo(&out);
+        QCOMPARE(out.nX, CPlateGeometry::toRecord(54, label->width()));
+        QCOMPARE(out.nWidth, CPlateGeometry::toRecord(324, label->width()) - out.nX);
     }
 
     // An unreadable snapshot divides by nothing and leaves the picture area as it was.

@@ -487,9 +487,9 @@ private slots:
         const auto& white = panel.whiteList();
         for (int i = 0; i < 4; ++i)
             QVERIFY(black.match[i]->isChecked());
-        // Length 4 cannot be shown: no length is ticked, and it goes back as it came.
+        // Length 4 cannot be shown: "1" is ticked.
         QVERIFY(black.length[0]->isEnabled());
-        QVERIFY(!black.length[0]->isChecked() && !black.length[1]->isChecked() && !black.length[2]->isChecked());
+        QVERIFY(black.length[0]->isChecked() && !black.length[1]->isChecked() && !black.length[2]->isChecked());
         QVERIFY(white.work[1]->isChecked());
         QVERIFY(white.match[0]->isChecked());
         QVERIFY(!white.length[0]->isEnabled());
@@ -505,8 +505,9 @@ private slots:
         QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
         settle();
         QCOMPARE(toast(), QStringLiteral("Set Black White List Mode Config Success"));
-        // The black work mode 3 and length 4 could not be shown and go back as they came.
-        QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x03\x01\x04\x01\x02\x04\x02", 8));
+        // The black work mode 3 could not be shown and goes back as it came; length 4 was shown as
+        // "1", which is written even with its buttons disabled.
+        QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x03\x01\x01\x01\x02\x04\x02", 8));
     }
 
     // Import and export: paths through the choosers, the sub-operations sent, the answers' texts,
@@ -595,6 +596,12 @@ private slots:
         TavuTest_TakeCalls();
         QMetaObject::invokeMethod(&panel, "onBtnSeek");
         QCOMPARE(toast(), QStringLiteral("Empty Plate Code"));
+        // "Add", "Delete" and "Update" send nothing either.
+        for (const char* name : {"toolButtonAdd", "toolButtonDelete", "toolButtonUpdate"}) {
+            auto* button = panel.findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY2(button, name);
+            button->click();
+        }
         QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_GetDeviceConfigByFunction").isEmpty());
 
         auto sentBuffer = [&]() {

@@ -6,6 +6,8 @@
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 
 #include <algorithm>
@@ -89,6 +91,94 @@ void CAlarmLinkagePanel::limitUi()
     ui->horizontalLayout_2->setSpacing(scaled(15));
 }
 
+QWidget* CAlarmLinkagePanel::picker(PickerKind kind) const
+{
+    if (m_comboRows[kind])
+        return m_comboRows[kind];
+    switch (kind) {
+    case PickAlarmOut: return ui->alarmOutFrame;
+    case PickRecord: return ui->recordFrame;
+    case PickSnapshot: return ui->snapFrame;
+    default: return ui->tourFrame;
+    }
+}
+
+void CAlarmLinkagePanel::useChannelCombos()
+{
+    static const char* const kNames[PickerKinds] = {"AlarmOut", "Record", "Snapshot", "Tour"};
+    for (int k = 0; k < PickerKinds; ++k) {
+        const PickerKind kind = PickerKind(k);
+        QWidget* frame = picker(kind);
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(15);
+        m_combos[k] = new QComboBox(row);
+        m_combos[k]->setObjectName(QStringLiteral("comboBox%1Channel").arg(QLatin1String(kNames[k])));
+        m_combos[k]->setMinimumWidth(130);
+        m_enables[k] = new QCheckBox(tr("Enable"), row);
+        m_enables[k]->setObjectName(QStringLiteral("checkBoxEnable%1").arg(QLatin1String(kNames[k])));
+        // Text first, the box after it.
+        m_enables[k]->setLayoutDirection(Qt::RightToLeft);
+        layout->addWidget(m_combos[k]);
+        layout->addWidget(m_enables[k]);
+        layout->addStretch(1);
+        delete ui->gridLayout->replaceWidget(frame, row);
+        frame->hide();
+        m_comboRows[k] = row;
+        connect(m_combos[k], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, kind](int nIndex) { onChannelSelected(kind, nIndex); });
+        connect(m_enables[k], &QCheckBox::stateChanged, this,
+                [this, kind](int nState) { onChannelEnableChanged(kind, nState); });
+    }
+}
+
+void CAlarmLinkagePanel::loadPicker(PickerKind kind, int nCount, unsigned char* pBytes)
+{
+    QComboBox* combo = m_combos[kind];
+    if (!combo) {
+        static_cast<CCheckGroupWidget*>(picker(kind))->initData(nCount, reinterpret_cast<char*>(pBytes));
+        return;
+    }
+    combo->clear();
+    for (int i = 0; i < nCount; ++i) {
+        const bool set = pBytes[i] != 0;
+        combo->addItem(tr("Channel") + QString::number(i + 1) + (set ? QLatin1Char(' ') + tr("Enable") : QString()),
+                       set);
+    }
+    combo->setCurrentIndex(nCount > 0 ? 0 : -1);
+}
+
+bool CAlarmLinkagePanel::pickerPower(PickerKind kind, unsigned char* pBytes) const
+{
+    QComboBox* combo = m_combos[kind];
+    if (!combo)
+        return static_cast<CCheckGroupWidget*>(picker(kind))->getPower(reinterpret_cast<char*>(pBytes));
+    std::memset(pBytes, 0, MaxChannel);
+    bool any = false;
+    for (int i = 0; i < std::min(combo->count(), int(MaxChannel)); ++i) {
+        pBytes[i] = static_cast<unsigned char>(combo->itemData(i).toBool() ? 1 : 0);
+        any = any || pBytes[i] != 0;
+    }
+    return any;
+}
+
+void CAlarmLinkagePanel::onChannelSelected(PickerKind kind, int nIndex)
+{
+    m_enables[kind]->setChecked(m_combos[kind]->itemData(nIndex).toBool());
+}
+
+void CAlarmLinkagePanel::onChannelEnableChanged(PickerKind kind, int nState)
+{
+    QComboBox* combo = m_combos[kind];
+    const int i = combo->currentIndex();
+    if (i < 0)
+        return;
+    const bool set = nState == Qt::Checked;
+    combo->setItemText(i, tr("Channel") + QString::number(i + 1) + (set ? QLatin1Char(' ') + tr("Enable") : QString()));
+    combo->setItemData(i, set);
+}
+
 bool CAlarmLinkagePanel::alarmOutShown() const
 {
     return m_policy.bLinkRows && CRecordFields::clampCount(m_policy.nAlarmOuts, MaxChannel) > 0;
@@ -123,22 +213,23 @@ void CAlarmLinkagePanel::load(tagTavu_AlarmLinkage* pBlock, const Policy& policy
     setShown({ui->labelInterval, ui->lineEditInterval, ui->labelSecondsInterval}, policy.bInterval);
     ui->lineEditInterval->setText(QString::number(pBlock->nInterval));
 
-    setShown({ui->labelAlarmOut, ui->alarmOutFrame, ui->labelDelayAlarmOut, ui->lineEditAlarmOutDelay,
+    setShown({ui->labelAlarmOut, picker(PickAlarmOut), ui->labelDelayAlarmOut, ui->lineEditAlarmOutDelay,
               ui->labelSecondAlarmOut},
              m > 0 && policy.bLinkRows);
-    ui->alarmOutFrame->initData(m, reinterpret_cast<char*>(pBlock->byAlarmOutChannel));
+    loadPicker(PickAlarmOut, m, pBlock->byAlarmOutChannel);
     ui->lineEditAlarmOutDelay->setText(QString::number(pBlock->nAlarmOutDelay));
 
-    setShown({ui->labelRecord, ui->recordFrame, ui->labelDelayRecord, ui->lineEditRecordDelay, ui->labelSecondRecord},
+    setShown({ui->labelRecord, picker(PickRecord), ui->labelDelayRecord, ui->lineEditRecordDelay,
+              ui->labelSecondRecord},
              policy.bRecord && policy.bLinkRows);
-    ui->recordFrame->initData(n, reinterpret_cast<char*>(pBlock->byRecordChannel));
+    loadPicker(PickRecord, n, pBlock->byRecordChannel);
     ui->lineEditRecordDelay->setText(QString::number(pBlock->nRecordDelay));
 
-    setShown({ui->labelSnapshot, ui->snapFrame}, policy.bSnapshot && policy.bLinkRows);
-    ui->snapFrame->initData(n, reinterpret_cast<char*>(pBlock->bySnapChannel));
+    setShown({ui->labelSnapshot, picker(PickSnapshot)}, policy.bSnapshot && policy.bLinkRows);
+    loadPicker(PickSnapshot, n, pBlock->bySnapChannel);
 
-    setShown({ui->labelTour, ui->tourFrame}, n > 1);
-    ui->tourFrame->initData(n, reinterpret_cast<char*>(pBlock->byTourChannel));
+    setShown({ui->labelTour, picker(PickTour)}, n > 1);
+    loadPicker(PickTour, n, pBlock->byTourChannel);
 
     setShown({ui->labelPTZLink, ui->comboBoxPTZActivitionChannel, ui->comboBoxPTZActionOpr}, policy.bPtz);
     {
@@ -231,23 +322,21 @@ bool CAlarmLinkagePanel::save()
         b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
     if (m_policy.bLinkRows) {
         if (alarmOutShown() || !m_policy.bKeepHiddenAlarmOut)
-            b->bAlarmOutEnable =
-                CRecordFields::flagByte(ui->alarmOutFrame->getPower(reinterpret_cast<char*>(b->byAlarmOutChannel)));
+            b->bAlarmOutEnable = CRecordFields::flagByte(pickerPower(PickAlarmOut, b->byAlarmOutChannel));
         if (alarmOutShown()) {
             b->nAlarmOutDelay = delayOf(ui->lineEditAlarmOutDelay);
             if (asRead && !checkAlarmOutDelay(b->nAlarmOutDelay))
                 return false;
         }
-        b->bRecordEnable =
-            CRecordFields::flagByte(ui->recordFrame->getPower(reinterpret_cast<char*>(b->byRecordChannel)));
+        b->bRecordEnable = CRecordFields::flagByte(pickerPower(PickRecord, b->byRecordChannel));
         if (m_policy.bRecord) {
             b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
             if (asRead && !checkRecordDelay(b->nRecordDelay))
                 return false;
         }
-        b->bSnapEnable = CRecordFields::flagByte(ui->snapFrame->getPower(reinterpret_cast<char*>(b->bySnapChannel)));
+        b->bSnapEnable = CRecordFields::flagByte(pickerPower(PickSnapshot, b->bySnapChannel));
     }
-    b->bTourEnable = CRecordFields::flagByte(ui->tourFrame->getPower(reinterpret_cast<char*>(b->byTourChannel)));
+    b->bTourEnable = CRecordFields::flagByte(pickerPower(PickTour, b->byTourChannel));
     if (!asRead && m_policy.bInterval)
         b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CAlarmPeriod;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -98,6 +99,14 @@ public:
     // The text of a PTZ channel item: "Channel3-Preset-12", "Channel1-None".
     static QString ptzItemText(int nChannel, int nType, const QString& strValue);
 
+    // The channel pickers as a combo of channels beside an "Enable" box instead of rows of channel
+    // buttons (the plate detection page): the box shows and sets the flag of the channel shown in
+    // the combo, whose item reads "Channel3 Enable" when set. Call once, before the first load.
+    enum PickerKind { PickAlarmOut, PickRecord, PickSnapshot, PickTour, PickerKinds };
+    void useChannelCombos();
+    QComboBox* channelCombo(PickerKind kind) const { return m_combos[kind]; }
+    QCheckBox* channelEnable(PickerKind kind) const { return m_enables[kind]; }
+
 public slots:
     void onPTZActivitionChannelSelected(int nIndex);
     void onPTZActiveOprSelected(int nAction);
@@ -111,10 +120,19 @@ private:
     static QString actionName(int nType);
     bool checkAlarmOutDelay(int nDelay) const;
     bool checkRecordDelay(int nDelay) const;
+    QWidget* picker(PickerKind kind) const;
+    void loadPicker(PickerKind kind, int nCount, unsigned char* pBytes);
+    // Clears the 128 bytes and sets those of the chosen channels; whether any is chosen.
+    bool pickerPower(PickerKind kind, unsigned char* pBytes) const;
+    void onChannelSelected(PickerKind kind, int nIndex);
+    void onChannelEnableChanged(PickerKind kind, int nState);
 
     Ui::CAlarmLinkagePanel* ui;
     CAlarmPeriod* m_pPeriod = nullptr;
     tagTavu_AlarmLinkage* m_pBlock = nullptr;
     tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the open schedule belongs to
     Policy m_policy;
+    QComboBox* m_combos[PickerKinds] = {};
+    QCheckBox* m_enables[PickerKinds] = {};
+    QWidget* m_comboRows[PickerKinds] = {};
 };

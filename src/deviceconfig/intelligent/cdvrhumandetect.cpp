@@ -26,7 +26,8 @@ CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity, ui->spinBoxWanderingTime}, 130, 22);
-    CFixedSize::width({ui->label, ui->labelSensitive, ui->label_3}, 110);
+    CFixedSize::width({ui->label, ui->label_3}, 110);
+    CFixedSize::size({ui->labelSensitive}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxAlarmLights}, 22);
     CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
     m_pRecord = initRecord<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert);
@@ -57,9 +58,9 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     beginLoad(nResult, ui->btnCancel);
-    qCDebug(lcConfig) << "update DVRHumanDetect";
+    qCDebug(lcConfig) << "update VDMotionDetect";
     tagTavu_DVRHumanDetectAll* r = m_pRecord;
-    // "ALL" (-1) shows and edits channel 1's entry.
+    // "ALL" (-1) shows and edits channel 1's entry; a save sends the record with that entry edited.
     m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
 
@@ -85,7 +86,6 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     policy.bInterval = true;
     policy.bAlarmSound = true;
     policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
-    policy.bKeepHiddenAlarmOut = true;
     if (_commonInfo.nDevType == Tavu_DevType_IPC) {
         policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
         policy.strShowMessage = tr("Alarm Lights");
@@ -108,11 +108,5 @@ void CDVRHumanDetect::onSaveConfig()
     e.nWanderingTime = ui->spinBoxWanderingTime->value();
     alarmLights(e.stLinkage) = CRecordFields::flagByte(ui->checkBoxAlarmLights->isChecked());
     ui->linkage->save();
-    // "ALL": the entry shown goes to every channel of the device.
-    if (_commonInfo.nChannel < 0) {
-        const int channels = std::max(1, ui->linkage->policy().nChannels);
-        for (int c = 1; c < channels && c < Entries; ++c)
-            r->stChannel[c] = e;
-    }
     trySaveConfig();
 }

@@ -1,25 +1,18 @@
 #include "deviceconfig/intelligent/cfacedetectselectareaconfig.h"
 
-#include "core/cmainini.h"
-#include "widgets/cboxdialoglook.h"
 #include "core/cpicturereader.h"
+#include "deviceconfig/plate/cplategeometry.h"
+#include "widgets/cboxdialoglook.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-const int kFaceAreaPicture = 8192;
-const int kMinDrag = 5;
-
-} // namespace
 
 CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -32,16 +25,15 @@ CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget* parent)
     grid->setContentsMargins(0, 40, 0, 10);
     m_pPicture = new QLabel(this);
     m_pPicture->setObjectName(QStringLiteral("labelArea"));
-    m_pPicture->setMinimumSize(scaled(640), scaled(360));
     grid->addWidget(m_pPicture, 0, 0, 1, 4);
     grid->addItem(new QSpacerItem(238, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
     m_pOk = new QToolButton(this);
-    m_pOk->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pOk->setObjectName(QStringLiteral("toolButtonOK"));
     m_pOk->setText(tr("OK"));
     m_pOk->setMinimumSize(80, 30);
     grid->addWidget(m_pOk, 1, 1);
     m_pCancel = new QToolButton(this);
-    m_pCancel->setObjectName(QStringLiteral("CommonToolButton"));
+    m_pCancel->setObjectName(QStringLiteral("toolButtonCancel"));
     m_pCancel->setText(tr("Cancel"));
     m_pCancel->setMinimumSize(80, 30);
     grid->addWidget(m_pCancel, 1, 2);
@@ -50,73 +42,83 @@ CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget* parent)
     connect(m_pCancel, &QToolButton::clicked, this, &CFaceDetectSelectAreaConfig::onCancel);
 }
 
-void CFaceDetectSelectAreaConfig::initFaceInfo(const tagTavu_FaceRect* pRect, const QString& strPicture)
+CFaceDetectSelectAreaConfig::~CFaceDetectSelectAreaConfig()
+{
+    if (nTimerId != 0)
+        killTimer(nTimerId);
+}
+
+void CFaceDetectSelectAreaConfig::initFaceInfo(const tagTavu_FaceRect* pRect, const QString& strPath)
 {
     if (pRect)
-        m_rect = *pRect;
-    m_opened = m_rect;
-    m_strPicture = strPicture;
-    if (!strPicture.isEmpty())
-        onUpdateCapturePic(strPicture);
-    update();
+        pFaceRect = *pRect;
+    strPicture = strPath;
+    if (!strPath.isEmpty())
+        onUpdateCapturePic(strPath);
 }
 
 void CFaceDetectSelectAreaConfig::getFaceInfo(tagTavu_FaceRect* pRect) const
 {
     if (pRect)
-        *pRect = m_rect;
+        *pRect = pFaceRect;
 }
 
-void CFaceDetectSelectAreaConfig::onUpdateCapturePic(const QString& strPicture)
+void CFaceDetectSelectAreaConfig::onDarwRect(QPoint, QPoint, bool)
 {
-    m_strPicture = strPicture;
-    // A picture that does not load, or is refused for its size, leaves the label as it is.
+    // The one place where the drag and the stored rectangle reach the screen; the snapshot is shown
+    // without an outline.
+}
+
+void CFaceDetectSelectAreaConfig::showStoredRect()
+{
+    const QRect g = m_pPicture->geometry();
+    const int x = CPlateGeometry::toPixel(pFaceRect.nX, g.width());
+    const int y = CPlateGeometry::toPixel(pFaceRect.nY, g.height());
+    const int w = CPlateGeometry::toPixel(pFaceRect.nWidth, g.width());
+    const int h = CPlateGeometry::toPixel(pFaceRect.nHeight, g.height());
+    ptRectTopLeft = QPoint(x, y);
+    ptRectBottomRight = QPoint(x + w, y + h);
+    onDarwRect(ptRectTopLeft, ptRectBottomRight, true);
+}
+
+void CFaceDetectSelectAreaConfig::onUpdateCapturePic(QString strPath)
+{
+    if (!isVisible())
+        return;
     QString refusal;
-    const QPixmap picture = QPixmap::fromImage(CPictureReader::read(strPicture, &refusal));
+    const QImage image = CPictureReader::read(strPath, &refusal);
     if (!refusal.isEmpty())
         FancyMessageBox::showMessage(refusal);
-    if (picture.width() <= 0 || picture.height() <= 0)
-        return;
-    m_picture = picture;
-    const int w = std::max(1, m_pPicture->width());
-    const int h = std::max(1, int(float(w) * float(picture.height()) / float(picture.width())));
-    m_pPicture->setFixedSize(w, h);
-    update();
+    // A snapshot that cannot be read leaves the picture label as it is.
+    if (!image.isNull() && image.width() > 0) {
+        const int width = m_pPicture->width();
+        const int height = int(float(width) * (float(image.height()) / float(image.width())));
+        m_pPicture->setFixedSize(width, std::max(1, height));
+        m_pPicture->setPixmap(
+            QPixmap::fromImage(image).scaled(m_pPicture->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    bPictureShown = true;
+    showStoredRect();
+    if (nTimerId == 0)
+        nTimerId = startTimer(10, Qt::CoarseTimer);
 }
 
-QRect CFaceDetectSelectAreaConfig::shownRect() const
-{
-    const int w = m_pPicture->width();
-    const int h = m_pPicture->height();
-    const auto px = [](int v, int size) { return int(qint64(v) * size / kFaceAreaPicture); };
-    return QRect(px(m_rect.nX, w), px(m_rect.nY, h), px(m_rect.nWidth, w), px(m_rect.nHeight, h));
-}
-
-bool CFaceDetectSelectAreaConfig::isInLabelPicture(const QPoint& pt) const
+bool CFaceDetectSelectAreaConfig::IsInLabelPicture(QPoint p)
 {
     const QRect g = m_pPicture->geometry();
-    return pt.x() >= g.left() && pt.x() <= g.left() + g.width() && pt.y() >= g.top() && pt.y() <= g.top() + g.height();
+    return g.x() <= p.x() && p.x() <= g.x() + g.width() && g.y() <= p.y() && p.y() <= g.y() + g.height();
 }
 
-bool CFaceDetectSelectAreaConfig::saveCheckRect(const QPoint& a, const QPoint& b)
+bool CFaceDetectSelectAreaConfig::SaveCheckRect(QPoint a, QPoint b)
 {
-    if (std::abs(b.x() - a.x()) < kMinDrag && std::abs(b.y() - a.y()) < kMinDrag)
+    const QRect g = m_pPicture->geometry();
+    if (g.width() <= 0 || g.height() <= 0)
         return false;
-    const QRect g = m_pPicture->geometry();
-    const int w = std::max(1, g.width());
-    const int h = std::max(1, g.height());
-    // Either drag direction gives the same rectangle: left and top are the smaller ends, the size
-    // is positive; both ends are kept on the picture.
-    const auto clampX = [&](int x) { return std::max(0, std::min(x - g.left(), w)); };
-    const auto clampY = [&](int y) { return std::max(0, std::min(y - g.top(), h)); };
-    const int x1 = std::min(clampX(a.x()), clampX(b.x()));
-    const int x2 = std::max(clampX(a.x()), clampX(b.x()));
-    const int y1 = std::min(clampY(a.y()), clampY(b.y()));
-    const int y2 = std::max(clampY(a.y()), clampY(b.y()));
-    m_rect.nX = int(qint64(x1) * kFaceAreaPicture / w);
-    m_rect.nY = int(qint64(y1) * kFaceAreaPicture / h);
-    m_rect.nWidth = int(qint64(x2 - x1) * kFaceAreaPicture / w);
-    m_rect.nHeight = int(qint64(y2 - y1) * kFaceAreaPicture / h);
+    const QRect area = CPlateGeometry::areaOf(a, b, g.width(), g.height());
+    pFaceRect.nX = area.x();
+    pFaceRect.nY = area.y();
+    pFaceRect.nWidth = area.width();
+    pFaceRect.nHeight = area.height();
     return true;
 }
 
@@ -127,71 +129,80 @@ void CFaceDetectSelectAreaConfig::onOK()
 
 void CFaceDetectSelectAreaConfig::onCancel()
 {
-    m_rect = m_opened;
-    reject();
+    // A rectangle dragged since the dialog was shown is not kept.
+    pFaceRect = m_opened;
+    accept();
 }
 
 void CFaceDetectSelectAreaConfig::showEvent(QShowEvent* event)
 {
-    m_opened = m_rect;
-    if (!m_strPicture.isEmpty() && m_picture.isNull())
-        onUpdateCapturePic(m_strPicture);
     QDialog::showEvent(event);
+    m_opened = pFaceRect;
+    bPictureShown = false;
+    if (!strPicture.isEmpty())
+        onUpdateCapturePic(strPicture);
 }
 
 void CFaceDetectSelectAreaConfig::paintEvent(QPaintEvent* event)
 {
     CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());
-    QPainter painter(this);
-    const QRect g = m_pPicture->geometry();
-    if (!m_picture.isNull() && !m_strPicture.isEmpty())
-        painter.drawPixmap(g, m_picture);
-    painter.setPen(QPen(Qt::green, 2));
-    if (m_bPressed) {
-        painter.drawRect(QRect(m_ptPress, m_ptCurrent).normalized());
-    } else {
-        painter.drawRect(shownRect().translated(g.topLeft()));
-    }
     QDialog::paintEvent(event);
 }
 
 void CFaceDetectSelectAreaConfig::resizeEvent(QResizeEvent* event)
 {
-    CBoxDialogLook::applyMask(this, size());
+    nHalfWidth = event->size().width() / 2;
+    nHalfHeight = event->size().height() / 2;
+    showStoredRect();
+    CBoxDialogLook::applyMask(this, event->size());
     QDialog::resizeEvent(event);
+}
+
+void CFaceDetectSelectAreaConfig::timerEvent(QTimerEvent* event)
+{
+    if (bPressed && ptCurrent.x() > 0 && ptCurrent.y() > 0)
+        onDarwRect(m_pPicture->mapFromParent(ptLast), m_pPicture->mapFromParent(ptCurrent), true);
+    else
+        onDarwRect(ptRectTopLeft, ptRectBottomRight, false);
+    QDialog::timerEvent(event);
 }
 
 void CFaceDetectSelectAreaConfig::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && isInLabelPicture(event->pos())) {
-        m_bPressed = true;
-        m_ptPress = event->pos();
-        m_ptCurrent = event->pos();
-    } else {
-        m_bDragging = true;
-        CBoxDialogLook::pressed(this, event, &m_dragOffset);
+    if (event->button() != Qt::LeftButton)
+        return;
+    ptLast = event->pos();
+    if (!bPressed && IsInLabelPicture(ptLast)) {
+        bPressed = true;
+        ptCurrent = QPoint(0, 0);
     }
-    QDialog::mousePressEvent(event);
 }
 
 void CFaceDetectSelectAreaConfig::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_bPressed) {
-        m_ptCurrent = event->pos();
-        update();
-    } else if (m_bDragging) {
-        CBoxDialogLook::moved(this, event, m_dragOffset);
-    }
+    if (!bPressed)
+        return;
+    QPoint p = event->pos();
+    p.setX(std::clamp(p.x(), 0, 2 * nHalfWidth));
+    p.setY(std::clamp(p.y(), 0, 2 * nHalfHeight));
+    ptCurrent = p;
     QDialog::mouseMoveEvent(event);
 }
 
 void CFaceDetectSelectAreaConfig::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_bPressed && event->button() == Qt::LeftButton) {
-        m_bPressed = false;
-        saveCheckRect(m_ptPress, event->pos());
-        update();
+    if (event->button() == Qt::LeftButton && bPressed) {
+        const QPoint a = m_pPicture->mapFromParent(ptLast);
+        const QPoint b = m_pPicture->mapFromParent(ptCurrent);
+        // A release that moved less than 5 pixels both ways stores nothing and leaves the drag
+        // under way.
+        if (ptCurrent == QPoint(0, 0) || (std::abs(a.x() - b.x()) < 5 && std::abs(a.y() - b.y()) < 5))
+            return;
+        SaveCheckRect(a, b);
+        ptLast = ptCurrent = QPoint(0, 0);
+        ptRectTopLeft = ptRectBottomRight = m_pPicture->mapFromParent(QPoint(0, 0));
+        onDarwRect(ptRectTopLeft, ptRectBottomRight, true);
+        bPressed = false;
     }
-    m_bDragging = false;
     QDialog::mouseReleaseEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "deviceconfig/intelligent/clprdetectconfig.h"
 
 #include "core/cseams.h"
+#include "core/kestologging.h"
 #include "deviceconfig/plate/clprconfig.h"
 #include "ui_clprdetectconfig.h"
 
@@ -28,10 +29,15 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
     CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::width({ui->labelLprInfo}, 110);
-    CFixedSize::size({ui->toolButtonLprSetting}, 75, 25);
+    ui->toolButtonLprSetting->setMinimumSize(80, 25);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     ui->toolButtonLprSetting->setObjectName(QStringLiteral("CommonToolButton"));
     m_pRecord = initRecord<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect);
+    // The record has no sensitivity field: the levels are shown, neither loaded nor saved.
+    for (const char* level : {QT_TR_NOOP("Lowest"), QT_TR_NOOP("Lower"), QT_TR_NOOP("Middle"), QT_TR_NOOP("Higher"),
+                              QT_TR_NOOP("Very High"), QT_TR_NOOP("Highest")})
+        ui->comboBoxSensitivity->addItem(tr(level));
+    ui->linkage->useChannelCombos();
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
     // One plate settings dialog for the page's life: its choices stay as left between openings.
     m_pPlateDialog = new CLPRConfig(this);
@@ -48,6 +54,7 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
+    qCDebug(lcConfig) << "update VDMotionDetect";
     beginLoad(nResult);
     tagTavu_PlateDetectAlarmCfg* r = m_pRecord;
     CAlarmLinkagePanel::Policy policy = offerPolicy(r);
@@ -93,9 +100,9 @@ void CLPRDetectConfig::openPlateSettings(const QString& strPath)
     tagTavu_PlateDetectCfg settings;
     std::memcpy(&settings, m_pRecord->byPlateDetect, sizeof settings);
     m_pPlateDialog->initPlateInfo(&settings, strPath);
-    // A cancelled dialog leaves the record as it was, the drawn area included.
-    if (CSeams::get().runDialog(m_pPlateDialog) != QDialog::Accepted)
-        return;
+    // The dialog's result is not looked at: what its OK stored goes back into the record at once
+    // (so that a second opening before a save starts from it); Cancel stores nothing.
+    CSeams::get().runDialog(m_pPlateDialog);
     m_pPlateDialog->getPlateInfo(&settings);
     std::memcpy(m_pRecord->byPlateDetect, &settings, sizeof settings);
 }

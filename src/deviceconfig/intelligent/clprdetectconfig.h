@@ -35,7 +35,7 @@ public slots:
 
 protected:
     // Opens the plate settings dialog over the snapshot with the record's plate settings (the
-    // block at byte 24); an accepted dialog writes them back into the record.
+    // block at byte 24); what its OK stored is written back into the record.
     virtual void openPlateSettings(const QString& strPath);
     // Whether the plate settings dialog can be opened (the "Lpr Info" row is offered).
     virtual bool plateSettingsAvailable() const { return true; }

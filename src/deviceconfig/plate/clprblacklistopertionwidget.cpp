@@ -48,17 +48,24 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget* parent)
     seek->setObjectName(QStringLiteral("toolButtonSeek"));
     seek->setText(tr("Seek"));
     auto* add = new QToolButton(this);
+    add->setObjectName(QStringLiteral("toolButtonAdd"));
     add->setText(tr("Add"));
     auto* remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("toolButtonDelete"));
     remove->setText(tr("Delete"));
     auto* update = new QToolButton(this);
+    update->setObjectName(QStringLiteral("toolButtonUpdate"));
     update->setText(tr("Update"));
     for (QToolButton* b : {seek, add, remove, update})
         b->setMinimumSize(scaled(75), scaled(25));
 
-    grid->addWidget(new QLabel(tr("Black Or White List"), this), 0, 0);
+    auto* listLabel = new QLabel(tr("Black Or White List"), this);
+    listLabel->setObjectName(QStringLiteral("labelBlackWhiteList"));
+    grid->addWidget(listLabel, 0, 0);
     grid->addWidget(m_pList, 0, 2, Qt::AlignLeft);
-    grid->addWidget(new QLabel(tr("Seek Mode"), this), 1, 0);
+    auto* modeLabel = new QLabel(tr("Seek Mode"), this);
+    modeLabel->setObjectName(QStringLiteral("labelSeekMode"));
+    grid->addWidget(modeLabel, 1, 0);
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(m_pMode);
     modeRow->addStretch(1);

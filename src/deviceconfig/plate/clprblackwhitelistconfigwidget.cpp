@@ -217,15 +217,9 @@ void CLprBlackWhiteListConfigWidget::showEntry(const ListControls& list, int nEn
             list.work[i]->setChecked(true);
     for (int i = 0; i < 4; ++i)
         list.match[i]->setChecked((e.byMatchMask >> i) & 1);
-    // A length the buttons cannot show ticks none of them, so that it goes back as it came.
-    if (e.byMisunderstandingLength >= 1 && e.byMisunderstandingLength <= 3) {
-        list.length[e.byMisunderstandingLength - 1]->setChecked(true);
-    } else if (QButtonGroup* group = list.length[0]->group()) {
-        group->setExclusive(false);
-        for (QRadioButton* b : list.length)
-            b->setChecked(false);
-        group->setExclusive(true);
-    }
+    // A length the buttons cannot show ticks "1".
+    const int length = e.byMisunderstandingLength;
+    list.length[length >= 1 && length <= 3 ? length - 1 : 0]->setChecked(true);
 }
 
 void CLprBlackWhiteListConfigWidget::onUpdateGetLPRBlackWhiteListMode(long, int, int, int)

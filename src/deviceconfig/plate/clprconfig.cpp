@@ -109,8 +109,6 @@ CLPRConfig::CLPRConfig(QWidget* parent)
     m_pPlateTypeLabel->hide();
     m_pPlateType->hide();
     m_pApply->hide();
-    // Nothing can be stored before a record came.
-    m_pOK->setEnabled(false);
 
     connect(m_pOK, &QToolButton::clicked, this, &CLPRConfig::onOK);
     connect(m_pCancel, &QToolButton::clicked, this, &CLPRConfig::onCancel);
@@ -129,9 +127,7 @@ int CLPRConfig::initPlateInfo(tagTavu_PlateDetectCfg* pCfg, QString strPath)
 {
     if (pCfg) {
         std::memcpy(pPlateCfg, pCfg, sizeof *pPlateCfg);
-        m_bHasRecord = true;
         m_pendingArea = QRect();
-        m_pOK->setEnabled(true);
         loadInputs();
     }
     strPicture = strPath;
@@ -230,6 +226,14 @@ void CLPRConfig::onUpdateConfig(int, long, int, char*, int)
 
 bool CLPRConfig::onSaveConfig()
 {
+    // The dragged rectangle is kept whether or not the widths hold.
+    if (m_pendingArea.isValid()) {
+        pPlateCfg->nAreaX = m_pendingArea.x();
+        pPlateCfg->nAreaY = m_pendingArea.y();
+        pPlateCfg->nAreaWidth = m_pendingArea.width();
+        pPlateCfg->nAreaHeight = m_pendingArea.height();
+        m_pendingArea = QRect();
+    }
     int max = 0;
     int min = 0;
     if (!CPlateGeometry::readWidths(m_pMaxWidth, m_pMinWidth, &max, &min, CPlateGeometry::EqualWidthsPass)) {
@@ -243,39 +247,26 @@ bool CLPRConfig::onSaveConfig()
     pPlateCfg->nMinPlateWidth = min;
     pPlateCfg->nProvince = province;
     pPlateCfg->nCity = city;
-    if (m_pendingArea.isValid()) {
-        pPlateCfg->nAreaX = m_pendingArea.x();
-        pPlateCfg->nAreaY = m_pendingArea.y();
-        pPlateCfg->nAreaWidth = m_pendingArea.width();
-        pPlateCfg->nAreaHeight = m_pendingArea.height();
-        m_pendingArea = QRect();
-    }
     return true;
 }
 
 void CLPRConfig::onOK()
 {
-    if (!m_bHasRecord)
-        return;
-    // A refused width keeps the dialog open with what the operator entered.
-    if (onSaveConfig())
-        accept();
+    // Refused widths are told by the toast; the dialog closes all the same.
+    onSaveConfig();
+    accept();
 }
 
 void CLPRConfig::onApply()
 {
-    if (m_bHasRecord)
-        onSaveConfig();
+    onSaveConfig();
 }
 
 void CLPRConfig::onCancel()
 {
+    // Closes without storing the inputs; a rectangle dragged since the last OK is dropped.
     m_pendingArea = QRect();
-    bPressed = false;
-    // The inputs go back to the record for the next opening.
-    if (m_bHasRecord)
-        loadInputs();
-    reject();
+    accept();
 }
 
 void CLPRConfig::onStateChanged(int nState)
@@ -328,22 +319,15 @@ void CLPRConfig::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && bPressed) {
         const QPoint a = m_pLabelPicture->mapFromParent(ptLast);
         const QPoint b = m_pLabelPicture->mapFromParent(ptCurrent);
-        const bool moved = ptCurrent != QPoint(0, 0)
-                           && (std::abs(a.x() - b.x()) >= 5 || std::abs(a.y() - b.y()) >= 5);
-        if (moved)
-            SaveCheckRect(a, b);
-        // A short release ends the drag as well: the next drag starts on the picture again.
+        // A release that moved less than 5 pixels both ways stores nothing and leaves the drag
+        // under way: the next left press anywhere only moves its anchor.
+        if (ptCurrent == QPoint(0, 0) || (std::abs(a.x() - b.x()) < 5 && std::abs(a.y() - b.y()) < 5))
+            return;
+        SaveCheckRect(a, b);
         ptLast = ptCurrent = QPoint(0, 0);
+        ptRectTopLeft = ptRectBottomRight = m_pLabelPicture->mapFromParent(QPoint(0, 0));
+        onDarwRect(ptRectTopLeft, ptRectBottomRight, true);
         bPressed = false;
-        if (moved) {
-            const QRect g = m_pLabelPicture->geometry();
-            ptRectTopLeft = QPoint(CPlateGeometry::toPixel(m_pendingArea.x(), g.width()),
-                                   CPlateGeometry::toPixel(m_pendingArea.y(), g.height()));
-            ptRectBottomRight =
-                ptRectTopLeft + QPoint(CPlateGeometry::toPixel(m_pendingArea.width(), g.width()),
-                                       CPlateGeometry::toPixel(m_pendingArea.height(), g.height()));
-            onDarwRect(ptRectTopLeft, ptRectBottomRight, true);
-        }
     }
     QDialog::mouseReleaseEvent(event);
 }

@@ -17,8 +17,8 @@ class QToolButton;
 // The modal dialog "Plate Area and Config": on a snapshot of the channel the operator drags the
 // check rectangle of plate detection and chooses the plate prefix and the plate width limits. It
 // edits its own copy of a plate detection record, handed in with initPlateInfo and read back with
-// getPlateInfo; it never talks to the device. A dragged rectangle and the inputs reach the copy
-// only with OK, and only when the widths hold.
+// getPlateInfo; it never talks to the device. OK and Apply store a dragged rectangle, and the
+// inputs when the widths hold; Cancel drops both.
 class CLPRConfig : public QDialog
 {
     Q_OBJECT
@@ -32,8 +32,6 @@ public:
     int initPlateInfo(tagTavu_PlateDetectCfg* pCfg, QString strPicture);
     // Copies the dialog's record into pCfg. Always 1.
     int getPlateInfo(tagTavu_PlateDetectCfg* pCfg);
-    // Whether a record has been handed in (OK stays disabled until then).
-    bool hasRecord() const { return m_bHasRecord; }
 
     // The combo helpers of the prefix choice.
     int setCurrentIndexByItemData(QComboBox* pBox, int nValue);
@@ -59,8 +57,8 @@ public slots:
     void onDarwRect(QPoint topLeft, QPoint bottomRight, bool bStored = false);
     void onUpdateCapturePic(QString strPath);
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pData, int nValid);
-    // Validates the inputs and stores them, with a dragged rectangle, into the record; false (and
-    // nothing stored) when the widths do not hold.
+    // Stores a dragged rectangle, then the inputs when the widths hold; false (the inputs not
+    // stored) when they do not.
     bool onSaveConfig();
     void onOK();
     void onApply();
@@ -97,7 +95,6 @@ private:
     tagTavu_PlateDetectCfg* pPlateCfg = nullptr;
     CPlatePrefixTable* pProvinceTable = nullptr;
     QString strPicture;
-    bool m_bHasRecord = false;
     bool bPressed = false;
     QPoint ptLast;
     QPoint ptCurrent;

@@ -98,8 +98,6 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget* parent)
             for (int k = 0; k < Kinds; ++k) {
                 auto* box = new QCheckBox(tr(kKindTexts[k]), screens[s]);
                 CFixedSize::size({box}, 80, 25);
-                // A text wider than the box (a translation, or "Plate Code" in a larger font) widens it.
-                box->setFixedWidth(qMax(box->width(), box->sizeHint().width()));
                 row->addWidget(box);
                 m_rows[r].box[k] = box;
                 connect(box, &QCheckBox::clicked, mapper, qOverload<>(&QSignalMapper::map));
