@@ -322,6 +322,48 @@ private slots:
         QCOMPARE(full.pixelColor(2, y0 + 5), empty.pixelColor(2, y0 + 5));
     }
 
+    // One section's span in the bar: from the begin's column to the end's column, both included.
+    void weekdayPainterSpan_data()
+    {
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("firstX"); // -1: nothing painted
+        QTest::addColumn<int>("lastX");
+        // 486 wide, inset 6: 474 pixels for 86,400 seconds.
+        // The grid lines are drawn last, over the hour boundaries (x 6, 243, 262, ..., 480).
+        QTest::newRow("begin = end") << 45000 << 45000 << 252 << 252;
+        QTest::newRow("within one column") << 45000 << 45001 << 252 << 252;
+        QTest::newRow("whole day") << 0 << 86399 << 7 << 479;
+        QTest::newRow("reversed") << 45001 << 45000 << -1 << -1;
+    }
+    void weekdayPainterSpan()
+    {
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        QFETCH(int, firstX);
+        QFETCH(int, lastX);
+        CRecordPlanTimWeekDayWidget bar(3);
+        bar.resize(486, 60);
+        tagTavu_RecordPlanTime week = emptyWeek(1, 0);
+        week.stDayInfo[3].stSection[0] = {4, begin, end};
+        bar.iniDlg(&week);
+        const QImage image = bar.grab().toImage();
+        const QColor regular = CStyleManager::color(RecordRegular);
+        const int y = bar.blockTop() + 5;
+        QList<int> painted;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == regular)
+                painted << x;
+        }
+        if (firstX < 0) {
+            QVERIFY2(painted.isEmpty(), qPrintable(QString::number(painted.value(0))));
+            return;
+        }
+        QVERIFY(!painted.isEmpty());
+        QCOMPARE(painted.first(), firstX);
+        QCOMPARE(painted.last(), lastX);
+    }
+
     // The hour axis labels: the application's family at 9 points, light, whatever font the widget
     // or its style sheet was given.
     void hourAxisFont()
