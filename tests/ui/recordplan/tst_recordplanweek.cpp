@@ -5,6 +5,8 @@
 
 #include "tst_recordplanfixture.h"
 
+#include "core/cappfolder.h"
+#include "core/cstylemanager.h"
 #include "recordplan/crecordplanperiodtextwidget.h"
 #include "recordplan/crecordplanperiodwidget.h"
 #include "recordplan/crecordplantimesetwidget.h"
@@ -342,17 +344,24 @@ private slots:
         QFETCH(int, end);
         QFETCH(int, firstX);
         QFETCH(int, lastX);
+        // The skin's colours, so that a section differs from an empty cell.
+        const QString folder = CAppFolder::path();
+        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CStyleManager::loadStyles();
+        CAppFolder::setPath(folder);
+        QVERIFY(CStyleManager::color(RecordRegular) != CStyleManager::color(RecordPanWeekDaytTimeBack));
         CRecordPlanTimWeekDayWidget bar(3);
         bar.resize(486, 60);
+        const QImage empty = bar.grab().toImage();
         tagTavu_RecordPlanTime week = emptyWeek(1, 0);
         week.stDayInfo[3].stSection[0] = {4, begin, end};
         bar.iniDlg(&week);
         const QImage image = bar.grab().toImage();
-        const QColor regular = CStyleManager::color(RecordRegular);
         const int y = bar.blockTop() + 5;
+        // The columns the section changed in the first row.
         QList<int> painted;
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == regular)
+            if (image.pixelColor(x, y) != empty.pixelColor(x, y))
                 painted << x;
         }
         if (firstX < 0) {
