@@ -112,15 +112,3 @@ void CEditMapSources::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
 }
-
-void CEditMapSources::mousePressEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::pressed(this, event, &m_dragOffset);
-    QDialog::mousePressEvent(event);
-}
-
-void CEditMapSources::mouseMoveEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::moved(this, event, m_dragOffset);
-    QDialog::mouseMoveEvent(event);
-}

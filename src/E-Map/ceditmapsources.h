@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QString>
 
 class Ui_CEditMapSources;
@@ -34,8 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void limitUi();
@@ -44,5 +41,4 @@ private:
     QString m_strPath;
     QString m_strName;
     int m_nResult = 1;
-    QPoint m_dragOffset;
 };

@@ -80,8 +80,7 @@ CNetLostConetLogDetail::CNetLostConetLogDetail(QWidget* parent)
     m_pBtnDetail->setFixedSize(scaled(80), scaled(25));
     m_pBtnExport->setFixedSize(scaled(80), scaled(25));
     m_pBtnDiagnosis->setFixedSize(scaled(90), scaled(25));
-    // Wide enough for its text where the translation is longer.
-    m_pBtnNetworkTools->setFixedSize(std::max(scaled(90), m_pBtnNetworkTools->sizeHint().width()), scaled(25));
+    m_pBtnNetworkTools->setFixedSize(scaled(90), scaled(25));
     m_pBtnDiagnosis->hide();
 
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

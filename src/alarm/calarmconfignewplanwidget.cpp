@@ -99,9 +99,10 @@ void CAlarmConfigNewPlanWidget::onchangeBtnShow(int nIndex)
         m_pNext->show();
         break;
     case 2:
-        // The plan is stored nowhere: the last step offers no button that would claim to save it.
+        // "Save" asks for no tab beyond the last one: the dialog stays on its last step.
         m_pPrevious->show();
-        m_pNext->hide();
+        m_pNext->setText(tr("Save"));
+        m_pNext->show();
         break;
     default:
         return;

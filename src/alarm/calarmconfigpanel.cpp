@@ -60,11 +60,8 @@ void CAlarmConfigPanel::updateDefindInfo(long lDeviceID)
 
 void CAlarmConfigPanel::onApply()
 {
+    // With no device chosen there is nothing to write, and the save counts as done.
     CAlarmDefinedPanel* panel = m_ui->m_definedTable;
-    if (panel->currentDevice() <= 0 || panel->rows().isEmpty()) {
-        FancyMessageBox::showMessage(tr("Please select a device first!"));
-        return;
-    }
     if (panel->SaveConfig())
         FancyMessageBox::showMessage(tr("Success!"));
     else

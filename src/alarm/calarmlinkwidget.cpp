@@ -159,8 +159,7 @@ void CAlarmLinkWidget::showDataToWidget()
     u.timeEditAlarmTimeEnd->setTime(linkTimeOfDay(m_item.nAlarmTimeEnd));
     const QSignalBlocker block(u.comboBoxPTZ);
     u.comboBoxPTZ->setCurrentIndex(m_item.nPTZType >= 0 && m_item.nPTZType <= 2 ? m_item.nPTZType : 0);
-    // The number field belongs to the PTZ row: it is shown only where that row is used.
-    u.lineEditPTZ->setVisible(m_item.nPTZType != 0 && usesRow(RowPtz));
+    u.lineEditPTZ->setVisible(m_item.nPTZType != 0);
     u.lineEditPTZ->setText(QString::number(m_item.nPTZNo));
 }
 
@@ -173,37 +172,24 @@ void CAlarmLinkWidget::onBtnApply()
         FancyMessageBox::showMessage(tr("The sound file path is too long!"));
         return;
     }
-    // A row the alarm type does not show keeps the value the entry was loaded with.
-    auto flag = [this](int nRow, unsigned char& field, const QCheckBox* box) {
-        if (usesRow(nRow))
-            field = box->isChecked() ? 1 : 0;
-    };
-    // Text that is no number reads as 0.
-    auto number = [this](int nRow, int& field, const QLineEdit* edit) {
-        if (usesRow(nRow))
-            field = edit->text().toInt();
-    };
-    flag(RowEnable, m_item.bEnable, u.checkBoxEnable);
-    flag(RowSound, m_item.bSound, u.checkBoxAlamSound);
-    flag(RowMaxWindow, m_item.bMaxWindow, u.checkBoxMaxWindow);
-    flag(RowAlarmTip, m_item.bWindowAlarmTip, u.checkBoxWindowAlarmTip);
-    flag(RowShowVideo, m_item.bShowVideo, u.checkBoxShow);
-    flag(RowCatchPic, m_item.bCatchPic, u.checkBoxCatchPic);
-    flag(RowRecord, m_item.bRecord, u.checkBoxRecord);
-    number(RowShowVideo, m_item.nShowVideoTime, u.lineEditShowTime);
-    number(RowRecord, m_item.nRecordTime, u.lineEditRecordTime);
-    number(RowCatchPic, m_item.nCatchPicNum, u.lineEditCatchPicNum);
-    number(RowIgnoredTime, m_item.nIgnoredTime, u.lineEditIgnoredSecond);
-    // The PTZ number is read even while its field is hidden by the "None" choice.
-    number(RowPtz, m_item.nPTZNo, u.lineEditPTZ);
-    if (usesRow(RowPtz))
-        m_item.nPTZType = u.comboBoxPTZ->currentIndex();
-    if (usesRow(RowAlarmTime)) {
-        m_item.nAlarmTimeBegin = linkSecondsOf(u.timeEditAlarmTimeBegin->time());
-        m_item.nAlarmTimeEnd = linkSecondsOf(u.timeEditAlarmTimeEnd->time());
-    }
-    if (usesRow(RowSoundPath))
-        CRecordText::write(m_item.szSoundPath, path);
+    // Every field is taken, shown or not: text that is no number reads as 0, and the PTZ number is
+    // read even while its field is hidden by the "None" choice.
+    m_item.bEnable = u.checkBoxEnable->isChecked() ? 1 : 0;
+    m_item.bSound = u.checkBoxAlamSound->isChecked() ? 1 : 0;
+    m_item.bMaxWindow = u.checkBoxMaxWindow->isChecked() ? 1 : 0;
+    m_item.bWindowAlarmTip = u.checkBoxWindowAlarmTip->isChecked() ? 1 : 0;
+    m_item.bShowVideo = u.checkBoxShow->isChecked() ? 1 : 0;
+    m_item.bCatchPic = u.checkBoxCatchPic->isChecked() ? 1 : 0;
+    m_item.bRecord = u.checkBoxRecord->isChecked() ? 1 : 0;
+    m_item.nShowVideoTime = u.lineEditShowTime->text().toInt();
+    m_item.nRecordTime = u.lineEditRecordTime->text().toInt();
+    m_item.nCatchPicNum = u.lineEditCatchPicNum->text().toInt();
+    m_item.nIgnoredTime = u.lineEditIgnoredSecond->text().toInt();
+    m_item.nPTZNo = u.lineEditPTZ->text().toInt();
+    m_item.nPTZType = u.comboBoxPTZ->currentIndex();
+    m_item.nAlarmTimeBegin = linkSecondsOf(u.timeEditAlarmTimeBegin->time());
+    m_item.nAlarmTimeEnd = linkSecondsOf(u.timeEditAlarmTimeEnd->time());
+    CRecordText::write(m_item.szSoundPath, path);
     emit saveAlarmUnit(m_nType);
 }
 
@@ -243,7 +229,7 @@ void CAlarmLinkWidget::onAlarmEnableChanged(int nState)
 void CAlarmLinkWidget::onPTZTypeChanged(int nIndex)
 {
     if (nIndex == 1 || nIndex == 2) {
-        m_ui->lineEditPTZ->setVisible(usesRow(RowPtz));
+        m_ui->lineEditPTZ->show();
     } else if (nIndex == 0) {
         m_ui->lineEditPTZ->setText("1");
         m_ui->lineEditPTZ->hide();

@@ -180,21 +180,16 @@ void CAlarmGlobalConfigWidget::playRow(int nIndex)
         player(r.nKind, path);
         return;
     }
-    QSound*& sound = m_players[nIndex];
-    if (sound && !sound->isFinished())
-        return; // the row is still playing: let it end
-    if (!sound || sound->fileName() != path) {
-        delete sound;
-        sound = new QSound(path, this);
-    }
-    sound->play();
+    // Each press plays the file once to its end, a further press alongside the earlier ones; the
+    // player deletes itself when it has finished.
+    QSound::play(path);
 }
 
 void CAlarmGlobalConfigWidget::browseRow(int nIndex)
 {
-    // The sound player plays WAV files only, so only those are offered.
-    const QString file = CSeams::get().chooseFile(this, tr("Select Sound File"), QString(),
-                                                  tr("Sound File") + QStringLiteral("(*.wav)"), false);
+    const QString filter = nIndex == RowMD ? QStringLiteral("(*.MP3)") : QStringLiteral("(*.wav)");
+    const QString file = CSeams::get().chooseFile(this, tr("Select Sound File"), QString(), tr("Sound File") + filter,
+                                                  false);
     if (!file.isEmpty())
         m_rows[nIndex].path->setText(file);
 }

@@ -5,7 +5,6 @@
 #include "ui_calarmglobalconfigwidget.h"
 
 class QShowEvent;
-class QSound;
 
 // The client's alarm prompts: for each of nine alarm kinds whether the client accepts its alarms and
 // whether it sounds them, with the kind's sound file and a "Play" button. Filled from the
@@ -71,5 +70,4 @@ private:
     Ui_CAlarmGlobalConfigWidget ui;
     Row m_rows[RowCount];
     // One player per row, so that a row never plays twice over itself and no player is left behind.
-    QSound* m_players[RowCount] = {};
 };

@@ -37,8 +37,12 @@ RecordPlanUnit CRecordPlanRun::libraryPlan(int nWndNo)
 RecordPlanUnit& CRecordPlanRun::planOf(std::map<int, RecordPlanUnit>& plans, int nWndNo)
 {
     auto it = plans.find(nWndNo);
-    if (it == plans.end())
-        it = plans.emplace(nWndNo, libraryPlan(nWndNo)).first;
+    if (it == plans.end()) {
+        // A window the page holds no plan of starts from a new plan: the whole day, every day.
+        RecordPlanUnit plan;
+        plan.nWndNo = nWndNo;
+        it = plans.emplace(nWndNo, plan).first;
+    }
     return it->second;
 }
 

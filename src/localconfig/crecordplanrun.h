@@ -51,7 +51,7 @@ private:
     static bool allowed();
     static Result apply(const Snapshot& snapshot);
     static Result restoreDefault(const Snapshot& snapshot);
-    // The plan of a window from the map, read from the library first when the map has none.
+    // The plan of a window from the map, a new plan (constructor values) when the map has none.
     static RecordPlanUnit& planOf(std::map<int, RecordPlanUnit>& plans, int nWndNo);
     static QString sendPlans(std::map<int, RecordPlanUnit>& plans);
     static QString sendSettings(RecordSettings& settings);

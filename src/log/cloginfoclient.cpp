@@ -114,12 +114,8 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     m_pEndEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTypeCombo = new QComboBox(this);
     m_pSubTypeCombo = new QComboBox(this);
-    // At least the given widths, and as wide as the longest kind's text.
-    CFixedSize::height({m_pTypeCombo, m_pSubTypeCombo}, 25);
-    m_pTypeCombo->setMinimumWidth(scaled(100));
-    m_pSubTypeCombo->setMinimumWidth(scaled(120));
-    for (QComboBox* combo : {m_pTypeCombo, m_pSubTypeCombo})
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CFixedSize::size({m_pTypeCombo}, 100, 25);
+    CFixedSize::size({m_pSubTypeCombo}, 120, 25);
     m_pSearchBtn = CLogForm::toolButton(tr("Search"), this);
     m_pExportBtn = CLogForm::toolButton(tr("Export"), this);
     CFixedSize::size({m_pSearchBtn, m_pExportBtn}, 100, 30);

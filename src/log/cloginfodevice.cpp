@@ -242,14 +242,15 @@ void CLogInfoDevice::onCurrenIndexDeviceName(int index)
 {
     filtersChanged();
     // While the log page refills the list, the index changes are its own, not a choice.
-    if (!m_bDeviceSettled)
-        return;
-    if (index >= 0)
+    if (m_bDeviceSettled && index >= 0)
         m_lCurrentDevice = m_pDeviceCombo->itemData(index, Qt::UserRole).toLongLong();
     if (isVisible() && m_pDeviceCombo->count() > 0)
         onGetDevLogFunction();
 }
 
+// A refill while the page is shown makes its first device current before the log page gives it its
+// id, so the ability request takes id 0 and the refresh falls back to the first device; while the page
+// is hidden, the chosen device is found again by its id.
 void CLogInfoDevice::onUpdateDevicesInfo(int nFlag)
 {
     if (nFlag == 0) {
@@ -257,17 +258,15 @@ void CLogInfoDevice::onUpdateDevicesInfo(int nFlag)
         return;
     }
     m_bDeviceSettled = true;
-    int index = m_pDeviceCombo->findData(QVariant::fromValue(int(m_lCurrentDevice)), Qt::UserRole);
-    if (index < 0) {
-        index = m_pDeviceCombo->count() > 0 ? 0 : -1;
-        onClearLogInfo();
-        m_lCurrentDevice = index >= 0 ? m_pDeviceCombo->itemData(0, Qt::UserRole).toLongLong() : -1;
-    }
-    {
-        const QSignalBlocker block(m_pDeviceCombo);
+    const int index = m_pDeviceCombo->findData(QVariant::fromValue(int(m_lCurrentDevice)), Qt::UserRole);
+    if (index >= 0) {
         m_pDeviceCombo->setCurrentIndex(index);
+    } else {
+        m_pDeviceCombo->setCurrentIndex(m_pDeviceCombo->count() > 0 ? 0 : -1);
+        onClearLogInfo();
+        // The id of a device no longer listed must not stay current ("Set" would ask that device).
+        m_lCurrentDevice = m_pDeviceCombo->count() > 0 ? m_pDeviceCombo->itemData(0, Qt::UserRole).toLongLong() : -1;
     }
-    filtersChanged();
     if (isVisible() && m_pDeviceCombo->count() > 0)
         onGetDevLogFunction();
 }
@@ -377,9 +376,9 @@ void CLogInfoDevice::onExportResult(int nCode, const QString& strError, const QS
 void CLogInfoDevice::onGetDevLogFunction()
 {
     const long id = m_pDeviceCombo->currentData(Qt::UserRole).toLongLong();
+    m_lCurrentDevice = id;
     if (id < 1)
         return;
-    m_lCurrentDevice = id;
     m_pSetBtn->hide();
     std::memset(&m_ability, 0, sizeof m_ability);
     CGlobalLogic::Instance()->getDeviceConfig(id, -1, Tavu_Cfg_Ability, reinterpret_cast<char*>(&m_ability),

@@ -79,7 +79,8 @@ void CRecordPlanTimWeekDayWidget::paintPeriodTimeByType(QPainter& painter, int n
         return;
     const int nBegin = qBound(0, nBeginSec, 86399);
     const int nEnd = qBound(0, nEndSec, 86399);
-    if (nEnd <= nBegin)
+    // A reversed section is no span the device records; begin = end is its one-pixel column.
+    if (nEnd < nBegin)
         return;
     const int y = blockTop() + nRow * nRowHeight + 1;
     painter.fillRect(QRect(QPoint(timeX(nBegin), y), QPoint(timeX(nEnd), y + nRowHeight - 2)),

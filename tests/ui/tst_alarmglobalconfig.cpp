@@ -92,15 +92,16 @@ private slots:
         QTest::addColumn<QString>("enableKey");
         QTest::addColumn<QString>("soundKey");
         QTest::addColumn<QString>("file");
-        QTest::newRow("motion") << 0 << 2 << "AlarmGlobal/MotionDetect" << "AlarmGlobal/SoundMD" << "motion.wav";
-        QTest::newRow("masking") << 1 << 4 << "AlarmGlobal/BlindDetect" << "AlarmGlobal/SoundBD" << "cover.wav";
-        QTest::newRow("video loss") << 2 << 0 << "AlarmGlobal/VideoLoss" << "AlarmGlobal/SoundVL" << "lost.wav";
-        QTest::newRow("io") << 3 << 1 << "AlarmGlobal/IOAlarm" << "AlarmGlobal/SoundIOAlarm" << "outAlarm.wav";
-        QTest::newRow("analysis") << 4 << 3 << "AlarmGlobal/VAalarm" << "AlarmGlobal/SoundVA" << "analyze.wav";
-        QTest::newRow("human") << 5 << 8 << "AlarmGlobal/HumanDetect" << "AlarmGlobal/SoundHumanDetect" << "humanDetect.wav";
-        QTest::newRow("face") << 6 << 9 << "AlarmGlobal/FaceDetect" << "AlarmGlobal/SoundFD" << "facedetect.wav";
-        QTest::newRow("disk full") << 7 << 5 << "AlarmGlobal/DiskFull" << "AlarmGlobal/SoundDF" << "diskfull.wav";
-        QTest::newRow("disk error") << 8 << 6 << "AlarmGlobal/DiskError" << "AlarmGlobal/SoundDE" << "diskerror.wav";
+        QTest::addColumn<QString>("filter"); // of "Browse"; empty: the button plays the row
+        QTest::newRow("motion") << 0 << 2 << "AlarmGlobal/MotionDetect" << "AlarmGlobal/SoundMD" << "motion.wav" << "(*.MP3)";
+        QTest::newRow("masking") << 1 << 4 << "AlarmGlobal/BlindDetect" << "AlarmGlobal/SoundBD" << "cover.wav" << "(*.wav)";
+        QTest::newRow("video loss") << 2 << 0 << "AlarmGlobal/VideoLoss" << "AlarmGlobal/SoundVL" << "lost.wav" << "(*.wav)";
+        QTest::newRow("io") << 3 << 1 << "AlarmGlobal/IOAlarm" << "AlarmGlobal/SoundIOAlarm" << "outAlarm.wav" << "(*.wav)";
+        QTest::newRow("analysis") << 4 << 3 << "AlarmGlobal/VAalarm" << "AlarmGlobal/SoundVA" << "analyze.wav" << "";
+        QTest::newRow("human") << 5 << 8 << "AlarmGlobal/HumanDetect" << "AlarmGlobal/SoundHumanDetect" << "humanDetect.wav" << "(*.wav)";
+        QTest::newRow("face") << 6 << 9 << "AlarmGlobal/FaceDetect" << "AlarmGlobal/SoundFD" << "facedetect.wav" << "(*.wav)";
+        QTest::newRow("disk full") << 7 << 5 << "AlarmGlobal/DiskFull" << "AlarmGlobal/SoundDF" << "diskfull.wav" << "(*.wav)";
+        QTest::newRow("disk error") << 8 << 6 << "AlarmGlobal/DiskError" << "AlarmGlobal/SoundDE" << "diskerror.wav" << "(*.wav)";
     }
 
     void rows()
@@ -110,6 +111,7 @@ private slots:
         QFETCH(QString, enableKey);
         QFETCH(QString, soundKey);
         QFETCH(QString, file);
+        QFETCH(QString, filter);
         const CAlarmGlobalConfigWidget::Row& r = prompts()->row(row);
         QCOMPARE(r.nKind, kind);
         for (bool on : {true, false}) {
@@ -131,6 +133,28 @@ private slots:
         r.play->click();
         QCOMPARE(m_played.size(), 2);
         QCOMPARE(m_played.first(), qMakePair(kind, r.path->text()));
+
+        // "Browse" (hidden, but wired) offers the row's kind of file; a cancelled dialog keeps the path.
+        QStringList filters;
+        QString picked = QStringLiteral("/picked/sound");
+        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString&, const QString& f, bool) {
+            filters << f;
+            return picked;
+        };
+        r.browse->click();
+        if (filter.isEmpty()) {
+            QVERIFY(filters.isEmpty());
+            QCOMPARE(m_played.size(), 3);
+        } else {
+            QCOMPARE(filters, QStringList{"Sound File" + filter});
+            QCOMPARE(r.path->text(), picked);
+            picked.clear();
+            r.browse->click();
+            QCOMPARE(r.path->text(), QStringLiteral("/picked/sound"));
+        }
+        CSeams::get().chooseFile = [](QWidget*, const QString&, const QString&, const QString&, bool) {
+            return QString();
+        };
     }
 
     void showDiscardsUnappliedChanges()

@@ -74,10 +74,15 @@ private slots:
 
         QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
         QCOMPARE(dialog.step(), 2);
-        // Nothing of the plan is stored: the last step offers no "Save".
-        QVERIFY(!dialog.nextButton()->isVisible());
+        QVERIFY(dialog.nextButton()->isVisible());
+        QCOMPARE(dialog.nextButton()->text(), QString("Save"));
         QVERIFY(dialog.previousButton()->isVisible());
         QVERIFY(dialog.cancelButton()->isVisible());
+        // "Save" asks for no tab beyond the last and leaves the dialog on its last step.
+        QTest::mouseClick(dialog.nextButton(), Qt::LeftButton);
+        QCOMPARE(dialog.step(), 2);
+        QCOMPARE(dialog.steps()->currentIndex(), 2);
+        QVERIFY(dialog.isVisible());
 
         QTest::mouseClick(dialog.previousButton(), Qt::LeftButton);
         QCOMPARE(dialog.step(), 1);
@@ -87,7 +92,7 @@ private slots:
         // Choosing a tab directly sets the buttons the same way.
         dialog.steps()->setCurrentIndex(2);
         QCOMPARE(dialog.step(), 2);
-        QVERIFY(!dialog.nextButton()->isVisible());
+        QCOMPARE(dialog.nextButton()->text(), QString("Save"));
         dialog.steps()->setCurrentIndex(0);
         QVERIFY(!dialog.previousButton()->isVisible());
 

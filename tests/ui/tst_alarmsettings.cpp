@@ -202,8 +202,8 @@ private slots:
         QVERIFY(record);
         const int base = 8 + 304 * 2;
         QCOMPARE(at<int>(*record, base), 2);
-        // Max Window is no row of motion detection: its box does not reach the record.
-        const unsigned char flags[] = {1, 0, 0, 1, 1, 1, 1};
+        // Max Window is no row of motion detection; its box reaches the record all the same.
+        const unsigned char flags[] = {1, 0, 1, 1, 1, 1, 1};
         for (int f = 0; f < 7; ++f)
             QCOMPARE(at<unsigned char>(*record, base + 4 + f), flags[f]);
         const int ints[] = {31, 42, 3, 7, 8 * 3600 + 30 * 60 + 5, 18 * 3600, 0, 2, 12};
@@ -218,20 +218,35 @@ private slots:
         QCOMPARE(record->stItem[10].nAlarmTimeEnd, 86399);
     }
 
-    // "Default" sets the alarm tip on; the video loss tab shows no tip row, so its entry keeps the
-    // value it was loaded with.
-    void hiddenRowsKeepTheirValues()
+    // "Apply" takes every control, also those of rows the tab's type hides: "Default" on the video
+    // loss tab (no alarm tip, ignored time, show video or PTZ rows) reaches those fields too, and a
+    // PTZ choice loaded into such a tab shows its number field.
+    void hiddenRowsAreWrittenToo()
     {
+        AlarmSettings record;
+        record.stItem[0].nPTZType = 2;
+        record.stItem[0].nPTZNo = 9;
+        QCOMPARE(Tavu_Client_SetDeviceAlarmSettingConfig(m_site.dvr, 5, &record), 1);
         CALarmSetWidget editor;
+        CAlarmLinkWidget* tab = editor.tabOfType(Tavu_Alarm_VideoLoss);
+        editor.tabs()->setCurrentWidget(tab);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        Ui::CAlarmLinkWidget* u = tab->form();
+        QVERIFY(!u->comboBoxPTZ->isVisible());
         editor.onClickedDeviceChannel(m_site.dvr, 5);
-        Ui::CAlarmLinkWidget* u = editor.tabOfType(Tavu_Alarm_VideoLoss)->form();
+        QVERIFY(u->lineEditPTZ->isVisible());
         QTest::mouseClick(u->toolButtonDefault, Qt::LeftButton);
+        QVERIFY(!u->lineEditPTZ->isVisible());
         QTest::mouseClick(u->toolButtonApply, Qt::LeftButton);
-        auto record = stored(m_site.dvr, 5);
-        QCOMPARE(record->stItem[0].bEnable, (unsigned char)1);
-        QCOMPARE(record->stItem[0].bWindowAlarmTip, (unsigned char)0);
-        QCOMPARE(record->stItem[0].nIgnoredTime, 5);
-        QCOMPARE(record->stItem[0].nShowVideoTime, 20);
+        auto saved = stored(m_site.dvr, 5);
+        QVERIFY(saved);
+        QCOMPARE(saved->stItem[0].bEnable, (unsigned char)1);
+        QCOMPARE(saved->stItem[0].bWindowAlarmTip, (unsigned char)1);
+        QCOMPARE(saved->stItem[0].nIgnoredTime, 0);
+        QCOMPARE(saved->stItem[0].nShowVideoTime, 20);
+        QCOMPARE(saved->stItem[0].nPTZType, 0);
+        QCOMPARE(saved->stItem[0].nPTZNo, 0);
     }
 
     void lettersReadAsZero()

@@ -9,6 +9,7 @@
 
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -255,6 +256,15 @@ private slots:
         dialog.setFile("/p/a.png");
         dialog.findChild<QLineEdit*>("mapName")->setText("A");
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The title band is painted, not a window frame: dragging it does not move the dialog.
+        const QPoint where = dialog.pos();
+        QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+        QMouseEvent drag(QEvent::MouseMove, QPoint(140, 60), dialog.mapToGlobal(QPoint(140, 60)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &drag);
+        QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(140, 60));
+        QCOMPARE(dialog.pos(), where);
         dialog.on_btnOK_clicked();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.findChild<QLineEdit*>("mapName")->text(), QStringLiteral("A"));

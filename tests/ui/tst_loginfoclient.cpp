@@ -249,6 +249,9 @@ private slots:
         QCOMPARE(m_tab->subTypeCombo()->itemText(3), QString("Start Preview"));
         QCOMPARE(m_tab->subTypeCombo()->itemData(3).toInt(), 5);
         QCOMPARE(m_tab->subTypeCombo()->itemData(18).toInt(), 20);
+        // Fixed sizes, whatever the length of the kinds' texts.
+        QCOMPARE(m_tab->typeCombo()->size(), scaled(100, 25));
+        QCOMPARE(m_tab->subTypeCombo()->size(), scaled(120, 25));
     }
 
     void pagesForwardAndBack()

@@ -341,26 +341,43 @@ private slots:
         QCOMPARE(toast(), QString("Several devices have this name: rename them before clearing the log"));
     }
 
-    // A refresh keeps the chosen device while it is still online, found by its id; once it is gone
-    // the first device is chosen and the table emptied.
-    void refreshKeepsTheChoice()
+    // A refresh while the tab is hidden keeps the chosen device while it is still online, found by
+    // its id; once it is gone the first device is chosen and the table emptied. A refresh while the
+    // tab is shown (showing it again) falls back to the first device as well.
+    void refreshKeepsTheChoiceWhileHidden()
     {
         choose(m_camera);
         setSpan(24);
         m_tab->searchButton()->click();
         settle();
+        // A row of the camera's log, whatever the camera holds.
+        m_tab->model()->appendRow(new QStandardItem(QStringLiteral("1")));
         const int rows = m_tab->model()->rowCount();
-        reshow();
+        m_page->tabWidget()->setCurrentIndex(0); // refreshes with the device tab hidden
+        settle();
         QCOMPARE(m_tab->deviceCombo()->currentData().toLongLong(), qlonglong(m_camera));
         QCOMPARE(m_tab->currentDeviceId(), m_camera);
         QCOMPARE(m_tab->model()->rowCount(), rows);
-        TavuTest_SetDeviceOnline(m_camera, false);
-        QVERIFY(waitOnline(m_camera, false));
-        m_tab->searchButton()->click(); // fills the table for the check below
-        reshow();
+        m_page->tabWidget()->setCurrentIndex(1); // refreshes with the device tab shown
+        settle();
         QCOMPARE(m_tab->deviceCombo()->currentData().toLongLong(), qlonglong(m_dvr));
         QCOMPARE(m_tab->currentDeviceId(), m_dvr);
         QCOMPARE(m_tab->model()->rowCount(), 0);
+
+        choose(m_camera);
+        m_tab->searchButton()->click();
+        settle();
+        m_tab->model()->appendRow(new QStandardItem(QStringLiteral("1")));
+        QVERIFY(m_tab->model()->rowCount() > 0);
+        TavuTest_SetDeviceOnline(m_camera, false);
+        QVERIFY(waitOnline(m_camera, false));
+        m_page->tabWidget()->setCurrentIndex(0);
+        settle();
+        QCOMPARE(m_tab->deviceCombo()->currentData().toLongLong(), qlonglong(m_dvr));
+        QCOMPARE(m_tab->currentDeviceId(), m_dvr);
+        QCOMPARE(m_tab->model()->rowCount(), 0);
+        m_page->tabWidget()->setCurrentIndex(1);
+        settle();
     }
 
     void storageSettingsThroughSet()

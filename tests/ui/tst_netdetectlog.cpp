@@ -3,6 +3,7 @@
 
 #include "NetDetect/cnetlostconetlogdetail.h"
 #include "NetDetect/cnetlostconetloginfo.h"
+#include "core/cmainini.h"
 #include "core/cseams.h"
 
 #include <QButtonGroup>
@@ -345,6 +346,7 @@ private slots:
         QCOMPARE(detail.detailLabel()->text(), QStringLiteral("Device not connected"));
         QCOMPARE(detail.model()->rowCount(), 0);
         QVERIFY(!detail.networkToolsButton()->isEnabled());
+        QCOMPARE(detail.networkToolsButton()->size(), QSize(scaled(90), scaled(25)));
 
         QTemporaryDir out;
         int chosen = 0;

@@ -223,10 +223,14 @@ private slots:
         reshow();
         QCOMPARE(m_page->heldPlans().size(), size_t(1)); // only "All", read from window 0
         QVERIFY(!ui().m_ckbEnable->isChecked());
-        // A window beyond the list keeps its own days: "All" reads each plan before changing it.
+        // A window beyond the list that the page holds no plan of starts from a new plan: the whole
+        // day, every day, whatever the library kept for it.
         RecordPlanUnit far = plan(100);
         far.bDays[3] = 0;
         far.bDays[0] = 0;
+        far.lBeginTime = 3600;
+        far.lEndTime = 7200;
+        far.nFlag = 0;
         QVERIFY(Tavu_Client_SetRecordPlan(&far) > 0);
 
         ui().m_teStart->setTime(QTime(0, 0, 0));
@@ -257,7 +261,11 @@ private slots:
         }
         const RecordPlanUnit after = plan(100);
         QCOMPARE(int(after.bRecord), 1);
-        QCOMPARE(int(after.bDays[3]), 0);
+        QCOMPARE(int(after.bDays[0]), 1);
+        QCOMPARE(int(after.bDays[3]), 1);
+        QCOMPARE(after.lBeginTime, 0L);
+        QCOMPARE(after.lEndTime, 86399L);
+        QCOMPARE(int(after.nFlag), 1);
         const RecordSettings s = settings();
         QCOMPARE(s.nReserveSpace, 5000);
         QCOMPARE(s.nPacketTime, 30);

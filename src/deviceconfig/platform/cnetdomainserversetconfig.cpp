@@ -49,7 +49,8 @@ void CNetDomainServerSetConfig::onUpdateConfig(int nType, long lDeviceID, int nC
     ui->lineEditHostPort->setText(numberText(m_pRecord->nPort));
     ui->lineEditUserName->setText(CRecordText::read(m_pRecord->szUserName));
     ui->lineEditPassword->setText(CRecordText::read(m_pRecord->szPassword));
-    onStateChanged(ui->checkBoxEnable->checkState());
+    // The edits follow the switch only through its change notification: a fill that leaves the
+    // box as it was leaves them as the page-wide enabling set them.
     endFill(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -39,9 +39,7 @@ void CNetFarsightConfig::limitUi()
     CFixedSize::size({ui->lineEditMainAddress, ui->lineEditMainPort, ui->lineEditExtraAddress,
                       ui->lineEditExtraPort},
                      150, 22);
-    CFixedSize::height({ui->labelMainAddressTips, ui->labelMainPortTips, ui->labelExtraAddressTips,
-                        ui->labelExtraPortTips},
-                       22);
+    CFixedSize::size({ui->labelMainAddressTips}, 150, 22);
 }
 
 void CNetFarsightConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
@@ -53,8 +51,8 @@ void CNetFarsightConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     ui->lineEditMainPort->setText(numberText(m_pRecord->nMainPort));
     showText(ui->lineEditExtraAddress, CRecordText::read(m_pRecord->szExtraAddress), kMaxAddress);
     ui->lineEditExtraPort->setText(numberText(m_pRecord->nExtraPort));
-    // The edits follow the switch after every read, whether or not the box changed.
-    onStateChanged(ui->checkBoxEnable->checkState());
+    // The edits follow the switch only through its change notification: a fill that leaves the
+    // box as it was leaves them as the page-wide enabling set them.
     endFill(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

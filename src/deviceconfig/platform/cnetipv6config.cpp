@@ -55,7 +55,7 @@ void CNetIpv6Config::limitUi()
                       ui->lineEditSecondaryDNS},
                      310, 22);
     CFixedSize::size({ui->labelDelimiter}, 10, 22);
-    CFixedSize::size({ui->lineEditEffctive}, 40, 22);
+    CFixedSize::size({ui->lineEditEffctive}, 30, 22);
     CFixedSize::height({ui->labelDefaultGateWay, ui->labelIpv6Address}, 22);
     CFixedSize::height({ui->label_4}, 30);
 }
@@ -63,10 +63,10 @@ void CNetIpv6Config::limitUi()
 QString CNetIpv6Config::checkAddresses(const QString& strAddress, const QString& strGateway, int nPrefix,
                                        bool bPrefixValid)
 {
-    const QByteArray address = hexOf(strAddress.trimmed());
+    const QByteArray address = hexOf(strAddress);
     if (address.isEmpty())
         return tr("IPv6 invalid");
-    const QByteArray gateway = hexOf(strGateway.trimmed());
+    const QByteArray gateway = hexOf(strGateway);
     if (gateway.isEmpty())
         return tr("Gateway invalid");
     if (!bPrefixValid || nPrefix < 1 || nPrefix > 128)

@@ -58,7 +58,8 @@ void CNetKeyBoardConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
              CRecordText::read(m_pRecord->szTransferPro));
     fillList(ui->comboBoxProtocol, m_pRecord->nProtocolNum, m_pRecord->szProtocolList,
              CRecordText::read(m_pRecord->szProtocol));
-    onStateChanged(ui->checkBox->checkState());
+    // The edits follow the switch only through its change notification: a fill that leaves the
+    // box as it was leaves them as the page-wide enabling set them.
     endFill(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 

@@ -33,10 +33,12 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     ui->setupUi(this);
     limitUi();
     m_pRecord = initRecord<tagTavu_NetLocalSDKPlatformConfig>(Tavu_Cfg_NetLocalSDKPlatform);
-    // The device name, domain ID and the media and playback modes have no field in the record.
-    for (QWidget* w : {static_cast<QWidget*>(ui->labelDeviceName), static_cast<QWidget*>(ui->lineEditDeviceName),
-                       static_cast<QWidget*>(ui->labelDomionID), static_cast<QWidget*>(ui->lineEditDomionID),
-                       static_cast<QWidget*>(ui->groupBoxMediaMode), static_cast<QWidget*>(ui->groupBoxPlaybackMode)})
+    // The device name, domain ID and the media and playback modes have no field in the record: their
+    // inputs are hidden, their labels and boxes stay.
+    for (QWidget* w : {static_cast<QWidget*>(ui->lineEditDeviceName), static_cast<QWidget*>(ui->lineEditDomionID),
+                       static_cast<QWidget*>(ui->radioButtonMediaUDP), static_cast<QWidget*>(ui->radioButtonMediaTCP),
+                       static_cast<QWidget*>(ui->radioButtonPlaybackUDP),
+                       static_cast<QWidget*>(ui->radioButtonPlaybackTCP)})
         w->hide();
     for (QLineEdit* e : {ui->lineEditNetService, ui->lineEditID, ui->lineEditPassWord, ui->lineEditUserName})
         e->setMaxLength(kMaxText);
@@ -81,7 +83,9 @@ void CNetLocalSDKPlatformConfig::onUpdateConfig(int nType, long lDeviceID, int n
 void CNetLocalSDKPlatformConfig::onStateChanged(int nState)
 {
     applyEnableRule(nState, {ui->comboBoxNetISP, ui->lineEditHostPort, ui->lineEditID, ui->lineEditIPAddress,
-                             ui->lineEditNetService, ui->lineEditPassWord, ui->lineEditUserName});
+                             ui->lineEditNetService, ui->lineEditPassWord, ui->lineEditUserName,
+                             ui->lineEditDeviceName, ui->lineEditDomionID, ui->radioButtonMediaUDP,
+                             ui->radioButtonMediaTCP, ui->radioButtonPlaybackUDP, ui->radioButtonPlaybackTCP});
 }
 
 void CNetLocalSDKPlatformConfig::onSaveConfig()

@@ -36,7 +36,6 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent) : CPlatformPageBase(parent), ui(ne
                        static_cast<QWidget*>(ui->toolButtonClear)})
         w->hide();
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPMSConfig::onstateChanged);
-    connect(ui->toolButtonClear, &QToolButton::clicked, this, &CNetPMSConfig::onbtnClear);
 }
 
 CNetPMSConfig::~CNetPMSConfig()
@@ -60,7 +59,6 @@ void CNetPMSConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->lineEditServerName->setText(latin1(m_pRecord->szServerName));
     ui->lineEditHostPort->setText(numberText(m_pRecord->nPort));
     ui->labelBoxID->setText(latin1(m_pRecord->szBoxID));
-    ui->labelMaxSub->setText(QStringLiteral("%1 %2").arg(tr("MaxSub")).arg(m_pRecord->nPhoneInfoNum));
     endFill(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -80,10 +78,9 @@ void CNetPMSConfig::onSaveConfig()
     trySaveConfig();
 }
 
+// No control sends the clear request: the "Clear" button is hidden and left unconnected.
 void CNetPMSConfig::onbtnClear()
 {
-    if (!isConfigLoaded())
-        return;
     tagTavu_NetPMSClearPhone request;
     request.nValue = 0;
     emit emitclearPhoneInfoNum(Tavu_Cfg_NetPMSClearPhone, reinterpret_cast<char*>(&request), int(sizeof request));

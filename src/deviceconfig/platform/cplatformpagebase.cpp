@@ -40,8 +40,7 @@ bool CPlatformPageBase::beginFill(int nType, long lDeviceID, int nChannel, int n
             std::memset(m_pConfigBuf, 0, size_t(m_nConfigLen));
         m_bRecordKnown = false;
     }
-    m_bInputsOn = nResult != 0;
-    onEnableAllControl(m_bInputsOn);
+    onEnableAllControl(nResult != 0);
     return true;
 }
 
@@ -52,8 +51,9 @@ void CPlatformPageBase::endFill(int nType, long lDeviceID, int nChannel, char* p
 
 void CPlatformPageBase::applyEnableRule(int nState, const QList<QWidget*>& dependents)
 {
-    // A page whose read failed keeps its inputs disabled, ticked box or not.
-    const bool on = nState == Qt::Checked && m_bInputsOn;
+    // The rule follows the box alone; after a failed read the box itself stays disabled, and the
+    // page refuses to save a record it could not read.
+    const bool on = nState == Qt::Checked;
     for (QWidget* w : dependents) {
         if (w)
             w->setEnabled(on);

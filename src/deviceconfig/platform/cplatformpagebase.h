@@ -19,8 +19,7 @@ class QLineEdit;
 //   (its passwords among it) is shown or can reach this one; it then enables or disables the inputs
 //   by the read's result;
 // - endFill() ends the fill in the base's, which enables the page and notes the successful read;
-// - applyEnableRule() lets an enable check box govern its dependent controls, which stay disabled
-//   while the record is not loaded.
+// - applyEnableRule() lets an enable check box govern its dependent controls.
 class CPlatformPageBase : public CConfigPageBase
 {
     Q_OBJECT
@@ -38,8 +37,7 @@ protected:
     bool beginFill(int nType, long lDeviceID, int nChannel, int nResult, const char* debugText = nullptr);
     void endFill(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult);
 
-    // State 2 (ticked) enables the dependents, anything else disables them; with no loaded record
-    // they stay disabled.
+    // State 2 (ticked) enables the dependents, anything else disables them.
     void applyEnableRule(int nState, const QList<QWidget*>& dependents);
 
     // The text of a label without a trailing colon, for messages that name the field.
@@ -53,7 +51,6 @@ protected:
     static QString numberText(int nValue) { return QString::number(nValue); }
 
 private:
-    bool m_bInputsOn = true;     // the last fill brought a record
     bool m_bRecordKnown = false; // the record holds (or held) an answer of m_lRecordDevice
     long m_lRecordDevice = 0;
     int m_nRecordChannel = 0;

@@ -5,6 +5,7 @@
 #include "../network/netpagefixture.h"
 #include "testregistry.h"
 
+#include "core/cmainini.h"
 #include "deviceconfig/frame/cfieldwriter.h"
 #include "deviceconfig/platform/cnetdomainserversetconfig.h"
 #include "deviceconfig/platform/cnetfarsightconfig.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <climits>
 #include <cstring>
@@ -243,6 +245,11 @@ private slots:
         QVERIFY(page);
         QVERIFY(as<tagTavu_NetPMSConfig>(deviceRecord(m_site.nvr, Tavu_Cfg_NetPMS, 232)).nPhoneInfoNum > 0);
         Sent sent(page);
+        // The fill leaves the count's label as the form made it, and the hidden button sends nothing.
+        QCOMPARE(page->findChild<QLabel*>("labelMaxSub")->text(), QStringLiteral("MaxSub"));
+        page->findChild<QToolButton*>("toolButtonClear")->click();
+        m_site.settle();
+        QVERIFY(as<tagTavu_NetPMSConfig>(deviceRecord(m_site.nvr, Tavu_Cfg_NetPMS, 232)).nPhoneInfoNum > 0);
         page->onbtnClear();
         m_site.settle();
         QCOMPARE(sent.records.size(), 0); // the request is no save of the page's record
@@ -251,8 +258,10 @@ private slots:
         QCOMPARE(page->findChild<QLabel*>("labelMaxSub")->text(), QStringLiteral("MaxSub 0"));
         // A failed clear changes nothing.
         reinterpret_cast<tagTavu_NetPMSConfig*>(page->configBuffer())->nPhoneInfoNum = 5;
+        page->onUpdateNetPMSClearPhoneInfoNum(0);
         page->onUpdateNetPMSClearPhoneInfoNum(-3);
         QCOMPARE(reinterpret_cast<tagTavu_NetPMSConfig*>(page->configBuffer())->nPhoneInfoNum, 5);
+        QCOMPARE(page->findChild<QLabel*>("labelMaxSub")->text(), QStringLiteral("MaxSub 0"));
     }
 
     // The IPv6 tab's gate: address, gateway and prefix that refuse a save, and the ones that pass.
@@ -271,6 +280,8 @@ private slots:
         QTest::newRow("empty address") << "" << "2001:db8::1" << "64" << ip;
         QTest::newRow("over-long text") << QString(60, QLatin1Char('a')) << "2001:db8::1" << "64" << ip;
         QTest::newRow("empty gateway") << "2001:db8::10" << "" << "64" << gw;
+        QTest::newRow("blank before address") << " 2001:db8::10" << "2001:db8::1" << "64" << ip;
+        QTest::newRow("blank after gateway") << "2001:db8::10" << "2001:db8::1 " << "64" << gw;
         QTest::newRow("gateway outside") << "2001:db8::10" << "2001:db9::1" << "64" << px;
         QTest::newRow("prefix 31 takes db9") << "2001:db8::10" << "2001:db9::1" << "31" << ok;
         QTest::newRow("link-local gateway") << "2001:db8::10" << "fe80::1" << "64" << ok;
@@ -565,6 +576,33 @@ private slots:
         }
     }
 
+    // Fixed sizes of the forms, at the GUI scale.
+    void fixedSizes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("IPv6 prefix") << int(kIPv6) << "lineEditEffctive" << QSize(30, 22);
+        QTest::newRow("IPv6 address") << int(kIPv6) << "lineEditIpv6Address" << QSize(310, 22);
+        QTest::newRow("platform address tips") << int(kFarsight) << "labelMainAddressTips" << QSize(150, 22);
+        QTest::newRow("PMS clear") << int(kPMS) << "toolButtonClear" << QSize(75, 25);
+        QTest::newRow("access device name") << int(kLocalSDK) << "labelDeviceName" << QSize(100, 22);
+        QTest::newRow("VPN IP label") << int(kVPN) << "labelHostIP" << QSize(40, 22);
+        QTest::newRow("SPVMN channel") << int(kSPVMN) << "comboBoxChannel" << QSize(200, 22);
+    }
+    void fixedSizes()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QSize, size);
+        CConfigPageBase* page = open(m_site.dvr, tab);
+        QVERIFY(page);
+        QWidget* w = page->findChild<QWidget*>(control);
+        QVERIFY(w);
+        QCOMPARE(w->minimumSize(), scaled(size.width(), size.height()));
+        QCOMPARE(w->maximumSize(), scaled(size.width(), size.height()));
+    }
+
     // Controls with no field in their record are never offered; passwords are never shown.
     void controlsShown_data()
     {
@@ -581,8 +619,8 @@ private slots:
         QTest::newRow("domain") << int(kDomainServer) << QStringList{"lineEdit_3", "labelHeart"}
                                 << QStringList{"lineEditPassword"};
         QTest::newRow("access") << int(kLocalSDK)
-                                << QStringList{"lineEditDeviceName", "lineEditDomionID", "groupBoxMediaMode",
-                                               "groupBoxPlaybackMode"}
+                                << QStringList{"lineEditDeviceName", "lineEditDomionID", "radioButtonMediaUDP",
+                                               "radioButtonPlaybackTCP"}
                                 << QStringList{"lineEditPassWord"};
         QTest::newRow("SPVMN") << int(kSPVMN) << QStringList{"lineEditSip", "labelSipIP"}
                                << QStringList{"lineEditRegPasswd"};
@@ -603,33 +641,36 @@ private slots:
             QCOMPARE(page->findChild<QLineEdit*>(name)->echoMode(), QLineEdit::Password);
     }
 
-    // The switch of each tab governs its dependent controls after every read and on every change.
+    // The switch of each tab governs its dependent controls on every change; the pages with a fill
+    // rule also after every read, the others only when the read changes the box.
     void enableRule_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("dependents");
         QTest::addColumn<QStringList>("free");
+        QTest::addColumn<bool>("fillRule");
         QTest::newRow("platform") << int(kFarsight) << "checkBoxEnable"
-                                  << QStringList{"lineEditMainAddress", "lineEditExtraPort"} << QStringList{};
+                                  << QStringList{"lineEditMainAddress", "lineEditExtraPort"} << QStringList{} << false;
         QTest::newRow("keyboard") << int(kKeyBoard) << "checkBox"
-                                  << QStringList{"comboBoxProtocol", "lineEditAddress"} << QStringList{};
+                                  << QStringList{"comboBoxProtocol", "lineEditAddress"} << QStringList{} << false;
         QTest::newRow("access") << int(kLocalSDK) << "checkBoxEnable"
-                                << QStringList{"comboBoxNetISP", "lineEditPassWord"} << QStringList{};
+                                << QStringList{"comboBoxNetISP", "lineEditPassWord"} << QStringList{} << true;
         QTest::newRow("phone") << int(kPhone) << "checkBoxEnable" << QStringList{"lineEditPhoneNum1"}
-                               << QStringList{};
-        QTest::newRow("MMS") << int(kMMS) << "checkBoxEnable" << QStringList{"lineEditMmscDomain"} << QStringList{};
+                               << QStringList{} << true;
+        QTest::newRow("MMS") << int(kMMS) << "checkBoxEnable" << QStringList{"lineEditMmscDomain"} << QStringList{}
+                             << true;
         QTest::newRow("domain") << int(kDomainServer) << "checkBoxEnable" << QStringList{"lineEditPassword"}
-                                << QStringList{};
+                                << QStringList{} << false;
         QTest::newRow("SPVMN: labels too") << int(kSPVMN) << "checkBoxEnable"
                                            << QStringList{"lineEditSerIP", "labelSerIP", "comboBoxChannel"}
-                                           << QStringList{};
+                                           << QStringList{} << true;
         QTest::newRow("VPN: server name stays") << int(kVPN) << "checkBoxEnable"
                                                 << QStringList{"lineEditUserName", "lineEditPassword"}
-                                                << QStringList{"lineEditIPAddress"};
+                                                << QStringList{"lineEditIPAddress"} << true;
         QTest::newRow("serial: labels too") << int(kSerialTrans) << "checkBoxEnable"
                                             << QStringList{"lineEditName", "label_3", "comboBoxFunc"}
-                                            << QStringList{};
+                                            << QStringList{} << true;
     }
     void enableRule()
     {
@@ -637,6 +678,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, dependents);
         QFETCH(QStringList, free);
+        QFETCH(bool, fillRule);
         CConfigPageBase* page = open(m_site.dvr, tab);
         QVERIFY(page);
         auto* check = page->findChild<QCheckBox*>(box);
@@ -649,19 +691,30 @@ private slots:
                 QVERIFY2(enabled(f), qPrintable(f));
             QVERIFY(check->isEnabled());
         }
-        // After a failed read nothing is editable, ticked or not; the serial page's own rule lets its
-        // controls follow the flag the buffer holds, while the box stays disabled.
-        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, page->configType(), nullptr, 0, Tavu_Result_Offline);
-        if (tab == kSerialTrans) {
-            QVERIFY(!check->isEnabled());
-            for (const QString& d : dependents)
-                QVERIFY2(enabled(d) == check->isChecked(), qPrintable(d));
-            return;
+
+        // The switch of these three pages is byte 0 of the record: a read of a cleared switch into an
+        // unticked box leaves the dependents enabled beside it.
+        const QByteArray original = deviceRecord(m_site.dvr, page->configType(), page->configLength());
+        if (!fillRule) {
+            QByteArray cleared = original;
+            cleared[0] = 0;
+            QVERIFY(storeRecord(m_site.dvr, page->configType(), cleared));
         }
-        check->setChecked(!check->isChecked());
-        check->setChecked(true);
+        check->setChecked(false);
+        page = open(m_site.dvr, tab);
+        QVERIFY(page);
+        QVERIFY(check->isEnabled());
         for (const QString& d : dependents)
-            QVERIFY2(!enabled(d), qPrintable(d));
+            QVERIFY2(enabled(d) == (fillRule ? check->isChecked() : true), qPrintable(d));
+
+        // After a failed read the box is disabled; the dependents of a page with a fill rule follow
+        // the flag the buffer holds (nothing can be sent), the others stay as the read left them.
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, page->configType(), nullptr, 0, Tavu_Result_Offline);
+        QVERIFY(!check->isEnabled());
+        for (const QString& d : dependents)
+            QVERIFY2(enabled(d) == (fillRule && check->isChecked()), qPrintable(d));
+        if (!fillRule)
+            QVERIFY(storeRecord(m_site.dvr, page->configType(), original));
     }
 
     // The VPN's mode flag decides the rows; each edit writes its own field, the other mode's

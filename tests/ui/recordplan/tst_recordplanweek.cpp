@@ -5,6 +5,8 @@
 
 #include "tst_recordplanfixture.h"
 
+#include "core/cappfolder.h"
+#include "core/cstylemanager.h"
 #include "recordplan/crecordplanperiodtextwidget.h"
 #include "recordplan/crecordplanperiodwidget.h"
 #include "recordplan/crecordplantimesetwidget.h"
@@ -320,6 +322,55 @@ private slots:
         QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + rowHeight + 5), CStyleManager::color(RecordMotion));
         QCOMPARE(full.pixelColor(bar.hourX(5) + 3, y0 + 2 * rowHeight + 5), CStyleManager::color(RecordIOAlarm));
         QCOMPARE(full.pixelColor(2, y0 + 5), empty.pixelColor(2, y0 + 5));
+    }
+
+    // One section's span in the bar: from the begin's column to the end's column, both included.
+    void weekdayPainterSpan_data()
+    {
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("firstX"); // -1: nothing painted
+        QTest::addColumn<int>("lastX");
+        // 486 wide, inset 6: 474 pixels for 86,400 seconds.
+        // The grid lines are drawn last, over the hour boundaries (x 6, 243, 262, ..., 480).
+        QTest::newRow("begin = end") << 45000 << 45000 << 252 << 252;
+        QTest::newRow("within one column") << 45000 << 45001 << 252 << 252;
+        QTest::newRow("whole day") << 0 << 86399 << 7 << 479;
+        QTest::newRow("reversed") << 45001 << 45000 << -1 << -1;
+    }
+    void weekdayPainterSpan()
+    {
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        QFETCH(int, firstX);
+        QFETCH(int, lastX);
+        // The skin's colours, so that a section differs from an empty cell.
+        const QString folder = CAppFolder::path();
+        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CStyleManager::loadStyles();
+        CAppFolder::setPath(folder);
+        QVERIFY(CStyleManager::color(RecordRegular) != CStyleManager::color(RecordPanWeekDaytTimeBack));
+        CRecordPlanTimWeekDayWidget bar(3);
+        bar.resize(486, 60);
+        const QImage empty = bar.grab().toImage();
+        tagTavu_RecordPlanTime week = emptyWeek(1, 0);
+        week.stDayInfo[3].stSection[0] = {4, begin, end};
+        bar.iniDlg(&week);
+        const QImage image = bar.grab().toImage();
+        const int y = bar.blockTop() + 5;
+        // The columns the section changed in the first row.
+        QList<int> painted;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != empty.pixelColor(x, y))
+                painted << x;
+        }
+        if (firstX < 0) {
+            QVERIFY2(painted.isEmpty(), qPrintable(QString::number(painted.value(0))));
+            return;
+        }
+        QVERIFY(!painted.isEmpty());
+        QCOMPARE(painted.first(), firstX);
+        QCOMPARE(painted.last(), lastX);
     }
 
     // The hour axis labels: the application's family at 9 points, light, whatever font the widget
