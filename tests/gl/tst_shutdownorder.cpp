@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 // The application's shutdown order: the bridge (and with it the library) goes first, then the
 // pages of the registry, then the device models. Nothing destroyed after the bridge may bring it

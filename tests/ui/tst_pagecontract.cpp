@@ -242,7 +242,9 @@ const QVector<PageRow>& pageRows()
          Ranges{{32, 33},
                 {int(offsetof(tagTavu_MotionDetectConfig, dwRegion)), int(offsetof(tagTavu_MotionDetectConfig, stLinkage))},
                 {168 + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound)), 168 + int(offsetof(tagTavu_AlarmLinkage, bFtp))},
-                {2732 + 2 * 1056, 2732 + 2 * 1056 + 1}}
+                // channel 2's human switch and the rule as the rule dialog holds it (its loading
+                // gives a line direction it does not know the one it draws)
+                {2732 + 2 * 1056, 2732 + 2 * 1056 + int(offsetof(tagTavu_HumanDectionCfg, reserved208))}}
              + linkageRanges(int(offsetof(tagTavu_MotionDetectConfig, stLinkage))),
          [](QByteArray& data) {
              auto* r = as<tagTavu_MotionDetectConfig>(data);
