@@ -2,6 +2,8 @@
 // the test, on pages fed straight through their update slot.
 #include "testregistry.h"
 
+#include "core/cmainini.h"
+
 #include "configtestpage.h"
 
 #include "core/cseams.h"
@@ -875,6 +877,9 @@ private slots:
         }
         QTEST(shown, "shown");
         QTEST(mediaItemTexts(w<QComboBox>(m_camera.get(), "comboBoxDayNightMode")), "dayNight");
+        // The OFF/ON lists of the last two rows keep their fixed 50 x 22.
+        QCOMPARE(w<QComboBox>(m_camera.get(), "comboBoxMirror")->size(),
+                 QSize(int(50 * CMainIni::GetGuiScale()), int(22 * CMainIni::GetGuiScale())));
 
         // With KESTO_SCREENSHOT_DIR set, the form of each row is saved as camera-<row>.png.
         const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
