@@ -43,3 +43,13 @@ int CRecordText::write(char* field, int width, const QString& text)
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
     return bytes.size();
 }
+
+int CRecordText::writeFull(char* field, int width, const QString& text)
+{
+    if (!field || width <= 0)
+        return 0;
+    QByteArray bytes = cut(text, width);
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+    return bytes.size();
+}

@@ -18,6 +18,11 @@ public:
     static int write(char* field, int width, const QString& text);
     template <int N> static int write(char (&field)[N], const QString& text) { return write(field, N, text); }
 
+    // Writes text into a field whose format lets a text take all of it: at most width bytes of
+    // whole characters, then zero bytes up to the width; a text of width bytes or more fills the
+    // field with no terminator. Returns the number of text bytes written.
+    static int writeFull(char* field, int width, const QString& text);
+
     // The local 8-bit bytes of text cut to at most maxBytes on a character boundary.
     static QByteArray cut(const QString& text, int maxBytes);
 };

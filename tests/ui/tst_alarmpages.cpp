@@ -364,6 +364,40 @@ private slots:
             QVERIFY(!button->isEnabled());
     }
 
+    // A record that unticks the human box runs the box's own handler after the alarm switch: the
+    // region button follows the region's size, whatever the alarm switch says; a record that leaves
+    // the box as it was does not.
+    void motionHumanBoxOnLoad_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::newRow("ticked, then unticked") << true << true;
+        QTest::newRow("unticked both times") << false << false;
+    }
+    void motionHumanBoxOnLoad()
+    {
+        QFETCH(bool, before);
+        QFETCH(bool, buttonEnabled);
+        auto page = shownPage<CVDMotionDetect>();
+        QByteArray data = motion();
+        auto* r = as<tagTavu_MotionDetectConfig>(data);
+        r->bHumanDetectSupport = 1;
+        r->stHumanDetect[Channel].bEnable = before ? 1 : 0;
+        deliver(page.get(), data);
+        QCheckBox* human = child<QCheckBox>(page.get(), "checkBoxHumanoidDetect");
+        QCOMPARE(human->isChecked(), before);
+        r->bEnable = 0;
+        r->stHumanDetect[Channel].bEnable = 0;
+        deliver(page.get(), data);
+        QVERIFY(!human->isChecked());
+        QCOMPARE(child<QLabel>(page.get(), "labelRegion")->text(), QStringLiteral("Region"));
+        QToolButton* button =
+            page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QVERIFY(button && button->text() == QStringLiteral("Setting"));
+        QCOMPARE(button->isEnabled(), buttonEnabled);
+        QVERIFY(!child<QComboBox>(page.get(), "comboBoxSensitivity")->isEnabled());
+    }
+
     // Controls a device does not offer still write what they show: an unoffered human detection
     // box saves 0 for the channel, an empty play type list saves 0.
     void motionSavesUnoffered()

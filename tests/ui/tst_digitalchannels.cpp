@@ -333,20 +333,91 @@ private slots:
         QCOMPARE(box->isEnabled(), enabled);
     }
 
-    // After a failed read only Cancel is usable, and Add has no channel to work on.
+    // After a failed read the page shows the record as it stands: the display enables the channel
+    // controls by the channel's own switch (and the channel list for the whole device), while Apply,
+    // OK and "Enable" stay disabled and nothing can be sent; Cancel works.
+    void failedRead_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("enabled"); // the record's switch of the channel shown
+        QTest::newRow("one channel, switched on") << 0 << true;
+        QTest::newRow("one channel, switched off") << 0 << false;
+        QTest::newRow("whole device, switched on") << -1 << true;
+    }
     void failedRead()
     {
+        QFETCH(int, channel);
+        QFETCH(bool, enabled);
         QByteArray data = emptyRecord();
-        as<DigitalRecord>(data)->stChannel[0].bEnable = 1;
-        CDigitalChannelConfig* page = open(data, 0);
+        as<DigitalRecord>(data)->stChannel[0].bEnable = enabled ? 1 : 0;
+        CDigitalChannelConfig* page = open(data, channel);
         QVERIFY(page);
-        m.frame->onDeviceConfigUpdate(m.nvr, 0, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
-        for (const char* name : {"Apply", "OK", "Add", "Delete"})
+        m.frame->onDeviceConfigUpdate(m.nvr, channel, Tavu_Cfg_DigitalChannels, nullptr, 0, Tavu_Result_Offline);
+        for (const char* name : {"Apply", "OK"})
             QVERIFY2(!button(page, name)->isEnabled(), name);
         QVERIFY(!digitalChild<QCheckBox>(page, "checkBoxEnable")->isEnabled());
-        QVERIFY(!digitalChild<QComboBox>(page, "comboBoxMode")->isEnabled());
+        for (const char* name : {"Add", "Delete"})
+            QCOMPARE(button(page, name)->isEnabled(), enabled);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxMode")->isEnabled(), enabled);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxChannel")->isEnabled(), channel == -1);
         QVERIFY(button(page, "Cancel")->isEnabled());
+        SentRecords records(page);
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(records.records.size(), 0);
         settle();
+    }
+
+    // Moving to or from "All" writes back only the link-mode part of the mode left, and only when
+    // the two displays' modes differ: the other controls' edits go.
+    void allSwitchWritesLinkModePartOnly()
+    {
+        QByteArray data = emptyRecord();
+        DigitalRecord* r = as<DigitalRecord>(data);
+        for (int c = 0; c < 4; ++c) {
+            r->stChannel[c].bEnable = 1;
+            r->stChannel[c].nTourTime = 30;
+            setEntry(r->stChannel[c].stConfig[0], "10.0.0.1", "x");
+        }
+        r->stChannel[1].nLinkMode = 1; // multi link; channel 0 single link
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QComboBox* channels = digitalChild<QComboBox>(page, "comboBoxChannel");
+        QCOMPARE(channels->currentText(), QStringLiteral("All"));
+        // "All" (channel 0, single link) to channel 2 (single link): nothing written.
+        digitalChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        digitalChild<QCheckBox>(page, "checkBoxSynResolution")->setChecked(false);
+        channels->setCurrentIndex(2);
+        QCOMPARE(int(page->record()->stChannel[0].bEnable), 1);
+        QCOMPARE(int(page->record()->stChannel[0].bNoSyncResolution), 0);
+        QCOMPARE(int(page->record()->stChannel[2].bEnable), 1);
+        // Channel 2 to "All": the edits of channel 2 go.
+        digitalChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        channels->setCurrentIndex(channels->count() - 1);
+        QCOMPARE(int(page->record()->stChannel[2].bEnable), 1);
+        QVERIFY(digitalChild<QCheckBox>(page, "checkBoxEnable")->isChecked());
+        // Channel 1 (multi link) to "All" (single link): the multi-link part of channel 1 is written,
+        // its other controls are not.
+        channels->setCurrentIndex(1);
+        page->model()->item(0, 0)->setCheckState(Qt::Checked);
+        digitalChild<QLineEdit>(page, "lineEditTourTime")->setText(QStringLiteral("90"));
+        digitalChild<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+        channels->setCurrentIndex(channels->count() - 1);
+        const tagTavu_DigitalChannelBlock& b = page->record()->stChannel[1];
+        QCOMPARE(b.nTourTime, 90);
+        QCOMPARE(int(b.stConfig[0].bEnable), 1);
+        QCOMPARE(int(b.bEnable), 1);
+        QCOMPARE(b.nLinkMode, 1);
+    }
+
+    // The table's columns and the "SyncResolution" box keep their fixed sizes.
+    void formSizes()
+    {
+        CDigitalChannelConfig* page = open(emptyRecord(), 0);
+        QVERIFY(page);
+        auto* table = digitalChild<QTableView>(page, "tableViewNetConfigList");
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(table->columnWidth(c), int((c == 0 ? 70 : 100) * CMainIni::GetGuiScale()));
+        QCOMPARE(digitalChild<QCheckBox>(page, "checkBoxSynResolution")->width(), int(120 * CMainIni::GetGuiScale()));
     }
 
     // What the four head bytes show.

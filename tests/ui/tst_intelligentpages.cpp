@@ -1275,6 +1275,24 @@ private slots:
         QCOMPARE(out->stHumanDetect[Channel].bEnable, uchar(1));
         // Other channels' rules travel as they came.
         QCOMPARE(out->stHumanDetect[Channel + 1].stRule.stLine.nLineDirection, 0);
+        page->onNotifySavedResult(page->configType(), 1);
+
+        // The page does not look at how the dialog was closed: what the dialog keeps after a close
+        // without OK (here: reject, as Escape does) is what the next save writes.
+        int kept = -1;
+        whenModal([&](QDialog* d) {
+            auto* dialog = static_cast<CPeaInHumanPed*>(d);
+            dialog->toolButton(1)->click();
+            kept = dialog->workingCopy().stRule.stLine.nLineDirection;
+            dialog->reject();
+        });
+        page->onUpdateCapturePic(intelligentPicture(m_dir, 800, 450));
+        QVERIFY(kept != -1 && kept != 2);
+        QCOMPARE(page->humanRuleDialog()->workingCopy().stRule.stLine.nLineDirection, kept);
+        QVERIFY2(page->applyConfig(), qPrintable(toast()));
+        out = as<tagTavu_MotionDetectConfig>(sent.records.last().second);
+        QCOMPARE(out->stHumanDetect[Channel].stRule.stLine.nLineDirection, kept);
+        QCOMPARE(out->stHumanDetect[Channel].bEnable, uchar(1));
     }
 };
 

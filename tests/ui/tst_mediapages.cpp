@@ -2,6 +2,8 @@
 // the test, on pages fed straight through their update slot.
 #include "testregistry.h"
 
+#include "core/cmainini.h"
+
 #include "configtestpage.h"
 
 #include "core/cseams.h"
@@ -702,8 +704,13 @@ private slots:
         w<QLineEdit>(m_camera.get(), "lineEditExposureModeTimeUpper")->setText(upper);
         w<QLineEdit>(m_camera.get(), "lineEditExposureModeTimeLower")->setText(lower);
         w<QLineEdit>(m_camera.get(), "lineEditExposureModeTimeUpper")->setText(upper);
+        w<QComboBox>(m_camera.get(), "comboBoxSceneMode")->setCurrentIndex(2);
+        w<QComboBox>(m_camera.get(), "comboBoxAGC")->setCurrentIndex(1);
         SentRecords sent(m_camera.get());
         QCOMPARE(m_camera->onSaveCameraConfig(), saved);
+        // The scene is written before the window is checked; a refusal stops the rest.
+        QCOMPARE(m_camera->record()->stCameraParamEx[2].nSceneMode, 2);
+        QCOMPARE(m_camera->record()->stCameraParamEx[2].nAGC, saved ? 1 : 0);
         QCOMPARE(sent.records.size(), saved ? 1 : 0);
         if (saved) {
             QTEST(m_camera->record()->stCameraParamEx[2].nExposureTimeMin, "min");
@@ -712,6 +719,40 @@ private slots:
             QCOMPARE(toast(), QString("The exposure time must be more than 0.1 ms and less than 80 ms"));
             QCOMPARE(m_camera->record()->stCameraParamEx[2].nExposureTimeMin, 0);
         }
+    }
+
+    // The lens distortion slider takes the device's bounds; a value outside them is shown and saved
+    // at the nearest bound, one inside them as it is.
+    void ldcSlider_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("lowest") << -10 << -10;
+        QTest::newRow("highest") << 20 << 20;
+        QTest::newRow("one past the top") << 21 << 20;
+        QTest::newRow("one below the bottom") << -11 << -10;
+    }
+    void ldcSlider()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        tagTavu_CameraParamAll* r = m_camera->record();
+        r->bLDCSupport = 1;
+        r->sLDCMin = -10;
+        r->sLDCMax = 20;
+        r->stCameraParam[2].nLDCValue = stored;
+        r->stCameraParamEx[2].nExposureMode = 1; // no time window to refuse
+        r->nShutterCount = 1;
+        r->dwShutterTimes[0] = 10000;
+        loadCamera();
+        auto* slider = w<QSlider>(m_camera.get(), "sliderLDC");
+        QVERIFY(!slider->isHidden());
+        QCOMPARE(slider->minimum(), -10);
+        QCOMPARE(slider->maximum(), 20);
+        QCOMPARE(slider->value(), shown);
+        QCOMPARE(w<QLabel>(m_camera.get(), "labelLDCValue")->text(), QString::number(shown));
+        QVERIFY(m_camera->onSaveCameraConfig());
+        QCOMPARE(r->stCameraParam[2].nLDCValue, shown);
     }
 
     void manualShutterSkipsWindow()
@@ -744,7 +785,8 @@ private slots:
         QTest::newRow("5: middle") << 5 << "Middle" << 4;
         QTest::newRow("3: low") << 3 << "Low" << 2;
         QTest::newRow("6: strong") << 6 << "Strong" << 6;
-        QTest::newRow("9: none selected, kept") << 9 << "" << 9;
+        QTest::newRow("9: none selected, -2 written") << 9 << "" << -2;
+        QTest::newRow("-1: none selected") << -1 << "" << -2;
     }
 
     void slowShutter()
@@ -758,6 +800,27 @@ private slots:
         QTEST(w<QComboBox>(m_camera.get(), "comboBoxSlowShutter")->currentText(), "shown");
         QVERIFY(m_camera->onSaveCameraConfig());
         QTEST(r->stCameraParamEx[2].nSlowShutter, "saved");
+    }
+
+    // A stored value outside a fixed list leaves that list without a selection; saving writes -1.
+    void outOfListWritesMinusOne()
+    {
+        tagTavu_CameraParamAll* r = m_camera->record();
+        r->stCameraParamEx[2].nAGC = 2;
+        r->stCameraParamEx[2].nIRCut = 5;
+        r->stCameraParamEx[2].nSceneMode = -4;
+        r->stCameraParam[2].nVideoProfile = 3;
+        r->stCameraParamEx[2].nFlip = 1;
+        r->stCameraParamEx[2].nExposureTimeMin = 100;
+        r->stCameraParamEx[2].nExposureTimeMax = 30000;
+        loadCamera();
+        QCOMPARE(w<QComboBox>(m_camera.get(), "comboBoxAGC")->currentIndex(), -1);
+        QVERIFY(m_camera->onSaveCameraConfig());
+        QCOMPARE(r->stCameraParamEx[2].nAGC, -1);
+        QCOMPARE(r->stCameraParamEx[2].nIRCut, -1);
+        QCOMPARE(r->stCameraParamEx[2].nSceneMode, -1);
+        QCOMPARE(r->stCameraParam[2].nVideoProfile, -1);
+        QCOMPARE(r->stCameraParamEx[2].nFlip, 1); // a value the list shows comes back as it was
     }
 
     // Which controls show for which record flags and ability bytes.
@@ -814,6 +877,9 @@ private slots:
         }
         QTEST(shown, "shown");
         QTEST(mediaItemTexts(w<QComboBox>(m_camera.get(), "comboBoxDayNightMode")), "dayNight");
+        // The OFF/ON lists of the last two rows keep their fixed 50 x 22.
+        QCOMPARE(w<QComboBox>(m_camera.get(), "comboBoxMirror")->size(),
+                 QSize(int(50 * CMainIni::GetGuiScale()), int(22 * CMainIni::GetGuiScale())));
 
         // With KESTO_SCREENSHOT_DIR set, the form of each row is saved as camera-<row>.png.
         const QString folder = qEnvironmentVariable("KESTO_SCREENSHOT_DIR");
@@ -952,10 +1018,12 @@ private slots:
         QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kMediaDevice)) && calls.at(1).endsWith(", 10"),
                  qPrintable(calls.at(1)));
         settle();
-        // The device's refusal is told (its success is told by the frame).
+        // The device's refusal shows nothing (its success is told by the frame), and the page's own
+        // record is not involved: the page stays as it was.
         clearToast();
         m_camera->onNotifySavedResult(Tavu_Cfg_CameraDebugText, -1);
-        QVERIFY(toast().startsWith("Send "));
+        m_camera->onNotifySavedResult(Tavu_Cfg_CameraDebugSave, 0);
+        QCOMPARE(toast(), QString());
         QVERIFY(m_camera->isEnabled());
     }
 };

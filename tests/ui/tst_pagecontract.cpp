@@ -242,7 +242,9 @@ const QVector<PageRow>& pageRows()
          Ranges{{32, 33},
                 {int(offsetof(tagTavu_MotionDetectConfig, dwRegion)), int(offsetof(tagTavu_MotionDetectConfig, stLinkage))},
                 {168 + int(offsetof(tagTavu_AlarmLinkage, bAlarmSound)), 168 + int(offsetof(tagTavu_AlarmLinkage, bFtp))},
-                {2732 + 2 * 1056, 2732 + 2 * 1056 + 1}}
+                // channel 2's human switch and the rule as the rule dialog holds it (its loading
+                // gives a line direction it does not know the one it draws)
+                {2732 + 2 * 1056, 2732 + 2 * 1056 + int(offsetof(tagTavu_HumanDectionCfg, reserved208))}}
              + linkageRanges(int(offsetof(tagTavu_MotionDetectConfig, stLinkage))),
          [](QByteArray& data) {
              auto* r = as<tagTavu_MotionDetectConfig>(data);
@@ -352,17 +354,25 @@ const QVector<PageRow>& pageRows()
          nullptr},
         {"restore defaults", ConfigFunction_Default, -1, Tavu_Cfg_RestoreDefault, int(sizeof(tagTavu_ResumeDefault)),
          -1, {{int(offsetof(tagTavu_ResumeDefault, bGeneral)), int(sizeof(tagTavu_ResumeDefault))}}, nullptr, nullptr},
-        // PTZ: the channel's two addresses are brought into 0..255 and the power-on fields written
-        // as one consistent action.
+        // PTZ: the channel's two lines are written from their lists (protocol as the shown name,
+        // values no list shows as the empty positions), the addresses brought into 0..255, and the
+        // power-on fields written as one consistent action.
         {"ptz", ConfigFunction_PTZConfig, -1, Tavu_Cfg_PTZ, int(sizeof(tagTavu_PTZConfigAll)), 2,
          {{int(offsetof(tagTavu_PTZConfigAll, bPowerOnEnable)), int(offsetof(tagTavu_PTZConfigAll, reserved60))},
-          {int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 32),
+          {int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine)),
            int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 36)},
-          {int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 32),
-           int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 36)}},
+          {int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 2 * sizeof(tagTavu_SerialLine) + 44),
+           int(offsetof(tagTavu_PTZConfigAll, stPTZ) + 3 * sizeof(tagTavu_SerialLine))},
+          {int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine)),
+           int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 36)},
+          {int(offsetof(tagTavu_PTZConfigAll, st485) + 2 * sizeof(tagTavu_SerialLine) + 44),
+           int(offsetof(tagTavu_PTZConfigAll, st485) + 3 * sizeof(tagTavu_SerialLine))}},
          nullptr, nullptr},
-        {"serial port", ConfigFunction_UARTConfig, -1, Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), -1, {}, nullptr,
-         nullptr},
+        // The serial port: the function name (the table's own bytes) and the four line values.
+        {"serial port", ConfigFunction_UARTConfig, -1, Tavu_Cfg_UART, int(sizeof(tagTavu_UartConfig)), -1,
+         {{0, int(offsetof(tagTavu_UartConfig, reserved32))},
+          {int(offsetof(tagTavu_UartConfig, nDataBits)), int(offsetof(tagTavu_UartConfig, reserved52))}},
+         nullptr, nullptr},
         // Maintenance: the deletion days are brought into 0..255 and automatic upgrade written as 0/1.
         {"maintenance", ConfigFunction_More, -1, Tavu_Cfg_AutoMaintain, int(sizeof(tagTavu_AutoMaintainConfig)), -1,
          {{int(offsetof(tagTavu_AutoMaintainConfig, nRebootDay)),

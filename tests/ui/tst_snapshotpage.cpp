@@ -148,22 +148,22 @@ private slots:
         QCOMPARE(snap(0).nQuality, 2); // entry 0 untouched
     }
 
-    // The entry-choice bit clear: entry 0 is shown, and an edit goes into the entry shown; the
-    // channel's own entry keeps what it held.
-    void clearChoiceShowsAndSavesEntryZero()
+    // The entry-choice bit clear: entry 0 is shown, and the save goes into the channel's own entry
+    // all the same; entry 0 keeps what it held.
+    void clearChoiceShowsEntryZeroSavesOwn()
     {
         m_page->record()->stRemoteEncode[2][2].stSnap[0].bVideoEnable = 0;
-        const tagTavu_VIDEO_FORMAT own = snap(2);
+        const tagTavu_VIDEO_FORMAT first = snap(0);
         load();
         QCOMPARE(box(m_page.get(), "comboBoxResolution")->currentText(), QString("D1"));
         QCOMPARE(box(m_page.get(), "comboBoxQuality")->currentText(), QString("Worse"));
         QCOMPARE(box(m_page.get(), "comboBoxInterval")->currentText(), QString("1"));
         box(m_page.get(), "comboBoxQuality")->setCurrentIndex(5);
         m_page->onSaveConfig();
-        QCOMPARE(snap(0).nQuality, 6);
-        QCOMPARE(snap(0).nResolution, 0);
-        QCOMPARE(snap(0).nFrameRate, 1);
-        QCOMPARE(std::memcmp(&snap(2), &own, sizeof own), 0);
+        QCOMPARE(snap(2).nQuality, 6);
+        QCOMPARE(snap(2).nResolution, 0);
+        QCOMPARE(snap(2).nFrameRate, 1);
+        QCOMPARE(std::memcmp(&snap(0), &first, sizeof first), 0);
     }
 
     // Masks: the channel's when set, else the device's; both empty leave an empty list that saves

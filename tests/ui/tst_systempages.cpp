@@ -710,8 +710,15 @@ private slots:
                                          << QVector<int>{1, 0, 0, 1} << QVector<int>{120, 1, 1};
         QTest::newRow("preset 0 selects 1") << QVector<int>{0, 1, 0} << QVector<int>{21, 0, 1} << true << 1 << "1"
                                             << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 1, 1};
-        QTest::newRow("preset 70 kept") << QVector<int>{0, 1, 0} << QVector<int>{21, 70, 1} << true << 1 << ""
-                                        << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 70, 1};
+        QTest::newRow("preset 70 shows none, saved 0") << QVector<int>{0, 1, 0} << QVector<int>{21, 70, 1} << true
+                                                       << 1 << "" << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 0, 1};
+        QTest::newRow("preset 64 is the last") << QVector<int>{0, 1, 0} << QVector<int>{21, 64, 1} << true << 1 << "64"
+                                               << QVector<int>{0, 1, 0, 1} << QVector<int>{21, 64, 1};
+        QTest::newRow("tour 5 shows none, saved 0") << QVector<int>{0, 0, 1} << QVector<int>{21, 1, 5} << true << 2
+                                                    << "" << QVector<int>{0, 0, 1, 1} << QVector<int>{21, 1, 0};
+        QTest::newRow("power-off 121 shows none, saved 20")
+            << QVector<int>{1, 0, 0} << QVector<int>{121, 1, 1} << true << 0 << "" << QVector<int>{1, 0, 0, 1}
+            << QVector<int>{20, 1, 1};
     }
     void ptzPowerOn()
     {
@@ -815,12 +822,46 @@ private slots:
         const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
         auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE(s->stPTZ[3].nAddress, stored);
-        // Lists without a selection keep what came; other channels are untouched.
-        QCOMPARE(s->stPTZ[3].nBaudRate, r->stPTZ[3].nBaudRate);
-        QCOMPARE(s->stPTZ[3].nParity, r->stPTZ[3].nParity);
+        // The protocol goes back as the shown name, zero-padded: not the bytes behind the table's NUL.
+        QCOMPARE(QByteArray(s->stPTZ[3].szProtocol, 32), QByteArray("PELCOD") + QByteArray(26, '\0'));
+        // Lists without a selection write what their empty position stands for; other channels are
+        // untouched.
+        QCOMPARE(s->stPTZ[3].nBaudRate, 0);
+        QCOMPARE(s->stPTZ[3].nDataBits, 4);
+        QCOMPARE(s->stPTZ[3].nStopBits, 0);
+        QCOMPARE(s->stPTZ[3].nParity, -1);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s->stPTZ[2]), 60),
                  QByteArray(reinterpret_cast<const char*>(&r->stPTZ[2]), 60));
         delete r;
+    }
+
+    // A channel protocol that is not among the names selects the first name, which a save writes;
+    // an empty name table gives an empty list and an empty name.
+    void ptzProtocolUnmatched_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not among the names") << 2 << "NONE";
+        QTest::newRow("no names") << 0 << "";
+    }
+    void ptzProtocolUnmatched()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        auto* r = new tagTavu_PTZConfigAll();
+        r->nPTZProtocolNum = count;
+        std::strcpy(r->szPTZProtocol[0], "NONE");
+        std::strcpy(r->szPTZProtocol[1], "PELCOD");
+        std::strcpy(r->stPTZ[1].szProtocol, "VISCA");
+        CPTZConfig page;
+        answer(&page, *r, 1);
+        delete r;
+        QComboBox* protocol = sysChild<QComboBox>(&page, "comboBoxProtocol");
+        QCOMPARE(protocol->count(), count);
+        QCOMPARE(protocol->currentText(), shown);
+        const QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        auto* s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
+        QCOMPARE(QByteArray(s->stPTZ[1].szProtocol, 32), shown.toLatin1() + QByteArray(32 - shown.size(), '\0'));
     }
 
     // A bound channel the line tables do not hold: nothing is shown or sent.
@@ -834,7 +875,8 @@ private slots:
         QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
     }
 
-    // The serial port: the device's names, its own bytes written back, unshown values kept.
+    // The serial port: the device's names, its own bytes written back (the first name when none is
+    // chosen), values no list shows written as their empty positions.
     void uartFields_data()
     {
         QTest::addColumn<int>("count");
@@ -843,8 +885,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("savedName");
         QTest::newRow("GPS current, Transparent picked") << 3 << QByteArray("GPS") << 2 << "GPS" << QByteArray("Transparent");
-        QTest::newRow("unknown current kept") << 3 << QByteArray("Keyboard") << -1 << "" << QByteArray("Keyboard");
-        QTest::newRow("no names") << 0 << QByteArray("GPS") << -1 << "" << QByteArray("GPS");
+        QTest::newRow("unknown current: the first name") << 3 << QByteArray("Keyboard") << -1 << "" << QByteArray("None");
+        QTest::newRow("no names: the table's first entry") << 0 << QByteArray("GPS") << -1 << "" << QByteArray("None");
+        QTest::newRow("last name picked") << 3 << QByteArray("None") << 2 << "None" << QByteArray("Transparent");
         QTest::newRow("count past the table") << 1000 << QByteArray("None") << -1 << "None" << QByteArray("None");
     }
     void uartFields()
@@ -875,7 +918,7 @@ private slots:
         QCOMPARE(QByteArray(s->szFunction), savedName);
         if (pick == 2)
             QCOMPARE(QByteArray(s->szFunction + 12, 4), QByteArray("tail"));
-        QCOMPARE((QVector<int>{s->nBaudRate, s->nDataBits, s->nStopBits, s->nParity}), (QVector<int>{600, 9, 0, 7}));
+        QCOMPARE((QVector<int>{s->nBaudRate, s->nDataBits, s->nStopBits, s->nParity}), (QVector<int>{0, 4, 0, -1}));
         delete r;
     }
 

@@ -135,11 +135,6 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     }
 
     const bool human = CRecordFields::flag(r->bHumanDetectSupport) || CRecordFields::flag(r->bHumanDetectSupportEx);
-    {
-        QSignalBlocker block(ui->checkBoxHumanoidDetect);
-        ui->checkBoxHumanoidDetect->setVisible(human);
-        ui->checkBoxHumanoidDetect->setChecked(human && CRecordFields::flag(r->stHumanDetect[m_nEntry].bEnable));
-    }
 
     // The region dialogs take this record's region only when its size is valid; otherwise the
     // region is not edited and goes back as it came.
@@ -151,7 +146,6 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
                       && m_pHumanArea->setAreaSelectInfo(rows, cols, r->dwRegion);
     m_pHumanRule->setGainDataValue(&r->stHumanDetect[m_nEntry], &r->stHumanAbility[m_nEntry]);
     m_bRuleLoaded = human && humanRule();
-    m_bRuleEdited = false;
 
     loadEnable(r->bEnable);
     // The play type follows the record's alarm sound, and a ticked human rule its button, even with
@@ -159,7 +153,11 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     const bool sound = CRecordFields::flag(r->stLinkage.bAlarmSound);
     ui->comboBoxSoundPlayType->setEnabled(sound);
     ui->labelSoundPlayType->setEnabled(sound);
+    // The human box is set after the alarm switch, and a change of its state acts on the region
+    // button as the operator's own tick would.
     ui->labelRegion->setText(tr("Region"));
+    ui->checkBoxHumanoidDetect->setVisible(human);
+    ui->checkBoxHumanoidDetect->setChecked(human && CRecordFields::flag(r->stHumanDetect[m_nEntry].bEnable));
     if (ui->checkBoxHumanoidDetect->isChecked() && humanRule())
         showRuleButton();
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
@@ -207,8 +205,7 @@ void CVDMotionDetect::onUpdateCapturePic(const QString& strPath)
         if (!m_bRuleLoaded)
             return;
         m_pHumanRule->onUpdateCapturePic(strPath);
-        if (m_pHumanRule->exec() == QDialog::Accepted)
-            m_bRuleEdited = true;
+        m_pHumanRule->exec(); // the dialog keeps its rule however it was closed; the save collects it
         return;
     }
     if (!m_bRegionLoaded)
@@ -241,10 +238,9 @@ void CVDMotionDetect::onSaveConfig()
     ui->linkage->save();
 
     const bool human = ui->checkBoxHumanoidDetect->isChecked();
-    // The rule as edited in its dialog, then the channel's switch over it.
-    // Only a rule the operator accepted in its dialog replaces the received one.
-    if (m_bRuleLoaded && m_bRuleEdited)
-        r->stHumanDetect[m_nEntry] = m_pHumanRule->workingCopy();
+    // The rule dialog's entry, then the channel's switch over it, whether or not the device offers
+    // human detection (the dialog holds the entry of this record when it was not edited).
+    r->stHumanDetect[m_nEntry] = m_pHumanRule->workingCopy();
     // A device without human detection has the box hidden and unticked: its channel gets 0.
     r->stHumanDetect[m_nEntry].bEnable = CRecordFields::flagByte(human);
     if (m_bRegionLoaded) {

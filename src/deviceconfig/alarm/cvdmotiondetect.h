@@ -60,7 +60,6 @@ private:
     CHYAreaSelect* m_pHumanArea = nullptr;
     CPeaInHumanPed* m_pHumanRule = nullptr;
     bool m_bRuleLoaded = false; // the rule dialog holds this record's rule of the channel
-    bool m_bRuleEdited = false; // the operator accepted the rule dialog since the record came
     QByteArray m_shown;          // the record as last drawn; empty after a hide
     bool m_bShownRead = false;   // m_shown was drawn from a successful read
     bool m_bRegionLoaded = false; // the region dialogs hold this record's region

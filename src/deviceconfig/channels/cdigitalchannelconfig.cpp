@@ -39,7 +39,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent) : CConfigPageBase(
     m_pModel = new QStandardItemModel(this);
     CChannelTables::setup(ui->tableViewNetConfigList, m_pModel,
                           {tr("No."), tr("Config Name"), tr("Device Type"), tr("IP Address"), tr("Remote Channel")},
-                          {70, 110, 100, 130, 100});
+                          {70, 100, 100, 100, 100});
 
     connect(ui->comboBoxChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDigitalChannelConfig::onChangedChannel);
@@ -81,9 +81,9 @@ void CDigitalChannelConfig::limitUi()
     CFixedSize::spacing(ui->gridLayoutFields, 10, 10);
     ui->horizontalLayoutTour->setSpacing(scaled(10));
     CFixedSize::size({ui->comboBoxChannel, ui->comboBoxMode, ui->comboBoxTime, ui->comboBoxDecode, ui->labelChannel,
-                      ui->labelDecode, ui->checkBoxEnable, ui->checkBoxSync, ui->labelTourTime, ui->lineEditTourTime},
+                      ui->labelDecode, ui->checkBoxEnable, ui->checkBoxSync, ui->checkBoxSynResolution,
+                      ui->labelTourTime, ui->lineEditTourTime},
                      120, 22);
-    CFixedSize::size({ui->checkBoxSynResolution}, 160, 22);
     CFixedSize::size({ui->labelNetConfigList}, 150, 22);
     CFixedSize::size({ui->tableViewNetConfigList}, 800, 350);
     CFixedSize::size({ui->toolButtonAdd, ui->toolButtonDelete, ui->toolButtonApply, ui->toolButtonOK,
@@ -177,10 +177,11 @@ void CDigitalChannelConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
     else if (qint64(nChannel) - m_pRecord->nFirstChannel >= 0 && qint64(nChannel) - m_pRecord->nFirstChannel < count)
         item = nChannel - m_pRecord->nFirstChannel;
     ui->comboBoxChannel->setCurrentIndex(item);
-    ui->comboBoxChannel->setEnabled(nResult != 0 && nChannel == -1);
+    ui->comboBoxChannel->setEnabled(nChannel == -1);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
-    // After a failed read, or for a channel the record does not hold, only Cancel is left.
-    if (nResult == 0 || item < 0)
+    // For a channel the record does not hold only Cancel is left. After a failed read the display
+    // enables what it enables itself; Apply, OK and "Enable" stay disabled and nothing can be sent.
+    if (item < 0)
         enableInputs(false, {ui->toolButtonCancel});
 }
 
@@ -261,11 +262,9 @@ void CDigitalChannelConfig::showNetConfigInfo(int c)
     m_bPriorityEdited = false;
     ui->checkBoxEnable->setChecked(CRecordFields::flag(b.bEnable));
     ui->checkBoxSync->setChecked(m_bTimeSyncMode ? m_pRecord->nTimeSyncMode[c] > 0 : CRecordFields::flag(b.bTimeSync));
+    // A change of the mode list writes the part of the mode left into the channel displayed before.
     const int mode = b.nLinkMode == 0 ? 0 : 1;
-    {
-        const QSignalBlocker blocker(ui->comboBoxMode);
-        ui->comboBoxMode->setCurrentIndex(mode);
-    }
+    ui->comboBoxMode->setCurrentIndex(mode);
     m_nShowLinkMode = mode;
     fillRows(c);
     ui->comboBoxTime->setEnabled(true);
@@ -309,18 +308,11 @@ void CDigitalChannelConfig::onChangedChannel(int nIndex)
         return;
     const int count = channelCount();
     const int d = ui->comboBoxChannel->itemData(nIndex).toInt();
-    if (d == count) {
-        if (m_nCurrentChannel >= 0 && m_nCurrentChannel < count)
-            saveNetConfigInfo(m_nCurrentChannel);
-        showNetConfigInfo(0);
-    } else {
-        // Leaving "All" writes its shown settings into digital channel 0 first.
-        if (m_nCurrentChannel == count && count > 0)
-            saveNetConfigInfo(0);
-        else
-            saveNetConfigInfo(m_nCurrentChannel);
-        showNetConfigInfo(d);
-    }
+    // Moving to or from "All" writes back nothing but the link-mode part of a mode left (through
+    // the mode list); moving between two channels writes the one left.
+    if (d != count && m_nCurrentChannel != count)
+        saveNetConfigInfo(m_nCurrentChannel);
+    showNetConfigInfo(d == count ? 0 : d);
     m_nCurrentChannel = d;
 }
 

@@ -16,6 +16,14 @@ bool CRecordFields::setText(char* field, int width, const QString& text)
     return true;
 }
 
+bool CRecordFields::setFullText(char* field, int width, const QString& text)
+{
+    if (!field || width <= 0 || CRecordText::read(field, width) == text)
+        return false;
+    CRecordText::writeFull(field, width, text);
+    return true;
+}
+
 bool CRecordFields::rangedValue(const QLineEdit* edit, int nMin, int nMax, const QString& strRefusal, int* out,
                                 int nEmptyValue)
 {

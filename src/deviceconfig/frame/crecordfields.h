@@ -40,6 +40,13 @@ public:
     {
         return setText(field, N, text);
     }
+    // The same for a field that a text may fill whole, with no terminator.
+    static bool setFullText(char* field, int width, const QString& text);
+    template <int N>
+    static bool setFullText(char (&field)[N], const QString& text)
+    {
+        return setFullText(field, N, text);
+    }
 
     // A whole number typed into an edit, checked against [nMin, nMax]. Out of range or no number:
     // the refusal is shown as a toast and false returned (nothing may be saved). An empty edit gives

@@ -143,7 +143,7 @@ void CCameraParamConfig::limitUi()
                      150, 22);
     CFixedSize::size({ui->comboBoxBlacklight, ui->comboBoxMirror, ui->comboBoxAntiFlashing, ui->comboBoxAutoIris,
                       ui->comboBoxFlip, ui->comboBoxIRSwap, ui->comboBoxNoRedFaceExposure},
-                     70, 22); // room for "OFF" beside the arrow
+                     50, 22);
     CFixedSize::size({ui->labelBlacklight, ui->labelMirror, ui->labelAntiFlashing, ui->labelAutoIris, ui->labelFlip,
                       ui->labelIRSwap},
                      110, 22);
@@ -313,7 +313,7 @@ void CCameraParamConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     for (QWidget* w : std::initializer_list<QWidget*>{ui->labelLDC, ui->sliderLDC, ui->labelLDCValue})
         w->setVisible(ldc);
     if (ldc) {
-        ui->sliderLDC->setRange(qMin(r.sLDCMin, r.sLDCMax), qMax(r.sLDCMin, r.sLDCMax));
+        ui->sliderLDC->setRange(r.sLDCMin, r.sLDCMax);
         setSlider(ui->sliderLDC, ui->labelLDCValue, p.nLDCValue);
     }
     ui->lineEditWideDynamicUpper->setText(QString::number(p.nWideDynamicUpper));
@@ -381,36 +381,26 @@ bool CCameraParamConfig::onSaveCameraConfig()
     tagTavu_CameraParamAll& r = *m_pRecord;
     tagTavu_CameraParam& p = r.stCameraParam[c];
     tagTavu_CameraParamEx& e = r.stCameraParamEx[c];
-    // Only valid selections are written: a combo the device's value left without one keeps it.
-    auto index = [](QComboBox* box, int* field) {
-        if (box->currentIndex() >= 0)
-            *field = box->currentIndex();
-    };
+    // A list's position is written as it stands: a value the list could not show comes back as -1.
+    auto index = [](QComboBox* box, int* field) { *field = box->currentIndex(); };
     auto number = [](QLineEdit* edit) { return edit->text().toUInt(); };
 
-    // The time window first: a refused window sends and writes nothing.
-    const bool automatic = ui->comboBoxExposureMode->currentIndex() == 0;
-    int lower = 0;
-    int upper = 0;
-    if (automatic) {
-        lower = exposureMicroseconds(ui->lineEditExposureModeTimeLower->text());
-        upper = exposureMicroseconds(ui->lineEditExposureModeTimeUpper->text());
+    index(ui->comboBoxSceneMode, &e.nSceneMode);
+    // A refused time window sends nothing; the scene already written is read anew with the record.
+    if (ui->comboBoxExposureMode->currentIndex() == 0) {
+        const int lower = exposureMicroseconds(ui->lineEditExposureModeTimeLower->text());
+        const int upper = exposureMicroseconds(ui->lineEditExposureModeTimeUpper->text());
         if (lower < ExposureMin || lower > ExposureMax || upper < ExposureMin || upper > ExposureMax) {
             FancyMessageBox::showMessage(tr("The exposure time must be more than 0.1 ms and less than 80 ms"));
             return false;
         }
-    }
-    index(ui->comboBoxSceneMode, &e.nSceneMode);
-    if (automatic) {
         e.nExposureTimeMin = lower;
         e.nExposureTimeMax = upper;
     }
-    int dayNight = 0;
-    if (CRecordFields::comboValue(ui->comboBoxDayNightMode, &dayNight) || ui->comboBoxDayNightMode->count() == 0) {
-        e.nDayNightMode = dayNight;
-        if (dayNight == 3)
-            r.stIntellMotion[c].bEnable = 1;
-    }
+    const int dayNight = ui->comboBoxDayNightMode->currentData().toInt(); // 0 for an empty list
+    e.nDayNightMode = dayNight;
+    if (dayNight == 3)
+        r.stIntellMotion[c].bEnable = 1;
     index(ui->comboBoxAutoIris, &e.nAutoIris);
     index(ui->comboBoxAGC, &e.nAGC);
     e.nAGCUpper = number(ui->lineEditAGCUpper);
@@ -427,8 +417,7 @@ bool CCameraParamConfig::onSaveCameraConfig()
         index(ui->comboBoxNoRedFaceExposure, &p.nNoRedFaceExposure);
     if (r.bLDCSupport != 0)
         p.nLDCValue = ui->sliderLDC->value();
-    if (ui->comboBoxSlowShutter->currentIndex() >= 0)
-        e.nSlowShutter = ui->comboBoxSlowShutter->currentIndex() * 2;
+    e.nSlowShutter = ui->comboBoxSlowShutter->currentIndex() * 2;
     index(ui->comboBoxIRCUT, &e.nIRCut);
     index(ui->comboBoxDayNTLevel, &e.nDayNTLevel);
     index(ui->comboBoxNightNTLevel, &e.nNightNTLevel);
@@ -441,8 +430,7 @@ bool CCameraParamConfig::onSaveCameraConfig()
     index(ui->comboBoxVideoProfile, &p.nVideoProfile);
     index(ui->comboBoxExposureMode, &e.nExposureMode);
     if (CRecordFields::flag(r.bClearFogSupport)) {
-        if (ui->comboBoxClearFog->currentIndex() >= 0)
-            r.stClearFog[c].bEnable = CRecordFields::flagByte(ui->comboBoxClearFog->currentIndex() != 0);
+        r.stClearFog[c].bEnable = CRecordFields::flagByte(ui->comboBoxClearFog->currentIndex() != 0);
         r.stClearFog[c].nLevel = ui->lineEditClearFogLevel->text().toInt();
     }
     if (CRecordFields::flag(r.bFisheyeSupport)) {
@@ -509,15 +497,4 @@ void CCameraParamConfig::on_btnSave_clicked()
     char command[] = "debugsave";
     CGlobalLogic::Instance()->saveDeviceConfig(_commonInfo.lDeviceID, -1, Tavu_Cfg_CameraDebugSave, command,
                                                int(sizeof command));
-}
-
-void CCameraParamConfig::onNotifySavedResult(int nType, int nResult)
-{
-    // The frame tells a debug command's success; its failure is told here.
-    if ((nType == Tavu_Cfg_CameraDebugText || nType == Tavu_Cfg_CameraDebugSave) && nResult <= 0) {
-        FancyMessageBox::showMessage((nType == Tavu_Cfg_CameraDebugText ? tr("Send") : tr("Save")) + QLatin1Char(' ')
-                                     + CGlobalLogic::parseError(nResult));
-        return;
-    }
-    CConfigPageBase::onNotifySavedResult(nType, nResult);
 }

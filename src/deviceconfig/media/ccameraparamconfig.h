@@ -36,7 +36,6 @@ public:
 public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
-    void onNotifySavedResult(int nType, int nResult) override;
     void onCurrentIndexChangedScene(int nIndex);
     void onCurrentIndexDayNightModeChanged(int nIndex);
     void onLeExposureModeTimeChanged();

@@ -114,11 +114,10 @@ void CEncodeSnapShotConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
 
 void CEncodeSnapShotConfig::onSaveConfig()
 {
-    const int ch = m_nEntry;
-    if (ch >= 0 && channelIndex() >= 0 && isEnabled() && isConfigLoaded()) {
-        // The entry the form shows: writing the first channel's values into a channel that uses
-        // them would overwrite that channel's own settings unseen. An empty resolution list (no row
-        // allowed) stores row 0.
+    const int ch = channelIndex();
+    if (m_nEntry >= 0 && ch >= 0 && isEnabled() && isConfigLoaded()) {
+        // Always the channel's own entry, also when the form showed entry 0. An empty resolution
+        // list (no row allowed) stores row 0.
         tagTavu_VIDEO_FORMAT& snap = m_pRecord->stLocalEncode[ch].stSnap[0].stVideo;
         int value = 0;
         snap.nResolution = CRecordFields::comboValue(ui->comboBoxResolution, &value) ? value : 0;

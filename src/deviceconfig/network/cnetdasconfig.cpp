@@ -100,7 +100,7 @@ void CNetDASConfig::onSaveConfig()
                  {r.szPassword, int(sizeof r.szPassword), ui->lineEditPassword}};
     for (const auto& t : texts)
         if (t.edit->isModified())
-            CRecordFields::setText(t.field, t.width, t.edit->text());
+            CRecordFields::setFullText(t.field, t.width, t.edit->text());
     r.nPort = port;
     trySaveConfig();
 }

@@ -76,9 +76,9 @@ void CNetDDNSConfig::storeEntry(int nEntry)
         return;
     tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    CRecordFields::setText(e.szDomain, ui->lineEditDomain->text());
-    CRecordFields::setText(e.szUserName, ui->lineEditUserName->text());
-    CRecordFields::setText(e.szPassword, ui->lineEditPassword->text());
+    CRecordFields::setFullText(e.szDomain, ui->lineEditDomain->text());
+    CRecordFields::setFullText(e.szUserName, ui->lineEditUserName->text());
+    CRecordFields::setFullText(e.szPassword, ui->lineEditPassword->text());
 }
 
 void CNetDDNSConfig::showEntry(int nEntry)
@@ -172,7 +172,7 @@ void CNetDDNSConfig::onBtnApply()
     }
     tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[registrationEntry()];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    CRecordFields::setText(e.szDomain, ui->lineEditDomain->text());
+    CRecordFields::setFullText(e.szDomain, ui->lineEditDomain->text());
     CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_NetDDNSRegister,
                                                reinterpret_cast<char*>(m_pRecord), int(sizeof *m_pRecord));
     FancyMessageBox::showMessage(tr("Connecting..."));

@@ -76,8 +76,8 @@ void CNetPPOEConfig::onSaveConfig()
     if (!beginSave())
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    CRecordFields::setText(m_pRecord->szUserName, ui->lineEditUserName->text());
-    CRecordFields::setText(m_pRecord->szPassword, ui->lineEditPassword->text());
+    CRecordFields::setFullText(m_pRecord->szUserName, ui->lineEditUserName->text());
+    CRecordFields::setFullText(m_pRecord->szPassword, ui->lineEditPassword->text());
     // The address is the device's own report, shown read-only: it goes back as it came.
     trySaveConfig();
 }

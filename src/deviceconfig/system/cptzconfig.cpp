@@ -1,6 +1,7 @@
 #include "deviceconfig/system/cptzconfig.h"
 #include "ui_cptzconfig.h"
 
+#include "core/crecordtext.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
@@ -35,15 +36,17 @@ void clampAddress(QLineEdit* edit, const QString& strText)
 void loadLine(QComboBox* protocol, QLineEdit* address, CSerialLineBoxes* boxes, const tagTavu_SerialLine& line,
               const char (*names)[CSerialLineBoxes::NameWidth], int nNames)
 {
-    CSerialLineBoxes::loadNames(protocol, names, nNames, line.szProtocol);
+    CSerialLineBoxes::loadNames(protocol, names, nNames, line.szProtocol, 0);
     address->setText(QString::number(line.nAddress));
     boxes->load(line.nBaudRate, line.nDataBits, line.nStopBits, line.nParity);
 }
 
+// The protocol goes back as the text the list shows (empty for an empty list), zero-padded, with no
+// terminator when it fills the field.
 void saveLine(const QComboBox* protocol, const QLineEdit* address, const CSerialLineBoxes* boxes,
-              tagTavu_SerialLine* line, const char (*names)[CSerialLineBoxes::NameWidth])
+              tagTavu_SerialLine* line)
 {
-    CSerialLineBoxes::saveName(protocol, names, line->szProtocol);
+    CRecordText::writeFull(line->szProtocol, int(sizeof line->szProtocol), protocol->currentText());
     line->nAddress = address->text().toInt();
     boxes->save(&line->nBaudRate, &line->nDataBits, &line->nStopBits, &line->nParity);
 }
@@ -121,8 +124,8 @@ void CPTZConfig::selectStoredNumber(int nState)
     const int stored = nState == PowerOffState ? m_pRecord->nPowerOffValue
                        : nState == PresetState ? m_pRecord->nPresetNo
                                                : m_pRecord->nTourNo;
-    // A stored number below the first one selects the first; one past the list leaves no selection,
-    // so that a save keeps it.
+    // A stored number below the first one selects the first; one past the list leaves no selection
+    // (a save then writes the position before the first number).
     const int first = kNumbers[nState].nFirst;
     const int index = ui->comboBoxStateId->findData(stored < first ? first : stored);
     ui->comboBoxStateId->setCurrentIndex(index);
@@ -230,29 +233,25 @@ void CPTZConfig::savePowerOn()
         return;
     }
     const int state = ui->comboBoxState->currentIndex();
-    int number = 0;
-    const bool hasNumber = CRecordFields::comboValue(ui->comboBoxStateId, &number);
+    const int position = ui->comboBoxStateId->currentIndex(); // -1 without a selection
     switch (state) {
     case PowerOffState:
         clearPreset();
         clearTour();
         r->bPowerOff = 1;
-        if (hasNumber)
-            r->nPowerOffValue = number;
+        r->nPowerOffValue = position + kNumbers[PowerOffState].nFirst;
         break;
     case PresetState:
         clearTour();
         clearPowerOff();
         r->bPreset = 1;
-        if (hasNumber)
-            r->nPresetNo = number;
+        r->nPresetNo = position + kNumbers[PresetState].nFirst;
         break;
     case TourState:
         clearPreset();
         clearPowerOff();
         r->bTour = 1;
-        if (hasNumber)
-            r->nTourNo = number;
+        r->nTourNo = position + kNumbers[TourState].nFirst;
         break;
     default:
         return; // no state chosen: the power-on fields stay as they came
@@ -268,10 +267,8 @@ void CPTZConfig::onSaveConfig()
             FancyMessageBox::showMessage(tr("This channel has no PTZ settings on the device"));
             return;
         }
-        saveLine(ui->comboBoxProtocol, ui->lineEditAddress, m_pPtzLine.get(), &m_pRecord->stPTZ[line],
-                 m_pRecord->szPTZProtocol);
-        saveLine(ui->comboBoxProtocol485, ui->lineEditAddress485, m_p485Line.get(), &m_pRecord->st485[line],
-                 m_pRecord->sz485Protocol);
+        saveLine(ui->comboBoxProtocol, ui->lineEditAddress, m_pPtzLine.get(), &m_pRecord->stPTZ[line]);
+        saveLine(ui->comboBoxProtocol485, ui->lineEditAddress485, m_p485Line.get(), &m_pRecord->st485[line]);
         savePowerOn();
     }
     trySaveConfig();

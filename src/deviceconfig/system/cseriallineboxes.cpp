@@ -53,16 +53,14 @@ void CSerialLineBoxes::load(int nBaudRate, int nDataBits, int nStopBits, int nPa
 
 void CSerialLineBoxes::save(int* pBaudRate, int* pDataBits, int* pStopBits, int* pParity) const
 {
-    CRecordFields::comboValue(m_pBaud, pBaudRate);
-    if (m_pDataBits->currentIndex() >= 0)
-        *pDataBits = m_pDataBits->currentIndex() + 5;
-    if (m_pStopBits->currentIndex() >= 0)
-        *pStopBits = m_pStopBits->currentIndex() + 1;
-    if (m_pParity->currentIndex() >= 0)
-        *pParity = m_pParity->currentIndex();
+    *pBaudRate = m_pBaud->currentText().toInt(); // 0 with no selection
+    *pDataBits = m_pDataBits->currentIndex() + 5;
+    *pStopBits = m_pStopBits->currentIndex() + 1;
+    *pParity = m_pParity->currentIndex();
 }
 
-void CSerialLineBoxes::loadNames(QComboBox* box, const char (*table)[NameWidth], int nCount, const char* current)
+void CSerialLineBoxes::loadNames(QComboBox* box, const char (*table)[NameWidth], int nCount, const char* current,
+                                 int nUnmatched)
 {
     box->clear();
     const int n = CRecordFields::clampCount(nCount, NameCapacity);
@@ -73,13 +71,14 @@ void CSerialLineBoxes::loadNames(QComboBox* box, const char (*table)[NameWidth],
         if (QByteArray(table[i], int(qstrnlen(table[i], NameWidth))) == now)
             selected = i; // the last equal name wins
     }
-    box->setCurrentIndex(selected);
+    box->setCurrentIndex(selected >= 0 ? selected : (nUnmatched < n ? nUnmatched : -1));
 }
 
 void CSerialLineBoxes::saveName(const QComboBox* box, const char (*table)[NameWidth], char* current)
 {
-    int position = 0;
-    if (!CRecordFields::comboValue(box, &position) || position < 0 || position >= NameCapacity)
+    int position = 0; // the first name without a selection
+    CRecordFields::comboValue(box, &position);
+    if (position < 0 || position >= NameCapacity)
         return;
     std::memcpy(current, table[position], NameWidth);
 }

@@ -50,7 +50,7 @@ void cuartconfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
     qCDebug(lcConfig) << "update UartConfig";
     enableInputs(nResult != 0, {ui->toolButtonCancel});
     CSerialLineBoxes::loadNames(ui->comboBoxFunction, m_pRecord->szFunctionName, m_pRecord->nFunctionNum,
-                                m_pRecord->szFunction);
+                                m_pRecord->szFunction, -1);
     m_pLine->load(m_pRecord->nBaudRate, m_pRecord->nDataBits, m_pRecord->nStopBits, m_pRecord->nParity);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -58,7 +58,7 @@ void cuartconfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* 
 void cuartconfig::onSaveConfig()
 {
     if (isEnabled() && isConfigLoaded()) {
-        // The device gets back its own bytes of the chosen name; with no choice the name it sent.
+        // The device gets back its own bytes of the chosen name; with no choice its first name.
         CSerialLineBoxes::saveName(ui->comboBoxFunction, m_pRecord->szFunctionName, m_pRecord->szFunction);
         m_pLine->save(&m_pRecord->nBaudRate, &m_pRecord->nDataBits, &m_pRecord->nStopBits, &m_pRecord->nParity);
     }

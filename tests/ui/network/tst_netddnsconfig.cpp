@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstddef>
+
 using namespace KestoTest;
 using namespace NetTest;
 
@@ -220,6 +223,47 @@ private slots:
         qstrncpy(expected.stEntry[2].szUserName, "operator", sizeof expected.stEntry[2].szUserName);
         QCOMPARE(sent.records.last().second,
                  QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
+        m_site.settle();
+    }
+
+    // The three texts are written with a 64-byte bound: a text of 64 bytes or more fills its field
+    // with no terminator, a shorter one is followed by zero bytes; nothing runs into the next field.
+    void textBound_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("offset");
+        const int domain = int(offsetof(tagTavu_NetDDNSEntry, szDomain));
+        const int user = int(offsetof(tagTavu_NetDDNSEntry, szUserName));
+        const int password = int(offsetof(tagTavu_NetDDNSEntry, szPassword));
+        QTest::newRow("domain of 63") << "lineEditDomain" << 63 << domain;
+        QTest::newRow("domain of 64") << "lineEditDomain" << 64 << domain;
+        QTest::newRow("domain of 70") << "lineEditDomain" << 70 << domain;
+        QTest::newRow("user of 64") << "lineEditUserName" << 64 << user;
+        QTest::newRow("user of 65") << "lineEditUserName" << 65 << user;
+        QTest::newRow("password of 64") << "lineEditPassword" << 64 << password;
+        QTest::newRow("password of 70") << "lineEditPassword" << 70 << password;
+    }
+    void textBound()
+    {
+        QFETCH(QString, editName);
+        QFETCH(int, length);
+        QFETCH(int, offset);
+        const auto r = ddnsRecord(1, {"Ravel DDNS"});
+        auto* page = open(r);
+        QVERIFY(page);
+        ddnsTyped(child<QLineEdit>(page, qPrintable(editName)), QString(length, QLatin1Char('t')));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        const QByteArray entry = sent.records.last().second.mid(int(offsetof(tagTavu_NetDDNSConfig, stEntry)),
+                                                                int(sizeof(tagTavu_NetDDNSEntry)));
+        QByteArray field(std::min(length, 64), 't');
+        field.append(QByteArray(64 - field.size(), '\0'));
+        QCOMPARE(entry.mid(offset, 64), field);
+        // Everything else of the entry as it came.
+        QByteArray expected(reinterpret_cast<const char*>(&r.stEntry[0]), int(sizeof r.stEntry[0]));
+        expected.replace(offset, 64, field);
+        QCOMPARE(entry, expected);
         m_site.settle();
     }
 

@@ -42,10 +42,10 @@ QString regTyped(QLineEdit* edit, const QString& text)
     return edit->text();
 }
 
-// A text as a field of nWidth bytes holds it: cut at nWidth - 1, then zero bytes to the end.
-QByteArray zeroPadded(const QByteArray& text, int nWidth)
+// A text as a field that a text may fill whole holds it: its first nWidth bytes, then zero bytes.
+QByteArray filledField(const QByteArray& text, int nWidth)
 {
-    QByteArray out = text.left(nWidth - 1);
+    QByteArray out = text.left(nWidth);
     out.append(QByteArray(nWidth - out.size(), '\0'));
     return out;
 }
@@ -213,15 +213,20 @@ private slots:
         const int serial = int(offsetof(tagTavu_NetDASConfig, szSerialNo));
         auto le = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
         QTest::newRow("short address clears the old tail")
-            << "lineEditServerAddr" << "a.b" << addr << zeroPadded("a.b", 64);
-        QTest::newRow("70-byte address cut with its terminator")
-            << "lineEditServerAddr" << QString(70, QLatin1Char('x')) << addr
-            << zeroPadded(QByteArray(70, 'x'), 64);
+            << "lineEditServerAddr" << "a.b" << addr << filledField("a.b", 64);
+        QTest::newRow("70-byte address: its first 64, no terminator")
+            << "lineEditServerAddr" << QString(70, QLatin1Char('x')) << addr << QByteArray(64, 'x');
+        QTest::newRow("65-byte address: its first 64, no terminator")
+            << "lineEditServerAddr" << QString(65, QLatin1Char('y')) << addr << QByteArray(64, 'y');
         QTest::newRow("serial of 63 keeps its terminator")
-            << "lineEditSerialNO" << QString(63, QLatin1Char('N')) << serial << zeroPadded(QByteArray(63, 'N'), 64);
-        QTest::newRow("user of 64 is cut at 63")
-            << "lineEditUserName" << QString(64, QLatin1Char('v')) << user << zeroPadded(QByteArray(64, 'v'), 64);
-        QTest::newRow("password") << "lineEditPassword" << "s3cret" << pass << zeroPadded("s3cret", 64);
+            << "lineEditSerialNO" << QString(63, QLatin1Char('N')) << serial << filledField(QByteArray(63, 'N'), 64);
+        QTest::newRow("user of 64 fills its field")
+            << "lineEditUserName" << QString(64, QLatin1Char('v')) << user << QByteArray(64, 'v');
+        QTest::newRow("user of 63 keeps its terminator")
+            << "lineEditUserName" << QString(63, QLatin1Char('w')) << user << filledField(QByteArray(63, 'w'), 64);
+        QTest::newRow("password of 64 fills its field")
+            << "lineEditPassword" << QString(64, QLatin1Char('p')) << pass << QByteArray(64, 'p');
+        QTest::newRow("password") << "lineEditPassword" << "s3cret" << pass << filledField("s3cret", 64);
         QTest::newRow("port 0") << "lineEditServerPort" << "0" << port << le(0);
         QTest::newRow("empty port") << "lineEditServerPort" << "" << port << le(0);
         QTest::newRow("port 65535") << "lineEditServerPort" << "65535" << port << le(65535);

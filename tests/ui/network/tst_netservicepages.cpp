@@ -81,7 +81,8 @@ private slots:
         child<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
         QVERIFY(user->isEnabled() && password->isEnabled() && !ip->isEnabled());
 
-        // Unedited, the name goes back as it came; an edited one is cut to its field.
+        // Unedited, the name goes back as it came; an edited one is cut to its 64 bytes, with no
+        // terminator when it fills them.
         Sent sent(page);
         QVERIFY(page->applyConfig());
         QCOMPARE(std::memcmp(sent.last<tagTavu_NetPPPoEConfig>().szUserName, r.szUserName, 64), 0);
@@ -91,9 +92,16 @@ private slots:
         user->setText(QString(70, QLatin1Char('n')));
         QVERIFY(page->applyConfig());
         const auto& cut = sent.last<tagTavu_NetPPPoEConfig>();
-        QCOMPARE(QByteArray(cut.szUserName, 64), QByteArray(63, 'n') + '\0');
+        QCOMPARE(QByteArray(cut.szUserName, 64), QByteArray(64, 'n'));
         QCOMPARE(QByteArray(cut.szPassword), QByteArray("dial-pass"));
         QCOMPARE(std::memcmp(cut.byReserved1, r.byReserved1, sizeof r.byReserved1), 0);
+        m_site.settle();
+        user->setText(QString(63, QLatin1Char('m')));
+        password->setText(QString(64, QLatin1Char('p')));
+        QVERIFY(page->applyConfig());
+        const auto& bound = sent.last<tagTavu_NetPPPoEConfig>();
+        QCOMPARE(QByteArray(bound.szUserName, 64), QByteArray(63, 'm') + '\0');
+        QCOMPARE(QByteArray(bound.szPassword, 64), QByteArray(64, 'p'));
         m_site.settle();
     }
 
