@@ -205,6 +205,9 @@ private slots:
             QStringLiteral("VideoWnd/cvtoolbtnpanel.cpp|buttonPicture"),
             QStringLiteral("models/cmodelmanager.cpp|path"),        // skin icons of the device tree
             QStringLiteral("E-Map/cmaplabelitem.cpp|path"),         // skin pictures of map points
+            // skin pictures of the configuration tiles, read when first drawn
+            QStringLiteral("widgets/cfileiconengine.cpp|m_strFileName"),
+            QStringLiteral("widgets/cfileiconengine.cpp|new CFileIconEngine"),
         };
         static const QRegularExpression comment(QStringLiteral("(^|\\s)//[^\\n]*|/\\*.*?\\*/"),
                                                 QRegularExpression::DotMatchesEverythingOption);

@@ -242,7 +242,9 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         QCOMPARE(registry->GetUserPower(id), operatorMay);
-        QCOMPARE(TavuTest_TakeCalls(), asked.isEmpty() ? QStringList() : QStringList{asked});
+        // Only the rights questions: the bridge's own device poll may call the library meanwhile.
+        const QStringList calls = TavuTest_TakeCalls().filter(QStringLiteral("Tavu_Client_GetUserPower"));
+        QVERIFY2(calls == (asked.isEmpty() ? QStringList() : QStringList{asked}), qPrintable(calls.join(", ")));
         TavuTest_RecordCalls(false);
 
         // The administrator may open everything.

@@ -810,9 +810,13 @@ private slots:
         deliver(page.get(), data);
         QCOMPARE(analysisItemTexts(analysisChild<QComboBox>(page, "comboBoxArithmetic")), items);
         QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
-        // The combo and its label keep their designed sizes whatever the names.
-        QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->maximumSize(), scaled(130, 22));
-        QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->minimumSize(), scaled(130, 22));
+        // The label keeps its designed size; the combo is 22 high and at least 130 wide, wider only
+        // as far as its longest name needs.
+        auto* kinds = analysisChild<QComboBox>(page, "comboBoxArithmetic");
+        QCOMPARE(kinds->minimumWidth(), scaled(130));
+        QCOMPARE(kinds->maximumHeight(), scaled(130, 22).height());
+        QVERIFY(kinds->sizeHint().width() >= scaled(130));
+        QCOMPARE(kinds->sizeAdjustPolicy(), QComboBox::AdjustToContents);
         QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());

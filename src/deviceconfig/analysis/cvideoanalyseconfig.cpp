@@ -78,7 +78,12 @@ void CVideoAnalyseConfig::limitUi()
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxEnableShowTraces, ui->checkBoxEnableRegulation}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel, ui->toolButtonRegulationSetting},
                      75, 25);
-    CFixedSize::size({ui->comboBoxArithmetic}, 130, 22);
+    // At least 130 wide, wider when the skin's font needs it for the longest kind's name (a cut name
+    // leaves the chosen kind unreadable).
+    CFixedSize::height({ui->comboBoxArithmetic}, 22);
+    ui->comboBoxArithmetic->setMinimumWidth(scaled(130));
+    ui->comboBoxArithmetic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->comboBoxArithmetic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     CFixedSize::size({ui->label}, 90, 22);
     ui->horizontalLayoutRegulation->setSpacing(scaled(15));
 }

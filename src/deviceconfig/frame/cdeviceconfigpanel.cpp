@@ -3,11 +3,12 @@
 #include "deviceconfig/frame/cbuttonpanel.h"
 #include "core/cgloballogic.h"
 #include "models/cmodelmanager.h"
+#include "core/cpicturereader.h"
 #include "core/cstylemanager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QImageReader>
+#include <QFile>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -87,12 +88,11 @@ int CDeviceConfigPanel::appendButton(int nType, const QString& strText, const QS
     CButtonPanel* panel = group(nType);
     if (!panel)
         return -1;
-    // The size the picture file states in its header, without decoding it (the picture itself is
-    // decoded once, when the button is first drawn).
+    // The size the picture file states, measured without decoding it (the picture itself is decoded
+    // once, when the button is first drawn).
     QSize size(100, 100);
-    QImageReader picture(CStyleManager::styleDir() + QStringLiteral("/buttons/") + strName
-                         + QStringLiteral("_normal.png"));
-    const QSize stated = picture.canRead() ? picture.size() : QSize();
+    QFile picture(CStyleManager::styleDir() + QStringLiteral("/buttons/") + strName + QStringLiteral("_normal.png"));
+    const QSize stated = picture.open(QIODevice::ReadOnly) ? CPictureReader::measure(&picture).size : QSize();
     if (stated.isValid() && !stated.isEmpty())
         size = stated;
     const int id = panel->appendButton(strText, strWhatsThis, icon, nId, size, strName);
