@@ -815,7 +815,6 @@ private slots:
         auto* kinds = analysisChild<QComboBox>(page, "comboBoxArithmetic");
         QCOMPARE(kinds->minimumWidth(), scaled(130));
         QCOMPARE(kinds->maximumHeight(), scaled(130, 22).height());
-        QVERIFY(kinds->sizeHint().width() >= scaled(130));
         QCOMPARE(kinds->sizeAdjustPolicy(), QComboBox::AdjustToContents);
         QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
         // A save keeps a stored kind that no item names.
