@@ -342,10 +342,8 @@ int CTourProjectConfig::checkAndStore()
         FancyMessageBox::showMessage(tr("name can't contains American single quotes!"));
         return 0;
     }
-    if (isNew && bridge->getTourProjectCountByGroupID(m_nGroupID) >= CTourConfigWidget::MaxProjects) {
-        FancyMessageBox::showMessage(tr("the tour project cann't more the 30"));
-        return 0;
-    }
+    // The group's 30-project limit is the grid's, asked when the editor is opened for a new project;
+    // "Save And Continue" goes on adding without it.
 
     m_pProject->nGroupID = m_nGroupID;
     m_pProject->nWndNum = m_pVideoWnd->GetWndCount(0);

@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(r.nShowTrace, osc.nShowTrace);
     }
 
-    // The diagnosis and dome dialogs stay where they were placed; the perimeter dialog is dragged
+    // The diagnosis, dome and shelter-area dialogs stay where they were placed; the perimeter dialog is dragged
     // from a free point of its title band.
     void windowDrag_data()
     {
@@ -384,6 +384,7 @@ private slots:
         QTest::addColumn<bool>("moves");
         QTest::newRow("diagnosis") << "diagnosis" << false;
         QTest::newRow("dome") << "dome" << false;
+        QTest::newRow("shelter areas") << "shelter" << false;
         QTest::newRow("perimeter") << "perimeter" << true;
     }
     void windowDrag()
@@ -395,6 +396,8 @@ private slots:
             w.reset(new CRegulationdiagnosis(nullptr));
         else if (dialog == "dome")
             w.reset(new CRegulationDomeCamera(nullptr));
+        else if (dialog == "shelter")
+            w.reset(new CDomeCameraPresetPoint(nullptr));
         else
             w.reset(new CRegulationPainting(nullptr));
         w->show();

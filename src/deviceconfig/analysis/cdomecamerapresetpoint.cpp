@@ -13,6 +13,7 @@
 CDomeCameraPresetPoint::CDomeCameraPresetPoint(QWidget* parent) : CBoxDialog(parent), ui(new Ui::CDomeCameraPresetPoint)
 {
     ui->setupUi(this);
+    setDraggable(false); // placed once, never moved by the mouse
     std::memset(&m_coverInfo, 0, sizeof m_coverInfo);
     ui->gridLayout->setSpacing(10);
     ui->gridLayout->setContentsMargins(20, 45, 20, 20);
