@@ -414,6 +414,19 @@ double residentMiB()
     return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
 }
 
+// The process's anonymous memory (heap, driver buffers, textures) in MiB: what resident memory holds
+// beyond the pages mapped from files (libraries' code and data read from disk).
+double anonymousMiB()
+{
+    QFile file(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Anonymous:"))
+            return line.mid(10).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 // One round of a kind: its grid comes to the front, settles under video, then is measured.
 Result round(Grid& grid, int windows, const std::vector<std::vector<unsigned char>>& pictures, double seconds)
 {
@@ -534,34 +547,61 @@ bool memoryReport(double seconds)
     }));
     for (int w = 0; w < kWindows; ++w)
         Tavu_Client_CreatePlayWindow(w, frames[size_t(w)], 0);
+    // As the client does once its main window is on screen: the GL driver is loaded before any video.
+    CVideoFrame::preloadGLDriver();
     runFor(1.0);
 #ifdef __GLIBC__
     malloc_trim(0); // the idle figure holds no free memory the allocator could give back either
 #endif
     runFor(0.2);
     const double idle = residentMiB();
+    const double idleAnon = anonymousMiB();
 
-    for (int w = 0; w < kWindows; ++w)
-        Tavu_Client_StartPreview(device, w, w % 8, 0, 0);
-    // Every window shows video before the figure is taken (a busy machine takes a while for 64).
-    int shown = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (shown < kWindows && waited.elapsed() < 30000) {
-        runFor(0.2);
-        shown = 0;
-        for (CVideoFrame* frame : frames)
-            shown += frame->uploadCount() > 0 ? 1 : 0;
-    }
-    runFor(seconds);
-    const double playing = residentMiB();
-    const qint64 heldPlaying = CVideoFrame::pictureBytesHeld();
-
-    for (int w = 0; w < kWindows; ++w)
-        Tavu_Client_StopPreviewByWnd(w, 0);
-    runFor(1.0);
-    const double closed = residentMiB();
-    const qint64 heldClosed = CVideoFrame::pictureBytesHeld();
+    // One round: every window plays, then every window is closed. Returns the windows that showed
+    // video; fills the resident and anonymous figures while playing and after closing.
+    struct Figures {
+        double playing = 0, playingAnon = 0, closed = 0, closedAnon = 0;
+        qint64 heldPlaying = 0, heldClosed = 0;
+    };
+    auto playAndClose = [&](Figures& f) {
+        for (int w = 0; w < kWindows; ++w)
+            Tavu_Client_StartPreview(device, w, w % 8, 0, 0);
+        // Every window shows video before the figure is taken (a busy machine takes a while for 64).
+        int shown = 0;
+        QElapsedTimer waited;
+        waited.start();
+        const std::vector<int> before = [&frames] {
+            std::vector<int> counts;
+            for (CVideoFrame* frame : frames)
+                counts.push_back(frame->uploadCount());
+            return counts;
+        }();
+        while (shown < kWindows && waited.elapsed() < 30000) {
+            runFor(0.2);
+            shown = 0;
+            for (size_t i = 0; i < frames.size(); ++i)
+                shown += frames[i]->uploadCount() > before[i] ? 1 : 0;
+        }
+        runFor(seconds);
+        f.playing = residentMiB();
+        f.playingAnon = anonymousMiB();
+        f.heldPlaying = CVideoFrame::pictureBytesHeld();
+        for (int w = 0; w < kWindows; ++w)
+            Tavu_Client_StopPreviewByWnd(w, 0);
+        runFor(1.0);
+        f.closed = residentMiB();
+        f.closedAnon = anonymousMiB();
+        f.heldClosed = CVideoFrame::pictureBytesHeld();
+        return shown;
+    };
+    Figures first;
+    const int shown = playAndClose(first);
+    // A second round shows whether anything of the first stays behind and grows.
+    Figures second;
+    const int shownAgain = playAndClose(second);
+    const double playing = first.playing, playingAnon = first.playingAnon, closed = first.closed,
+                 closedAnon = first.closedAnon;
+    const qint64 heldPlaying = first.heldPlaying, heldClosed = first.heldClosed;
 
     std::printf("memory of %d client windows playing D1 from the simulated library (%d showed video):\n", kWindows,
                 shown);
@@ -572,6 +612,13 @@ bool memoryReport(double seconds)
     std::printf("  after closing: %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s)\n",
                 idle > 0 ? 100.0 * (closed - idle) / idle : 0.0, playing - closed, added,
                 closed <= idle * 1.10 ? "met" : "NOT met");
+    std::printf("  anonymous: %.0f MiB idle, %.0f MiB playing, %.0f MiB after closing (%+.1f %%); mapped from "
+                "files: %.0f, %.0f, %.0f MiB\n",
+                idleAnon, playingAnon, closedAnon, idleAnon > 0 ? 100.0 * (closedAnon - idleAnon) / idleAnon : 0.0,
+                idle - idleAnon, playing - playingAnon, closed - closedAnon);
+    std::printf("  a second round (%d showed video): %.0f MiB playing, %.0f MiB after closing (%+.1f %% of the idle "
+                "figure)\n",
+                shownAgain, second.playing, second.closed, idle > 0 ? 100.0 * (second.closed - idle) / idle : 0.0);
     std::fflush(stdout);
 
     for (int w = 0; w < kWindows; ++w)

@@ -13,6 +13,11 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMutexLocker>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QSet>
 #include <QShowEvent>
@@ -131,6 +136,27 @@ void videoFrameReleasePictureBytes(qint64 nBytes)
         QMetaObject::invokeMethod(pApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
     else
         malloc_trim(0);
+#endif
+}
+
+// Asks the allocator to give freed memory back to the system, once per pass of the GUI thread's
+// event loop however many frames ask in that pass.
+void videoFrameTrimAllocatorSoon()
+{
+#ifdef __GLIBC__
+    static bool s_bPending = false;
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp) {
+        malloc_trim(0);
+        return;
+    }
+    if (s_bPending)
+        return;
+    s_bPending = true;
+    QMetaObject::invokeMethod(pApp, [] {
+        s_bPending = false;
+        malloc_trim(0);
+    }, Qt::QueuedConnection);
 #endif
 }
 
@@ -508,6 +534,72 @@ bool CVideoFrame::createContext()
     return bMade;
 }
 
+namespace {
+// 0 before the driver was preloaded, 1 when the preload drew, -1 when it could not.
+int g_nDriverPreload = 0;
+
+bool preloadDriver()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(surface.format());
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
+        return false;
+    bool bDrawn = false;
+    {
+        // A small picture drawn by the frames' own program in the frames' way: the driver compiles
+        // and sets up what drawing video needs now, not when the first video arrives.
+        QOpenGLFunctions* f = context.functions();
+        QOpenGLFramebufferObject target(16, 16);
+        QOpenGLShaderProgram program;
+        bDrawn = target.bind() && program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader)
+            && program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
+        program.bindAttributeLocation("vertexIn", 0);
+        program.bindAttributeLocation("textureIn", 1);
+        bDrawn = bDrawn && program.link() && program.bind();
+        if (bDrawn) {
+            const unsigned char texels[4] = {16, 128, 235, 128};
+            GLuint textures[3] = {0, 0, 0};
+            f->glGenTextures(3, textures);
+            for (int unit = 0; unit < 3; ++unit) {
+                f->glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+                f->glBindTexture(GL_TEXTURE_2D, textures[unit]);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                f->glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 2, 2, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, texels);
+            }
+            program.setUniformValue("tex_y", 0);
+            program.setUniformValue("tex_u", 1);
+            program.setUniformValue("tex_v", 2);
+            program.setAttributeArray(0, kVertices, 2);
+            program.setAttributeArray(1, kTexCoords, 2);
+            program.enableAttributeArray(0);
+            program.enableAttributeArray(1);
+            f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            f->glFinish();
+            f->glDeleteTextures(3, textures);
+            bDrawn = f->glGetError() == GL_NO_ERROR;
+        }
+    }
+    context.doneCurrent();
+    return bDrawn;
+}
+} // namespace
+
+bool CVideoFrame::preloadGLDriver()
+{
+    if (g_nDriverPreload == 0)
+        g_nDriverPreload = preloadDriver() ? 1 : -1;
+    return g_nDriverPreload > 0;
+}
+
+bool CVideoFrame::isGLDriverPreloaded()
+{
+    return g_nDriverPreload != 0;
+}
+
 bool CVideoFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::Expose && pWatched == windowHandle())
@@ -532,6 +624,8 @@ void CVideoFrame::releaseGLSurface()
     // one in the format the window was made for, so the window itself is kept.
     m_pContext->setFormat(QGLFormat::defaultFormat());
     m_bContextReleased = true;
+    // What the driver kept for the context is free now; glibc would keep it for later.
+    videoFrameTrimAllocatorSoon();
 }
 
 // ---------------------------------------------------------------------------------------------

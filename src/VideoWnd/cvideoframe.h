@@ -90,6 +90,12 @@ public:
     // Picture buffers all frames have allocated so far. Steady video of one size reuses its buffers,
     // so this stops growing once a window has the few it needs.
     static qint64 pictureBuffersMade();
+    // Loads the GL driver with a context made and dropped at once, so that the first video shown
+    // later does not wait for the driver to load; what the driver keeps loaded is then part of the
+    // program's idle memory, not of its video. Done once: later calls give the first call's answer.
+    // False when no context could be made or nothing drawn.
+    static bool preloadGLDriver();
+    static bool isGLDriverPreloaded();
 
 signals:
     void setWndStatus(int nStatus);

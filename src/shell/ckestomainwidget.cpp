@@ -9,6 +9,7 @@
 #include "shell/cmaintabbar.h"
 #include "widgets/cmessagebox.h"
 #include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/cvideoframe.h"
 #include "core/csqllogmanager.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -429,8 +431,12 @@ void CKestoMainWidget::paintEvent(QPaintEvent* event)
     }
     CKestoMainBackWidget::paintEvent(event);
     // Marks how long the start took to put the main window on screen.
-    if (!m_bPainted)
+    if (!m_bPainted) {
         qCDebug(lcApp) << "main window painted";
+        // With the window on screen, the GL driver is loaded while the operator looks, so that the
+        // first live video does not wait for it.
+        QTimer::singleShot(0, [] { CVideoFrame::preloadGLDriver(); });
+    }
     m_bPainted = true;
 }
 

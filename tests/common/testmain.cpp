@@ -40,12 +40,32 @@ struct ClassRun {
     qint64 seconds = -1;
 };
 
+// What a failed class's output says of its failure: each failed check with its location, or, when
+// the process ended without one (a crash, a sanitizer's report), the output's last lines.
+QByteArray failureLines(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.split('\n');
+    QByteArray found;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith("FAIL!"))
+            continue;
+        found += "  " + lines.at(i) + '\n';
+        if (i + 1 < lines.size() && lines.at(i + 1).trimmed().startsWith("Loc:"))
+            found += "  " + lines.at(i + 1) + '\n';
+    }
+    if (!found.isEmpty())
+        return found;
+    for (int i = qMax(0, lines.size() - 20); i < lines.size(); ++i)
+        found += "  " + lines.at(i) + '\n';
+    return found;
+}
+
 // Runs every test class in a process of its own, a few at a time, so that singletons, static seams
 // and the device library's state of one class never leak into the next. The output keeps the
 // classes' order; each class's time is taken when its own process ends. Returns the names of the
 // classes that failed and fills `times` with each class's seconds.
 QStringList runIsolated(const QString& program, const QStringList& classes, const QStringList& args,
-                        QList<QPair<QString, double>>& times)
+                        QList<QPair<QString, double>>& times, QByteArray& failures)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
@@ -98,11 +118,26 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
                 loop.exec();
             output = run.process->readAll();
         }
+        // The leak checker's own tracer can crash while it stops the process's threads at exit, when
+        // one of them (Qt's threads end detached) is still ending: no leak was checked and every test
+        // function passed. The class runs once more; a second such crash counts as a failure.
+        if (run.process->exitCode() != 0 && output.contains("LeakSanitizer has encountered a fatal error")
+            && !output.contains("FAIL!")) {
+            std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+            std::printf("%s: the leak checker failed at exit; running it again\n", qPrintable(run.name));
+            delete run.process;
+            run.seconds = -1;
+            startClass(run);
+            while (run.seconds < 0)
+                loop.exec();
+            output = run.process->readAll();
+        }
         std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
         std::fflush(stdout);
         if (run.process->exitStatus() != QProcess::NormalExit || run.process->exitCode() != 0) {
             std::printf("FAILED CLASS: %s (exit %d)\n", qPrintable(run.name), run.process->exitCode());
             failed << run.name;
+            failures += run.name.toLocal8Bit() + ":\n" + failureLines(output);
         }
         times.append(qMakePair(run.name, run.seconds / 1000.0));
         delete run.process;
@@ -223,11 +258,14 @@ int main(int argc, char** argv)
         if (classes.isEmpty())
             return 2;
         QList<QPair<QString, double>> times;
-        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args, times);
+        QByteArray failures;
+        const QStringList failed = runIsolated(QCoreApplication::applicationFilePath(), classes, args, times, failures);
         printSlowest(times, 10);
-        // The summary names the failed classes last, where a shortened log still shows them.
+        // The summary names the failed classes last, with what failed in each, where a shortened log
+        // still shows them.
         std::printf("%d passed, %d failed%s%s\n", int(classes.size() - failed.size()), int(failed.size()),
                     failed.isEmpty() ? "" : ": ", qPrintable(failed.join(QLatin1String(", "))));
+        std::fwrite(failures.constData(), 1, size_t(failures.size()), stdout);
         return failed.isEmpty() ? 0 : 1;
     }
 

@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -114,9 +116,10 @@ private slots:
     }
 
     // Start-up up to the shown main window needs no GL: the login dialog and the main window are
-    // raster windows, and no video frame makes a GL surface before it has video. First in the class:
-    // its process has drawn no GL yet.
-    void startUpLoadsNoGLDriver()
+    // raster windows, and no video frame makes a GL surface before it has video. Once the main window
+    // has painted, the GL driver is loaded for the first video. First in the class: its process has
+    // drawn no GL yet.
+    void glDriverLoadedOnlyAfterFirstPaint()
     {
         CAppStartup::setGraphicsAttributes();
         {
@@ -124,16 +127,34 @@ private slots:
             login.show();
             QVERIFY(QTest::qWaitForWindowExposed(&login));
             QCOMPARE(login.windowHandle()->surfaceType(), QSurface::RasterSurface);
+            QCoreApplication::processEvents();
+            QVERIFY(!glDriverLoaded());
         }
         auto window = mainWindow();
         window->resize(1280, 800);
+        // Whether the driver was loaded when the main window said it had painted for the first time.
+        static QList<bool> loadedWhenPainted;
+        static QtMessageHandler previous = nullptr;
+        loadedWhenPainted.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("kesto.app.debug=true"));
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text == QLatin1String("main window painted"))
+                loadedWhenPainted << glDriverLoaded();
+            previous(type, context, text);
+        });
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCoreApplication::processEvents();
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        QTRY_VERIFY(CVideoFrame::isGLDriverPreloaded());
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(exposed);
+        QCOMPARE(loadedWhenPainted, QList<bool>{false});
         QCOMPARE(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
         for (CVideoFrame* frame : window->findChildren<CVideoFrame*>())
             QVERIFY(!frame->isValid());
-        QVERIFY(!glDriverLoaded());
+        QVERIFY(glDriverLoaded());
+        QVERIFY(CVideoFrame::preloadGLDriver());
+        QVERIFY(!QOpenGLContext::currentContext());
     }
 
     void administratorGetsUserManager()
