@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QPixmap>
 #include <QFile>
 #include <QStandardItem>
 #include <QTemporaryDir>
@@ -67,20 +69,33 @@ int main(int argc, char** argv)
         QThread::msleep(20);
     }
 
+    if (qEnvironmentVariableIsSet("PRELOADPIX")) {
+        QDir d(CStyleManager::styleDir() + "/buttons");
+        for (const QString& f : d.entryList({"*.png"})) QPixmap p(d.filePath(f));
+    }
     std::vector<double> openMs;
     std::vector<double> allPagesMs;
     std::vector<std::pair<double, QString>> pageMs;
     for (int round = 0; round < opens; ++round) {
         QElapsedTimer timer;
         timer.start();
-        auto* frame = new CDeviceConfigWidget(nullptr);
+        // Made as the client makes it: the page registry's page of the function. A frame made
+        // outside the registry would make the registry's own as well when its first page shows.
+        auto* frame = qobject_cast<CDeviceConfigWidget*>(
+            CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
+        if (!frame)
+            return 1;
+        const double tMade = timer.nsecsElapsed() / 1e6;
         frame->resize(1600, 900);
         frame->show();
         QCoreApplication::processEvents();
+        const double tShown = timer.nsecsElapsed() / 1e6;
         frame->onBindDeviceChannel(dvr, 0);
         frame->panel()->onBindDeviceChannel(dvr, 0);
+        const double tBound = timer.nsecsElapsed() / 1e6;
         settleFrame();
         openMs.push_back(timer.nsecsElapsed() / 1e6);
+        std::printf("STEPS made %.1f shown %.1f bound %.1f settled %.1f\n", tMade, tShown, tBound, openMs.back());
 
         if (round > 0) {
             QElapsedTimer allTimer;

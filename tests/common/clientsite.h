@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/cappfolder.h"
+#include "testpaths.h"
 #include "shell/cappstartup.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
@@ -93,7 +94,7 @@ public:
         TavuTest_SetSiteFile(siteFile);
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + QStringLiteral("/skin/default");
+        CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
         CSeams::get().playSound = [](int, const QString&) {};
         if (withModels)
             CModelManager::Instance();

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -36,7 +37,7 @@ private slots:
         QFETCH(QStringList, above);
         static const QRegularExpression includeLine(
             QStringLiteral("^[ \\t]*#[ \\t]*include[ \\t]*[\"<]([^\">]+)[\">]"), QRegularExpression::MultilineOption);
-        const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src/");
+        const QString root = KestoTest::sourceDir() + QStringLiteral("/src/");
         QDirIterator files(root + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         int nIncludes = 0;

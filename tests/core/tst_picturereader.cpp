@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "core/cpicturereader.h"
 #include "picturebytes.h"
@@ -221,7 +222,7 @@ private slots:
         static const QRegularExpression dimensions(QStringLiteral("[sS]ize\\b|\\bQSize\\b|width\\(\\)|^\\d"));
         static const QRegularExpression formatArgument(QStringLiteral("^(\"|QByteArray|nullptr|format)"));
 
-        const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src/");
+        const QString root = KestoTest::sourceDir() + QStringLiteral("/src/");
         QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         int nSites = 0;

@@ -1,4 +1,5 @@
 #include "core/cappfolder.h"
+#include "testpaths.h"
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
 #include "testregistry.h"
@@ -229,7 +230,7 @@ private slots:
     // The skins shipped with the program: every colour name, a sheet whose names and pictures resolve.
     void shippedSkins()
     {
-        const QString files = QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files";
+        const QString files = KestoTest::sourceDir() + "/runtime/files";
         CAppFolder::setPath(files);
         const QStringList themes = QDir(files + "/skin").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(themes.contains("default"));

@@ -3,6 +3,7 @@
 // open, and the client, which lists them only after its own login, must still show them online and
 // play the saved windows.
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "VideoWnd/cvideoframe.h"
 #include "core/cappfolder.h"
@@ -46,7 +47,7 @@ class TestRestartPreview : public QObject
         TavuTest_SetSiteFile(QString());
         TavuTest_SetInstantSearch(true);
         TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CStyleManager::_styleDir = KestoTest::runtimeDir() + "/skin/default";
         CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         CAppStartup::showBridgeTexts(CGlobalLogic::Instance());

@@ -3,6 +3,7 @@
 // the two common screen sizes (and in Simplified Chinese), the network tab strip with its e-mail
 // page and the video analysis page's kind list.
 #include "clientsite.h"
+#include "testpaths.h"
 #include "testregistry.h"
 #include "textfit.h"
 
@@ -67,7 +68,7 @@ private slots:
         QVERIFY(m_site.addRecorder() > 0);
         CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
         // The runtime folder's skins, applied with the client's font as at start-up.
-        QVERIFY(QFile::link(QStringLiteral(KESTO_RUNTIME_DIR) + "/skin", m_site.dir.path() + "/skin"));
+        QVERIFY(QFile::link(KestoTest::runtimeDir() + "/skin", m_site.dir.path() + "/skin"));
         m_appFont = QApplication::font();
         CAppStartup::prepareApplication();
         QVERIFY(qApp->styleSheet().size() > 1000);
@@ -128,7 +129,7 @@ private slots:
         QFETCH(QString, language);
         QTranslator translator;
         if (!language.isEmpty()) {
-            const QString catalogue = QStringLiteral(KESTO_RUNTIME_DIR "/translations/") + language + ".qm";
+            const QString catalogue = KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + ".qm";
             QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
             QVERIFY(QCoreApplication::installTranslator(&translator));
         }

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 #include "clientsite.h"
 #include "exitloop.h"
 
@@ -332,7 +333,7 @@ private slots:
         QFETCH(int, exitCode);
         QTemporaryDir app;
         const QString program = app.path() + "/RestoreData";
-        QVERIFY(QFile::copy(QStringLiteral(KESTO_RUNTIME_DIR) + "/RestoreData", program));
+        QVERIFY(QFile::copy(KestoTest::runtimeDir() + "/RestoreData", program));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir().mkpath(app.path() + "/data/users/u1"));
         QVERIFY(QDir().mkpath(app.path() + "/elsewhere/u1"));
@@ -379,7 +380,7 @@ private slots:
     void restorerWantsThreeArguments()
     {
         QProcess process;
-        process.start(QStringLiteral(KESTO_RUNTIME_DIR) + "/RestoreData", {"only-one"});
+        process.start(KestoTest::runtimeDir() + "/RestoreData", {"only-one"});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 1);
     }

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "widgets/ccheckcombox.h"
 #include "widgets/ccheckgroupwidget.h"
@@ -58,7 +59,7 @@ private slots:
     void initTestCase()
     {
         m_oldStyleDir = CStyleManager::_styleDir;
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR "/skin/default");
+        CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
     }
     void cleanupTestCase() { CStyleManager::_styleDir = m_oldStyleDir; }
 

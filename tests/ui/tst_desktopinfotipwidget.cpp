@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "core/cappfolder.h"
 #include "widgets/cdesktopinfotipwidget.h"
@@ -19,7 +20,7 @@ class TestDesktopInfoTipWidget : public QObject
 private slots:
     void initTestCase()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CAppFolder::setPath(KestoTest::runtimeDir());
         CStyleManager::loadStyles();
     }
 

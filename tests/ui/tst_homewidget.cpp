@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "shell/cbottomwidget.h"
 #include "deviceconfig/frame/cbuttonpanel.h"
@@ -228,7 +229,7 @@ private slots:
     {
         const QString savedFolder = CAppFolder::path();
         const QString savedStyleDir = CStyleManager::_styleDir;
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CAppFolder::setPath(KestoTest::runtimeDir());
         CMainIni::initData();
         CStyleManager::loadStyles();
         qApp->setStyleSheet(CStyleManager::styleSheet());

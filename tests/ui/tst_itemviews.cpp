@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "core/cappfolder.h"
 #include "widgets/citemoperationwidget.h"
@@ -108,7 +109,7 @@ class TestItemViews : public QObject
 private slots:
     void init()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CAppFolder::setPath(KestoTest::runtimeDir());
         CStyleManager::loadStyles();
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cseams.h"
+#include "testpaths.h"
 #include "shell/cappstartup.h"
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
@@ -35,7 +36,7 @@ inline long startSite(const QTemporaryDir& dir, const QString& strDeviceName, co
     TavuTest_SetDataDir(dir.path() + "/data");
     TavuTest_SetSiteFile(QString());
     TavuTest_SetAlarmInterval(0);
-    CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+    CStyleManager::_styleDir = KestoTest::runtimeDir() + "/skin/default";
     CSeams::get().playSound = [](int, const QString&) {};
     CModelManager::Instance();
     CGlobalLogic* logic = CGlobalLogic::Instance();

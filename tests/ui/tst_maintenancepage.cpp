@@ -1,6 +1,7 @@
 // The maintenance page on the simulated recorder: automatic maintenance, the online version, the
 // firmware upgrade and the configuration and camera-log files.
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "configtestpage.h"
 #include "core/cseams.h"
@@ -150,7 +151,7 @@ private slots:
         TavuTest_SetDataDir(m_dir.path() + "/data");
         TavuTest_SetSiteFile(QString());
         TavuTest_SetAlarmInterval(0);
-        CStyleManager::_styleDir = QStringLiteral(KESTO_RUNTIME_DIR) + "/skin/default";
+        CStyleManager::_styleDir = KestoTest::runtimeDir() + "/skin/default";
         CSeams::get().playSound = [](int, const QString&) {};
         CModelManager::Instance();
         m_logic = CGlobalLogic::Instance();

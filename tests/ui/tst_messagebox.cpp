@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -54,7 +55,7 @@ class TestMessageBox : public QObject
 private slots:
     void initTestCase()
     {
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CAppFolder::setPath(KestoTest::runtimeDir());
         CStyleManager::loadStyles();
     }
 

@@ -3,6 +3,7 @@
 // ("Could not parse application stylesheet"), so the client would run without its skin.
 // Every skin's texts must also stand out from what they are written on.
 #include "core/cappfolder.h"
+#include "testpaths.h"
 #include "core/cappversioninfo.h"
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -115,7 +116,7 @@ class TestSkinSheets : public QObject
     void useShippedSkins(const QString& theme)
     {
         QFile::remove(m_dir.path() + "/skin");
-        QVERIFY(QFile::link(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin", m_dir.path() + "/skin"));
+        QVERIFY(QFile::link(KestoTest::sourceDir() + "/runtime/files/skin", m_dir.path() + "/skin"));
         CAppFolder::setPath(m_dir.path());
         CMainIni::initData();
         CMainIni::_currentTheme = theme;
@@ -144,7 +145,7 @@ private slots:
     void shippedSkinsParse_data()
     {
         QTest::addColumn<QString>("theme");
-        const QDir skins(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin");
+        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
         for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (!theme.contains('_')) // scaled picture sets, not skins
                 QTest::newRow(qPrintable(theme)) << theme;
@@ -209,7 +210,7 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("back");
-        const QDir skins(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin");
+        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
         for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (theme.contains('_'))
                 continue;
@@ -338,7 +339,7 @@ private slots:
     {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("count");
-        const QDir skins(QStringLiteral(KESTO_SOURCE_DIR) + "/runtime/files/skin");
+        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
         for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (theme.contains('_'))
                 continue;

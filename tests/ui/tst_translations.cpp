@@ -3,6 +3,7 @@
 // the spaces around it and its line breaks), and an operator who picks the language sees the login
 // dialog and the main window's home page in Chinese.
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -39,8 +40,8 @@ class TestTranslations : public QObject
     QTemporaryDir m_dir;
     QTranslator m_translator;
 
-    static QString builtCatalogue() { return QStringLiteral(KESTO_RUNTIME_DIR "/translations/SimpChinese.qm"); }
-    static QString sourceCatalogue() { return QStringLiteral(KESTO_SOURCE_DIR "/runtime/translations/SimpChinese.ts"); }
+    static QString builtCatalogue() { return KestoTest::runtimeDir() + QStringLiteral("/translations/SimpChinese.qm"); }
+    static QString sourceCatalogue() { return KestoTest::sourceDir() + QStringLiteral("/runtime/translations/SimpChinese.ts"); }
 
     // The context and source text of every message of a translation source file.
     static QList<CatalogueText> readCatalogue(const QString& path, QString* error)

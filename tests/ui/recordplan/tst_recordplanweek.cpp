@@ -2,6 +2,7 @@
 // period dialog's rules, the save and default runs with their calls and signals in order, failures,
 // the question on switching channels, and the weekday painter.
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "tst_recordplanfixture.h"
 
@@ -346,7 +347,7 @@ private slots:
         QFETCH(int, lastX);
         // The skin's colours, so that a section differs from an empty cell.
         const QString folder = CAppFolder::path();
-        CAppFolder::setPath(QStringLiteral(KESTO_RUNTIME_DIR));
+        CAppFolder::setPath(KestoTest::runtimeDir());
         CStyleManager::loadStyles();
         CAppFolder::setPath(folder);
         QVERIFY(CStyleManager::color(RecordRegular) != CStyleManager::color(RecordPanWeekDaytTimeBack));

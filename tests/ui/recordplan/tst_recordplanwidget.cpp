@@ -2,6 +2,7 @@
 // file, the run button against the stand-in recorder (start with the password in an owner-only file,
 // the walk of its run status, the stop request), and the version tab.
 #include "testregistry.h"
+#include "testpaths.h"
 
 #include "tst_recordplanfixture.h"
 
@@ -51,7 +52,7 @@ private slots:
     {
         QVERIFY(m_site.start());
         // The recorder stand-in lives in the runtime folder, as the build stages it.
-        const QString recorder = QStringLiteral(KESTO_RUNTIME_DIR) + QStringLiteral("/RecordPlan");
+        const QString recorder = KestoTest::runtimeDir() + QStringLiteral("/RecordPlan");
         QVERIFY2(QFile::exists(recorder), qPrintable(recorder));
         QVERIFY(QFile::copy(recorder, CRecordPlanWidget::recorderPath()));
         QFile::setPermissions(CRecordPlanWidget::recorderPath(), QFile::permissions(recorder));
