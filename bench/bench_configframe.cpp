@@ -4,31 +4,34 @@
 // later (warm) opens; for comparison the time to make every page as well (what an open cost when all
 // pages were made with the frame); and the time each configuration page takes the first time its
 // function is selected (made, shown, its record read). The skin and its style sheet are applied as
-// the client's start-up applies them.
+// the client's start-up applies them, and the main window is on screen first, as it is when an
+// operator opens the frame after start.
 //
 // Run in a release build: bench/bench_configframe [opens]   (5 when not given)
 #include "core/cappfolder.h"
 #include "benchmedian.h"
 #include "benchsite.h"
 #include "core/cgloballogic.h"
+#include "core/cidlework.h"
 #include "core/cstylemanager.h"
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "shell/ckestomainwidget.h"
 
 #include "TavuClient.h"
 #include "TavuTestControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QDir>
-#include <QPixmap>
 #include <QFile>
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,10 +72,17 @@ int main(int argc, char** argv)
         QThread::msleep(20);
     }
 
-    if (qEnvironmentVariableIsSet("PRELOADPIX")) {
-        QDir d(CStyleManager::styleDir() + "/buttons");
-        for (const QString& f : d.entryList({"*.png"})) QPixmap p(d.filePath(f));
-    }
+    // After start the operator has the main window; whatever it made and loaded, and the work the
+    // client does while idle once it is on screen, are there before the frame is first opened.
+    auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+    window->resize(1600, 900);
+    window->show();
+    QElapsedTimer idle;
+    idle.start();
+    while ((idle.elapsed() < 500 || CIdleWork::pendingCount() > 0) && idle.elapsed() < 10000)
+        settleFrame();
+    std::printf("main window on screen and idle work done after %.0f ms\n", double(idle.elapsed()));
+
     std::vector<double> openMs;
     std::vector<double> allPagesMs;
     std::vector<std::pair<double, QString>> pageMs;
@@ -85,17 +95,13 @@ int main(int argc, char** argv)
             CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
         if (!frame)
             return 1;
-        const double tMade = timer.nsecsElapsed() / 1e6;
         frame->resize(1600, 900);
         frame->show();
         QCoreApplication::processEvents();
-        const double tShown = timer.nsecsElapsed() / 1e6;
         frame->onBindDeviceChannel(dvr, 0);
         frame->panel()->onBindDeviceChannel(dvr, 0);
-        const double tBound = timer.nsecsElapsed() / 1e6;
         settleFrame();
         openMs.push_back(timer.nsecsElapsed() / 1e6);
-        std::printf("STEPS made %.1f shown %.1f bound %.1f settled %.1f\n", tMade, tShown, tBound, openMs.back());
 
         if (round > 0) {
             QElapsedTimer allTimer;
@@ -141,6 +147,7 @@ int main(int argc, char** argv)
         std::printf("  %8.1f ms  %s\n", p.first, qPrintable(p.second));
     std::fflush(stdout);
 
+    window.reset();
     CFuncWidgetManager::Uninstance();
     CModelManager::Uninstance();
     CGlobalLogic::Uninstance();

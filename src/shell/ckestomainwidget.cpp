@@ -3,6 +3,7 @@
 
 #include "core/cappversioninfo.h"
 #include "core/cgloballogic.h"
+#include "core/cidlework.h"
 #include "shell/cdeviceselection.h"
 #include "shell/chomewidget.h"
 #include "core/cmainini.h"
@@ -25,7 +26,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -433,9 +433,13 @@ void CKestoMainWidget::paintEvent(QPaintEvent* event)
     // Marks how long the start took to put the main window on screen.
     if (!m_bPainted) {
         qCDebug(lcApp) << "main window painted";
-        // With the window on screen, the GL driver is loaded while the operator looks, so that the
-        // first live video does not wait for it.
-        QTimer::singleShot(0, [] { CVideoFrame::preloadGLDriver(); });
+        // With the window on screen, the client prepares what the first use of a page would wait
+        // for while the operator looks: the pages' own idle work, then the GL driver for the
+        // first live video.
+        if (!CIdleWork::isStarted()) {
+            CIdleWork::add([] { CVideoFrame::preloadGLDriver(); });
+            CIdleWork::start();
+        }
     }
     m_bPainted = true;
 }

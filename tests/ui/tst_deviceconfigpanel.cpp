@@ -351,8 +351,13 @@ private slots:
         QVERIFY(frame);
         const QList<CFunToolButton*> tiles = frame->findChildren<CFunToolButton*>();
         QCOMPARE(tiles.size(), int(sizeof kButtons / sizeof kButtons[0]));
+        // The pictures the started client decodes while idle are the ones the tiles' style sheets use.
+        const QStringList warmed = CDeviceConfigWidget::tilePicturePaths();
+        QCOMPARE(warmed.size(), 3 * tiles.size());
         for (CFunToolButton* tile : tiles) {
             const QString name = tile->captionLabel()->text();
+            for (const QString& path : {tile->normalPath(), tile->hoverPath(), tile->pressedPath(), tile->disabledPath()})
+                QVERIFY2(warmed.contains(path), qPrintable(name + ": " + path));
             for (const QString& path : {tile->normalPath(), tile->pressedPath(), tile->disabledPath()})
                 QVERIFY2(QFile::exists(path), qPrintable(name + ": " + path));
             QVERIFY2(tile->disabledPath() != tile->normalPath(), qPrintable(name));

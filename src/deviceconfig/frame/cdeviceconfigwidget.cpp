@@ -9,6 +9,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cdeviceselection.h"
 #include "core/cgloballogic.h"
+#include "core/cidlework.h"
 #include "widgets/cfileiconengine.h"
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
@@ -19,6 +20,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QMetaMethod>
+#include <QPixmap>
 #include <QStackedLayout>
 
 #include <cstring>
@@ -177,6 +179,25 @@ void CDeviceConfigWidget::registerFunctionPage()
         if (auto* frame = qobject_cast<CDeviceConfigWidget*>(page))
             frame->selectDevice(lDeviceID);
     });
+    // Decoding the tiles' pictures is most of a first open's time: done while the client is idle,
+    // one picture at a time (the skin's folder is known only when this runs).
+    CIdleWork::add([] {
+        for (const QString& path : tilePicturePaths())
+            CIdleWork::add([path] {
+                const QPixmap picture(path); // kept by the pixmap cache, where the style sheet finds it
+                Q_UNUSED(picture)
+            });
+    });
+}
+
+QStringList CDeviceConfigWidget::tilePicturePaths()
+{
+    QStringList paths;
+    const QString folder = CStyleManager::styleDir() + QStringLiteral("/buttons/");
+    for (const ButtonRow& row : kButtons)
+        for (const char* state : {"_normal.png", "_press.png", "_dis.png"})
+            paths << folder + QLatin1String(row.name) + QLatin1String(state);
+    return paths;
 }
 
 namespace {

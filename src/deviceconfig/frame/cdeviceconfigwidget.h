@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -71,6 +72,10 @@ public:
 
     // Registers the frame as the page of function 13 with the function page registry.
     static void registerFunctionPage();
+    // The skin pictures of the panel's tiles (normal, pressed, disabled), which the tiles' style
+    // sheets load when the frame is made; the started client loads them while idle, so that the
+    // first open finds them decoded.
+    static QStringList tilePicturePaths();
 
     // The fixed record length of a configuration type that a read answer must have; 0 when the
     // type is passed on without a length check.

@@ -1,0 +1,74 @@
+#include "core/cidlework.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+struct IdleWorkQueue {
+    std::deque<CIdleWork::Task> tasks;
+    bool started = false;
+    bool scheduled = false;
+};
+
+// Made on first use: tasks are added while the libraries load, before any other static is ready.
+IdleWorkQueue& idleWorkQueue()
+{
+    static IdleWorkQueue queue;
+    return queue;
+}
+
+void runNextIdleTask();
+
+// Asks the event loop's next pass for the next task, once.
+void scheduleIdleWork()
+{
+    IdleWorkQueue& queue = idleWorkQueue();
+    if (!queue.started || queue.scheduled || queue.tasks.empty() || !QCoreApplication::instance())
+        return;
+    queue.scheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), &runNextIdleTask);
+}
+
+void runNextIdleTask()
+{
+    IdleWorkQueue& queue = idleWorkQueue();
+    queue.scheduled = false;
+    if (queue.tasks.empty())
+        return;
+    CIdleWork::Task task = std::move(queue.tasks.front());
+    queue.tasks.pop_front();
+    task();
+    scheduleIdleWork();
+}
+
+} // namespace
+
+void CIdleWork::add(Task task)
+{
+    if (!task)
+        return;
+    idleWorkQueue().tasks.push_back(std::move(task));
+    scheduleIdleWork();
+}
+
+void CIdleWork::start()
+{
+    IdleWorkQueue& queue = idleWorkQueue();
+    if (queue.started)
+        return;
+    queue.started = true;
+    scheduleIdleWork();
+}
+
+bool CIdleWork::isStarted()
+{
+    return idleWorkQueue().started;
+}
+
+int CIdleWork::pendingCount()
+{
+    return int(idleWorkQueue().tasks.size());
+}
