@@ -264,25 +264,33 @@ private slots:
 
     void idsStayUnique_data()
     {
+        QTest::addColumn<int>("addedBefore");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("next");
-        QTest::newRow("index above ids") << doc("<PROGRAM id=\"2\" name=\"A\" used=\"0\" /><GLOBAL index=\"9\" />")
+        QTest::newRow("index above ids") << 0 << doc("<PROGRAM id=\"2\" name=\"A\" used=\"0\" /><GLOBAL index=\"9\" />")
                                          << 9;
-        QTest::newRow("index below ids") << doc("<PROGRAM id=\"7\" name=\"A\" used=\"0\" /><GLOBAL index=\"3\" />")
+        QTest::newRow("index below ids") << 0 << doc("<PROGRAM id=\"7\" name=\"A\" used=\"0\" /><GLOBAL index=\"3\" />")
                                          << 8;
-        QTest::newRow("no global") << doc("<PROGRAM id=\"4\" name=\"A\" used=\"0\" />") << 5;
+        QTest::newRow("no global") << 0 << doc("<PROGRAM id=\"4\" name=\"A\" used=\"0\" />") << 5;
         // A document without schemes leaves the counter of a new store as it was.
-        QTest::newRow("only global") << doc("<GLOBAL index=\"5\" />") << 1;
-        QTest::newRow("only a global without index") << doc("<GLOBAL />") << 1;
+        QTest::newRow("only global") << 0 << doc("<GLOBAL index=\"5\" />") << 1;
+        QTest::newRow("only a global without index") << 0 << doc("<GLOBAL />") << 1;
+        // Ids the store has handed out are not handed out again after a load with a lower counter.
+        QTest::newRow("store ahead of the file")
+            << 3 << doc("<PROGRAM id=\"2\" name=\"A\" used=\"0\" /><GLOBAL index=\"3\" />") << 4;
+        QTest::newRow("store ahead, file without schemes") << 3 << doc("<GLOBAL index=\"2\" />") << 4;
     }
 
     void idsStayUnique()
     {
+        QFETCH(int, addedBefore);
         QFETCH(QByteArray, content);
         QFETCH(int, next);
         const QString file = path("ids.xml");
         QVERIFY(writeSchemeFile(file, content));
         Store store;
+        for (int i = 0; i < addedBefore; ++i)
+            store.AddPreProgram(QStringLiteral("Earlier"));
         store.loadFile(file.toLocal8Bit().constData());
         QCOMPARE(store.AddPreProgram(QStringLiteral("New"))->nID, next);
     }

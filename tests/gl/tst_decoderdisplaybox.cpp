@@ -182,11 +182,18 @@ private slots:
         QTest::addColumn<int>("connected");
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QString>("text");
-        QTest::newRow("bound") << 1 << 0 << 2 << QByteArray("10.0.0.5") << "10.0.0.5:3";
+        // Entry k (from 0) of the record feeds remote channel k, shown as k + 1: the text names the
+        // entry read.
+        QTest::newRow("bound") << 1 << 0 << 2 << QByteArray("10.0.0.5") << "10.0.0.5:2";
+        QTest::newRow("first entry") << 1 << 0 << 1 << QByteArray("10.0.0.5") << "10.0.0.5:1";
+        QTest::newRow("last entry") << 1 << 0 << 32 << QByteArray("10.0.0.5") << "10.0.0.5:32";
         QTest::newRow("no entry") << 1 << 0 << 0 << QByteArray("10.0.0.5") << "Not Configured";
         QTest::newRow("entry without address") << 1 << 0 << 2 << QByteArray() << "Not Configured";
         QTest::newRow("entry number past 32") << 1 << 0 << 33 << QByteArray("10.0.0.5") << "Not Configured";
         QTest::newRow("multi-connection") << 1 << 1 << 1 << QByteArray("10.0.0.5") << "Multi-connection";
+        // Every connection type but 0 is a multi-connection.
+        QTest::newRow("connection type 2") << 1 << 2 << 1 << QByteArray("10.0.0.5") << "Multi-connection";
+        QTest::newRow("negative connection type") << 1 << -1 << 1 << QByteArray("10.0.0.5") << "Multi-connection";
         QTest::newRow("multi without entry") << 1 << 1 << 0 << QByteArray("10.0.0.5") << "UnEnable";
         QTest::newRow("switched off") << 0 << 0 << 2 << QByteArray("10.0.0.5") << "UnEnable";
         QTest::newRow("only bit 0 enables") << 2 << 0 << 2 << QByteArray("10.0.0.5") << "UnEnable";
@@ -204,8 +211,10 @@ private slots:
         block->bEnable = static_cast<unsigned char>(enable);
         block->nLinkMode = linkMode;
         block->nConnected = connected;
-        std::strcpy(block->stConfig[1].szDevIP, address.constData());
-        block->stConfig[1].nRemoteChannel = 2;
+        for (int k = 0; k < CDecoderDisplayBox::kEntries; ++k) {
+            std::strcpy(block->stConfig[k].szDevIP, address.constData());
+            block->stConfig[k].nRemoteChannel = k;
+        }
         QCOMPARE(CDecoderDisplayBox::channelText(*block), text);
     }
 

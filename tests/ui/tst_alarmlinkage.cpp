@@ -14,9 +14,14 @@
 #include "widgets/calarmperiodweekdaywidget.h"
 #include "widgets/ccheckgroupwidget.h"
 #include "core/cmainini.h"
+#include "core/cstylemanager.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <algorithm>
+#include <memory>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -449,6 +454,20 @@ class TestRegionGrid : public QObject
         return cells.join(' ');
     }
 
+    // Where an item stands in a grid layout: "row,column rows×columns", empty when it is not in it.
+    static QString cellOf(QGridLayout* grid, QObject* item)
+    {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* it = grid->itemAt(i);
+            if (it->widget() != item && it->layout() != item)
+                continue;
+            int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+            grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+            return QStringLiteral("%1,%2 %3x%4").arg(row).arg(col).arg(rowSpan).arg(colSpan);
+        }
+        return QString();
+    }
+
 private slots:
     void masksAndCells_data()
     {
@@ -481,6 +500,100 @@ private slots:
         dialog.getAreaSelectInfo(out);
         QCOMPARE(out[0], packed);
         QCOMPARE(out[1], 0u); // masks beyond the row count are not the region's
+    }
+
+    // The two region dialogs' forms: the cells of the grid layout, the fixed sizes, the legend of
+    // the cell grid and the outline grid's swatch without a size of its own, the row of OK and
+    // Cancel between two spacers, and the grid laid exactly over the hidden region label.
+    void forms_data()
+    {
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("selectAll");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("cells") << false << "0,0 1x6" << QString() << "2,0 1x1" << "2,2 1x1" << "2,5 1x1";
+        QTest::newRow("outline") << true << "0,0 2x5" << "1,1 1x1" << "3,1 1x1" << QString() << "3,3 1x1";
+    }
+    void forms()
+    {
+        QFETCH(bool, outline);
+        QFETCH(QString, region);
+        QFETCH(QString, swatch);
+        QFETCH(QString, selectAll);
+        QFETCH(QString, ok);
+        QFETCH(QString, row);
+        std::unique_ptr<CAreaSelect> dialog(outline ? new CHYAreaSelect : new CAreaSelect);
+        QCOMPARE(dialog->objectName(), outline ? QStringLiteral("BoxDialog_CHYAreaSelect")
+                                               : QStringLiteral("BoxDialog_CAreaSelect"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Area Selection Setting"));
+        auto* grid = dialog->findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+        auto* buttons = dialog->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("labelSelectArea"));
+        auto* colour = dialog->findChild<QLabel*>(QStringLiteral("labelSelectColor"));
+        QVERIFY(grid && buttons && label && colour);
+        QCOMPARE(grid->spacing(), 6);
+        QCOMPARE(grid->contentsMargins(), QMargins(scaled(10), scaled(40), scaled(10), scaled(20)));
+        QCOMPARE(cellOf(grid, label), region);
+        QCOMPARE(cellOf(grid, colour), swatch);
+        QCOMPARE(cellOf(grid, dialog->selectAllButton()), selectAll);
+        QCOMPARE(cellOf(grid, dialog->okButton()), ok);
+        QCOMPARE(cellOf(grid, buttons), row);
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(colour->text(), QString());
+        QCOMPARE(colour->styleSheet(), QStringLiteral("QLabel{background-color:rgb(%1,%2,%3);}")
+                                           .arg(CStyleManager::color(36).red())
+                                           .arg(CStyleManager::color(36).green())
+                                           .arg(CStyleManager::color(36).blue()));
+        for (QToolButton* b : {dialog->selectAllButton(), dialog->okButton(), dialog->cancelButton()}) {
+            QCOMPARE(b->objectName(), QStringLiteral("CommonToolButton"));
+            QCOMPARE(b->minimumSize(), scaled(75, 25));
+            QCOMPARE(b->maximumSize(), scaled(75, 25));
+        }
+        QCOMPARE(dialog->selectAllButton()->text(), QStringLiteral("Select All"));
+        QCOMPARE(dialog->okButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(label->maximumSize(), scaled(700, 400));
+        QCOMPARE(dialog->minimumSize(), scaled(720, 550));
+        QCOMPARE(dialog->maximumSize(), scaled(720, 550));
+        auto* caption = dialog->findChild<QLabel*>(QStringLiteral("labelSelect"));
+        if (outline) {
+            QVERIFY(!caption);
+            QCOMPARE(colour->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            // Spacer, OK, Cancel, spacer; OK and Cancel 40 apart.
+            QCOMPARE(buttons->count(), 4);
+            QCOMPARE(buttons->spacing(), scaled(40));
+            for (int i : {0, 3}) {
+                QVERIFY(buttons->itemAt(i)->spacerItem());
+                QCOMPARE(buttons->itemAt(i)->sizeHint(), QSize(238, 20));
+            }
+            QCOMPARE(buttons->itemAt(1)->widget(), dialog->okButton());
+            QCOMPARE(buttons->itemAt(2)->widget(), dialog->cancelButton());
+        } else {
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), QStringLiteral("UnSelect"));
+            QCOMPARE(colour->maximumSize(), scaled(60, 25));
+            QCOMPARE(cellOf(grid, dialog->cancelButton()), QStringLiteral("2,3 1x1"));
+            QCOMPARE(buttons->itemAt(0)->widget(), colour);
+            QCOMPARE(buttons->itemAt(1)->widget(), caption);
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(!label->isVisible());
+        QVERIFY(colour->isVisible());
+        QCOMPARE(dialog->grid()->geometry(), label->geometry());
+        QCOMPARE(dialog->grid()->pos(), QPoint(scaled(10), scaled(40)));
+        // The buttons stand under the region, on one line.
+        QVERIFY(dialog->selectAllButton()->y() > label->geometry().bottom());
+        QCOMPARE(dialog->okButton()->y(), dialog->selectAllButton()->y());
+        QCOMPARE(dialog->cancelButton()->y(), dialog->selectAllButton()->y());
+        if (outline) {
+            QCOMPARE(dialog->cancelButton()->x() - dialog->okButton()->geometry().right() - 1, scaled(40));
+            // The swatch lies inside the region, under the grid.
+            QVERIFY(label->geometry().contains(colour->geometry()));
+            QVERIFY(dialog->children().indexOf(colour) < dialog->children().indexOf(dialog->grid()));
+        }
     }
 
     void sizesOutsideTheMasksRefused()

@@ -10,7 +10,6 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QGraphicsSceneDragDropEvent>
@@ -20,9 +19,18 @@
 #include <QTest>
 
 #include <climits>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// CPU time this thread has used, in nanoseconds.
+qint64 wallThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 using Roles = QMap<int, QVariant>;
 
@@ -455,50 +463,66 @@ private slots:
     // Showing a scheme takes time in proportion to its windows: each step of showing a wall of 4n
     // windows (making them, the scene's first look-up, drawing, clearing) takes well under 16 times
     // as long as for n windows. The scene's own index, deepened with the item count on a wall of
-    // fixed size, and clearing in key order both grew with the square. Each size is timed three
-    // times, the fastest run of each step counts.
+    // fixed size, and clearing in key order both grew with the square. What is timed is the CPU time
+    // of this thread, which other busy processes do not add to; the two sizes take turns, five runs
+    // each, so that a slower stretch of the machine meets both, and the fastest run of each step
+    // counts.
     void showingStaysLinear()
     {
         enum { Make, LookUp, Draw, Clear, Steps };
-        const auto fastest = [](int nWindows) {
+        struct WallOfWindows {
             PREPROGRAM scheme;
-            for (int i = 0; i < nWindows; ++i) {
-                auto* record = new DECODER_WND;
-                // Ids in the reverse of their places, as a scheme edited over time has them.
-                record->lDeviceID = nWindows - i;
-                record->rect = QRect((i * 37) % 1900, (i * 53) % 920, 100, 80);
-                scheme.lstWnd << record;
+            QVector<qint64> best = QVector<qint64>(Steps, LLONG_MAX);
+            explicit WallOfWindows(int nWindows)
+            {
+                for (int i = 0; i < nWindows; ++i) {
+                    auto* record = new DECODER_WND;
+                    // Ids in the reverse of their places, as a scheme edited over time has them.
+                    record->lDeviceID = nWindows - i;
+                    record->rect = QRect((i * 37) % 1900, (i * 53) % 920, 100, 80);
+                    scheme.lstWnd << record;
+                }
             }
-            QImage picture(500, 250, QImage::Format_RGB32);
-            QVector<qint64> best(Steps, LLONG_MAX);
-            for (int run = 0; run < 3; ++run) {
+            // One showing; false when the scene found no window at the wall's centre.
+            bool show()
+            {
+                QImage picture(500, 250, QImage::Format_RGB32);
                 QTVWallScene scene(nullptr);
                 scene.setSceneRect(0, 0, 2000, 1000);
-                QElapsedTimer timer;
-                timer.start();
+                qint64 last = wallThreadCpuNs();
+                const auto lap = [this, &last](int nStep) {
+                    const qint64 now = wallThreadCpuNs();
+                    best[nStep] = qMin(best[nStep], now - last);
+                    last = now;
+                };
                 scene.initScene(&scheme);
-                best[Make] = qMin(best[Make], timer.restart());
+                lap(Make);
                 if (scene.items(QPointF(1000, 500)).isEmpty())
-                    return QVector<qint64>();
-                best[LookUp] = qMin(best[LookUp], timer.restart());
+                    return false;
+                lap(LookUp);
                 QPainter painter(&picture);
                 scene.render(&painter);
                 painter.end();
-                best[Draw] = qMin(best[Draw], timer.restart());
+                lap(Draw);
                 scene.clear();
-                best[Clear] = qMin(best[Clear], timer.restart());
+                lap(Clear);
+                return true;
             }
-            return best;
         };
-        fastest(500); // warm-up
-        const QVector<qint64> small = fastest(2000);
-        const QVector<qint64> large = fastest(8000);
-        QCOMPARE(small.size(), int(Steps));
-        QCOMPARE(large.size(), int(Steps));
+        WallOfWindows warmUp(500);
+        QVERIFY(warmUp.show());
+        WallOfWindows small(2000);
+        WallOfWindows large(8000);
+        for (int run = 0; run < 5; ++run) {
+            QVERIFY(small.show());
+            QVERIFY(large.show());
+        }
+        const qint64 slackNs = 50 * 1000 * 1000;
         for (int step = 0; step < Steps; ++step) {
-            QVERIFY2(large[step] < 8 * small[step] + 50,
-                     QByteArray::number(large[step]) + " ms for 8000 windows against " + QByteArray::number(small[step])
-                         + " ms for 2000 in step " + QByteArray::number(step));
+            QVERIFY2(large.best[step] < 8 * small.best[step] + slackNs,
+                     QByteArray::number(large.best[step] / 1000) + " us for 8000 windows against "
+                         + QByteArray::number(small.best[step] / 1000) + " us for 2000 in step "
+                         + QByteArray::number(step));
         }
     }
 };

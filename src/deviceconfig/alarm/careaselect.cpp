@@ -31,43 +31,56 @@ void CAreaSelect::build(GridKind kind)
 {
     setWindowTitle(tr("Area Selection Setting"));
     auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setSpacing(6);
     CFixedSize::margins(layout, 10, 40, 10, 20);
     auto* region = new QLabel(this);
     region->setObjectName(QStringLiteral("labelSelectArea"));
-    region->setFixedSize(scaled(700, 400));
-    layout->addWidget(region, 0, 0, 1, 6);
-    layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
     m_pSelectAll = new QToolButton(this);
     m_pSelectAll->setText(tr("Select All"));
     m_pOk = new QToolButton(this);
     m_pOk->setText(tr("OK"));
     m_pCancel = new QToolButton(this);
     m_pCancel->setText(tr("Cancel"));
-    CFixedSize::size({m_pSelectAll, m_pOk, m_pCancel}, 75, 25);
-    layout->addWidget(m_pSelectAll, 2, 0);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 1);
-    layout->addWidget(m_pOk, 2, 2);
-    layout->addWidget(m_pCancel, 2, 3);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 4);
-    const QColor back = CStyleManager::color(36);
-    const QString swatchStyle =
-        QStringLiteral("QLabel{background-color:rgb(%1,%2,%3);}").arg(back.red()).arg(back.green()).arg(back.blue());
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(6);
     auto* swatch = new QLabel(this);
     swatch->setObjectName(QStringLiteral("labelSelectColor"));
-    swatch->setStyleSheet(swatchStyle);
-    swatch->setFixedSize(scaled(60, 25));
-    legend->addWidget(swatch);
+    const QColor back = CStyleManager::color(36);
+    swatch->setStyleSheet(
+        QStringLiteral("QLabel{background-color:rgb(%1,%2,%3);}").arg(back.red()).arg(back.green()).arg(back.blue()));
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(6);
     if (kind == CellGrid) {
+        // Region over six columns; under it Select All, OK, Cancel and the legend of clear cells.
+        layout->addWidget(region, 0, 0, 1, 6);
+        layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+        layout->addWidget(m_pSelectAll, 2, 0);
+        layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 1);
+        layout->addWidget(m_pOk, 2, 2);
+        layout->addWidget(m_pCancel, 2, 3);
+        layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 2, 4);
         auto* caption = new QLabel(tr("UnSelect"), this);
         caption->setObjectName(QStringLiteral("labelSelect"));
-        legend->addWidget(caption);
+        row->addWidget(swatch);
+        row->addWidget(caption);
+        layout->addLayout(row, 2, 5);
+        swatch->setFixedSize(scaled(60, 25));
     } else {
-        swatch->hide();
+        // Region over rows 0 and 1 and five columns, the swatch in its cell (1, 1) without a size
+        // of its own; under them Select All, and OK and Cancel between two spacers.
+        layout->addWidget(region, 0, 0, 2, 5);
+        layout->addWidget(swatch, 1, 1);
+        layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+        layout->addWidget(m_pSelectAll, 3, 1);
+        row->addItem(new QSpacerItem(238, 20, QSizePolicy::Expanding));
+        row->addWidget(m_pOk);
+        row->addWidget(m_pCancel);
+        row->addItem(new QSpacerItem(238, 20, QSizePolicy::Expanding));
+        layout->addLayout(row, 3, 3);
+        row->setSpacing(scaled(40));
     }
-    layout->addLayout(legend, 2, 5);
+    region->setFixedSize(scaled(700, 400));
+    CFixedSize::size({m_pSelectAll, m_pOk, m_pCancel}, 75, 25);
     setFixedSize(scaled(720, 550));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
