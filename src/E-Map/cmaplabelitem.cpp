@@ -9,7 +9,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTimerEvent>
@@ -54,7 +53,7 @@ void CMapLabelItem::initItem()
         m_nKind = Kind_Device;
         long lDeviceID = 0;
         int nChannel = 0;
-        CMapFile::splitChannelKey(CMapFile::text(m_pElement, "id"), &lDeviceID, &nChannel);
+        CMapFile::scanChannelKey(CMapFile::text(m_pElement, "id"), &lDeviceID, &nChannel);
         Tavu_DeviceInfo info;
         CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
         setLabel(QStringLiteral("%1:%2%3").arg(CRecordText::read(info.szDevName), tr("Channel")).arg(nChannel + 1));
@@ -119,10 +118,7 @@ QPixmap CMapLabelItem::skinPicture(const QString& strName)
 {
     const QString path = CStyleManager::styleDir() + strName;
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
-        QPixmapCache::insert(path, picture);
-    }
+    picture.load(path);
     return picture;
 }
 
