@@ -225,10 +225,8 @@ void CMapLabelItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (closeBtnPosition().contains(event->pos().toPoint())) {
-            // The scene deletes the item for this request: it is sent once the press is handled, so
-            // that the scene does not keep working with an item deleted under it.
-            const QString key = m_strKey;
-            QTimer::singleShot(0, this, [this, key] { emit itemRmoved(key); });
+            // The scene deletes the item while this request is delivered: nothing of it is used after.
+            emit itemRmoved(m_strKey);
             return;
         }
         m_bDragging = m_bEdit;

@@ -152,7 +152,7 @@ private slots:
         const QPoint closeAt = f.view->mapFromScene(point->mapToScene(QPointF(close.center())));
         clicked.clear();
         QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, closeAt);
-        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(removed.count(), 1);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(!scene->item(QString::fromLatin1(dvr + "_0")));
         QVERIFY(!scene->mapElement()->FirstChildElement("Camera"));
