@@ -85,12 +85,14 @@ private slots:
 
         // The arranging operations: a grid of 200 x 120 cells, four to a row.
         QCOMPARE(f.view->alarmPreviewWindowDisplayPositon(0), QPoint(0, 0));
-        QCOMPARE(f.view->alarmPreviewWindowDisplayPositon(5), QPoint(200, 120));
+        QCOMPARE(f.view->alarmPreviewWindowDisplayPositon(6), QPoint(400, 120));
+        f.view->onPreviewClose(15);
+        f.view->onPreviewClose(14);
         f.view->previewWindowDisplayPositon();
-        QCOMPARE(f.view->menuPosition(), QPoint(600, 360));
+        QCOMPARE(f.view->menuPosition(), QPoint(200, 360));
         f.view->anewArrangedWindow();
-        QCOMPARE(f.view->findPreviewWnd(5)->geometry().topLeft(), QPoint(200, 120));
-        QCOMPARE(f.view->findPreviewWnd(5)->channel(), 5);
+        QCOMPARE(f.view->findPreviewWnd(6)->geometry().topLeft(), QPoint(400, 120));
+        QCOMPARE(f.view->findPreviewWnd(6)->channel(), 6);
         QVERIFY(!f.view->findPreviewWnd(long(m_site.dvr), 5));
         // Every preview still showing video is closed.
         f.view->findPreviewWnd(3)->closeFrame();
