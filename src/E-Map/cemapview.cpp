@@ -11,7 +11,6 @@
 #include "core/cmainini.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
-#include "shell/cfuncwidgetmanager.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCursor>
@@ -37,6 +36,11 @@ CEMapView::CEMapView(bool bEdit, QWidget* parent) : QGraphicsView(parent), m_bEd
 }
 
 CEMapView::CEMapView(QWidget* parent) : CEMapView(true, parent) {}
+
+CEMapView::CEMapView(const QString& strPicture, QWidget* parent) : CEMapView(true, parent)
+{
+    newMapScene(QString(), strPicture);
+}
 
 CEMapView::~CEMapView()
 {
@@ -119,14 +123,6 @@ QSlider* CEMapView::zoomSlider() const
     return m_pPanelUi->slider;
 }
 
-bool CEMapView::mayEdit()
-{
-    if (CFuncWidgetManager::Instance()->GetUserPower(FunctionWidget_EMap))
-        return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
-    return false;
-}
-
 QString CEMapView::currentMapId() const
 {
     return m_pCurrentScene ? m_pCurrentScene->mapId() : QString();
@@ -138,7 +134,8 @@ void CEMapView::initView(XMLElement* pMaps)
     m_pMaps = pMaps;
     if (!pMaps)
         return;
-    for (XMLElement* map = pMaps->FirstChildElement("Map"); map; map = map->NextSiblingElement("Map"))
+    // The first Map and every element after it, whatever its name.
+    for (XMLElement* map = pMaps->FirstChildElement("Map"); map; map = map->NextSiblingElement())
         setMapScene(map, false, false);
 }
 
@@ -202,6 +199,38 @@ int CEMapView::setMapScene(XMLElement* pMap, bool bNew, bool bset)
     return 0;
 }
 
+int CEMapView::newMapScene(const QString& strID, const QString& strPicture)
+{
+    auto* pScene = new CMapScene(this, m_bEdit, false);
+    QPixmap* pPicture = pScene->setMapPicture(strPicture);
+    if (!pPicture) {
+        delete pScene;
+        return -1;
+    }
+    setScene(pScene);
+    m_pCurrentScene = pScene;
+    m_pCurrentPicture = pPicture;
+    m_scenes.insert(strID, pScene);
+    pScene->setMapId(strID);
+    m_center = QPoint(pPicture->width() / 2, pPicture->height() / 2);
+    centerOn(m_center);
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemClicked), this,
+            QOverload<QString>::of(&CEMapView::itemClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemClicked), this,
+            QOverload<void*>::of(&CEMapView::itemClicked));
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemDoubleClicked), this,
+            QOverload<QString>::of(&CEMapView::itemDoubleClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemDoubleClicked), this,
+            QOverload<void*>::of(&CEMapView::itemDoubleClicked));
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemRClicked), this,
+            QOverload<QString>::of(&CEMapView::itemRClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemRClicked), this,
+            QOverload<void*>::of(&CEMapView::itemRClicked));
+    connect(pScene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
+    connect(pScene, &CMapScene::itemRemove, this, &CEMapView::itemRemove);
+    return 0;
+}
+
 void CEMapView::setMapScene(const QString& strID)
 {
     CMapScene* pScene = m_scenes.value(strID, nullptr);
@@ -238,6 +267,23 @@ bool CEMapView::switchMapScene(CMapScene* pScene, QPointF center)
         point = QPoint(pPicture->width() / 2, pPicture->height() / 2);
     }
     showScene(pScene, point);
+    return true;
+}
+
+bool CEMapView::switchMapScene(XMLElement* pMapSource)
+{
+    if (!pMapSource)
+        return false;
+    const QString id = CMapFile::text(pMapSource, "id");
+    CMapScene* pScene = pMapSource->Attribute("id") ? m_scenes.value(id, nullptr) : nullptr;
+    if (pScene) {
+        // The element only named the map: it goes.
+        switchMapScene(pScene, QPointF());
+        CMapFile::removeElement(pMapSource);
+    } else {
+        setMapScene(pMapSource, true, true);
+    }
+    updateThumbnail();
     return true;
 }
 
@@ -330,7 +376,7 @@ bool CEMapView::newMapitem(XMLElement* pElement, int x, int y)
 {
     if (!pElement || !pElement->Attribute("id") || !m_pCurrentScene)
         return false;
-    const QString id = QString::fromLatin1(pElement->Attribute("id"));
+    const QString id = CMapFile::text(pElement, "id");
     if (CMapScene* pScene = m_scenes.value(id, nullptr)) {
         if (pScene->item(m_pCurrentScene->mapId()))
             return false;
@@ -360,10 +406,6 @@ void CEMapView::saveFile()
 
 void CEMapView::onEdit(bool bChecked)
 {
-    if (bChecked && !mayEdit()) {
-        m_pEditBtn->setChecked(false);
-        return;
-    }
     setEditble(bChecked);
 }
 
@@ -507,26 +549,21 @@ void CEMapView::dropEvent(QDropEvent* event)
         return;
     }
     const QMimeData* data = event->mimeData();
-    if (!data || !data->hasFormat(QStringLiteral("id")) || !m_pCurrentScene || !mayEdit())
+    if (!data || !data->hasFormat(QStringLiteral("id")))
         return;
     const QPoint pos = mapToScene(event->pos()).toPoint();
-    QByteArray key = data->data(QStringLiteral("id"));
-    const int end = key.indexOf('\0');
-    if (end >= 0)
-        key.truncate(end);
-    const QString strKey = QString::fromLocal8Bit(key);
-    long lDeviceID = 0;
-    int nChannel = 0;
-    if (!CMapFile::splitChannelKey(strKey, &lDeviceID, &nChannel) || lDeviceID <= 0 || nChannel < 0)
-        return;
+    const QString strKey = QString::fromLocal8Bit(data->data(QStringLiteral("id")));
     for (CMapScene* pScene : qAsConst(m_scenes)) {
         if (pScene->item(strKey)) {
             FancyMessageBox::showMessage(tr("Channel has been placed!"));
             return;
         }
     }
-    XMLElement* pCamera = m_pCurrentScene->mapElement() ? m_pCurrentScene->mapElement()->GetDocument()->NewElement("Camera")
-                                                        : nullptr;
+    // The element is made in the shown map's document; without a map there is none to make it in,
+    // and nothing could be added anyway.
+    XMLElement* pCamera = m_pCurrentScene && m_pCurrentScene->mapElement()
+                              ? m_pCurrentScene->mapElement()->GetDocument()->NewElement("Camera")
+                              : nullptr;
     if (pCamera) {
         pCamera->SetAttribute("id", strKey.toLocal8Bit().constData());
         pCamera->SetAttribute("type", "1");
@@ -570,8 +607,6 @@ void CEMapView::onMenuTriggered(QAction* pAction)
 
 void CEMapView::onAddMap()
 {
-    if (!mayEdit())
-        return;
     const QString strPath = CSeams::get().chooseFile(this, tr("Browse"), QDir::currentPath(),
                                                      QStringLiteral("*.png *.xpm *.jpg *.bmp"), false);
     if (strPath.isEmpty())
@@ -596,7 +631,7 @@ void CEMapView::onItemDeviceInfo(QString strID, QPoint)
 
 int CEMapView::on_emapAlarm(const QString& sId, int nType, int Status, int nVendorType, bool bShowView)
 {
-    if (sId.isEmpty() || m_bEdit || nType == -1)
+    if (sId.isNull() || m_bEdit || nType == -1)
         return 0;
     const bool bStart = Status == 1;
     CMapScene* pOwner = m_pCurrentScene;
@@ -663,6 +698,11 @@ CMapPreviewFrame* CEMapView::findPreviewWnd(int nSlot) const
     return m_previews.value(nSlot, nullptr);
 }
 
+CMapPreviewFrame* CEMapView::findPreviewWnd(long, int) const
+{
+    return nullptr;
+}
+
 int CEMapView::getUnuseWndID() const
 {
     for (int slot = 0; slot < CMapPreviewFrame::SlotCount; ++slot) {
@@ -672,12 +712,12 @@ int CEMapView::getUnuseWndID() const
     return 0;
 }
 
-CMapPreviewFrame* CEMapView::preparePreview(const QString& strID, bool* pShown)
+CMapPreviewFrame* CEMapView::preparePreview(const QString& strID, bool bKeyChecked, bool* pShown)
 {
     *pShown = false;
     long lDeviceID = 0;
     int nChannel = 0;
-    if (!GetDeviceIDAndChannelByString(strID, lDeviceID, nChannel))
+    if (bKeyChecked && !GetDeviceIDAndChannelByString(strID, lDeviceID, nChannel))
         return nullptr;
     CMapPreviewFrame* pFrame = findPreviewWnd(strID);
     if (pFrame && pFrame->windowStatusDisapley()) {
@@ -704,26 +744,26 @@ CMapPreviewFrame* CEMapView::preparePreview(const QString& strID, bool* pShown)
 void CEMapView::onStartPreview(const QString& strID)
 {
     bool bShown = false;
-    CMapPreviewFrame* pFrame = preparePreview(strID, &bShown);
+    CMapPreviewFrame* pFrame = preparePreview(strID, true, &bShown);
     if (!pFrame || bShown)
         return;
     long lDeviceID = 0;
     int nChannel = 0;
     GetDeviceIDAndChannelByString(strID, lDeviceID, nChannel);
     pFrame->show();
-    // The menu position is a place in the view; the preview is a window of its own.
-    pFrame->gainDeviceInfo(lDeviceID, mapToGlobal(m_menuPos), pFrame->getWndID(), nChannel);
+    // The menu position, a place in the view, is taken as it stands for the window's place.
+    pFrame->gainDeviceInfo(lDeviceID, m_menuPos, pFrame->getWndID(), nChannel);
 }
 
 void CEMapView::onItemDeviceAlarmInfoStatus(const QString& strID, bool)
 {
     bool bShown = false;
-    CMapPreviewFrame* pFrame = preparePreview(strID, &bShown);
+    CMapPreviewFrame* pFrame = preparePreview(strID, false, &bShown);
     if (!pFrame || bShown)
         return;
     long lDeviceID = 0;
     int nChannel = 0;
-    GetDeviceIDAndChannelByString(strID, lDeviceID, nChannel);
+    CMapFile::scanChannelKey(strID, &lDeviceID, &nChannel);
     const int nSlot = pFrame->getWndID();
     QPoint origin;
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
@@ -782,5 +822,42 @@ void CEMapView::onRightALLClose()
     for (CMapPreviewFrame* pFrame : previews) {
         pFrame->closeFrame();
         pFrame->deleteLater();
+    }
+}
+
+void CEMapView::checkCurrentWindowStatus()
+{
+    for (auto it = m_previews.begin(); it != m_previews.end();) {
+        CMapPreviewFrame* pFrame = it.value();
+        if (!pFrame->windowStatusDisapley()) {
+            ++it;
+            continue;
+        }
+        it = m_previews.erase(it);
+        pFrame->closeFrame();
+        pFrame->deleteLater();
+    }
+}
+
+QPoint CEMapView::alarmPreviewWindowDisplayPositon(int nIndex) const
+{
+    return QPoint((nIndex % 4) * 200, (nIndex / 4) * 120);
+}
+
+void CEMapView::previewWindowDisplayPositon()
+{
+    m_menuPos = alarmPreviewWindowDisplayPositon(m_previews.size() - 1);
+}
+
+void CEMapView::anewArrangedWindow()
+{
+    int nIndex = 0;
+    for (CMapPreviewFrame* pFrame : qAsConst(m_previews)) {
+        long lDeviceID = 0;
+        int nChannel = 0;
+        GetDeviceIDAndChannelByString(pFrame->getStrID(), lDeviceID, nChannel);
+        pFrame->gainDeviceInfo(lDeviceID, alarmPreviewWindowDisplayPositon(nIndex), pFrame->getWndID(), nChannel);
+        pFrame->show();
+        ++nIndex;
     }
 }

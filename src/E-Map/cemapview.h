@@ -38,6 +38,8 @@ public:
 
     CEMapView(bool bEdit, QWidget* parent = nullptr);
     explicit CEMapView(QWidget* parent = nullptr);
+    // In edit mode, showing the picture as a map of no id.
+    CEMapView(const QString& strPicture, QWidget* parent);
     ~CEMapView() override;
 
     // The map file that the view saves when edit mode ends, and the folder of the map pictures,
@@ -55,6 +57,10 @@ public:
     void setMapScene(const QString& strID);
     bool switchMapScene(const QString& strID, QPointF center);
     bool switchMapScene(CMapScene* pScene, QPointF center);
+    // Shows the map of the element's id, or makes and shows a scene of the element (appended to Maps).
+    bool switchMapScene(tinyxml2::XMLElement* pMapSource);
+    // A scene of a bare picture under an id, shown at once; -1 when the picture does not load.
+    int newMapScene(const QString& strID, const QString& strPicture);
     // Removes a map with every map below it: scenes, elements and pictures.
     void removeScene(const QString& strID);
     // Removes the point or sub-map with that id from every scene.
@@ -88,9 +94,16 @@ public:
     // Preview windows.
     CMapPreviewFrame* findPreviewWnd(const QString& strID) const;
     CMapPreviewFrame* findPreviewWnd(int nSlot) const;
+    CMapPreviewFrame* findPreviewWnd(long lDeviceID, int nChannel) const;
+    // Closes every preview that still shows video.
+    void checkCurrentWindowStatus();
+    // The place of preview a in a grid of 200 x 120 cells, four to a row.
+    QPoint alarmPreviewWindowDisplayPositon(int nIndex) const;
+    // The menu position becomes the place of the last preview in that grid.
+    void previewWindowDisplayPositon();
+    // Starts every preview again at its place in that grid, in slot order.
+    void anewArrangedWindow();
     QMap<int, CMapPreviewFrame*> previews() const { return m_previews; }
-    // Whether the operator may change maps (the map page's right); refused with a toast.
-    static bool mayEdit();
     static bool GetDeviceIDAndChannelByString(const QString& strID, long& lDeviceID, int& nChannelNo);
     QString GetCurSelectDeviceChannel() const { return m_strSelectedKey; }
 
@@ -160,8 +173,9 @@ private:
     // Takes a scene out of the table and deletes it; with bXml its element and picture go too.
     void dropScene(const QString& strID, bool bXml);
     void saveFile();
-    // Opens or re-shows the preview of a channel; null when the key names no channel.
-    CMapPreviewFrame* preparePreview(const QString& strID, bool* pShown);
+    // Finds or makes the preview of a channel; with bKeyChecked null when the key does not split
+    // into device and channel.
+    CMapPreviewFrame* preparePreview(const QString& strID, bool bKeyChecked, bool* pShown);
 
     Ui_ContralPanel* m_pPanelUi = nullptr;
     int m_nZoom = NaturalZoom;

@@ -90,6 +90,7 @@ CEMapWidget::CEMapWidget(QWidget* parent) : CDropWidget(parent), ui(new Ui_CEMap
     connect(m_pChannelTree, &CDeviceTreeView::dragStart, this, &CEMapWidget::onChannelDraged);
     connect(m_pChannelTree, &CDeviceTreeView::leftClicked, this, &CEMapWidget::onChannelItemLClicked);
     connect(m_pChannelTree, &CDeviceTreeView::rightClicked, this, &CEMapWidget::onChannelItemLClicked);
+    connect(this, &CEMapWidget::sig_mapAlarmPreSet, m_pView, &CEMapView::onSetMapAlarmInfo);
 
     Tavu_UserInfo user;
     CGlobalLogic* logic = CGlobalLogic::Instance();
@@ -155,6 +156,7 @@ void CEMapWidget::forgetRows()
 {
     m_currentMapRow = QPersistentModelIndex();
     m_clickedRow = QPersistentModelIndex();
+    m_channelRow = QPersistentModelIndex();
 }
 
 void CEMapWidget::clean()
@@ -208,7 +210,8 @@ void CEMapWidget::parsermapsources()
     if (!pMaps)
         return;
     QStandardItemModel* model = mapModel();
-    for (XMLElement* map = pMaps->FirstChildElement("Map"); map; map = map->NextSiblingElement("Map")) {
+    // The first Map and every element after it, whatever its name, is a top-level map.
+    for (XMLElement* map = pMaps->FirstChildElement("Map"); map; map = map->NextSiblingElement()) {
         if (!map->Attribute("id"))
             continue;
         QStandardItem* row = newRow(CMapFile::text(map, "name"), QString::fromLatin1(map->Attribute("id")),
@@ -222,7 +225,7 @@ QString CEMapWidget::cameraText(const QString& strKey) const
 {
     long lDeviceID = 0;
     int nChannel = 0;
-    CMapFile::splitChannelKey(strKey, &lDeviceID, &nChannel);
+    CMapFile::scanChannelKey(strKey, &lDeviceID, &nChannel);
     Tavu_DeviceInfo info;
     CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
     return QStringLiteral("%1:%2").arg(CRecordText::read(info.szDevName)).arg(nChannel + 1);
@@ -291,7 +294,7 @@ void CEMapWidget::onViewItemLClicked(const QModelIndex& index)
     if (!parentRow.isValid())
         return;
     m_pView->setMapScene(parentRow.data(Role_ID).toString());
-    // New points and sub-maps go under the map shown.
+    // New points and sub-maps go under the map shown, which is where the file holds them.
     m_currentMapRow = parentRow;
     m_pView->centerOn(index.data(Role_X).toDouble(), index.data(Role_Y).toDouble());
 }
@@ -322,8 +325,6 @@ void CEMapWidget::onViewItemDoubleClicked(const QString& strID)
 
 void CEMapWidget::onRemove()
 {
-    if (!CEMapView::mayEdit())
-        return;
     if (m_clickedRow.isValid()) {
         const QString id = m_clickedRow.data(Role_ID).toString();
         if (m_clickedRow.parent().isValid())
@@ -336,8 +337,6 @@ void CEMapWidget::onRemove()
 
 void CEMapWidget::onAddMap()
 {
-    if (!CEMapView::mayEdit())
-        return;
     const QString strPath = CSeams::get().chooseFile(this, tr("Browse"), QDir::currentPath(),
                                                      QStringLiteral("*.png *.xpm *.jpg *.bmp"), false);
     if (strPath.isEmpty())
@@ -365,10 +364,6 @@ bool CEMapWidget::refuseMap(const QString& strText)
 
 void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath, const QString& strName, QPoint pos)
 {
-    if (!CEMapView::mayEdit()) {
-        emit setAddMapResult(0);
-        return;
-    }
     const QString folder = pictureFolder();
     XMLElement* pMaps = m_file.maps();
     if (folder.isEmpty() || !pMaps || m_file.path().isEmpty()) {
@@ -424,10 +419,6 @@ void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath,
     saveFile();
 
     QStandardItem* row = newRow(strName, id, QStringLiteral("Map"), QStringLiteral("/icons/map.png"));
-    if (pParent) {
-        row->setData(pos.x(), Role_X);
-        row->setData(pos.y(), Role_Y);
-    }
     QStandardItem* parentRow = pParent ? findRow(strParentID) : nullptr;
     if (parentRow)
         parentRow->appendRow(row);
@@ -439,9 +430,10 @@ void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath,
 bool CEMapWidget::getCurrentSenceModelIndex()
 {
     const QString shown = m_pView->currentMapId();
+    // The shown map's row at whatever depth it lies, so that the new row goes where the file holds it.
     if (QStandardItem* row = findRow(shown)) {
         m_currentMapRow = row->index();
-        m_pMapTree->setCurrentIndex(row->index());
+        m_pMapTree->currentIndexChanged(row->index());
         return true;
     }
     return false;
@@ -475,14 +467,15 @@ void CEMapWidget::onMapChanged()
 
 bool CEMapWidget::removeChildItem(QStandardItem* pRow, const QString& strID)
 {
+    // The first child with the id goes and ends the search at its level; every child passed before
+    // it is searched the same way.
     for (int i = 0; i < pRow->rowCount(); ++i) {
         QStandardItem* child = pRow->child(i);
         if (child->data(Role_ID).toString() == strID) {
             pRow->removeRow(i);
             return true;
         }
-        if (removeChildItem(child, strID))
-            return true;
+        removeChildItem(child, strID);
     }
     return false;
 }
@@ -519,7 +512,6 @@ void CEMapWidget::onChannelDraged(long, int, int nTreeType)
             mime->setData(QStringLiteral("id"), CMapFile::channelKey(lDeviceID, nChannel).toLocal8Bit());
             auto* drag = new QDrag(this);
             drag->setMimeData(mime);
-            drag->setPixmap(QPixmap(CStyleManager::styleDir() + QStringLiteral("/icons/IPC_Connected.png")));
             CSeams::get().runDrag(drag);
             drag->deleteLater();
         }
@@ -532,7 +524,7 @@ void CEMapWidget::onEmapAlarm(Tavu_LogInfo info)
     if (m_bDragging || !m_pView)
         return;
     Tavu_DeviceInfo device;
-    if (CGlobalLogic::Instance()->getDeviceInfo(info.lDeviceID, &device) <= 0)
+    if (CGlobalLogic::Instance()->getDeviceInfo(info.lDeviceID, &device) < 0)
         return;
     m_pView->on_emapAlarm(CMapFile::channelKey(info.lDeviceID, info.nChannel), info.nSubLogType,
                           info.nAlarmState == 0 ? 1 : 0, device.nVendor,
@@ -541,28 +533,23 @@ void CEMapWidget::onEmapAlarm(Tavu_LogInfo info)
 
 void CEMapWidget::onUpdateDeviceInfo(Tavu_DeviceInfo info)
 {
+    // The points directly on the top-level maps; rows below sub-maps follow at the next reload.
     const int count = info.nChannelNum + info.nExtChannelNum;
     const QString name = CRecordText::read(info.szDevName);
-    QList<QStandardItem*> rows;
     QStandardItemModel* model = mapModel();
-    for (int i = 0; i < model->rowCount(); ++i)
-        rows << model->item(i);
-    // Camera rows at every depth follow the device's new name.
-    while (!rows.isEmpty()) {
-        QStandardItem* row = rows.takeFirst();
-        for (int i = 0; i < row->rowCount(); ++i)
-            rows << row->child(i);
-        if (row->data(Role_Kind).toString() != QLatin1String("Camera"))
-            continue;
-        const QString id = row->data(Role_ID).toString();
-        long lDeviceID = 0;
-        int nChannel = 0;
-        if (!CMapFile::splitChannelKey(id, &lDeviceID, &nChannel) || lDeviceID != info.lDeviceID || nChannel < 0
-            || nChannel >= count)
-            continue;
-        const QString text = QStringLiteral("%1:%2").arg(name).arg(nChannel + 1);
-        row->setText(text);
-        m_pView->updateItem(id, text);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        QStandardItem* map = model->item(i);
+        for (int j = 0; j < map->rowCount(); ++j) {
+            QStandardItem* row = map->child(j);
+            const QString id = row->data(Role_ID).toString();
+            for (int k = 0; k < count; ++k) {
+                if (id != CMapFile::channelKey(info.lDeviceID, k))
+                    continue;
+                const QString text = QStringLiteral("%1:%2").arg(name).arg(k + 1);
+                row->setText(text);
+                m_pView->updateItem(id, text);
+            }
+        }
     }
 }
 
@@ -592,6 +579,16 @@ void CEMapWidget::onShowPriviewCheckStateChanged(int nState)
     QSettings settings(m_strUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
     settings.setValue(QLatin1String(kPreviewKey), nState != 0);
     settings.sync();
+}
+
+void CEMapWidget::DealEmapAlarm(long lDeviceID, int nChannel, int nAlarmType, int nAlarmState)
+{
+    emit sig_emapAlarm(lDeviceID, nChannel, nAlarmType, nAlarmState);
+}
+
+void CEMapWidget::AllAlarmMiss(long lDeviceID, int nChannel)
+{
+    emit sig_emapAlarm(lDeviceID, nChannel, -1, 0);
 }
 
 void CEMapWidget::closeAllPopWidget()

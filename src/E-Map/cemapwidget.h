@@ -48,6 +48,8 @@ public:
     void clean();
     bool getCurrentSenceModelIndex();
     void closeAllPopWidget();
+    void DealEmapAlarm(long lDeviceID, int nChannel, int nAlarmType, int nAlarmState);
+    void AllAlarmMiss(long lDeviceID, int nChannel);
 
     // For the page's owner and tests.
     CEMapView* view() const { return m_pView; }
@@ -68,6 +70,8 @@ public:
 
 signals:
     void setAddMapResult(int nResult);
+    void sig_emapAlarm(long lDeviceID, int nChannel, int nAlarmType, int nAlarmState);
+    void sig_mapAlarmPreSet(bool bEnable, int nTimeSize);
 
 public slots:
     void onUpdateMap(const QString& strPath);

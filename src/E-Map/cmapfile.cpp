@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstdio>
 #include <limits>
 
 using namespace tinyxml2;
@@ -247,6 +248,19 @@ bool CMapFile::splitChannelKey(const QString& strKey, long* pDeviceID, int* pCha
     if (pChannel)
         *pChannel = parts.at(1).toInt();
     return true;
+}
+
+bool CMapFile::scanChannelKey(const QString& strKey, long* pDeviceID, int* pChannel)
+{
+    const QByteArray text = local(strKey);
+    int nDevice = 0;
+    int nChannel = 0;
+    const int nRead = std::sscanf(text.constData(), "%d_%d", &nDevice, &nChannel);
+    if (nRead >= 1 && pDeviceID)
+        *pDeviceID = nDevice;
+    if (nRead >= 2 && pChannel)
+        *pChannel = nChannel;
+    return nRead == 2;
 }
 
 QString CMapFile::text(const XMLElement* pElement, const char* szAttribute)

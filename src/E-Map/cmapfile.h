@@ -80,6 +80,9 @@ public:
     // Channel keys: "<device>_<channel>".
     static QString channelKey(long lDeviceID, int nChannel);
     static bool splitChannelKey(const QString& strKey, long* pDeviceID, int* pChannel);
+    // Reads a key as "%d_%d" does: each number as far as it can be read, the others left as they
+    // were ("12" gives device 12 and leaves the channel). True when both were read.
+    static bool scanChannelKey(const QString& strKey, long* pDeviceID, int* pChannel);
 
     // Texts of the file.
     static QString text(const tinyxml2::XMLElement* pElement, const char* szAttribute);

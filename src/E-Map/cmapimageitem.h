@@ -8,8 +8,5 @@ class CMapImageItem : public CMapLabelItem
 public:
     CMapImageItem(const QString& strName, bool bEdit, QGraphicsItem* parent = nullptr);
     CMapImageItem(tinyxml2::XMLElement* pElement, bool bEdit, QGraphicsItem* parent = nullptr);
-
-    // A sub-map keeps its label when the scene refreshes its points.
-    void initItem() override {}
     void drawIcon(QPainter* painter) override;
 };

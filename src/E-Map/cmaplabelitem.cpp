@@ -9,7 +9,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTimerEvent>
@@ -54,7 +53,7 @@ void CMapLabelItem::initItem()
         m_nKind = Kind_Device;
         long lDeviceID = 0;
         int nChannel = 0;
-        CMapFile::splitChannelKey(CMapFile::text(m_pElement, "id"), &lDeviceID, &nChannel);
+        CMapFile::scanChannelKey(CMapFile::text(m_pElement, "id"), &lDeviceID, &nChannel);
         Tavu_DeviceInfo info;
         CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
         setLabel(QStringLiteral("%1:%2%3").arg(CRecordText::read(info.szDevName), tr("Channel")).arg(nChannel + 1));
@@ -119,10 +118,7 @@ QPixmap CMapLabelItem::skinPicture(const QString& strName)
 {
     const QString path = CStyleManager::styleDir() + strName;
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
-        QPixmapCache::insert(path, picture);
-    }
+    picture.load(path);
     return picture;
 }
 
@@ -229,10 +225,8 @@ void CMapLabelItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (closeBtnPosition().contains(event->pos().toPoint())) {
-            // The scene deletes the item for this request: it is sent once the press is handled, so
-            // that the scene does not keep working with an item deleted under it.
-            const QString key = m_strKey;
-            QTimer::singleShot(0, this, [this, key] { emit itemRmoved(key); });
+            // The scene deletes the item while this request is delivered: nothing of it is used after.
+            emit itemRmoved(m_strKey);
             return;
         }
         m_bDragging = m_bEdit;

@@ -84,7 +84,7 @@ signals:
 
 protected:
     void setLabel(const QString& strText);
-    // A skin picture, loaded once per path.
+    // A skin picture of the current skin, loaded when drawn.
     static QPixmap skinPicture(const QString& strName);
 
     void timerEvent(QTimerEvent* event) override;

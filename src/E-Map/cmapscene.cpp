@@ -41,13 +41,20 @@ QPixmap* CMapScene::setMapPicture(const QString& strPath)
     // Measured before it is decoded: a small file can state a picture that takes minutes to decode.
     QString refusal;
     const QImage picture = CPictureReader::read(strPath, &refusal);
-    if (picture.isNull()) {
+    m_picture = QPixmap::fromImage(picture);
+    if (m_picture.isNull()) {
+        // The picture shown so far stays on the scene.
         qCDebug(lcApp) << tr("Load picture from %1 false!").arg(strPath);
         if (!refusal.isEmpty())
             FancyMessageBox::showMessage(refusal);
         return nullptr;
     }
-    m_picture = QPixmap::fromImage(picture);
+    showPicture();
+    return &m_picture;
+}
+
+void CMapScene::showPicture()
+{
     if (m_pPictureItem) {
         QGraphicsScene::removeItem(m_pPictureItem);
         delete m_pPictureItem;
@@ -55,7 +62,14 @@ QPixmap* CMapScene::setMapPicture(const QString& strPath)
     setSceneRect(-Margin, -Margin, m_picture.width() + 2 * Margin, m_picture.height() + 2 * Margin);
     m_pPictureItem = addPixmap(m_picture);
     m_pPictureItem->setZValue(0);
-    return &m_picture;
+}
+
+void CMapScene::done(QString strPath)
+{
+    if (!setMapPicture(strPath))
+        return;
+    m_pPictureItem->setPos(0, 0);
+    m_pPictureItem->setZValue(-1);
 }
 
 void CMapScene::initScene(XMLElement* pMap)
@@ -106,9 +120,12 @@ bool CMapScene::setMapitem(XMLElement* pElement, int x, int y)
     if (!szID)
         return false;
     const QString key = QString::fromLatin1(szID);
-    if (m_items.contains(key) || !m_pMap)
+    if (m_items.contains(key))
         return false;
     const QByteArray tag = pElement->Name();
+    // A point is appended to the map's element: without one there is nowhere to keep it.
+    if ((tag == "Camera" || tag == "IMG") && !m_pMap)
+        return false;
     if (tag == "Camera") {
         pElement->SetAttribute("pos", CMapFile::posText(QPoint(x, y)).constData());
         m_pMap->InsertEndChild(pElement);

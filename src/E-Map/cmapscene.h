@@ -30,8 +30,8 @@ public:
     CMapScene(const QString& strPicture, CEMapView* pView, bool bEdit, bool bSubMap);
     ~CMapScene() override;
 
-    // Loads the map picture; the scene's picture, or null when the file cannot be loaded (the scene
-    // then keeps what it showed).
+    // Loads the map picture; the scene's picture, or null when the file cannot be loaded (the
+    // picture is then null, and the scene keeps showing what it showed).
     QPixmap* setMapPicture(const QString& strPath);
     QPixmap* getMapPicture() { return &m_picture; }
 
@@ -79,6 +79,8 @@ public slots:
     void removeAll();
     // Takes every point off the scene without touching the document (before the points are read again).
     void clearItems();
+    // Loads the picture again from the path and puts it behind the points.
+    void done(QString strPath);
 
 signals:
     void itemClicked();
@@ -105,6 +107,8 @@ protected:
 
 private:
     void addPoint(QGraphicsWidget* pItem, const QString& strKey, int x, int y);
+    // Replaces the shown picture item by one of the picture, with its margin.
+    void showPicture();
     QString pictureFolder() const;
 
     QPixmap m_picture;

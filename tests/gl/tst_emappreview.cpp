@@ -82,6 +82,23 @@ private slots:
         f.view->onPreviewClose(QString());
         f.view->onPreviewClose(key(40));
         QCOMPARE(f.view->previews().size(), 16);
+
+        // The arranging operations: a grid of 200 x 120 cells, four to a row.
+        QCOMPARE(f.view->alarmPreviewWindowDisplayPositon(0), QPoint(0, 0));
+        QCOMPARE(f.view->alarmPreviewWindowDisplayPositon(6), QPoint(400, 120));
+        f.view->onPreviewClose(15);
+        f.view->onPreviewClose(14);
+        f.view->previewWindowDisplayPositon();
+        QCOMPARE(f.view->menuPosition(), QPoint(200, 360));
+        f.view->anewArrangedWindow();
+        QCOMPARE(f.view->findPreviewWnd(6)->geometry().topLeft(), QPoint(400, 120));
+        QCOMPARE(f.view->findPreviewWnd(6)->channel(), 6);
+        QVERIFY(!f.view->findPreviewWnd(long(m_site.dvr), 5));
+        // Every preview still showing video is closed.
+        f.view->findPreviewWnd(3)->closeFrame();
+        f.view->checkCurrentWindowStatus();
+        QCOMPARE(f.view->previews().size(), 1);
+        QVERIFY(f.view->findPreviewWnd(3));
         f.view->onRightALLClose();
         QVERIFY(f.view->previews().isEmpty());
     }
@@ -113,6 +130,13 @@ private slots:
         QVERIFY(f.view->findPreviewWnd(key(0)));
         // In edit mode a double-click opens nothing.
         f.view->onRightALLClose();
+        // An alarm's key is read as "%d_%d".
+        f.view->onItemDeviceAlarmInfoStatus(key(2) + "_9", true);
+        CMapPreviewFrame* alarmed = f.view->findPreviewWnd(key(2) + "_9");
+        QVERIFY(alarmed);
+        QCOMPARE(alarmed->channel(), 2);
+        QCOMPARE(alarmed->deviceID(), m_site.dvr);
+        f.view->onRightALLClose();
         f.view->setEditble(true);
         f.view->onMouseDoubleEvent(key(0), QPoint());
         QVERIFY(f.view->previews().isEmpty());
@@ -123,10 +147,14 @@ private slots:
     {
         MapFixture f;
         QVERIFY(open(f));
+        // The menu place in the view is taken as it stands for the window's place on the screen.
+        f.view->move(200, 150);
+        f.view->setMenuPosition(QPoint(30, 40));
         f.view->onStartPreview(key(0));
         CMapPreviewFrame* frame = f.view->findPreviewWnd(key(0));
         QVERIFY(frame);
         QCOMPARE(frame->size(), QSize(320, 210));
+        QCOMPARE(frame->geometry().topLeft(), QPoint(30, 40));
         QCOMPARE(frame->deviceID(), m_site.dvr);
         const long before = TavuTest_FramesDelivered(393);
         QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(393) > before + 3, 5000);

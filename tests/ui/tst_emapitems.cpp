@@ -47,6 +47,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("camera") << QByteArray("Camera") << QByteArray("%DVR%_2") << 1 << "Gate:Channel3";
         QTest::newRow("unknown device") << QByteArray("Camera") << QByteArray("999_0") << 1 << ":Channel1";
+        // Read as "%d_%d": each number as far as it goes.
+        QTest::newRow("no channel") << QByteArray("Camera") << QByteArray("%DVR%") << 1 << "Gate:Channel1";
+        QTest::newRow("more after the channel") << QByteArray("Camera") << QByteArray("%DVR%_2_9") << 1 << "Gate:Channel3";
         QTest::newRow("alarm device") << QByteArray("AlarmDev") << QByteArray("4") << 0 << "new item";
         QTest::newRow("device") << QByteArray("Device") << QByteArray("4") << 1 << "new item";
         QTest::newRow("other") << QByteArray("Door") << QByteArray("4") << -1 << "new item";
@@ -149,7 +152,7 @@ private slots:
         const QPoint closeAt = f.view->mapFromScene(point->mapToScene(QPointF(close.center())));
         clicked.clear();
         QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, closeAt);
-        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(removed.count(), 1);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(!scene->item(QString::fromLatin1(dvr + "_0")));
         QVERIFY(!scene->mapElement()->FirstChildElement("Camera"));

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -45,13 +46,16 @@ const char* const kThreeMaps =
 
 const QStringList kPictures{"Lobby.png", "Stairs.png", "Roof.png", "Yard.png", "Gate.png"};
 
-// Sends a drop of a channel key onto the view.
+// Sends a drop of a channel key onto the view; a null key drops data of another application, which
+// has no "id".
 void dropKey(CEMapView* view, const QByteArray& key, QPoint at = QPoint(400, 300))
 {
     MyMimeData data;
+    QMimeData foreign;
     if (!key.isNull())
         data.setData(QStringLiteral("id"), key);
-    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::MoveAction, key.isNull() ? &foreign : static_cast<QMimeData*>(&data), Qt::LeftButton,
+                    Qt::NoModifier);
     drop.ignore();
     // Straight to the view: the application would route drops through its drag manager.
     view->dropEvent(&drop);
@@ -103,9 +107,12 @@ private slots:
                                    "<AlarmDev id=\"9\" pos=\"3:4\" />"
                                    "<Map id=\"2\" pos=\"7:8\" name=\"B\" image=\"%MAPS%/B.png\">"
                                    "<Map id=\"3\" name=\"C\" image=\"%MAPS%/missing.png\"><Camera id=\"1_1\" /></Map>"
-                                   "</Map></Map></Maps><NextMap id=\"4\" /></MapInfo>";
+                                   "</Map></Map>"
+                                   "<Floor id=\"6\" name=\"F\" image=\"%MAPS%/B.png\" />"
+                                   "</Maps><NextMap id=\"7\" /></MapInfo>";
         QVERIFY(f.open(content, {"A.png", "B.png"}));
-        QCOMPARE(f.view->sceneIds(), (QStringList{"1", "2", "3"}));
+        // Every element after the first map of Maps is a map, whatever its name.
+        QCOMPARE(f.view->sceneIds(), (QStringList{"1", "2", "3", "6"}));
         CMapScene* scene = f.scene("1");
         QCOMPARE(f.view->currentScene(), scene);
         QCOMPARE(scene->sceneRect(), QRectF(-500, -500, 1800, 1600));
@@ -127,6 +134,27 @@ private slots:
         QCOMPARE(f.view->center(), QPoint(400, 300));
         QVERIFY(f.scene("2")->isSubMap());
         QCOMPARE(f.scene("1")->getSubScenes(), QStringList{"2"});
+        // A sub-map's icon keeps its label when the scene refreshes its points.
+        scene->updateItem("2", "x");
+        QCOMPARE(static_cast<CMapLabelItem*>(scene->item("2"))->text(), QStringLiteral("Map:B"));
+
+        // A picture loaded again behind the points; a picture that does not load leaves the scene
+        // as it was shown, with no picture.
+        QVERIFY(makePicture(f.picture("small.png"), 200, 100));
+        scene->done(f.picture("small.png"));
+        QCOMPARE(scene->sceneRect(), QRectF(-500, -500, 1200, 1100));
+        QGraphicsPixmapItem* shown = nullptr;
+        for (QGraphicsItem* item : scene->items()) {
+            if (auto* pixmap = dynamic_cast<QGraphicsPixmapItem*>(item))
+                shown = pixmap;
+        }
+        QVERIFY(shown);
+        QCOMPARE(shown->zValue(), -1.0);
+        QCOMPARE(shown->pixmap().size(), QSize(200, 100));
+        QVERIFY(!scene->setMapPicture(f.picture("missing.png")));
+        QVERIFY(scene->getMapPicture()->isNull());
+        QCOMPARE(scene->sceneRect(), QRectF(-500, -500, 1200, 1100));
+        QVERIFY(scene->items().contains(shown));
     }
 
     // Adding an element to a map: what is refused leaves the document as it was.
@@ -174,6 +202,14 @@ private slots:
             f.file.document().DeleteNode(element);
         }
         QVERIFY(scene->setMapitem(nullptr, 0, 0));
+
+        // A scene without map element keeps nothing it would have to append there.
+        CMapScene bare(nullptr, false, false);
+        XMLElement* loose = f.file.document().NewElement(tag.constData());
+        loose->SetAttribute("id", "88_1");
+        QCOMPARE(bare.setMapitem(loose, 1, 2), tag != "Camera" && tag != "IMG");
+        QVERIFY(bare.getItems().isEmpty());
+        f.file.document().DeleteNode(loose);
     }
 
     // Drops: refused outside edit mode and for a channel placed on any map; otherwise a Camera with
@@ -195,7 +231,6 @@ private slots:
         dropKey(f.view, m_dvr + "_1"); // on the maps 2 and 10
         QCOMPARE(toast(), QStringLiteral("Channel has been placed!"));
         dropKey(f.view, QByteArray());
-        dropKey(f.view, "not a key");
         QCOMPARE(added.count(), 0);
         QCOMPARE(CXmlFile::toBytes(f.file.document()), before);
 
@@ -217,6 +252,24 @@ private slots:
         CMapFile reread;
         QCOMPARE(reread.load(f.path()), CMapFile::Loaded);
         QCOMPARE(CMapFile::readPos(reread.maps()->FirstChildElement("Map")->LastChildElement()), pos);
+
+        // The key is the dropped text as it stands.
+        f.view->setEditble(true);
+        dropKey(f.view, "door-3", f.view->mapFromScene(QPointF(10, 10)));
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(added.last().at(1).toString(), QStringLiteral("door-3"));
+        QCOMPARE(QByteArray(f.scene("1")->mapElement()->LastChildElement()->Attribute("id")), QByteArray("door-3"));
+
+        // With no map shown a drop adds nothing; the source is told to remove nothing.
+        f.view->clearScene(false);
+        MyMimeData data;
+        data.setData(QStringLiteral("id"), m_dvr + "_6");
+        QDropEvent drop(QPoint(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        f.view->dropEvent(&drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+        QCOMPARE(added.count(), 2);
     }
 
     // The zoom step follows the slider, the buttons and the wheel within 1 to 100.
@@ -342,6 +395,43 @@ private slots:
         QCOMPARE(f.view->on_emapAlarm(key(7), 1, 1), -1);
         QCOMPARE(f.view->on_emapAlarm(key(7), 1, 0), 0);
         QCOMPARE(f.view->on_emapAlarm(QString(), 1, 1), 0);
+        QCOMPARE(f.view->on_emapAlarm(QString(""), 1, 1), -1);
+    }
+
+    // A map shown by an element that names it (the element goes), or made from a new element; a
+    // view made from a bare picture shows it in edit mode.
+    void elementAndPictureScenes()
+    {
+        MapFixture f;
+        QVERIFY(f.open(threeMaps(), kPictures));
+        const QByteArray before = CXmlFile::toBytes(f.file.document());
+        QVERIFY(!f.view->switchMapScene(static_cast<XMLElement*>(nullptr)));
+        XMLElement* naming = f.file.document().NewElement("Map");
+        naming->SetAttribute("id", "2");
+        f.view->on_moveCenterLeft();
+        QVERIFY(f.view->switchMapScene(naming));
+        QCOMPARE(f.view->currentMapId(), QStringLiteral("2"));
+        QCOMPARE(f.view->center(), QPoint(400, 300));
+        QCOMPARE(CXmlFile::toBytes(f.file.document()), before);
+
+        QVERIFY(makePicture(f.picture("Hut.png"), 300, 200));
+        XMLElement* hut = f.file.document().NewElement("Map");
+        hut->SetAttribute("id", "20");
+        hut->SetAttribute("image", f.picture("Hut.png").toLocal8Bit().constData());
+        QVERIFY(f.view->switchMapScene(hut));
+        QCOMPARE(f.view->currentMapId(), QStringLiteral("20"));
+        QCOMPARE(f.view->center(), QPoint(150, 100));
+        QCOMPARE(f.file.maps()->LastChildElement(), hut);
+        QVERIFY(f.view->thumbnail()->hasPicture());
+
+        CEMapView picture(f.picture("Hut.png"), nullptr);
+        QVERIFY(picture.isEditble());
+        QCOMPARE(picture.sceneIds(), QStringList{QString()});
+        QVERIFY(picture.currentScene());
+        QCOMPARE(picture.center(), QPoint(150, 100));
+        CEMapView none(f.picture("none.png"), nullptr);
+        QVERIFY(none.sceneIds().isEmpty());
+        QVERIFY(!none.currentScene());
     }
 
     // A removed point takes its alarms with it, so its map's count does not stay raised.

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <cstring>
 #include <QStandardItemModel>
@@ -189,6 +190,7 @@ private slots:
         QVERIFY(roof);
         QCOMPARE(QByteArray(roof->Parent()->ToElement()->Attribute("id")), QByteArray("3"));
         QCOMPARE(CMapFile::readPos(file.findMap("3")), QPoint(-20, 35));
+        QVERIFY(!stairs->data(CEMapWidget::Role_X).isValid());
         QCOMPARE(m_page->view()->currentMapId(), QStringLiteral("4"));
         QVERIFY(m_page->view()->getMapScene("3")->item("4"));
         // A double-click on a sub-map's icon shows it and finds its row at any depth.
@@ -223,8 +225,12 @@ private slots:
                             Qt::LeftButton, Qt::NoModifier);
             m_page->view()->dropEvent(&drop);
         };
+        QSignalSpy treeClicks(m_page->mapTree(), &CDeviceTreeView::leftClicked);
         m_page->onChannelDraged(m_site.dvr, 2, DeviceTree_RealPlay);
         QVERIFY(draggingSeen);
+        // The shown map's row is made current as a click on it would.
+        QCOMPARE(treeClicks.count(), 1);
+        QCOMPARE(treeClicks.first().first().toModelIndex(), row("1")->index());
         QVERIFY(!m_page->isDragging());
         QStandardItem* camera = row(key(2));
         QVERIFY(camera);
@@ -245,15 +251,45 @@ private slots:
         settle();
         QTRY_VERIFY(point->isEnding());
         // A device the library does not know is not looked for.
+        m_page->view()->setEditble(true);
+        MyMimeData stray;
+        stray.setData("id", "999999_0");
+        QDropEvent strayDrop(QPoint(60, 60), Qt::MoveAction, &stray, Qt::LeftButton, Qt::NoModifier);
+        m_page->view()->dropEvent(&strayDrop);
+        m_page->view()->setEditble(false);
+        auto* strayPoint = static_cast<CMapLabelItem*>(m_page->view()->getMapScene("1")->item("999999_0"));
+        QVERIFY(strayPoint);
         Tavu_LogInfo unknown;
         unknown.lDeviceID = 999999;
         unknown.nChannel = 0;
         unknown.nAlarmState = 0;
         m_page->onEmapAlarm(unknown);
+        QVERIFY(!strayPoint->isBlinking());
+        m_page->view()->removeItem("999999_0");
+
+        // The page's own alarm relays.
+        QSignalSpy relayed(m_page, &CEMapWidget::sig_emapAlarm);
+        m_page->DealEmapAlarm(m_site.dvr, 2, 5, 1);
+        m_page->AllAlarmMiss(m_site.dvr, 3);
+        QCOMPARE(relayed.count(), 2);
+        auto relay = [&](int i) {
+            const QVariantList& a = relayed.at(i);
+            return QStringLiteral("%1 %2 %3 %4").arg(a.at(0).toLongLong()).arg(a.at(1).toInt()).arg(a.at(2).toInt()).arg(a.at(3).toInt());
+        };
+        QCOMPARE(relay(0), QStringLiteral("%1 2 5 1").arg(m_site.dvr));
+        QCOMPARE(relay(1), QStringLiteral("%1 3 -1 0").arg(m_site.dvr));
+
+        // A reload forgets the pressed channel row: a drag then carries nothing.
+        m_page->initMap(mapFile());
+        bool dragged = false;
+        CSeams::get().runDrag = [&](QDrag*) { dragged = true; };
+        m_page->onChannelDraged(m_site.dvr, 2, DeviceTree_RealPlay);
+        QVERIFY(!dragged);
     }
 
-    // A renamed device's rows and points follow at any depth; a removed device's points leave every
-    // map and the file.
+    // A renamed device's rows directly on the top-level maps and its points on every map follow; rows
+    // below sub-maps keep their text until the next reload. A removed device's points leave every map
+    // and the file.
     void deviceChanges()
     {
         m_page->onMapAdded("3", source("plan.png"), "Cellar", QPoint(0, 0)); // id 6, shown
@@ -268,7 +304,17 @@ private slots:
         std::strcpy(info.szDevName, "Main DVR");
         m_page->onUpdateDeviceInfo(info);
         QCOMPARE(row(key(2))->text(), QStringLiteral("Main DVR:3"));
-        QCOMPARE(row(key(6))->text(), QStringLiteral("Main DVR:7"));
+        QCOMPARE(row(key(6))->text(), QStringLiteral("Front DVR:7"));
+        // Channel counts bound the renamed channels.
+        Tavu_DeviceInfo fewer = info;
+        std::strcpy(fewer.szDevName, "Small DVR");
+        fewer.nChannelNum = 2;
+        fewer.nExtChannelNum = 0;
+        m_page->onUpdateDeviceInfo(fewer);
+        QCOMPARE(row(key(2))->text(), QStringLiteral("Main DVR:3"));
+        fewer.nExtChannelNum = 1;
+        m_page->onUpdateDeviceInfo(fewer);
+        QCOMPARE(row(key(2))->text(), QStringLiteral("Small DVR:3"));
 
         info.nChannelNum = 0;
         info.nExtChannelNum = 0;
@@ -341,30 +387,28 @@ private slots:
         QCOMPARE(fileBytes(mapFile() + ".unreadable"), QByteArray("<MapInfo><Maps>"));
     }
 
-    // A user without the map right changes nothing.
-    void withoutTheRight()
+    // A hand-written file: elements after the first map of Maps are top-level maps whatever their
+    // name, a camera id is read as "%d_%d", and a removed id leaves every top-level map's rows.
+    void handWrittenFile()
     {
-        const unsigned everyRight = 0x3ff;
-        const unsigned rights = everyRight & ~(1u << Tavu_Right_Emap);
-        QVERIFY(m_site.logic->addUser("mapviewer", "secret1", int(rights)) > 0);
-        QVERIFY(m_site.logic->userLogin("mapviewer", "secret1", 0, nullptr) == 1);
-        bool asked = false;
-        CSeams::get().chooseFile = [&](QWidget*, const QString&, const QString&, const QString&, bool) {
-            asked = true;
-            return QString();
-        };
-        const Snapshot before = snapshot();
-        m_page->onAddMap();
-        QVERIFY(!asked);
-        QCOMPARE(toast(), QStringLiteral("No Power!"));
-        m_page->onMapAdded(QString(), source("plan.png"), "Sneaky", QPoint());
-        m_page->onViewItemLClicked(row("1")->index());
-        m_page->onRemove();
-        m_page->view()->editButton()->click();
-        QVERIFY(!m_page->view()->isEditble());
-        QCOMPARE(snapshot().file, before.file);
-        QCOMPARE(snapshot().pictures, before.pictures);
-        QVERIFY(m_site.logic->userLogin("admin", "admin", 0, nullptr) == 1);
+        const QByteArray dvr = QByteArray::number(qlonglong(m_site.dvr));
+        QVERIFY(writeBytes(mapFile(), "<MapInfo><Maps>"
+                                      "<Map id=\"1\" name=\"Hall\"><AlarmDev id=\"9\" pos=\"1:2\" />"
+                                      "<Camera id=\"" + dvr + "x\" pos=\"3:4\" />"
+                                      "<Camera id=\"" + dvr + "_4_7\" pos=\"5:6\" /></Map>"
+                                      "<Floor id=\"7\" name=\"Annex\"><AlarmDev id=\"9\" pos=\"7:8\" /></Floor>"
+                                      "</Maps><NextMap id=\"8\" /></MapInfo>"));
+        m_page->initMap(mapFile());
+        QCOMPARE(m_page->mapModel()->rowCount(), 2);
+        QStandardItem* annex = m_page->mapModel()->item(1);
+        QCOMPARE(annex->text(), QStringLiteral("Annex"));
+        QCOMPARE(annex->data(CEMapWidget::Role_Kind).toString(), QStringLiteral("Map"));
+        QCOMPARE(m_page->view()->sceneIds(), (QStringList{"1", "7"}));
+        QCOMPARE(row(QString::fromLatin1(dvr + "x"))->text(), QStringLiteral("Front DVR:1"));
+        QCOMPARE(row(QString::fromLatin1(dvr + "_4_7"))->text(), QStringLiteral("Front DVR:5"));
+        m_page->onItemRemove("9");
+        QCOMPARE(m_page->mapModel()->item(0)->rowCount(), 2);
+        QCOMPARE(annex->rowCount(), 0);
     }
 
 private:
