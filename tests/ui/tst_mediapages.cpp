@@ -120,6 +120,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start(false)); // the administrator is logged in
+        qRegisterMetaType<int*>("int*"); // the bit-rate requests' buffers, for the signal spies
         CFuncWidgetManager::Uninstance();
         CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
         CSeams::get().ask = [this](const CQuestion& q) {
@@ -373,14 +374,96 @@ private slots:
         QTEST(mediaItemTexts(&box), "items");
     }
 
+    // The bit-rate lists hold what the device library answered for this load only: a load fills
+    // none and drops what an earlier channel was offered, so an unedited save keeps the channel's
+    // own rates.
     void qualifiedRateUsesStreamRate()
     {
+        auto* mainList = w<QComboBox>(m_encode.get(), "comboBoxBitRateMain");
+        auto* extraList = w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra");
         loadEncode();
+        QCOMPARE(mainList->count(), 0);
+        QCOMPARE(extraList->count(), 0);
         QByteArray rates = intBytes({256, 512, 768});
         m_encode->onUpdateQualifiedRate(1, rates.data());
-        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra")->currentText(), QString("512")); // the extra rate
-        m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list offers the stream's own rate
-        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), QStringList{"4096"});
+        QCOMPARE(extraList->currentText(), QString("512")); // the extra rate
+        m_encode->onUpdateQualifiedRate(0, rates.data());
+        QCOMPARE(mainList->currentText(), QString("768")); // none reaches 4096: the last
+        m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list stays
+        QCOMPARE(mediaItemTexts(mainList), (QStringList{"256", "512", "768"}));
+
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        r->stLocalEncode[3] = r->stLocalEncode[2];
+        r->stLocalEncode[3].stMain[0].stVideo.nBitRate = 3000;
+        r->stLocalEncode[3].stExtra[0].stVideo.nBitRate = 300;
+        bindRecorder(Tavu_DevType_DVR, 3);
+        loadEncode(3);
+        QCOMPARE(mainList->count(), 0);
+        QCOMPARE(extraList->count(), 0);
+        SentRecords sent(m_encode.get());
+        m_encode->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(r->stLocalEncode[3].stMain[0].stVideo.nBitRate, 3000);
+        QCOMPARE(r->stLocalEncode[3].stExtra[0].stVideo.nBitRate, 300);
+    }
+
+    // Lists with nothing chosen save their position and the value of no item, as the form shows
+    // them: no codec offered saves codec 0, a stream control or I-frame interval outside the lists
+    // -1 and 0, an empty audio list codec 0.
+    void unchosenListsSave()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        std::fill(std::begin(r->nMainCodecAvail), std::end(r->nMainCodecAvail), 0);
+        tagTavu_VIDEO_FORMAT& main = r->stLocalEncode[2].stMain[0].stVideo;
+        main.nStreamControl = 2;
+        main.nIFrameInterval = 13;
+        r->bAudioCodecSelect = 1;
+        r->dwAudioMask = 0;
+        r->nAudioFormat = 14;
+        loadEncode();
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxCompressionMain")->count(), 0);
+        SentRecords sent(m_encode.get());
+        m_encode->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(main.nCompression, 0);
+        QCOMPARE(main.nStreamControl, -1);
+        QCOMPARE(main.nIFrameInterval, 0);
+        QCOMPARE(r->nAudioFormat, 0);
+        // The extra stream's lists held its values: they go back as they came.
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nCompression, 8);
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nIFrameInterval, 2);
+    }
+
+    // The main codec list also picks, by position, the extra codec the bit-rate request carries. A
+    // position the shorter extra list does not have writes no extra codec (it would be codec 0) and
+    // leaves the H.265 mark of the main choice.
+    void extraCodecFollowsMainPosition()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        std::fill(std::begin(r->nExtraCodecAvail), std::end(r->nExtraCodecAvail), 0);
+        r->nExtraCodecAvail[7] = r->nExtraCodecAvail[8] = 1;
+        r->stLocalEncode[2].stMain[0].stVideo.nCompression = 0;
+        loadEncode();
+        tagTavu_VIDEO_FORMAT& extra = r->stLocalEncode[2].stExtra[0].stVideo;
+        auto* codecs = w<QComboBox>(m_encode.get(), "comboBoxCompressionMain");
+        QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
+        codecs->setCurrentIndex(1); // main "MS MPEG4", extra list position 1: H.265
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nCompression, 1);
+        QCOMPARE(extra.nCompression, 8);
+        QCOMPARE(int(r->bH265Chosen), 1);
+        codecs->setCurrentIndex(0); // extra position 0: H.264
+        QCOMPARE(extra.nCompression, 7);
+        QCOMPARE(int(r->bH265Chosen), 0);
+        QCOMPARE(int(r->bH265Chosen2), 0);
+        codecs->setCurrentIndex(8); // main H.265, past the extra list
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nCompression, 8);
+        QCOMPARE(extra.nCompression, 7);
+        QCOMPARE(int(r->bH265Chosen), 1);
+        QCOMPARE(int(r->bH265Chosen2), 1);
+        // Each change asks for the main stream, then the extra one.
+        QCOMPARE(asked.count(), 6);
+        for (int i = 0; i < asked.count(); ++i)
+            QCOMPARE(asked.at(i).at(2).toInt(), i % 2);
     }
 
     // ---- smart encoding, profiles, codec names, frame rates --------------------------------------
@@ -464,13 +547,22 @@ private slots:
         QTest::addColumn<int>("devType");
         QTest::addColumn<uint>("mask");
         QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("storedIndex");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("savedIndex");
         QTest::addColumn<int>("savedValue");
-        QTest::newRow("recorder, mask 5") << 0 << 5u << 1 << QStringList{"baseline", "high profile"} << 2 << 0;
-        QTest::newRow("recorder, mask 2") << 0 << 2u << 1 << QStringList{"main profile"} << 1 << 0;
-        QTest::newRow("recorder, mask 8") << 0 << 8u << 1 << QStringList{} << 77 << 78;
-        QTest::newRow("camera") << 2 << 0u << 0 << QStringList{"baseline", "main profile", "high profile"} << 2 << 41;
+        QTest::addColumn<int>("savedProfile");
+        QTest::newRow("recorder, mask 5") << 0 << 5u << 1 << 77 << QStringList{"baseline", "high profile"} << 2 << 0 << 1;
+        QTest::newRow("recorder, mask 2") << 0 << 2u << 1 << 77 << QStringList{"main profile"} << 1 << 0 << 0;
+        QTest::newRow("recorder, mask 7, none chosen")
+            << 0 << 7u << 3 << 77 << QStringList{"baseline", "main profile", "high profile"} << 0 << 0 << -1;
+        QTest::newRow("recorder, mask 8") << 0 << 8u << 1 << 77 << QStringList{} << 77 << 78 << 1;
+        QTest::newRow("camera") << 2 << 0u << 0 << 2 << QStringList{"baseline", "main profile", "high profile"} << 2
+                                << 41 << 1;
+        QTest::newRow("camera, last") << 2 << 0u << 0 << 3
+                                      << QStringList{"baseline", "main profile", "high profile"} << 3 << 40 << 2;
+        QTest::newRow("camera, none chosen")
+            << 2 << 0u << 0 << 0 << QStringList{"baseline", "main profile", "high profile"} << 0 << 0 << -1;
     }
 
     void profileLists()
@@ -483,7 +575,8 @@ private slots:
         r->bProfileSupport = 1;
         r->dwProfileMask = mask;
         r->nProfile = profile;
-        r->stProfile[2].nProfileIndex = devType == 2 ? 2 : 77;
+        QFETCH(int, storedIndex);
+        r->stProfile[2].nProfileIndex = storedIndex;
         r->stProfile[2].nProfileValue = 78;
         loadEncode();
         QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")), "items");
@@ -494,6 +587,7 @@ private slots:
         QCOMPARE(sent.records.size(), 1);
         QTEST(r->stProfile[2].nProfileIndex, "savedIndex");
         QTEST(r->stProfile[2].nProfileValue, "savedValue");
+        QTEST(r->nProfile, "savedProfile");
     }
 
     void frameRateClampedToList()
@@ -609,6 +703,7 @@ private slots:
     {
         tagTavu_EncodeConfigAll* r = m_encode->record();
         m_encode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
         loadEncode();
         QVERIFY(w<QToolButton>(m_encode.get(), "btnSet")->isHidden());
 
@@ -625,6 +720,8 @@ private slots:
             QTimer::singleShot(0, [ok] {
                 auto* d = qobject_cast<CMultiChannelConfig*>(QApplication::activeModalWidget());
                 QVERIFY(d);
+                // Closed before it is mapped, it would be given the focus unmapped.
+                QVERIFY(QTest::qWaitForWindowExposed(d));
                 w<QComboBox>(d, "comboBoxQuality")->setCurrentIndex(5);
                 for (QPushButton* b : d->findChildren<QPushButton*>())
                     if (b->text() == (ok ? QLatin1String("OK") : QLatin1String("Cancel")))
@@ -641,6 +738,7 @@ private slots:
         QCOMPARE(r->stPreview.stVideo.nQuality, 6);
         QCOMPARE(r->stPreview.stVideo.nBitRate, 2560);
         QCOMPARE(r->stPreviewAbility.dwResolutionMask, 0x1fu);
+        QCOMPARE(m_encode->findChildren<CMultiChannelConfig*>().size(), 1); // one dialog, used again
         m_encode->hide();
     }
 
