@@ -199,7 +199,8 @@ private slots:
     }
 
     // The extra list after a resolution change: the device mask, the main resolution's own mask
-    // (not for "5M") and the extra budget decide.
+    // (not for "5M") and the extra budget decide; an extra stream larger than anything the device
+    // mask allows first comes down to the largest it allows. The reselection's request is marked.
     void extraListFollowsBudget_data()
     {
         QTest::addColumn<int>("mainRes");
@@ -207,12 +208,17 @@ private slots:
         QTest::addColumn<qlonglong>("extraBudget");
         QTest::addColumn<QStringList>("extraList");
         QTest::addColumn<int>("extraFps");
+        QTest::addColumn<int>("extraRes");
         QTest::newRow("1080P, E = 1 M")
-            << 14 << 0xffffffffu << 1000000LL << QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA", "720P"} << 2;
+            << 14 << 0xffffffffu << 1000000LL << QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA", "720P"} << 2 << 0;
         QTest::newRow("5M: own mask not applied")
-            << 18 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "BCIF", "720P"} << 25;
+            << 18 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "BCIF", "720P"} << 25 << 0;
         QTest::newRow("720P: own mask applied")
-            << 11 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "720P"} << 25;
+            << 11 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "720P"} << 25 << 0;
+        QTest::newRow("device allows no more than CIF")
+            << 14 << ((1u << 3) | (1u << 4)) << 30000000LL << QStringList{"CIF", "QCIF"} << 25 << 3;
+        QTest::newRow("device allows D1 at most")
+            << 14 << ((1u << 0) | (1u << 4)) << 30000000LL << QStringList{"D1", "QCIF"} << 25 << 0;
     }
 
     void extraListFollowsBudget()
@@ -226,17 +232,140 @@ private slots:
         for (unsigned int& m : r->dwExtraResMask[2])
             m = deviceMask;
         r->nTotalEncodePower = unsigned(CMediaTables::pixels(mainRes, 0) * 25 + extraBudget);
+        QFETCH(int, extraRes);
         loadEncode();
         QVERIFY(m_encode->isFormLoaded());
-        QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
+        QVector<int> marks; // integer 7 of each extra-stream request's buffer, as it is sent
+        connect(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue, this,
+                [&marks](char*, int, int nStream, int* pBuffer) {
+                    if (nStream == 1)
+                        marks << pBuffer[7];
+                });
         m_encode->GetSelectResolutionInfo();
         QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), "extraList");
         QTEST(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), "extraFps");
-        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->currentText(), QString("D1"));
-        QCOMPARE(e.stExtra[0].stVideo.nResolution, 0);
-        QCOMPARE(r->nExtraResAvail[0], 1);
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->currentText(),
+                 CMediaTables::resolutionName(extraRes));
+        QCOMPARE(e.stExtra[0].stVideo.nResolution, extraRes);
+        QCOMPARE(r->nExtraResAvail[extraRes], 1);
         QCOMPARE(r->nExtraResAvail[14], 0);
-        QVERIFY(!asked.isEmpty()); // the reselection asks for the extra stream's rates
+        // The reselection asks for the extra stream's rates, marked; later requests are not.
+        QVERIFY(!marks.isEmpty());
+        QCOMPARE(marks.first(), 1);
+        QCOMPARE(marks.count(1), 1);
+        // The operator's own choice is not marked.
+        w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->setCurrentIndex(1);
+        QCOMPARE(marks.last(), 0);
+    }
+
+    // The budget of the channel: the device's power less what the other local channels' enabled
+    // streams use, at most the channel's own limit; the extra stream gets what the main one leaves,
+    // at most an even share of the device (counting every channel's extra stream when the record
+    // says so). A main frame-rate list of another length is rebuilt, which writes its rate.
+    void budgetLimits_data()
+    {
+        QTest::addColumn<uint>("channelLimit");
+        QTest::addColumn<bool>("evenShare");
+        QTest::addColumn<bool>("countsExtra");
+        QTest::addColumn<bool>("otherChannel");
+        QTest::addColumn<int>("mainFps");
+        QTest::addColumn<int>("extraFps");
+        QTest::addColumn<QString>("extraTop"); // the largest extra resolution offered
+        // The device has 1080P x 25 + D1 x 25 = 61,977,600; 1080P's own mask ends the extra list
+        // at 1080P.
+        QTest::newRow("whole power") << 0u << false << false << false << 25 << 25 << "1080P";
+        QTest::newRow("channel limit") << 55895040u << false << false << false << 25 << 10 << "1080P";
+        QTest::newRow("limit above the power") << 70000000u << false << false << false << 25 << 25 << "1080P";
+        QTest::newRow("even share") << 0u << true << false << false << 25 << 19 << "1080P";
+        QTest::newRow("even share less the extra streams") << 0u << true << true << false << 25 << 15 << "1080P";
+        // 38,937,600 left: main 18 fps, 1,612,800 for the extra stream (3M_N, so 720P at most).
+        QTest::newRow("another channel's streams") << 0u << false << false << true << 18 << 3 << "720P";
+    }
+    void budgetLimits()
+    {
+        QFETCH(uint, channelLimit);
+        QFETCH(bool, evenShare);
+        QFETCH(bool, countsExtra);
+        QFETCH(bool, otherChannel);
+        QFETCH(int, mainFps);
+        QFETCH(int, extraFps);
+        QFETCH(QString, extraTop);
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        r->nChannelMaxPower[2] = channelLimit;
+        r->bEvenShare = evenShare ? 1 : 0;
+        r->bShareCountsExtra = countsExtra ? 1 : 0;
+        // Channel 0 uses 720P x 25 when it counts; channel 1's large stream is switched off.
+        r->stLocalEncode[0].stMain[0].stVideo = {8, 11, 0, 4, 25, 2048, 2};
+        r->stLocalEncode[0].stMain[0].bVideoEnable = otherChannel ? 1 : 0;
+        r->stLocalEncode[1].stMain[0].stVideo = {8, 23, 0, 4, 25, 8192, 2};
+        loadEncode();
+        m_encode->GetSelectResolutionInfo();
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), mainFps);
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nFrameRate, mainFps);
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), extraFps);
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nFrameRate, extraFps);
+        const QStringList offered = mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra"));
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered.last(), extraTop);
+    }
+
+    // A frame-rate change hands the library the stream's format before the change: for a local
+    // channel as it was loaded or last saved, for a digital channel as it stood just before.
+    void frameChangeCarriesPrevious_data()
+    {
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<int>("previousQuality");
+        QTest::newRow("local") << false << 4;
+        QTest::newRow("digital") << true << 6;
+    }
+    void frameChangeCarriesPrevious()
+    {
+        QFETCH(bool, digital);
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        tagTavu_CHANNEL_ENCODE* entry = &r->stLocalEncode[2];
+        int channel = 2;
+        if (digital) {
+            bindRecorder(Tavu_DevType_NVR, 5);
+            CConfigPageBase::_commonInfo.nChannelNum = 0;
+            CConfigPageBase::_commonInfo.nExtChannelNum = 8;
+            r->nLocalChannels = 2;
+            r->bDigitalEncode = 1;
+            for (int j = 0; j < 8; ++j) {
+                std::strcpy(r->stChannelStatus[j].szStatus, "Connected");
+                r->byChannelEnable[j] = 1;
+            }
+            entry = &r->stRemoteEncode[3][0];
+            *entry = r->stLocalEncode[2];
+            channel = 5;
+        }
+        loadEncode(channel);
+        QCOMPARE(m_encode->workingEntry(), entry);
+        tagTavu_VIDEO_FORMAT previous[2];
+        int streams[2] = {-1, -1};
+        int calls = 0;
+        connect(m_encode.get(), &CEncodeMediaConfig::getCodeStreamValueByFrameChanged, this,
+                [&](char* pRecord, int nChannel, char* pPrevious, int nStream, int*) {
+                    QCOMPARE(pRecord, m_encode->configBuffer());
+                    QCOMPARE(nChannel, channel);
+                    if (calls < 2) {
+                        std::memcpy(&previous[calls], pPrevious, sizeof previous[calls]);
+                        streams[calls] = nStream;
+                    }
+                    ++calls;
+                });
+        w<QComboBox>(m_encode.get(), "comboBoxQualityMain")->setCurrentIndex(5);
+        w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->setCurrentIndex(9);
+        w<QComboBox>(m_encode.get(), "comboBoxQualityExtra")->setCurrentIndex(5);
+        w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->setCurrentIndex(4);
+        QCOMPARE(calls, 2);
+        QCOMPARE(streams[0], 0);
+        QCOMPARE(streams[1], 1);
+        QCOMPARE(entry->stMain[0].stVideo.nFrameRate, 10);
+        QCOMPARE(entry->stExtra[0].stVideo.nFrameRate, 5);
+        QTEST(previous[0].nQuality, "previousQuality");
+        QCOMPARE(previous[0].nFrameRate, 25);
+        QCOMPARE(previous[1].nQuality, digital ? 6 : 3);
+        QCOMPARE(previous[1].nFrameRate, 25);
     }
 
     // Other channels using more than the device has leave a budget of 0, not a wrapped one; no
