@@ -267,26 +267,30 @@ private slots:
         QTest::addColumn<uint>("channelLimit");
         QTest::addColumn<bool>("evenShare");
         QTest::addColumn<bool>("countsExtra");
-        QTest::addColumn<bool>("otherChannel");
+        QTest::addColumn<int>("otherStream"); // channel 0's stream switched on: 0 none, 1 main, 2 extra
         QTest::addColumn<int>("mainFps");
         QTest::addColumn<int>("extraFps");
         QTest::addColumn<QString>("extraTop"); // the largest extra resolution offered
         // The device has 1080P x 25 + D1 x 25 = 61,977,600; 1080P's own mask ends the extra list
         // at 1080P.
-        QTest::newRow("whole power") << 0u << false << false << false << 25 << 25 << "1080P";
-        QTest::newRow("channel limit") << 55895040u << false << false << false << 25 << 10 << "1080P";
-        QTest::newRow("limit above the power") << 70000000u << false << false << false << 25 << 25 << "1080P";
-        QTest::newRow("even share") << 0u << true << false << false << 25 << 19 << "1080P";
-        QTest::newRow("even share less the extra streams") << 0u << true << true << false << 25 << 15 << "1080P";
-        // 38,937,600 left: main 18 fps, 1,612,800 for the extra stream (3M_N, so 720P at most).
-        QTest::newRow("another channel's streams") << 0u << false << false << true << 18 << 3 << "720P";
+        QTest::newRow("whole power") << 0u << false << false << 0 << 25 << 25 << "1080P";
+        QTest::newRow("channel limit") << 55895040u << false << false << 0 << 25 << 10 << "1080P";
+        QTest::newRow("limit above the power") << 70000000u << false << false << 0 << 25 << 25 << "1080P";
+        QTest::newRow("even share") << 0u << true << false << 0 << 25 << 19 << "1080P";
+        QTest::newRow("even share less the extra streams") << 0u << true << true << 0 << 25 << 15 << "1080P";
+        // 720P x 25 used elsewhere leaves 38,937,600: main 18 fps, 1,612,800 for the extra stream
+        // (3M_N, so 720P at most).
+        QTest::newRow("another channel's main stream") << 0u << false << false << 1 << 18 << 3 << "720P";
+        QTest::newRow("another channel's extra stream") << 0u << false << false << 2 << 18 << 3 << "720P";
+        // The share less every extra stream: (61,977,600 - 23,040,000 - 10,137,600) / 8 = 3,600,000.
+        QTest::newRow("even share less another channel's extra stream") << 0u << true << true << 2 << 18 << 3 << "720P";
     }
     void budgetLimits()
     {
         QFETCH(uint, channelLimit);
         QFETCH(bool, evenShare);
         QFETCH(bool, countsExtra);
-        QFETCH(bool, otherChannel);
+        QFETCH(int, otherStream);
         QFETCH(int, mainFps);
         QFETCH(int, extraFps);
         QFETCH(QString, extraTop);
@@ -294,10 +298,13 @@ private slots:
         r->nChannelMaxPower[2] = channelLimit;
         r->bEvenShare = evenShare ? 1 : 0;
         r->bShareCountsExtra = countsExtra ? 1 : 0;
-        // Channel 0 uses 720P x 25 when it counts; channel 1's large stream is switched off.
+        // Channel 0 uses 720P x 25 when a stream of it is on; channel 1's large streams are off.
         r->stLocalEncode[0].stMain[0].stVideo = {8, 11, 0, 4, 25, 2048, 2};
-        r->stLocalEncode[0].stMain[0].bVideoEnable = otherChannel ? 1 : 0;
+        r->stLocalEncode[0].stExtra[0].stVideo = {8, 11, 0, 4, 25, 2048, 2};
+        r->stLocalEncode[0].stMain[0].bVideoEnable = otherStream == 1 ? 1 : 0;
+        r->stLocalEncode[0].stExtra[0].bVideoEnable = otherStream == 2 ? 1 : 0;
         r->stLocalEncode[1].stMain[0].stVideo = {8, 23, 0, 4, 25, 8192, 2};
+        r->stLocalEncode[1].stExtra[0].stVideo = {8, 23, 0, 4, 25, 8192, 2};
         loadEncode();
         m_encode->GetSelectResolutionInfo();
         QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), mainFps);
@@ -755,6 +762,50 @@ private slots:
         QCOMPARE(items.size(), 64 - 3);
         QCOMPARE(items.mid(0, 4), (QStringList{"1", "2", "3", "7"}));
         QCOMPARE(items.last(), QString("64"));
+    }
+
+    // A failed read fills the form from the buffer as it stands with everything but the channel
+    // selector disabled; only what the rules enable becomes usable: the bit-rate or quality list by
+    // stream control, the extra stream's lists by its video switch. Nothing can be saved.
+    void failedReadEnablesByRules()
+    {
+        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kMediaDevice, 2, m_encode->configBuffer(), 0);
+        QVERIFY(w<QComboBox>(m_encode.get(), "comboBoxCho")->isEnabled());
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionMain")->currentText(), QString("1080P"));
+        for (const char* name : {"comboBoxCompressionMain", "comboBoxResolutionMain", "comboBoxFPSMain",
+                                 "comboBoxQualityMain", "comboBoxStreamCtrlMain", "comboBoxIFrameInterMain",
+                                 "comboBoxQualityExtra", "comboBoxAudioEncodeMode"})
+            QVERIFY2(!w<QWidget>(m_encode.get(), name)->isEnabled(), name);
+        QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxVideoMain")->isEnabled());
+        QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxVideoExtra")->isEnabled());
+        for (const char* name : {"comboBoxBitRateMain", "comboBoxBitRateExtra", "comboBoxResolutionExtra",
+                                 "comboBoxFPSExtra", "comboBoxStreamCtrlExtra", "comboBoxIFrameInterExtra"})
+            QVERIFY2(w<QWidget>(m_encode.get(), name)->isEnabled(), name);
+        QVERIFY(w<QCheckBox>(m_encode.get(), "checkBoxAudioExtra")->isEnabled());
+        SentRecords none(m_encode.get());
+        m_encode->onSaveConfig();
+        QVERIFY(none.records.isEmpty());
+    }
+
+    // "ALL" asks for the whole device (-1); its reply is shown as the first channel.
+    void allChannelsShowTheFirst()
+    {
+        m_encode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
+        loadEncode();
+        auto* channels = w<QComboBox>(m_encode.get(), "comboBoxCho");
+        QSignalSpy asked(m_encode.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        channels->setCurrentIndex(channels->count() - 1);
+        QCOMPARE(channels->currentText(), QString("ALL"));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(1).toInt(), -1);
+        bindRecorder(Tavu_DevType_DVR, -1);
+        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kMediaDevice, -1, m_encode->configBuffer(), 1);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(channels->currentText(), QString("1"));
+        QCOMPARE(m_encode->currentChannel(), 0);
+        QCOMPARE(m_encode->workingEntry(), &m_encode->record()->stLocalEncode[0]);
+        m_encode->hide();
     }
 
     // A channel outside the record's entries shows nothing and saves nothing; the mirror entry of

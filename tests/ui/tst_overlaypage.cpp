@@ -267,6 +267,7 @@ private slots:
     void loadPlacesAndUneditedSaveKeeps()
     {
         rec()->stChannel[1].stTitle.nLeft = 8192; // right edge: the label ends at the area's right
+        rec()->stChannel[1].stTitle.nTop = 8192;  // bottom edge: the label ends at the bottom
         load(1);
         const QRect area = m_page->getVideoArea();
         QCOMPARE(area.size(), QSize(scaled(550), scaled(500)));
@@ -274,7 +275,8 @@ private slots:
         QVERIFY(title && title->isVisible());
         QCOMPARE(title->getName(), QString("Title 2"));
         QCOMPARE(title->geometry().right(), area.right());
-        QCOMPARE(title->y(), area.y() + area.height() / 2);
+        QCOMPARE(title->geometry().bottom(), area.bottom());
+        QCOMPARE(title->height(), scaled(24));
         QCOMPARE(m_page->timeLabel()->getName(), QString("2024.3.5 9:7:3"));
         QCOMPARE(m_page->timeLabel()->pos(), area.topLeft());
         QVERIFY(m_page->osdPreview()->isVisible());
@@ -442,6 +444,21 @@ private slots:
         QCOMPARE(QPoint(w, h), QPoint(800, 800));
         COutputModeConfig::splitResolution("abc*720", &w, &h);
         QCOMPARE(QPoint(w, h), QPoint(0, 720));
+    }
+
+    // "Region Mask Overlay" ticks when a mask of the channel is shown, and "+" is usable exactly then.
+    void maskBoxFollowsTheMasks()
+    {
+        rec()->stChannel[2].stMask[3].bShow = 1;
+        rec()->stChannel[2].stMask[3].nRight = rec()->stChannel[2].stMask[3].nBottom = 8192;
+        for (int channel : {0, 2, 0}) {
+            load(channel);
+            const bool any = channel == 2;
+            QCOMPARE(ui()->checkBoxReginMaskOverLay->isChecked(), any);
+            QCOMPARE(ui()->toolButtonAddReginMask->isEnabled(), any);
+            for (int m = 0; m < 4; ++m)
+                QCOMPARE(m_page->mask(m)->isVisible(), any && m == 3);
+        }
     }
 
     // A failed read leaves only Cancel usable and sends nothing; counts from the record are clamped
