@@ -120,6 +120,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start(false)); // the administrator is logged in
+        qRegisterMetaType<int*>("int*"); // the bit-rate requests' buffers, for the signal spies
         CFuncWidgetManager::Uninstance();
         CFuncWidgetManager::setPageFactory(FunctionWidget_DeviceConfig, [](int) -> QWidget* { return new QWidget; });
         CSeams::get().ask = [this](const CQuestion& q) {
@@ -198,7 +199,8 @@ private slots:
     }
 
     // The extra list after a resolution change: the device mask, the main resolution's own mask
-    // (not for "5M") and the extra budget decide.
+    // (not for "5M") and the extra budget decide; an extra stream larger than anything the device
+    // mask allows first comes down to the largest it allows. The reselection's request is marked.
     void extraListFollowsBudget_data()
     {
         QTest::addColumn<int>("mainRes");
@@ -206,12 +208,17 @@ private slots:
         QTest::addColumn<qlonglong>("extraBudget");
         QTest::addColumn<QStringList>("extraList");
         QTest::addColumn<int>("extraFps");
+        QTest::addColumn<int>("extraRes");
         QTest::newRow("1080P, E = 1 M")
-            << 14 << 0xffffffffu << 1000000LL << QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA", "720P"} << 2;
+            << 14 << 0xffffffffu << 1000000LL << QStringList{"D1", "HD1", "CIF", "QCIF", "VGA", "QVGA", "720P"} << 2 << 0;
         QTest::newRow("5M: own mask not applied")
-            << 18 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "BCIF", "720P"} << 25;
+            << 18 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "BCIF", "720P"} << 25 << 0;
         QTest::newRow("720P: own mask applied")
-            << 11 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "720P"} << 25;
+            << 11 << ((1u << 0) | (1u << 2) | (1u << 11)) << 30000000LL << QStringList{"D1", "720P"} << 25 << 0;
+        QTest::newRow("device allows no more than CIF")
+            << 14 << ((1u << 3) | (1u << 4)) << 30000000LL << QStringList{"CIF", "QCIF"} << 25 << 3;
+        QTest::newRow("device allows D1 at most")
+            << 14 << ((1u << 0) | (1u << 4)) << 30000000LL << QStringList{"D1", "QCIF"} << 25 << 0;
     }
 
     void extraListFollowsBudget()
@@ -225,17 +232,147 @@ private slots:
         for (unsigned int& m : r->dwExtraResMask[2])
             m = deviceMask;
         r->nTotalEncodePower = unsigned(CMediaTables::pixels(mainRes, 0) * 25 + extraBudget);
+        QFETCH(int, extraRes);
         loadEncode();
         QVERIFY(m_encode->isFormLoaded());
-        QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
+        QVector<int> marks; // integer 7 of each extra-stream request's buffer, as it is sent
+        connect(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue, this,
+                [&marks](char*, int, int nStream, int* pBuffer) {
+                    if (nStream == 1)
+                        marks << pBuffer[7];
+                });
         m_encode->GetSelectResolutionInfo();
         QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")), "extraList");
         QTEST(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), "extraFps");
-        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->currentText(), QString("D1"));
-        QCOMPARE(e.stExtra[0].stVideo.nResolution, 0);
-        QCOMPARE(r->nExtraResAvail[0], 1);
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->currentText(),
+                 CMediaTables::resolutionName(extraRes));
+        QCOMPARE(e.stExtra[0].stVideo.nResolution, extraRes);
+        QCOMPARE(r->nExtraResAvail[extraRes], 1);
         QCOMPARE(r->nExtraResAvail[14], 0);
-        QVERIFY(!asked.isEmpty()); // the reselection asks for the extra stream's rates
+        // The reselection asks for the extra stream's rates, marked; later requests are not.
+        QVERIFY(!marks.isEmpty());
+        QCOMPARE(marks.first(), 1);
+        QCOMPARE(marks.count(1), 1);
+        // The operator's own choice is not marked.
+        w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra")->setCurrentIndex(1);
+        QCOMPARE(marks.last(), 0);
+    }
+
+    // The budget of the channel: the device's power less what the other local channels' enabled
+    // streams use, at most the channel's own limit; the extra stream gets what the main one leaves,
+    // at most an even share of the device (counting every channel's extra stream when the record
+    // says so). A main frame-rate list of another length is rebuilt, which writes its rate.
+    void budgetLimits_data()
+    {
+        QTest::addColumn<uint>("channelLimit");
+        QTest::addColumn<bool>("evenShare");
+        QTest::addColumn<bool>("countsExtra");
+        QTest::addColumn<int>("otherStream"); // channel 0's stream switched on: 0 none, 1 main, 2 extra
+        QTest::addColumn<int>("mainFps");
+        QTest::addColumn<int>("extraFps");
+        QTest::addColumn<QString>("extraTop"); // the largest extra resolution offered
+        // The device has 1080P x 25 + D1 x 25 = 61,977,600; 1080P's own mask ends the extra list
+        // at 1080P.
+        QTest::newRow("whole power") << 0u << false << false << 0 << 25 << 25 << "1080P";
+        QTest::newRow("channel limit") << 55895040u << false << false << 0 << 25 << 10 << "1080P";
+        QTest::newRow("limit above the power") << 70000000u << false << false << 0 << 25 << 25 << "1080P";
+        QTest::newRow("even share") << 0u << true << false << 0 << 25 << 19 << "1080P";
+        QTest::newRow("even share less the extra streams") << 0u << true << true << 0 << 25 << 15 << "1080P";
+        // 720P x 25 used elsewhere leaves 38,937,600: main 18 fps, 1,612,800 for the extra stream
+        // (3M_N, so 720P at most).
+        QTest::newRow("another channel's main stream") << 0u << false << false << 1 << 18 << 3 << "720P";
+        QTest::newRow("another channel's extra stream") << 0u << false << false << 2 << 18 << 3 << "720P";
+        // The share less every extra stream: (61,977,600 - 23,040,000 - 10,137,600) / 8 = 3,600,000.
+        QTest::newRow("even share less another channel's extra stream") << 0u << true << true << 2 << 18 << 3 << "720P";
+    }
+    void budgetLimits()
+    {
+        QFETCH(uint, channelLimit);
+        QFETCH(bool, evenShare);
+        QFETCH(bool, countsExtra);
+        QFETCH(int, otherStream);
+        QFETCH(int, mainFps);
+        QFETCH(int, extraFps);
+        QFETCH(QString, extraTop);
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        r->nChannelMaxPower[2] = channelLimit;
+        r->bEvenShare = evenShare ? 1 : 0;
+        r->bShareCountsExtra = countsExtra ? 1 : 0;
+        // Channel 0 uses 720P x 25 when a stream of it is on; channel 1's large streams are off.
+        r->stLocalEncode[0].stMain[0].stVideo = {8, 11, 0, 4, 25, 2048, 2};
+        r->stLocalEncode[0].stExtra[0].stVideo = {8, 11, 0, 4, 25, 2048, 2};
+        r->stLocalEncode[0].stMain[0].bVideoEnable = otherStream == 1 ? 1 : 0;
+        r->stLocalEncode[0].stExtra[0].bVideoEnable = otherStream == 2 ? 1 : 0;
+        r->stLocalEncode[1].stMain[0].stVideo = {8, 23, 0, 4, 25, 8192, 2};
+        r->stLocalEncode[1].stExtra[0].stVideo = {8, 23, 0, 4, 25, 8192, 2};
+        loadEncode();
+        m_encode->GetSelectResolutionInfo();
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->count(), mainFps);
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nFrameRate, mainFps);
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->count(), extraFps);
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nFrameRate, extraFps);
+        const QStringList offered = mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxResolutionExtra"));
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered.last(), extraTop);
+    }
+
+    // A frame-rate change hands the library the stream's format before the change: for a local
+    // channel as it was loaded or last saved, for a digital channel as it stood just before.
+    void frameChangeCarriesPrevious_data()
+    {
+        QTest::addColumn<bool>("digital");
+        QTest::addColumn<int>("previousQuality");
+        QTest::newRow("local") << false << 4;
+        QTest::newRow("digital") << true << 6;
+    }
+    void frameChangeCarriesPrevious()
+    {
+        QFETCH(bool, digital);
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        tagTavu_CHANNEL_ENCODE* entry = &r->stLocalEncode[2];
+        int channel = 2;
+        if (digital) {
+            bindRecorder(Tavu_DevType_NVR, 5);
+            CConfigPageBase::_commonInfo.nChannelNum = 0;
+            CConfigPageBase::_commonInfo.nExtChannelNum = 8;
+            r->nLocalChannels = 2;
+            r->bDigitalEncode = 1;
+            for (int j = 0; j < 8; ++j) {
+                std::strcpy(r->stChannelStatus[j].szStatus, "Connected");
+                r->byChannelEnable[j] = 1;
+            }
+            entry = &r->stRemoteEncode[3][0];
+            *entry = r->stLocalEncode[2];
+            channel = 5;
+        }
+        loadEncode(channel);
+        QCOMPARE(m_encode->workingEntry(), entry);
+        tagTavu_VIDEO_FORMAT previous[2];
+        int streams[2] = {-1, -1};
+        int calls = 0;
+        connect(m_encode.get(), &CEncodeMediaConfig::getCodeStreamValueByFrameChanged, this,
+                [&](char* pRecord, int nChannel, char* pPrevious, int nStream, int*) {
+                    QCOMPARE(pRecord, m_encode->configBuffer());
+                    QCOMPARE(nChannel, channel);
+                    if (calls < 2) {
+                        std::memcpy(&previous[calls], pPrevious, sizeof previous[calls]);
+                        streams[calls] = nStream;
+                    }
+                    ++calls;
+                });
+        w<QComboBox>(m_encode.get(), "comboBoxQualityMain")->setCurrentIndex(5);
+        w<QComboBox>(m_encode.get(), "comboBoxFPSMain")->setCurrentIndex(9);
+        w<QComboBox>(m_encode.get(), "comboBoxQualityExtra")->setCurrentIndex(5);
+        w<QComboBox>(m_encode.get(), "comboBoxFPSExtra")->setCurrentIndex(4);
+        QCOMPARE(calls, 2);
+        QCOMPARE(streams[0], 0);
+        QCOMPARE(streams[1], 1);
+        QCOMPARE(entry->stMain[0].stVideo.nFrameRate, 10);
+        QCOMPARE(entry->stExtra[0].stVideo.nFrameRate, 5);
+        QTEST(previous[0].nQuality, "previousQuality");
+        QCOMPARE(previous[0].nFrameRate, 25);
+        QCOMPARE(previous[1].nQuality, digital ? 6 : 3);
+        QCOMPARE(previous[1].nFrameRate, 25);
     }
 
     // Other channels using more than the device has leave a budget of 0, not a wrapped one; no
@@ -373,14 +510,96 @@ private slots:
         QTEST(mediaItemTexts(&box), "items");
     }
 
+    // The bit-rate lists hold what the device library answered for this load only: a load fills
+    // none and drops what an earlier channel was offered, so an unedited save keeps the channel's
+    // own rates.
     void qualifiedRateUsesStreamRate()
     {
+        auto* mainList = w<QComboBox>(m_encode.get(), "comboBoxBitRateMain");
+        auto* extraList = w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra");
         loadEncode();
+        QCOMPARE(mainList->count(), 0);
+        QCOMPARE(extraList->count(), 0);
         QByteArray rates = intBytes({256, 512, 768});
         m_encode->onUpdateQualifiedRate(1, rates.data());
-        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxBitRateExtra")->currentText(), QString("512")); // the extra rate
-        m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list offers the stream's own rate
-        QCOMPARE(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxBitRateMain")), QStringList{"4096"});
+        QCOMPARE(extraList->currentText(), QString("512")); // the extra rate
+        m_encode->onUpdateQualifiedRate(0, rates.data());
+        QCOMPARE(mainList->currentText(), QString("768")); // none reaches 4096: the last
+        m_encode->onUpdateQualifiedRate(0, nullptr); // no values: the list stays
+        QCOMPARE(mediaItemTexts(mainList), (QStringList{"256", "512", "768"}));
+
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        r->stLocalEncode[3] = r->stLocalEncode[2];
+        r->stLocalEncode[3].stMain[0].stVideo.nBitRate = 3000;
+        r->stLocalEncode[3].stExtra[0].stVideo.nBitRate = 300;
+        bindRecorder(Tavu_DevType_DVR, 3);
+        loadEncode(3);
+        QCOMPARE(mainList->count(), 0);
+        QCOMPARE(extraList->count(), 0);
+        SentRecords sent(m_encode.get());
+        m_encode->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(r->stLocalEncode[3].stMain[0].stVideo.nBitRate, 3000);
+        QCOMPARE(r->stLocalEncode[3].stExtra[0].stVideo.nBitRate, 300);
+    }
+
+    // Lists with nothing chosen save their position and the value of no item, as the form shows
+    // them: no codec offered saves codec 0, a stream control or I-frame interval outside the lists
+    // -1 and 0, an empty audio list codec 0.
+    void unchosenListsSave()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        std::fill(std::begin(r->nMainCodecAvail), std::end(r->nMainCodecAvail), 0);
+        tagTavu_VIDEO_FORMAT& main = r->stLocalEncode[2].stMain[0].stVideo;
+        main.nStreamControl = 2;
+        main.nIFrameInterval = 13;
+        r->bAudioCodecSelect = 1;
+        r->dwAudioMask = 0;
+        r->nAudioFormat = 14;
+        loadEncode();
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxCompressionMain")->count(), 0);
+        SentRecords sent(m_encode.get());
+        m_encode->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(main.nCompression, 0);
+        QCOMPARE(main.nStreamControl, -1);
+        QCOMPARE(main.nIFrameInterval, 0);
+        QCOMPARE(r->nAudioFormat, 0);
+        // The extra stream's lists held its values: they go back as they came.
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nCompression, 8);
+        QCOMPARE(r->stLocalEncode[2].stExtra[0].stVideo.nIFrameInterval, 2);
+    }
+
+    // The main codec list also picks, by position, the extra codec the bit-rate request carries. A
+    // position the shorter extra list does not have writes no extra codec (it would be codec 0) and
+    // leaves the H.265 mark of the main choice.
+    void extraCodecFollowsMainPosition()
+    {
+        tagTavu_EncodeConfigAll* r = m_encode->record();
+        std::fill(std::begin(r->nExtraCodecAvail), std::end(r->nExtraCodecAvail), 0);
+        r->nExtraCodecAvail[7] = r->nExtraCodecAvail[8] = 1;
+        r->stLocalEncode[2].stMain[0].stVideo.nCompression = 0;
+        loadEncode();
+        tagTavu_VIDEO_FORMAT& extra = r->stLocalEncode[2].stExtra[0].stVideo;
+        auto* codecs = w<QComboBox>(m_encode.get(), "comboBoxCompressionMain");
+        QSignalSpy asked(m_encode.get(), &CEncodeMediaConfig::getCodeStearmValue);
+        codecs->setCurrentIndex(1); // main "MS MPEG4", extra list position 1: H.265
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nCompression, 1);
+        QCOMPARE(extra.nCompression, 8);
+        QCOMPARE(int(r->bH265Chosen), 1);
+        codecs->setCurrentIndex(0); // extra position 0: H.264
+        QCOMPARE(extra.nCompression, 7);
+        QCOMPARE(int(r->bH265Chosen), 0);
+        QCOMPARE(int(r->bH265Chosen2), 0);
+        codecs->setCurrentIndex(8); // main H.265, past the extra list
+        QCOMPARE(r->stLocalEncode[2].stMain[0].stVideo.nCompression, 8);
+        QCOMPARE(extra.nCompression, 7);
+        QCOMPARE(int(r->bH265Chosen), 1);
+        QCOMPARE(int(r->bH265Chosen2), 1);
+        // Each change asks for the main stream, then the extra one.
+        QCOMPARE(asked.count(), 6);
+        for (int i = 0; i < asked.count(); ++i)
+            QCOMPARE(asked.at(i).at(2).toInt(), i % 2);
     }
 
     // ---- smart encoding, profiles, codec names, frame rates --------------------------------------
@@ -464,13 +683,22 @@ private slots:
         QTest::addColumn<int>("devType");
         QTest::addColumn<uint>("mask");
         QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("storedIndex");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("savedIndex");
         QTest::addColumn<int>("savedValue");
-        QTest::newRow("recorder, mask 5") << 0 << 5u << 1 << QStringList{"baseline", "high profile"} << 2 << 0;
-        QTest::newRow("recorder, mask 2") << 0 << 2u << 1 << QStringList{"main profile"} << 1 << 0;
-        QTest::newRow("recorder, mask 8") << 0 << 8u << 1 << QStringList{} << 77 << 78;
-        QTest::newRow("camera") << 2 << 0u << 0 << QStringList{"baseline", "main profile", "high profile"} << 2 << 41;
+        QTest::addColumn<int>("savedProfile");
+        QTest::newRow("recorder, mask 5") << 0 << 5u << 1 << 77 << QStringList{"baseline", "high profile"} << 2 << 0 << 1;
+        QTest::newRow("recorder, mask 2") << 0 << 2u << 1 << 77 << QStringList{"main profile"} << 1 << 0 << 0;
+        QTest::newRow("recorder, mask 7, none chosen")
+            << 0 << 7u << 3 << 77 << QStringList{"baseline", "main profile", "high profile"} << 0 << 0 << -1;
+        QTest::newRow("recorder, mask 8") << 0 << 8u << 1 << 77 << QStringList{} << 77 << 78 << 1;
+        QTest::newRow("camera") << 2 << 0u << 0 << 2 << QStringList{"baseline", "main profile", "high profile"} << 2
+                                << 41 << 1;
+        QTest::newRow("camera, last") << 2 << 0u << 0 << 3
+                                      << QStringList{"baseline", "main profile", "high profile"} << 3 << 40 << 2;
+        QTest::newRow("camera, none chosen")
+            << 2 << 0u << 0 << 0 << QStringList{"baseline", "main profile", "high profile"} << 0 << 0 << -1;
     }
 
     void profileLists()
@@ -483,7 +711,8 @@ private slots:
         r->bProfileSupport = 1;
         r->dwProfileMask = mask;
         r->nProfile = profile;
-        r->stProfile[2].nProfileIndex = devType == 2 ? 2 : 77;
+        QFETCH(int, storedIndex);
+        r->stProfile[2].nProfileIndex = storedIndex;
         r->stProfile[2].nProfileValue = 78;
         loadEncode();
         QTEST(mediaItemTexts(w<QComboBox>(m_encode.get(), "comboBoxStaticEncodeMain")), "items");
@@ -494,6 +723,7 @@ private slots:
         QCOMPARE(sent.records.size(), 1);
         QTEST(r->stProfile[2].nProfileIndex, "savedIndex");
         QTEST(r->stProfile[2].nProfileValue, "savedValue");
+        QTEST(r->nProfile, "savedProfile");
     }
 
     void frameRateClampedToList()
@@ -532,6 +762,50 @@ private slots:
         QCOMPARE(items.size(), 64 - 3);
         QCOMPARE(items.mid(0, 4), (QStringList{"1", "2", "3", "7"}));
         QCOMPARE(items.last(), QString("64"));
+    }
+
+    // A failed read fills the form from the buffer as it stands with everything but the channel
+    // selector disabled; only what the rules enable becomes usable: the bit-rate or quality list by
+    // stream control, the extra stream's lists by its video switch. Nothing can be saved.
+    void failedReadEnablesByRules()
+    {
+        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kMediaDevice, 2, m_encode->configBuffer(), 0);
+        QVERIFY(w<QComboBox>(m_encode.get(), "comboBoxCho")->isEnabled());
+        QCOMPARE(w<QComboBox>(m_encode.get(), "comboBoxResolutionMain")->currentText(), QString("1080P"));
+        for (const char* name : {"comboBoxCompressionMain", "comboBoxResolutionMain", "comboBoxFPSMain",
+                                 "comboBoxQualityMain", "comboBoxStreamCtrlMain", "comboBoxIFrameInterMain",
+                                 "comboBoxQualityExtra", "comboBoxAudioEncodeMode"})
+            QVERIFY2(!w<QWidget>(m_encode.get(), name)->isEnabled(), name);
+        QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxVideoMain")->isEnabled());
+        QVERIFY(!w<QCheckBox>(m_encode.get(), "checkBoxVideoExtra")->isEnabled());
+        for (const char* name : {"comboBoxBitRateMain", "comboBoxBitRateExtra", "comboBoxResolutionExtra",
+                                 "comboBoxFPSExtra", "comboBoxStreamCtrlExtra", "comboBoxIFrameInterExtra"})
+            QVERIFY2(w<QWidget>(m_encode.get(), name)->isEnabled(), name);
+        QVERIFY(w<QCheckBox>(m_encode.get(), "checkBoxAudioExtra")->isEnabled());
+        SentRecords none(m_encode.get());
+        m_encode->onSaveConfig();
+        QVERIFY(none.records.isEmpty());
+    }
+
+    // "ALL" asks for the whole device (-1); its reply is shown as the first channel.
+    void allChannelsShowTheFirst()
+    {
+        m_encode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
+        loadEncode();
+        auto* channels = w<QComboBox>(m_encode.get(), "comboBoxCho");
+        QSignalSpy asked(m_encode.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        channels->setCurrentIndex(channels->count() - 1);
+        QCOMPARE(channels->currentText(), QString("ALL"));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(1).toInt(), -1);
+        bindRecorder(Tavu_DevType_DVR, -1);
+        m_encode->onUpdateConfig(Tavu_Cfg_Encode, kMediaDevice, -1, m_encode->configBuffer(), 1);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(channels->currentText(), QString("1"));
+        QCOMPARE(m_encode->currentChannel(), 0);
+        QCOMPARE(m_encode->workingEntry(), &m_encode->record()->stLocalEncode[0]);
+        m_encode->hide();
     }
 
     // A channel outside the record's entries shows nothing and saves nothing; the mirror entry of
@@ -609,6 +883,7 @@ private slots:
     {
         tagTavu_EncodeConfigAll* r = m_encode->record();
         m_encode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_encode.get()));
         loadEncode();
         QVERIFY(w<QToolButton>(m_encode.get(), "btnSet")->isHidden());
 
@@ -625,6 +900,8 @@ private slots:
             QTimer::singleShot(0, [ok] {
                 auto* d = qobject_cast<CMultiChannelConfig*>(QApplication::activeModalWidget());
                 QVERIFY(d);
+                // Closed before it is mapped, it would be given the focus unmapped.
+                QVERIFY(QTest::qWaitForWindowExposed(d));
                 w<QComboBox>(d, "comboBoxQuality")->setCurrentIndex(5);
                 for (QPushButton* b : d->findChildren<QPushButton*>())
                     if (b->text() == (ok ? QLatin1String("OK") : QLatin1String("Cancel")))
@@ -641,6 +918,7 @@ private slots:
         QCOMPARE(r->stPreview.stVideo.nQuality, 6);
         QCOMPARE(r->stPreview.stVideo.nBitRate, 2560);
         QCOMPARE(r->stPreviewAbility.dwResolutionMask, 0x1fu);
+        QCOMPARE(m_encode->findChildren<CMultiChannelConfig*>().size(), 1); // one dialog, used again
         m_encode->hide();
     }
 

@@ -11,6 +11,7 @@
 #include "deviceconfig/media/cosdinfowidget.h"
 #include "deviceconfig/media/coutputmodeconfig.h"
 #include "deviceconfig/media/coverplayosdwidget.h"
+#include "deviceconfig/media/ctitlebitmap.h"
 #include "ui_cencodeoverlayconfig.h"
 #include "widgets/cpicturecoords.h"
 #include "widgets/cregionalcoveragewidget.h"
@@ -23,6 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QApplication>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QTextCodec>
 #include <QToolButton>
@@ -188,8 +193,8 @@ private slots:
         QTest::newRow("unknown order") << 5 << 0 << 0 << 9 << " 9:7:3";
         QTest::newRow("unknown format") << 0 << 0 << 4 << 9 << "2024.3.5 ";
         QTest::newRow("12h morning") << 0 << 0 << 1 << 9 << "2024.3.5 9:7:3 AM";
-        QTest::newRow("12h midnight") << 0 << 0 << 1 << 0 << "2024.3.5 12:7:3 AM";
-        QTest::newRow("12h noon") << 0 << 0 << 1 << 12 << "2024.3.5 12:7:3 PM";
+        QTest::newRow("12h hour 0") << 0 << 0 << 1 << 0 << "2024.3.5 0:7:3 AM";
+        QTest::newRow("12h hour 12") << 0 << 0 << 1 << 12 << "2024.3.5 12:7:3 AM";
         QTest::newRow("12h afternoon") << 0 << 0 << 1 << 13 << "2024.3.5 1:7:3 PM";
         QTest::newRow("12h last hour") << 0 << 0 << 1 << 23 << "2024.3.5 11:7:3 PM";
     }
@@ -208,29 +213,41 @@ private slots:
         QCOMPARE(COutputModeConfig::timeText(r), text);
     }
 
-    // Which rows show, by the record's flags and the channel bound.
+    // Which rows show, by the record's flags and the channel bound. A channel the record does not
+    // count leaves the rows of the load before; one past the record's entries shows none of a
+    // channel's.
     void visibility_data()
     {
+        QTest::addColumn<int>("before"); // the channel loaded first, -2: none
         QTest::addColumn<int>("channel");
         QTest::addColumn<bool>("combined");
         QTest::addColumn<bool>("osdFlag");
         QTest::addColumn<QString>("rows"); // name, display, mask, osd, device, name dialog, resolution
-        QTest::newRow("analog") << 1 << false << true << "1111000";
-        QTest::newRow("analog, no OSD") << 1 << false << false << "1110000";
-        QTest::newRow("digital") << 4 << false << true << "1000000";
-        QTest::newRow("device") << -1 << false << true << "0000111";
-        QTest::newRow("combined, device") << -1 << true << true << "1111101";
-        QTest::newRow("combined, digital") << 5 << true << false << "1110100";
-        QTest::newRow("beyond the record") << 6 << false << true << "0000000";
+        QTest::newRow("analog") << -2 << 1 << false << true << "1111000";
+        QTest::newRow("analog, no OSD") << -2 << 1 << false << false << "1110000";
+        QTest::newRow("last analog") << -2 << 3 << false << true << "1111000";
+        QTest::newRow("first digital") << -2 << 4 << false << true << "1000000";
+        QTest::newRow("last digital, after the device") << -1 << 5 << false << true << "1000000";
+        QTest::newRow("device") << -2 << -1 << false << true << "0000111";
+        QTest::newRow("device, after an analog channel") << 1 << -1 << false << true << "0000111";
+        QTest::newRow("combined, device") << -2 << -1 << true << true << "1111101";
+        QTest::newRow("combined, digital") << -2 << 5 << true << false << "1110100";
+        QTest::newRow("uncounted, after an analog channel") << 1 << 6 << false << true << "1111000";
+        QTest::newRow("uncounted, after the device") << -1 << 6 << false << true << "0000100";
+        QTest::newRow("past the entries, after an analog channel") << 1 << 64 << false << true << "0000000";
+        QTest::newRow("past the entries, after the device") << -1 << 64 << false << true << "0000100";
     }
     void visibility()
     {
+        QFETCH(int, before);
         QFETCH(int, channel);
         QFETCH(bool, combined);
         QFETCH(bool, osdFlag);
         QFETCH(QString, rows);
         rec()->bCombined = combined ? 1 : 0;
         rec()->bOsdSupport = osdFlag ? 1 : 0;
+        if (before > -2)
+            load(before);
         load(channel);
         QString shown;
         for (QWidget* w : {static_cast<QWidget*>(ui()->lineEditChannelName), static_cast<QWidget*>(ui()->checkBoxEnableTime),
@@ -250,6 +267,7 @@ private slots:
     void loadPlacesAndUneditedSaveKeeps()
     {
         rec()->stChannel[1].stTitle.nLeft = 8192; // right edge: the label ends at the area's right
+        rec()->stChannel[1].stTitle.nTop = 8192;  // bottom edge: the label ends at the bottom
         load(1);
         const QRect area = m_page->getVideoArea();
         QCOMPARE(area.size(), QSize(scaled(550), scaled(500)));
@@ -257,7 +275,8 @@ private slots:
         QVERIFY(title && title->isVisible());
         QCOMPARE(title->getName(), QString("Title 2"));
         QCOMPARE(title->geometry().right(), area.right());
-        QCOMPARE(title->y(), area.y() + area.height() / 2);
+        QCOMPARE(title->geometry().bottom(), area.bottom());
+        QCOMPARE(title->height(), scaled(24));
         QCOMPARE(m_page->timeLabel()->getName(), QString("2024.3.5 9:7:3"));
         QCOMPARE(m_page->timeLabel()->pos(), area.topLeft());
         QVERIFY(m_page->osdPreview()->isVisible());
@@ -268,7 +287,12 @@ private slots:
         QVERIFY(m_page->mask(0)->isVisible());
         QVERIFY(!m_page->mask(1)->isVisible());
         QVERIFY(ui()->checkBoxReginMaskOverLay->isChecked());
+        QVERIFY(ui()->toolButtonAddReginMask->isEnabled());
         QCOMPARE(ui()->lineEditChannelName->text(), QString("Cam 2"));
+        QCOMPARE(ui()->label_5->text(), QString("180"));
+        ui()->horizontalSliderTransparency->setValue(200); // the load tied the hidden slider to its label
+        QCOMPARE(ui()->label_5->text(), QString("200"));
+        ui()->horizontalSliderTransparency->setValue(180);
 
         const QByteArray before = bytes();
         const QByteArray sent = save();
@@ -400,13 +424,21 @@ private slots:
         const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(first.constData());
         QCOMPARE(r->nOutWidth, 1280);
         QCOMPARE(r->nOutHeight, 720);
+        // None matches: the first stays chosen, and is what a save writes.
         rec()->nOutWidth = 640;
         rec()->nOutHeight = 480;
         load(-1);
-        QCOMPARE(ui()->comboBoxResolution->currentIndex(), -1);
+        QCOMPARE(ui()->comboBoxResolution->currentIndex(), 0);
         const QByteArray second = save();
         const auto* r2 = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(second.constData());
-        QCOMPARE(r2->nOutWidth, 640);
+        QCOMPARE(r2->nOutWidth, 1920);
+        QCOMPARE(r2->nOutHeight, 1080);
+        // An empty text is no resolution, though every text begins with it.
+        rec()->nResolutionCount = 4;
+        rec()->szResolution[3][0] = '\0';
+        load(-1);
+        QCOMPARE(ui()->comboBoxResolution->count(), 4);
+        QCOMPARE(ui()->comboBoxResolution->currentIndex(), 2);
         int w = 0, h = 0;
         COutputModeConfig::splitResolution("800", &w, &h);
         QCOMPARE(QPoint(w, h), QPoint(800, 800));
@@ -414,7 +446,23 @@ private slots:
         QCOMPARE(QPoint(w, h), QPoint(0, 720));
     }
 
-    // A failed read leaves Cancel usable and sends nothing; counts from the record are clamped.
+    // "Region Mask Overlay" ticks when a mask of the channel is shown, and "+" is usable exactly then.
+    void maskBoxFollowsTheMasks()
+    {
+        rec()->stChannel[2].stMask[3].bShow = 1;
+        rec()->stChannel[2].stMask[3].nRight = rec()->stChannel[2].stMask[3].nBottom = 8192;
+        for (int channel : {0, 2, 0}) {
+            load(channel);
+            const bool any = channel == 2;
+            QCOMPARE(ui()->checkBoxReginMaskOverLay->isChecked(), any);
+            QCOMPARE(ui()->toolButtonAddReginMask->isEnabled(), any);
+            for (int m = 0; m < 4; ++m)
+                QCOMPARE(m_page->mask(m)->isVisible(), any && m == 3);
+        }
+    }
+
+    // A failed read leaves only Cancel usable and sends nothing; counts from the record are clamped
+    // to its entries. A second, successful read makes the page usable again.
     void failedReadAndWildCounts()
     {
         rec()->nAnalogChannels = 1000;
@@ -423,9 +471,101 @@ private slots:
         load(-1, 0);
         QVERIFY(!ui()->checkBoxAntiShake->isEnabled());
         QVERIFY(m_page->cancelButton()->isEnabled());
-        QVERIFY(ui()->comboBoxCho->isEnabled());
+        QVERIFY(!ui()->comboBoxCho->isEnabled());
+        QVERIFY(!m_page->okButton()->isEnabled());
+        QCOMPARE(ui()->comboBoxCho->count(), 64 + 1);
         QCOMPARE(ui()->comboBoxResolution->count(), 32);
         QVERIFY(save().isEmpty());
+        load(-1, 1);
+        QVERIFY(ui()->comboBoxCho->isEnabled());
+        QVERIFY(ui()->checkBoxAntiShake->isEnabled());
+        QVERIFY(!save().isEmpty());
+    }
+
+    // The channel list counts the record's channels, not the device's; a channel it does not list
+    // leaves the current item.
+    void channelList_data()
+    {
+        QTest::addColumn<int>("analog");
+        QTest::addColumn<int>("digital");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("3 + 1") << 3 << 1 << QStringList{"1", "2", "3", "4", "ALL"};
+        QTest::newRow("0 + 2") << 0 << 2 << QStringList{"1", "2", "ALL"};
+        QTest::newRow("one channel: no ALL") << 1 << 0 << QStringList{"1"};
+        QTest::newRow("none") << 0 << 0 << QStringList{};
+    }
+    void channelList()
+    {
+        QFETCH(int, analog);
+        QFETCH(int, digital);
+        QFETCH(QStringList, items);
+        rec()->nAnalogChannels = analog;
+        rec()->nDigitalChannels = digital;
+        QSignalSpy asked(m_page.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        load(1);
+        QStringList texts;
+        for (int i = 0; i < ui()->comboBoxCho->count(); ++i)
+            texts << ui()->comboBoxCho->itemText(i);
+        QCOMPARE(texts, items);
+        const QString current = items.size() > 1 ? QString("2") : items.value(0);
+        QCOMPARE(ui()->comboBoxCho->currentText(), current);
+        load(40);
+        QCOMPARE(ui()->comboBoxCho->currentText(), current);
+        if (items.size() > 1) {
+            load(-1);
+            QCOMPARE(ui()->comboBoxCho->currentText(), QString("ALL"));
+        }
+        QVERIFY(asked.isEmpty()); // loading never asks for another channel
+    }
+
+    // The whole device's name dialog and a channel's OSD text dialog stand alone (no parent).
+    void dialogsStandAlone()
+    {
+        QStringList seen;
+        QSize nameSize;
+        auto closeNext = [&] {
+            QTimer::singleShot(0, [&] {
+                QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                seen << QString::fromLatin1(d->metaObject()->className()) + (d->parentWidget() ? " in a parent" : "");
+                if (qobject_cast<CChannelNameSet*>(d))
+                    nameSize = d->size();
+                // Closed before it is mapped, it would be given the focus unmapped.
+                if (!QTest::qWaitForWindowExposed(d))
+                    seen << QStringLiteral("not shown");
+                d->reject();
+            });
+        };
+        load(-1);
+        closeNext();
+        QTest::mouseClick(ui()->toolButtonChannelNameSetting, Qt::LeftButton);
+        load(1);
+        closeNext();
+        QTest::mouseClick(ui()->btnSetOsd, Qt::LeftButton);
+        QCOMPARE(seen, (QStringList{"CChannelNameSet", "COsdInfoDlg"}));
+        QCOMPARE(nameSize.width(), scaled(550)); // its height is at least what its rows need
+    }
+
+    // A channel whose name row alone shows (a digital one) gives its name to the title label made
+    // for an earlier channel: the title bitmap of its save is drawn from that name, and no position
+    // is written.
+    void nameRowOnlyTitlesFromName()
+    {
+        load(1);
+        QCOMPARE(m_page->titleLabel()->getName(), QString("Title 2"));
+        const tagTavu_ChannelOverlay entry = rec()->stChannel[4];
+        load(4);
+        QCOMPARE(m_page->titleLabel()->getName(), QString("Cam 5"));
+        QVERIFY(m_page->titleLabel()->isHidden());
+        const QByteArray sent = save();
+        const auto* r = reinterpret_cast<const tagTavu_ChannelTitleConfig*>(sent.constData());
+        int width = 0;
+        const QByteArray rows = CTitleBitmap::renderTitle(QStringLiteral("Cam 5"), &width);
+        QCOMPARE(r->stTitleBitmap.nWidth, width);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(r->stTitleBitmap.byRows), rows.size()), rows);
+        QVERIFY(std::memcmp(&r->stChannel[4], &entry, sizeof entry) == 0);
+        QCOMPARE(CRecordText::read(r->stChannelName.szName[4]), QString("Cam 5"));
     }
 
     // Snapshots: shown scaled into the picture area; the one shown before is deleted when another

@@ -25,20 +25,21 @@ int CChannelSelector::shownChannel() const
     return channel;
 }
 
-void CChannelSelector::update()
+void CChannelSelector::update(int nCount, Unmatched unmatched)
 {
     const QSignalBlocker blocker(m_pBox);
     const long device = CConfigPageBase::_commonInfo.lDeviceID;
     if (device != m_lDeviceID) {
         m_lDeviceID = device;
         m_pBox->clear();
-        const int count = channelCount();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < nCount; ++i)
             m_pBox->addItem(QString::number(i + 1), i);
-        if (m_all == WithAll && count > 1)
+        if (m_all == WithAll && nCount > 1)
             m_pBox->addItem(tr("ALL"), -1);
     }
-    CConfigPageBase::setComboBoxIndex(shownChannel(), m_pBox);
+    const int index = m_pBox->findData(shownChannel());
+    if (index >= 0 || unmatched == SelectFirst)
+        CConfigPageBase::setComboBoxIndex(shownChannel(), m_pBox);
 }
 
 void CChannelSelector::pick(int nIndex)

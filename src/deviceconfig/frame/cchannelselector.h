@@ -19,11 +19,18 @@ public:
         WithAll, // "ALL" (-1) after the channels when the device has more than one
     };
 
+    enum Unmatched {
+        SelectFirst,   // a bound channel the combo does not list selects its first item
+        KeepUnmatched, // ... leaves the current item
+    };
+
     CChannelSelector(QComboBox* box, CConfigPageBase* page, AllEntry all);
 
     // Refills the combo when the bound device changed since the last fill, then selects the bound
     // channel under a signal blocker. Call it from the page's accepted update.
-    void update();
+    void update() { update(channelCount(), SelectFirst); }
+    // The same for a page whose record counts the channels itself (nCount of them).
+    void update(int nCount, Unmatched unmatched);
     // Forgets the device the combo was filled for, so that the next update refills it.
     void reset() { m_lDeviceID = -1; }
 

@@ -42,10 +42,6 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent) : CConfigPageBase(parent
     ui->checkBoxSmartH264Enable->hide();
     ui->labRemark->hide();
     ui->comboBoxCompressionExtra->hide();
-    // The remote preview row shows for devices that have that stream (see onUpdateConfig).
-    ui->labelRemote->hide();
-    ui->btnSet->hide();
-    connect(ui->btnSet, &QToolButton::clicked, this, &CEncodeMediaConfig::onRemotePreviewSet);
     m_pRecord = initRecord<tagTavu_EncodeConfigAll>(Tavu_Cfg_Encode);
     std::memset(&m_reference, 0, sizeof m_reference);
     std::memset(m_nBuffer, 0, sizeof m_nBuffer);
@@ -324,13 +320,10 @@ void CEncodeMediaConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     ui->comboBoxBitRateExtra->setEnabled(ui->comboBoxStreamCtrlExtra->currentIndex() == 0);
     ui->comboBoxQualityExtra->setEnabled(ui->comboBoxStreamCtrlExtra->currentIndex() == 1);
 
-    // Until the device library names the rates that fit, each list offers the stream's own rate.
+    // The bit-rate lists are filled by the device library's answers only. The rates another channel
+    // or device was offered must not stay: a save would write them into this channel.
     ui->comboBoxBitRateMain->clear();
     ui->comboBoxBitRateExtra->clear();
-    if (main.stVideo.nBitRate > 0)
-        ui->comboBoxBitRateMain->addItem(QString::number(main.stVideo.nBitRate));
-    if (extra.stVideo.nBitRate > 0)
-        ui->comboBoxBitRateExtra->addItem(QString::number(extra.stVideo.nBitRate));
 
     ui->comboBoxIFrameInterMain->setCurrentIndex(main.stVideo.nIFrameInterval - 1);
     ui->comboBoxIFrameInterExtra->setCurrentIndex(extra.stVideo.nIFrameInterval - 1);
@@ -875,12 +868,12 @@ void CEncodeMediaConfig::onSaveConfig()
         return; // a channel the record holds no entry for: nothing was shown, nothing is sent
     tagTavu_EncodeConfigAll& r = *m_pRecord;
     const int c = m_nChannel;
-    int value = 0;
-    if (ui->comboBoxStaticEncodeMain->isVisibleTo(this) && ui->comboBoxStaticEncodeMain->currentIndex() >= 0) {
+    // A list with nothing chosen writes its position (-1) and the value of no item (0).
+    if (ui->comboBoxStaticEncodeMain->isVisibleTo(this)) {
         r.stProfile[c].nProfileIndex = ui->comboBoxStaticEncodeMain->currentIndex() + 1;
-        r.stProfile[c].nProfileValue = ui->comboBoxStaticEncodeMain->currentData().toInt();
+        r.stProfile[c].nProfileValue = getComboBoxValue(ui->comboBoxStaticEncodeMain);
     }
-    if (m_bProfileShown && ui->comboBoxStaticEncodeMain->currentIndex() >= 0)
+    if (m_bProfileShown)
         r.nProfile = ui->comboBoxStaticEncodeMain->currentIndex();
 
     struct Stream {
@@ -899,46 +892,40 @@ void CEncodeMediaConfig::onSaveConfig()
          ui->checkBoxVideoExtra, ui->checkBoxAudioExtra, ui->comboBoxCompressionExtra}};
     for (const Stream& s : streams) {
         tagTavu_VIDEO_FORMAT& video = s.format.stVideo;
-        if (s.control->currentIndex() >= 0)
-            video.nStreamControl = s.control->currentIndex();
+        video.nStreamControl = s.control->currentIndex();
         // An empty bit-rate list (no answer of the device yet) keeps the rate that came.
         bool ok = false;
         const int rate = s.bitRate->currentText().toInt(&ok);
         if (ok)
             video.nBitRate = rate;
-        if (s.iframe->currentIndex() >= 0)
-            video.nIFrameInterval = s.iframe->currentIndex() + 1;
+        video.nIFrameInterval = s.iframe->currentIndex() + 1;
         s.format.bVideoEnable = CRecordFields::flagByte(s.video->isChecked());
         s.format.bAudioEnable = CRecordFields::flagByte(s.audio->isChecked());
-        if (CRecordFields::comboValue(s.codec, &value))
-            video.nCompression = value;
+        video.nCompression = getComboBoxValue(s.codec);
     }
     m_reference = *entry;
 
     if (flag(r.bSmartPerStream)) {
-        if (CRecordFields::comboValue(ui->comboBoxSmartH264V2Main, &value))
-            smartFields(value, &r.stSmartCodec[c].bMainSmart, &r.stSmartCodec[c].nMainSmartMode);
-        if (CRecordFields::comboValue(ui->comboBoxSmartH264V2Extra, &value))
-            smartFields(value, &r.stSmartCodec[c].bExtraSmart, &r.stSmartCodec[c].nExtraSmartMode);
+        smartFields(getComboBoxValue(ui->comboBoxSmartH264V2Main), &r.stSmartCodec[c].bMainSmart,
+                    &r.stSmartCodec[c].nMainSmartMode);
+        smartFields(getComboBoxValue(ui->comboBoxSmartH264V2Extra), &r.stSmartCodec[c].bExtraSmart,
+                    &r.stSmartCodec[c].nExtraSmartMode);
     } else if (flag(r.bSmartCodec)) {
-        r.bySmartOn[c] = ui->comboBoxSmartH264V2Main->currentIndex() > 0 ? 1 : 0;
+        r.bySmartOn[c] = ui->comboBoxSmartH264V2Main->currentIndex() != 0 ? 1 : 0;
     }
-    if (flag(r.bAudioCodecSelect) && CRecordFields::comboValue(ui->comboBoxAudioEncodeMode, &value))
-        r.nAudioFormat = value;
+    if (flag(r.bAudioCodecSelect))
+        r.nAudioFormat = getComboBoxValue(ui->comboBoxAudioEncodeMode);
     trySaveConfig();
 }
 
-void CEncodeMediaConfig::onRemotePreviewSet()
+void CEncodeMediaConfig::on_btnSet_clicked()
 {
-    if (!isConfigLoaded() || !flag(m_pRecord->bRemotePreview))
-        return;
     if (!m_pMultiChannel)
         m_pMultiChannel = new CMultiChannelConfig(this);
     m_pMultiChannel->batch() = m_pRecord->stPreview;
     m_pMultiChannel->limits() = m_pRecord->stPreviewAbility;
-    const unsigned char* ability = _commonInfo.pAbility;
     m_pMultiChannel->InitResolutoinData(m_nStandard, flag(m_pRecord->bRateTableA), flag(m_pRecord->bRateTableB),
-                                        ability && (ability[Tavu_Ability_H265X] & 1));
+                                        m_bH265X);
     // Taken back only after OK; the stream goes to the device with the page's next save.
     if (m_pMultiChannel->exec() == QDialog::Accepted)
         m_pRecord->stPreview = m_pMultiChannel->batch();

@@ -61,8 +61,9 @@ public slots:
     void onUpdateEncodeBitRateValue(int nStream, char* pValues, int nCurrent);
     void onUpdateQualifiedRate(int nStream, char* pValues);
     void onChannelNoChanged(int nIndex);
-    // The "Set" button of the remote preview row: edits the preview stream in its dialog.
-    void onRemotePreviewSet();
+    // The "Set" button of the remote preview row (connected by name): edits the preview stream in
+    // its dialog.
+    void on_btnSet_clicked();
 
     void onExtraVideoCheckStateChanged(int nState);
     void onChangeCurrentIndexSmartH264Main(int nIndex);

@@ -83,7 +83,6 @@ COutputModeConfig::COutputModeConfig(QWidget* parent) : CConfigPageBase(parent),
     connect(ui->lineEditChannelName, &QLineEdit::textChanged, this, &COutputModeConfig::onChannelNameChanged);
     connect(ui->toolButtonChannelNameSetting, &QToolButton::clicked, this, &COutputModeConfig::onChannelNameSetting);
     connect(ui->btnSetOsd, &QToolButton::clicked, this, &COutputModeConfig::onOsdInfoSetting);
-    connect(ui->horizontalSliderTransparency, &QSlider::valueChanged, this, &COutputModeConfig::onSliderValueChanged);
     if (auto* frame = qobject_cast<CDeviceConfigWidget*>(parent)) {
         connect(frame, &CDeviceConfigWidget::deviceChanged, this, &COutputModeConfig::onDeviceChanged);
         // The frame makes the page when it is first asked for: it starts from the frame's binding.
@@ -141,12 +140,8 @@ int COutputModeConfig::channelTotal() const
 
 void COutputModeConfig::onEnableAllControl(bool bEnable)
 {
-    // Cancel and the channel list stay usable after a failed read.
-    enableInputs(bEnable, {m_pCancel, m_pContainer});
-    for (QWidget* w : m_pContainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w != ui->comboBoxCho)
-            w->setEnabled(bEnable);
-    }
+    // Cancel stays usable after a failed read.
+    enableInputs(bEnable, {m_pCancel});
 }
 
 void COutputModeConfig::showEvent(QShowEvent* event)
@@ -210,8 +205,9 @@ void COutputModeConfig::applyVisibility(int nChannel)
         osd = osdFlag;
     } else if (nChannel < total) {
         name = true;
+    } else {
+        return; // a channel the record does not count: the rows stay as they were
     }
-    // A channel the record has no entry for shows nothing of a channel.
     ui->label->setVisible(name);
     ui->lineEditChannelName->setVisible(name);
     ui->checkBoxEnableChannel->setVisible(display);
@@ -231,16 +227,18 @@ void COutputModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     onEnableAllControl(nResult != 0);
     m_lDeviceID = lDeviceID;
     m_nChannel = nChannel < 0 ? 0 : nChannel;
-    const bool entry = m_nChannel < channelTotal() || (CRecordFields::flag(m_pRecord->bCombined) && m_nChannel < Channels);
-    m_nShownChannel = entry ? int(m_nChannel) : -1;
+    m_nShownChannel = m_nChannel < Channels ? int(m_nChannel) : -1;
     ui->label_2->hide();
     ui->toolButtonChannelNameSetting->hide();
-    m_pChannels->update();
+    // The list holds the record's channels (no more than it has entries for); a channel it does not
+    // list leaves the current item.
+    m_pChannels->update(channelTotal(), CChannelSelector::KeepUnmatched);
     for (QWidget* w : {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->horizontalSliderTransparency),
                        static_cast<QWidget*>(ui->label_5)})
         w->hide();
-    applyVisibility(m_nShownChannel < 0 && nChannel >= 0 ? Channels : nChannel);
+    applyVisibility(nChannel);
     if (m_nShownChannel < 0) {
+        // A channel past the record's entries has nothing to show or save.
         ui->label->hide();
         ui->lineEditChannelName->hide();
         for (QWidget* w : {ui->checkBoxEnableChannel, ui->checkBoxEnableTime, ui->checkBoxReginMaskOverLay, ui->checkBoxOsd})
@@ -251,14 +249,18 @@ void COutputModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     const int ch = m_nShownChannel;
 
     if (ch >= 0 && shown(ui->lineEditChannelName)) {
-        // The name is shown as it came; the typing rules apply to what the operator types.
+        // The name is shown as it came, whole (the typing rules apply to what the operator types:
+        // reverting a received name would show another channel's), and given to the title label.
         const QString name = CRecordFields::text(m_pRecord->stChannelName.szName[ch]);
         m_bLoadingName = true;
         ui->lineEditChannelName->setMaxLength(std::max<int>(NameBytes, name.size()));
         ui->lineEditChannelName->setText(name);
         m_bLoadingName = false;
-        m_strLastName = name;
         m_bNameEdited = false;
+        if (name != m_strLastName) {
+            m_strLastName = name;
+            retitle(name);
+        }
     }
     const tagTavu_ChannelOverlay* e = ch >= 0 ? &m_pRecord->stChannel[ch] : nullptr;
     if (e && shown(ui->checkBoxEnableChannel)) {
@@ -298,7 +300,7 @@ void COutputModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
         for (const tagTavu_OverlayBlock& m : e->stMask)
             any = any || CRecordFields::flag(m.bShow);
         ui->checkBoxReginMaskOverLay->setChecked(any);
-        ui->toolButtonAddReginMask->setEnabled(any && nResult != 0);
+        ui->toolButtonAddReginMask->setEnabled(any);
         onShowRegionMask();
     } else {
         for (CRegionalCoverageWidget* m : m_pMask) {
@@ -306,6 +308,8 @@ void COutputModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
                 m->hide();
         }
     }
+    connect(ui->horizontalSliderTransparency, &QSlider::valueChanged, this, &COutputModeConfig::onSliderValueChanged,
+            Qt::UniqueConnection);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -316,14 +320,13 @@ void COutputModeConfig::loadResolutions()
     ui->comboBoxResolution->clear();
     for (int j = 0; j < count; ++j)
         ui->comboBoxResolution->addItem(CRecordFields::text(m_pRecord->szResolution[j]));
-    // The last text the current resolution begins with; none: no choice, nothing is written.
-    int chosen = -1;
+    // The last text the current resolution begins with; none: the first stays. An empty text is no
+    // resolution (a save would write 0 * 0).
     for (int j = 0; j < count; ++j) {
         const QString text = ui->comboBoxResolution->itemText(j);
         if (!text.isEmpty() && current.startsWith(text))
-            chosen = j;
+            ui->comboBoxResolution->setCurrentIndex(j);
     }
-    ui->comboBoxResolution->setCurrentIndex(chosen);
     ui->comboBoxResolution->show();
     ui->label_3->show();
 }
@@ -343,7 +346,7 @@ COsdInfoWidget* COutputModeConfig::ensureOsd()
     return m_pOsd;
 }
 
-void COutputModeConfig::placeLabel(COverlayDragLabel* label, int nLeft, int nTop, int nWidth, int nHeight)
+void COutputModeConfig::placeLabel(COverlayDragLabel* label, int nLeft, int nTop, int nWidth, double dHeight)
 {
     const QRect area = getVideoArea();
     int x = CPictureCoords::toScreen(nLeft, area.width());
@@ -351,8 +354,8 @@ void COutputModeConfig::placeLabel(COverlayDragLabel* label, int nLeft, int nTop
     // The whole label stays on the picture; one wider than the picture sticks out on the left.
     if (x > area.width() - nWidth)
         x = area.width() - nWidth;
-    if (y > area.height() - nHeight)
-        y = area.height() - nHeight;
+    if (y > area.height() - dHeight)
+        y = int(area.height() - dHeight);
     label->move(area.x() + x, area.y() + y);
 }
 
@@ -369,7 +372,7 @@ void COutputModeConfig::onShowTimeChannel(int nWhich)
         for (int i = 0; i < OsdLines; ++i)
             n = std::max(n, int(qstrnlen(osd.szLines[i], sizeof osd.szLines[i])));
         const int height = int(96 * scale());
-        placeLabel(preview, osd.nX, osd.nY, n * 8, height);
+        placeLabel(preview, osd.nX, osd.nY, n * 8, 96 * double(scale()));
         preview->setPicRect(area.x(), area.y(), area.width(), area.height(), OsdLines, &osd);
         preview->resize(preview->labelWidth(), height);
         preview->setPicRect(area.x(), area.y(), area.width(), area.height(), OsdLines, &osd);
@@ -384,7 +387,7 @@ void COutputModeConfig::onShowTimeChannel(int nWhich)
     const int lw = label->labelWidth();
     const int height = int(24 * scale());
     const tagTavu_OverlayBlock& block = title ? e.stTitle : e.stTime;
-    placeLabel(label, block.nLeft, block.nTop, lw, height);
+    placeLabel(label, block.nLeft, block.nTop, lw, 24 * double(scale()));
     label->resize(lw, height);
     label->setPicRect(area.x(), area.y(), area.width(), area.height(), text);
     label->setVisible((title ? ui->checkBoxEnableChannel : ui->checkBoxEnableTime)->isChecked());
@@ -412,13 +415,13 @@ QString COutputModeConfig::timeText(const tagTavu_ChannelTitleConfig& r)
     if (r.nTimeFormat == 0) {
         time = QStringLiteral("%1:%2:%3").arg(r.nHour).arg(r.nMinute).arg(r.nSecond);
     } else if (r.nTimeFormat == 1) {
-        // Noon is 12 PM and midnight 12 AM.
-        const int hour = ((r.nHour % 12) + 12) % 12;
+        // Hours after 12 count from 1 with "PM"; 0 to 12 are shown as they are with "AM".
+        const bool pm = r.nHour > 12;
         time = QStringLiteral("%1:%2:%3 %4")
-                   .arg(hour == 0 ? 12 : hour)
+                   .arg(pm ? r.nHour - 12 : r.nHour)
                    .arg(r.nMinute)
                    .arg(r.nSecond)
-                   .arg(r.nHour >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+                   .arg(pm ? QStringLiteral("PM") : QStringLiteral("AM"));
     }
     return day + QStringLiteral(" ") + time;
 }
@@ -440,7 +443,6 @@ void COutputModeConfig::onShowRegionMask()
             const int by = CPictureCoords::toScreen(b.nBottom, area.height());
             m_pMask[m]->setArea(QRect(area.x() + lx, area.y() + ty, std::max(0, rx - lx), std::max(0, by - ty)));
             m_pMask[m]->show();
-            m_pMask[m]->raise();
         } else {
             m_pMask[m]->hide();
         }
@@ -454,7 +456,6 @@ void COutputModeConfig::onAddReginMask()
     for (CRegionalCoverageWidget* m : m_pMask) {
         if (m && m->isHidden()) {
             m->show();
-            m->raise();
             return;
         }
     }
@@ -510,12 +511,17 @@ void COutputModeConfig::onChannelNameChanged(const QString& strText)
         return;
     m_strLastName = strText;
     m_bNameEdited = true;
-    if (m_pTitle) {
-        const QRect area = getVideoArea();
-        m_pTitle->setLabelText(strText);
-        m_pTitle->resize(m_pTitle->labelWidth(), int(24 * scale()));
-        m_pTitle->setPicRect(area.x(), area.y(), area.width(), area.height(), strText);
-    }
+    retitle(strText);
+}
+
+void COutputModeConfig::retitle(const QString& strName)
+{
+    if (!m_pTitle)
+        return;
+    const QRect area = getVideoArea();
+    m_pTitle->setLabelText(strName);
+    m_pTitle->resize(m_pTitle->labelWidth(), int(24 * scale()));
+    m_pTitle->setPicRect(area.x(), area.y(), area.width(), area.height(), strName);
 }
 
 void COutputModeConfig::onDeviceChanged(long lDeviceID, int nChannel)
@@ -535,7 +541,7 @@ void COutputModeConfig::onChannelNameSetting()
         return;
     const int analog = CRecordFields::clampCount(m_pRecord->nAnalogChannels, Channels);
     const int total = channelTotal();
-    CChannelNameSet dialog(this);
+    CChannelNameSet dialog;
     dialog.setDataInfo(&m_pRecord->stChannelName, m_pRecord->byDecoderConfig, m_pRecord->byDecoderStatus, total,
                        analog, total - analog);
     dialog.resize(int(550 * scale()), int((total / 2) * 35 + 100 * scale()));
@@ -547,7 +553,7 @@ void COutputModeConfig::onOsdInfoSetting()
 {
     if (!isConfigLoaded() || m_nShownChannel < 0)
         return;
-    COsdInfoDlg dialog(this);
+    COsdInfoDlg dialog;
     dialog.initData(OsdLines, m_nShownChannel, &m_pRecord->stOSDInfo);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.getOsdInfo(&m_pRecord->stOSDInfo);

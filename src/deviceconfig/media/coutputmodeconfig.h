@@ -87,7 +87,10 @@ private:
     void onSaveBuf();
     void onSaveOsdBuf();
     void loadResolutions();
-    void placeLabel(COverlayDragLabel* label, int nLeft, int nTop, int nWidth, int nHeight);
+    // Moves a label of nWidth x dHeight pixels to a stored top-left corner, kept on the picture.
+    void placeLabel(COverlayDragLabel* label, int nLeft, int nTop, int nWidth, double dHeight);
+    // The title label (when it exists) takes an accepted channel name, keeping its place.
+    void retitle(const QString& strName);
     COverplayOSDWidget* ensureLabel(int nKind);
     COsdInfoWidget* ensureOsd();
     bool shown(const QWidget* widget) const;
