@@ -117,6 +117,16 @@ private slots:
         const QPointF end = path.elementAt(31);
         QVERIFY(end.x() < 20 && end.x() > 19);
         QVERIFY(CRateChartWidget::generateSmoothCurve(QList<QPointF>{{1, 1}}).isEmpty());
+
+        // Closed: the last point leads in twice and the first follows once, so the curve runs from
+        // the last point through every point and is closed back to its start.
+        const QPainterPath closed = CRateChartWidget::generateSmoothCurve(points, true, 0.5, 16);
+        // 3 x 17 points, each shared one once, the start point itself only as the closing line.
+        QCOMPARE(closed.elementCount(), 49);
+        QCOMPARE(QPointF(closed.elementAt(0)), QPointF(20, 0));
+        QCOMPARE(QPointF(closed.elementAt(16)), QPointF(0, 0));
+        QCOMPARE(QPointF(closed.elementAt(32)), QPointF(10, 10));
+        QCOMPARE(QPointF(closed.elementAt(48)), QPointF(20, 0));
     }
 
     // Value 0 lies on the axis, one unit at two thirds of it, three units at the top.
@@ -252,6 +262,10 @@ private slots:
         QTest::newRow("no JSON") << QByteArray("Ret=100");
         QTest::newRow("Ret") << QByteArray("{\"Ret\":101,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5}]}}");
         QTest::newRow("no states") << QByteArray("{\"Ret\":100,\"WorkState\":7}");
+        QTest::newRow("a rate that is no number")
+            << QByteArray("{\"Ret\":100,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5},{\"Bitrate\":\"6\"}]}}");
+        QTest::newRow("a state that is no object")
+            << QByteArray("{\"Ret\":100,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5},7]}}");
     }
 
     void badAnswers()
@@ -262,6 +276,10 @@ private slots:
         QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState({100, 200}))), 1);
         QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(text)), 0);
         QCOMPARE(dlg.model()->rowCount(), 0);
+        QCOMPARE(dlg.chart()->series(0), (QList<long>{100}));
+        // The estimates went on from the first answer only: 43 MB/H halved, then half way again.
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState({100, 200}))), 1);
+        QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("31"));
         dlg.clearData();
     }
 
@@ -304,6 +322,18 @@ private slots:
         QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_Timeout));
         dlg.onDeviceChanged(0);
         QVERIFY(dlg.isPolling());
+        dlg.hide();
+        settle();
+        // A late failure of the device shown before changes nothing on screen.
+        clearToast();
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
+        const long before = dlg.deviceID();
+        dlg.GetStreamStatistics();
+        dlg.deviceBox()->setCurrentIndex(dlg.deviceBox()->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(dlg.deviceID() != before);
+        settle();
+        QVERIFY(dlg.isPolling());
+        QCOMPARE(toast(), QString());
         dlg.hide();
         settle();
     }

@@ -74,9 +74,15 @@ private slots:
         QTest::newRow("only time-outs") << QList<QByteArray>{reply(-1, 4), reply(0, 6)}
                                         << QStringList{"2", "2", "100 %", "5 ms", "4 ms", "6 ms"};
         QTest::newRow("pieces that are no JSON object")
-            << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"Ret\":\"x\",\"time\":[]}"),
-                                 reply(1, 7)}
-            << QStringList{"2", "1", "50 %", "3 ms", "0 ms", "7 ms"};
+            << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), reply(1, 7)}
+            << QStringList{"1", "0", "0 %", "7 ms", "7 ms", "7 ms"};
+        QTest::newRow("members that cannot be read")
+            << QList<QByteArray>{QByteArray("{\"Ret\":\"1\",\"time\":2}"), QByteArray("{\"Ret\":1,\"time\":[]}"),
+                                 QByteArray("{\"Ret\":1,\"time\":2,\"realIP\":{}}"), reply(1, 7)}
+            << QStringList{"1", "0", "0 %", "7 ms", "7 ms", "7 ms"};
+        QTest::newRow("missing members read as 0")
+            << QList<QByteArray>{QByteArray("{}"), QByteArray("{\"Ret\":1,\"realIP\":5}")}
+            << QStringList{"2", "1", "50 %", "0 ms", "0 ms", "0 ms"};
     }
 
     void pingStatistics()
@@ -224,6 +230,50 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Stop Ping Address Failed"));
     }
 
+    void pingAddressSaved_data()
+    {
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("firstLine"); // empty: the log starts with the first reply
+        QTest::newRow("spaces kept") << false << " 10.0.0.1 " << "ping [ 10.0.0.1 ] 56 bytes data in ICMP packets.";
+        QTest::newRow("127 bytes") << false << QString(127, 'a') << "ping [" + QString(127, 'a') + "] 56 bytes data in ICMP packets.";
+        QTest::newRow("128 bytes cut to 127")
+            << false << QString(128, 'b') << "ping [" + QString(127, 'b') + "] 56 bytes data in ICMP packets.";
+        QTest::newRow("empty field") << false << QString() << QString();
+        QTest::newRow("gateway") << true << "192.168.1.1" << "ping [192.168.1.1] 56 bytes data in ICMP packets.";
+        QTest::newRow("empty gateway") << true << QString() << QString();
+    }
+
+    // Start and Ping Gateway save the address as it stands (at most 127 bytes); once the device
+    // confirms, the log names the address being pinged, or starts without that line when it is empty.
+    void pingAddressSaved()
+    {
+        QFETCH(bool, gateway);
+        QFETCH(QString, address);
+        QFETCH(QString, firstLine);
+        TavuTest_SetUploadInterval(0);
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        if (gateway) {
+            page.setPingInfo(QStringLiteral("10.9.9.9"), address);
+            page.gatewayButton()->click();
+        } else {
+            page.addressEdit()->setText(address);
+            page.startButton()->click();
+        }
+        settle();
+        QVERIFY(page.isUploading());
+        // The device's replies may follow the first line, one a second.
+        if (firstLine.isEmpty())
+            QVERIFY(!page.logEdit()->toPlainText().startsWith(QStringLiteral("ping [")));
+        else
+            QCOMPARE(logLines(page).value(0), firstLine);
+        page.startButton()->click();
+        QVERIFY(!page.isUploading());
+        settle();
+    }
+
     void convertRateToString_data()
     {
         QTest::addColumn<qlonglong>("rate");
@@ -262,9 +312,22 @@ private slots:
         QCOMPARE(page.model()->index(0, 0).data().toString(), QStringLiteral("LAN1"));
         QCOMPARE(page.chart()->series(0), (QList<long>{8000}));
         QCOMPARE(page.chart()->series(1), (QList<long>{500000}));
-        feed(page, "{\"Ret\":0,\"RecvRate\":5,\"TransRate\":5}");
-        QCOMPARE(page.chart()->series(0).size(), 1);
-        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+        QCOMPARE(page.model()->item(0, 0)->textAlignment(), Qt::AlignHCenter);
+        QCOMPARE(page.model()->item(0, 1)->textAlignment(), Qt::AlignHCenter);
+        QCOMPARE(page.model()->item(0, 2)->textAlignment(), Qt::AlignHCenter);
+        // Neither a piece whose Ret is 0 nor one with a rate that is no number changes anything.
+        for (const char* piece : {"{\"Ret\":0,\"RecvRate\":5,\"TransRate\":5}",
+                                  "{\"Ret\":1,\"RecvRate\":\"5\",\"TransRate\":5}",
+                                  "{\"Ret\":1,\"RecvRate\":5,\"TransRate\":[5]}", "{\"Ret\":\"1\"}"}) {
+            feed(page, piece);
+            QCOMPARE(page.chart()->series(0).size(), 1);
+            QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+            QCOMPARE(page.sendRateLabel()->text(), QStringLiteral("488 Kbits/s"));
+        }
+        // A piece without rates reads them as 0.
+        feed(page, "{\"Ret\":1}");
+        QCOMPARE(page.chart()->series(0), (QList<long>{8000, 0}));
+        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("0 bit/s"));
 
         page.onCurrentIndex();
         QCOMPARE(page.chart()->series(0).size(), 0);
