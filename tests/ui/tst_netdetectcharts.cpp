@@ -10,6 +10,8 @@
 #include "widgets/cvcenterbutton.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
@@ -155,6 +157,7 @@ class TstStreamStatistics : public QObject
 
     ClientSite m_site;
 
+public:
     static QByteArray workState(const QVector<int>& rates)
     {
         QByteArray text("{\"Name\":\"WorkState\",\"Ret\":100,\"WorkState\":{\"ChannelState\":[");
@@ -208,6 +211,11 @@ private slots:
             QCOMPARE(dlg.model()->index(0, 2).data().toString(), QString::number(e));
         }
         QCOMPARE(dlg.chart()->series(0).size(), expected.size());
+        // Opened again, the estimates start anew.
+        dlg.initDlg(m_site.dvr);
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState(QVector<int>(8, 1024)))), 1);
+        QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("225"));
+        QCOMPARE(dlg.chart()->series(0).size(), 1);
         dlg.clearData();
     }
 
@@ -339,6 +347,57 @@ private slots:
     }
 };
 
+// The stream statistics of a recorder with more channels than the hourly estimates hold.
+class TstStreamStatisticsWide : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ClientSite m_site;
+    long m_nvr = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString siteFile = m_dir.filePath(QStringLiteral("site.json"));
+        QFile file(siteFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"devices\":[{\"name\":\"Wide NVR\",\"ip\":\"192.168.1.50\",\"type\":1,"
+                   "\"channels\":64,\"extChannels\":8}]}");
+        file.close();
+        QVERIFY(m_site.start(true, siteFile));
+        m_nvr = m_site.addDevice(QStringLiteral("192.168.1.50"), QStringLiteral("Wide NVR"), 64, 1);
+        QVERIFY(m_nvr > 0);
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    // The 64th channel keeps its estimate; from the 65th on the MB/H column stays empty, answer
+    // after answer, and the table still holds every channel.
+    void channelsPastTheEstimates()
+    {
+        CStreamStatistics dlg;
+        dlg.initDlg(m_nvr);
+        QCOMPARE(dlg.channelCount(), 72);
+        for (const char* volume : {"225", "337"}) {
+            QCOMPARE(dlg.DealWithJsonValue(
+                         QString::fromLatin1(TstStreamStatistics::workState(QVector<int>(72, 1024)))),
+                     1);
+            QCOMPARE(dlg.model()->rowCount(), 36);
+            // Channel 64 is the 28th of the right half, channel 65 the 29th, channel 72 the last.
+            QCOMPARE(dlg.model()->index(27, 3).data().toString(), QStringLiteral("64"));
+            QCOMPARE(dlg.model()->index(27, 5).data().toString(), QString::fromLatin1(volume));
+            QCOMPARE(dlg.model()->index(28, 3).data().toString(), QStringLiteral("65"));
+            QCOMPARE(dlg.model()->index(28, 4).data().toString(), QStringLiteral("1024"));
+            QCOMPARE(dlg.model()->index(28, 5).data().toString(), QString());
+            QCOMPARE(dlg.model()->index(35, 3).data().toString(), QStringLiteral("72"));
+            QCOMPARE(dlg.model()->index(35, 5).data().toString(), QString());
+        }
+        dlg.clearData();
+    }
+};
+
 // The Net Detect dialog: its selector and pages.
 class TstNetDetectDialog : public QObject
 {
@@ -384,5 +443,6 @@ private slots:
 
 KESTO_TEST(TstRateCharts)
 KESTO_TEST(TstStreamStatistics)
+KESTO_TEST(TstStreamStatisticsWide)
 KESTO_TEST(TstNetDetectDialog)
 #include "tst_netdetectcharts.moc"
