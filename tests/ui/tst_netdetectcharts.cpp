@@ -333,8 +333,12 @@ private slots:
         dlg.hide();
         settle();
         // A late failure of the device shown before changes nothing on screen.
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        settle();
+        QVERIFY(dlg.isVisible());
         clearToast();
-        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Timeout);
         const long before = dlg.deviceID();
         dlg.GetStreamStatistics();
         dlg.deviceBox()->setCurrentIndex(dlg.deviceBox()->currentIndex() == 0 ? 1 : 0);
@@ -355,6 +359,7 @@ class TstStreamStatisticsWide : public QObject
     QTemporaryDir m_dir;
     ClientSite m_site;
     long m_nvr = 0;
+    long m_odd = 0;
 
 private slots:
     void initTestCase()
@@ -364,11 +369,30 @@ private slots:
         QFile file(siteFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"devices\":[{\"name\":\"Wide NVR\",\"ip\":\"192.168.1.50\",\"type\":1,"
-                   "\"channels\":64,\"extChannels\":8}]}");
+                   "\"channels\":64,\"extChannels\":8},"
+                   "{\"name\":\"Odd DVR\",\"ip\":\"192.168.1.51\",\"type\":0,\"channels\":3}]}");
         file.close();
         QVERIFY(m_site.start(true, siteFile));
         m_nvr = m_site.addDevice(QStringLiteral("192.168.1.50"), QStringLiteral("Wide NVR"), 64, 1);
         QVERIFY(m_nvr > 0);
+        m_odd = m_site.addDevice(QStringLiteral("192.168.1.51"), QStringLiteral("Odd DVR"), 3, 0);
+        QVERIFY(m_odd > 0);
+    }
+
+    // An odd count: the first half holds the one channel more, no channel is written past the rows.
+    void oddChannelCount()
+    {
+        CStreamStatistics dlg;
+        dlg.initDlg(m_odd);
+        QCOMPARE(dlg.channelCount(), 3);
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(TstStreamStatistics::workState({100, 200, 300}))), 1);
+        QCOMPARE(dlg.model()->rowCount(), 2);
+        QCOMPARE(dlg.model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(dlg.model()->index(1, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(dlg.model()->index(0, 3).data().toString(), QStringLiteral("3"));
+        QCOMPARE(dlg.model()->index(0, 4).data().toString(), QStringLiteral("300"));
+        QCOMPARE(dlg.model()->index(1, 3).data().toString(), QString());
+        dlg.clearData();
     }
 
     void cleanupTestCase() { m_site.stop(); }

@@ -4,8 +4,10 @@
 #include "NetDetect/cnettrafficdatawidget.h"
 #include "NetDetect/cnettrafficdetection.h"
 #include "NetDetect/cnetworktools.h"
+#include "core/cmainini.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -342,8 +344,52 @@ private slots:
         QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig").size(), 1);
         settle();
         QCOMPARE(toast(), QString());
+        // Another device's stop result is not this page's.
+        emit m_site.logic->deviceConfigSaved(m_dvr + 1, -1, Tavu_Cfg_UploadNetflow, 0);
+        QCOMPARE(toast(), QString());
         emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadNetflow, 0);
         QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
+    }
+
+    // The stream is stopped by a configuration save, which a user without the configuration right
+    // may not make: it is not started for such a user either.
+    void trafficWithoutTheConfigurationRight()
+    {
+        const unsigned rights = 1u << Tavu_Right_Monitor;
+        char name[] = "watcher";
+        QVERIFY(m_site.logic->CheckUserExist(name)
+                || m_site.logic->addUser(QStringLiteral("watcher"), QStringLiteral("secret1"), int(rights)) > 0);
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("watcher"), QStringLiteral("secret1"), 0, nullptr), 1);
+        CNetTrafficDetection page;
+        page.updateDevID(m_dvr);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.onCurrentIndex();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+        QVERIFY(!page.isUploading());
+        QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
+        QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_NoPower));
+    }
+
+    // The ping page's form: the statistics grid's spacing, the buttons' width and style names.
+    void pingForm()
+    {
+        CNetworkTools page;
+        auto* stats = page.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+        QVERIFY(stats);
+        QCOMPARE(stats->horizontalSpacing(), scaled(15));
+        QCOMPARE(stats->verticalSpacing(), scaled(30));
+        auto* outer = page.findChild<QGridLayout*>(QStringLiteral("gridLayout_2"));
+        QVERIFY(outer);
+        QCOMPARE(outer->verticalSpacing(), scaled(10));
+        QCOMPARE(outer->contentsMargins(), QMargins(scaled(60), scaled(10), scaled(60), scaled(30)));
+        for (QPushButton* button : {page.startButton(), page.gatewayButton()}) {
+            QCOMPARE(button->objectName(), QStringLiteral("CommonToolButton"));
+            QCOMPARE(button->minimumWidth(), scaled(80));
+        }
+        QCOMPARE(page.valueLabel("labelMinResponse")->text(), QStringLiteral("0 ms"));
     }
 
     // Rates at the ends of the 64-bit range: bytes become bits without overflowing, and the table,
