@@ -37,7 +37,7 @@ CNetTrafficDetection::CNetTrafficDetection(QWidget* parent)
     m_pTableView->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_pTableView->setFixedHeight(scaled(80));
     auto* port = new QStandardItem(QStringLiteral("LAN1"));
-    port->setTextAlignment(Qt::AlignCenter);
+    port->setTextAlignment(Qt::AlignHCenter);
     m_pModel->appendRow({port, new QStandardItem, new QStandardItem});
 
     // Queued also when a piece arrives on the GUI thread: the slot takes the lock the sender holds.
@@ -90,14 +90,11 @@ void CNetTrafficDetection::buildForm()
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Sunken);
         line->setLineWidth(1);
-        line->setFixedSize(scaled(3), scaled(14));
         line->setStyleSheet(sheet);
         return line;
     };
     m_pLabelSendRate = label("labelSendRate", QStringLiteral("0"));
     m_pLabelRecvRate = label("labelRecvRate", QStringLiteral("0"));
-    m_pLabelSendRate->setMinimumWidth(scaled(90));
-    m_pLabelRecvRate->setMinimumWidth(scaled(90));
     row->addWidget(label("label", QStringLiteral("LAN1")));
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row->addWidget(label("label_2", tr("Trans Rate:")));
@@ -197,7 +194,10 @@ void CNetTrafficDetection::dealWithUploadData(long, long, char* pData, unsigned 
     qint64 recv = 0;
     qint64 trans = 0;
     try {
-        if (CJsonAnswer::toInt64(value["Ret"]) <= 0)
+        // A member that cannot be read drops the piece; a missing one reads as 0.
+        if (!CJsonAnswer::readsAsNumber(value["Ret"]) || CJsonAnswer::toInt64(value["Ret"]) <= 0)
+            return;
+        if (!CJsonAnswer::readsAsNumber(value["RecvRate"]) || !CJsonAnswer::readsAsNumber(value["TransRate"]))
             return;
         recv = CJsonAnswer::toInt64(value["RecvRate"]);
         trans = CJsonAnswer::toInt64(value["TransRate"]);
@@ -227,8 +227,8 @@ void CNetTrafficDetection::onUpdateTableData(int nIndex)
     const QString recvText = convertRateToString(long(recv));
     m_pModel->setData(m_pModel->index(nIndex, 1), transText);
     m_pModel->setData(m_pModel->index(nIndex, 2), recvText);
-    m_pModel->item(0, 1)->setTextAlignment(Qt::AlignCenter);
-    m_pModel->item(0, 2)->setTextAlignment(Qt::AlignCenter);
+    m_pModel->item(0, 1)->setTextAlignment(Qt::AlignHCenter);
+    m_pModel->item(0, 2)->setTextAlignment(Qt::AlignHCenter);
     m_pChart->insertData(long(recv), long(trans));
     m_pLabelSendRate->setText(transText);
     m_pLabelRecvRate->setText(recvText);
@@ -248,8 +248,8 @@ void CNetTrafficDetection::updateData()
     m_pLabelRecvRate->setText(recvText);
     m_pModel->setData(m_pModel->index(0, 1), transText);
     m_pModel->setData(m_pModel->index(0, 2), recvText);
-    m_pModel->item(0, 1)->setTextAlignment(Qt::AlignCenter);
-    m_pModel->item(0, 2)->setTextAlignment(Qt::AlignCenter);
+    m_pModel->item(0, 1)->setTextAlignment(Qt::AlignHCenter);
+    m_pModel->item(0, 2)->setTextAlignment(Qt::AlignHCenter);
 }
 
 QString CNetTrafficDetection::convertRateToString(long nRate)

@@ -27,13 +27,16 @@ namespace {
 const int kAddressRecordSize = 128;
 
 // A text member of a stream piece, at most nMaxBytes of whole characters of the local encoding; a
-// missing member or one of another type reads as an empty text. A text of a megabyte without a
-// break would hold the log's layout for minutes.
-QString networkToolsText(const KestoJson::Value& value, const char* key, int nMaxBytes)
+// missing member reads as an empty text, a number as its decimal text. A text of a megabyte without
+// a break would hold the log's layout for minutes. An array or an object is no text: *pOk false.
+QString networkToolsText(const KestoJson::Value& value, const char* key, int nMaxBytes, bool* pOk)
 {
     const KestoJson::Value& member = value[key];
-    if (!member.isString())
+    *pOk = !member.isArray() && !member.isObject();
+    if (!*pOk || member.isNull())
         return QString();
+    if (!member.isString())
+        return QString::fromStdString(member.asString());
     const char* begin = nullptr;
     const char* end = nullptr;
     if (!member.getString(&begin, &end) || !begin)
@@ -87,13 +90,12 @@ void CNetworkTools::buildForm()
 
     m_pTextEdit = new QTextEdit(this);
     m_pTextEdit->setObjectName(QStringLiteral("textEdit"));
-    m_pTextEdit->setReadOnly(true);
     outer->addWidget(m_pTextEdit, 0, 0);
 
     auto* stats = new QGridLayout;
     stats->setObjectName(QStringLiteral("gridLayout"));
     stats->setHorizontalSpacing(scaled(15));
-    stats->setVerticalSpacing(scaled(12));
+    stats->setVerticalSpacing(scaled(30));
     stats->setContentsMargins(scaled(60), 0, scaled(60), 0);
     auto caption = [this, stats](const char* name, const QString& text, int row, int column) {
         auto* label = new QLabel(text, this);
@@ -129,13 +131,10 @@ void CNetworkTools::buildForm()
     ping->setObjectName(QStringLiteral("label_2"));
     m_pLineEdit = new QLineEdit(this);
     m_pLineEdit->setObjectName(QStringLiteral("lineEdit"));
-    m_pLineEdit->setFixedHeight(scaled(25));
     m_pBtnStart = new QPushButton(tr("Start"), this);
     m_pBtnPingGateway = new QPushButton(tr("Ping Gateway"), this);
-    for (QPushButton* button : {m_pBtnStart, m_pBtnPingGateway}) {
-        button->setMinimumSize(scaled(80), scaled(25));
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    }
+    m_pBtnStart->setMinimumWidth(scaled(80));
+    m_pBtnPingGateway->setMinimumWidth(scaled(80));
     row->addWidget(ping);
     row->addWidget(m_pLineEdit);
     row->addWidget(m_pBtnStart);
@@ -186,7 +185,7 @@ void CNetworkTools::on_btnStart_clicked()
         stopUpload();
         return;
     }
-    m_strPingIP = m_pLineEdit->text().trimmed();
+    m_strPingIP = m_pLineEdit->text();
     setPingIpCfg(m_strPingIP.toLocal8Bit());
 }
 
@@ -194,18 +193,14 @@ void CNetworkTools::on_btnPingGateway_clicked()
 {
     if (m_bUploading)
         return;
-    m_strPingIP = m_strGateway;
     setPingIpCfg(m_strGateway.toLocal8Bit());
 }
 
 void CNetworkTools::setPingIpCfg(const QByteArray& address)
 {
     std::memset(m_pAddressRecord, 0, kAddressRecordSize);
-    // At most 127 bytes, cut on a character boundary of the local encoding.
-    QByteArray text = address.left(kAddressRecordSize - 1);
-    if (text.size() < address.size())
-        while (!text.isEmpty() && QString::fromLocal8Bit(text).toLocal8Bit() != text)
-            text.chop(1);
+    // At most 127 bytes; the record ends with a zero.
+    const QByteArray text = address.left(kAddressRecordSize - 1);
     std::memcpy(m_pAddressRecord, text.constData(), static_cast<size_t>(text.size()));
     m_bSavingAddress = true;
     CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_PingAddress, m_pAddressRecord,
@@ -279,9 +274,15 @@ void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nL
     qint64 time = 0;
     QString realIP;
     try {
+        // A member that cannot be read drops the piece; a missing one reads as 0 or empty.
+        if (!CJsonAnswer::readsAsNumber(value["Ret"]) || !CJsonAnswer::readsAsNumber(value["time"]))
+            return;
         ret = CJsonAnswer::toInt64(value["Ret"]);
         time = CJsonAnswer::toInt64(value["time"]);
-        realIP = networkToolsText(value, "realIP", kMaxAddressBytes);
+        bool textOk = false;
+        realIP = networkToolsText(value, "realIP", kMaxAddressBytes, &textOk);
+        if (!textOk)
+            return;
     } catch (...) {
         return;
     }

@@ -68,9 +68,10 @@ private:
     tagTavu_UploadDataRecord* m_pUploadRecord = nullptr;
     bool m_bUploading = false;
     bool m_bSavingAddress = false; // an address save was sent and its answer has not come
-    // Figures written by the library thread and read by the GUI thread, under m_mutex. Replies that
-    // timed out count as replies and losses only; the times are those of answered replies.
-    // The times are the device's, in 64 bits; their sum stops at the end of the range.
+    // Figures written by the library thread and read by the GUI thread, under m_mutex. A reply that
+    // timed out counts as a loss and its time counts like any other. The times are the device's, in
+    // 64 bits; their sum stops at the end of the range. A time of 0 is a smallest time like any
+    // other (m_bMinTimeSet tells that none came yet).
     qint64 m_nReplyCount = 0;
     qint64 m_nLossCount = 0;
     qint64 m_nMaxTime = 0;

@@ -124,10 +124,11 @@ QPainterPath CRateChartWidget::generateSmoothCurve(QList<double> p, bool bClosed
         return path;
     QList<double> ps = p;
     if (bClosed) {
-        ps.prepend(p[length - 2]);
+        // The last point twice in front (x before y), the first point once behind.
         ps.prepend(p[length - 1]);
         ps.prepend(p[length - 2]);
         ps.prepend(p[length - 1]);
+        ps.prepend(p[length - 2]);
         ps.append(p[0]);
         ps.append(p[1]);
     } else {

@@ -102,8 +102,11 @@ void CStreamStatistics::buildForm()
     grid->setSpacing(6);
 
     auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout"));
     top->setSpacing(10);
-    top->addWidget(new QLabel(tr("Device"), m_pFrame));
+    auto* deviceLabel = new QLabel(tr("Device"), m_pFrame);
+    deviceLabel->setObjectName(QStringLiteral("label"));
+    top->addWidget(deviceLabel);
     m_pComboBoxDevice = new QComboBox(m_pFrame);
     m_pComboBoxDevice->setObjectName(QStringLiteral("comboBoxDevice"));
     top->addWidget(m_pComboBoxDevice);
@@ -115,6 +118,7 @@ void CStreamStatistics::buildForm()
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tab"));
     auto* tabGrid = new QGridLayout(tab);
+    tabGrid->setObjectName(QStringLiteral("gridLayout"));
     tabGrid->setSpacing(6);
     tabGrid->setContentsMargins(11, 11, 11, 11);
     m_pTableView = new QTableView(tab);
@@ -125,10 +129,13 @@ void CStreamStatistics::buildForm()
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("tab_2"));
     auto* tab2Grid = new QGridLayout(tab2);
+    tab2Grid->setObjectName(QStringLiteral("gridLayout_2"));
     tab2Grid->setSpacing(6);
     tab2Grid->setHorizontalSpacing(10);
     tab2Grid->setContentsMargins(11, 11, 11, 11);
-    tab2Grid->addWidget(new QLabel(tr("Channel"), tab2), 0, 0);
+    auto* channelLabel = new QLabel(tr("Channel"), tab2);
+    channelLabel->setObjectName(QStringLiteral("label_2"));
+    tab2Grid->addWidget(channelLabel, 0, 0);
     m_pComboBoxChannel = new QComboBox(tab2);
     m_pComboBoxChannel->setObjectName(QStringLiteral("comboBoxChannel"));
     tab2Grid->addWidget(m_pComboBoxChannel, 0, 1);
@@ -196,7 +203,7 @@ void CStreamStatistics::clearData()
     m_lDeviceID = -1;
     m_nChartChannel = -1;
     m_nChannelCount = 0;
-    m_hourlyVolumes.clear();
+    m_hourlyVolumes.fill(0);
     m_pChart->clearData();
     m_pChart->update();
     {
@@ -221,7 +228,6 @@ void CStreamStatistics::onDeviceChanged(int nIndex)
     Tavu_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(m_lDeviceID, &info) > 0)
         m_nChannelCount = qBound(0, info.nChannelNum, kStreamStatsMaxChannels) + qBound(0, info.nExtChannelNum, kStreamStatsMaxChannels);
-    m_hourlyVolumes = QVector<qint64>(m_nChannelCount, 0);
     for (int k = 0; k < m_nChannelCount; ++k)
         m_pComboBoxChannel->addItem(QString::number(k + 1), k);
     m_pComboBoxChannel->setCurrentIndex(0);
@@ -282,9 +288,11 @@ void CStreamStatistics::onGetConfig(long lDeviceID, int, int nConfigType, const 
     }
     if (result < 0) {
         release(request);
+        // A late failure of the device shown before changes nothing on screen.
+        if (lDeviceID != m_lDeviceID)
+            return;
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
-        if (lDeviceID == m_lDeviceID)
-            stopTimer();
+        stopTimer();
         return;
     }
     if (lDeviceID == m_lDeviceID && request->pOutJson)
@@ -309,16 +317,25 @@ int CStreamStatistics::DealWithJsonValue(QString strJson)
         const int n = int(states.size());
         const int count = m_nChannelCount;
         const int left = (count + 1) / 2; // the first half holds the odd channel
+        // A rate that cannot be read leaves the whole answer out: no row, no estimate, no point.
+        for (int i = 0; i < n && i < count; ++i)
+            if (!CJsonAnswer::readsAsNumber(states[i]["Bitrate"]))
+                return 0;
         for (int i = 0; i < n && i < count; ++i) {
             // A rate from the device, in 64 bits: the hour's volume stops at the end of the range.
             const qint64 b = CJsonAnswer::toInt64(states[i]["Bitrate"]);
-            qint64& volume = m_hourlyVolumes[i];
-            volume = volume / 2 + (CSaturated::multiply(b, 3600) / 1024 / 8) / 2;
+            // Channels past the estimates kept show no volume.
+            QString volumeText;
+            if (i < m_hourlyVolumes.size()) {
+                qint64& volume = m_hourlyVolumes[i];
+                volume = volume / 2 + (CSaturated::multiply(b, 3600) / 1024 / 8) / 2;
+                volumeText = QString::number(volume);
+            }
             const int row = i < left ? i : i - left;
             const int column = i < left ? 0 : 3;
             if (i < left)
                 m_pModel->insertRow(row);
-            const QString texts[3] = {QString::number(i + 1), QString::number(b), QString::number(volume)};
+            const QString texts[3] = {QString::number(i + 1), QString::number(b), volumeText};
             for (int c = 0; c < 3; ++c) {
                 auto* item = new QStandardItem(texts[c]);
                 item->setTextAlignment(Qt::AlignCenter);

@@ -21,6 +21,9 @@ class CStreamStatistics : public CDialogWidget
     Q_OBJECT
 
 public:
+    // The channels that keep an estimate of their hourly volume; later channels show none.
+    static const int kHourlyVolumes = 64;
+
     explicit CStreamStatistics(QWidget* parent = nullptr);
     ~CStreamStatistics() override;
 
@@ -61,7 +64,8 @@ private:
     long m_lDeviceID = -1;
     int m_nTimerId = -1;
     int m_nChannelCount = 0;
-    QVector<qint64> m_hourlyVolumes; // MB per hour, one running estimate per channel
+    // MB per hour, one running estimate each of the first kHourlyVolumes channels.
+    QVector<qint64> m_hourlyVolumes = QVector<qint64>(kHourlyVolumes, 0);
     QMutex m_tableMutex;
     QStandardItemModel* m_pModel = nullptr;
     // The requests this dialog sent and whose answer has not come; only these are released here.

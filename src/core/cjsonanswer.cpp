@@ -58,3 +58,8 @@ qint64 CJsonAnswer::toInt64(const KestoJson::Value& value)
     }
     return 0;
 }
+
+bool CJsonAnswer::readsAsNumber(const KestoJson::Value& value)
+{
+    return value.isNull() || value.isNumeric() || value.isBool();
+}

@@ -24,4 +24,7 @@ public:
     // A number of an answer as a 64-bit integer: a fraction cut toward zero, a number beyond the
     // range clamped to its end, and a member that is missing or not a number 0. Never throws.
     static qint64 toInt64(const KestoJson::Value& value);
+    // Whether a member can be read as a number: a number, a boolean or a missing member (read as 0).
+    // A text, an array or an object cannot; an answer holding one where a number belongs is dropped.
+    static bool readsAsNumber(const KestoJson::Value& value);
 };

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // Values nested nDepth deep: arrays around a number, the number itself at depth nDepth.
@@ -74,6 +76,40 @@ private slots:
         QVERIFY(CJsonAnswer::read(QByteArray("{\"Ret\":100,\"List\":[{\"IP\":\"10.0.0.1\"}]}"), &value));
         QCOMPARE(value["Ret"].asInt(), 100);
         QCOMPARE(QByteArray::fromStdString(value["List"][0]["IP"].asString()), QByteArray("10.0.0.1"));
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QByteArray>("member"); // the member "n" of an answer, as JSON text; empty: missing
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("missing") << QByteArray() << qint64(0) << true;
+        QTest::newRow("null") << QByteArray("null") << qint64(0) << true;
+        QTest::newRow("integer") << QByteArray("-42") << qint64(-42) << true;
+        QTest::newRow("beyond 32 bits") << QByteArray("1099511627776") << qint64(1099511627776LL) << true;
+        QTest::newRow("the largest") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("the smallest") << QByteArray("-9223372036854775808") << std::numeric_limits<qint64>::min()
+                                      << true;
+        QTest::newRow("one past the largest") << QByteArray("9223372036854775808")
+                                              << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("fraction cut toward zero") << QByteArray("-7.9") << qint64(-7) << true;
+        QTest::newRow("far beyond the range") << QByteArray("-1e300") << std::numeric_limits<qint64>::min() << true;
+        QTest::newRow("boolean") << QByteArray("true") << qint64(0) << true;
+        QTest::newRow("text") << QByteArray("\"5\"") << qint64(0) << false;
+        QTest::newRow("array") << QByteArray("[5]") << qint64(0) << false;
+        QTest::newRow("object") << QByteArray("{\"n\":5}") << qint64(0) << false;
+    }
+
+    // A number of an answer in 64 bits, never throwing; whether the member can be read as one.
+    void numbers()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(qint64, value);
+        QFETCH(bool, number);
+        KestoJson::Value answer;
+        QVERIFY(CJsonAnswer::read(member.isEmpty() ? QByteArray("{}") : "{\"n\":" + member + "}", &answer));
+        QCOMPARE(CJsonAnswer::toInt64(answer["n"]), value);
+        QCOMPARE(CJsonAnswer::readsAsNumber(answer["n"]), number);
     }
 
     // The length bounds the text: nothing after it is read, and a buffer needs no terminating zero.

@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("png one pixel too high") << KestoTest::statedPng(1, CPictureReader::MaxSide + 1) << true;
         QTest::newRow("png at the side and pixel limits") << KestoTest::statedPng(CPictureReader::MaxSide, 2441) << false;
         QTest::newRow("png one row beyond the pixel limit") << KestoTest::statedPng(CPictureReader::MaxSide, 2442) << true;
+        QTest::newRow("png of exactly the pixel limit") << KestoTest::statedPng(10000, 4000) << false;
+        QTest::newRow("png one row beyond exactly the pixel limit") << KestoTest::statedPng(10000, 4001) << true;
         QTest::newRow("bmp within each side, too many pixels") << KestoTest::statedBmp(10000, 5000) << true;
         QTest::newRow("bmp too wide") << KestoTest::statedBmp(40000, 2) << true;
         // 16 bits a channel take 8 bytes a pixel once decoded: half the pixels fit.
@@ -121,6 +123,11 @@ private slots:
             << KestoTest::statedIco({KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(30000, 2)}) << true;
         QTest::newRow("ico entry of a 16-bit rgba png beyond the byte limit")
             << KestoTest::statedIco({KestoTest::statedPng(CPictureReader::MaxSide, 1221, 16, 6)}) << true;
+        QTest::newRow("ico first entry too wide beside a larger one")
+            << KestoTest::statedIco({KestoTest::statedPng(20000, 1), KestoTest::statedPng(2000, 2000)}) << true;
+        // A bitmap entry's height counts its colour rows and its mask rows together.
+        QTest::newRow("ico bitmap whose mask rows reach past the side limit")
+            << KestoTest::statedIco({KestoTest::statedIconBitmap(100, 10000)}) << false;
         QTest::newRow("ico entries within the limits")
             << KestoTest::statedIco({KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(256, 256)}) << false;
         QTest::newRow("ico entry that cannot be measured")
@@ -150,6 +157,20 @@ private slots:
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(image.isNull());
         QCOMPARE(refusal, measured);
+    }
+
+    // An ICO measures as its largest entry, whichever place it has.
+    void icoMeasuredByItsLargestEntry()
+    {
+        for (const QList<QByteArray>& entries :
+             {QList<QByteArray>{KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(48, 40)},
+              QList<QByteArray>{KestoTest::statedPng(48, 40), KestoTest::statedIconBitmap(16, 16)}}) {
+            QByteArray bytes = KestoTest::statedIco(entries);
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            QCOMPARE(CPictureReader::measure(&buffer).size, QSize(48, 40));
+            QCOMPARE(buffer.pos(), qint64(0));
+        }
     }
 
     static QByteArray encoded(const char* format, QImage::Format pixels = QImage::Format_RGB32)

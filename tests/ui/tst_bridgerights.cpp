@@ -385,6 +385,13 @@ private:
                  return inList(list, id);
              }},
             {"updateDeviceInfo of a device message", [inList](CGlobalLogic* b, long id, const QByteArray&) {
+                 // Every log-in makes the library send status messages, and the bridge reads the
+                 // record for each under the user of that moment. One read under the previous row's
+                 // user, whose signal had not gone out yet, would be taken for this user's: the
+                 // library's messages so far are let through first, so that only records read under
+                 // this user are looked at.
+                 TavuTest_WaitIdle(5000);
+                 QCoreApplication::processEvents();
                  std::vector<Tavu_DeviceInfo> list;
                  QMetaObject::Connection c = QObject::connect(b, &CGlobalLogic::updateDeviceInfo,
                                                               [&list](Tavu_DeviceInfo info) { list.push_back(info); });

@@ -10,6 +10,8 @@
 #include "widgets/cvcenterbutton.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 
@@ -117,6 +119,16 @@ private slots:
         const QPointF end = path.elementAt(31);
         QVERIFY(end.x() < 20 && end.x() > 19);
         QVERIFY(CRateChartWidget::generateSmoothCurve(QList<QPointF>{{1, 1}}).isEmpty());
+
+        // Closed: the last point leads in twice and the first follows once, so the curve runs from
+        // the last point through every point and is closed back to its start.
+        const QPainterPath closed = CRateChartWidget::generateSmoothCurve(points, true, 0.5, 16);
+        // 3 x 17 points, each shared one once, the start point itself only as the closing line.
+        QCOMPARE(closed.elementCount(), 49);
+        QCOMPARE(QPointF(closed.elementAt(0)), QPointF(20, 0));
+        QCOMPARE(QPointF(closed.elementAt(16)), QPointF(0, 0));
+        QCOMPARE(QPointF(closed.elementAt(32)), QPointF(10, 10));
+        QCOMPARE(QPointF(closed.elementAt(48)), QPointF(20, 0));
     }
 
     // Value 0 lies on the axis, one unit at two thirds of it, three units at the top.
@@ -145,6 +157,7 @@ class TstStreamStatistics : public QObject
 
     ClientSite m_site;
 
+public:
     static QByteArray workState(const QVector<int>& rates)
     {
         QByteArray text("{\"Name\":\"WorkState\",\"Ret\":100,\"WorkState\":{\"ChannelState\":[");
@@ -198,6 +211,11 @@ private slots:
             QCOMPARE(dlg.model()->index(0, 2).data().toString(), QString::number(e));
         }
         QCOMPARE(dlg.chart()->series(0).size(), expected.size());
+        // Opened again, the estimates start anew.
+        dlg.initDlg(m_site.dvr);
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState(QVector<int>(8, 1024)))), 1);
+        QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("225"));
+        QCOMPARE(dlg.chart()->series(0).size(), 1);
         dlg.clearData();
     }
 
@@ -252,6 +270,10 @@ private slots:
         QTest::newRow("no JSON") << QByteArray("Ret=100");
         QTest::newRow("Ret") << QByteArray("{\"Ret\":101,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5}]}}");
         QTest::newRow("no states") << QByteArray("{\"Ret\":100,\"WorkState\":7}");
+        QTest::newRow("a rate that is no number")
+            << QByteArray("{\"Ret\":100,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5},{\"Bitrate\":\"6\"}]}}");
+        QTest::newRow("a state that is no object")
+            << QByteArray("{\"Ret\":100,\"WorkState\":{\"ChannelState\":[{\"Bitrate\":5},7]}}");
     }
 
     void badAnswers()
@@ -262,6 +284,10 @@ private slots:
         QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState({100, 200}))), 1);
         QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(text)), 0);
         QCOMPARE(dlg.model()->rowCount(), 0);
+        QCOMPARE(dlg.chart()->series(0), (QList<long>{100}));
+        // The estimates went on from the first answer only: 43 MB/H halved, then half way again.
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState({100, 200}))), 1);
+        QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("31"));
         dlg.clearData();
     }
 
@@ -306,6 +332,93 @@ private slots:
         QVERIFY(dlg.isPolling());
         dlg.hide();
         settle();
+        // A late failure of the device shown before changes nothing on screen.
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        settle();
+        QVERIFY(dlg.isVisible());
+        clearToast();
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Timeout);
+        const long before = dlg.deviceID();
+        dlg.GetStreamStatistics();
+        dlg.deviceBox()->setCurrentIndex(dlg.deviceBox()->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(dlg.deviceID() != before);
+        settle();
+        QVERIFY(dlg.isPolling());
+        QCOMPARE(toast(), QString());
+        dlg.hide();
+        settle();
+    }
+};
+
+// The stream statistics of a recorder with more channels than the hourly estimates hold.
+class TstStreamStatisticsWide : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ClientSite m_site;
+    long m_nvr = 0;
+    long m_odd = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString siteFile = m_dir.filePath(QStringLiteral("site.json"));
+        QFile file(siteFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"devices\":[{\"name\":\"Wide NVR\",\"ip\":\"192.168.1.50\",\"type\":1,"
+                   "\"channels\":64,\"extChannels\":8},"
+                   "{\"name\":\"Odd DVR\",\"ip\":\"192.168.1.51\",\"type\":0,\"channels\":3}]}");
+        file.close();
+        QVERIFY(m_site.start(true, siteFile));
+        m_nvr = m_site.addDevice(QStringLiteral("192.168.1.50"), QStringLiteral("Wide NVR"), 64, 1);
+        QVERIFY(m_nvr > 0);
+        m_odd = m_site.addDevice(QStringLiteral("192.168.1.51"), QStringLiteral("Odd DVR"), 3, 0);
+        QVERIFY(m_odd > 0);
+    }
+
+    // An odd count: the first half holds the one channel more, no channel is written past the rows.
+    void oddChannelCount()
+    {
+        CStreamStatistics dlg;
+        dlg.initDlg(m_odd);
+        QCOMPARE(dlg.channelCount(), 3);
+        QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(TstStreamStatistics::workState({100, 200, 300}))), 1);
+        QCOMPARE(dlg.model()->rowCount(), 2);
+        QCOMPARE(dlg.model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(dlg.model()->index(1, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(dlg.model()->index(0, 3).data().toString(), QStringLiteral("3"));
+        QCOMPARE(dlg.model()->index(0, 4).data().toString(), QStringLiteral("300"));
+        QCOMPARE(dlg.model()->index(1, 3).data().toString(), QString());
+        dlg.clearData();
+    }
+
+    void cleanupTestCase() { m_site.stop(); }
+
+    // The 64th channel keeps its estimate; from the 65th on the MB/H column stays empty, answer
+    // after answer, and the table still holds every channel.
+    void channelsPastTheEstimates()
+    {
+        CStreamStatistics dlg;
+        dlg.initDlg(m_nvr);
+        QCOMPARE(dlg.channelCount(), 72);
+        for (const char* volume : {"225", "337"}) {
+            QCOMPARE(dlg.DealWithJsonValue(
+                         QString::fromLatin1(TstStreamStatistics::workState(QVector<int>(72, 1024)))),
+                     1);
+            QCOMPARE(dlg.model()->rowCount(), 36);
+            // Channel 64 is the 28th of the right half, channel 65 the 29th, channel 72 the last.
+            QCOMPARE(dlg.model()->index(27, 3).data().toString(), QStringLiteral("64"));
+            QCOMPARE(dlg.model()->index(27, 5).data().toString(), QString::fromLatin1(volume));
+            QCOMPARE(dlg.model()->index(28, 3).data().toString(), QStringLiteral("65"));
+            QCOMPARE(dlg.model()->index(28, 4).data().toString(), QStringLiteral("1024"));
+            QCOMPARE(dlg.model()->index(28, 5).data().toString(), QString());
+            QCOMPARE(dlg.model()->index(35, 3).data().toString(), QStringLiteral("72"));
+            QCOMPARE(dlg.model()->index(35, 5).data().toString(), QString());
+        }
+        dlg.clearData();
     }
 };
 
@@ -354,5 +467,6 @@ private slots:
 
 KESTO_TEST(TstRateCharts)
 KESTO_TEST(TstStreamStatistics)
+KESTO_TEST(TstStreamStatisticsWide)
 KESTO_TEST(TstNetDetectDialog)
 #include "tst_netdetectcharts.moc"

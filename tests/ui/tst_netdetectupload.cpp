@@ -4,8 +4,10 @@
 #include "NetDetect/cnettrafficdatawidget.h"
 #include "NetDetect/cnettrafficdetection.h"
 #include "NetDetect/cnetworktools.h"
+#include "core/cmainini.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,9 +76,15 @@ private slots:
         QTest::newRow("only time-outs") << QList<QByteArray>{reply(-1, 4), reply(0, 6)}
                                         << QStringList{"2", "2", "100 %", "5 ms", "4 ms", "6 ms"};
         QTest::newRow("pieces that are no JSON object")
-            << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), QByteArray("{\"Ret\":\"x\",\"time\":[]}"),
-                                 reply(1, 7)}
-            << QStringList{"2", "1", "50 %", "3 ms", "0 ms", "7 ms"};
+            << QList<QByteArray>{QByteArray("not json"), QByteArray("[1,2]"), reply(1, 7)}
+            << QStringList{"1", "0", "0 %", "7 ms", "7 ms", "7 ms"};
+        QTest::newRow("members that cannot be read")
+            << QList<QByteArray>{QByteArray("{\"Ret\":\"1\",\"time\":2}"), QByteArray("{\"Ret\":1,\"time\":[]}"),
+                                 QByteArray("{\"Ret\":1,\"time\":2,\"realIP\":{}}"), reply(1, 7)}
+            << QStringList{"1", "0", "0 %", "7 ms", "7 ms", "7 ms"};
+        QTest::newRow("missing members read as 0")
+            << QList<QByteArray>{QByteArray("{}"), QByteArray("{\"Ret\":1,\"realIP\":5}")}
+            << QStringList{"2", "1", "50 %", "0 ms", "0 ms", "0 ms"};
     }
 
     void pingStatistics()
@@ -224,6 +232,50 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Stop Ping Address Failed"));
     }
 
+    void pingAddressSaved_data()
+    {
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("firstLine"); // empty: the log starts with the first reply
+        QTest::newRow("spaces kept") << false << " 10.0.0.1 " << "ping [ 10.0.0.1 ] 56 bytes data in ICMP packets.";
+        QTest::newRow("127 bytes") << false << QString(127, 'a') << "ping [" + QString(127, 'a') + "] 56 bytes data in ICMP packets.";
+        QTest::newRow("128 bytes cut to 127")
+            << false << QString(128, 'b') << "ping [" + QString(127, 'b') + "] 56 bytes data in ICMP packets.";
+        QTest::newRow("empty field") << false << QString() << QString();
+        QTest::newRow("gateway") << true << "192.168.1.1" << "ping [192.168.1.1] 56 bytes data in ICMP packets.";
+        QTest::newRow("empty gateway") << true << QString() << QString();
+    }
+
+    // Start and Ping Gateway save the address as it stands (at most 127 bytes); once the device
+    // confirms, the log names the address being pinged, or starts without that line when it is empty.
+    void pingAddressSaved()
+    {
+        QFETCH(bool, gateway);
+        QFETCH(QString, address);
+        QFETCH(QString, firstLine);
+        TavuTest_SetUploadInterval(0);
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        if (gateway) {
+            page.setPingInfo(QStringLiteral("10.9.9.9"), address);
+            page.gatewayButton()->click();
+        } else {
+            page.addressEdit()->setText(address);
+            page.startButton()->click();
+        }
+        settle();
+        QVERIFY(page.isUploading());
+        // The device's replies may follow the first line, one a second.
+        if (firstLine.isEmpty())
+            QVERIFY(!page.logEdit()->toPlainText().startsWith(QStringLiteral("ping [")));
+        else
+            QCOMPARE(logLines(page).value(0), firstLine);
+        page.startButton()->click();
+        QVERIFY(!page.isUploading());
+        settle();
+    }
+
     void convertRateToString_data()
     {
         QTest::addColumn<qlonglong>("rate");
@@ -262,9 +314,22 @@ private slots:
         QCOMPARE(page.model()->index(0, 0).data().toString(), QStringLiteral("LAN1"));
         QCOMPARE(page.chart()->series(0), (QList<long>{8000}));
         QCOMPARE(page.chart()->series(1), (QList<long>{500000}));
-        feed(page, "{\"Ret\":0,\"RecvRate\":5,\"TransRate\":5}");
-        QCOMPARE(page.chart()->series(0).size(), 1);
-        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+        QCOMPARE(page.model()->item(0, 0)->textAlignment(), Qt::AlignHCenter);
+        QCOMPARE(page.model()->item(0, 1)->textAlignment(), Qt::AlignHCenter);
+        QCOMPARE(page.model()->item(0, 2)->textAlignment(), Qt::AlignHCenter);
+        // Neither a piece whose Ret is 0 nor one with a rate that is no number changes anything.
+        for (const char* piece : {"{\"Ret\":0,\"RecvRate\":5,\"TransRate\":5}",
+                                  "{\"Ret\":1,\"RecvRate\":\"5\",\"TransRate\":5}",
+                                  "{\"Ret\":1,\"RecvRate\":5,\"TransRate\":[5]}", "{\"Ret\":\"1\"}"}) {
+            feed(page, piece);
+            QCOMPARE(page.chart()->series(0).size(), 1);
+            QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("7 Kbits/s"));
+            QCOMPARE(page.sendRateLabel()->text(), QStringLiteral("488 Kbits/s"));
+        }
+        // A piece without rates reads them as 0.
+        feed(page, "{\"Ret\":1}");
+        QCOMPARE(page.chart()->series(0), (QList<long>{8000, 0}));
+        QCOMPARE(page.recvRateLabel()->text(), QStringLiteral("0 bit/s"));
 
         page.onCurrentIndex();
         QCOMPARE(page.chart()->series(0).size(), 0);
@@ -279,8 +344,52 @@ private slots:
         QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig").size(), 1);
         settle();
         QCOMPARE(toast(), QString());
+        // Another device's stop result is not this page's.
+        emit m_site.logic->deviceConfigSaved(m_dvr + 1, -1, Tavu_Cfg_UploadNetflow, 0);
+        QCOMPARE(toast(), QString());
         emit m_site.logic->deviceConfigSaved(m_dvr, -1, Tavu_Cfg_UploadNetflow, 0);
         QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
+    }
+
+    // The stream is stopped by a configuration save, which a user without the configuration right
+    // may not make: it is not started for such a user either.
+    void trafficWithoutTheConfigurationRight()
+    {
+        const unsigned rights = 1u << Tavu_Right_Monitor;
+        char name[] = "watcher";
+        QVERIFY(m_site.logic->CheckUserExist(name)
+                || m_site.logic->addUser(QStringLiteral("watcher"), QStringLiteral("secret1"), int(rights)) > 0);
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("watcher"), QStringLiteral("secret1"), 0, nullptr), 1);
+        CNetTrafficDetection page;
+        page.updateDevID(m_dvr);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.onCurrentIndex();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+        QVERIFY(!page.isUploading());
+        QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
+        QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_NoPower));
+    }
+
+    // The ping page's form: the statistics grid's spacing, the buttons' width and style names.
+    void pingForm()
+    {
+        CNetworkTools page;
+        auto* stats = page.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+        QVERIFY(stats);
+        QCOMPARE(stats->horizontalSpacing(), scaled(15));
+        QCOMPARE(stats->verticalSpacing(), scaled(30));
+        auto* outer = page.findChild<QGridLayout*>(QStringLiteral("gridLayout_2"));
+        QVERIFY(outer);
+        QCOMPARE(outer->verticalSpacing(), scaled(10));
+        QCOMPARE(outer->contentsMargins(), QMargins(scaled(60), scaled(10), scaled(60), scaled(30)));
+        for (QPushButton* button : {page.startButton(), page.gatewayButton()}) {
+            QCOMPARE(button->objectName(), QStringLiteral("CommonToolButton"));
+            QCOMPARE(button->minimumWidth(), scaled(80));
+        }
+        QCOMPARE(page.valueLabel("labelMinResponse")->text(), QStringLiteral("0 ms"));
     }
 
     // Rates at the ends of the 64-bit range: bytes become bits without overflowing, and the table,
