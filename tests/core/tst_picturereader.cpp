@@ -230,6 +230,8 @@ private slots:
             // skin pictures of the configuration tiles, read when first drawn
             QStringLiteral("widgets/cfileiconengine.cpp|m_strFileName"),
             QStringLiteral("widgets/cfileiconengine.cpp|new CFileIconEngine"),
+            // the same pictures, decoded while the started client is idle
+            QStringLiteral("deviceconfig/frame/cdeviceconfigwidget.cpp|path"),
         };
         static const QRegularExpression comment(QStringLiteral("(^|\\s)//[^\\n]*|/\\*.*?\\*/"),
                                                 QRegularExpression::DotMatchesEverythingOption);
