@@ -160,20 +160,7 @@ int CEMapView::setMapScene(XMLElement* pMap, bool bNew, bool bset)
     pScene->setMapId(id);
     QPixmap* pPicture = pScene->setMapPicture(CMapFile::text(pMap, "image"));
     if (bMade) {
-        connect(pScene, QOverload<QString>::of(&CMapScene::itemClicked), this,
-                QOverload<QString>::of(&CEMapView::itemClicked));
-        connect(pScene, QOverload<void*>::of(&CMapScene::itemClicked), this,
-                QOverload<void*>::of(&CEMapView::itemClicked));
-        connect(pScene, QOverload<QString>::of(&CMapScene::itemDoubleClicked), this,
-                QOverload<QString>::of(&CEMapView::itemDoubleClicked));
-        connect(pScene, QOverload<void*>::of(&CMapScene::itemDoubleClicked), this,
-                QOverload<void*>::of(&CEMapView::itemDoubleClicked));
-        connect(pScene, QOverload<QString>::of(&CMapScene::itemRClicked), this,
-                QOverload<QString>::of(&CEMapView::itemRClicked));
-        connect(pScene, QOverload<void*>::of(&CMapScene::itemRClicked), this,
-                QOverload<void*>::of(&CEMapView::itemRClicked));
-        connect(pScene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
-        connect(pScene, &CMapScene::itemRemove, this, &CEMapView::itemRemove);
+        connectSceneItems(pScene);
         connect(pScene, &CMapScene::updateItems, m_pThumbnail, &CThumbnail::updateItems);
         connect(pScene, &CMapScene::itemDeviceInfo, this, &CEMapView::onItemDeviceInfo);
         connect(pScene, &CMapScene::emitMouseDoubleEvent, this, &CEMapView::onMouseDoubleEvent);
@@ -199,6 +186,24 @@ int CEMapView::setMapScene(XMLElement* pMap, bool bNew, bool bset)
     return 0;
 }
 
+void CEMapView::connectSceneItems(CMapScene* pScene)
+{
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemClicked), this,
+            QOverload<QString>::of(&CEMapView::itemClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemClicked), this,
+            QOverload<void*>::of(&CEMapView::itemClicked));
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemDoubleClicked), this,
+            QOverload<QString>::of(&CEMapView::itemDoubleClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemDoubleClicked), this,
+            QOverload<void*>::of(&CEMapView::itemDoubleClicked));
+    connect(pScene, QOverload<QString>::of(&CMapScene::itemRClicked), this,
+            QOverload<QString>::of(&CEMapView::itemRClicked));
+    connect(pScene, QOverload<void*>::of(&CMapScene::itemRClicked), this,
+            QOverload<void*>::of(&CEMapView::itemRClicked));
+    connect(pScene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
+    connect(pScene, &CMapScene::itemRemove, this, &CEMapView::itemRemove);
+}
+
 int CEMapView::newMapScene(const QString& strID, const QString& strPicture)
 {
     auto* pScene = new CMapScene(this, m_bEdit, false);
@@ -214,20 +219,7 @@ int CEMapView::newMapScene(const QString& strID, const QString& strPicture)
     pScene->setMapId(strID);
     m_center = QPoint(pPicture->width() / 2, pPicture->height() / 2);
     centerOn(m_center);
-    connect(pScene, QOverload<QString>::of(&CMapScene::itemClicked), this,
-            QOverload<QString>::of(&CEMapView::itemClicked));
-    connect(pScene, QOverload<void*>::of(&CMapScene::itemClicked), this,
-            QOverload<void*>::of(&CEMapView::itemClicked));
-    connect(pScene, QOverload<QString>::of(&CMapScene::itemDoubleClicked), this,
-            QOverload<QString>::of(&CEMapView::itemDoubleClicked));
-    connect(pScene, QOverload<void*>::of(&CMapScene::itemDoubleClicked), this,
-            QOverload<void*>::of(&CEMapView::itemDoubleClicked));
-    connect(pScene, QOverload<QString>::of(&CMapScene::itemRClicked), this,
-            QOverload<QString>::of(&CEMapView::itemRClicked));
-    connect(pScene, QOverload<void*>::of(&CMapScene::itemRClicked), this,
-            QOverload<void*>::of(&CEMapView::itemRClicked));
-    connect(pScene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
-    connect(pScene, &CMapScene::itemRemove, this, &CEMapView::itemRemove);
+    connectSceneItems(pScene);
     return 0;
 }
 

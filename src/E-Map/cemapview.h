@@ -164,6 +164,8 @@ private slots:
     void onSubMapsRemoved(const QStringList& ids);
 
 private:
+    // The scene's item signals passed on as the view's own.
+    void connectSceneItems(CMapScene* pScene);
     void initBases();
     void initUiStyle();
     // Shows a scene: current scene and picture, centre, thumbnail.
