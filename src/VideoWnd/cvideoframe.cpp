@@ -19,8 +19,11 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 #include <QShowEvent>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <QStringList>
 #include <atomic>
@@ -124,40 +127,39 @@ std::atomic<qint64>& videoFrameBuffersMade()
     return count;
 }
 
-// Closing the last video leaves the allocator holding what the pictures used; glibc keeps freed
-// memory for later instead of giving it back to the system, so it is asked to return it, once, on
-// the GUI thread (the release may come from a library thread holding a frame lock).
-void videoFrameReleasePictureBytes(qint64 nBytes)
-{
-    if (videoFramePictureBytes().fetch_sub(nBytes) != nBytes)
-        return;
-#ifdef __GLIBC__
-    if (QCoreApplication* pApp = QCoreApplication::instance())
-        QMetaObject::invokeMethod(pApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
-    else
-        malloc_trim(0);
-#endif
-}
-
-// Asks the allocator to give freed memory back to the system, once per pass of the GUI thread's
-// event loop however many frames ask in that pass.
+// Asks the allocator to give freed memory back to the system: glibc keeps freed memory for later
+// instead. Closing video frees in bursts (the pictures, each frame's GL context, the library's own
+// buffers on its threads), so the trim runs once the burst has been quiet for a quarter second; each
+// ask restarts the wait. Asks from other threads are passed to the GUI thread.
 void videoFrameTrimAllocatorSoon()
 {
 #ifdef __GLIBC__
-    static bool s_bPending = false;
     QCoreApplication* pApp = QCoreApplication::instance();
     if (!pApp) {
         malloc_trim(0);
         return;
     }
-    if (s_bPending)
+    if (QThread::currentThread() != pApp->thread()) {
+        QMetaObject::invokeMethod(pApp, [] { videoFrameTrimAllocatorSoon(); }, Qt::QueuedConnection);
         return;
-    s_bPending = true;
-    QMetaObject::invokeMethod(pApp, [] {
-        s_bPending = false;
-        malloc_trim(0);
-    }, Qt::QueuedConnection);
+    }
+    static QPointer<QTimer> s_pTimer;
+    if (!s_pTimer) {
+        s_pTimer = new QTimer(pApp);
+        s_pTimer->setSingleShot(true);
+        s_pTimer->setInterval(250);
+        QObject::connect(s_pTimer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    s_pTimer->start();
 #endif
+}
+
+// Closing the last video leaves the allocator holding what the pictures used: it is asked to give
+// it back (the release may come from a library thread holding a frame lock).
+void videoFrameReleasePictureBytes(qint64 nBytes)
+{
+    if (videoFramePictureBytes().fetch_sub(nBytes) == nBytes)
+        videoFrameTrimAllocatorSoon();
 }
 
 // Bytes of the three textures of a picture of this size.
