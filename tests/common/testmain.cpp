@@ -92,6 +92,15 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         run.process->start(program, QStringList{QStringLiteral("-class"), run.name} + args);
         ++running;
     };
+    // Runs a finished class once more, waits for it and returns its output.
+    auto runAgain = [&](ClassRun& run) {
+        delete run.process;
+        run.seconds = -1;
+        startClass(run);
+        while (run.seconds < 0)
+            loop.exec();
+        return run.process->readAll();
+    };
     for (const QString& name : classes) {
         runs.push_back(std::make_unique<ClassRun>());
         runs.back()->name = name;
@@ -110,13 +119,8 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
         if (run.process->exitCode() != 0 && output.contains("could not connect to display")
             && !output.contains("Start testing of")) {
             std::printf("%s could not reach the display; running it again\n", qPrintable(run.name));
-            delete run.process;
-            run.seconds = -1;
             QThread::sleep(1);
-            startClass(run);
-            while (run.seconds < 0)
-                loop.exec();
-            output = run.process->readAll();
+            output = runAgain(run);
         }
         // The leak checker's own tracer can crash while it stops the process's threads at exit, when
         // one of them (Qt's threads end detached) is still ending: no leak was checked and every test
@@ -125,12 +129,7 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
             && !output.contains("FAIL!")) {
             std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
             std::printf("%s: the leak checker failed at exit; running it again\n", qPrintable(run.name));
-            delete run.process;
-            run.seconds = -1;
-            startClass(run);
-            while (run.seconds < 0)
-                loop.exec();
-            output = run.process->readAll();
+            output = runAgain(run);
         }
         std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
         std::fflush(stdout);
