@@ -179,15 +179,6 @@ void CDeviceConfigWidget::registerFunctionPage()
         if (auto* frame = qobject_cast<CDeviceConfigWidget*>(page))
             frame->selectDevice(lDeviceID);
     });
-    // Decoding the tiles' pictures is most of a first open's time: done while the client is idle,
-    // one picture at a time (the skin's folder is known only when this runs).
-    CIdleWork::add([] {
-        for (const QString& path : tilePicturePaths())
-            CIdleWork::add([path] {
-                const QPixmap picture(path); // kept by the pixmap cache, where the style sheet finds it
-                Q_UNUSED(picture)
-            });
-    });
 }
 
 QStringList CDeviceConfigWidget::tilePicturePaths()
@@ -201,8 +192,23 @@ QStringList CDeviceConfigWidget::tilePicturePaths()
 }
 
 namespace {
-// The frame is the registry's page of function 13 from the moment the library is loaded.
-const bool cDeviceConfigWidgetRegistered = (CDeviceConfigWidget::registerFunctionPage(), true);
+// Decoding the tiles' pictures is most of a first open's time: done while the client is idle, one
+// picture at a time (the skin's folder is known only when this runs).
+void addTilePicturesToIdleWork()
+{
+    CIdleWork::add([] {
+        for (const QString& path : CDeviceConfigWidget::tilePicturePaths())
+            CIdleWork::add([path] {
+                const QPixmap picture(path); // kept by the pixmap cache, where the style sheet finds it
+                Q_UNUSED(picture)
+            });
+    });
+}
+
+// The frame is the registry's page of function 13 from the moment the library is loaded; its
+// pictures are prepared once per run.
+const bool cDeviceConfigWidgetRegistered =
+    (CDeviceConfigWidget::registerFunctionPage(), addTilePicturesToIdleWork(), true);
 } // namespace
 
 int CDeviceConfigWidget::expectedLength(int nType)
