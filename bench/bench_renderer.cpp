@@ -27,8 +27,9 @@
 // Before the rounds, while nothing else of the program holds memory, it measures what the client's
 // windows give back: 64 client frames shown under the simulated device library, the process's resident
 // memory idle (library running, recorder online, no video), while every window plays the recorder's
-// main stream (D1) through the library, and once every window's video was stopped. The goal is the
-// figure after closing within 10 % of the idle one.
+// main stream (D1) through the library, and 4 s after every window's video was stopped (with the
+// time it first came back within 10 %). The goal is the figure after closing within 10 % of the idle
+// one; a second round of playing and closing shows whether anything stays behind.
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
@@ -509,6 +510,12 @@ void report(const char* label, int windows, int width, int height, double second
 }
 
 // Messages of the library are not needed here.
+// When resident memory came back within 10 % of the idle figure after closing, as printed.
+QString backAfter(qint64 ms)
+{
+    return ms < 0 ? QStringLiteral("never in 4 s") : QStringLiteral("%1 s after closing").arg(ms / 1000.0, 0, 'f', 1);
+}
+
 void memoryBenchMessages(int, int, long, int, int, char*, char*, unsigned long, void*) {}
 
 // Resident memory of 64 client windows idle, playing D1 from the simulated library, and after every
@@ -562,6 +569,7 @@ bool memoryReport(double seconds)
     struct Figures {
         double playing = 0, playingAnon = 0, closed = 0, closedAnon = 0;
         qint64 heldPlaying = 0, heldClosed = 0;
+        qint64 backAfterMs = -1;
     };
     auto playAndClose = [&](Figures& f) {
         for (int w = 0; w < kWindows; ++w)
@@ -588,7 +596,16 @@ bool memoryReport(double seconds)
         f.heldPlaying = CVideoFrame::pictureBytesHeld();
         for (int w = 0; w < kWindows; ++w)
             Tavu_Client_StopPreviewByWnd(w, 0);
-        runFor(1.0);
+        // The figure is taken once the client had time to give memory back (its allocator trims
+        // follow the last release of video memory); when resident memory first came back within
+        // 10 % of the idle figure is printed beside it.
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        while (sinceClose.elapsed() < 4000) {
+            runFor(0.1);
+            if (f.backAfterMs < 0 && residentMiB() <= idle * 1.10)
+                f.backAfterMs = sinceClose.elapsed();
+        }
         f.closed = residentMiB();
         f.closedAnon = anonymousMiB();
         f.heldClosed = CVideoFrame::pictureBytesHeld();
@@ -609,16 +626,18 @@ bool memoryReport(double seconds)
                 "closed (pictures held %.1f MiB)\n",
                 idle, playing, heldPlaying / 1048576.0, closed, heldClosed / 1048576.0);
     const double added = playing - idle;
-    std::printf("  after closing: %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s)\n",
+    std::printf("  4 s after closing: %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s); "
+                "within 10 %% %s\n",
                 idle > 0 ? 100.0 * (closed - idle) / idle : 0.0, playing - closed, added,
-                closed <= idle * 1.10 ? "met" : "NOT met");
+                closed <= idle * 1.10 ? "met" : "NOT met", qPrintable(backAfter(first.backAfterMs)));
     std::printf("  anonymous: %.0f MiB idle, %.0f MiB playing, %.0f MiB after closing (%+.1f %%); mapped from "
                 "files: %.0f, %.0f, %.0f MiB\n",
                 idleAnon, playingAnon, closedAnon, idleAnon > 0 ? 100.0 * (closedAnon - idleAnon) / idleAnon : 0.0,
                 idle - idleAnon, playing - playingAnon, closed - closedAnon);
-    std::printf("  a second round (%d showed video): %.0f MiB playing, %.0f MiB after closing (%+.1f %% of the idle "
-                "figure)\n",
-                shownAgain, second.playing, second.closed, idle > 0 ? 100.0 * (second.closed - idle) / idle : 0.0);
+    std::printf("  a second round (%d showed video): %.0f MiB playing, %.0f MiB 4 s after closing (%+.1f %% of the "
+                "idle figure; within 10 %% %s)\n",
+                shownAgain, second.playing, second.closed, idle > 0 ? 100.0 * (second.closed - idle) / idle : 0.0,
+                qPrintable(backAfter(second.backAfterMs)));
     std::fflush(stdout);
 
     for (int w = 0; w < kWindows; ++w)

@@ -1,6 +1,7 @@
 #include "VideoWnd/cvideoframe.h"
 #include "core/kestologging.h"
 #include "core/cgloballogic.h"
+#include "core/cseams.h"
 
 #include "VideoWnd/videowndtypes.h"
 
@@ -30,9 +31,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -127,16 +125,23 @@ std::atomic<qint64>& videoFrameBuffersMade()
     return count;
 }
 
+void videoFrameTrimAllocatorNow()
+{
+    if (const std::function<void()>& trim = CSeams::get().trimAllocator)
+        trim();
+}
+
 // Asks the allocator to give freed memory back to the system: glibc keeps freed memory for later
 // instead. Closing video frees in bursts (the pictures, each frame's GL context, the library's own
 // buffers on its threads), so the trim runs once the burst has been quiet for a quarter second; each
-// ask restarts the wait. Asks from other threads are passed to the GUI thread.
+// ask restarts the wait. The library's threads free their buffers as they end, which no ask
+// announces and which may come after that trim on a busy machine, so one more trim follows two
+// seconds later. Asks from other threads are passed to the GUI thread.
 void videoFrameTrimAllocatorSoon()
 {
-#ifdef __GLIBC__
     QCoreApplication* pApp = QCoreApplication::instance();
     if (!pApp) {
-        malloc_trim(0);
+        videoFrameTrimAllocatorNow();
         return;
     }
     if (QThread::currentThread() != pApp->thread()) {
@@ -144,14 +149,19 @@ void videoFrameTrimAllocatorSoon()
         return;
     }
     static QPointer<QTimer> s_pTimer;
+    static bool s_bFollowUp = false;
     if (!s_pTimer) {
         s_pTimer = new QTimer(pApp);
         s_pTimer->setSingleShot(true);
-        s_pTimer->setInterval(250);
-        QObject::connect(s_pTimer, &QTimer::timeout, [] { malloc_trim(0); });
+        QObject::connect(s_pTimer, &QTimer::timeout, [] {
+            videoFrameTrimAllocatorNow();
+            s_bFollowUp = !s_bFollowUp;
+            if (s_bFollowUp)
+                s_pTimer->start(2000);
+        });
     }
-    s_pTimer->start();
-#endif
+    s_bFollowUp = false;
+    s_pTimer->start(250);
 }
 
 // Closing the last video leaves the allocator holding what the pictures used: it is asked to give

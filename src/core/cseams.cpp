@@ -6,6 +6,10 @@
 #include <QDesktopServices>
 #include <QProcess>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <vector>
 
 namespace {
@@ -26,6 +30,11 @@ void installCore(CSeams& s)
     s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     s.playSound = nullptr;
     s.measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+    s.trimAllocator = [] {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    };
     s.checkAppUpdate = [](tagTavu_AppUpdateInfo* pInfo) { return Tavu_Client_CheckAppUpdate(pInfo); };
     s.deviceInfo = [](long lDeviceID, Tavu_DeviceInfo* pInfo) {
         if (!pInfo)

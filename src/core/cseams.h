@@ -70,6 +70,8 @@ public:
     std::function<void(int nKind, const QString& strPath)> playSound;
     // Measures a process's CPU share and memory (MB); false when it cannot.
     std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
+    // Asks the allocator to give the memory freed so far back to the system.
+    std::function<void()> trimAllocator;
 
     // Library look-ups.
     std::function<int(tagTavu_AppUpdateInfo* pInfo)> checkAppUpdate;

@@ -1,9 +1,12 @@
 #include "VideoWnd/cvideoframe.h"
+#include "core/cseams.h"
 #include "shell/cappstartup.h"
 #include "testregistry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -787,6 +790,52 @@ private slots:
         const QImage image = drawn(kept);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(200, 128, 128)),
                  qPrintable(describeFrame(image.pixelColor(32, 24))));
+    }
+
+    // Closing the last video asks the allocator to give memory back once the frees have been quiet
+    // for a quarter second, and once more two seconds later for what the library's threads free as
+    // they end; each new ask starts the wait again.
+    void allocatorTrimmedAfterVideoCloses()
+    {
+        QElapsedTimer clock;
+        std::vector<qint64> trims;
+        CSeams::get().trimAllocator = [&] { trims.push_back(clock.elapsed()); };
+        auto restore = qScopeGuard([] { CSeams::restore(&CSeams::trimAllocator); });
+
+        const qint64 nBefore = CVideoFrame::pictureBytesHeld();
+        const QByteArray picture = i420(64, 48, 40, 128, 128);
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.slot_BufferChange(1, 0, 0, 0);
+        frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
+        drawn(frame);
+        // Earlier asks (other frames' closings) are over before the closing measured here.
+        QTest::qWait(2600);
+        trims.clear();
+
+        // An end of the video, then a second one 150 ms later: the wait starts from the second.
+        frame.slot_BufferChange(0, 0, 0, 0);
+        drawn(frame);
+        QCOMPARE(CVideoFrame::pictureBytesHeld(), nBefore);
+        QTest::qWait(150);
+        QVERIFY(trims.empty());
+        frame.slot_BufferChange(1, 0, 0, 0);
+        frame.slot_BufferChange(addressOf(picture), 64, 48, picture.size());
+        drawn(frame);
+        frame.slot_BufferChange(0, 0, 0, 0);
+        drawn(frame);
+        clock.start();
+        QTest::qWait(150);
+        QVERIFY2(trims.empty(), "trimmed before the frees were quiet");
+        QTRY_COMPARE_WITH_TIMEOUT(trims.size(), size_t(1), 2000);
+        QVERIFY2(trims[0] >= 200, qPrintable(QString::number(trims[0])));
+        QTRY_COMPARE_WITH_TIMEOUT(trims.size(), size_t(2), 5000);
+        QVERIFY2(trims[1] - trims[0] >= 1800, qPrintable(QString::number(trims[1] - trims[0])));
+        // Then nothing more until memory is released again.
+        QTest::qWait(2300);
+        QCOMPARE(trims.size(), size_t(2));
     }
 };
 
