@@ -689,6 +689,55 @@ private slots:
         QVERIFY(!sysButton(&page, "Apply")->isVisible() && !sysButton(&page, "OK")->isVisible());
         QVERIFY(sysButton(&page, "Cancel")->isVisible());
     }
+    // A click on "All Default" sets the ten boxes in its own order, hidden ones included; every box
+    // then has its own slot.
+    void restoreAllDefaultOrder()
+    {
+        CResumeDefaultConfig page;
+        page.show();
+        answer(&page, tagTavu_ResumeDefault{});
+        QStringList order;
+        const QStringList boxes = {"checkBoxAlarmConfig",  "checkBoxCameraPara",      "checkBoxCommConfig",
+                                   "checkBoxEncodeConfig", "checkBoxDisplayConfig",   "checkBoxGeneralConfig",
+                                   "checkBoxNetCommonConfig", "checkBoxNetService",   "checkBoxRecordConfig",
+                                   "checkBoxUserManager"};
+        for (const QString& name : boxes) {
+            QCheckBox* box = sysChild<QCheckBox>(&page, qPrintable(name));
+            connect(box, &QCheckBox::stateChanged, &page, [&order, name] { order << name; });
+        }
+        sysChild<QCheckBox>(&page, "checkBoxAllDefault")->click();
+        QCOMPARE(order, boxes);
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+        const QMetaObject* meta = page.metaObject();
+        for (const char* slot : {"onStateChangedGeneralConfig(int)", "onStateChangedEncodeConfig(int)",
+                                 "onStateChangedRecordConfig(int)", "onStateChangedAlarmConfig(int)",
+                                 "onStateChangedNetCommonConfig(int)", "onStateChangedNetService(int)",
+                                 "onStateChangedDisplayConfig(int)", "onStateChangedUserManager(int)",
+                                 "onStateChangedCommConfig(int)", "onStateChangedCameraPara(int)"})
+            QVERIFY2(meta->indexOfSlot(slot) >= 0, slot);
+        // Each box's own slot keeps "All Default" in step.
+        sysChild<QCheckBox>(&page, "checkBoxNetService")->setChecked(false);
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+    }
+
+    // The DST dialog takes its show event over: it is not placed over a parent or the screen, it
+    // opens where it stands.
+    void dstOpensWhereItStands()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 800, 600);
+        owner.show();
+        CDSTSettingDlg dialog(&owner);
+        const tagTavu_DSTPoint start = point(2024, 3, 5, 0, 2, 0);
+        const tagTavu_DSTPoint end = point(2024, 10, 5, 0, 3, 0);
+        dialog.initWithDst(&start, &end);
+        const QPoint before = dialog.pos();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.pos(), before);
+        dialog.hide();
+    }
+
     // The power-on action: what the page shows for the record's flags, and what a save writes.
     // Flags and numbers are (power-off, preset, tour); "state" is the list position after loading.
     void ptzPowerOn_data()
