@@ -303,14 +303,13 @@ private slots:
         const bool saved = w->applyConfig();
         QCOMPARE(saved, refusal.isEmpty());
         QCOMPARE(toast(), refusal);
-        // The blur and face pages write each row before its check: a refused delay and the rows
-        // before it are in the buffer (nothing is sent); the others write nothing.
+        // Every page writes each row before its check: a refused delay and the rows before it are
+        // in the buffer (nothing is sent).
         if (!saved) {
             QByteArray buffer(w->configBuffer(), w->configLength());
-            const bool asRead = page == "blur" || page == "face";
             const bool recordRefused = refusal.contains("record");
-            QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, asRead ? outDelay.toInt() : 20);
-            QCOMPARE(linkOf(buffer, p)->nRecordDelay, asRead && recordRefused ? recordDelay.toInt() : 30);
+            QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, outDelay.toInt());
+            QCOMPARE(linkOf(buffer, p)->nRecordDelay, recordRefused ? recordDelay.toInt() : 30);
             QCOMPARE(linkOf(buffer, p)->bPtzEnable, uchar(0)); // the rows after a refusal are not written
         }
         if (saved) {
@@ -555,6 +554,24 @@ private slots:
         page->onUpdateCapturePic(path);
         QCoreApplication::processEvents();
         QVERIFY(!opened);
+
+        // After a failed read the dialog still opens, from the rectangle the buffer holds.
+        page->show();
+        as<tagTavu_FaceDetectAlarmCfg>(data)->stFaceRect = {300, 400, 1000, 1000};
+        std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        page->onUpdateConfig(page->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        tagTavu_FaceRect seen{};
+        whenModal([&](QDialog* d) {
+            opened = true;
+            auto* dialog = static_cast<CFaceDetectSelectAreaConfig*>(d);
+            dialog->getFaceInfo(&seen);
+            dialog->cancelButton()->click();
+        });
+        page->areaDialog()->hide();
+        page->onUpdateCapturePic(path);
+        QVERIFY(opened);
+        QCOMPARE(seen.nX, 300);
     }
 
     // The plate page writes its linkage and leaves the plate settings as the device sent them; the
