@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -529,6 +530,17 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Get Area Set Config Success"));
         QVERIFY(dialog.okButton()->isEnabled());
         QCOMPARE(dialog.canvas()->size(), QSize(640, 360));
+        // The form's names; four of its widgets are hidden.
+        for (const char* name : {"labelProvince", "label_2", "labelLicensePlatePrefix", "labelPlateType",
+                                 "labelVehicleBrondType", "labelVehicleSizeType", "labelVehicleColorType", "label",
+                                 "label_3"})
+            QVERIFY2(dialog.findChild<QLabel*>(name), name);
+        for (const char* name : {"checkBoxEnable", "labellabelPlateColor", "comboBoxPlateColorType", "toolButtonApply"}) {
+            QWidget* w = dialog.findChild<QWidget*>(name);
+            QVERIFY2(w && w->isHidden(), name);
+        }
+        for (const char* name : {"gridLayout_3", "gridLayout_2", "gridLayout"})
+            QVERIFY2(dialog.findChild<QGridLayout*>(name), name);
 
         TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
