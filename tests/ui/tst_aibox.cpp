@@ -92,6 +92,8 @@ private slots:
     void dialogPlacedOnce()
     {
         CAIBoxConfigDlg dialog;
+        QCOMPARE(dialog.size(), QSize(513, 427)); // the form's size, not scaled
+        QCOMPARE(dialog.objectName(), QStringLiteral("CAIBoxConfigDlg"));
         const QRect screen = dialog.screen()->geometry();
         QCOMPARE(dialog.pos(), QPoint((screen.width() - dialog.width()) / 2, (screen.height() - dialog.height()) / 2));
         dialog.move(7, 9);
