@@ -1012,6 +1012,41 @@ private slots:
         QCOMPARE(got, edge);
     }
 
+    // Resizing along each part from a 100 x 100 rectangle at (100, 100) inside the bound (10, 10,
+    // 600, 400), whose right column is 609 and bottom row 409: edges stop at the bound (one pixel
+    // short of the old opposite edge on the left and top), and nothing gets below 25 pixels.
+    void coverAreaResizes_data()
+    {
+        QTest::addColumn<QPoint>("hover");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("left past the bound") << QPoint(2, 50) << QPoint(-200, 0) << QRect(10, 100, 189, 100);
+        QTest::newRow("top past the bound") << QPoint(50, 2) << QPoint(0, -200) << QRect(100, 10, 100, 189);
+        QTest::newRow("top below the bottom") << QPoint(50, 2) << QPoint(0, 300) << QRect(100, 174, 100, 25);
+        QTest::newRow("right past the bound") << QPoint(98, 50) << QPoint(1000, 0) << QRect(100, 100, 509, 100);
+        QTest::newRow("right shrunk below 25") << QPoint(98, 50) << QPoint(-90, 0) << QRect(100, 100, 25, 100);
+        QTest::newRow("bottom past the bound") << QPoint(50, 98) << QPoint(0, 1000) << QRect(100, 100, 100, 309);
+        QTest::newRow("bottom-right") << QPoint(99, 99) << QPoint(10, 20) << QRect(100, 100, 110, 120);
+        QTest::newRow("bottom-left") << QPoint(1, 99) << QPoint(10, 10) << QRect(110, 100, 90, 110);
+        QTest::newRow("top-right") << QPoint(99, 1) << QPoint(10, -10) << QRect(100, 90, 110, 110);
+    }
+    void coverAreaResizes()
+    {
+        QFETCH(QPoint, hover);
+        QFETCH(QPoint, delta);
+        QFETCH(QRect, geometry);
+        QWidget parent;
+        parent.resize(700, 500);
+        CCoverArea area(QRect(10, 10, 600, 400), &parent, QString());
+        parent.show();
+        area.setArea(QRect(100, 100, 100, 100));
+        mouse(&area, QEvent::MouseMove, hover);
+        mouse(&area, QEvent::MouseButtonPress, hover);
+        mouse(&area, QEvent::MouseMove, hover + delta);
+        mouse(&area, QEvent::MouseButtonRelease, hover + delta);
+        QCOMPARE(area.geometry(), geometry);
+    }
+
     // Drags: the left edge stops 25 pixels before the right; the inside stops at the bound; a drag
     // acts on the part of the last hover, so after a release a second drag without a hover in
     // between moves nothing.

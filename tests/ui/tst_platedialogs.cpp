@@ -103,6 +103,8 @@ private slots:
         QTest::addRow("shanghai S") << 2 << 16 << "上海市_沪" << "崇明、长兴、横沙三岛, 不准上陆地_S" << "沪S" << 2 << 16;
         QTest::addRow("beijing E") << 0 << 4 << "北京市_京" << "北京市_E" << "京E" << 0 << 4;
         QTest::addRow("trailing space") << 11 << 12 << "黑龙江省_黑" << "黑河地区行 _N" << "黑N" << 11 << 12;
+        QTest::addRow("last offered province") << 30 << 3 << "宁夏回族自治区_宁" << "固原行署_D" << "宁D" << 30 << 3;
+        QTest::addRow("first code not offered") << 31 << 0 << "北京市_京" << "北京市_A" << "京A" << 31 << 0;
         // Numbers the choice cannot show are kept as they came.
         QTest::addRow("letter not used") << 1 << 23 << "天津市_津" << "天津市_A" << "津A" << 1 << 23;
         QTest::addRow("military code") << 35 << 0 << "北京市_京" << "北京市_A" << "京A" << 35 << 0;
