@@ -822,6 +822,31 @@ private slots:
         s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE((QVector<int>{s->bPowerOnEnable, s->bTour, s->nTourNo}), (QVector<int>{0, 0, 1}));
 
+        // The page read again: a record with the tour set ticks the box and shows the tour; then one
+        // with no flag unticks it, shows the power-off state's first number and disables both lists.
+        r->bPowerOff = 0;
+        r->bTour = 1;
+        r->nTourNo = 4;
+        answer(&page, *r, 0);
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isChecked());
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("4"));
+        r->bTour = 0;
+        answer(&page, *r, 0);
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isChecked());
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxState")->currentIndex(), 0);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("21"));
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxState")->isEnabled());
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxStateId")->isEnabled());
+
+        // Choosing a state shows its stored number when its flag is set, else its first number.
+        r->bPreset = 1;
+        r->nPresetNo = 7;
+        answer(&page, *r, 0);
+        sysChild<QComboBox>(&page, "comboBoxState")->setCurrentIndex(2);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("1"));
+        sysChild<QComboBox>(&page, "comboBoxState")->setCurrentIndex(1);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("7"));
+
         // Without the power-on support bit the controls are hidden and bytes 8 to 59 stay.
         delete r;
         r = new tagTavu_PTZConfigAll();
