@@ -1,6 +1,5 @@
 #include "widgets/cboxdialog.h"
 
-#include "core/cseams.h"
 #include "widgets/cboxdialoglook.h"
 
 #include <QResizeEvent>
@@ -13,7 +12,8 @@ CBoxDialog::CBoxDialog(QWidget* parent) : QDialog(parent)
 
 void CBoxDialog::paintEvent(QPaintEvent* event)
 {
-    CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());
+    CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd(),
+                               m_strBandTitle.isNull() ? windowTitle() : m_strBandTitle);
     QDialog::paintEvent(event);
 }
 
@@ -37,11 +37,7 @@ void CBoxDialog::mouseMoveEvent(QMouseEvent* event)
     QDialog::mouseMoveEvent(event);
 }
 
-void CBoxDialog::showEvent(QShowEvent* event)
+void CBoxDialog::centreOnScreen()
 {
-    if (CSeams::get().availableGeometry) {
-        const QRect area = CSeams::get().availableGeometry(this);
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-    QDialog::showEvent(event);
+    CBoxDialogLook::centreOnScreen(this);
 }

@@ -18,6 +18,12 @@ int CBoxDialogLook::scaledGradientEnd()
 
 void CBoxDialogLook::paintTitle(QWidget* pDialog, int nGradientEnd)
 {
+    if (pDialog)
+        paintTitle(pDialog, nGradientEnd, pDialog->windowTitle());
+}
+
+void CBoxDialogLook::paintTitle(QWidget* pDialog, int nGradientEnd, const QString& strText)
+{
     if (!pDialog)
         return;
     const int titleHeight = CMainIni::currentBoxDialogTitleHeight();
@@ -39,7 +45,7 @@ void CBoxDialogLook::paintTitle(QWidget* pDialog, int nGradientEnd)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(CStyleManager::color(BoxDialogTitleText));
-    painter.drawText(band, Qt::AlignCenter, pDialog->windowTitle());
+    painter.drawText(band, Qt::AlignCenter, strText);
 }
 
 QBitmap CBoxDialogLook::roundedMask(const QSize& size, int nRadius)
@@ -63,7 +69,8 @@ QBitmap CBoxDialogLook::roundedMask(const QSize& size, int nRadius)
 
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    // The outline is drawn and filled, so every pixel inside the rounded rectangle is set.
+    painter.setPen(Qt::color1);
     painter.setBrush(Qt::color1);
     painter.drawPath(path);
     return mask;

@@ -5,6 +5,7 @@
 class QMouseEvent;
 class QSize;
 class QBitmap;
+class QString;
 class QWidget;
 
 // The look of the small frameless dialogs of the live view (names beginning "BoxDialog_"): a painted
@@ -24,6 +25,8 @@ public:
     // Paints the title band, the strip under it and the title text on the dialog. Call it from the
     // dialog's paintEvent before the base painting.
     static void paintTitle(QWidget* pDialog, int nGradientEnd);
+    // The same with a band text of its own instead of the window title.
+    static void paintTitle(QWidget* pDialog, int nGradientEnd, const QString& strText);
 
     // The one-bit mask of a rounded rectangle of that size and corner radius; a radius above half
     // the width or height overlaps its arcs (the mask is then narrower than the window).

@@ -544,6 +544,21 @@ private slots:
         QVERIFY(!blueNear(QPoint(200, 112))); // no edge back to the first
     }
 
+    // The label's own painting (here its frame) comes over the snapshot, not under it.
+    void labelPaintedOverThePicture()
+    {
+        PolygonCanvas c = polygonCanvas("perimeter", picture(m_dir, "frame.png"), QRect(0, 0, 800, 450),
+                                        {{2048, 2048}, {6144, 2048}, {6144, 6144}});
+        c.label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        c.label->setLineWidth(3);
+        QPalette palette = c.label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        c.label->setPalette(palette);
+        const QImage shot = c.label->grab().toImage();
+        QCOMPARE(shot.pixelColor(1, 200), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(100, 100), QColor(Qt::darkGreen));
+    }
+
     // Only a left release ends a shape move: after a right press and release inside the shape it
     // follows the pointer until a left release.
     void rightReleaseLeavesTheMoveArmed_data() { addCanvasKinds(); }

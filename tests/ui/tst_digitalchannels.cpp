@@ -15,6 +15,7 @@
 #include "widgets/cloadingtableview.h"
 #include "widgets/cmyipaddredit.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QCheckBox>
@@ -739,7 +740,7 @@ class TestRemoteChannelDialog : public QObject
     // Opens the dialog as the page does and waits for the capability answer.
     void open(const tagTavu_NetDecorderConfigV3* entry, int nIndex = 0)
     {
-        m_dlg->setDigitalInfo(entry, nIndex, m.nvr, 0);
+        m_dlg->setDigitalInfo(entry, nIndex, 0, m.nvr, 0);
         settle();
     }
 
@@ -825,7 +826,7 @@ private slots:
         QFETCH(QStringList, searches);
         QFETCH(bool, searchEnabled);
         setAbility(ability(ident.constData(), choice, mac, nat, 0));
-        m_dlg->setDigitalInfo(nullptr, 3, m.nvr, 0);
+        m_dlg->setDigitalInfo(nullptr, 3, 0, m.nvr, 0);
         QVERIFY(!button(m_dlg, "OK")->isEnabled()); // nothing to store before the answer
         settle();
         QVERIFY(button(m_dlg, "OK")->isEnabled());
@@ -852,7 +853,7 @@ private slots:
         QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.77"));
         QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditRemoteChannel")->text(), QStringLiteral("3"));
 
-        m_dlg->setDigitalInfo(nullptr, 0, m.nvr, 0);
+        m_dlg->setDigitalInfo(nullptr, 0, 0, m.nvr, 0);
         QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditCfgName")->text(), QString());
         QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("..."));
         QCOMPARE(digitalChild<QComboBox>(m_dlg, "comboBoxProtocol")->count(), 0);
@@ -872,24 +873,30 @@ private slots:
     void streamRow_data()
     {
         QTest::addColumn<int>("hide");
-        QTest::newRow("shown") << 0;
-        QTest::newRow("hidden") << 1;
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("index"); // shown, and written back by OK
+        QTest::newRow("shown") << 0 << 1 << 1;
+        QTest::newRow("hidden") << 1 << 1 << 1;
+        QTest::newRow("stream the list lacks") << 0 << 2 << -1;
+        QTest::newRow("negative stream, hidden") << 1 << -1 << -1;
     }
     void streamRow()
     {
         QFETCH(int, hide);
+        QFETCH(int, stored);
+        QFETCH(int, index);
         tagTavu_RemoteChannelAbility a = ability("NVR", 1, 0, 0, 0);
         a.bHideStream = quint8(hide);
         setAbility(a);
         tagTavu_NetDecorderConfigV3 entry;
         setEntry(entry, "192.168.1.77", "gate");
-        entry.nStream = 1;
+        entry.nStream = stored;
         open(&entry);
         QComboBox* stream = digitalChild<QComboBox>(m_dlg, "comboBoxStream");
         QCOMPARE(stream->isVisibleTo(m_dlg), hide == 0);
-        QCOMPARE(stream->currentIndex(), 1);
+        QCOMPARE(stream->currentIndex(), index);
         button(m_dlg, "OK")->click();
-        QCOMPARE(m_dlg->getNetDecorderConfig().nStream, 1);
+        QCOMPARE(m_dlg->getNetDecorderConfig().nStream, index);
         QCOMPARE(QByteArray(m_dlg->getNetDecorderConfig().szDevIP), QByteArray("192.168.1.77"));
     }
 
@@ -1054,6 +1061,46 @@ private slots:
         m_dlg->hide();
     }
 
+    // A click on a camera of a plain search fills address and port and says only whether the camera
+    // can be re-addressed (kind 1 no, 0 and 2 yes, others leave the button); the protocol stays.
+    // Choosing "PRIVATE" or "MAC" for a camera found by MAC then shows its address bytes or its MAC.
+    void plainClick_data()
+    {
+        QTest::addColumn<QVector<int>>("rows"); // clicked in turn
+        QTest::addColumn<bool>("netConfig");
+        // Rows: IPC_Lobby (kind 0), IPC_Stairs (1), IPC_Parking (128), IPC_Dock (2).
+        QTest::newRow("kind 0") << QVector<int>{0} << true;
+        QTest::newRow("kind 1") << QVector<int>{1} << false;
+        QTest::newRow("kind 128 after kind 0") << QVector<int>{0, 2} << true;
+        QTest::newRow("kind 128 after kind 1") << QVector<int>{1, 2} << false;
+        QTest::newRow("kind 2") << QVector<int>{3} << true;
+    }
+    void plainClick()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(bool, netConfig);
+        setAbility(ability("HVR", 1, 1, 0, 0));
+        open(nullptr);
+        search();
+        QComboBox* protocol = digitalChild<QComboBox>(m_dlg, "comboBoxProtocol");
+        for (int row : rows)
+            m_dlg->onClickedRow(m_dlg->resultModel()->index(row, 1));
+        QCOMPARE(protocol->currentText(), QStringLiteral("PRIVATE"));
+        QCOMPARE(button(m_dlg, "NetConfig")->isEnabled(), netConfig);
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(),
+                 column(m_dlg->resultModel(), 3).at(rows.last()));
+        QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditPortNum")->text(),
+                 column(m_dlg->resultModel(), 4).at(rows.last()));
+        if (rows.last() == 3) {
+            protocol->setCurrentIndex(protocol->findText("MAC"));
+            QCOMPARE(digitalChild<QLineEdit>(m_dlg, "lineEditOtherAddress")->text(), QStringLiteral("00:12:31:a0:38:68"));
+            digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->setText(QString());
+            protocol->setCurrentIndex(protocol->findText("PRIVATE"));
+            QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.104"));
+        }
+        m_dlg->hide();
+    }
+
     // "NetConfig" re-addresses the selected camera through the recorder and shows the new address.
     void addressChange()
     {
@@ -1130,12 +1177,23 @@ private slots:
         m_dlg->hide();
     }
 
-    // The dialog's size and its found-camera table.
+    // The dialog's size, its place (set once, when built) and its found-camera table.
     void sizes()
     {
         const qreal scale = CMainIni::GetGuiScale();
         QCOMPARE(m_dlg->size(), QSize(int(600 * scale), int(700 * scale)));
         QCOMPARE(m_dlg->table()->width(), int(500 * scale));
+        const QList<int> widths = {50, 100, 130, 100, 100};
+        for (int c = 0; c < widths.size(); ++c)
+            QCOMPARE(m_dlg->table()->columnWidth(c), int(widths.at(c) * scale));
+        const QRect screen = m_dlg->screen()->geometry();
+        QCOMPARE(m_dlg->pos(),
+                 QPoint((screen.width() - m_dlg->width()) / 2, (screen.height() - m_dlg->height()) / 2));
+        m_dlg->move(11, 13);
+        m_dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dlg));
+        QCOMPARE(m_dlg->pos(), QPoint(11, 13));
+        m_dlg->hide();
     }
 };
 

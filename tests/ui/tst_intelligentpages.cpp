@@ -303,14 +303,13 @@ private slots:
         const bool saved = w->applyConfig();
         QCOMPARE(saved, refusal.isEmpty());
         QCOMPARE(toast(), refusal);
-        // The blur and face pages write each row before its check: a refused delay and the rows
-        // before it are in the buffer (nothing is sent); the others write nothing.
+        // Every page writes each row before its check: a refused delay and the rows before it are
+        // in the buffer (nothing is sent).
         if (!saved) {
             QByteArray buffer(w->configBuffer(), w->configLength());
-            const bool asRead = page == "blur" || page == "face";
             const bool recordRefused = refusal.contains("record");
-            QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, asRead ? outDelay.toInt() : 20);
-            QCOMPARE(linkOf(buffer, p)->nRecordDelay, asRead && recordRefused ? recordDelay.toInt() : 30);
+            QCOMPARE(linkOf(buffer, p)->nAlarmOutDelay, outDelay.toInt());
+            QCOMPARE(linkOf(buffer, p)->nRecordDelay, recordRefused ? recordDelay.toInt() : 30);
             QCOMPARE(linkOf(buffer, p)->bPtzEnable, uchar(0)); // the rows after a refusal are not written
         }
         if (saved) {
@@ -555,6 +554,24 @@ private slots:
         page->onUpdateCapturePic(path);
         QCoreApplication::processEvents();
         QVERIFY(!opened);
+
+        // After a failed read the dialog still opens, from the rectangle the buffer holds.
+        page->show();
+        as<tagTavu_FaceDetectAlarmCfg>(data)->stFaceRect = {300, 400, 1000, 1000};
+        std::memcpy(page->configBuffer(), data.constData(), size_t(data.size()));
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        page->onUpdateConfig(page->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        tagTavu_FaceRect seen{};
+        whenModal([&](QDialog* d) {
+            opened = true;
+            auto* dialog = static_cast<CFaceDetectSelectAreaConfig*>(d);
+            dialog->getFaceInfo(&seen);
+            dialog->cancelButton()->click();
+        });
+        page->areaDialog()->hide();
+        page->onUpdateCapturePic(path);
+        QVERIFY(opened);
+        QCOMPARE(seen.nX, 300);
     }
 
     // The plate page writes its linkage and leaves the plate settings as the device sent them; the
@@ -993,6 +1010,41 @@ private slots:
         int got = -1;
         QCOMPARE(area.getCursorShape(pt, &got), cursor);
         QCOMPARE(got, edge);
+    }
+
+    // Resizing along each part from a 100 x 100 rectangle at (100, 100) inside the bound (10, 10,
+    // 600, 400), whose right column is 609 and bottom row 409: edges stop at the bound (one pixel
+    // short of the old opposite edge on the left and top), and nothing gets below 25 pixels.
+    void coverAreaResizes_data()
+    {
+        QTest::addColumn<QPoint>("hover");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("left past the bound") << QPoint(2, 50) << QPoint(-200, 0) << QRect(10, 100, 189, 100);
+        QTest::newRow("top past the bound") << QPoint(50, 2) << QPoint(0, -200) << QRect(100, 10, 100, 189);
+        QTest::newRow("top below the bottom") << QPoint(50, 2) << QPoint(0, 300) << QRect(100, 174, 100, 25);
+        QTest::newRow("right past the bound") << QPoint(98, 50) << QPoint(1000, 0) << QRect(100, 100, 509, 100);
+        QTest::newRow("right shrunk below 25") << QPoint(98, 50) << QPoint(-90, 0) << QRect(100, 100, 25, 100);
+        QTest::newRow("bottom past the bound") << QPoint(50, 98) << QPoint(0, 1000) << QRect(100, 100, 100, 309);
+        QTest::newRow("bottom-right") << QPoint(99, 99) << QPoint(10, 20) << QRect(100, 100, 110, 120);
+        QTest::newRow("bottom-left") << QPoint(1, 99) << QPoint(10, 10) << QRect(110, 100, 90, 110);
+        QTest::newRow("top-right") << QPoint(99, 1) << QPoint(10, -10) << QRect(100, 90, 110, 110);
+    }
+    void coverAreaResizes()
+    {
+        QFETCH(QPoint, hover);
+        QFETCH(QPoint, delta);
+        QFETCH(QRect, geometry);
+        QWidget parent;
+        parent.resize(700, 500);
+        CCoverArea area(QRect(10, 10, 600, 400), &parent, QString());
+        parent.show();
+        area.setArea(QRect(100, 100, 100, 100));
+        mouse(&area, QEvent::MouseMove, hover);
+        mouse(&area, QEvent::MouseButtonPress, hover);
+        mouse(&area, QEvent::MouseMove, hover + delta);
+        mouse(&area, QEvent::MouseButtonRelease, hover + delta);
+        QCOMPARE(area.geometry(), geometry);
     }
 
     // Drags: the left edge stops 25 pixels before the right; the inside stops at the bound; a drag

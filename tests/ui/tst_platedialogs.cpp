@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -102,6 +103,8 @@ private slots:
         QTest::addRow("shanghai S") << 2 << 16 << "上海市_沪" << "崇明、长兴、横沙三岛, 不准上陆地_S" << "沪S" << 2 << 16;
         QTest::addRow("beijing E") << 0 << 4 << "北京市_京" << "北京市_E" << "京E" << 0 << 4;
         QTest::addRow("trailing space") << 11 << 12 << "黑龙江省_黑" << "黑河地区行 _N" << "黑N" << 11 << 12;
+        QTest::addRow("last offered province") << 30 << 3 << "宁夏回族自治区_宁" << "固原行署_D" << "宁D" << 30 << 3;
+        QTest::addRow("first code not offered") << 31 << 0 << "北京市_京" << "北京市_A" << "京A" << 31 << 0;
         // Numbers the choice cannot show are kept as they came.
         QTest::addRow("letter not used") << 1 << 23 << "天津市_津" << "天津市_A" << "津A" << 1 << 23;
         QTest::addRow("military code") << 35 << 0 << "北京市_京" << "北京市_A" << "京A" << 35 << 0;
@@ -529,6 +532,17 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Get Area Set Config Success"));
         QVERIFY(dialog.okButton()->isEnabled());
         QCOMPARE(dialog.canvas()->size(), QSize(640, 360));
+        // The form's names; four of its widgets are hidden.
+        for (const char* name : {"labelProvince", "label_2", "labelLicensePlatePrefix", "labelPlateType",
+                                 "labelVehicleBrondType", "labelVehicleSizeType", "labelVehicleColorType", "label",
+                                 "label_3"})
+            QVERIFY2(dialog.findChild<QLabel*>(name), name);
+        for (const char* name : {"checkBoxEnable", "labellabelPlateColor", "comboBoxPlateColorType", "toolButtonApply"}) {
+            QWidget* w = dialog.findChild<QWidget*>(name);
+            QVERIFY2(w && w->isHidden(), name);
+        }
+        for (const char* name : {"gridLayout_3", "gridLayout_2", "gridLayout"})
+            QVERIFY2(dialog.findChild<QGridLayout*>(name), name);
 
         TavuTest_FixNextResult("Tavu_Client_SetDeviceConfigByFunction", 1);
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);

@@ -19,6 +19,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +304,18 @@ private slots:
         settle();
         QCOMPARE(toast(), QStringLiteral("Get Auto Control Gate Config Failed"));
         QVERIFY(panel.exitBox()->isChecked());
+        // The form as designed: outer grid of spacing 15 and margins 20, the Apply button alone in
+        // its inner grid, at least 75 x 25.
+        auto* outer = panel.findChild<QGridLayout*>("gridLayout_2");
+        QVERIFY(outer && outer == panel.layout());
+        QCOMPARE(outer->spacing(), 15);
+        QCOMPARE(outer->contentsMargins(), QMargins(20, 20, 20, 20));
+        auto* inner = panel.findChild<QGridLayout*>("gridLayout");
+        QVERIFY(inner && inner->indexOf(panel.applyButton()) >= 0);
+        QCOMPARE(inner->spacing(), 6);
+        QCOMPARE(panel.applyButton()->minimumSize(), QSize(75, 25));
+        QCOMPARE(panel.windowTitle(), QStringLiteral("CLPRAutoConrolGateWidget"));
+        QVERIFY(panel.findChild<QFrame*>("line"));
     }
 
     void ledShowValidation_data()
@@ -354,6 +368,32 @@ private slots:
             QCOMPARE(toast(), refusal);
             QCOMPARE(held(m_ipc, 0, 8, 8), QByteArray("\x00\x01\x0a\x00\x10\x00\x00\x00", 8));
         }
+    }
+
+    // The LED show form before any answer: nothing chosen, the labels "Data" and "ge", empty
+    // edits; the layout as designed.
+    void ledShowForm()
+    {
+        CLPRLedShowWidget panel;
+        QCOMPARE(panel.showTypeCombo()->currentIndex(), -1);
+        QCOMPARE(panel.lineCombo()->currentIndex(), -1);
+        QCOMPARE(panel.dataLabel()->text(), QStringLiteral("Data"));
+        QCOMPARE(panel.unitLabel()->text(), QStringLiteral("ge"));
+        QVERIFY(panel.intervalEdit()->text().isEmpty() && panel.dataEdit()->text().isEmpty());
+        auto* outer = panel.findChild<QGridLayout*>("gridLayout_2");
+        QVERIFY(outer && outer == panel.layout());
+        QCOMPARE(outer->spacing(), 15);
+        QCOMPARE(outer->contentsMargins(), QMargins(10, 10, 10, 10));
+        auto* inner = panel.findChild<QGridLayout*>("gridLayout");
+        QVERIFY(inner && inner->indexOf(panel.applyButton()) >= 0);
+        QCOMPARE(panel.applyButton()->minimumSize(), QSize(75, 25));
+        for (QWidget* w : {static_cast<QWidget*>(panel.showTypeCombo()), static_cast<QWidget*>(panel.lineCombo()),
+                           static_cast<QWidget*>(panel.intervalEdit()), static_cast<QWidget*>(panel.dataEdit())})
+            QCOMPARE(w->minimumSize(), QSize(120, 20));
+        QCOMPARE(panel.findChild<QLabel*>("labelShowType")->minimumWidth(), 100);
+        for (const char* name : {"labelLineNo", "labelInterval", "labelSecond"})
+            QVERIFY2(panel.findChild<QLabel*>(name), name);
+        QCOMPARE(panel.windowTitle(), QStringLiteral("CLPRLedShowWidget"));
     }
 
     // Which boxes each screen offers per side, and the click rule.
@@ -531,6 +571,16 @@ private slots:
         CLPRBlackWhiteListImportOrExportWidget panel;
         panel.initData(m_ipc, 0);
         panel.show();
+        // The form: paths only through the choosers, Apply hidden, buttons at their designed minimum.
+        for (const char* name : {"labelImportWhite", "labelExportWhite", "labelImportBlack", "labelExportBlack"})
+            QVERIFY2(panel.findChild<QLabel*>(name), name);
+        QVERIFY(!panel.importPath(false)->isEnabled() && !panel.exportPath(true)->isEnabled());
+        QVERIFY(panel.findChild<QToolButton*>("toolButtonApply")->isHidden());
+        QCOMPARE(panel.findChild<QToolButton*>("toolButtonExportWhite")->minimumSize(), QSize(75, 25));
+        QCOMPARE(panel.findChild<QToolButton*>("toolButtonExportModelWhite")->minimumSize(), QSize(100, 25));
+        QCOMPARE(panel.findChild<QToolButton*>("toolButtonExportModelBlack")->minimumSize(), QSize(120, 25));
+        QCOMPARE(panel.findChild<QGroupBox*>("groupBoxBlackList")->layout()->contentsMargins(), QMargins(20, 20, 20, 20));
+        QCOMPARE(panel.findChild<QGroupBox*>("groupBoxWhiteList")->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
         QTest::mouseClick(panel.findChild<QToolButton*>("toolButtonImportBlack"), Qt::LeftButton);
         QCOMPARE(toast(), QStringLiteral("Please select a file."));
         QTest::mouseClick(panel.findChild<QToolButton*>("toolButtonExportModelBlack"), Qt::LeftButton);

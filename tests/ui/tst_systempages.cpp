@@ -689,6 +689,55 @@ private slots:
         QVERIFY(!sysButton(&page, "Apply")->isVisible() && !sysButton(&page, "OK")->isVisible());
         QVERIFY(sysButton(&page, "Cancel")->isVisible());
     }
+    // A click on "All Default" sets the ten boxes in its own order, hidden ones included; every box
+    // then has its own slot.
+    void restoreAllDefaultOrder()
+    {
+        CResumeDefaultConfig page;
+        page.show();
+        answer(&page, tagTavu_ResumeDefault{});
+        QStringList order;
+        const QStringList boxes = {"checkBoxAlarmConfig",  "checkBoxCameraPara",      "checkBoxCommConfig",
+                                   "checkBoxEncodeConfig", "checkBoxDisplayConfig",   "checkBoxGeneralConfig",
+                                   "checkBoxNetCommonConfig", "checkBoxNetService",   "checkBoxRecordConfig",
+                                   "checkBoxUserManager"};
+        for (const QString& name : boxes) {
+            QCheckBox* box = sysChild<QCheckBox>(&page, qPrintable(name));
+            connect(box, &QCheckBox::stateChanged, &page, [&order, name] { order << name; });
+        }
+        sysChild<QCheckBox>(&page, "checkBoxAllDefault")->click();
+        QCOMPARE(order, boxes);
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+        const QMetaObject* meta = page.metaObject();
+        for (const char* slot : {"onStateChangedGeneralConfig(int)", "onStateChangedEncodeConfig(int)",
+                                 "onStateChangedRecordConfig(int)", "onStateChangedAlarmConfig(int)",
+                                 "onStateChangedNetCommonConfig(int)", "onStateChangedNetService(int)",
+                                 "onStateChangedDisplayConfig(int)", "onStateChangedUserManager(int)",
+                                 "onStateChangedCommConfig(int)", "onStateChangedCameraPara(int)"})
+            QVERIFY2(meta->indexOfSlot(slot) >= 0, slot);
+        // Each box's own slot keeps "All Default" in step.
+        sysChild<QCheckBox>(&page, "checkBoxNetService")->setChecked(false);
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxAllDefault")->isChecked());
+    }
+
+    // The DST dialog takes its show event over: it is not placed over a parent or the screen, it
+    // opens where it stands.
+    void dstOpensWhereItStands()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 800, 600);
+        owner.show();
+        CDSTSettingDlg dialog(&owner);
+        const tagTavu_DSTPoint start = point(2024, 3, 5, 0, 2, 0);
+        const tagTavu_DSTPoint end = point(2024, 10, 5, 0, 3, 0);
+        dialog.initWithDst(&start, &end);
+        const QPoint before = dialog.pos();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.pos(), before);
+        dialog.hide();
+    }
+
     // The power-on action: what the page shows for the record's flags, and what a save writes.
     // Flags and numbers are (power-off, preset, tour); "state" is the list position after loading.
     void ptzPowerOn_data()
@@ -772,6 +821,31 @@ private slots:
         sent = saved(&page, [&] { page.onSaveConfig(); });
         s = reinterpret_cast<const tagTavu_PTZConfigAll*>(sent.constData());
         QCOMPARE((QVector<int>{s->bPowerOnEnable, s->bTour, s->nTourNo}), (QVector<int>{0, 0, 1}));
+
+        // The page read again: a record with the tour set ticks the box and shows the tour; then one
+        // with no flag unticks it, shows the power-off state's first number and disables both lists.
+        r->bPowerOff = 0;
+        r->bTour = 1;
+        r->nTourNo = 4;
+        answer(&page, *r, 0);
+        QVERIFY(sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isChecked());
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("4"));
+        r->bTour = 0;
+        answer(&page, *r, 0);
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isChecked());
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxState")->currentIndex(), 0);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("21"));
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxState")->isEnabled());
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxStateId")->isEnabled());
+
+        // Choosing a state shows its stored number when its flag is set, else its first number.
+        r->bPreset = 1;
+        r->nPresetNo = 7;
+        answer(&page, *r, 0);
+        sysChild<QComboBox>(&page, "comboBoxState")->setCurrentIndex(2);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("1"));
+        sysChild<QComboBox>(&page, "comboBoxState")->setCurrentIndex(1);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStateId")->currentText(), QStringLiteral("7"));
 
         // Without the power-on support bit the controls are hidden and bytes 8 to 59 stay.
         delete r;

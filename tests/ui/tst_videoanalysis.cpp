@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -412,6 +413,44 @@ private slots:
         w->hide();
     }
 
+    // The rule dialogs are placed once, when built, at the middle of their screen's size counted
+    // from the origin; showing one again leaves it where it was. The title band has a text of its
+    // own; the window title stays the form's.
+    void placedOnceWhenBuilt_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("diagnosis") << "diagnosis" << "CRegulationdiagnosis";
+        QTest::newRow("dome") << "dome" << "CRegulationDomeCamera";
+        QTest::newRow("perimeter") << "perimeter" << "CRegulationPainting";
+        QTest::newRow("objects") << "objects" << "CRegulationGoods";
+    }
+    void placedOnceWhenBuilt()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, title);
+        std::unique_ptr<QDialog> w;
+        if (dialog == "diagnosis")
+            w.reset(new CRegulationdiagnosis(nullptr));
+        else if (dialog == "dome")
+            w.reset(new CRegulationDomeCamera(nullptr));
+        else if (dialog == "perimeter")
+            w.reset(new CRegulationPainting(nullptr));
+        else
+            w.reset(new CRegulationGoods(nullptr));
+        QCOMPARE(w->windowTitle(), title);
+        const QRect screen = w->screen()->geometry();
+        QCOMPARE(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+        w->move(7, 9);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->pos(), QPoint(7, 9));
+        w->hide();
+        w->show();
+        QCOMPARE(w->pos(), QPoint(7, 9));
+        w->hide();
+    }
+
     // A snapshot while no rule is in force leaves the canvas as it was; the next polygon button
     // draws over the remembered picture.
     void objectSnapshotWithoutRule()
@@ -711,6 +750,8 @@ private slots:
         whileOpen(&dialog, [&dialog, this] {
             dialog.getCapturePictureInfo(snapshot(m_dir, "off.png"));
             QVERIFY(!byText(dialog, "AddShelterArea")->isEnabled());
+            // Only OK and Cancel take the style sheet's button name; the add button keeps its own.
+            QCOMPARE(byText(dialog, "AddShelterArea")->objectName(), QStringLiteral("toolButtonAddReginMask"));
             for (int i = 0; i < 6; ++i)
                 QVERIFY(!dialog.area(i) || !dialog.area(i)->isVisible());
             byText(dialog, "OK")->click();

@@ -60,7 +60,7 @@ CRemoteChannelDlg* searchedDialog(ShotRun& run)
     if (!page)
         return nullptr;
     CRemoteChannelDlg* dlg = page->dialog();
-    dlg->setDigitalInfo(nullptr, page->model()->rowCount(), s_nvr, 0);
+    dlg->setDigitalInfo(nullptr, page->model()->rowCount(), 0, s_nvr, 0);
     dlg->show();
     ShotRun::pause(500);
     if (QToolButton* search = button(dlg, "Search"))

@@ -19,7 +19,6 @@ CDomeCameraPresetPoint::CDomeCameraPresetPoint(QWidget* parent) : CBoxDialog(par
     ui->gridLayout->setContentsMargins(20, 45, 20, 20);
     ui->pushButtonOK->setObjectName(QStringLiteral("CommonToolButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
-    ui->toolButtonAddReginMask->setObjectName(QStringLiteral("CommonToolButton"));
     setWindowTitle(tr("CDomeCameraPresetPoint"));
     // The picture's place is known before the first show: the areas are bounded by it.
     resize(661, 457);

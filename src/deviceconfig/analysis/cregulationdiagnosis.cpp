@@ -11,7 +11,7 @@ CRegulationdiagnosis::CRegulationdiagnosis(QWidget* parent) : CBoxDialog(parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("BoxDialog_RegulationSettingDiagnosis"));
-    setWindowTitle(tr("Regulation diagnosis"));
+    setBandTitle(tr("Regulation diagnosis")); // the window title stays the form's
     setDraggable(false); // placed once, never moved by the mouse
     std::memset(&m_rule, 0, sizeof m_rule);
     // Items in the order of the levels 5, 4, 3.
@@ -21,6 +21,7 @@ CRegulationdiagnosis::CRegulationdiagnosis(QWidget* parent) : CBoxDialog(parent)
     ui->pushButtonOK->setObjectName(QStringLiteral("CommonToolButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
     limitUi();
+    centreOnScreen();
     connect(ui->pushButtonOK, &QPushButton::clicked, this, &CRegulationdiagnosis::onbtnOK);
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &CRegulationdiagnosis::onbtnCancel);
 }

@@ -14,9 +14,10 @@
 CRegulationDomeCamera::CRegulationDomeCamera(QWidget* parent) : CBoxDialog(parent), ui(new Ui::CRegulationDomeCamera)
 {
     ui->setupUi(this);
-    setWindowTitle(tr("Regulation Dome Camera"));
+    setBandTitle(tr("Regulation Dome Camera")); // the window title stays the form's
     setDraggable(false); // placed once, never moved by the mouse
     limitUi();
+    centreOnScreen();
     ui->pushButtonOk->setObjectName(QStringLiteral("CommonToolButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
     ui->tableView->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));

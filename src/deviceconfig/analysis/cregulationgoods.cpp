@@ -17,7 +17,7 @@ CRegulationGoods::CRegulationGoods(QWidget* parent) : CBoxDialog(parent), ui(new
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("BoxDialog_RegulationGoods"));
-    setWindowTitle(tr("Regulation Goods"));
+    setBandTitle(tr("Regulation Goods")); // the window title stays the form's
     std::memset(&m_rule, 0, sizeof m_rule);
     std::memset(&m_region, 0, sizeof m_region);
     std::memset(m_loadedPoints, 0, sizeof m_loadedPoints);
@@ -38,6 +38,7 @@ CRegulationGoods::CRegulationGoods(QWidget* parent) : CBoxDialog(parent), ui(new
     CFixedSize::margins(ui->gridLayout, 10, 40, 10, 20);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({this}, 820, 680);
+    centreOnScreen();
     ui->radioButtonIllegalPark->hide();
     ui->pushButton_Clear->hide();
 

@@ -18,7 +18,7 @@ CRegulationPainting::CRegulationPainting(QWidget* parent) : CBoxDialog(parent), 
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("BoxDialog_RregulationPainting"));
-    setWindowTitle(tr("Regulation Painting"));
+    setBandTitle(tr("Regulation Painting")); // the window title stays the form's
     std::memset(&m_rule, 0, sizeof m_rule);
     std::memset(m_loadedPoints, 0, sizeof m_loadedPoints);
 
@@ -40,6 +40,7 @@ CRegulationPainting::CRegulationPainting(QWidget* parent) : CBoxDialog(parent), 
     CFixedSize::margins(ui->gridLayout, 10, 40, 10, 20);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({this}, 820, 680);
+    centreOnScreen();
     ui->pushButtonClear->hide();
 
     connect(this, &CRegulationPainting::updateCapturePic, this, &CRegulationPainting::onUpdateCapturePic);

@@ -216,7 +216,13 @@ bool CRegulationPaintMyLabel::CheckSelect(QPointF pos) const
 
 void CRegulationPaintMyLabel::paintEvent(QPaintEvent* event)
 {
+    paintShapes();
+    // The label's own painting comes last, over the picture and the shapes.
     QLabel::paintEvent(event);
+}
+
+void CRegulationPaintMyLabel::paintShapes()
+{
     QPainter painter(this);
     if (paintPicture(painter) && m_nMode != None) {
         QPen pen(Qt::blue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

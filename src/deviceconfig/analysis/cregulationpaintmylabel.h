@@ -59,6 +59,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The snapshot, the shape and its arrows, before the label's own painting.
+    void paintShapes();
+
     tagTavu_PEA_LINE_S m_line;
     tagTavu_PEA_AREA_S m_area;
     int m_nMode = None;

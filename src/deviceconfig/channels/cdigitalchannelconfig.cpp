@@ -482,7 +482,7 @@ void CDigitalChannelConfig::editConfig(int nRow)
     }
     if (nRow >= used)
         return;
-    m_pDialog->setDigitalInfo(nRow < 0 ? nullptr : &b.stConfig[nRow], nRow < 0 ? used : 0, m_lDeviceID, ch);
+    m_pDialog->setDigitalInfo(nRow < 0 ? nullptr : &b.stConfig[nRow], nRow < 0 ? used : 0, 0, m_lDeviceID, ch);
     if (CSeams::get().runDialog(m_pDialog) != QDialog::Accepted)
         return;
     const tagTavu_NetDecorderConfigV3 cfg = m_pDialog->getNetDecorderConfig();

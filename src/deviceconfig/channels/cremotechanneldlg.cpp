@@ -62,11 +62,12 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent, int nReserved)
     m_pModel = new QStandardItemModel(this);
     CChannelTables::setup(m_pTable, m_pModel,
                           {tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("PortNum"), tr("SN")},
-                          {55, 115, 150, 115, 80, 125});
+                          {50, 100, 130, 100, 100, 130});
     m_pTable->horizontalHeader()->setSectionsClickable(true);
     m_pTable->horizontalHeader()->setSortIndicatorShown(true);
     m_pNetSet = new CRemoteNetSetDlg(this);
     limitUi();
+    centreOnScreen();
 
     ui->lineEditPassword->setEchoMode(QLineEdit::Password);
     connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CRemoteChannelDlg::onbtnCancel);
@@ -174,7 +175,7 @@ void CRemoteChannelDlg::resetForm()
     ui->toolButtonOk->setEnabled(false);
 }
 
-int CRemoteChannelDlg::setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig, int nIndex, long lDeviceID,
+int CRemoteChannelDlg::setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig, int nIndex, int, long lDeviceID,
                                       int nChannel)
 {
     m_lDeviceID = lDeviceID;
@@ -282,7 +283,7 @@ void CRemoteChannelDlg::fillFromAbility()
         ui->lineEditPortNum->setText(QString::number(e.nPort));
         ui->lineEditRemoteChannel->setText(QString::number(qint64(e.nRemoteChannel) + 1));
         ui->comboBoxDevType->setCurrentIndex(e.nDevType >= 0 && e.nDevType < 3 ? e.nDevType : -1);
-        ui->comboBoxStream->setCurrentIndex(e.nStream >= 0 && e.nStream < 2 ? e.nStream : 0);
+        ui->comboBoxStream->setCurrentIndex(e.nStream >= 0 && e.nStream < 2 ? e.nStream : -1);
         const QString address = text(e.szDevIP, int(sizeof e.szDevIP));
         if (e.nProtocol == ProtocolNat) {
             CConfigPageBase::setComboBoxIndex(ProtocolNat, ui->comboBoxProtocol);
@@ -345,6 +346,19 @@ void CRemoteChannelDlg::onProtocolChanged(int nIndex)
                        static_cast<QWidget*>(ui->labelProtocol1), static_cast<QWidget*>(ui->comboBoxProtocol1),
                        static_cast<QWidget*>(ui->toolButtonSearch), static_cast<QWidget*>(m_pTable)})
         w->setVisible(!nat);
+    // A camera of a plain search that answers by MAC: its stored address bytes for "PRIVATE", its
+    // MAC text for "MAC".
+    if (nat || m_bSearchTyped || m_nCurrentRow < 0 || m_nCurrentRow >= m_found.size())
+        return;
+    const tagTavu_NetworkCommon& cam = m_found.at(m_nCurrentRow).net;
+    if (cam.nConnKind != 2)
+        return;
+    if (v == ProtocolPrivate) {
+        const unsigned char* b = cam.ipAddress.c;
+        ui->lineEditIPAddress->setText(QStringLiteral("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]));
+    } else if (v == ProtocolMac) {
+        ui->lineEditOtherAddress->setText(text(cam.szMacAddress, int(sizeof cam.szMacAddress)));
+    }
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------------
@@ -386,8 +400,7 @@ void CRemoteChannelDlg::onbtnOK()
     }
     CRecordFields::setText(m_entry.szConfigName, ui->lineEditCfgName->text());
     m_entry.nRemoteChannel = remote - 1;
-    if (ui->comboBoxStream->isVisibleTo(this) && ui->comboBoxStream->currentIndex() >= 0)
-        m_entry.nStream = ui->comboBoxStream->currentIndex();
+    m_entry.nStream = ui->comboBoxStream->currentIndex();
     m_entry.nProtocol = protocol;
     if (addressEdited || m_entry.szDevIP[0] == '\0')
         CRecordFields::setText(m_entry.szDevIP, shown);
@@ -510,8 +523,17 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     m_nPreviousRow = m_nCurrentRow;
     m_nCurrentRow = index.row();
     const tagTavu_NetworkCommon& cam = m_found.at(m_nCurrentRow).net;
+    ui->lineEditIPAddress->setText(CRemoteNetSetDlg::addressText(cam.ipAddress));
     ui->lineEditPortNum->setText(QString::number(cam.nTcpPort));
-    const bool nat = remoteFlag(m_ability.bNatProtocol) && m_bSearchTyped;
+    if (!m_bSearchTyped) {
+        // A plain search only says whether the camera can be re-addressed.
+        if (cam.nConnKind == 1)
+            ui->toolButtonNetCommonConfig->setEnabled(false);
+        else if (cam.nConnKind == 0 || cam.nConnKind == 2)
+            ui->toolButtonNetCommonConfig->setEnabled(true);
+        return;
+    }
+    const bool nat = remoteFlag(m_ability.bNatProtocol);
     int protocol = -1;
     bool netConfig = true;
     switch (cam.nConnKind) {
@@ -540,8 +562,6 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
             }
         }
     }
-    onProtocolChanged(ui->comboBoxProtocol->currentIndex());
-    ui->lineEditIPAddress->setText(CRemoteNetSetDlg::addressText(cam.ipAddress));
     const int shown = protocolValue();
     if (shown == ProtocolMac)
         ui->lineEditOtherAddress->setText(text(cam.szMacAddress, int(sizeof cam.szMacAddress)));

@@ -39,8 +39,9 @@ public:
     ~CRemoteChannelDlg() override;
 
     // Prepares one opening: pConfig the entry to edit (copied; the caller's entry is not touched),
-    // or null for a new one with nIndex the entries the channel holds. Sends the capability read.
-    int setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig, int nIndex, long lDeviceID, int nChannel);
+    // or null for a new one with nIndex the entries the channel holds; the third argument is not
+    // used. Sends the capability read.
+    int setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig, int nIndex, int, long lDeviceID, int nChannel);
     tagTavu_NetDecorderConfigV3 getNetDecorderConfig() const { return m_entry; }
 
     Ui::CRemoteChannelDlg* form() const { return ui; }

@@ -69,6 +69,7 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent) : CBoxDialog(parent), ui(new
     connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CRemoteNetSetDlg::onbtnCancel);
     for (QToolButton* b : {ui->toolButtonAuto, ui->toolButtonOK, ui->toolButtonCancel})
         b->setObjectName(QStringLiteral("CommonToolButton"));
+    centreOnScreen();
 }
 
 CRemoteNetSetDlg::~CRemoteNetSetDlg()

@@ -85,6 +85,7 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     policy.bBuzzer = !abilityFlag(Tavu_Ability_NoBuzzer);
     policy.bInterval = true;
     policy.bAlarmSound = true;
+    policy.bStoreAsRead = true;
     policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
     if (_commonInfo.nDevType == Tavu_DevType_IPC) {
         policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
@@ -99,14 +100,14 @@ void CDVRHumanDetect::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     tagTavu_DVRHumanDetectAll* r = m_pRecord;
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     e.nSensitivity = ui->comboBoxSensitivity->currentIndex() + 1; // no selection: 0
     e.nWanderingTime = ui->spinBoxWanderingTime->value();
     alarmLights(e.stLinkage) = CRecordFields::flagByte(ui->checkBoxAlarmLights->isChecked());
-    ui->linkage->save();
+    // Each value goes into the record as it is read; a refused delay ends the save there.
+    if (!ui->linkage->save())
+        return;
     trySaveConfig();
 }

@@ -78,7 +78,7 @@ void CFaceDetectConfig::onBtnLprInfoSetting()
 
 void CFaceDetectConfig::onUpdateCapturePic(const QString& strPath)
 {
-    if (!isVisible() || m_pArea->isVisible() || !isConfigLoaded())
+    if (!isVisible() || m_pArea->isVisible())
         return;
     // Opening again before a save starts from the record's rectangle.
     m_pArea->initFaceInfo(&m_pRecord->stFaceRect, strPath);

@@ -61,6 +61,7 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
     policy.bInterval = true;
     policy.bBuzzer = true;
     policy.bKeepHiddenAlarmOut = true;
+    policy.bStoreAsRead = true;
     ui->linkage->load(&r->stLinkage, policy);
     loadEnable(r->bEnable);
     const bool settings = plateSettingsAvailable();
@@ -73,10 +74,10 @@ void CLPRDetectConfig::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    ui->linkage->save();
+    // Each value goes into the record as it is read; a refused delay ends the save there.
+    if (!ui->linkage->save())
+        return;
     trySaveConfig();
 }
 

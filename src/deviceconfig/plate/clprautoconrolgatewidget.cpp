@@ -2,7 +2,6 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -14,10 +13,12 @@
 CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("CLPRAutoConrolGateWidget"));
+    resize(694, 427);
+    setWindowTitle(QStringLiteral("CLPRAutoConrolGateWidget"));
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->setSpacing(15);
-    CFixedSize::margins(grid, 20, 20, 20, 20);
+    grid->setContentsMargins(20, 20, 20, 20);
     m_pEntry = new QCheckBox(tr("Entry Enable"), this);
     m_pEntry->setObjectName(QStringLiteral("checkBoxEntryEnable"));
     m_pExit = new QCheckBox(tr("Exit Enable"), this);
@@ -29,17 +30,21 @@ CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget* parent)
     m_pApply = new QToolButton(this);
     m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
     m_pApply->setText(tr("Apply"));
-    m_pApply->setMinimumSize(scaled(75), scaled(25));
+    m_pApply->setMinimumSize(75, 25);
     grid->addWidget(m_pEntry, 0, 0, 1, 2);
+    grid->addItem(new QSpacerItem(541, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     grid->addWidget(line, 1, 0, 2, 3);
+    grid->addItem(new QSpacerItem(541, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 2);
     grid->addWidget(m_pExit, 3, 0, 1, 2);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_pApply);
-    buttons->addStretch(1);
+    grid->addItem(new QSpacerItem(20, 243, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+    auto* buttons = new QGridLayout;
+    buttons->setObjectName(QStringLiteral("gridLayout"));
+    buttons->setSpacing(6);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+    buttons->addWidget(m_pApply, 0, 1);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     grid->addLayout(buttons, 5, 0, 1, 3);
+    setObjectName(QStringLiteral("CLPRAutoConrolGateWidget"));
 
     m_pExchange = new CPlateFunctionClient(Tavu_PlateFn_AutoControlGate,
                                            int(sizeof(tagTavu_LPRAutoControlGateConfig)), this);

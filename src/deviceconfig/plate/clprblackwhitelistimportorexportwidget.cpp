@@ -3,7 +3,6 @@
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFile>
@@ -24,7 +23,7 @@ QToolButton* toolButton(const QString& strText, const QString& strName, int nWid
     auto* button = new QToolButton(parent);
     button->setText(strText);
     button->setObjectName(strName);
-    button->setMinimumSize(scaled(nWidth), scaled(25));
+    button->setMinimumSize(nWidth, 25);
     return button;
 }
 
@@ -33,10 +32,10 @@ QToolButton* toolButton(const QString& strText, const QString& strName, int nWid
 CLPRBlackWhiteListImportOrExportWidget::CLPRBlackWhiteListImportOrExportWidget(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("CLPRBlackWhiteListImportOrExportWidget"));
+    resize(764, 481);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(15);
-    CFixedSize::margins(grid, 10, 10, 10, 10);
+    grid->setContentsMargins(10, 10, 10, 10);
     grid->addWidget(buildList(false), 0, 0);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -50,6 +49,7 @@ CLPRBlackWhiteListImportOrExportWidget::CLPRBlackWhiteListImportOrExportWidget(Q
     buttons->addWidget(m_pApply);
     buttons->addStretch(1);
     grid->addLayout(buttons, 4, 0);
+    setObjectName(QStringLiteral("CLPRBlackWhiteListImportOrExportWidget"));
     m_pApply->hide();
     // Paths are filled only through the choosers.
     for (QLineEdit* edit : {m_pImportWhite, m_pExportWhite, m_pImportBlack, m_pExportBlack})
@@ -75,7 +75,7 @@ QWidget* CLPRBlackWhiteListImportOrExportWidget::buildList(bool bBlack)
     auto* grid = new QGridLayout(box);
     grid->setSpacing(15);
     const int margin = bBlack ? 20 : 11;
-    CFixedSize::margins(grid, margin, margin, margin, margin);
+    grid->setContentsMargins(margin, margin, margin, margin);
     auto* importEdit = new QLineEdit(box);
     importEdit->setObjectName(QStringLiteral("lineEditImportPath") + suffix);
     auto* exportEdit = new QLineEdit(box);
@@ -86,11 +86,15 @@ QWidget* CLPRBlackWhiteListImportOrExportWidget::buildList(bool bBlack)
     auto* exportButton = toolButton(tr("Export"), QStringLiteral("toolButtonExport") + suffix, 75, box);
     auto* model = bBlack ? toolButton(tr("Export Black Model"), QStringLiteral("toolButtonExportModelBlack"), 120, box)
                          : toolButton(tr("Export White Model"), QStringLiteral("toolButtonExportModelWhite"), 100, box);
-    grid->addWidget(new QLabel(tr("Import"), box), 0, 0);
+    auto* importLabel = new QLabel(tr("Import"), box);
+    importLabel->setObjectName(QStringLiteral("labelImport") + suffix);
+    auto* exportLabel = new QLabel(tr("Export"), box);
+    exportLabel->setObjectName(QStringLiteral("labelExport") + suffix);
+    grid->addWidget(importLabel, 0, 0);
     grid->addWidget(importEdit, 0, 1);
     grid->addWidget(importBrowse, 0, 2);
     grid->addWidget(importButton, 0, 3);
-    grid->addWidget(new QLabel(tr("Export"), box), 1, 0);
+    grid->addWidget(exportLabel, 1, 0);
     grid->addWidget(exportEdit, 1, 1);
     grid->addWidget(exportBrowse, 1, 2);
     grid->addWidget(exportButton, 1, 3);

@@ -2,7 +2,6 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -18,10 +17,12 @@
 CLPRLedShowWidget::CLPRLedShowWidget(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("CLPRLedShowWidget"));
+    resize(623, 458);
+    setWindowTitle(QStringLiteral("CLPRLedShowWidget"));
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->setSpacing(15);
-    CFixedSize::margins(grid, 10, 10, 10, 10);
+    grid->setContentsMargins(10, 10, 10, 10);
     m_pShowType = new QComboBox(this);
     m_pShowType->setObjectName(QStringLiteral("comboBoxShowType"));
     m_pLineNo = new QComboBox(this);
@@ -32,35 +33,41 @@ CLPRLedShowWidget::CLPRLedShowWidget(QWidget* parent)
     m_pData->setObjectName(QStringLiteral("lineEditData"));
     for (QWidget* w : std::initializer_list<QWidget*>{m_pShowType, m_pLineNo, m_pInterval, m_pData}) {
         w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        w->setMinimumSize(scaled(120), scaled(20));
+        w->setMinimumSize(120, 20);
     }
-    auto* typeLabel = new QLabel(tr("Show Type"), this);
-    typeLabel->setMinimumWidth(scaled(100));
-    m_pDataLabel = new QLabel(tr("Data"), this);
-    m_pDataLabel->setObjectName(QStringLiteral("labelData"));
-    m_pUnitLabel = new QLabel(tr("ge"), this);
-    m_pUnitLabel->setObjectName(QStringLiteral("labelData2"));
+    const auto label = [this](const QString& strText, const char* name) {
+        auto* l = new QLabel(strText, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    QLabel* typeLabel = label(tr("Show Type"), "labelShowType");
+    typeLabel->setMinimumWidth(100);
+    m_pDataLabel = label(tr("Data"), "labelData");
+    m_pUnitLabel = label(tr("ge"), "labelData2");
     grid->addWidget(typeLabel, 0, 0);
     grid->addWidget(m_pShowType, 0, 1);
-    grid->addWidget(new QLabel(tr("Line No"), this), 1, 0);
+    grid->addWidget(label(tr("Line No"), "labelLineNo"), 1, 0);
     grid->addWidget(m_pLineNo, 1, 1);
-    grid->addWidget(new QLabel(tr("Interval"), this), 2, 0);
+    grid->addWidget(label(tr("Interval"), "labelInterval"), 2, 0);
     grid->addWidget(m_pInterval, 2, 1);
-    grid->addWidget(new QLabel(tr("s"), this), 2, 2);
+    grid->addWidget(label(tr("s"), "labelSecond"), 2, 2);
+    grid->addItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 3);
     grid->addWidget(m_pDataLabel, 3, 0);
     grid->addWidget(m_pData, 3, 1);
     grid->addWidget(m_pUnitLabel, 3, 2);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(4, 1);
+    grid->addItem(new QSpacerItem(20, 292, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 1);
     m_pApply = new QToolButton(this);
     m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
     m_pApply->setText(tr("Apply"));
-    m_pApply->setMinimumSize(scaled(75), scaled(25));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_pApply);
-    buttons->addStretch(1);
+    m_pApply->setMinimumSize(75, 25);
+    auto* buttons = new QGridLayout;
+    buttons->setObjectName(QStringLiteral("gridLayout"));
+    buttons->setSpacing(6);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+    buttons->addWidget(m_pApply, 0, 1);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     grid->addLayout(buttons, 5, 0, 1, 4);
+    setObjectName(QStringLiteral("CLPRLedShowWidget"));
 
     m_pShowType->addItem(tr("Free parking"), 0);
     m_pShowType->addItem(tr("Amount"), 1);

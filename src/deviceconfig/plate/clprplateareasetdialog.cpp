@@ -88,6 +88,7 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     resize(940, 500);
     setMinimumSize(750, 500);
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_3"));
     grid->setSpacing(10);
     CFixedSize::margins(grid, 0, 50, 0, 10);
 
@@ -97,8 +98,10 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     grid->addWidget(m_pCanvas, 0, 0, Qt::AlignTop);
 
     auto* column = new QGridLayout;
+    column->setObjectName(QStringLiteral("gridLayout_2"));
     column->setSpacing(10);
     m_pEnable = new QCheckBox(tr("Enable"), this);
+    m_pEnable->setObjectName(QStringLiteral("checkBoxEnable"));
     m_pProvince = new QComboBox(this);
     m_pProvince->setObjectName(QStringLiteral("comboBoxProvinceName"));
     m_pCity = new QComboBox(this);
@@ -108,7 +111,9 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     m_pPlateType = new CCheckCombox(this);
     m_pPlateType->setObjectName(QStringLiteral("comboBoxPlateType"));
     m_pPlateColorLabel = new QLabel(tr("Plate Color"), this);
+    m_pPlateColorLabel->setObjectName(QStringLiteral("labellabelPlateColor"));
     m_pPlateColor = new QComboBox(this);
+    m_pPlateColor->setObjectName(QStringLiteral("comboBoxPlateColorType"));
     m_pBrand = new CCheckCombox(this);
     m_pBrand->setObjectName(QStringLiteral("comboBoxVehicleBrondType"));
     m_pSize = new CCheckCombox(this);
@@ -119,18 +124,23 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     m_pMaxWidth->setObjectName(QStringLiteral("lineEditMaxWidth"));
     m_pMinWidth = new QLineEdit(this);
     m_pMinWidth->setObjectName(QStringLiteral("lineEditMinWidth"));
+    const auto label = [this](const QString& strText, const char* name) {
+        auto* l = new QLabel(strText, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
     const std::pair<QWidget*, QWidget*> rows[] = {
         {m_pEnable, nullptr},
-        {new QLabel(tr("Province Name"), this), m_pProvince},
-        {new QLabel(tr("City Name"), this), m_pCity},
-        {new QLabel(tr("License plate prefix"), this), m_pPrefix},
-        {new QLabel(tr("Plate Type"), this), m_pPlateType},
+        {label(tr("Province Name"), "labelProvince"), m_pProvince},
+        {label(tr("City Name"), "label_2"), m_pCity},
+        {label(tr("License plate prefix"), "labelLicensePlatePrefix"), m_pPrefix},
+        {label(tr("Plate Type"), "labelPlateType"), m_pPlateType},
         {m_pPlateColorLabel, m_pPlateColor},
-        {new QLabel(tr("Vehicle Brond Type"), this), m_pBrand},
-        {new QLabel(tr("Vehicle Size Type"), this), m_pSize},
-        {new QLabel(tr("Vehicle Color Type"), this), m_pColor},
-        {new QLabel(tr("Max Width"), this), m_pMaxWidth},
-        {new QLabel(tr("Min Width"), this), m_pMinWidth},
+        {label(tr("Vehicle Brond Type"), "labelVehicleBrondType"), m_pBrand},
+        {label(tr("Vehicle Size Type"), "labelVehicleSizeType"), m_pSize},
+        {label(tr("Vehicle Color Type"), "labelVehicleColorType"), m_pColor},
+        {label(tr("Max Width"), "label"), m_pMaxWidth},
+        {label(tr("Min Width"), "label_3"), m_pMinWidth},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -146,10 +156,12 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     grid->addLayout(column, 0, 1, 2, 1);
     grid->setRowStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
+    buttons->setObjectName(QStringLiteral("gridLayout"));
     buttons->setSpacing(15);
     m_pApply = new QToolButton(this);
     m_pApply->setText(tr("Apply"));
+    m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
     m_pOK = new QToolButton(this);
     m_pOK->setText(tr("OK"));
     m_pOK->setObjectName(QStringLiteral("toolButtonOK"));
@@ -157,11 +169,11 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget* parent)
     m_pCancel->setText(tr("Cancel"));
     m_pCancel->setObjectName(QStringLiteral("toolButtonCancel"));
     CFixedSize::size({m_pApply, m_pOK, m_pCancel}, 75, 25);
-    buttons->addStretch(1);
-    buttons->addWidget(m_pApply);
-    buttons->addWidget(m_pOK);
-    buttons->addWidget(m_pCancel);
-    buttons->addStretch(1);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+    buttons->addWidget(m_pApply, 0, 1);
+    buttons->addWidget(m_pOK, 0, 2);
+    buttons->addWidget(m_pCancel, 0, 3);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
     setWindowTitle(tr("Plate Area and Config"));

@@ -205,3 +205,8 @@ void CDSTSettingDlg::resizeEvent(QResizeEvent* event)
     CBoxDialogLook::applyMask(this, event->size());
     QDialog::resizeEvent(event);
 }
+
+void CDSTSettingDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}

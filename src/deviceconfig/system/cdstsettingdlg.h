@@ -37,6 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Taken over without the dialog's placement over its parent: the window opens where the
+    // window system puts a new window.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void limitUi();

@@ -73,6 +73,8 @@ CPTZConfig::CPTZConfig(QWidget* parent) : CConfigPageBase(parent), ui(new Ui::CP
     connect(ui->lineEditAddress485, &QLineEdit::textChanged, this, &CPTZConfig::onAddress485Changed);
     connect(ui->comboBoxState, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CPTZConfig::OnCbnSelchangeComboState);
+    connect(ui->comboBoxStateId, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CPTZConfig::OnCbnSelchangeComboStateId);
     connect(ui->checkBoxPowerboot, &QCheckBox::stateChanged, this, &CPTZConfig::onPowerbootEnabled);
 }
 
@@ -141,6 +143,12 @@ void CPTZConfig::OnCbnSelchangeComboState(int nIndex)
         selectStoredNumber(nIndex);
     else
         ui->comboBoxStateId->setCurrentIndex(0);
+}
+
+void CPTZConfig::OnCbnSelchangeComboStateId(int nIndex)
+{
+    if (nIndex >= ui->comboBoxStateId->count())
+        ui->comboBoxStateId->setCurrentIndex(ui->comboBoxStateId->count() - 1);
 }
 
 void CPTZConfig::onPowerbootEnabled(int nState)

@@ -29,6 +29,8 @@ public slots:
     void onAddressChanged(const QString& strText);
     void onAddress485Changed(const QString& strText);
     void OnCbnSelchangeComboState(int nIndex);
+    // Keeps the number selection inside the list; nothing more.
+    void OnCbnSelchangeComboStateId(int nIndex);
     void onPowerbootEnabled(int nState);
     // Refills the number list for the chosen state.
     void ChangeStateID();

@@ -31,8 +31,21 @@ CResumeDefaultConfig::CResumeDefaultConfig(QWidget* parent)
     ui->btnResetFactory->setObjectName(QStringLiteral("CommonToolButton"));
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->checkBoxAllDefault, &QCheckBox::clicked, this, &CResumeDefaultConfig::onStateChangedAllDefault);
-    for (const auto& category : categories())
-        connect(category.first, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedCategory);
+    connect(ui->checkBoxGeneralConfig, &QCheckBox::stateChanged, this,
+            &CResumeDefaultConfig::onStateChangedGeneralConfig);
+    connect(ui->checkBoxEncodeConfig, &QCheckBox::stateChanged, this,
+            &CResumeDefaultConfig::onStateChangedEncodeConfig);
+    connect(ui->checkBoxRecordConfig, &QCheckBox::stateChanged, this,
+            &CResumeDefaultConfig::onStateChangedRecordConfig);
+    connect(ui->checkBoxAlarmConfig, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedAlarmConfig);
+    connect(ui->checkBoxNetCommonConfig, &QCheckBox::stateChanged, this,
+            &CResumeDefaultConfig::onStateChangedNetCommonConfig);
+    connect(ui->checkBoxNetService, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedNetService);
+    connect(ui->checkBoxDisplayConfig, &QCheckBox::stateChanged, this,
+            &CResumeDefaultConfig::onStateChangedDisplayConfig);
+    connect(ui->checkBoxUserManager, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedUserManager);
+    connect(ui->checkBoxCommConfig, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedCommConfig);
+    connect(ui->checkBoxCameraPara, &QCheckBox::stateChanged, this, &CResumeDefaultConfig::onStateChangedCameraPara);
 }
 
 CResumeDefaultConfig::~CResumeDefaultConfig()
@@ -90,11 +103,64 @@ void CResumeDefaultConfig::onUpdateConfig(int nType, long lDeviceID, int nChanne
 
 void CResumeDefaultConfig::onStateChangedAllDefault(bool bChecked)
 {
-    for (const auto& category : categories())
-        category.first->setChecked(bChecked);
+    for (QCheckBox* box : {ui->checkBoxAlarmConfig, ui->checkBoxCameraPara, ui->checkBoxCommConfig,
+                           ui->checkBoxEncodeConfig, ui->checkBoxDisplayConfig, ui->checkBoxGeneralConfig,
+                           ui->checkBoxNetCommonConfig, ui->checkBoxNetService, ui->checkBoxRecordConfig,
+                           ui->checkBoxUserManager})
+        box->setChecked(bChecked);
 }
 
-void CResumeDefaultConfig::onStateChangedCategory(int nState)
+void CResumeDefaultConfig::onStateChangedGeneralConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedEncodeConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedRecordConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedAlarmConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedNetCommonConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedNetService(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedDisplayConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedUserManager(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedCommConfig(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::onStateChangedCameraPara(int nState)
+{
+    categoryChanged(nState);
+}
+
+void CResumeDefaultConfig::categoryChanged(int nState)
 {
     if (nState != Qt::Checked) {
         ui->checkBoxAllDefault->setChecked(false);

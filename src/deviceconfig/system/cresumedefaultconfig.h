@@ -34,9 +34,20 @@ public slots:
     void on_btnResetDefault_clicked();
     void on_btnResetFactory_clicked();
     void onStateChangedAllDefault(bool bChecked);
-    void onStateChangedCategory(int nState);
+    void onStateChangedGeneralConfig(int nState);
+    void onStateChangedEncodeConfig(int nState);
+    void onStateChangedRecordConfig(int nState);
+    void onStateChangedAlarmConfig(int nState);
+    void onStateChangedNetCommonConfig(int nState);
+    void onStateChangedNetService(int nState);
+    void onStateChangedDisplayConfig(int nState);
+    void onStateChangedUserManager(int nState);
+    void onStateChangedCommConfig(int nState);
+    void onStateChangedCameraPara(int nState);
 
 private:
+    // The rule every category box follows: "All Default" is ticked exactly when all ten are.
+    void categoryChanged(int nState);
     void onEnableAllControl(bool bEnable);
     void limitUi();
     // The ten category boxes with the record byte each one writes.
