@@ -148,12 +148,9 @@ private slots:
             QCOMPARE(slotText(r, 1), r == 0 ? QStringLiteral("192.168.1.101") : QString());
         }
         QCOMPARE(slotText(0, 3), QStringLiteral("IPC1"));
-        // The states come with the timer's poll, every 5 s, not with the list.
-        QCOMPARE(slotText(0, 4), QString());
-        QCOMPARE(m_page->outstandingRequests(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(slotText(0, 4), QStringLiteral("connected"), 8000);
+        // The states come with the list, before the first poll of the timer.
+        QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
         QCOMPARE(slotText(1, 4), QString());
-        settle();
         QCOMPARE(m_page->outstandingRequests(), 0);
         // The protocol choice and every button keep their designed 75 x 25.
         QCOMPARE(m_page->findChild<QComboBox*>("comboBox_Protocol")->size(), scaled(75, 25));

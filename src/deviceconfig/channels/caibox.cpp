@@ -406,6 +406,10 @@ void CAIBox::rebuildSlots(int nRet, const QByteArray& text)
     ui->tableWidget_Dest->setRowCount(count);
     for (int n = 0; n < count; ++n)
         GetDevConfig(AnswerSize, 0, nullptr, MsgConfigGet, kSlotPrefix + QString::number(n) + QLatin1Char(']'));
+    // The states are asked for once behind the slots, so that a rebuilt list shows them without
+    // waiting for the next poll.
+    if (count > 0)
+        GetDevConfig(AnswerSize, 0, nullptr, MsgConfigGet, kStatusName);
 }
 
 void CAIBox::fillSlot(const QString& strName, int nRet, const QByteArray& text)
