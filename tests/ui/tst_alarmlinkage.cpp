@@ -159,6 +159,7 @@ private slots:
         const tagTavu_WorkSheet original = sheet;
 
         CAlarmPeriod dialog;
+        QVERIFY(dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout_3")));
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();
@@ -180,6 +181,7 @@ private slots:
         tagTavu_WorkSheet sheet;
         std::memset(&sheet, 0, sizeof sheet);
         CAlarmPeriod dialog;
+        QVERIFY(dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout_3")));
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();
