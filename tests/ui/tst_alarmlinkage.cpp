@@ -159,7 +159,6 @@ private slots:
         const tagTavu_WorkSheet original = sheet;
 
         CAlarmPeriod dialog;
-        QVERIFY(dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout_3")));
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();

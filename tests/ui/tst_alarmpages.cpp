@@ -656,7 +656,7 @@ private slots:
         QByteArray data = record(16, 8, 8);
         as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].nContactType = 2;
         as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].stLinkage.bMobileMsg = 1;
-        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].stLinkage.bMultiMedia = 3;
+        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].stLinkage.bMultiMedia = 2; // bit 0 clear
         deliver(page.get(), data);
         QComboBox* contact = child<QComboBox>(page.get(), "comboBoxType");
         QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
@@ -676,12 +676,14 @@ private slots:
         // back as received.
         for (const char* name : {"comboBoxMobileMsg", "comboBoxMultiMedia"}) {
             QComboBox* box = child<QComboBox>(page.get(), name);
-            QVERIFY2(box && box->currentIndex() == 1 && !box->isVisibleTo(page.get()), name);
+            QVERIFY2(box && !box->isVisibleTo(page.get()), name);
             QCOMPARE(box->count(), 2);
         }
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 1);
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxMultiMedia")->currentIndex(), 0);
         QVERIFY(!child<QLabel>(page.get(), "labelMobileMsg")->isVisibleTo(page.get()));
         QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMobileMsg), 1);
-        QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMultiMedia), 3);
+        QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMultiMedia), 2);
         child<QComboBox>(page.get(), "comboBoxAlarmType")->setCurrentIndex(0);
         QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 0);
     }

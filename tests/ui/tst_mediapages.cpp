@@ -1117,6 +1117,36 @@ private slots:
         QCOMPARE(r->stCameraParamEx[2].nFlip, 1); // a value the list shows comes back as it was
     }
 
+    // Each "Upper"/"Level" edit follows its own OFF/ON switch, on load and on every change.
+    void upperEditsFollowTheirSwitch_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("gain") << "comboBoxAGC" << "lineEditAGCUpper";
+        QTest::newRow("wide dynamic") << "comboBoxWideDynamic" << "lineEditWideDynamicUpper";
+        QTest::newRow("clear fog") << "comboBoxClearFog" << "lineEditClearFogLevel";
+    }
+    void upperEditsFollowTheirSwitch()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, edit);
+        tagTavu_CameraParamAll* r = m_camera->record();
+        r->bWideDynamicSupport = 1;
+        r->bClearFogSupport = 1;
+        r->stCameraParamEx[2].nAGC = 1;
+        r->stCameraParam[2].nWideDynamic = 1;
+        r->stClearFog[2].bEnable = 1;
+        loadCamera();
+        const QStringList edits{"lineEditAGCUpper", "lineEditWideDynamicUpper", "lineEditClearFogLevel"};
+        for (const QString& name : edits)
+            QVERIFY2(w<QLineEdit>(m_camera.get(), qPrintable(name))->isEnabled(), qPrintable(name));
+        w<QComboBox>(m_camera.get(), qPrintable(box))->setCurrentIndex(0);
+        for (const QString& name : edits)
+            QCOMPARE(w<QLineEdit>(m_camera.get(), qPrintable(name))->isEnabled(), name != edit);
+        w<QComboBox>(m_camera.get(), qPrintable(box))->setCurrentIndex(1);
+        QVERIFY(w<QLineEdit>(m_camera.get(), qPrintable(edit))->isEnabled());
+    }
+
     // Which controls show for which record flags and ability bytes.
     void visibility_data()
     {
