@@ -304,7 +304,8 @@ void CPlaybackRecordList::fillRecordList(int nPage)
         QList<QStandardItem*> cells;
         for (int c = 0; c < ColumnCount; ++c) {
             auto* cell = new QStandardItem();
-            cell->setTextAlignment(Qt::AlignCenter);
+            if (c < ColLength)
+                cell->setTextAlignment(Qt::AlignCenter);
             cells.append(cell);
         }
         cells[ColDevice]->setData(CRecordText::read(info.szDevName), Qt::EditRole);
@@ -316,6 +317,7 @@ void CPlaybackRecordList::fillRecordList(int nPage)
                                  Qt::EditRole);
         cells[ColEnd]->setData(QDateTime::fromSecsSinceEpoch(qint64(record.nEndTime)).toString(format), Qt::EditRole);
         cells[ColLength]->setData(length, Qt::EditRole);
+        cells[ColLength]->setTextAlignment(Qt::AlignHCenter);
         cells[ColLength]->setData(0, RoleProgress);
         cells[ColLength]->setEditable(false);
 

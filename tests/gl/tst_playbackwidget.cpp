@@ -341,22 +341,43 @@ private slots:
         QCOMPARE(page->slider()->value(), 420);
     }
 
+    // A release at x (in quarters of the width, or pixels past an end) seeks to the share of the
+    // range; a release dragged beyond an end seeks to that end, never outside the range.
+    void sliderReleaseSeeks_data()
+    {
+        QTest::addColumn<int>("quarters");
+        QTest::addColumn<int>("beyond");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a quarter") << 1 << 0 << -1;
+        QTest::newRow("right end") << 4 << 0 << 1000;
+        QTest::newRow("past the right end") << 4 << 40 << 1000;
+        QTest::newRow("past the left end") << 0 << -40 << 0;
+    }
+
     void sliderReleaseSeeks()
     {
+        QFETCH(int, quarters);
+        QFETCH(int, beyond);
+        QFETCH(int, expected);
         auto page = makePage();
         QVERIFY(page);
         QSlider* slider = page->slider();
+        // Start away from the target, so that every row seeks.
+        slider->setValue(expected == 1000 ? 10 : 990);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         const int y = slider->height() / 2;
-        // A quarter of the width (the share is truncated toward zero).
-        const int x = slider->width() / 4;
-        const int expected = int(1000.0 * x / slider->width());
-        QVERIFY(expected == 250 || expected == 249);
+        const int x = slider->width() * quarters / 4 + beyond;
+        if (expected < 0) {
+            // The share is truncated toward zero.
+            expected = int(1000.0 * x / slider->width());
+            QVERIFY(expected == 250 || expected == 249);
+        }
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         QCOMPARE(slider->value(), expected);
         QCOMPARE(callsOf("Tavu_Client_SeekPlayback"),
                  QStringList() << QString("Tavu_Client_SeekPlayback(256, %1)").arg(expected));
+        // A release at the handle's position does not seek again.
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         QCOMPARE(callsOf("Tavu_Client_SeekPlayback"), QStringList());
         TavuTest_RecordCalls(false);

@@ -180,6 +180,7 @@ private slots:
         tagTavu_WorkSheet sheet;
         std::memset(&sheet, 0, sizeof sheet);
         CAlarmPeriod dialog;
+        QVERIFY(dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout_3")));
         QSignalSpy emitted(&dialog, &CAlarmPeriod::getAlarmPeriod);
         dialog.setTimePeriod(&sheet, true);
         dialog.show();

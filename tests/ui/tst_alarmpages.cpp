@@ -294,9 +294,19 @@ private slots:
         QCOMPARE(child<QLabel>(page.get(), "labelShowMessage")->text(), QStringLiteral("Alarm Lights"));
         QVERIFY(child<QLabel>(page.get(), "labelShowMessage")->isVisibleTo(page.get()));
         QVERIFY(child<QLabel>(page.get(), "labelAlarmSound")->isVisibleTo(page.get()));
+        // The sound button is there, never shown, and follows the play type box.
+        QToolButton* setSound = nullptr;
+        for (QToolButton* b : page->findChildren<QToolButton*>())
+            if (b->text() == QStringLiteral("Setting") && !b->isVisibleTo(page.get()))
+                setSound = b;
+        QVERIFY(setSound);
+        QCOMPARE(setSound->objectName(), QStringLiteral("CommonToolButton"));
+        QVERIFY(setSound->isEnabled());
         play->setCurrentIndex(0);
         child<QComboBox>(page.get(), "comboBoxAlarmSound")->setCurrentIndex(0);
         QVERIFY(!play->isEnabled());
+        QVERIFY(!setSound->isEnabled());
+        QVERIFY(!setSound->isVisibleTo(page.get()));
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
         auto* out = as<tagTavu_MotionDetectConfig>(sent.records[0].second);
@@ -426,6 +436,13 @@ private slots:
         deliver(page.get(), motion());
         QLineEdit* interval = child<QLineEdit>(page.get(), "lineEditInterval");
         interval->setText(QStringLiteral("77"));
+        deliver(page.get(), motion());
+        QCOMPARE(interval->text(), QStringLiteral("77"));
+        // The copy is the record as drawn, not as saved: the drawn record again is still not drawn.
+        {
+            SentRecords sent(page.get());
+            QVERIFY(page->applyConfig());
+        }
         deliver(page.get(), motion());
         QCOMPARE(interval->text(), QStringLiteral("77"));
         page->hide();
@@ -638,6 +655,8 @@ private slots:
         auto page = shownPage<CAlarmInputConfig>();
         QByteArray data = record(16, 8, 8);
         as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].nContactType = 2;
+        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].stLinkage.bMobileMsg = 1;
+        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[2].stLinkage.bMultiMedia = 2; // bit 0 clear
         deliver(page.get(), data);
         QComboBox* contact = child<QComboBox>(page.get(), "comboBoxType");
         QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
@@ -653,6 +672,20 @@ private slots:
         auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
         QCOMPARE(out->stIpcAlarmIn[2].nContactType, -1);
         QCOMPARE(out->stLocalAlarmIn.nContactType, 0);
+        // The mobile message and multimedia switches show the entry's bit 0, stay hidden and go
+        // back as received.
+        for (const char* name : {"comboBoxMobileMsg", "comboBoxMultiMedia"}) {
+            QComboBox* box = child<QComboBox>(page.get(), name);
+            QVERIFY2(box && !box->isVisibleTo(page.get()), name);
+            QCOMPARE(box->count(), 2);
+        }
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 1);
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxMultiMedia")->currentIndex(), 0);
+        QVERIFY(!child<QLabel>(page.get(), "labelMobileMsg")->isVisibleTo(page.get()));
+        QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMobileMsg), 1);
+        QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMultiMedia), 2);
+        child<QComboBox>(page.get(), "comboBoxAlarmType")->setCurrentIndex(0);
+        QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 0);
     }
 
     // A failed read after a good one shows the previous entry again, its controls following its
@@ -727,6 +760,16 @@ private slots:
     void allToggle()
     {
         auto page = shownPage<CAlarmOutputConfig>();
+        deliver(page.get(), record({0, 0, 0, 0}));
+        QVERIFY(page->allButton(0)->isChecked());
+        // Every shown output set to one mode by hand ticks that mode's toggle and unticks the others.
+        for (int i = 0; i < 4; ++i)
+            page->modeButton(i, 1)->setChecked(true);
+        QVERIFY(page->allButton(1)->isChecked());
+        QVERIFY(!page->allButton(0)->isChecked());
+        page->modeButton(3, 2)->setChecked(true);
+        QVERIFY(!page->allButton(1)->isChecked());
+        QVERIFY(!page->allButton(2)->isChecked());
         deliver(page.get(), record({0, 0, 0, 0}));
         QVERIFY(page->allButton(0)->isChecked());
         page->modeButton(2, 2)->setChecked(true);

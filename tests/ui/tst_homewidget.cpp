@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("first blank from position 5") << "Video Analysis" << "Video\n Analysis";
         QTest::newRow("blank before position 5 skipped") << "Log of the day" << "Log of\n the day";
         QTest::newRow("no blank") << "BatchUpgradeTool" << "BatchUpgradeTool";
+        QTest::newRow("only blank at position 4") << "Main Settings" << "Main Settings";
+        QTest::newRow("any white space") << "Alarm\tOutputs" << "Alarm\n\tOutputs";
     }
 
     void captions()

@@ -1031,6 +1031,22 @@ private slots:
         QCOMPARE(w<QLabel>(m_camera.get(), "labelLDCValue")->text(), QString::number(shown));
         QVERIFY(m_camera->onSaveCameraConfig());
         QCOMPARE(r->stCameraParam[2].nLDCValue, shown);
+
+        // Each slider's value label follows the operator's moves, and only its own.
+        const char* const pairs[][2] = {{"horizontalSliderDNCThreshold", "labelDNCThresholdValue"},
+                                        {"horizontalSliderAESensitivity", "labelAESensitivityValue"},
+                                        {"SoftPhotoAdjustSlider", "SoftPhotoAdjustSliderValue"},
+                                        {"sliderLDC", "labelLDCValue"}};
+        for (const auto& pair : pairs) {
+            auto* moved = w<QSlider>(m_camera.get(), pair[0]);
+            moved->setValue(moved->minimum());
+            moved->setValue(moved->minimum() + 1);
+            for (const auto& other : pairs) {
+                const QString text = w<QLabel>(m_camera.get(), other[1])->text();
+                const int value = w<QSlider>(m_camera.get(), other[0])->value();
+                QVERIFY2(text == QString::number(value), other[1]);
+            }
+        }
     }
 
     void manualShutterSkipsWindow()
@@ -1099,6 +1115,36 @@ private slots:
         QCOMPARE(r->stCameraParamEx[2].nSceneMode, -1);
         QCOMPARE(r->stCameraParam[2].nVideoProfile, -1);
         QCOMPARE(r->stCameraParamEx[2].nFlip, 1); // a value the list shows comes back as it was
+    }
+
+    // Each "Upper"/"Level" edit follows its own OFF/ON switch, on load and on every change.
+    void upperEditsFollowTheirSwitch_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("gain") << "comboBoxAGC" << "lineEditAGCUpper";
+        QTest::newRow("wide dynamic") << "comboBoxWideDynamic" << "lineEditWideDynamicUpper";
+        QTest::newRow("clear fog") << "comboBoxClearFog" << "lineEditClearFogLevel";
+    }
+    void upperEditsFollowTheirSwitch()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, edit);
+        tagTavu_CameraParamAll* r = m_camera->record();
+        r->bWideDynamicSupport = 1;
+        r->bClearFogSupport = 1;
+        r->stCameraParamEx[2].nAGC = 1;
+        r->stCameraParam[2].nWideDynamic = 1;
+        r->stClearFog[2].bEnable = 1;
+        loadCamera();
+        const QStringList edits{"lineEditAGCUpper", "lineEditWideDynamicUpper", "lineEditClearFogLevel"};
+        for (const QString& name : edits)
+            QVERIFY2(w<QLineEdit>(m_camera.get(), qPrintable(name))->isEnabled(), qPrintable(name));
+        w<QComboBox>(m_camera.get(), qPrintable(box))->setCurrentIndex(0);
+        for (const QString& name : edits)
+            QCOMPARE(w<QLineEdit>(m_camera.get(), qPrintable(name))->isEnabled(), name != edit);
+        w<QComboBox>(m_camera.get(), qPrintable(box))->setCurrentIndex(1);
+        QVERIFY(w<QLineEdit>(m_camera.get(), qPrintable(edit))->isEnabled());
     }
 
     // Which controls show for which record flags and ability bytes.
@@ -1295,6 +1341,16 @@ private slots:
                  qPrintable(calls.at(0)));
         QVERIFY2(calls.at(1).startsWith(QString("%1, -1, 349, ").arg(kMediaDevice)) && calls.at(1).endsWith(", 10"),
                  qPrintable(calls.at(1)));
+        settle();
+        // A long text goes out whole.
+        w<QLineEdit>(m_camera.get(), "lineEditDebugInfo")->setText(QString(1500, 'x'));
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_camera->on_btnSend_clicked();
+        const QStringList longCall = callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetDeviceConfig");
+        TavuTest_RecordCalls(false);
+        QCOMPARE(longCall.size(), 1);
+        QVERIFY2(longCall.at(0).endsWith(", 1500"), qPrintable(longCall.at(0).right(20)));
         settle();
         // The device's refusal shows nothing (its success is told by the frame), and the page's own
         // record is not involved: the page stays as it was.

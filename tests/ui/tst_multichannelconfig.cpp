@@ -214,6 +214,21 @@ private slots:
         d.batch().stVideo.nResolution = 45;
         d.show();
         QCOMPARE(d.batch().stVideo.nBitRate, 777);
+        d.hide();
+
+        // A frame rate below 1 selects no rate; the block keeps it.
+        for (int fps : {0, -3}) {
+            d.batch().stVideo.nResolution = 0;
+            d.batch().stVideo.nFrameRate = fps;
+            d.show();
+            QCOMPARE(DialogForm(&d).comboBoxFrameRate->count(), 25);
+            QCOMPARE(DialogForm(&d).comboBoxFrameRate->currentIndex(), -1);
+            QCOMPARE(d.batch().stVideo.nFrameRate, fps);
+            d.hide();
+        }
+        d.batch().stVideo.nFrameRate = 1;
+        d.show();
+        QCOMPARE(DialogForm(&d).comboBoxFrameRate->currentText(), QString("1"));
     }
 
     void enableBoxAndButtons()

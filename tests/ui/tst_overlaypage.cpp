@@ -655,6 +655,15 @@ private slots:
         dragBy(&label, QPoint(-100, 500));
         QCOMPARE(label.pos(), QPoint(20 + 300 - 600, 20 + 200 - 24)); // the largest bound wins
         QCOMPARE(label.recordedCorner(), label.pos());
+        // A label that fits stops with its edges on the area's edges.
+        label.setGeometry(30, 30, 100, 24);
+        label.setPicRect(20, 20, 300, 200, "narrow");
+        dragBy(&label, QPoint(1000, 1000));
+        QCOMPARE(label.geometry().right() + 1, 20 + 300);
+        QCOMPARE(label.geometry().bottom() + 1, 20 + 200);
+        dragBy(&label, QPoint(-1000, -1000));
+        QCOMPARE(label.pos(), QPoint(20, 20));
+        QCOMPARE(label.recordedCorner(), QPoint(20, 20));
 
         tagTavu_OSDInfoConfig entry;
         std::memset(&entry, 0, sizeof entry);

@@ -174,6 +174,12 @@ private slots:
         QCOMPARE(panel->model()->item(0, 0)->text(), QString("Front DVR"));
         QCOMPARE(panel->model()->item(0, CPlaybackRecordList::ColBegin)->text(),
                  QDateTime::fromSecsSinceEpoch(kDay).toString("yyyy-MM-dd,hh:mm:ss"));
+        // Texts centred; the length only horizontally (its delegate paints it), not editable.
+        for (int c = 0; c < CPlaybackRecordList::ColLength; ++c)
+            QCOMPARE(panel->model()->item(0, c)->textAlignment(), Qt::Alignment(Qt::AlignCenter));
+        QStandardItem* lengthCell = panel->model()->item(0, CPlaybackRecordList::ColLength);
+        QCOMPARE(lengthCell->textAlignment(), Qt::Alignment(Qt::AlignHCenter));
+        QVERIFY(!lengthCell->isEditable());
     }
 
     // A device may report any time: the times are held to 1970..9999 when received, the length is
@@ -259,7 +265,20 @@ private slots:
         QCOMPARE(toast(), QString("Front DVRchannel:2no record picture"));
         panel->onRecordSearched(m_site.dvr, 1, none, -3);
         QCOMPARE(toast(), QString("Hard disk sleep and wake up, please try again later"));
+        panel->onRecordSearched(m_site.dvr, 1, none, -25);
+        QCOMPARE(toast(), QString("Function does not support"));
+        // The end of a channel's results shows nothing; an unknown code shows an empty toast.
+        panel->onRecordSearched(m_site.dvr, 1, none, -2);
+        QCOMPARE(toast(), QString("Function does not support"));
+        panel->onRecordSearched(m_site.dvr, 1, none, -7);
+        QCOMPARE(toast(), QString());
         QCOMPARE(panel->recordCount(), 0);
+        // A result of 0 is a record like any other.
+        panel->onSearchStateChanged(true);
+        panel->onRecordSearched(m_site.dvr, 1, makeRecord(m_site.dvr, 1, kDay, 60, 3, 10, "zero"), 0);
+        panel->onSearchStateChanged(false);
+        QCOMPARE(panel->recordCount(), 1);
+        QCOMPARE(panel->model()->rowCount(), 1);
     }
 
     void playing()
@@ -283,6 +302,29 @@ private slots:
         const auto record = files.first().first().value<QList<Tavu_RecordInfo>>().first();
         QCOMPARE(QByteArray(record.szFileName), QByteArray("regular"));
         QCOMPARE(record.nRemote, 1); // the source flag of the row
+
+        // Picture mode: play and next frame go through the double-click rules, row by row, and
+        // nothing is played after the last row.
+        panel->onRecordTypeSearch(7);
+        clearToast();
+        panel->onPlayRecord(0);
+        QCOMPARE(files.count(), 2);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        panel->onNextFrame(256);
+        QCOMPARE(panel->table()->currentIndex().row(), 2);
+        QCOMPARE(toast(), QString("Picture Type Not Support"));
+        clearToast();
+        panel->onNextFrame(256);
+        QCOMPARE(panel->table()->currentIndex().row(), 2);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_PlaybackNextFrame"), QStringList());
+        panel->onRecordTypeSearch(6);
+        panel->onNextFrame(257);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_PlaybackNextFrame").size(), 1);
+        TavuTest_RecordCalls(false);
+        QCOMPARE(alarm.count(), 1);
+        QCOMPARE(files.count(), 2);
     }
 
     void downloadQueue()

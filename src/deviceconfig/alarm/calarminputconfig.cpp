@@ -28,9 +28,15 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent) : CConfigPageBase(parent),
     CFixedSize::size({ui->labelType}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
+    CFixedSize::size({ui->labelMobileMsg, ui->comboBoxMobileMsg, ui->labelMultiMedia, ui->comboBoxMultiMedia}, 90, 22);
     m_pRecord = initRecord<tagTavu_AlarmInConfig>(Tavu_Cfg_AlarmInput);
     ui->comboBoxType->addItem(tr("Normal Close"));
     ui->comboBoxType->addItem(tr("Normal Open"));
+    // The mobile message and multimedia switches are read but never shown or written.
+    for (QComboBox* box : {ui->comboBoxMobileMsg, ui->comboBoxMultiMedia}) {
+        box->addItem(tr("OFF"));
+        box->addItem(tr("ON"));
+    }
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->comboBoxAlarmType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAlarmInputConfig::onAlarmTypeSelected);
@@ -72,6 +78,9 @@ void CAlarmInputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     m_bLocal = r->nLocalAlarmInNum != 0 && ch < r->nLocalAlarmInNum;
     // A camera entry beyond the record's 64 is not offered.
     m_bIpc = r->nDigitalChannelNum != 0 && ch >= analog && m_nEntryIndex >= 0 && m_nEntryIndex < IpcEntries;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->labelMobileMsg, ui->comboBoxMobileMsg, ui->labelMultiMedia,
+                                                      ui->comboBoxMultiMedia})
+        w->hide();
     ui->labelAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
     ui->comboBoxAlarmType->setVisible(CRecordFields::flag(r->bAlarmTypeSupport));
     {
@@ -122,6 +131,8 @@ void CAlarmInputConfig::loadEntry(tagTavu_AlarmInEntry* pEntry)
     policy.bShowMessage = _commonInfo.nDevType != Tavu_DevType_IPC;
     policy.bInterval = true;
     ui->linkage->load(&pEntry->stLinkage, policy);
+    ui->comboBoxMobileMsg->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMobileMsg) ? 1 : 0);
+    ui->comboBoxMultiMedia->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMultiMedia) ? 1 : 0);
     const bool on = CRecordFields::flag(pEntry->bEnable);
     {
         QSignalBlocker block(ui->checkBoxEnable);
@@ -136,8 +147,10 @@ void CAlarmInputConfig::onEnableCheckStatusChanged(int nState)
 {
     const bool on = nState == Qt::Checked;
     ui->linkage->setEnabled(on);
-    ui->labelType->setEnabled(on);
-    ui->comboBoxType->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->labelType, ui->comboBoxType, ui->labelMobileMsg,
+                                                      ui->comboBoxMobileMsg, ui->labelMultiMedia,
+                                                      ui->comboBoxMultiMedia})
+        w->setEnabled(on);
     // A camera's input can be switched only where the recorder allows it.
     const bool ipc = m_pEntry && m_pEntry != &m_pRecord->stLocalAlarmIn;
     ui->checkBoxEnable->setEnabled(!ipc || CRecordFields::flag(m_pRecord->bIpcEnableSupport));

@@ -34,8 +34,10 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent) : CConfigPageBase(parent
             auto* radio = findChild<QRadioButton*>(QStringLiteral("radioButton%1_%2").arg(i).arg(mode + 1));
             m_modes[mode] << radio;
             group->addButton(radio, mode);
-            connect(radio, &QRadioButton::toggled, this, &CAlarmOutputConfig::updateAllToggles);
         }
+        connect(m_modes[0].last(), &QRadioButton::toggled, this, &CAlarmOutputConfig::onAutoBtnToggled);
+        connect(m_modes[1].last(), &QRadioButton::toggled, this, &CAlarmOutputConfig::onManualBtnToggled);
+        connect(m_modes[2].last(), &QRadioButton::toggled, this, &CAlarmOutputConfig::onCloseBtnToggled);
         m_groups << group;
         m_status << findChild<QCheckBox*>(QStringLiteral("checkBox%1").arg(i));
         m_headers << findChild<QLabel*>(i == 1 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(i));
@@ -102,13 +104,32 @@ void CAlarmOutputConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
 
 void CAlarmOutputConfig::updateAllToggles()
 {
-    for (int mode = 0; mode < ModeCount; ++mode) {
-        int count = 0;
-        for (int i = 0; i < m_nOutputs; ++i)
-            count += m_modes[mode][i]->isChecked() ? 1 : 0;
-        QSignalBlocker block(m_all[mode]);
-        m_all[mode]->setChecked(m_nOutputs > 0 && count == m_nOutputs);
-    }
+    for (int mode = 0; mode < ModeCount; ++mode)
+        updateAllToggle(mode);
+}
+
+void CAlarmOutputConfig::updateAllToggle(int nMode)
+{
+    int count = 0;
+    for (int i = 0; i < m_nOutputs; ++i)
+        count += m_modes[nMode][i]->isChecked() ? 1 : 0;
+    QSignalBlocker block(m_all[nMode]);
+    m_all[nMode]->setChecked(m_nOutputs > 0 && count == m_nOutputs);
+}
+
+void CAlarmOutputConfig::onAutoBtnToggled(bool)
+{
+    updateAllToggle(0);
+}
+
+void CAlarmOutputConfig::onManualBtnToggled(bool)
+{
+    updateAllToggle(1);
+}
+
+void CAlarmOutputConfig::onCloseBtnToggled(bool)
+{
+    updateAllToggle(2);
 }
 
 void CAlarmOutputConfig::allToggled(int nMode, bool bChecked)

@@ -36,11 +36,16 @@ public slots:
     void onAutoAllToggled(bool bChecked);
     void onManualAllToggled(bool bChecked);
     void onCloseAllToggled(bool bChecked);
+    // A radio of a mode was selected or deselected: that mode's "All" toggle follows.
+    void onAutoBtnToggled(bool bChecked);
+    void onManualBtnToggled(bool bChecked);
+    void onCloseBtnToggled(bool bChecked);
 
 private:
     void allToggled(int nMode, bool bChecked);
     // Ticks each mode's "All" toggle exactly when every shown output has that mode.
     void updateAllToggles();
+    void updateAllToggle(int nMode);
     void onEnableAllControl(bool bEnable);
 
     Ui::CAlarmOutputConfig* ui;

@@ -39,6 +39,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     std::memset(&m_shown, 0, sizeof m_shown);
 
     auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout_3"));
     outer->setSpacing(6);
     CFixedSize::margins(outer, 20, 50, 20, 20);
     auto* timeWidget = new QWidget(this);

@@ -36,6 +36,7 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxHumanoidDetect, ui->comboBoxSoundPlayType}, 22);
     CFixedSize::size({ui->toolButtonRegionSetting}, 75, 25);
+    CFixedSize::size({ui->btnSetSound}, 75, 22);
     m_pRecord = initRecord<tagTavu_MotionDetectConfig>(Tavu_Cfg_MotionDetect);
     fillSensitivity(ui->comboBoxSensitivity);
     m_pHumanArea = new CHYAreaSelect(this);
@@ -47,6 +48,9 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     ui->toolButtonRegionSetting->setEnabled(false);
     ui->toolButtonRegionSetting->setObjectName(QStringLiteral("CommonToolButton"));
     setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);
+    // The device's sounds are not edited here: the button is never shown and does nothing.
+    ui->btnSetSound->setObjectName(QStringLiteral("CommonToolButton"));
+    ui->btnSetSound->hide();
 
     connect(ui->linkage->alarmSoundBox(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CVDMotionDetect::onAlarmSoundSelected);
@@ -122,6 +126,8 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
         const bool supported = CRecordFields::flag(r->bSoundPlayTypeSupport);
         ui->labelSoundPlayType->setVisible(supported);
         play->setVisible(supported);
+        if (!supported)
+            ui->btnSetSound->hide();
         if (supported) {
             const int count = CRecordFields::clampCount(r->nSoundPlayTypeNum, kSoundPlayTypes);
             int current = 0;
@@ -153,6 +159,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     const bool sound = CRecordFields::flag(r->stLinkage.bAlarmSound);
     ui->comboBoxSoundPlayType->setEnabled(sound);
     ui->labelSoundPlayType->setEnabled(sound);
+    ui->btnSetSound->setEnabled(sound);
     // The human box is set after the alarm switch, and a change of its state acts on the region
     // button as the operator's own tick would.
     ui->labelRegion->setText(tr("Region"));
@@ -173,6 +180,7 @@ void CVDMotionDetect::onEnableCheckStatusChanged(int nState)
     const bool sound = on && ui->linkage->alarmSoundBox()->currentIndex() > 0;
     ui->comboBoxSoundPlayType->setEnabled(sound);
     ui->labelSoundPlayType->setEnabled(sound);
+    ui->btnSetSound->setEnabled(sound);
 }
 
 void CVDMotionDetect::onUpdateHumanoidDetectCheckState(int nState)
@@ -190,6 +198,7 @@ void CVDMotionDetect::onAlarmSoundSelected(int nIndex)
     const bool on = nIndex != 0;
     ui->comboBoxSoundPlayType->setEnabled(on);
     ui->labelSoundPlayType->setEnabled(on);
+    ui->btnSetSound->setEnabled(on);
 }
 
 void CVDMotionDetect::onBtnRegionSetting()
@@ -249,6 +258,5 @@ void CVDMotionDetect::onSaveConfig()
         from->getAreaSelectInfo(r->dwRegion);
         other->setAreaSelectInfo(short(r->nRegionRows), short(r->nRegionCols), r->dwRegion);
     }
-    m_shown = QByteArray(configBuffer(), configLength());
     trySaveConfig();
 }

@@ -106,17 +106,18 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent) : CConfigPageBase(parent
         w->hide();
 
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
-    auto label = [](QLabel* l) { return [l](int v) { l->setText(QString::number(v)); }; };
-    connect(ui->horizontalSliderDNCThreshold, &QSlider::valueChanged, this, label(ui->labelDNCThresholdValue));
-    connect(ui->horizontalSliderAESensitivity, &QSlider::valueChanged, this, label(ui->labelAESensitivityValue));
-    connect(ui->SoftPhotoAdjustSlider, &QSlider::valueChanged, this, label(ui->SoftPhotoAdjustSliderValue));
-    connect(ui->sliderLDC, &QSlider::valueChanged, this, label(ui->labelLDCValue));
+    connect(ui->horizontalSliderDNCThreshold, &QSlider::valueChanged, this,
+            &CCameraParamConfig::onSliderValueChangedDNCT);
+    connect(ui->horizontalSliderAESensitivity, &QSlider::valueChanged, this,
+            &CCameraParamConfig::onSliderValueChangedAE);
+    connect(ui->SoftPhotoAdjustSlider, &QSlider::valueChanged, this, &CCameraParamConfig::onSliderValueChangedSP);
+    connect(ui->sliderLDC, &QSlider::valueChanged, this, &CCameraParamConfig::onSliderValueChangedLDC);
     using Index = void (QComboBox::*)(int);
     const Index changed = &QComboBox::currentIndexChanged;
     connect(ui->comboBoxExposureMode, changed, this, &CCameraParamConfig::onCurrentIndexChangedScene);
-    connect(ui->comboBoxAGC, changed, this, [this](int i) { ui->lineEditAGCUpper->setEnabled(i != 0); });
-    connect(ui->comboBoxWideDynamic, changed, this, [this](int i) { ui->lineEditWideDynamicUpper->setEnabled(i != 0); });
-    connect(ui->comboBoxClearFog, changed, this, [this](int i) { ui->lineEditClearFogLevel->setEnabled(i != 0); });
+    connect(ui->comboBoxAGC, changed, this, &CCameraParamConfig::onCurrentIndexAGC);
+    connect(ui->comboBoxWideDynamic, changed, this, &CCameraParamConfig::onCurrentIndexWideDynamic);
+    connect(ui->comboBoxClearFog, changed, this, &CCameraParamConfig::onCurrentIndexClearFogChanged);
     connect(ui->comboBoxDayNightMode, changed, this, &CCameraParamConfig::onCurrentIndexDayNightModeChanged);
     ui->btnSend->setObjectName(QStringLiteral("CommonToolButton"));
     ui->btnSave->setObjectName(QStringLiteral("CommonToolButton"));
@@ -191,6 +192,41 @@ void CCameraParamConfig::showTimeWindow(bool bShow)
                                                       ui->lineEditExposureModeTimeLower,
                                                       ui->lineEditExposureModeTimeUpper})
         w->setVisible(bShow);
+}
+
+void CCameraParamConfig::onSliderValueChangedDNCT(int nValue)
+{
+    ui->labelDNCThresholdValue->setText(QString::number(nValue));
+}
+
+void CCameraParamConfig::onSliderValueChangedAE(int nValue)
+{
+    ui->labelAESensitivityValue->setText(QString::number(nValue));
+}
+
+void CCameraParamConfig::onSliderValueChangedSP(int nValue)
+{
+    ui->SoftPhotoAdjustSliderValue->setText(QString::number(nValue));
+}
+
+void CCameraParamConfig::onSliderValueChangedLDC(int nValue)
+{
+    ui->labelLDCValue->setText(QString::number(nValue));
+}
+
+void CCameraParamConfig::onCurrentIndexAGC(int nIndex)
+{
+    ui->lineEditAGCUpper->setEnabled(nIndex != 0);
+}
+
+void CCameraParamConfig::onCurrentIndexWideDynamic(int nIndex)
+{
+    ui->lineEditWideDynamicUpper->setEnabled(nIndex != 0);
+}
+
+void CCameraParamConfig::onCurrentIndexClearFogChanged(int nIndex)
+{
+    ui->lineEditClearFogLevel->setEnabled(nIndex != 0);
 }
 
 void CCameraParamConfig::onCurrentIndexChangedScene(int nIndex)
@@ -485,7 +521,7 @@ void CCameraParamConfig::on_btnSend_clicked()
     const QString text = ui->lineEditDebugInfo->text();
     if (text.isEmpty() || _commonInfo.lDeviceID <= 0 || !confirmDebug(text))
         return;
-    QByteArray bytes = CRecordText::cut(text, 1024);
+    QByteArray bytes = text.toLocal8Bit();
     CGlobalLogic::Instance()->saveDeviceConfig(_commonInfo.lDeviceID, -1, Tavu_Cfg_CameraDebugText, bytes.data(),
                                                bytes.size());
 }

@@ -36,7 +36,14 @@ public:
 public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
+    void onSliderValueChangedDNCT(int nValue);
+    void onSliderValueChangedAE(int nValue);
+    void onSliderValueChangedSP(int nValue);
+    void onSliderValueChangedLDC(int nValue);
     void onCurrentIndexChangedScene(int nIndex);
+    void onCurrentIndexAGC(int nIndex);
+    void onCurrentIndexWideDynamic(int nIndex);
+    void onCurrentIndexClearFogChanged(int nIndex);
     void onCurrentIndexDayNightModeChanged(int nIndex);
     void onLeExposureModeTimeChanged();
     void on_btnSend_clicked();

@@ -187,8 +187,8 @@ void CMultiChannelConfig::fill()
     ui->comboBoxFrameRate->clear();
     for (int f = 1; f <= maxFps; ++f)
         ui->comboBoxFrameRate->addItem(QString::number(f));
-    if (maxFps > 0)
-        ui->comboBoxFrameRate->setCurrentIndex(qBound(1, v.nFrameRate, maxFps) - 1);
+    // A rate above the maximum selects the maximum; a rate below 1 selects nothing.
+    ui->comboBoxFrameRate->setCurrentIndex(qMin(v.nFrameRate, maxFps) - 1);
 
     m_bReady = true;
     onUpdateBitRate();

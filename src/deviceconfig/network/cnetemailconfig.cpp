@@ -69,10 +69,8 @@ void CNetEmailConfig::limitUi()
     CFixedSize::size({ui->checkBoxEnable, ui->labelSMTPServer}, 90, 22);
     CFixedSize::size({ui->pushButtonTest}, 75, 25);
     CFixedSize::size({ui->comboBoxSSL, ui->lineEditSMTPServerAddr, ui->lineEditSMTPPort, ui->lineEditUserName,
-                      ui->lineEditPassword},
+                      ui->lineEditPassword, ui->lineEditSender, ui->lineEditRecipient, ui->lineEditSubject},
                      150, 22);
-    // Addresses and the subject are longer than the other fields: room for a whole line of text.
-    CFixedSize::size({ui->lineEditSender, ui->lineEditRecipient, ui->lineEditSubject}, 300, 22);
     CFixedSize::height({ui->checkBoxSafeConnection}, 22);
 }
 
@@ -146,12 +144,15 @@ void CNetEmailConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     ui->lineEditRecipient->setText(m_bRecipientNone ? QString() : recipient);
     ui->lineEditSubject->setText(CRecordFields::text(r.szSubject));
     ui->lineEditUserName->setText(CRecordFields::text(r.szUserName));
-    ui->lineEditPassword->setText(CRecordFields::text(r.szPassword));
+    // The device keeps the password as UTF-8.
+    ui->lineEditPassword->setText(
+        QString::fromUtf8(r.szPassword, int(qstrnlen(r.szPassword, uint(sizeof r.szPassword)))));
     ui->comboBoxSSL->clear();
-    ui->comboBoxSSL->addItem(QStringLiteral("NONE"), 0);
-    ui->comboBoxSSL->addItem(QStringLiteral("SSL"), 1);
+    // The record stores the item's position; the items carry no data.
+    ui->comboBoxSSL->addItem(QStringLiteral("NONE"));
+    ui->comboBoxSSL->addItem(QStringLiteral("SSL"));
     if (CDeviceConfigPanel::ability(_commonInfo.pAbility, Tavu_Ability_EmailThirdEncryption))
-        ui->comboBoxSSL->addItem(QStringLiteral("TSL"), 2);
+        ui->comboBoxSSL->addItem(QStringLiteral("TSL"));
     ui->comboBoxSSL->setCurrentIndex(r.nSSLType >= 0 && r.nSSLType < ui->comboBoxSSL->count() ? r.nSSLType : -1);
     onCheckEnabledChanged(on ? Qt::Checked : Qt::Unchecked);
     ui->labelStatus->clear();
@@ -168,8 +169,6 @@ void CNetEmailConfig::onSaveConfig()
 
 void CNetEmailConfig::onbtnTest()
 {
-    if (!isConfigLoaded())
-        return; // nothing was read for the bound device: there is nothing to test with
     writeForm();
     m_pTest->send(Tavu_Cfg_NetEmailTest, m_pRecord, int(sizeof *m_pRecord));
 }

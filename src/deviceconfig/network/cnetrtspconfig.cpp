@@ -59,8 +59,8 @@ void CNetRTSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     ui->checkBoxEnable->setChecked(on);
     // The port follows the record's flag, after a failed read too (the check box stays disabled).
     ui->lineEditPort->setEnabled(on);
+    // A port out of range shows corrected when the new text moves the cursor.
     ui->lineEditPort->setText(QString::number(m_pRecord->nRtspPort));
-    onPortChanged(0, ui->lineEditPort->cursorPosition()); // a port out of range shows corrected
     ui->lineEditPort->setEnabled(on);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextCodec>
 #include <QToolButton>
 
 #include <QCheckBox>
@@ -305,6 +306,8 @@ private slots:
         QVERIFY(page);
         auto* ssl = child<QComboBox>(page, "comboBoxSSL");
         QCOMPARE(regItemTexts(ssl), tls ? (QStringList{"NONE", "SSL", "TSL"}) : (QStringList{"NONE", "SSL"}));
+        for (int i = 0; i < ssl->count(); ++i)
+            QVERIFY(!ssl->itemData(i).isValid()); // the record keeps the position, not item data
         if (choose != -2)
             ssl->setCurrentIndex(choose);
         QCOMPARE(child<QLineEdit>(page, "lineEditSMTPPort")->text(), port);
@@ -372,6 +375,45 @@ private slots:
                                   Q_ARG(int, 1));
         QCOMPARE(label->text(), QStringLiteral("Checking Failed!"));
         QVERIFY(test->isEnabled());
+    }
+
+    // After a failed read the form follows the record as it stands; Test still sends the form.
+    void emailTestAfterFailedRead()
+    {
+        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, emailRecord());
+        QVERIFY(page);
+        page->hide();
+        page->show();
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetEmail, nullptr, 0, Tavu_Result_Offline);
+        auto* test = button(page, QStringLiteral("Test"));
+        auto* label = child<QLabel>(page, "labelStatus");
+        QVERIFY(test->isEnabled());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!page->applyConfig());
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Checking..."));
+        m_site.settle();
+        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
+    }
+
+    // The password is read as UTF-8 whatever the locale; every line edit and the list are 150 x 22.
+    void emailPasswordAndSizes()
+    {
+        auto r = emailRecord();
+        qstrncpy(r.szPassword, "p\xc3\xa4ss", sizeof r.szPassword);
+        QTextCodec* locale = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, r);
+        QTextCodec::setCodecForLocale(locale);
+        QVERIFY(page);
+        QCOMPARE(child<QLineEdit>(page, "lineEditPassword")->text(), QString::fromUtf8("p\xc3\xa4ss"));
+        const char* names[] = {"comboBoxSSL",     "lineEditSMTPServerAddr", "lineEditSMTPPort", "lineEditUserName",
+                               "lineEditPassword", "lineEditSender",        "lineEditRecipient", "lineEditSubject"};
+        for (const char* name : names) {
+            auto* w = child<QWidget>(page, name);
+            QVERIFY2(w && w->minimumSize() == QSize(150, 22) && w->maximumSize() == QSize(150, 22), name);
+        }
+        m_site.settle();
     }
 
     static tagTavu_NetFTPConfig ftpRecord()

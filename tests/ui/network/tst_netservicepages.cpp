@@ -427,6 +427,9 @@ private slots:
         QTest::newRow("mapped") << 1 << 1 << QStringList{"81", "5000", "5001"};
         QTest::newRow("not mapped") << 1 << 0 << QStringList{"0", "0", "0"};
         QTest::newRow("off") << 0 << 1 << QStringList{"0", "0", "0"};
+        // Only bit 0 of either flag counts.
+        QTest::newRow("enable bit 1 only") << 2 << 1 << QStringList{"0", "0", "0"};
+        QTest::newRow("state bit 1 only") << 3 << 2 << QStringList{"0", "0", "0"};
     }
 
     void upnp()

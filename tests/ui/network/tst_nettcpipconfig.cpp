@@ -337,9 +337,24 @@ private slots:
 
     void enableAndCorrection()
     {
-        CNetRTSPConfig* page = open(wired(34567, 80, 70000, 0, false));
+        CNetRTSPConfig* page = open(wired(34567, 80, 8554, 0, false));
         QVERIFY(page);
         auto* port = child<QLineEdit>(page, "lineEditPort");
+        // A stored port out of range shows corrected when its text moves the cursor; a text that
+        // leaves the cursor where it was shows the port as received.
+        auto* r = reinterpret_cast<tagTavu_NetCommonConfig*>(page->configBuffer());
+        r->nRtspPort = 70000;
+        const auto answer = [&] {
+            page->onUpdateConfig(Tavu_Cfg_NetRTSP, CConfigPageBase::_commonInfo.lDeviceID,
+                                 CConfigPageBase::_commonInfo.nChannel, page->configBuffer(), 1);
+        };
+        port->setText(QStringLiteral("8"));
+        answer();
+        QCOMPARE(port->text(), QStringLiteral("65535"));
+        answer();
+        QCOMPARE(port->text(), QStringLiteral("70000"));
+        port->setText(QStringLiteral("8"));
+        answer();
         auto* enable = child<QCheckBox>(page, "checkBoxEnable");
         QVERIFY(enable->isChecked());
         QVERIFY(port->isEnabled());
