@@ -18,6 +18,7 @@
 #include "TavuTestControl.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +118,69 @@ private slots:
         QCOMPARE(QSettings(userIni, QSettings::IniFormat).value("System/automodifyip").toBool(), true);
         for (const Tavu_DeviceInfo& d : {added.at(0).at(0).value<Tavu_DeviceInfo>(), added.at(1).at(0).value<Tavu_DeviceInfo>()})
             CGlobalLogic::Instance()->removeDevice(d.lDeviceID);
+    }
+
+    // "Add devices manually" hides the wizard and opens the device manager at once; the automatic
+    // way over an empty search list adds nothing and opens it after the countdown.
+    void pathsThatAddNothing_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("automatic, nothing found") << false;
+    }
+    void pathsThatAddNothing()
+    {
+        QFETCH(bool, manual);
+        if (manual)
+            addFound("192.168.1.10");
+        int asked = 0;
+        CSeams::get().ask = [&asked](const CQuestion&) {
+            ++asked;
+            return 0;
+        };
+        CWizardDlg wizard;
+        wizard.show();
+        if (manual)
+            wizard.findChild<QRadioButton*>("radioButtonManualAdd")->setChecked(true);
+        QSignalSpy action(&wizard, &CWizardDlg::sig_action);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        wizard.onNext();
+        QCOMPARE(addCalls(), 0);
+        TavuTest_RecordCalls(false);
+        QCOMPARE(action.size(), 1);
+        QCOMPARE(action.at(0).at(0).toInt(), 6);
+        QVERIFY(wizard.isHidden());
+        QCOMPARE(asked, manual ? 0 : 1);
+        QCOMPARE(addresses().size(), manual ? 1 : 0);
+    }
+
+    // Without automatic address correction stored for the user, the add asks the library to keep
+    // the device's address (1); with it, to correct it (0).
+    void addKeepsOrCorrectsTheAddress_data()
+    {
+        QTest::addColumn<bool>("autoModify");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("stored false") << false << R"("192.168.1.14", 34567, "admin", 0, "192.168.1.14", 0, 1, 0, 1)";
+        QTest::newRow("stored true") << true << R"("192.168.1.14", 34567, "admin", 0, "192.168.1.14", 0, 0, 0, 1)";
+    }
+    void addKeepsOrCorrectsTheAddress()
+    {
+        QFETCH(bool, autoModify);
+        QFETCH(QString, call);
+        QSettings(CUserFolder::ensure("admin") + "/config.ini", QSettings::IniFormat)
+            .setValue("System/automodifyip", autoModify);
+        addFound("192.168.1.14");
+        CWizardDlg wizard;
+        QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        wizard.onAddAllNearbyDevice();
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), "Tavu_Client_AddDeviceByIP");
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls, QStringList{call});
+        for (const QList<QVariant>& args : added)
+            CGlobalLogic::Instance()->removeDevice(args.at(0).value<Tavu_DeviceInfo>().lDeviceID);
     }
 
     void declinedWarningStillOpensDeviceManager()
