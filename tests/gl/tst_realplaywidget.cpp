@@ -683,6 +683,51 @@ private slots:
         QVERIFY(creates.first().endsWith(", 0, 4"));
     }
 
+    // The tree's device commands need their right: without it the page neither asks nor calls the
+    // library and says so; a talk refused leaves no device marked as talking.
+    void deviceCommandsNeedTheirRight_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("reboot") << 0 << "Tavu_Client_RebootDevice";
+        QTest::newRow("restore defaults") << 1 << "Tavu_Client_SetDeviceConfig";
+        QTest::newRow("remove group") << 2 << "Tavu_Client_RemoveGroup";
+        QTest::newRow("talk") << 3 << "Tavu_Client_StartTalk";
+    }
+    void deviceCommandsNeedTheirRight()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, call);
+        int asked = 0;
+        CSeams::get().ask = [&asked](const CQuestion&) {
+            ++asked;
+            return 0;
+        };
+        // Monitor only.
+        QVERIFY(m_logic->addUser("viewer", "secret", 1 << 0) > 0);
+        QCOMPARE(m_logic->userLogin("viewer", "secret", 0, nullptr), 1);
+        {
+            CRealPlayWidget page(nullptr, 0);
+            TavuTest_TakeCalls();
+            switch (command) {
+            case 0: page.onRebootDevice(m_dvr); break;
+            case 1: page.onResetConfig(m_dvr); break;
+            case 2: page.onRemoveGroup(0); break;
+            default: page.onTalk(m_dvr, 2); break;
+            }
+            QVERIFY(callsOf(TavuTest_TakeCalls(), call).isEmpty());
+            QCOMPARE(asked, 0);
+            QVERIFY(!toast().isEmpty());
+            QCOMPARE(CGlobalData::Instance()->GetTalkingDeviceID(), -1);
+            const DEVICE_INFO* device = CGlobalData::Instance()->GetDevice(m_dvr);
+            QVERIFY(device && !device->bTalking);
+        }
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_logic->removeUser("viewer"));
+        CSeams::restore(&CSeams::ask);
+        QVERIFY(m_site.waitOnline(m_dvr));
+    }
+
     // Restoring defaults asks first and sends the restore record; "No" sends nothing.
     void resetConfigAsks()
     {

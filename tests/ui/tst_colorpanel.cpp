@@ -59,6 +59,9 @@ private slots:
     void reportsOnTheLibraryScale()
     {
         CColorControlWidget panel;
+        // The panel is its form: it answers to the form's name too.
+        QCOMPARE(panel.qt_metacast("Ui::CColorControl"), static_cast<void*>(static_cast<Ui::CColorControl*>(&panel)));
+        QCOMPARE(panel.m_chromaSlider->parentWidget()->objectName(), QString("CColorControl"));
         QSlider* brightness = slider(panel, "m_chromaSlider");
         QSlider* contrast = slider(panel, "m_contrastSlider");
         QSlider* saturation = slider(panel, "m_saturationSlider");
