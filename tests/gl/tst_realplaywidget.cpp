@@ -4,6 +4,8 @@
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/cmonitorwidget.h"
 #include "VideoWnd/cvideownd.h"
+#include "models/cdevicetreewidget.h"
+#include "core/cmainini.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cpreviewfile.h"
 #include "core/cgloballogic.h"
@@ -125,6 +127,58 @@ private slots:
     void cleanup()
     {
         stopEverything();
+    }
+
+    // The page as built: grid, tool panel and device tree with their sizes, the tree toggle, four
+    // windows shown; the first page registers 25 window numbers, the others 4. Showing the page
+    // switches the drawing of its block on, hiding it off.
+    void pageAsBuilt_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("registered");
+        QTest::newRow("first page") << 0 << 25;
+        QTest::newRow("second page") << 64 << 4;
+    }
+    void pageAsBuilt()
+    {
+        QFETCH(int, base);
+        QFETCH(int, registered);
+        TavuTest_TakeCalls();
+        CRealPlayWidget page(nullptr, base);
+        const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreatePlayWindow");
+        QCOMPARE(creates.size(), registered);
+        QVERIFY(creates.first().startsWith(QString("%1, ").arg(base)));
+        QVERIFY(creates.last().startsWith(QString("%1, ").arg(base + registered - 1)));
+        QCOMPARE(page.objectName(), QString("MainWidget_CRealPlayWidget"));
+        QCOMPARE(page.GetBaseWndID(), base);
+        QCOMPARE(page.GetActiveWndNo(), base);
+        QCOMPARE(page.GetRealPreviewWndCount(), 4);
+        QCOMPARE(page.toolPanel()->objectName(), QString("VToolBtnPanel"));
+        QCOMPARE(page.toolPanel()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(page.toolPanel()->maximumHeight(), int(70 * CMainIni::GetGuiScale()));
+        QCOMPARE(page.deviceTree()->minimumSize(), QSize(200, 200));
+        QCOMPARE(page.deviceTree()->maximumWidth(), int(200 * CMainIni::GetGuiScale()));
+        auto* toggle = page.findChild<QToolButton*>("ToggleButton");
+        QVERIFY(toggle);
+        QVERIFY(toggle->isCheckable());
+        QCOMPARE(toggle->toolTip(), QString("Toggle"));
+        QCOMPARE(toggle->minimumWidth(), 9);
+        QCOMPARE(toggle->maximumWidth(), 9);
+        QCOMPARE(toggle->iconSize(), QSize(9, 192));
+
+        page.resize(1200, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetPlayRenderStatus")
+                    .contains(QString("%1, %2, 1").arg(base).arg(base + 64)));
+        QVERIFY(page.deviceTree()->isVisible());
+        toggle->click();
+        QVERIFY(!page.deviceTree()->isVisible());
+        toggle->click();
+        QVERIFY(page.deviceTree()->isVisible());
+        page.hide();
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetPlayRenderStatus")
+                    .contains(QString("%1, %2, 0").arg(base).arg(base + 64)));
     }
 
     // The stream a double click opens: the operator's choice, or the split when automatic.
