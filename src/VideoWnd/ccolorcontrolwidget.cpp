@@ -1,5 +1,4 @@
 #include "VideoWnd/ccolorcontrolwidget.h"
-#include "ui_ccolorcontrol.h"
 
 #include "widgets/cdialogtitle.h"
 #include "core/cmainini.h"
@@ -10,7 +9,6 @@
 
 CColorControlWidget::CColorControlWidget(QWidget* parent)
     : QFrame(parent)
-    , ui(new Ui_CColorControl)
 {
     setObjectName(QStringLiteral("ColorControlWidget"));
     QVBoxLayout* pLayout = new QVBoxLayout(this);
@@ -28,46 +26,43 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     pLayout->addWidget(m_pTitle);
 
     m_pBody = new QWidget(this);
-    ui->setupUi(m_pBody);
-    ui->m_btnDefalut->setObjectName(QStringLiteral("ColorToolButton"));
-    ui->m_btnSetDefalut->setObjectName(QStringLiteral("ColorToolButton"));
+    setupUi(m_pBody);
+    m_btnDefalut->setObjectName(QStringLiteral("ColorToolButton"));
+    m_btnSetDefalut->setObjectName(QStringLiteral("ColorToolButton"));
     pLayout->addWidget(m_pBody);
 
-    ui->m_chromaValue->setFixedWidth(scaled(25));
-    ui->m_btnDefalut->setFixedSize(scaled(70), scaled(21));
-    for (QSlider* pSlider : {ui->m_chromaSlider, ui->m_hueSlider, ui->m_contrastSlider, ui->m_saturationSlider})
+    m_chromaValue->setFixedWidth(scaled(25));
+    m_btnDefalut->setFixedSize(scaled(70), scaled(21));
+    for (QSlider* pSlider : {m_chromaSlider, m_hueSlider, m_contrastSlider, m_saturationSlider})
         pSlider->setFixedHeight(scaled(25));
 
     // The value labels first, so a label already shows the new value when the change is reported.
-    connect(ui->m_chromaSlider, &QSlider::valueChanged, ui->m_chromaValue, QOverload<int>::of(&QLabel::setNum));
-    connect(ui->m_hueSlider, &QSlider::valueChanged, ui->m_hueValue, QOverload<int>::of(&QLabel::setNum));
-    connect(ui->m_contrastSlider, &QSlider::valueChanged, ui->m_contrastValue, QOverload<int>::of(&QLabel::setNum));
-    connect(ui->m_saturationSlider, &QSlider::valueChanged, ui->m_saturationValue, QOverload<int>::of(&QLabel::setNum));
-    connect(ui->m_chromaSlider, &QSlider::valueChanged, this, &CColorControlWidget::onBrightnessChanged);
-    connect(ui->m_hueSlider, &QSlider::valueChanged, this, &CColorControlWidget::onHueChanged);
-    connect(ui->m_contrastSlider, &QSlider::valueChanged, this, &CColorControlWidget::onContrastChanged);
-    connect(ui->m_saturationSlider, &QSlider::valueChanged, this, &CColorControlWidget::onSaturationChanged);
-    connect(ui->m_btnDefalut, &QPushButton::clicked, this, &CColorControlWidget::onDefault);
-    connect(ui->m_btnSetDefalut, &QPushButton::clicked, this, &CColorControlWidget::onSetDefault);
+    connect(m_chromaSlider, &QSlider::valueChanged, m_chromaValue, QOverload<int>::of(&QLabel::setNum));
+    connect(m_hueSlider, &QSlider::valueChanged, m_hueValue, QOverload<int>::of(&QLabel::setNum));
+    connect(m_contrastSlider, &QSlider::valueChanged, m_contrastValue, QOverload<int>::of(&QLabel::setNum));
+    connect(m_saturationSlider, &QSlider::valueChanged, m_saturationValue, QOverload<int>::of(&QLabel::setNum));
+    connect(m_chromaSlider, &QSlider::valueChanged, this, &CColorControlWidget::onBrightnessChanged);
+    connect(m_hueSlider, &QSlider::valueChanged, this, &CColorControlWidget::onHueChanged);
+    connect(m_contrastSlider, &QSlider::valueChanged, this, &CColorControlWidget::onContrastChanged);
+    connect(m_saturationSlider, &QSlider::valueChanged, this, &CColorControlWidget::onSaturationChanged);
+    connect(m_btnDefalut, &QPushButton::clicked, this, &CColorControlWidget::onDefault);
+    connect(m_btnSetDefalut, &QPushButton::clicked, this, &CColorControlWidget::onSetDefault);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     resize(scaled(250), scaled(150));
-    ui->m_btnSetDefalut->hide();
+    m_btnSetDefalut->hide();
     m_bEmit = true;
 }
 
-CColorControlWidget::~CColorControlWidget()
-{
-    delete ui;
-}
+CColorControlWidget::~CColorControlWidget() = default;
 
 void CColorControlWidget::setCurrentColor(int nBrightness, int nContrast, int nSaturation, int nHue)
 {
     m_bEmit = false;
-    ui->m_chromaSlider->setValue(toPanelScale(nBrightness));
-    ui->m_contrastSlider->setValue(toPanelScale(nContrast));
-    ui->m_saturationSlider->setValue(toPanelScale(nSaturation));
-    ui->m_hueSlider->setValue(toPanelScale(nHue));
+    m_chromaSlider->setValue(toPanelScale(nBrightness));
+    m_contrastSlider->setValue(toPanelScale(nContrast));
+    m_saturationSlider->setValue(toPanelScale(nSaturation));
+    m_hueSlider->setValue(toPanelScale(nHue));
     m_bEmit = true;
 }
 
@@ -86,31 +81,31 @@ void CColorControlWidget::report(int nBrightness, int nContrast, int nSaturation
 
 void CColorControlWidget::onBrightnessChanged(int nValue)
 {
-    report(nValue, ui->m_contrastSlider->value(), ui->m_saturationSlider->value(), ui->m_hueSlider->value());
+    report(nValue, m_contrastSlider->value(), m_saturationSlider->value(), m_hueSlider->value());
 }
 
 void CColorControlWidget::onContrastChanged(int nValue)
 {
-    report(ui->m_chromaSlider->value(), nValue, ui->m_saturationSlider->value(), ui->m_hueSlider->value());
+    report(m_chromaSlider->value(), nValue, m_saturationSlider->value(), m_hueSlider->value());
 }
 
 void CColorControlWidget::onSaturationChanged(int nValue)
 {
-    report(ui->m_chromaSlider->value(), ui->m_contrastSlider->value(), nValue, ui->m_hueSlider->value());
+    report(m_chromaSlider->value(), m_contrastSlider->value(), nValue, m_hueSlider->value());
 }
 
 void CColorControlWidget::onHueChanged(int nValue)
 {
-    report(ui->m_chromaSlider->value(), ui->m_contrastSlider->value(), ui->m_saturationSlider->value(), nValue);
+    report(m_chromaSlider->value(), m_contrastSlider->value(), m_saturationSlider->value(), nValue);
 }
 
 void CColorControlWidget::onDefault()
 {
     m_bEmit = false;
-    ui->m_chromaSlider->setValue(50);
-    ui->m_contrastSlider->setValue(50);
-    ui->m_saturationSlider->setValue(50);
-    ui->m_hueSlider->setValue(50);
+    m_chromaSlider->setValue(50);
+    m_contrastSlider->setValue(50);
+    m_saturationSlider->setValue(50);
+    m_hueSlider->setValue(50);
     emit colorChanged(64, 64, 64, 64);
     emit defaultColor();
     m_bEmit = true;
@@ -119,8 +114,8 @@ void CColorControlWidget::onDefault()
 void CColorControlWidget::onSetDefault()
 {
     m_bEmit = false;
-    emit colorDefault(toLibraryScale(ui->m_chromaSlider->value()), toLibraryScale(ui->m_contrastSlider->value()),
-                      toLibraryScale(ui->m_saturationSlider->value()), toLibraryScale(ui->m_hueSlider->value()));
+    emit colorDefault(toLibraryScale(m_chromaSlider->value()), toLibraryScale(m_contrastSlider->value()),
+                      toLibraryScale(m_saturationSlider->value()), toLibraryScale(m_hueSlider->value()));
     m_bEmit = true;
 }
 

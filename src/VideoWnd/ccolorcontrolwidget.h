@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ui_ccolorcontrol.h"
+
 #include <QFrame>
 
 class CDialogTitle;
 class QSlider;
-class Ui_CColorControl;
 
 // The floating colour panel of a video window manager: brightness, contrast, saturation and hue of
 // the active window's picture. Its sliders run from 1 to 100 (50 the middle); the library's scale runs
 // from 0 to 128 (64 the middle). The panel converts between the two and reports every change on the
 // library's scale, always in the order brightness, contrast, saturation, hue.
-class CColorControlWidget : public QFrame
+// The form is one of its bases, so its controls are members of the panel.
+class CColorControlWidget : public QFrame, public Ui::CColorControl
 {
     Q_OBJECT
 
@@ -27,8 +29,6 @@ public:
     void RefreshChannelPage(int nPage);
 
     CDialogTitle* titleBar() const { return m_pTitle; }
-    // The form's controls.
-    Ui_CColorControl* form() const { return ui; }
 
 signals:
     void colorChanged(int nBrightness, int nContrast, int nSaturation, int nHue);
@@ -49,7 +49,6 @@ protected:
 private:
     void report(int nBrightness, int nContrast, int nSaturation, int nHue);
 
-    Ui_CColorControl* ui;
     CDialogTitle* m_pTitle = nullptr;
     QWidget* m_pBody = nullptr;
     bool m_bEmit = true;

@@ -182,7 +182,6 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base) : CDropWidget(parent
     connect(logic, &CGlobalLogic::resolutionChanged, grid, &CDisplayWidget::changeRealResolution);
     connect(logic, &CGlobalLogic::changeVideoProportion, grid, &CDisplayWidget::videoProportionChanged);
     connect(logic, &CGlobalLogic::autoRealPlay, this, &CRealPlayWidget::onAutoRealPlayDevice);
-    connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CRealPlayWidget::onMenuLoginStatus);
     connect(logic, &CGlobalLogic::closeAllVideoByClose, this, &CRealPlayWidget::closeAllVideo);
     connect(logic, &CGlobalLogic::updateRecordStatus, this, &CRealPlayWidget::onUpdateRecordStatus);
 }
@@ -591,9 +590,9 @@ void CRealPlayWidget::toggleTour()
     }
 
     const int nGroup = m_pToolPanel->getTourGroupID();
-    // "ALL" tours every project of every group: it needs a project, not merely a group.
-    const int nCount = nGroup == -1 ? logic->getTourProjectCount() : logic->getTourProjectCountByGroupID(nGroup);
-    if (nCount <= 0) {
+    // "ALL" asks for the groups; a chosen group for its projects.
+    const int nCount = nGroup == -1 ? logic->getTourGroupCount() : logic->getTourProjectCountByGroupID(nGroup);
+    if (nCount == 0) {
         FancyMessageBox::showMessage(tr("No tour projects"));
         emit emitUpdateTourStatus(false);
         return;
@@ -740,25 +739,7 @@ void CRealPlayWidget::onRemoveGroup(long lGroupID)
 
 void CRealPlayWidget::onLoginDevice(long lDeviceID)
 {
-    if (CGlobalLogic::Instance()->loginDevice(lDeviceID))
-        m_menuLogins.insert(lDeviceID);
-    else
-        FancyMessageBox::showMessage(tr("Login failed: %1").arg(CGlobalLogic::parseError(0)));
-}
-
-void CRealPlayWidget::onMenuLoginStatus(long lDeviceID, int nStatus)
-{
-    // 0 is the going-offline that starts a fresh login; the answer is 1 or an error code.
-    if (nStatus == 0 || !m_menuLogins.contains(lDeviceID))
-        return;
-    m_menuLogins.remove(lDeviceID);
-    if (nStatus > 0)
-        return;
-    Tavu_DeviceInfo info;
-    QString name = QString::number(lDeviceID);
-    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0)
-        name = CRecordText::read(info.szDevName);
-    FancyMessageBox::showMessage(tr("%1: Login failed: %2").arg(name, CGlobalLogic::parseError(nStatus)));
+    CGlobalLogic::Instance()->loginDevice(lDeviceID);
 }
 
 void CRealPlayWidget::onLogoutDevice(long lDeviceID)

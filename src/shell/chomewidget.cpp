@@ -43,7 +43,7 @@ CButtonPanel* CHomeWidget::panel(int panel) const
     }
 }
 
-int CHomeWidget::appendButton(int panel, const QString& strText, const QString& strWhatsThis, QIcon icon,
+int CHomeWidget::appendButton(PanelType panel, const QString& strText, const QString& strWhatsThis, QIcon icon,
                               int nId, QString strName)
 {
     CButtonPanel* target = this->panel(panel);

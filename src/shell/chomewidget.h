@@ -8,7 +8,7 @@
 class CButtonPanel;
 
 // Which panel of the home page (3 to 6 name the groups of the device configuration panel).
-enum PanelType {
+enum PanelType : int {
     PanelType_General = 0,
     PanelType_Config = 1,
     PanelType_Extensions = 2,
@@ -26,7 +26,7 @@ public:
 
     // Adds a button to panel 0, 1 or 2 and returns what the panel returns; -1 (nothing added) for any
     // other panel. The button is 140 x 100 (times the GUI scale) unless its normal picture has a size.
-    int appendButton(int panel, const QString& strText, const QString& strWhatsThis, QIcon icon, int nId,
+    int appendButton(PanelType panel, const QString& strText, const QString& strWhatsThis, QIcon icon, int nId,
                      QString strName);
 
     CButtonPanel* panel(int panel) const;

@@ -123,7 +123,7 @@ CKestoMainWidget::CKestoMainWidget(QWidget* parent, Qt::WindowFlags flags, Kesto
             continue;
         const QString text = tr(function.text);
         const QIcon icon(skin + QLatin1String(function.icon));
-        m_pHomeWidget->appendButton(function.panel, text, text, icon, function.buttonId,
+        m_pHomeWidget->appendButton(PanelType(function.panel), text, text, icon, function.buttonId,
                                     QLatin1String(function.picture));
         addFunction(FunctionWidget(function.id), text, icon, false, true);
     }

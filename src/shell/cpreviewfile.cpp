@@ -58,7 +58,8 @@ bool CPreviewFile::write(const QString& strFile, const QList<Page>& pages)
         for (const Window& window : page.windows) {
             tinyxml2::XMLElement* monitor = doc.NewElement("Monitor");
             setNumber(monitor, "WndNo", window.nWndNo);
-            setNumber(monitor, "DeviceID", window.lDeviceID);
+            // The library's device id is written unsigned, in full.
+            monitor->SetAttribute("DeviceID", std::to_string(static_cast<unsigned long>(window.lDeviceID)).c_str());
             setNumber(monitor, "Channel", window.nChannel);
             setNumber(monitor, "Stream", window.nStream);
             setNumber(monitor, "Record", window.bRecord ? 1 : 0);

@@ -23,9 +23,9 @@ CTitleBar::CTitleBar(QWidget* parent)
     m_pMaxButton->setToolTip(tr("Max"));
     m_pCloseButton->setToolTip(tr("Close"));
 
-    connect(m_pMinButton, &QToolButton::clicked, this, [this] { onMinimal(); });
-    connect(m_pMaxButton, &QToolButton::clicked, this, [this](bool b) { onMaxNormal(b); });
-    connect(m_pCloseButton, &QToolButton::clicked, this, [this] { onClose(); });
+    connect(m_pMinButton, &QToolButton::clicked, this, &CTitleBar::onMinimal);
+    connect(m_pMaxButton, &QToolButton::clicked, this, &CTitleBar::onMaxNormal);
+    connect(m_pCloseButton, &QToolButton::clicked, this, &CTitleBar::onClose);
 
     // With the window system's frame the window has its own buttons.
     if (CMainIni::isHasFrame()) {

@@ -296,6 +296,20 @@ private slots:
         QCOMPARE(fresh->window(), static_cast<QWidget*>(window.get()));
     }
 
+    // Closing the torn-off windows deletes only windows of that kind, but the list is emptied in
+    // every case.
+    void closeAllSubWindowsKeepsMainWindows()
+    {
+        auto window = mainWindow();
+        QPointer<CKestoMainWidget> guard(window.get());
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        QCOMPARE(registry->addKestoMainWidget(window.get()), 1);
+        QCOMPARE(registry->subKestoMainWidgetCount(), 1);
+        QCOMPARE(registry->closeAllSubKestoMainWidget(), 1);
+        QCOMPARE(registry->subKestoMainWidgetCount(), 0);
+        QVERIFY(guard);
+    }
+
     void closeAsksAndLogs()
     {
         auto window = mainWindow();

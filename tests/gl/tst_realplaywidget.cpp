@@ -4,6 +4,8 @@
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/cmonitorwidget.h"
 #include "VideoWnd/cvideownd.h"
+#include "models/cdevicetreewidget.h"
+#include "core/cmainini.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cpreviewfile.h"
 #include "core/cgloballogic.h"
@@ -127,6 +129,58 @@ private slots:
         stopEverything();
     }
 
+    // The page as built: grid, tool panel and device tree with their sizes, the tree toggle, four
+    // windows shown; the first page registers 25 window numbers, the others 4. Showing the page
+    // switches the drawing of its block on, hiding it off.
+    void pageAsBuilt_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("registered");
+        QTest::newRow("first page") << 0 << 25;
+        QTest::newRow("second page") << 64 << 4;
+    }
+    void pageAsBuilt()
+    {
+        QFETCH(int, base);
+        QFETCH(int, registered);
+        TavuTest_TakeCalls();
+        CRealPlayWidget page(nullptr, base);
+        const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreatePlayWindow");
+        QCOMPARE(creates.size(), registered);
+        QVERIFY(creates.first().startsWith(QString("%1, ").arg(base)));
+        QVERIFY(creates.last().startsWith(QString("%1, ").arg(base + registered - 1)));
+        QCOMPARE(page.objectName(), QString("MainWidget_CRealPlayWidget"));
+        QCOMPARE(page.GetBaseWndID(), base);
+        QCOMPARE(page.GetActiveWndNo(), base);
+        QCOMPARE(page.GetRealPreviewWndCount(), 4);
+        QCOMPARE(page.toolPanel()->objectName(), QString("VToolBtnPanel"));
+        QCOMPARE(page.toolPanel()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(page.toolPanel()->maximumHeight(), int(70 * CMainIni::GetGuiScale()));
+        QCOMPARE(page.deviceTree()->minimumSize(), QSize(200, 200));
+        QCOMPARE(page.deviceTree()->maximumWidth(), int(200 * CMainIni::GetGuiScale()));
+        auto* toggle = page.findChild<QToolButton*>("ToggleButton");
+        QVERIFY(toggle);
+        QVERIFY(toggle->isCheckable());
+        QCOMPARE(toggle->toolTip(), QString("Toggle"));
+        QCOMPARE(toggle->minimumWidth(), 9);
+        QCOMPARE(toggle->maximumWidth(), 9);
+        QCOMPARE(toggle->iconSize(), QSize(9, 192));
+
+        page.resize(1200, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetPlayRenderStatus")
+                    .contains(QString("%1, %2, 1").arg(base).arg(base + 64)));
+        QVERIFY(page.deviceTree()->isVisible());
+        toggle->click();
+        QVERIFY(!page.deviceTree()->isVisible());
+        toggle->click();
+        QVERIFY(page.deviceTree()->isVisible());
+        page.hide();
+        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_SetPlayRenderStatus")
+                    .contains(QString("%1, %2, 0").arg(base).arg(base + 64)));
+    }
+
     // The stream a double click opens: the operator's choice, or the split when automatic.
     void streamRule_data()
     {
@@ -216,12 +270,20 @@ private slots:
         page.onRealPlay(m_dvr, 99, 0, 0);
         QCOMPARE(page.GetActiveWndNo(), 64);
 
+        CVideoWnd* grid = page.displayWidget()->videoWnd();
         page.SetActiveWndNo(66);
         QCOMPARE(page.GetActiveWndNo(), 66);
+        QCOMPARE(grid->IndexFromHandle(grid->GetCurrentWnd()), 2);
+        page.SetActiveWndNo(64 + 63); // the last window of the block
+        QCOMPARE(page.GetActiveWndNo(), 127);
+        page.SetActiveWndNo(66);
+        // Outside the block: the page goes back to its first window, the grid is not told.
         page.SetActiveWndNo(64 + 64);
         QCOMPARE(page.GetActiveWndNo(), 64);
-        page.SetActiveWndNo(10);
+        QCOMPARE(grid->IndexFromHandle(grid->GetCurrentWnd()), 2);
+        page.SetActiveWndNo(63);
         QCOMPARE(page.GetActiveWndNo(), 64);
+        QCOMPARE(grid->IndexFromHandle(grid->GetCurrentWnd()), 2);
 
         // Clicking a playing channel in the tree makes its window active.
         page.onSelectChannel(m_dvr, 1);
@@ -236,6 +298,20 @@ private slots:
         page.onRealPlay(m_dvr, 0, 0, 0);
         QCOMPARE(toast(), QString("please stop tour first"));
         QVERIFY(!anyPlayingIn(0));
+        // Neither a channel nor a window can be dragged while a tour runs.
+        int drags = 0;
+        CSeams::get().runDrag = [&drags](QDrag*) { ++drags; };
+        for (int i = 0; i < 2; ++i) {
+            FancyMessageBox::Instance()->setText(QString());
+            TavuTest_FixNextResult("Tavu_Client_IsTouring", 1);
+            if (i == 0)
+                page.onDragStart(m_dvr, 0, 0);
+            else
+                page.onFrameDragStart(3);
+            QCOMPARE(toast(), QString("please stop tour first"));
+        }
+        CSeams::restore(&CSeams::runDrag);
+        QCOMPARE(drags, 0);
     }
 
     // Opening a whole device grows the split when the channels do not fit, then opens them from the
@@ -427,27 +503,52 @@ private slots:
     }
 
     // "ALL" needs a tour project, not merely a tour group.
-    void tourNeedsProjects()
+    // The Tour button counts the groups for "ALL" and the projects of a chosen group; with none
+    // it says so and starts nothing. A group without projects under "ALL" is asked of the library,
+    // which refuses: the panel stays on "start" without a message.
+    void tourCounts_data()
     {
+        QTest::addColumn<bool>("withGroup");
+        QTest::addColumn<bool>("chooseGroup");
+        QTest::addColumn<bool>("asksLibrary");
+        QTest::newRow("ALL, no group") << false << false << false;
+        QTest::newRow("ALL, a group without projects") << true << false << true;
+        QTest::newRow("chosen group without projects") << true << true << false;
+    }
+    void tourCounts()
+    {
+        QFETCH(bool, withGroup);
+        QFETCH(bool, chooseGroup);
+        QFETCH(bool, asksLibrary);
+        QCOMPARE(m_logic->getTourGroupCount(), 0);
         Tavu_TourGroupInfo group;
         std::memset(&group, 0, sizeof group);
         std::strcpy(group.szGroupName, "Lobby");
-        QVERIFY(m_logic->appendTourGroup(&group) > 0);
-        QVERIFY(m_logic->getTourGroupCount() > 0);
+        if (withGroup)
+            QVERIFY(m_logic->appendTourGroup(&group) > 0);
         QCOMPARE(m_logic->getTourProjectCount(), 0);
 
-        CRealPlayWidget page(nullptr, 0);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QCOMPARE(page.toolPanel()->getTourGroupID(), -1);
-        QCOMPARE(page.toolPanel()->tourGroupChoice()->count(), 2);
-        QSignalSpy status(&page, &CRealPlayWidget::emitUpdateTourStatus);
-        page.onTriggerFunction(CVToolBtnPanel::Function_Tour);
-        QCOMPARE(toast(), QString("No tour projects"));
-        QCOMPARE(status.size(), 1);
-        QCOMPARE(status.first().first().toBool(), false);
-        QVERIFY(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StartTour").isEmpty());
-        m_logic->removeTourGroup(group.nGroupID);
+        {
+            CRealPlayWidget page(nullptr, 0);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QCOMPARE(page.toolPanel()->tourGroupChoice()->count(), withGroup ? 2 : 1);
+            if (chooseGroup)
+                page.toolPanel()->tourGroupChoice()->setCurrentIndex(1);
+            QCOMPARE(page.toolPanel()->getTourGroupID(), chooseGroup ? group.nGroupID : -1);
+            FancyMessageBox::Instance()->setText(QString());
+            QSignalSpy status(&page, &CRealPlayWidget::emitUpdateTourStatus);
+            TavuTest_TakeCalls();
+            page.onTriggerFunction(CVToolBtnPanel::Function_Tour);
+            QCOMPARE(toast(), asksLibrary ? QString() : QString("No tour projects"));
+            QCOMPARE(status.size(), 1);
+            QCOMPARE(status.first().first().toBool(), false);
+            QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StartTour").size(), asksLibrary ? 1 : 0);
+            QVERIFY(!m_logic->isTouring());
+        }
+        QVERIFY(!m_logic->tourWidget());
+        if (withGroup)
+            m_logic->removeTourGroup(group.nGroupID);
     }
 
     // A window's record button shows whether the window records: pressing it asks (without a
@@ -559,9 +660,9 @@ private slots:
     }
 
     // The page's PTZ commands go to the active window with the page's speed.
-    // A login asked from the tree's menu that the device refuses is told with the reason; a login
-    // that succeeds says nothing.
-    void menuLoginTellsWhy()
+    // "Login" and "Logout" of the tree's menu ask the library for the device and nothing more: a
+    // refused login leaves the device offline in the tree without a message of the page.
+    void menuLoginAndLogout()
     {
         CRealPlayWidget page(nullptr, 64);
         const long wrong =
@@ -569,13 +670,13 @@ private slots:
         QVERIFY(wrong > 0);
         QTest::qWait(1000); // its own first login has been answered
         FancyMessageBox::Instance()->setText(QString());
+        TavuTest_TakeCalls();
         page.onLoginDevice(wrong);
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Lobby: Login failed: %1").arg(CGlobalLogic::parseError(-7)),
-                                  5000);
-        FancyMessageBox::Instance()->setText(QString());
-        page.onLoginDevice(m_dvr);
         QTest::qWait(1500);
         QCOMPARE(toast(), QString());
+        page.onLogoutDevice(wrong);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_DeviceLoginOrLogout"),
+                 (QStringList{QString("%1, 1").arg(wrong), QString("%1, 0").arg(wrong)}));
         m_logic->removeDevice(wrong);
     }
 
@@ -634,6 +735,51 @@ private slots:
         const QStringList creates = callsOf(TavuTest_TakeCalls(), "Tavu_Client_CreateViewProject");
         QCOMPARE(creates.size(), 1);
         QVERIFY(creates.first().endsWith(", 0, 4"));
+    }
+
+    // The tree's device commands need their right: without it the page neither asks nor calls the
+    // library and says so; a talk refused leaves no device marked as talking.
+    void deviceCommandsNeedTheirRight_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("reboot") << 0 << "Tavu_Client_RebootDevice";
+        QTest::newRow("restore defaults") << 1 << "Tavu_Client_SetDeviceConfig";
+        QTest::newRow("remove group") << 2 << "Tavu_Client_RemoveGroup";
+        QTest::newRow("talk") << 3 << "Tavu_Client_StartTalk";
+    }
+    void deviceCommandsNeedTheirRight()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, call);
+        int asked = 0;
+        CSeams::get().ask = [&asked](const CQuestion&) {
+            ++asked;
+            return 0;
+        };
+        // Monitor only.
+        QVERIFY(m_logic->addUser("viewer", "secret", 1 << 0) > 0);
+        QCOMPARE(m_logic->userLogin("viewer", "secret", 0, nullptr), 1);
+        {
+            CRealPlayWidget page(nullptr, 0);
+            TavuTest_TakeCalls();
+            switch (command) {
+            case 0: page.onRebootDevice(m_dvr); break;
+            case 1: page.onResetConfig(m_dvr); break;
+            case 2: page.onRemoveGroup(0); break;
+            default: page.onTalk(m_dvr, 2); break;
+            }
+            QVERIFY(callsOf(TavuTest_TakeCalls(), call).isEmpty());
+            QCOMPARE(asked, 0);
+            QVERIFY(!toast().isEmpty());
+            QCOMPARE(CGlobalData::Instance()->GetTalkingDeviceID(), -1);
+            const DEVICE_INFO* device = CGlobalData::Instance()->GetDevice(m_dvr);
+            QVERIFY(device && !device->bTalking);
+        }
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QVERIFY(m_logic->removeUser("viewer"));
+        CSeams::restore(&CSeams::ask);
+        QVERIFY(m_site.waitOnline(m_dvr));
     }
 
     // Restoring defaults asks first and sends the restore record; "No" sends nothing.

@@ -510,8 +510,13 @@ private slots:
         CAlarmWidget alarm(nullptr, 2);
         QSignalSpy active(&alarm, &CVideoWidget::sig_activWnd);
         QSignalSpy button(&alarm, &CVideoWidget::sig_OnBtnClick);
+        QStringList order;
+        connect(&alarm, &CVideoWidget::sig_activWnd, this, [&order] { order << "active"; });
+        connect(&alarm, &CVideoWidget::sig_OnBtnClick, this, [&order] { order << "button"; });
         alarm.stopButton()->click();
+        QCOMPARE(order, (QStringList{"active", "button"}));
         QCOMPARE(active.count(), 1);
+        QCOMPARE(active.at(0).at(0).value<void*>(), alarm.GetFrameHWND());
         QCOMPARE(button.count(), 1);
         QCOMPARE(button.at(0).at(0).value<void*>(), alarm.GetFrameHWND());
         QCOMPARE(button.at(0).at(1).value<Btn_Type_EX>(), BTN_STOP);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QScreen>
 #include <QTest>
 
 // The colour sliders panel: its two scales and what it reports.
@@ -58,6 +59,9 @@ private slots:
     void reportsOnTheLibraryScale()
     {
         CColorControlWidget panel;
+        // The panel is its form: it answers to the form's name too.
+        QCOMPARE(panel.qt_metacast("Ui::CColorControl"), static_cast<void*>(static_cast<Ui::CColorControl*>(&panel)));
+        QCOMPARE(panel.m_chromaSlider->parentWidget()->objectName(), QString("CColorControl"));
         QSlider* brightness = slider(panel, "m_chromaSlider");
         QSlider* contrast = slider(panel, "m_contrastSlider");
         QSlider* saturation = slider(panel, "m_saturationSlider");
@@ -97,10 +101,14 @@ private slots:
         QVERIFY(resetButton && setDefaultButton);
         QVERIFY(setDefaultButton->isHidden());
 
-        // Already at the middle: still one report of the defaults.
+        // Already at the middle: still one report of the defaults, then the reset.
+        QStringList order;
+        connect(&panel, &CColorControlWidget::colorChanged, this, [&order] { order << "colour"; });
+        connect(&panel, &CColorControlWidget::defaultColor, this, [&order] { order << "default"; });
         resetButton->click();
         QCOMPARE(take(changed), (QList<QVariantList>{{64, 64, 64, 64}}));
         QCOMPARE(reset.count(), 1);
+        QCOMPARE(order, (QStringList{"colour", "default"}));
 
         slider(panel, "m_contrastSlider")->setValue(20);
         changed.clear();
@@ -113,6 +121,21 @@ private slots:
         setDefaultButton->click();
         QCOMPARE(take(setDefault), (QList<QVariantList>{{64, 64, 64, 12}}));
         QCOMPARE(changed.count(), 0);
+    }
+
+    // Every resize puts the panel in the middle of its screen.
+    void placedInTheScreenMiddle()
+    {
+        CColorControlWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.screen());
+        const QRect screen = panel.screen()->geometry();
+        for (const QSize& size : {QSize(300, 200), QSize(451, 301)}) {
+            panel.resize(size);
+            QTRY_COMPARE(panel.size(), size);
+            QCOMPARE(panel.pos(), QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+        }
     }
 };
 

@@ -37,13 +37,17 @@ class PlainTitleBar : public CTitleBar
 public:
     using CTitleBar::CTitleBar;
     int maxNormalCalls = 0;
-    void onMinimal() override {}
-    void onMaxNormal(bool) override
+    QStringList calls;
+    QColor textColor() const { return m_textColor; }
+    Qt::Alignment textAlignment() const { return m_textAlignment; }
+    void onMinimal() override { calls << "min"; }
+    void onMaxNormal(bool b) override
     {
         ++maxNormalCalls;
+        calls << QString("max %1").arg(b);
         m_bMaximized = !m_bMaximized;
     }
-    void onClose() override {}
+    void onClose() override { calls << "close"; }
 };
 
 } // namespace
@@ -182,6 +186,79 @@ private slots:
 
     // The bar drags its window with the left button only; a maximised bar restores first; a
     // follower stays to the right of the window.
+    // The bar as built: its three buttons, the title it starts with and the one it is given, the
+    // buttons reaching the subclass's slots, and no window buttons when the system frame is used.
+    void titleBarButtons_data()
+    {
+        QTest::addColumn<bool>("hasFrame");
+        QTest::newRow("frameless") << false;
+        QTest::newRow("system frame") << true;
+    }
+    void titleBarButtons()
+    {
+        QFETCH(bool, hasFrame);
+        const bool framed = CMainIni::isHasFrame();
+        CMainIni::setFrame(hasFrame);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        auto* bar = new PlainTitleBar(&window);
+        CMainIni::setFrame(framed);
+        QCOMPARE(bar->window(), &window);
+        QCOMPARE(bar->parentWidget(), &window);
+        QCOMPARE(bar->title(), QString("test title"));
+        QCOMPARE(bar->textColor(), QColor(Qt::black));
+        QCOMPARE(bar->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QVERIFY(!bar->isMaximized());
+        const QList<QToolButton*> buttons{bar->minButton(), bar->maxButton(), bar->closeButton()};
+        const QStringList names{"SysMin", "SysMax", "SysClose"};
+        const QStringList tips{"Min", "Max", "Close"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->parentWidget(), static_cast<QWidget*>(bar));
+            QCOMPARE(buttons[i]->objectName(), names[i]);
+            QCOMPARE(buttons[i]->toolTip(), tips[i]);
+            QCOMPARE(buttons[i]->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+            QCOMPARE(buttons[i]->isHidden(), hasFrame);
+        }
+        QVERIFY(!bar->maxButton()->isCheckable());
+
+        bar->initUI(CStyleManager::styleDir());
+        QCOMPARE(bar->objectName(), QString("DlgTitleBar"));
+        for (QToolButton* button : buttons) {
+            QCOMPARE(button->minimumSize(), QSize(20, 20));
+            QCOMPARE(button->maximumSize(), QSize(20, 20));
+        }
+        QVERIFY(bar->maxButton()->isCheckable());
+
+        bar->setTitle("Device list");
+        QCOMPARE(bar->title(), QString("Device list"));
+        QCOMPARE(window.windowTitle(), QString("Device list"));
+
+        bar->minButton()->click();
+        bar->maxButton()->click();
+        bar->maxButton()->click();
+        bar->closeButton()->click();
+        QCOMPARE(bar->calls, (QStringList{"min", "max 1", "max 0", "close"}));
+
+        // Dragging still moves the window with the system frame setting.
+        window.setGeometry(100, 100, 300, 200);
+        sendToDialog(bar, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(110, 110), Qt::LeftButton, Qt::LeftButton);
+        sendToDialog(bar, QEvent::MouseMove, QPoint(20, 15), QPoint(120, 115), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(window.pos(), QPoint(110, 105));
+        sendToDialog(bar, QEvent::MouseButtonRelease, QPoint(20, 15), QPoint(120, 115), Qt::LeftButton, Qt::NoButton);
+
+        // Buttons are placed whether shown or not: close at the right end, then maximise, then
+        // minimise, each a button and two pixels apart.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->setGeometry(0, 0, 300, 30);
+        const float scale = CMainIni::GetGuiScale();
+        const int w = bar->closeButton()->width();
+        const int closeX = int(300 - 5 * scale) - w;
+        const int maxX = int(closeX - (w + 2 * scale));
+        QCOMPARE(bar->closeButton()->pos(), QPoint(closeX, (30 - bar->closeButton()->height()) / 2));
+        QCOMPARE(bar->maxButton()->x(), maxX);
+        QCOMPARE(bar->minButton()->x(), int(maxX - (w + 2 * scale)));
+    }
+
     void titleBarDragging()
     {
         QWidget window(nullptr, Qt::FramelessWindowHint);

@@ -79,7 +79,7 @@ private slots:
         QFETCH(QSize, size);
         CHomeWidget home;
         QCOMPARE(home.objectName(), QString("HomeWidget"));
-        QCOMPARE(home.appendButton(panel, picture, picture, QIcon(), id, picture), id);
+        QCOMPARE(home.appendButton(PanelType(panel), picture, picture, QIcon(), id, picture), id);
         QSignalSpy spy(&home, &CHomeWidget::selectedFuction);
         auto* button = qobject_cast<CFunToolButton*>(home.panel(panel)->buttonGroup()->button(id));
         QVERIFY(button);
@@ -92,7 +92,7 @@ private slots:
     void panelsInOrder()
     {
         CHomeWidget home;
-        QCOMPARE(home.appendButton(3, "x", "x", QIcon(), 7, "x"), -1);
+        QCOMPARE(home.appendButton(PanelType(3), "x", "x", QIcon(), 7, "x"), -1);
         QCOMPARE(home.panel(0)->title(), QString("General Functions"));
         QCOMPARE(home.panel(1)->title(), QString("Config Manager"));
         QCOMPARE(home.panel(2)->title(), QString("Extensions"));
@@ -246,7 +246,7 @@ private slots:
         {
             CHomeWidget home;
             for (int i = 0; i < tiles.size(); ++i)
-                home.appendButton(tiles[i].first, tiles[i].second, tiles[i].second, QIcon(), 100 + i, pictures[i]);
+                home.appendButton(PanelType(tiles[i].first), tiles[i].second, tiles[i].second, QIcon(), 100 + i, pictures[i]);
             home.resize(1400, 760);
             home.show();
             QVERIFY(QTest::qWaitForWindowExposed(&home));

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -419,6 +420,13 @@ private slots:
         panel.extendButton()->setChecked(true);
         panel.show();
         QTRY_VERIFY(extra->isVisible());
+        // It hangs under the panel wherever the panel goes.
+        QVERIFY(panel.screen());
+        const QRect screen = panel.screen()->geometry();
+        QTRY_COMPARE(panel.pos(), QPoint((screen.width() - panel.width()) / 2, (screen.height() - panel.height()) / 2));
+        panel.move(40, 30);
+        QTRY_COMPARE(panel.pos(), QPoint(40, 30));
+        QTRY_COMPARE(extra->pos(), QPoint(panel.geometry().left(), panel.geometry().bottom()));
         panel.hide();
         QVERIFY(!extra->isVisible());
         panel.setExtendWidget(nullptr);

@@ -163,6 +163,15 @@ private slots:
         QCOMPARE(back[0].windows[0].bRecord, true);
         QCOMPARE(back[0].windows[1].nWndNo, 127);
         QCOMPARE(back[0].windows[1].bAudio, true);
+
+        // The device id goes out unsigned, in full.
+        one.windows.clear();
+        a.lDeviceID = -1;
+        one.windows << a;
+        QVERIFY(CPreviewFile::write(file(), {one}));
+        QFile raw(file());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().contains("DeviceID=\"18446744073709551615\""));
     }
 
     void writeFailsIntoMissingFolder()

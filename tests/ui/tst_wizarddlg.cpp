@@ -18,6 +18,11 @@
 #include "TavuTestControl.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +122,120 @@ private slots:
         QCOMPARE(QSettings(userIni, QSettings::IniFormat).value("System/automodifyip").toBool(), true);
         for (const Tavu_DeviceInfo& d : {added.at(0).at(0).value<Tavu_DeviceInfo>(), added.at(1).at(0).value<Tavu_DeviceInfo>()})
             CGlobalLogic::Instance()->removeDevice(d.lDeviceID);
+    }
+
+    // The form as the wizard sets it up (GUI scale 1 in the tests), centred on its screen.
+    void formAsBuilt()
+    {
+        CWizardDlg wizard;
+        QCOMPARE(wizard.objectName(), QString("WizardDlg"));
+        QCOMPARE(wizard.windowTitle(), QString("Wizard"));
+        QVERIFY(wizard.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!wizard.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+        QCOMPARE(wizard.minimumSize(), QSize(500, 300));
+        QCOMPARE(wizard.maximumSize(), QSize(500, 300));
+        auto* tip = wizard.findChild<QLabel*>("labelTip");
+        QCOMPARE(tip->text(), QString("Select a way to add some devices."));
+        QCOMPARE(tip->alignment(), Qt::AlignCenter);
+        auto* automatic = wizard.findChild<QRadioButton*>("radioButtonAutoAdd");
+        auto* manual = wizard.findChild<QRadioButton*>("radioButtonManualAdd");
+        auto* dontShow = wizard.findChild<QCheckBox*>("checkBoxDontShow");
+        QCOMPARE(automatic->text(), QString("Add devices automatically"));
+        QVERIFY(automatic->isChecked());
+        QCOMPARE(manual->text(), QString("Add devices manually"));
+        QCOMPARE(dontShow->text(), QString("Do not show next time"));
+        QVERIFY(!dontShow->isChecked());
+        for (QWidget* w : QList<QWidget*>{automatic, manual, dontShow}) {
+            QCOMPARE(w->minimumHeight(), 30);
+            QCOMPARE(w->maximumHeight(), 30);
+        }
+        const QList<QToolButton*> buttons = wizard.findChildren<QToolButton*>("CommonToolButton");
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[0]->text(), QString("Ok"));
+        QCOMPARE(buttons[1]->text(), QString("Cancel"));
+        for (QToolButton* b : buttons) {
+            QCOMPARE(b->minimumSize(), QSize(75, 25));
+            QCOMPARE(b->maximumSize(), QSize(75, 25));
+        }
+        auto* outer = wizard.findChild<QGridLayout*>("gridLayout_2");
+        auto* inner = wizard.findChild<QGridLayout*>("gridLayout");
+        auto* row = wizard.findChild<QHBoxLayout*>("horizontalLayout");
+        QCOMPARE(outer->contentsMargins(), QMargins(40, 40, 40, 40));
+        QCOMPARE(outer->verticalSpacing(), 30);
+        QCOMPARE(inner->contentsMargins(), QMargins(0, 20, 0, 30));
+        QCOMPARE(inner->horizontalSpacing(), 15);
+        QCOMPARE(inner->verticalSpacing(), 15);
+        QCOMPARE(row->spacing(), 15);
+        QCOMPARE(row->itemAt(1)->widget(), static_cast<QWidget*>(buttons[0]));
+        QCOMPARE(row->itemAt(2)->widget(), static_cast<QWidget*>(buttons[1]));
+        QVERIFY(wizard.screen());
+        const QRect screen = wizard.screen()->geometry();
+        QCOMPARE(wizard.pos(), QPoint((screen.width() - 500) / 2, (screen.height() - 300) / 2));
+        wizard.SetSwitchVisible(false);
+        QVERIFY(dontShow->isHidden());
+    }
+
+    // "Add devices manually" hides the wizard and opens the device manager at once; the automatic
+    // way over an empty search list adds nothing and opens it after the countdown.
+    void pathsThatAddNothing_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("automatic, nothing found") << false;
+    }
+    void pathsThatAddNothing()
+    {
+        QFETCH(bool, manual);
+        if (manual)
+            addFound("192.168.1.10");
+        int asked = 0;
+        CSeams::get().ask = [&asked](const CQuestion&) {
+            ++asked;
+            return 0;
+        };
+        CWizardDlg wizard;
+        wizard.show();
+        if (manual)
+            wizard.findChild<QRadioButton*>("radioButtonManualAdd")->setChecked(true);
+        QSignalSpy action(&wizard, &CWizardDlg::sig_action);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        wizard.onNext();
+        QCOMPARE(addCalls(), 0);
+        TavuTest_RecordCalls(false);
+        QCOMPARE(action.size(), 1);
+        QCOMPARE(action.at(0).at(0).toInt(), 6);
+        QVERIFY(wizard.isHidden());
+        QCOMPARE(asked, manual ? 0 : 1);
+        QCOMPARE(addresses().size(), manual ? 1 : 0);
+    }
+
+    // Without automatic address correction stored for the user, the add asks the library to keep
+    // the device's address (1); with it, to correct it (0).
+    void addKeepsOrCorrectsTheAddress_data()
+    {
+        QTest::addColumn<bool>("autoModify");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("stored false") << false << R"("192.168.1.14", 34567, "admin", 0, "192.168.1.14", 0, 1, 0, 1)";
+        QTest::newRow("stored true") << true << R"("192.168.1.14", 34567, "admin", 0, "192.168.1.14", 0, 0, 0, 1)";
+    }
+    void addKeepsOrCorrectsTheAddress()
+    {
+        QFETCH(bool, autoModify);
+        QFETCH(QString, call);
+        QSettings(CUserFolder::ensure("admin") + "/config.ini", QSettings::IniFormat)
+            .setValue("System/automodifyip", autoModify);
+        addFound("192.168.1.14");
+        CWizardDlg wizard;
+        QSignalSpy added(CGlobalLogic::Instance(), &CGlobalLogic::deviceAdded);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        wizard.onAddAllNearbyDevice();
+        const QStringList calls = callsOf(TavuTest_TakeCalls(), "Tavu_Client_AddDeviceByIP");
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls, QStringList{call});
+        for (const QList<QVariant>& args : added)
+            CGlobalLogic::Instance()->removeDevice(args.at(0).value<Tavu_DeviceInfo>().lDeviceID);
     }
 
     void declinedWarningStillOpensDeviceManager()
