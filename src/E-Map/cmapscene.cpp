@@ -146,6 +146,14 @@ bool CMapScene::setMapitem(XMLElement* pElement, int x, int y)
     return true;
 }
 
+void CMapScene::setMapitem(const QString& strText, int x, int y)
+{
+    auto* pItem = new CMapLabelItem(strText, m_bEdit);
+    pItem->setPos(x, y);
+    addItem(pItem);
+    pItem->initSignals();
+}
+
 QStringList CMapScene::getSubScenes() const
 {
     QStringList ids;

@@ -44,6 +44,10 @@ public:
     // when the element has no id or the map already holds a point with that id.
     bool setMapitem(tinyxml2::XMLElement* pElement, int x, int y);
     bool setMapitem(tinyxml2::XMLElement* pElement, const QPoint& pos) { return setMapitem(pElement, pos.x(), pos.y()); }
+    // A point that shows a text and has no element: placed and wired, but not kept in the points
+    // table, given no key and not announced.
+    void setMapitem(const QString& strText, int x, int y);
+    void setMapitem(const QString& strText, const QPoint& pos) { setMapitem(strText, pos.x(), pos.y()); }
 
     QGraphicsWidget* item(const QString& strKey) const { return m_items.value(strKey, nullptr); }
     QMap<QString, QGraphicsWidget*> getItems() const { return m_items; }

@@ -358,10 +358,3 @@ void CStreamStatistics::showEvent(QShowEvent* event)
         m_pTableView->setColumnWidth(c, w);
     CDialogWidget::showEvent(event);
 }
-
-void CStreamStatistics::hideEvent(QHideEvent* event)
-{
-    // However the dialog was closed, it stops asking.
-    stopTimer();
-    CDialogWidget::hideEvent(event);
-}

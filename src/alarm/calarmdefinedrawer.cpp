@@ -33,8 +33,8 @@ void CAlarmDefineDrawer::setCurrentItem(CDrawerBoxItem* item)
         return;
     }
     if (auto* row = qobject_cast<CAlarmChnlDefinedUint*>(item)) {
-        // The links edited for the row open so far go into its record before the panel moves on.
-        m_pLinkPanel->saveData();
+        // The panel moves on to this row's record; links edited for the row open so far and not
+        // applied are dropped with it.
         m_pLinkPanel->setChannel(row->deviceID(), row->kind(), row->channel(), row->getAlarmArmConfig());
         QVBoxLayout* layout = drawerLayout();
         layout->removeWidget(m_pLinkPanel);

@@ -92,7 +92,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent)
     connect(models, &CModelManager::updateUnprocessedAlarmNum, this,
             [this](int nAll, int nUnprocessed) { onUpdateAlarmNum(nAll, nUnprocessed); });
     connect(m_pCountButton, &QToolButton::clicked, this, &CAlarmInfoWidget::onProcessAllInfo);
-    connect(m_pClearButton, &QToolButton::clicked, this, &CAlarmInfoWidget::onClearList);
+    connect(m_pClearButton, &QToolButton::clicked, models, &CModelManager::onClearList);
     connect(m_pTable, &QTableView::doubleClicked, this, &CAlarmInfoWidget::onItemDoubleClicked);
     connect(m_pLogsNum, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAlarmInfoWidget::onLogsNumChanged);
@@ -106,11 +106,6 @@ void CAlarmInfoWidget::onUpdateAlarmNum(int nTotal, int nUnprocessed)
 void CAlarmInfoWidget::onProcessAllInfo()
 {
     CModelManager::Instance()->onProcessSatusChanged(-1, true);
-}
-
-void CAlarmInfoWidget::onClearList()
-{
-    CModelManager::Instance()->onClearList();
 }
 
 void CAlarmInfoWidget::onItemDoubleClicked(const QModelIndex& index)

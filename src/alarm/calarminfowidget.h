@@ -32,7 +32,6 @@ public slots:
     void onProcessAllInfo();
     void onItemDoubleClicked(const QModelIndex& index);
     void onLogsNumChanged(int nIndex);
-    void onClearList();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

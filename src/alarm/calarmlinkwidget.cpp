@@ -59,7 +59,6 @@ CAlarmLinkWidget::CAlarmLinkWidget(QWidget* parent)
     connect(m_ui->comboBoxPTZ, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAlarmLinkWidget::onPTZTypeChanged);
     m_ui->lineEditPTZ->setValidator(new QIntValidator(1, 255, m_ui->lineEditPTZ));
-    m_ui->lineEditPTZ->hide();
 }
 
 CAlarmLinkWidget::~CAlarmLinkWidget() = default;
@@ -158,7 +157,8 @@ void CAlarmLinkWidget::showDataToWidget()
     u.timeEditAlarmTimeBegin->setTime(linkTimeOfDay(m_item.nAlarmTimeBegin));
     u.timeEditAlarmTimeEnd->setTime(linkTimeOfDay(m_item.nAlarmTimeEnd));
     const QSignalBlocker block(u.comboBoxPTZ);
-    u.comboBoxPTZ->setCurrentIndex(m_item.nPTZType >= 0 && m_item.nPTZType <= 2 ? m_item.nPTZType : 0);
+    // A type outside the three items selects none.
+    u.comboBoxPTZ->setCurrentIndex(m_item.nPTZType);
     u.lineEditPTZ->setVisible(m_item.nPTZType != 0);
     u.lineEditPTZ->setText(QString::number(m_item.nPTZNo));
 }

@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextStream>
@@ -419,12 +418,11 @@ void CLogInfoClient::onExportClientLogInfo()
     const QString folder = CMainIni::GetLogExportPath();
     const QString stem = tr("Client Log") + "(" + tr("Operation") + ")-"
                          + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
-    QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + QStringLiteral(" (%1).txt").arg(n));
+    // A second export within the same second adds its rows to the same file.
+    const QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
     QDir().mkpath(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text)) {
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }
@@ -438,7 +436,9 @@ void CLogInfoClient::onExportClientLogInfo()
     }
     out << '\n';
     out.flush();
-    if (!file.commit()) {
+    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!written) {
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }

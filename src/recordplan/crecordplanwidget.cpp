@@ -13,10 +13,11 @@
 #include "recordplan/crecordplanversionwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/cnamedstyle.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDir>
-#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
@@ -77,10 +78,10 @@ CRecordPlanWidget::CRecordPlanWidget(QWidget* parent) : CDropWidget(parent)
     auto* leftSpace = new QWidget(this);
     leftSpace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leftSpace->setFixedHeight(scaled(20));
-    // A plain framed box: the strip has no title, and a group box would keep room for one.
-    auto* group = new QFrame(this);
-    group->setFrameShape(QFrame::StyledPanel);
-    group->setObjectName(QStringLiteral("RecordPlanWidgetGroup"));
+    // The skin's rule for this name gives the box no title room: its fixed height holds the strip's
+    // 20-pixel row.
+    auto* group = new QGroupBox(this);
+    CNamedStyle::apply(group, QStringLiteral("RecordPlanWidgetGroup"));
     group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     group->setFixedHeight(scaled(30));
     auto* rightSpace = new QWidget(this);
@@ -263,7 +264,7 @@ QString CRecordPlanWidget::recordText(int nRecord)
     return tr("Record function") + QLatin1Char(' ') + strWord;
 }
 
-QString CRecordPlanWidget::runText(int nRun)
+QString CRecordPlanWidget::runText(int nRun, int nRecord)
 {
     QString strWord;
     switch (nRun) {
@@ -275,7 +276,8 @@ QString CRecordPlanWidget::runText(int nRun)
     case 5: strWord = tr("is running"); break;
     case 6: strWord = tr("is stopping"); break;
     case 7: strWord = tr("has stopped"); break;
-    default: strWord = QString::number(nRun); break; // a value the recorder does not write: shown as it is
+    // A value the recorder does not write: the record text of the same poll stands in its place.
+    default: strWord = recordText(nRecord); break;
     }
     return tr("Run status") + QLatin1Char(' ') + strWord;
 }
@@ -283,5 +285,5 @@ QString CRecordPlanWidget::runText(int nRun)
 void CRecordPlanWidget::onSetRecordStatus(int nRecord, int nRun)
 {
     emit setRecordText(recordText(nRecord));
-    emit setRunText(runText(nRun));
+    emit setRunText(runText(nRun, nRecord));
 }

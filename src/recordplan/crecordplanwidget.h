@@ -38,7 +38,7 @@ public:
 
     // The texts of the status strip for a record state and a run status.
     static QString recordText(int nRecord);
-    static QString runText(int nRun);
+    static QString runText(int nRun, int nRecord);
     // Whether a run status counts as a running recorder.
     static bool isRunning(int nRun) { return nRun != 0 && nRun != 7; }
 

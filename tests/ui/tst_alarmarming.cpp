@@ -274,9 +274,9 @@ private slots:
         QCOMPARE(links->form()->m_cmbAlarmType->itemText(0), QString("IO Alarm"));
     }
 
-    // Links edited for one row are kept in that row's record when another row is pressed, and
-    // Apply writes them.
-    void linkEditsSurviveSwitchingRows()
+    // Links edited for one row and not applied are dropped when another row is pressed; Apply
+    // writes the link table of the row open at that moment.
+    void linkEditsDroppedWhenAnotherRowIsPressed()
     {
         CAlarmConfigPanel panel;
         panel.show();
@@ -289,7 +289,10 @@ private slots:
         QCOMPARE(links->linkList()->rowCount(), 2);
         press(list->rows().value("0-5"));
         QCOMPARE(links->linkList()->rowCount(), 1);
-        QCOMPARE(row3->getAlarmArmConfig()->stArmConfig[0].nLinkNum, 2);
+        QCOMPARE(row3->getAlarmArmConfig()->stArmConfig[0].nLinkNum, 1);
+        press(row3);
+        QCOMPARE(links->linkList()->rowCount(), 1);
+        links->onTreeDoubleClicked(ClientSite::device(m_camera)->index());
         panel.onApply();
         const Tavu_AlarmArmConfig written = storedArming(m_dvr, 3, 0);
         QCOMPARE(written.stArmConfig[0].nLinkNum, 2);

@@ -249,6 +249,37 @@ private slots:
         QCOMPARE(saved->stItem[0].nPTZNo, 0);
     }
 
+    // The PTZ choice takes the stored type as its index: a type outside the three items selects none
+    // and goes back as -1; the number field is shown for every type but 0.
+    void ptzTypeAsLoaded_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("preset") << 1 << 1;
+        QTest::newRow("cruise") << 2 << 2;
+        QTest::newRow("3") << 3 << -1;
+        QTest::newRow("-1") << -1 << -1;
+    }
+    void ptzTypeAsLoaded()
+    {
+        QFETCH(int, type);
+        QFETCH(int, index);
+        AlarmSettings record;
+        record.stItem[2].nPTZType = type;
+        record.stItem[2].nPTZNo = 7;
+        QCOMPARE(Tavu_Client_SetDeviceAlarmSettingConfig(m_site.dvr, 3, &record), 1);
+        CALarmSetWidget editor;
+        editor.onClickedDeviceChannel(m_site.dvr, 3);
+        Ui::CAlarmLinkWidget* u = editor.tabOfType(Tavu_Alarm_Motion)->form();
+        QCOMPARE(u->comboBoxPTZ->currentIndex(), index);
+        QCOMPARE(u->lineEditPTZ->isHidden(), type == 0);
+        QCOMPARE(u->lineEditPTZ->text(), QString("7"));
+        QTest::mouseClick(u->toolButtonApply, Qt::LeftButton);
+        QCOMPARE(stored(m_site.dvr, 3)->stItem[2].nPTZType, index);
+        QCOMPARE(stored(m_site.dvr, 3)->stItem[2].nPTZNo, 7);
+    }
+
     void lettersReadAsZero()
     {
         CALarmSetWidget editor;

@@ -212,6 +212,37 @@ private slots:
         f.file.document().DeleteNode(loose);
     }
 
+    // A text point has no element: it is placed, shown in the scene's edit mode and wired, but kept
+    // in no table and announced to nobody.
+    void textPoint()
+    {
+        MapFixture f;
+        QVERIFY(f.open(threeMaps(), kPictures));
+        CMapScene* scene = f.scene("1");
+        const QMap<QString, QGraphicsWidget*> before = scene->getItems();
+        const QByteArray document = CXmlFile::toBytes(f.file.document());
+        int updates = 0;
+        connect(scene, &CMapScene::updateItems, this, [&] { ++updates; });
+        QSignalSpy clicked(scene, QOverload<>::of(&CMapScene::itemClicked));
+        scene->setEditble(true);
+        scene->setMapitem(QStringLiteral("Note"), QPoint(-7, 12));
+        CMapLabelItem* note = nullptr;
+        for (QGraphicsItem* item : scene->items()) {
+            auto* label = dynamic_cast<CMapLabelItem*>(item);
+            if (label && label->text() == QLatin1String("Note"))
+                note = label;
+        }
+        QVERIFY(note);
+        QCOMPARE(note->pos(), QPointF(-7, 12));
+        QVERIFY(note->isEditble());
+        QVERIFY(note->key().isEmpty());
+        QCOMPARE(scene->getItems(), before);
+        QCOMPARE(updates, 0);
+        QCOMPARE(CXmlFile::toBytes(f.file.document()), document);
+        emit note->Clicked();
+        QCOMPARE(clicked.count(), 1);
+    }
+
     // Drops: refused outside edit mode and for a channel placed on any map; otherwise a Camera with
     // id, type, direction and pos, reported to the page.
     void dropRules()

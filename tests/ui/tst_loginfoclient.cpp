@@ -481,6 +481,23 @@ private slots:
         QVERIFY(text.endsWith("\t\n\n"));
         QCOMPARE(text.count('\n'), 3);
 
+        // A second export within the same second adds its rows and its empty line to that file.
+        QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime().msec() < 300, 2000);
+        const QStringList beforePair = exportFiles("*.txt");
+        m_tab->onExportClientLogInfo();
+        m_tab->onExportClientLogInfo();
+        QStringList pair = exportFiles("*.txt");
+        for (const QString& name : beforePair)
+            pair.removeAll(name);
+        if (pair.isEmpty()) // the second of the first export again
+            pair << after.first();
+        QCOMPARE(pair.size(), 1);
+        QFile twice(CMainIni::GetLogExportPath() + "/" + pair.first());
+        QVERIFY(twice.open(QIODevice::ReadOnly));
+        const QString both = QString::fromLocal8Bit(twice.readAll());
+        QCOMPARE(both.count(first), pair.first() == after.first() ? 3 : 2);
+        QVERIFY(both.endsWith("\t\n\n"));
+
         m_tab->onClearLogInfo();
         clearToast();
         m_tab->onExportClientLogInfo();

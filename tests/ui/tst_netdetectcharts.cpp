@@ -10,6 +10,7 @@
 #include "widgets/cvcenterbutton.h"
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QStackedLayout>
@@ -292,8 +293,8 @@ private slots:
     }
 
     // Shown, the dialog asks every second and fills the table from the device; a request record of
-    // another page is neither read nor released; hiding stops the polling and every request of the
-    // dialog is released once answered.
+    // another page is neither read nor released. Hidden otherwise than by its close button, it goes on
+    // asking, ignores the answers and releases them; the close button stops the polling.
     void pollsWhileShown()
     {
         CStreamStatistics dlg;
@@ -313,6 +314,21 @@ private slots:
         QCOMPARE(dlg.model()->rowCount(), 4);
 
         dlg.hide();
+        QVERIFY(dlg.isPolling());
+        const QString rate = dlg.model()->index(0, 1).data().toString();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QTest::qWait(2300);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY(callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfig")).size() >= 2);
+        settle();
+        QCOMPARE(dlg.model()->rowCount(), 4);
+        QCOMPARE(dlg.model()->index(0, 1).data().toString(), rate);
+        QVERIFY(dlg.pendingRequests() <= 1);
+
+        dlg.show();
+        QTest::mouseClick(dlg.closeButton(), Qt::LeftButton);
         QVERIFY(!dlg.isPolling());
         settle();
         QCOMPARE(dlg.pendingRequests(), 0);

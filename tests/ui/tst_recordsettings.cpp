@@ -153,6 +153,43 @@ private slots:
         QCOMPARE(ui().m_sbPackageTime->maximum(), 120);
     }
 
+    // A record folder checks the volume whose key it equals exactly; a folder without the trailing
+    // "/" or one of a volume not offered checks nothing. A value outside the spin box is clamped.
+    void foldersCheckTheirVolumes_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("exact key") << QStringList{"/data/"} << QStringList{"/data/"};
+        QTest::newRow("two, blanks kept") << QStringList{"/ext/", "/USB One/"} << QStringList{"/USB One/", "/ext/"};
+        QTest::newRow("no trailing slash") << QStringList{"/data"} << QStringList{};
+        QTest::newRow("not offered") << QStringList{"/busy/"} << QStringList{};
+    }
+    void foldersCheckTheirVolumes()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, checked);
+        const RecordSettings saved = settings();
+        RecordSettings s;
+        s.nReserveSpace = 6000000;
+        s.nPacketTime = 1;
+        s.bOverwrite = true;
+        for (const QString& f : folders)
+            s.lstRecordPath.push_back((m_volumes.path() + f).toStdString());
+        Tavu_Client_SetRecordSettings(&s);
+        reshow();
+        QStringList shown;
+        for (auto it = m_page->diskCheckBoxes().begin(); it != m_page->diskCheckBoxes().end(); ++it) {
+            if (it.value()->isChecked())
+                shown << it.key().mid(m_volumes.path().size());
+        }
+        QCOMPARE(shown, checked);
+        QCOMPARE(ui().m_sbLeaveSpace->value(), 5000000);
+        QCOMPARE(ui().m_sbPackageTime->value(), 5);
+        QVERIFY(ui().m_rbRecover->isChecked());
+        RecordSettings back = saved;
+        Tavu_Client_SetRecordSettings(&back);
+    }
+
     void freeSpace_data()
     {
         QTest::addColumn<qint64>("bytes");

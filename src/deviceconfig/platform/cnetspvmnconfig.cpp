@@ -72,7 +72,7 @@ int CNetSPVMNConfig::alarmCount()
 
 void CNetSPVMNConfig::showEntry(EntryBlock& block, int nEntry)
 {
-    if (nEntry < 0 || nEntry >= block.nCount)
+    if (nEntry < 0 || nEntry >= kEntries)
         return;
     block.serial->setText(CRecordText::read(block.serials[nEntry], 64));
     block.level->setText(numberText(block.levels[nEntry]));
@@ -81,13 +81,8 @@ void CNetSPVMNConfig::showEntry(EntryBlock& block, int nEntry)
 void CNetSPVMNConfig::fillBlock(EntryBlock& block, int nCount)
 {
     block.nCount = nCount;
-    block.nRemembered = nCount > 0 ? 0 : -1;
-    if (nCount > 0) {
-        showEntry(block, 0);
-    } else {
-        block.serial->clear();
-        block.level->clear();
-    }
+    block.nRemembered = 0;
+    showEntry(block, 0);
     // Refilling moves no entry: the boxes already show entry 0.
     const QSignalBlocker blocker(block.combo);
     block.combo->clear();
@@ -139,7 +134,7 @@ void CNetSPVMNConfig::storeInto(CFieldWriter& w, const EntryBlock& block, int nF
     const QString serialName = fieldName(block.serialLabel);
     const QString levelName = fieldName(block.levelLabel);
     for (int i = qMax(0, nFirst); i <= nLast && i < block.nCount; ++i) {
-        w.text(block.serial, block.serials[i], 64, serialName);
+        w.fullText(block.serial, block.serials[i], 64, serialName);
         w.number(block.level, &block.levels[i], INT_MIN, INT_MAX, levelName);
     }
 }
@@ -148,10 +143,7 @@ void CNetSPVMNConfig::changeEntry(EntryBlock& block, int nIndex)
 {
     if (nIndex == block.nRemembered)
         return;
-    // The item "All" (and no item at all) names no entry: the boxes stay as they are.
-    const bool names = nIndex >= 0 && nIndex < block.nCount;
-    if (!names)
-        return;
+    // The boxes go into the entry they show, whatever is chosen next.
     if (block.nRemembered >= 0) {
         CFieldWriter w(this);
         storeInto(w, block, block.nRemembered, block.nRemembered);
@@ -162,6 +154,9 @@ void CNetSPVMNConfig::changeEntry(EntryBlock& block, int nIndex)
             return;
         }
     }
+    // The item "All" (and no item at all) names no entry: the boxes stay as they are.
+    if (nIndex < 0 || nIndex >= block.nCount)
+        return;
     block.nRemembered = nIndex;
     showEntry(block, nIndex);
 }
@@ -182,15 +177,20 @@ void CNetSPVMNConfig::onSaveConfig()
         return;
     CFieldWriter w(this);
     w.flag(ui->checkBoxEnable, &m_pRecord->bEnable);
-    w.text(ui->lineEditSerSerialNo, m_pRecord->szServerSerialNo, fieldName(ui->labelSerSerialNo));
-    w.text(ui->lineEditSerDNS, m_pRecord->szServerDomain, fieldName(ui->labelSerDomain));
-    w.text(ui->lineEditSerIP, m_pRecord->szServerIP, fieldName(ui->labelSerIP));
+    w.fullText(ui->lineEditSerSerialNo, m_pRecord->szServerSerialNo, int(sizeof m_pRecord->szServerSerialNo),
+               fieldName(ui->labelSerSerialNo));
+    w.fullText(ui->lineEditSerDNS, m_pRecord->szServerDomain, int(sizeof m_pRecord->szServerDomain),
+               fieldName(ui->labelSerDomain));
+    w.fullText(ui->lineEditSerIP, m_pRecord->szServerIP, int(sizeof m_pRecord->szServerIP),
+               fieldName(ui->labelSerIP));
     w.number(ui->lineEditSerPort, &m_pRecord->wServerPort, 1, 65535, fieldName(ui->labelSerPort));
-    w.text(ui->lineEditDevNo, m_pRecord->szDeviceNo, fieldName(ui->labelDevNo));
-    w.text(ui->lineEditRegPasswd, m_pRecord->szRegPassword, fieldName(ui->labelRegPasswd));
+    w.fullText(ui->lineEditDevNo, m_pRecord->szDeviceNo, int(sizeof m_pRecord->szDeviceNo),
+               fieldName(ui->labelDevNo));
+    w.fullText(ui->lineEditRegPasswd, m_pRecord->szRegPassword, int(sizeof m_pRecord->szRegPassword),
+               fieldName(ui->labelRegPasswd));
     w.number(ui->lineEditLocalSer, &m_pRecord->wLocalPort, 1, 65535, fieldName(ui->labelLocalSer));
-    w.number(ui->lineEditEffect, &m_pRecord->nRegEffect, 0, INT_MAX, fieldName(ui->labelRegEffect));
-    w.number(ui->lineEditHeartBeat, &m_pRecord->nHeartBeat, 0, INT_MAX, fieldName(ui->labelHeartBeat));
+    w.number(ui->lineEditEffect, &m_pRecord->nRegEffect, INT_MIN, INT_MAX, fieldName(ui->labelRegEffect));
+    w.number(ui->lineEditHeartBeat, &m_pRecord->nHeartBeat, INT_MIN, INT_MAX, fieldName(ui->labelHeartBeat));
     for (EntryBlock* block : {&m_channels, &m_alarms}) {
         const int index = block->combo->currentIndex();
         if (index == block->nCount) // "All"

@@ -264,6 +264,100 @@ private slots:
         QCOMPARE(page->findChild<QLabel*>("labelMaxSub")->text(), QStringLiteral("MaxSub 0"));
     }
 
+    // Only bit 0 of the push service's switch counts; a save sends back what the device sent (its
+    // hidden server, port, box id and reserved bytes) with the new switch, and after a successful
+    // clear the count 0.
+    void pmsRecord_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+        QTest::newRow("3") << 3 << true;
+        QTest::newRow("0") << 0 << false;
+    }
+    void pmsRecord()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, ticked);
+        QByteArray stored(232, '\0');
+        auto& r = *reinterpret_cast<tagTavu_NetPMSConfig*>(stored.data());
+        std::memcpy(r.byReserved0, "\x01\x02\x03\x04", 4);
+        r.bEnable = quint8(flag);
+        std::memset(r.szServerName, 'a', sizeof r.szServerName); // no terminator
+        r.nPort = 0;
+        std::memcpy(r.szBoxID, "box\0rest", 9);
+        r.nPhoneInfoNum = 12;
+        const QByteArray original = deviceRecord(m_site.dvr, Tavu_Cfg_NetPMS, 232);
+        QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_NetPMS, stored));
+        auto* page = qobject_cast<CNetPMSConfig*>(open(m_site.dvr, kPMS));
+        QVERIFY(page);
+        auto* box = page->findChild<QCheckBox*>("checkBoxEnable");
+        QCOMPARE(box->isChecked(), ticked);
+        Sent sent(page);
+        box->setChecked(!ticked);
+        QVERIFY(page->applyConfig());
+        QByteArray expected = stored;
+        expected[4] = ticked ? 0 : 1;
+        QCOMPARE(sent.records.last().second, expected);
+        m_site.settle();
+        page->onUpdateNetPMSClearPhoneInfoNum(1);
+        QVERIFY(page->applyConfig());
+        expected[228] = 0;
+        QCOMPARE(sent.records.last().second, expected);
+        m_site.settle();
+        QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_NetPMS, original));
+    }
+
+    // The serial interface and transport codes are the items' positions: a code outside them
+    // selects nothing and an unchanged save stores -1; the bytes the page does not use go back as
+    // they came.
+    void serialCodes_data()
+    {
+        QTest::addColumn<int>("func");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("funcText");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<int>("funcSaved");
+        QTest::addColumn<int>("typeSaved");
+        QTest::newRow("RS232, TCP") << 1 << 0 << "RS232" << "TCP" << 1 << 0;
+        QTest::newRow("RS485, UDP") << 0 << 1 << "RS485" << "UDP" << 0 << 1;
+        QTest::newRow("2 and -1") << 2 << -1 << "" << "" << -1 << -1;
+    }
+    void serialCodes()
+    {
+        QFETCH(int, func);
+        QFETCH(int, type);
+        QFETCH(QString, funcText);
+        QFETCH(QString, typeText);
+        QFETCH(int, funcSaved);
+        QFETCH(int, typeSaved);
+        QByteArray stored(84, '\0');
+        auto& r = *reinterpret_cast<tagTavu_NetSerialTransConfig*>(stored.data());
+        r.bEnable = 1;
+        std::memcpy(stored.data() + 1, "\x07\x08\x09", 3);
+        std::memcpy(stored.data() + 80, "\x0a\x0b\x0c\x0d", 4);
+        r.nSerialType = func;
+        r.nProtocol = type;
+        std::memset(r.szServerName, 'n', sizeof r.szServerName); // all 64 bytes, no terminator
+        r.nPort = 4001;
+        const QByteArray original = deviceRecord(m_site.dvr, Tavu_Cfg_NetSerialTrans, 84);
+        QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_NetSerialTrans, stored));
+        CConfigPageBase* page = open(m_site.dvr, kSerialTrans);
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QComboBox*>("comboBoxFunc")->currentText(), funcText);
+        QCOMPARE(page->findChild<QComboBox*>("comboBoxType")->currentText(), typeText);
+        QCOMPARE(platformEdit(page, "lineEditName")->text(), QString(64, QLatin1Char('n')));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        QByteArray expected = stored;
+        reinterpret_cast<tagTavu_NetSerialTransConfig*>(expected.data())->nSerialType = funcSaved;
+        reinterpret_cast<tagTavu_NetSerialTransConfig*>(expected.data())->nProtocol = typeSaved;
+        QCOMPARE(sent.records.last().second, expected);
+        m_site.settle();
+        QVERIFY(storeRecord(m_site.dvr, Tavu_Cfg_NetSerialTrans, original));
+    }
+
     // The IPv6 tab's gate: address, gateway and prefix that refuse a save, and the ones that pass.
     void ipv6Gate_data()
     {
@@ -440,9 +534,13 @@ private slots:
         QCOMPARE(all.nChannelAlarmLevel[4], 104);
         m_site.settle();
 
-        // "All", an edit, then channel 3: the edit goes into the entry shown before "All" only.
+        // "All", an edit, then channel 3: the edit goes into the entry shown before "All" only;
+        // choosing "All" already stores the boxes into that entry.
         refill(4, 16);
+        level->setText(QStringLiteral("8"));
         channel->setCurrentIndex(4);
+        QCOMPARE(rec->nChannelAlarmLevel[0], 8);
+        QCOMPARE(rec->nChannelAlarmLevel[1], 3);
         level->setText(QStringLiteral("9"));
         channel->setCurrentIndex(2);
         QCOMPARE(rec->nChannelAlarmLevel[0], 9);
@@ -479,6 +577,7 @@ private slots:
         refill(4, 0);
         QVERIFY(!alarm->isVisibleTo(page));
         QCOMPARE(alarm->count(), 1);
+        QCOMPARE(platformEdit(page, "lineEditAlarmLevel")->text(), QString::number(rec->nAlarmLevel[0]));
         const QByteArray alarmsBefore(reinterpret_cast<const char*>(rec->nAlarmLevel), sizeof rec->nAlarmLevel);
         QVERIFY(page->applyConfig());
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(sent.last<tagTavu_NetSPVMNConfig>().nAlarmLevel),
@@ -537,7 +636,17 @@ private slots:
         QTest::newRow("SPVMN: port 40000") << int(kSPVMN) << "lineEditSerPort" << "40000" << "" << 64
                                            << int(40000u << 16);
         QTest::newRow("SPVMN: validity letters") << int(kSPVMN) << "lineEditEffect" << "1h"
-                                                 << CFieldWriter::numberRefusal("RegEffect", 0, big) << 0 << 0;
+                                                 << CFieldWriter::numberRefusal("RegEffect", INT_MIN, big) << 0 << 0;
+        QTest::newRow("SPVMN: heartbeat -5") << int(kSPVMN) << "lineEditHeartBeat" << "-5" << "" << 328 << -5;
+        QTest::newRow("SPVMN: validity INT_MIN") << int(kSPVMN) << "lineEditEffect" << "-2147483648" << "" << 332
+                                                 << INT_MIN;
+        // The texts may fill their 64 bytes, without a terminator.
+        QTest::newRow("SPVMN: device number of 64") << int(kSPVMN) << "lineEditDevNo" << QString(64, QLatin1Char('s'))
+                                                    << "" << 258 << 0x73737373;
+        QTest::newRow("SPVMN: device number of 65") << int(kSPVMN) << "lineEditDevNo" << QString(65, QLatin1Char('s'))
+                                                    << CFieldWriter::textRefusal("DevNo", 64) << 0 << 0;
+        QTest::newRow("SPVMN: channel id of 64") << int(kSPVMN) << "lineEditChanSerialNo"
+                                                 << QString(64, QLatin1Char('s')) << "" << 396 << 0x73737373;
         QTest::newRow("VPN: address 10.1.2.300") << int(kVPN) << "lineEditIPAddress" << "10.1.2.300"
                                                  << CFieldWriter::addressRefusal("Address") << 0 << 0;
         QTest::newRow("VPN: address 10.8.0.9") << int(kVPN) << "lineEditIPAddress" << "10.8.0.9" << "" << 140

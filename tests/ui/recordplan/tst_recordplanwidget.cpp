@@ -6,7 +6,10 @@
 
 #include "tst_recordplanfixture.h"
 
+#include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
+#include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "recordplan/crecordplanversionwidget.h"
 #include "recordplan/crecordplanwidget.h"
 
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,8 +78,9 @@ private slots:
         QTest::newRow("5") << 5 << "Run status is running" << true;
         QTest::newRow("6") << 6 << "Run status is stopping" << true;
         QTest::newRow("7") << 7 << "Run status has stopped" << false;
-        QTest::newRow("8") << 8 << "Run status 8" << true;
-        QTest::newRow("-1") << -1 << "Run status -1" << true;
+        // Values the recorder never writes: the poll's record text stands in the word's place.
+        QTest::newRow("8") << 8 << "Run status Record function is not started" << true;
+        QTest::newRow("-1") << -1 << "Run status Record function is not started" << true;
     }
     // The poll turns the file's value into the run text and the look; the tabs are disabled exactly
     // while the recorder counts as running, and the record text stays "not started".
@@ -113,6 +118,38 @@ private slots:
         QFETCH(int, record);
         QFETCH(QString, text);
         QCOMPARE(CRecordPlanWidget::recordText(record), text);
+        QCOMPARE(CRecordPlanWidget::runText(9, record), QStringLiteral("Run status ") + text);
+        QCOMPARE(CRecordPlanWidget::runText(5, record), QStringLiteral("Run status is running"));
+    }
+
+    // The status strip is a group box without title room under the shipped skin: its labels and run
+    // button sit whole inside its fixed height.
+    void stripHoldsItsRowUnderTheSkin()
+    {
+        const QString savedFolder = CAppFolder::path();
+        const QString savedStyleDir = CStyleManager::_styleDir;
+        CAppFolder::setPath(KestoTest::runtimeDir());
+        CStyleManager::loadStyles();
+        CAppFolder::setPath(savedFolder);
+        qApp->setStyleSheet(CStyleManager::styleSheet());
+        {
+            CRecordPlanWidget page;
+            page.resize(1200, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            auto* group = page.findChild<QGroupBox*>(QStringLiteral("RecordPlanWidgetGroup"));
+            QVERIFY(group);
+            QCOMPARE(group->height(), int(30 * CMainIni::GetGuiScale()));
+            for (QWidget* w : {static_cast<QWidget*>(page.runLabel()), static_cast<QWidget*>(page.runButton())}) {
+                QCOMPARE(w->parentWidget(), static_cast<QWidget*>(group));
+                QVERIFY2(group->rect().contains(w->geometry()),
+                         qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7").arg(w->objectName()).arg(w->x()).arg(w->y())
+                                        .arg(w->width()).arg(w->height()).arg(group->width()).arg(group->height())));
+                QCOMPARE(w->height(), int(20 * CMainIni::GetGuiScale()));
+            }
+        }
+        qApp->setStyleSheet(QString());
+        CStyleManager::_styleDir = savedStyleDir;
     }
 
     // A state change switches the tabs once; polls of the same value only set the look again.

@@ -371,6 +371,14 @@ QGroupBox#VToolBtnPanelGroup {
     border-radius: 3px;
 }
 
+/* the record plan's status strip: its fixed height holds one 20-pixel row, without title room */
+QGroupBox#RecordPlanWidgetGroup {
+    margin: 0px;
+    padding: 0px;
+    border: 1px solid #Border;
+    border-radius: 3px;
+}
+
 QGroupBox::title {
     subcontrol-origin: margin;
     left: 8px;
