@@ -2,6 +2,7 @@
 
 #include "clientsite.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include "models/cdevicetreewidget.h"
 #include "widgets/cmylistview.h"
@@ -99,6 +100,16 @@ private slots:
         QCOMPARE(picker.devicesButton()->isHidden(), !buttons);
         QCOMPARE(picker.viewButton()->isHidden(), !buttons);
         QVERIFY(picker.viewList()->isHidden());
+        // The "Devices" strip is scaled, the "View" strip is not; a double click opens a view, so it
+        // does not edit one.
+        QCOMPARE(picker.devicesButton()->text(), QString("Devices"));
+        QCOMPARE(picker.viewButton()->text(), QString("View"));
+        QCOMPARE(picker.devicesButton()->maximumHeight(), int(25 * CMainIni::GetGuiScale()));
+        QCOMPARE(picker.viewButton()->maximumHeight(), 25);
+        QCOMPARE(picker.viewList()->objectName(), QString("ViewProjectTable"));
+        QCOMPARE(picker.viewList()->editTriggers(),
+                 QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                     | QAbstractItemView::AnyKeyPressed);
         if (buttons) {
             picker.viewButton()->click();
             QVERIFY(picker.deviceTree()->isHidden());
