@@ -433,10 +433,15 @@ private slots:
         Page next = query(128, b, e, 0, subType, 2);
         QCOMPARE(next.rows.size(), nextRows);
         QCOMPARE(next.count, nextRows);
-        // The last row of the table: a full page of it reports no further row.
+        // The row just before the last one of the table: its one later row counts. The last row: a
+        // full page of it reports no further row.
         Page last = query(1, b, e.addDays(30), 0, 2, 0);
-        for (int i = 0; i < 132; ++i)
+        for (int i = 0; i < 131; ++i)
             last = query(1, b, e.addDays(30), 0, 2, 2);
+        QCOMPARE(last.rows.size(), 1);
+        QCOMPARE(last.rows[0].nReserved, 133);
+        QCOMPARE(last.count, 2);
+        last = query(1, b, e.addDays(30), 0, 2, 2);
         QCOMPARE(last.rows.size(), 1);
         QCOMPARE(last.rows[0].nReserved, 134);
         QCOMPARE(last.count, 1);
