@@ -424,6 +424,29 @@ private slots:
         f.keeper->onDeviceStatusChanged(m_ipc, 1);
     }
 
+    // A device that goes offline loses its OEM status: the block is emptied and shown again (no
+    // connections, the version column kept), once; an empty block is not emptied again.
+    void offlineEmptiesTheOemBlock()
+    {
+        QStandardItemModel* list = model(6);
+        const int row = f.keeper->findDeviceItem(6, m_dvr)->row();
+        const QString version = list->item(row, 4)->text();
+        QVERIFY(!version.isEmpty());
+        QVERIFY(list->item(row, 9)->text() != QString("0"));
+        QSignalSpy oem(f.keeper, &MM::updateOemDeviceStatusInfo);
+        f.keeper->onDeviceStatusChanged(m_dvr, 0);
+        QCOMPARE(oem.count(), 1);
+        QCOMPARE(list->item(row, 9)->text(), QString("0"));
+        QCOMPARE(list->item(row, 4)->text(), version);
+        f.keeper->onDeviceStatusChanged(m_dvr, -7);
+        QCOMPARE(oem.count(), 1);
+        // Back online: the device's status block is asked for again.
+        f.keeper->onDeviceStatusChanged(m_dvr, 1);
+        f.logic->getOemDeviceStatusInfo(m_dvr);
+        settleModels();
+        QTRY_VERIFY_WITH_TIMEOUT(list->item(row, 9)->text() != QString("0"), 5000);
+    }
+
     // A device's channel names arrive in one answer: each model reports them as one change over
     // the device's channel rows, naming the roles, so that views, proxies and the check
     // propagation do their work once per device instead of once per item.
