@@ -277,6 +277,20 @@ private slots:
         CDeviceTreeWidget fresh(nullptr, DeviceTree_RealPlay);
         fresh.onViewCommand(0);
         QCOMPARE(model->rowCount(), rows - 1);
+
+        // The remembered row follows the list: a row put in above it meanwhile does not change
+        // which project is removed.
+        const int third = logic->createViewProject("Gate view", 0, 4);
+        QVERIFY(third > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(rowOf(third).isValid());
+        fresh.onViewRowClicked(rowOf(third));
+        model->insertRow(0, new QStandardItem("placeholder"));
+        fresh.onViewCommand(0);
+        QVERIFY(!rowOf(third).isValid());
+        QCOMPARE(model->index(0, 0).data().toString(), QString("placeholder"));
+        QVERIFY(logic->getViewProjectInfo(third, &info) <= 0);
+        model->removeRow(0);
     }
 };
 
