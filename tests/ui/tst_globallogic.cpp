@@ -779,6 +779,23 @@ private slots:
         QCOMPARE(m_bridge->setVideoColorByWnd(0, nullptr), -1);
         QCOMPARE(m_bridge->getDeviceInfoByIP("1.2.3.4", nullptr), -1);
         QCOMPARE(m_bridge->getLanDeviceInfo("x", nullptr), -1);
+        // Configuration and recording calls never hand the library a missing record: it would
+        // write through it on its own thread.
+        TavuTest_RecordCalls(true);
+        char record[16] = {};
+        QCOMPARE(m_bridge->getDeviceConfig(1, 0, 1, nullptr, 16, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getDeviceConfig(1, 0, 1, record, 0, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->saveDeviceConfig(1, 0, 1, nullptr, 16), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getDeviceConfig_By_Sync(1, 0, 1, nullptr, 16, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->saveDeviceConfig_By_Sync(1, 0, 1, record, -1), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getRecordSetting(nullptr), -1);
+        QCOMPARE(m_bridge->startDownloadRecordFile(nullptr), -1);
+        QCOMPARE(m_bridge->downloadRecordByTime(nullptr), -1);
+        QCOMPARE(m_bridge->setDeviceAlarmSettingConfig(1, 0, nullptr), -1);
+        QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        calls = calls.filter(QRegularExpression("^(?!Tavu_Client_GetUserPower)")); // the rights checks
+        QVERIFY2(calls.isEmpty(), qPrintable(calls.join("; ")));
     }
 
     void localSearchSignals_data()
