@@ -867,6 +867,13 @@ bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool b
     return true;
 }
 
+void CSqlLogManager::readStoredInfo(const QString& strInfo, tagTavu_LogInfo* pInfo)
+{
+    std::memset(pInfo->szInfo, 0, sizeof pInfo->szInfo);
+    const QByteArray text = CRecordText::cut(strInfo, InfoReadBack);
+    std::memcpy(pInfo->szInfo, text.constData(), size_t(text.size()));
+}
+
 void CSqlLogManager::readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo)
 {
     // The form timeText() writes, read field by field: a local date-time would ask the time zone,
@@ -922,7 +929,7 @@ tagTavu_LogInfo CSqlLogManager::recordFromRow(const QSqlQuery& query)
     info.nLogType = query.value(4).toInt();
     info.nSubLogType = query.value(5).toInt();
     CRecordText::write(info.szUserName, query.value(6).toString());
-    CRecordText::write(info.szInfo, query.value(7).toString());
+    readStoredInfo(query.value(7).toString(), &info);
     info.nAlarmState = query.value(8).toInt();
     return info;
 }
@@ -1025,16 +1032,13 @@ void CSqlLogManager::queryLogInfo(int pageSize, QDateTime& begin, QDateTime& end
                 emit queryLogInfoResult(recordFromRow(query));
                 return true;
             });
-            // A full page reports one more when the search itself (span, kind and sub type) holds a
-            // row after the page's last one, so that "next" never leads to an empty page.
-            if (nSent == pageSize && nSent > 0) {
-                bool more = false;
-                selectRange(conn.db(), logType, begin, end, bSubFilter, subType, lastShown + 1, 1,
-                            [&](const QSqlQuery&) {
-                                more = true;
-                                return false;
-                            });
-                if (more)
+            // A full page reports one more when the table holds any row after the page's last one,
+            // whether or not it belongs to the search: the page then offers "next".
+            if (nSent == pageSize) {
+                QSqlQuery more(conn.db());
+                more.prepare(QStringLiteral("select id from %1 where id > ? limit 1").arg(QLatin1String(table)));
+                more.addBindValue(lastShown);
+                if (more.exec() && more.next())
                     nSent = pageSize + 1;
             }
         }
@@ -1258,8 +1262,10 @@ void CSqlLogManager::deleteOld(QSqlDatabase& db)
             query.next())
             last = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
         query.finish();
+        // An empty table ends the retention: the alarm table is looked at only after the
+        // operation table held rows.
         if (!first.isValid() || !last.isValid())
-            continue; // an empty table has nothing to drop; the next one is still looked at
+            break;
         const qint64 days = first.date().daysTo(last.date());
         if (days > keep) {
             const QDateTime limit = first.addDays(days - keep);

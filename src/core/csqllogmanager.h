@@ -110,6 +110,9 @@ public:
     // date-time read in ISO form gives them (a time without a valid date and time gives a year,
     // month and day of 0 and an hour, minute and second of -1).
     static void readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo);
+    // A row read back carries the first InfoReadBack bytes of its stored text (whole characters).
+    enum { InfoReadBack = 64 };
+    static void readStoredInfo(const QString& strInfo, tagTavu_LogInfo* pInfo);
 
     bool isOpen() const { return m_bOpen.load(); }
     QString databasePath() const;

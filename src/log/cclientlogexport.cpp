@@ -181,7 +181,8 @@ void CClientLogExport::appendRow(const CSqlLogManager::StoredRow& row)
     const QByteArray* pRemark = nullptr;
     const char* info = row.pInfo ? row.pInfo : "";
     const int nInfo = row.pInfo ? row.nInfoLength : 0;
-    if (nInfo > 255 || !isAsciiExportText(info, nInfo))
+    // A longer text is cut as the record carries it.
+    if (nInfo > CSqlLogManager::InfoReadBack || !isAsciiExportText(info, nInfo))
         return byRecord();
     if (containsExportWord(info, nInfo, "Main", 4))
         pRemark = &m_mainRemark;
@@ -245,7 +246,7 @@ void CClientLogExport::appendRecordLine(const CSqlLogManager::StoredRow& row)
     info.nLogType = row.nLogType;
     info.nSubLogType = row.nSubLogType;
     CRecordText::write(info.szUserName, row.pUser ? QString::fromUtf8(row.pUser, row.nUserLength) : QString());
-    CRecordText::write(info.szInfo, row.pInfo ? QString::fromUtf8(row.pInfo, row.nInfoLength) : QString());
+    CSqlLogManager::readStoredInfo(row.pInfo ? QString::fromUtf8(row.pInfo, row.nInfoLength) : QString(), &info);
     info.nAlarmState = row.nStatus;
 
     const QString device = info.lDeviceID > 0 ? m_query.deviceNames.value(info.lDeviceID) : QString();

@@ -1048,7 +1048,7 @@ void CModelManager::onUpdateDecoderStatus(long lDeviceID, char* pBuffer, int nRe
         return;
     Tavu_DeviceInfo info;
     if (nResult > 0) {
-        qCDebug(lcModels) << "onUpdateDecoderStatus";
+        qCDebug(lcModels) << "onUpdateDecoderStatus 3333333333333333333";
         if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) >= 0 && info.nDevType != Tavu_DevType_IPC) {
             const int analog = analogCount(info);
             const int total = channelTotal(info);

@@ -3,6 +3,7 @@
 #include "core/mythread.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
@@ -66,6 +67,42 @@ private slots:
             stop = true;
         }
         QVERIFY(returned.load());
+    }
+
+    // A procedure is never replaced while the thread runs it (the worker reads it as it starts): the
+    // call is refused and the next start runs the procedure given before.
+    void procedureKeptWhileRunning()
+    {
+        static std::atomic<bool> stop{false};
+        stop = false;
+        s_runs = 0;
+        int data = 0;
+        CKestoThread thread;
+        thread.SetThreadProcess(
+            [](void*) -> unsigned long {
+                while (!stop)
+                    CKestoThread::mySleep(2);
+                return 0;
+            },
+            nullptr);
+        thread.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused while the thread runs"));
+        thread.SetThreadProcess(&countRun, &data);
+        stop = true;
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(s_runs.load(), 0);
+        stop = false;
+        thread.start();
+        QTest::qWait(20);
+        QCOMPARE(s_runs.load(), 0);
+        stop = true;
+        QVERIFY(thread.wait(5000));
+        // Once it has ended, a new procedure is taken.
+        thread.SetThreadProcess(&countRun, &data);
+        thread.start();
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(s_runs.load(), 1);
+        QCOMPARE(s_data.load(), static_cast<void*>(&data));
     }
 
     void sleeps()

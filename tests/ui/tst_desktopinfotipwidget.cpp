@@ -7,6 +7,7 @@
 #include "core/cstylemanager.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
@@ -58,6 +59,45 @@ private slots:
 
         tip.onUpdateUnprocessedInfoNum(1, -4);
         QVERIFY(number->isHidden());
+    }
+
+    // The badge's number takes its text width rounded up to the next multiple of 8 above it: a width
+    // that is a multiple of 8 already still gets 8 more. The badge keeps 15 px on its right.
+    void badgeWidthFollowsTheNumber_data()
+    {
+        QTest::addColumn<bool>("multipleOfEight");
+        QTest::newRow("width a multiple of 8") << true;
+        QTest::newRow("width not a multiple of 8") << false;
+    }
+
+    void badgeWidthFollowsTheNumber()
+    {
+        QFETCH(bool, multipleOfEight);
+        CDesktopInfoTipWidget tip;
+        QLabel* number = tip.findChild<QLabel*>("BtnAbout");
+        QVERIFY(number);
+        const QFontMetrics metrics(number->font());
+        int count = 0;
+        for (int n = 1; n < 100000 && count == 0; ++n) {
+            const int width = metrics.horizontalAdvance(QString::number(n));
+            if ((width % 8 == 0) == multipleOfEight)
+                count = n;
+        }
+        if (count == 0)
+            QSKIP("no number of that width in this font");
+        const int width = metrics.horizontalAdvance(QString::number(count));
+        const int g = tip.pictureSize().height();
+        const float scale = CMainIni::GetGuiScale();
+        tip.onUpdateUnprocessedInfoNum(count + 1, count);
+        const int rounded = multipleOfEight ? width + 8 : (width + 7) / 8 * 8;
+        QCOMPARE(tip.size(), QSize(int(g + rounded + 10 + 25 * scale), g + 10));
+        QGroupBox* badge = tip.findChild<QGroupBox*>("ColorGroup");
+        QVERIFY(badge);
+        QCOMPARE(badge->layout()->contentsMargins(), QMargins(0, 0, int(15 * scale), 0));
+        QCOMPARE(badge->height(), g);
+        // Quiet again: margins 0.
+        tip.onUpdateUnprocessedInfoNum(count + 1, 0);
+        QCOMPARE(badge->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
     }
 
     void doubleClick()

@@ -2,6 +2,7 @@
 
 #include "clientsite.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include "models/cdevicetreewidget.h"
 #include "widgets/cmylistview.h"
@@ -99,6 +100,16 @@ private slots:
         QCOMPARE(picker.devicesButton()->isHidden(), !buttons);
         QCOMPARE(picker.viewButton()->isHidden(), !buttons);
         QVERIFY(picker.viewList()->isHidden());
+        // The "Devices" strip is scaled, the "View" strip is not; a double click opens a view, so it
+        // does not edit one.
+        QCOMPARE(picker.devicesButton()->text(), QString("Devices"));
+        QCOMPARE(picker.viewButton()->text(), QString("View"));
+        QCOMPARE(picker.devicesButton()->maximumHeight(), int(25 * CMainIni::GetGuiScale()));
+        QCOMPARE(picker.viewButton()->maximumHeight(), 25);
+        QCOMPARE(picker.viewList()->objectName(), QString("ViewProjectTable"));
+        QCOMPARE(picker.viewList()->editTriggers(),
+                 QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                     | QAbstractItemView::AnyKeyPressed);
         if (buttons) {
             picker.viewButton()->click();
             QVERIFY(picker.deviceTree()->isHidden());
@@ -266,6 +277,20 @@ private slots:
         CDeviceTreeWidget fresh(nullptr, DeviceTree_RealPlay);
         fresh.onViewCommand(0);
         QCOMPARE(model->rowCount(), rows - 1);
+
+        // The remembered row follows the list: a row put in above it meanwhile does not change
+        // which project is removed.
+        const int third = logic->createViewProject("Gate view", 0, 4);
+        QVERIFY(third > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(rowOf(third).isValid());
+        fresh.onViewRowClicked(rowOf(third));
+        model->insertRow(0, new QStandardItem("placeholder"));
+        fresh.onViewCommand(0);
+        QVERIFY(!rowOf(third).isValid());
+        QCOMPARE(model->index(0, 0).data().toString(), QString("placeholder"));
+        QVERIFY(logic->getViewProjectInfo(third, &info) <= 0);
+        model->removeRow(0);
     }
 };
 

@@ -596,10 +596,25 @@ private slots:
         QFETCH(int, alone);
         tagTavu_SplitControl control;
         std::memset(&control, 0x7f, sizeof control);
+        TavuTest_RecordCalls(true);
         m_bridge->setDevScreenDiv(1, count, &control, wnd);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
         QCOMPARE(control.nSplit, split);
         QCOMPARE(control.nWnd, alone);
-        QCOMPARE(control.reserved8[0], '\0');
+        for (char byte : control.reserved8)
+            QCOMPARE(byte, '\0');
+        // Function 13 on channel 0 with the values 0 and 16 and an empty text.
+        QCOMPARE(calls.filter("Tavu_Client_SetDeviceConfigByFunction"),
+                 QStringList{"Tavu_Client_SetDeviceConfigByFunction(1, 0, 13, ptr, 0, 16, buf)"});
+    }
+
+    void screenSplitWithoutRecord()
+    {
+        TavuTest_RecordCalls(true);
+        QCOMPARE(m_bridge->setDevScreenDiv(1, 4, nullptr, -1), -1);
+        QVERIFY(TavuTest_TakeCalls().filter("SetDeviceConfigByFunction").isEmpty());
+        TavuTest_RecordCalls(false);
     }
 
     // The tour walks: a project list of one group, names within a group and case-sensitive, a
@@ -764,6 +779,23 @@ private slots:
         QCOMPARE(m_bridge->setVideoColorByWnd(0, nullptr), -1);
         QCOMPARE(m_bridge->getDeviceInfoByIP("1.2.3.4", nullptr), -1);
         QCOMPARE(m_bridge->getLanDeviceInfo("x", nullptr), -1);
+        // Configuration and recording calls never hand the library a missing record: it would
+        // write through it on its own thread.
+        TavuTest_RecordCalls(true);
+        char record[16] = {};
+        QCOMPARE(m_bridge->getDeviceConfig(1, 0, 1, nullptr, 16, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getDeviceConfig(1, 0, 1, record, 0, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->saveDeviceConfig(1, 0, 1, nullptr, 16), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getDeviceConfig_By_Sync(1, 0, 1, nullptr, 16, 0), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->saveDeviceConfig_By_Sync(1, 0, 1, record, -1), int(Tavu_Result_InvalidParam));
+        QCOMPARE(m_bridge->getRecordSetting(nullptr), -1);
+        QCOMPARE(m_bridge->startDownloadRecordFile(nullptr), -1);
+        QCOMPARE(m_bridge->downloadRecordByTime(nullptr), -1);
+        QCOMPARE(m_bridge->setDeviceAlarmSettingConfig(1, 0, nullptr), -1);
+        QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        calls = calls.filter(QRegularExpression("^(?!Tavu_Client_GetUserPower)")); // the rights checks
+        QVERIFY2(calls.isEmpty(), qPrintable(calls.join("; ")));
     }
 
     void localSearchSignals_data()
@@ -1037,6 +1069,86 @@ private slots:
         m_bridge->stopDevice(device);
     }
 
+    // A started download leaves one operation entry (sub type 11) with the record's device and
+    // channel, the span as "begin-end" (the end's time of day only) and the user; a refused one
+    // leaves none and hands the library's result back unchanged.
+    void downloadLogEntry_data()
+    {
+        QTest::addColumn<bool>("bySpan");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QString>("text");
+        const QDateTime begin(QDate(2024, 1, 2), QTime(3, 4, 5));
+        const QDateTime late(QDate(2024, 1, 2), QTime(23, 30, 0));
+        QTest::newRow("file") << false << 7 << begin << QDateTime(QDate(2024, 1, 2), QTime(6, 7, 8))
+                              << "2024-01-02 03:04:05-06:07:08";
+        QTest::newRow("span over midnight") << true << 9 << late << QDateTime(QDate(2024, 1, 3), QTime(0, 15, 0))
+                                            << "2024-01-02 23:30:00-00:15:00";
+        QTest::newRow("file refused with 0") << false << 0 << begin << begin.addSecs(60) << "2024-01-02 03:04:05-03:05:05";
+        QTest::newRow("span refused") << true << -5 << begin << begin.addSecs(61) << "2024-01-02 03:04:05-03:05:06";
+    }
+
+    void downloadLogEntry()
+    {
+        QFETCH(bool, bySpan);
+        QFETCH(int, result);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        QFETCH(QString, text);
+        static long device = 5100;
+        ++device;
+        const int channel = 3;
+        const QString user = CGlobalData::_User;
+        const int before = logRowsOf(11, text, device, channel, user);
+        const char* function = bySpan ? "Tavu_Client_DownloadByTime" : "Tavu_Client_StartDownloadRecordFile";
+        TavuTest_FixNextResult(function, result);
+        int answered = 0;
+        if (bySpan) {
+            tagTavu_TimeRecordInfo span;
+            std::memset(&span, 0, sizeof span);
+            span.lDeviceID = device;
+            span.nChannel = channel;
+            span.nBeginTime = time_t(begin.toSecsSinceEpoch());
+            span.nEndTime = time_t(end.toSecsSinceEpoch());
+            answered = m_bridge->downloadRecordByTime(&span);
+        } else {
+            tagTavu_RecordInfo file;
+            std::memset(&file, 0, sizeof file);
+            file.lDeviceID = device;
+            file.nChannel = channel;
+            file.nRemote = 1;
+            file.nBeginTime = time_t(begin.toSecsSinceEpoch());
+            file.nEndTime = time_t(end.toSecsSinceEpoch());
+            answered = m_bridge->startDownloadRecordFile(&file);
+        }
+        QCOMPARE(answered, result);
+        // An accepted download of another device follows: once its entry is in, every entry written
+        // before it is too.
+        const QString marker = "2001-01-01 00:00:00-00:00:01";
+        const int markers = logRowsOf(11, marker, 77, 1, user);
+        TavuTest_FixNextResult("Tavu_Client_DownloadByTime", 1);
+        tagTavu_TimeRecordInfo barrier;
+        std::memset(&barrier, 0, sizeof barrier);
+        barrier.lDeviceID = 77;
+        barrier.nChannel = 1;
+        barrier.nBeginTime = time_t(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0)).toSecsSinceEpoch());
+        barrier.nEndTime = barrier.nBeginTime + 1;
+        QCOMPARE(m_bridge->downloadRecordByTime(&barrier), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(logRowsOf(11, marker, 77, 1, user), markers + 1, 5000);
+        QCOMPARE(logRowsOf(11, text, device, channel, user), before + (result > 0 ? 1 : 0));
+    }
+
+    // The library writes nothing: both folders read as empty texts.
+    void emptyPathsReadEmpty()
+    {
+        TavuTest_FixNextResult("Tavu_Client_GetDownloadPath", 1);
+        QCOMPARE(m_bridge->getDownloadPath(), QString());
+        TavuTest_FixNextResult("Tavu_Client_AlarmRecordPath", 1);
+        QCOMPARE(m_bridge->getDevAlarmRecordPath(), QString());
+        QVERIFY(!m_bridge->getDownloadPath().isEmpty());
+    }
+
     // A device that comes back leaves one line per available channel in the reconnection log, in
     // channel order: the stamp, then "Decive", its name as it stands (a "%1" in it is not a place
     // marker), its id and whether a window waited for the channel. Entries are appended, and a
@@ -1113,6 +1225,32 @@ private slots:
         QCOMPARE(logRows(10, remote), remoteBefore + 1);
     }
 
+    // The library is set up by the bridge's constructor and let go by its destructor, in this order:
+    // Init, the video-data-end report; at the end the report taken back, then UnInit. A new bridge
+    // receives the library's messages again. (Last: it replaces the bridge of this class.)
+    void libraryLifecycleOrder()
+    {
+        TavuTest_RecordCalls(true);
+        CGlobalLogic::Uninstance();
+        m_bridge = m_site.logic = CGlobalLogic::Instance();
+        CAppStartup::showBridgeTexts(m_bridge);
+        QStringList calls;
+        for (const QString& call : TavuTest_TakeCalls()) {
+            if (call.startsWith("Tavu_Client_Init(") || call.startsWith("Tavu_Client_UnInit(")
+                || call.startsWith("Tavu_Client_SetVideoDataEndCallback("))
+                calls << call.section('(', 0, 0) + (call.contains("(\"null\")") ? "(null)" : "");
+        }
+        TavuTest_RecordCalls(false);
+        QCOMPARE(calls, (QStringList{"Tavu_Client_SetVideoDataEndCallback(null)", "Tavu_Client_UnInit",
+                                     "Tavu_Client_Init", "Tavu_Client_SetVideoDataEndCallback"}));
+        QSignalSpy texts(m_bridge, &CGlobalLogic::toast);
+        QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+        settle();
+        TavuTest_PostMessage(7, 1, 0, 0, 0, QByteArray("back again"), QByteArray(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(texts.count() >= 1, 5000);
+        QCOMPARE(texts.last().at(0).toString(), QString("back again"));
+    }
+
 public slots:
     void onAlarm(Tavu_LogInfo) { ++m_alarms; }
     void onRecord(long, long, Tavu_RecordInfo, int) { ++m_records; }
@@ -1159,6 +1297,33 @@ private:
             }
         }
         QSqlDatabase::removeDatabase("test-log-reader");
+        return rows;
+    }
+
+    // Operation entries of one sub type, text, device, channel and user.
+    static int logRowsOf(int subType, const QString& info, long device, int channel, const QString& user)
+    {
+        const QString path = CSqlLogManager::Instance()->databasePath();
+        if (path.isEmpty())
+            return -1;
+        int rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-log-reader-of");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare("select count(*) from operateLogInfo where SubLogType = ? and Info = ? and DeviceID = ?"
+                              " and ChannelID = ? and DeviceName = ? and LogType = 0 and Status = 0");
+                query.addBindValue(subType);
+                query.addBindValue(info);
+                query.addBindValue(qlonglong(device));
+                query.addBindValue(channel);
+                query.addBindValue(user);
+                if (query.exec() && query.next())
+                    rows = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("test-log-reader-of");
         return rows;
     }
 

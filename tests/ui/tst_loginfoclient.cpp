@@ -269,13 +269,16 @@ private slots:
         checkPage(128, timeText(0), false, true);
     }
 
-    // A full page offers "Next Page" only while the search holds a later row: a later row outside
-    // the span does not count.
+    // A full page offers "Next Page" while the table holds any later row, even one outside the
+    // span; that next page then comes back empty.
     void aFullPageOffersTheNext()
     {
         setSpan(0, 127);
         m_tab->searchButton()->click();
-        checkPage(128, timeText(0), false, false);
+        checkPage(128, timeText(0), false, true);
+        m_tab->nextButton()->click();
+        checkPage(0, QString(), true, false);
+        QCOMPARE(toast(), QString("No logs"));
         setSpan(0, 128);
         m_tab->searchButton()->click();
         checkPage(128, timeText(0), false, true);

@@ -424,6 +424,29 @@ private slots:
         f.keeper->onDeviceStatusChanged(m_ipc, 1);
     }
 
+    // A device that goes offline loses its OEM status: the block is emptied and shown again (no
+    // connections, the version column kept), once; an empty block is not emptied again.
+    void offlineEmptiesTheOemBlock()
+    {
+        QStandardItemModel* list = model(6);
+        const int row = f.keeper->findDeviceItem(6, m_dvr)->row();
+        const QString version = list->item(row, 4)->text();
+        QVERIFY(!version.isEmpty());
+        QVERIFY(list->item(row, 9)->text() != QString("0"));
+        QSignalSpy oem(f.keeper, &MM::updateOemDeviceStatusInfo);
+        f.keeper->onDeviceStatusChanged(m_dvr, 0);
+        QCOMPARE(oem.count(), 1);
+        QCOMPARE(list->item(row, 9)->text(), QString("0"));
+        QCOMPARE(list->item(row, 4)->text(), version);
+        f.keeper->onDeviceStatusChanged(m_dvr, -7);
+        QCOMPARE(oem.count(), 1);
+        // Back online: the device's status block is asked for again.
+        f.keeper->onDeviceStatusChanged(m_dvr, 1);
+        f.logic->getOemDeviceStatusInfo(m_dvr);
+        settleModels();
+        QTRY_VERIFY_WITH_TIMEOUT(list->item(row, 9)->text() != QString("0"), 5000);
+    }
+
     // A device's channel names arrive in one answer: each model reports them as one change over
     // the device's channel rows, naming the roles, so that views, proxies and the check
     // propagation do their work once per device instead of once per item.
@@ -507,6 +530,74 @@ private slots:
         f.keeper->onRealPlayStoped(m_ipc, 0);
         QVERIFY(hasIcon(ipc, "IPC_Connected.png"));
         QCOMPARE(role(ipc, MM::Role_Stream), 2);
+    }
+
+    // A stop for a device whose live-view row is not marked connected ends at once: neither the
+    // live-view tree nor the check tree changes. Once marked again, a stop reaches both.
+    void stopWithoutConnectedRowChangesNothing()
+    {
+        QStandardItem* dvr0 = f.keeper->findDeviceItem(0, m_dvr);
+        QStandardItem* dvr1 = f.keeper->findDeviceItem(1, m_dvr);
+        f.keeper->onRealPlayStarted(m_dvr, 7, 0);
+        QCOMPARE(role(dvr0->child(7), MM::Role_Playing), 1);
+        dvr0->setData(0, MM::Role_Online);
+        f.keeper->onRealPlayStoped(m_dvr, 7);
+        QCOMPARE(role(dvr0->child(7), MM::Role_Playing), 1);
+        QCOMPARE(role(dvr1->child(7), MM::Role_Playing), 1);
+        QCOMPARE(role(dvr1->child(7), MM::Role_Stream), 0);
+        dvr0->setData(1, MM::Role_Online);
+        f.keeper->onRealPlayStoped(m_dvr, 7);
+        QCOMPARE(role(dvr0->child(7), MM::Role_Playing), 0);
+        QCOMPARE(role(dvr1->child(7), MM::Role_Playing), 0);
+        QCOMPARE(role(dvr1->child(7), MM::Role_Stream), 2);
+        QVERIFY(hasIcon(dvr1->child(7), "Channel_Disconnected.png"));
+    }
+
+    // Every group signal appends a row, also for a group shown already; the default group's row is
+    // not editable, the check tree's rows are checkable.
+    void groupSignalsAppendRows()
+    {
+        Tavu_DeviceGroupInfo group;
+        std::memset(&group, 0, sizeof group);
+        group.lGroupID = 4711;
+        std::strcpy(group.szGroupName, "Yard");
+        QList<int> before;
+        for (int m = 0; m <= 4; ++m)
+            before << model(m)->rowCount();
+        f.keeper->onGroupAdded(group);
+        f.keeper->onGroupAdded(group);
+        for (int m = 0; m <= 4; ++m) {
+            QCOMPARE(model(m)->rowCount(), before[m] + 2);
+            QStandardItem* row = model(m)->item(model(m)->rowCount() - 1);
+            QCOMPARE(row->text(), QString("Yard"));
+            QCOMPARE(row->toolTip(), QString("Yard"));
+            QCOMPARE(role(row, MM::Role_ID), 4711);
+            QCOMPARE(role(row, MM::Role_Kind), 0);
+            QVERIFY(row->isEditable());
+            QCOMPARE(row->isCheckable(), m == 1);
+        }
+        group.lGroupID = 0;
+        f.keeper->onGroupAdded(group);
+        QStandardItem* fallback = model(1)->item(model(1)->rowCount() - 1);
+        QCOMPARE(fallback->text(), QString("Default Group"));
+        QVERIFY(!fallback->isEditable());
+        for (int m = 0; m <= 4; ++m)
+            model(m)->removeRows(before[m], 3);
+    }
+
+    // An OEM answer for a device without a row in the device table changes nothing and emits nothing.
+    void oemAnswerWithoutTableRow()
+    {
+        QStandardItem* first = f.keeper->findDeviceItem(6, m_ipc);
+        QVERIFY(first);
+        const int row = first->row();
+        QList<QStandardItem*> taken = model(6)->takeRow(row);
+        QSignalSpy oem(f.keeper, &MM::updateOemDeviceStatusInfo);
+        f.keeper->onUpdateOemDeviceStatusInfo(m_ipc);
+        QCOMPARE(oem.count(), 0);
+        model(6)->insertRow(row, taken);
+        f.keeper->onUpdateOemDeviceStatusInfo(m_ipc);
+        QCOMPARE(oem.count(), 1);
     }
 
     void counters()
@@ -867,6 +958,21 @@ private slots:
         QCOMPARE(m->rowCount(), rows + 2 * projects);
         QCOMPARE(m->item(m->rowCount() - 1)->text(), m->item(rows - 1)->text());
         QCOMPARE(role(m->item(m->rowCount() - 1), MM::Role_ProjectID), b);
+
+        // Two projects of one name: two rows that differ only in the project id.
+        const int before = m->rowCount();
+        f.keeper->onViewProjectAdded(9001, "Twin");
+        f.keeper->onViewProjectAdded(9002, "Twin");
+        QCOMPARE(m->rowCount(), before + 2);
+        for (int r : {before, before + 1}) {
+            QCOMPARE(m->item(r)->text(), QString("Twin"));
+            QCOMPARE(m->item(r)->toolTip(), QString("Twin"));
+            QCOMPARE(m->item(r)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            QVERIFY(!m->item(r)->isEditable());
+        }
+        QCOMPARE(role(m->item(before), MM::Role_ProjectID), 9001);
+        QCOMPARE(role(m->item(before + 1), MM::Role_ProjectID), 9002);
+        m->removeRows(before, 2);
     }
 
     void statusPoll()
