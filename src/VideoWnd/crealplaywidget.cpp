@@ -182,6 +182,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int base) : CDropWidget(parent
     connect(logic, &CGlobalLogic::resolutionChanged, grid, &CDisplayWidget::changeRealResolution);
     connect(logic, &CGlobalLogic::changeVideoProportion, grid, &CDisplayWidget::videoProportionChanged);
     connect(logic, &CGlobalLogic::autoRealPlay, this, &CRealPlayWidget::onAutoRealPlayDevice);
+    connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CRealPlayWidget::onMenuLoginStatus);
     connect(logic, &CGlobalLogic::closeAllVideoByClose, this, &CRealPlayWidget::closeAllVideo);
     connect(logic, &CGlobalLogic::updateRecordStatus, this, &CRealPlayWidget::onUpdateRecordStatus);
 }
@@ -739,7 +740,25 @@ void CRealPlayWidget::onRemoveGroup(long lGroupID)
 
 void CRealPlayWidget::onLoginDevice(long lDeviceID)
 {
-    CGlobalLogic::Instance()->loginDevice(lDeviceID);
+    if (CGlobalLogic::Instance()->loginDevice(lDeviceID))
+        m_menuLogins.insert(lDeviceID);
+    else
+        FancyMessageBox::showMessage(tr("Login failed: %1").arg(CGlobalLogic::parseError(0)));
+}
+
+void CRealPlayWidget::onMenuLoginStatus(long lDeviceID, int nStatus)
+{
+    // 0 is the going-offline that starts a fresh login; the answer is 1 or an error code.
+    if (nStatus == 0 || !m_menuLogins.contains(lDeviceID))
+        return;
+    m_menuLogins.remove(lDeviceID);
+    if (nStatus > 0)
+        return;
+    Tavu_DeviceInfo info;
+    QString name = QString::number(lDeviceID);
+    if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0)
+        name = CRecordText::read(info.szDevName);
+    FancyMessageBox::showMessage(tr("%1: Login failed: %2").arg(name, CGlobalLogic::parseError(nStatus)));
 }
 
 void CRealPlayWidget::onLogoutDevice(long lDeviceID)

@@ -2,6 +2,7 @@
 
 #include "widgets/cdropwidget.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -98,6 +99,8 @@ public slots:
     void onLogoutDevice(long lDeviceID);
     void onNetDetect(long lDeviceID);
     void onStreamStatistics(long lDeviceID);
+    // The answer to a login asked from the tree's menu: a refusal is told with its reason.
+    void onMenuLoginStatus(long lDeviceID, int nStatus);
 
 signals:
     void emitChangeWindowMode(int n);
@@ -132,4 +135,5 @@ private:
     CVideoColorDlg* m_pColorDlg = nullptr;           // child of the page, made on first use
     CNetDetectDialog* m_pNetDetectDlg = nullptr;     // child of the page, made on first use
     CStreamStatistics* m_pStreamStatistics = nullptr; // without parent, made on first use, ends with the page
+    QSet<long> m_menuLogins;                         // devices whose login the operator asked for
 };

@@ -660,8 +660,8 @@ private slots:
     }
 
     // The page's PTZ commands go to the active window with the page's speed.
-    // "Login" and "Logout" of the tree's menu ask the library for the device and nothing more: a
-    // refused login leaves the device offline in the tree without a message of the page.
+    // "Login" and "Logout" of the tree's menu ask the library for the device; a login the device
+    // refuses is told with the reason, a login that succeeds says nothing.
     void menuLoginAndLogout()
     {
         CRealPlayWidget page(nullptr, 64);
@@ -672,11 +672,15 @@ private slots:
         FancyMessageBox::Instance()->setText(QString());
         TavuTest_TakeCalls();
         page.onLoginDevice(wrong);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Lobby: Login failed: %1").arg(CGlobalLogic::parseError(-7)),
+                                  5000);
+        FancyMessageBox::Instance()->setText(QString());
+        page.onLoginDevice(m_dvr);
         QTest::qWait(1500);
         QCOMPARE(toast(), QString());
         page.onLogoutDevice(wrong);
         QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_DeviceLoginOrLogout"),
-                 (QStringList{QString("%1, 1").arg(wrong), QString("%1, 0").arg(wrong)}));
+                 (QStringList{QString("%1, 1").arg(wrong), QString("%1, 1").arg(m_dvr), QString("%1, 0").arg(wrong)}));
         m_logic->removeDevice(wrong);
     }
 
