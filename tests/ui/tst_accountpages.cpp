@@ -1069,6 +1069,9 @@ private slots:
         QTest::newRow("both unset") << 0 << 0 << "" << "" << "" << "" << "Security issues cannot be the same!";
         QTest::newRow("same") << 2 << 2 << "a" << "a" << "b" << "b" << "Security issues cannot be the same!";
         QTest::newRow("one unset") << 0 << 2 << "" << "" << "b" << "b" << "Security issues must be set!";
+        QTest::newRow("second unset") << 2 << 0 << "a" << "a" << "" << "" << "Security issues must be set!";
+        // A stored question the device does not offer leaves its combo without a choice.
+        QTest::newRow("one not offered") << -1 << 2 << "a" << "a" << "b" << "b" << "Security issues must be set!";
         QTest::newRow("mismatch before empty") << 1 << 2 << "" << "x" << "b" << "b" << "Answer do not match!";
         QTest::newRow("second mismatch") << 1 << 2 << "a" << "a" << "b" << "c" << "Answer do not match!";
         QTest::newRow("empty") << 1 << 2 << "a" << "a" << "" << "" << "Answer cannot be empty!";
@@ -1138,6 +1141,8 @@ private slots:
         setAccountText(stored.szQuestion[2], 256, "first school?");
         stored.stAnswer[0].nQuestionIndex = 1;
         setAccountText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
+        stored.stAnswer[0].szAnswer[100] = 'Z'; // left after the code in the first 256 bytes
+        stored.stAnswer[0].szAnswer[300] = 'Y'; // beyond the 256 bytes the page writes
         stored.stAnswer[1].nQuestionIndex = 2;
         setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
         setAccountText(stored.szSafeEmail, 64, "admin@example.com");
@@ -1180,6 +1185,10 @@ private slots:
         QCOMPARE(sent.records.size(), 1);
         const auto* out = reinterpret_cast<const tagTavu_SafeQuestionInfo*>(sent.records[0].second.constData());
         QCOMPARE(out->nVerifyType, 1);
+        // The unchanged code goes back as text, zero-filled to 256 bytes; the rest of the field is kept.
+        QCOMPARE(QByteArray(out->stAnswer[0].szAnswer, 9), QByteArray("AAAAAAAA", 9));
+        QCOMPARE(out->stAnswer[0].szAnswer[100], '\0');
+        QCOMPARE(out->stAnswer[0].szAnswer[300], 'Y');
         QCOMPARE(QByteArray(out->szSafeEmail), QByteArray("ops@site.org"));
         QCOMPARE(QByteArray(out->szPhoneNum, 64), QByteArray(64, '\0'));
         // A contact of 64 bytes fills its field without a terminator; a longer one is cut to 64.

@@ -218,6 +218,43 @@ private slots:
         QVERIFY(button(page, "Cancel")->isEnabled());
     }
 
+    // The first and the last entry of the record; an answer for another device, channel or type
+    // leaves the rows as they are.
+    void rowsAtTheEdges_data()
+    {
+        QTest::addColumn<int>("firstNamed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all 64 named") << 0 << 64;
+        QTest::newRow("first entry empty") << 1 << 0;
+    }
+    void rowsAtTheEdges()
+    {
+        QFETCH(int, firstNamed);
+        QFETCH(int, rows);
+        QByteArray data(int(sizeof(tagTavu_NetDecorderChnStatusAll)), '\0');
+        auto* all = as<tagTavu_NetDecorderChnStatusAll>(data);
+        for (int i = firstNamed; i < 64; ++i) {
+            std::strcpy(all->stStatus[i].szName, qPrintable(QStringLiteral("D%1").arg(i + 1)));
+            std::strcpy(all->stStatus[i].szStatus, "Connected");
+        }
+        m.store(Tavu_Cfg_DigitalChannelStatus, -1, data);
+        m.bindTo(-1);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelStatusConfig>(m.frame, ConfigFunction_ChannelStatus);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->model()->rowCount(), rows);
+        if (rows)
+            QCOMPARE(column(page->model(), 0).last(), QStringLiteral("D64"));
+
+        QByteArray other(data.size(), '\0');
+        std::strcpy(as<tagTavu_NetDecorderChnStatusAll>(other)->stStatus[0].szName, "Foreign");
+        const long id = CConfigPageBase::_commonInfo.lDeviceID;
+        page->onUpdateConfig(Tavu_Cfg_DigitalChannelStatus, id + 1, -1, other.data(), 1);
+        page->onUpdateConfig(Tavu_Cfg_DigitalChannelStatus, id, 0, other.data(), 1);
+        page->onUpdateConfig(Tavu_Cfg_DigitalChannels, id, -1, other.data(), 1);
+        QCOMPARE(page->model()->rowCount(), rows);
+        page->onUpdateConfig(Tavu_Cfg_DigitalChannelStatus, id, -1, other.data(), 1);
+        QCOMPARE(column(page->model(), 0), QStringList({"Foreign"}));
+    }
 };
 
 // ---- digital channel page ------------------------------------------------------------------------

@@ -879,10 +879,14 @@ private slots:
         QTest::addColumn<QString>("min");
         QTest::addColumn<int>("savedMax");
         QTest::addColumn<int>("savedMin");
-        QTest::newRow("as typed") << "280" << "40" << 280 << 40;
-        QTest::newRow("empty") << "" << "" << 0 << 0;
-        QTest::newRow("not numbers") << "wide" << "1.5" << 0 << 0;
-        QTest::newRow("min above max") << "50" << "300" << 50 << 300;
+        QTest::addColumn<int>("province"); // chosen after the load; -1: left without a choice
+        QTest::addColumn<int>("savedProvince");
+        QTest::newRow("as typed") << "280" << "40" << 280 << 40 << -1 << 99;
+        QTest::newRow("empty") << "" << "" << 0 << 0 << -1 << 99;
+        QTest::newRow("not numbers") << "wide" << "1.5" << 0 << 0 << -1 << 99;
+        QTest::newRow("min above max") << "50" << "300" << 50 << 300 << -1 << 99;
+        QTest::newRow("nationwide chosen") << "280" << "40" << 280 << 40 << 0 << 0;
+        QTest::newRow("last prefix chosen") << "280" << "40" << 280 << 40 << 35 << 35;
     }
     void plateEditsAndIndexes()
     {
@@ -890,11 +894,15 @@ private slots:
         QFETCH(QString, min);
         QFETCH(int, savedMax);
         QFETCH(int, savedMin);
+        QFETCH(int, province);
+        QFETCH(int, savedProvince);
         auto page = shown(new CCarParkingConfig);
         QByteArray data = parking();
         as<tagTavu_ParkingLotDetectCfg>(data)->stChannel[kChannel].stPgsDetect.nProvinceIndex = 99;
         deliver(page.get(), data);
         QCOMPARE(page->form()->comboBoxProvince->currentIndex(), -1);
+        if (province >= 0)
+            page->form()->comboBoxProvince->setCurrentIndex(province);
         page->form()->lineEditMax->setText(max);
         page->form()->lineEditMin->setText(min);
         SentRecords sent(page.get());
@@ -903,7 +911,7 @@ private slots:
         const tagTavu_PgsDetectParam& p = as<tagTavu_ParkingLotDetectCfg>(sent.records[0].second)->stChannel[kChannel].stPgsDetect;
         QCOMPARE(p.nMaxPlate, savedMax);
         QCOMPARE(p.nMinPlate, savedMin);
-        QCOMPARE(p.nProvinceIndex, 99);
+        QCOMPARE(p.nProvinceIndex, savedProvince);
     }
 
     // A failed read shows what the buffer holds: only Cancel works while detection is off; with it
@@ -1285,6 +1293,40 @@ private slots:
         dialog.cancelButton()->click();
         QCOMPARE(dialog.workingCopy().stRule.stArea.nAreaDirection, 0);
         QCOMPARE(dialog.workingCopy().stRule.stArea.nPointCount, 4);
+    }
+
+    // The loaded polygon comes back with its own count, also after a line rule was loaded in
+    // between; points past a later, smaller count are the earlier ones. The title band carries its
+    // own text beside the form's window title.
+    void loadedPolygonComesBack()
+    {
+        CPeaInHumanPed dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("CPeaInHumanPed"));
+        const tagTavu_HumanDectionAbility a = fullAbility();
+        tagTavu_HumanDectionCfg cfg{};
+        cfg.stRule.nRuleType = 1;
+        cfg.stRule.stArea.nPointCount = 5;
+        for (int i = 0; i < 5; ++i)
+            cfg.stRule.stArea.stPoint[i] = {short(1000 + 100 * i), short(2000 + 100 * i)};
+        dialog.setGainDataValue(&cfg, &a);
+        dialog.toolButton(5)->click(); // 4 points: a new polygon
+        QCOMPARE(dialog.workingCopy().stRule.stArea.nPointCount, 4);
+        QCOMPARE(dialog.workingCopy().stRule.stArea.stPoint[4].sX, short(0));
+        dialog.toolButton(6)->click(); // 5 points: the loaded one
+        QCOMPARE(dialog.workingCopy().stRule.stArea.stPoint[4].sX, short(1400));
+
+        cfg.stRule.stArea.nPointCount = 4;
+        cfg.stRule.stArea.stPoint[4] = {0, 0};
+        cfg.stRule.stArea.stPoint[0] = {500, 600};
+        dialog.setGainDataValue(&cfg, &a);
+        QCOMPARE(dialog.workingCopy().stRule.stArea.stPoint[4].sX, short(1400)); // from the 5-point load
+        tagTavu_HumanDectionCfg line{};
+        dialog.setGainDataValue(&line, &a);
+        dialog.areaButton()->click();
+        QCOMPARE(dialog.workingCopy().stRule.nRuleType, 1);
+        QCOMPARE(dialog.workingCopy().stRule.stArea.nPointCount, 4);
+        QCOMPARE(dialog.workingCopy().stRule.stArea.stPoint[0].sX, short(500));
+        QCOMPARE(dialog.workingCopy().stRule.stArea.stPoint[3].sY, short(2300));
     }
 
     // The motion page of a camera that draws its human detection as a rule: its button opens the

@@ -253,6 +253,45 @@ private slots:
         QCOMPARE(dialog.workingRule().bLineEnable, 1);
     }
 
+    // The point-count button of the loaded count gives the loaded polygon back, also after a line
+    // rule was loaded in between; vertices past a later, smaller count are the earlier ones.
+    void perimeterLoadedPolygon()
+    {
+        CRegulationPainting dialog;
+        dialog.onUpdateCapturePic(snapshot(m_dir, "pea.png"));
+        tagTavu_PEA_RULE_S rule;
+        std::memset(&rule, 0, sizeof rule);
+        rule.bAreaEnable = 1;
+        rule.stArea.nPointCount = 5;
+        for (int i = 0; i < 5; ++i)
+            rule.stArea.stPoint[i] = tagTavu_PicPoint{short(1000 + 100 * i), short(2000 + 100 * i)};
+        dialog.setGainDataValue(&rule);
+        QVERIFY(analysisChild<QRadioButton>(dialog, "radioButtonalertArea")->isChecked());
+        analysisChild<QToolButton>(dialog, "toolButton_5")->click(); // 4 points: a new polygon
+        QCOMPARE(dialog.workingRule().stArea.nPointCount, 4);
+        QVERIFY(dialog.workingRule().stArea.stPoint[0].sX != 1000);
+        QCOMPARE(int(dialog.workingRule().stArea.stPoint[4].sX), 0);
+        analysisChild<QToolButton>(dialog, "toolButton_6")->click(); // 5 points: the loaded one
+        QCOMPARE(dialog.workingRule().stArea.nPointCount, 5);
+        QCOMPARE(int(dialog.workingRule().stArea.stPoint[4].sX), 1400);
+
+        // A line rule, then "alertArea": the 4 points of an earlier area rule of 4.
+        rule.stArea.nPointCount = 4;
+        rule.stArea.stPoint[4] = tagTavu_PicPoint{0, 0};
+        rule.stArea.stPoint[0] = tagTavu_PicPoint{500, 600};
+        dialog.setGainDataValue(&rule);
+        QCOMPARE(int(dialog.workingRule().stArea.stPoint[4].sX), 1400); // kept from the 5-point load
+        tagTavu_PEA_RULE_S line;
+        std::memset(&line, 0, sizeof line);
+        line.bLineEnable = 1;
+        dialog.setGainDataValue(&line);
+        QVERIFY(analysisChild<QRadioButton>(dialog, "radioButtonCordon")->isChecked());
+        analysisChild<QRadioButton>(dialog, "radioButtonalertArea")->click();
+        QCOMPARE(dialog.workingRule().stArea.nPointCount, 4);
+        QCOMPARE(int(dialog.workingRule().stArea.stPoint[0].sX), 500);
+        QCOMPARE(int(dialog.workingRule().stArea.stPoint[3].sY), 2300);
+    }
+
     // OK in area mode stores the polygon and leaves the line as it was; the page copies back the
     // flags and the active block only.
     void perimeterAreaCopyBack()

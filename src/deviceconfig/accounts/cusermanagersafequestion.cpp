@@ -224,12 +224,18 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
     if (m_bSupportContact) {
         btnCancel->hide();
         const QSignalBlocker block(comboBoxContact);
-        if (m_bChinese && !storedPhone().isEmpty()) {
+        // The stored contact is read as UTF-8 here; the contact combo's changes read it as local text.
+        const auto utf8Field = [](const char* field, int width) {
+            return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
+        };
+        const QString phone = utf8Field(m_pSafeQuestionInfo->szPhoneNum, int(sizeof m_pSafeQuestionInfo->szPhoneNum));
+        const QString email = utf8Field(m_pSafeQuestionInfo->szSafeEmail, int(sizeof m_pSafeQuestionInfo->szSafeEmail));
+        if (m_bChinese && !phone.isEmpty()) {
             comboBoxContact->setCurrentIndex(0);
-            lineEditContent->setText(storedPhone());
+            lineEditContent->setText(phone);
         } else {
             comboBoxContact->setCurrentIndex(m_bChinese ? 1 : 0);
-            lineEditContent->setText(storedEmail());
+            lineEditContent->setText(email);
         }
         const bool toContact = m_pSafeQuestionInfo->nVerifyType == 1;
         (toContact ? radioButtonContact : radioButtonApp)->setChecked(true);
@@ -309,9 +315,15 @@ void CUserManagerSafeQuestion::storeAnswer(int entry, int questionIndex, const Q
 {
     tagTavu_SafeAnswerInfo& stored = m_pSafeQuestionInfo->stAnswer[entry];
     stored.nQuestionIndex = questionIndex;
-    if (answer == CRecordText::read(stored.szAnswer))
-        return; // the stored code, not retyped: it goes back as it came
-    char code[256] = {};
+    // Only the first 256 bytes of the field are written; the rest stays as the device sent it.
+    const int width = 256;
+    const QByteArray storedCode(stored.szAnswer, int(qstrnlen(stored.szAnswer, sizeof stored.szAnswer)));
+    if (answer == QString::fromUtf8(storedCode)) {
+        // The stored code, not retyped: written back as text, not encoded again.
+        CRecordText::writeFull(stored.szAnswer, width, answer);
+        return;
+    }
+    char code[width] = {};
     MD5Encrypt(code, answer.toLocal8Bit().constData());
     std::memcpy(stored.szAnswer, code, sizeof code);
 }

@@ -89,8 +89,9 @@ void CRegulationPainting::setGainDataValue(tagTavu_PEA_RULE_S* pRule)
     if (m_rule.bAreaEnable == 1) {
         ui->radioButtonalertArea->setChecked(true);
         showLineButtons(false);
+        // A count above 8 keeps the 8 vertices the record holds. Vertices past the count stay as an
+        // earlier load left them.
         m_nLoadedCount = CRegulationPolygon::clampCount(m_rule.stArea.nPointCount);
-        std::memset(m_loadedPoints, 0, sizeof m_loadedPoints);
         std::memcpy(m_loadedPoints, m_rule.stArea.stPoint, sizeof(tagTavu_PicPoint) * size_t(m_nLoadedCount));
         countCoordinate(m_nLoadedCount);
     } else {

@@ -32,8 +32,8 @@ CCarParkingConfig::CCarParkingConfig(QWidget* parent) : CConfigPageBase(parent),
     ui->setupUi(this);
     limitUi();
     m_pRecord = initRecord<tagTavu_ParkingLotDetectCfg>(Tavu_Cfg_CarParking);
-    m_pEditor = new CDistrictSetDisplay(this);
-    m_pEditor->hide();
+    // A window of its own, owned by the page.
+    m_pEditor = new CDistrictSetDisplay;
     ui->comboBoxProvince->addItem(QString::fromUtf8(kParkingNationwide));
     for (int code = Province_First; code <= Province_LastOffered; ++code)
         ui->comboBoxProvince->addItem(QString::fromUtf8(CPlatePrefixTable::shortName(code)));
@@ -50,6 +50,7 @@ CCarParkingConfig::CCarParkingConfig(QWidget* parent) : CConfigPageBase(parent),
 
 CCarParkingConfig::~CCarParkingConfig()
 {
+    delete m_pEditor;
     delete ui;
 }
 

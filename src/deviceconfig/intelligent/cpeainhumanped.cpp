@@ -45,7 +45,7 @@ bool bit(unsigned long long mask, int n)
 CPeaInHumanPed::CPeaInHumanPed(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("BoxDialog_RregulationPainting"));
-    setWindowTitle(tr("Regulation Painting"));
+    setWindowTitle(QStringLiteral("CPeaInHumanPed")); // the title band shows its own text
     resize(850, 747);
     setMinimumSize(850, 0);
 
@@ -157,7 +157,8 @@ void CPeaInHumanPed::setGainDataValue(const tagTavu_HumanDectionCfg* pConfig,
         // A loaded area rule offers the both-ways direction whatever the ability says.
         m_pTool[11]->show();
         m_pClear->hide();
-        std::memcpy(m_loaded, rule.stArea.stPoint, sizeof m_loaded);
+        // Points past the count keep what an earlier load left there.
+        std::memcpy(m_loaded, rule.stArea.stPoint, sizeof m_loaded[0] * size_t(m_nLoadedCount));
         countCoordinate(m_nLoadedCount);
     } else {
         m_pCordon->setChecked(true);
@@ -378,7 +379,7 @@ void CPeaInHumanPed::showEvent(QShowEvent* event)
 
 void CPeaInHumanPed::paintEvent(QPaintEvent* event)
 {
-    CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd());
+    CBoxDialogLook::paintTitle(this, CBoxDialogLook::fixedGradientEnd(), tr("Regulation Painting"));
     QDialog::paintEvent(event);
 }
 
