@@ -72,9 +72,20 @@ CLPRConfig::CLPRConfig(QWidget* parent)
     auto* minLabel = new QLabel(tr("Min Width"), this);
     m_pMinWidth = new QLineEdit(this);
     m_pMinWidth->setObjectName(QStringLiteral("lineEditMinWidth"));
+    provinceLabel->setObjectName(QStringLiteral("labelProvince"));
+    cityLabel->setObjectName(QStringLiteral("label_2"));
+    prefixLabel->setObjectName(QStringLiteral("labelLicensePlatePrefix"));
+    m_pPlateTypeLabel->setObjectName(QStringLiteral("labellabelLicensePlateType"));
+    maxLabel->setObjectName(QStringLiteral("label"));
+    minLabel->setObjectName(QStringLiteral("label_3"));
     CFixedSize::size({provinceLabel, m_pProvince, cityLabel, m_pCity, prefixLabel, m_pPrefix, m_pPlateType, maxLabel,
-                      m_pMaxWidth, minLabel, m_pMinWidth},
+                      m_pMaxWidth, m_pMinWidth},
                      160, 25);
+    for (QLabel* label : {m_pPlateTypeLabel, minLabel}) {
+        label->setMinimumSize(80, 25);
+        label->setMaximumSize(160, 25);
+    }
+    m_pEnable->setMinimumHeight(25);
     int row = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{m_pEnable, provinceLabel, m_pProvince, cityLabel, m_pCity,
                                                       prefixLabel, m_pPrefix, m_pPlateTypeLabel, m_pPlateType,

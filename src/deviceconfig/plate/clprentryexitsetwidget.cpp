@@ -29,12 +29,16 @@ CLPREntryExitSetWidget::CLPREntryExitSetWidget(QWidget* parent)
     m_pApply->setText(tr("Apply"));
     m_pMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_pName->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_pMode->setMinimumWidth(scaled(120));
-    m_pName->setMinimumWidth(scaled(120));
-    m_pApply->setMinimumSize(scaled(75), scaled(25));
-    grid->addWidget(new QLabel(tr("Camera Mode"), this), 0, 0);
+    m_pMode->setMinimumWidth(120);
+    m_pName->setMinimumWidth(120);
+    m_pApply->setMinimumSize(75, 25);
+    auto* modeLabel = new QLabel(tr("Camera Mode"), this);
+    modeLabel->setObjectName(QStringLiteral("labelCameraMode"));
+    auto* nameLabel = new QLabel(tr("Camera Name"), this);
+    nameLabel->setObjectName(QStringLiteral("labelCameraName"));
+    grid->addWidget(modeLabel, 0, 0);
     grid->addWidget(m_pMode, 0, 1);
-    grid->addWidget(new QLabel(tr("Camera Name"), this), 1, 0);
+    grid->addWidget(nameLabel, 1, 0);
     grid->addWidget(m_pName, 1, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(2, 1);
@@ -44,6 +48,7 @@ CLPREntryExitSetWidget::CLPREntryExitSetWidget(QWidget* parent)
     buttons->addStretch(1);
     grid->addLayout(buttons, 3, 0, 1, 3);
 
+    resize(684, 392);
     m_pMode->clear();
     m_pMode->addItem(tr("Entry"), 0);
     m_pMode->addItem(tr("Exit"), 1);

@@ -39,7 +39,7 @@ QToolButton* realPlayToolButton(const QString& strText, const QString& strName, 
     auto* button = new QToolButton(parent);
     button->setText(strText);
     button->setObjectName(strName);
-    button->setMinimumSize(scaled(nWidth), scaled(22));
+    button->setMinimumSize(nWidth, 22);
     return button;
 }
 
@@ -70,10 +70,14 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget* parent)
     m_pLightLevel->setObjectName(QStringLiteral("comboBoxLightLevel"));
     m_pRecognizeMode = new QComboBox(m_pDeviceBox);
     m_pRecognizeMode->setObjectName(QStringLiteral("comboBoxRecognizeMode"));
-    m_pRecognizeMode->setMinimumWidth(scaled(100));
+    m_pRecognizeMode->setMinimumWidth(100);
+    auto* lightMode = new QLabel(tr("Light Mode"), m_pDeviceBox);
+    lightMode->setObjectName(QStringLiteral("labelLightMode"));
     auto* level = new QLabel(tr("Level"), m_pDeviceBox);
+    level->setObjectName(QStringLiteral("label_2"));
     auto* rcMode = new QLabel(tr("RC Mode"), m_pDeviceBox);
-    grid->addWidget(new QLabel(tr("Light Mode"), m_pDeviceBox), 0, 0);
+    rcMode->setObjectName(QStringLiteral("labelRecognizeMode"));
+    grid->addWidget(lightMode, 0, 0);
     grid->addWidget(m_pLightMode, 0, 1, 1, 2);
     grid->addWidget(level, 0, 3, 1, 2, Qt::AlignLeft);
     grid->addWidget(m_pLightLevel, 0, 5);
@@ -96,18 +100,22 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget* parent)
     auto* row0 = new QHBoxLayout;
     m_pShowType = new QComboBox(led);
     m_pShowType->setObjectName(QStringLiteral("comboBoxShowType"));
-    m_pShowType->setMinimumSize(scaled(90), scaled(20));
+    m_pShowType->setMinimumSize(90, 20);
     m_pLineNo = new QComboBox(led);
     m_pLineNo->setObjectName(QStringLiteral("comboBoxLineNo"));
-    m_pLineNo->setMinimumSize(scaled(70), scaled(20));
+    m_pLineNo->setMinimumSize(70, 20);
     m_pInterval = new QLineEdit(led);
     m_pInterval->setObjectName(QStringLiteral("lineEditInterval"));
-    CFixedSize::width({m_pInterval}, 40);
+    m_pInterval->setFixedWidth(40);
+    m_pInterval->setMinimumHeight(20);
     auto* second = new QLabel(tr("s"), led);
-    second->setMaximumWidth(scaled(30));
+    second->setObjectName(QStringLiteral("labelSecond"));
+    second->setMaximumWidth(30);
+    auto* interval = new QLabel(tr("Interval"), led);
+    interval->setObjectName(QStringLiteral("labelInterval"));
     row0->addWidget(m_pShowType);
     row0->addWidget(m_pLineNo);
-    row0->addWidget(new QLabel(tr("Interval"), led), 0, Qt::AlignRight);
+    row0->addWidget(interval, 0, Qt::AlignRight);
     row0->addWidget(m_pInterval);
     row0->addWidget(second);
     ledGrid->addLayout(row0, 0, 0);
@@ -116,7 +124,8 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget* parent)
     m_pDataLabel->setObjectName(QStringLiteral("labelData"));
     m_pData = new QLineEdit(led);
     m_pData->setObjectName(QStringLiteral("lineEditData"));
-    CFixedSize::width({m_pData}, 70);
+    m_pData->setFixedWidth(70);
+    m_pData->setMinimumHeight(20);
     m_pUnitLabel = new QLabel(tr("ge"), led);
     m_pUnitLabel->setObjectName(QStringLiteral("labelData2"));
     m_pSave = realPlayToolButton(tr("Save"), QStringLiteral("toolButtonSave"), 70, led);
