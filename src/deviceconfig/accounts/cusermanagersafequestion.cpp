@@ -34,15 +34,21 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     grid->setSpacing(6);
     grid->setVerticalSpacing(10);
     auto* intro = new QLabel(tr("Please set security questiones to reset your password later"), this);
+    intro->setObjectName(QStringLiteral("label"));
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 3);
 
     auto* groupBox = new QGroupBox(tr("SafeQuestion"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
     auto* questions = new QGridLayout(groupBox);
+    questions->setObjectName(QStringLiteral("gridLayout"));
+    questions->setContentsMargins(11, 11, 11, 11);
     questions->setHorizontalSpacing(scaled(10));
     questions->setVerticalSpacing(scaled(10));
     auto addRow = [groupBox, questions](int row, const QString& text, QWidget* field) {
+        static const char* const labelNames[] = {"label_2", "label_4", "label_6", "label_3", "label_5", "label_7"};
         auto* label = new QLabel(text, groupBox);
+        label->setObjectName(QLatin1String(labelNames[row]));
         questions->addWidget(label, row, 0);
         questions->addWidget(field, row, 1);
         field->setFixedHeight(scaled(22));
@@ -70,7 +76,11 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     grid->addWidget(groupBox, 1, 0, 1, 3);
 
     groupBoxContact = new QGroupBox(tr("My contact information"), this);
+    groupBoxContact->setObjectName(QStringLiteral("groupBoxContact"));
     auto* contact = new QGridLayout(groupBoxContact);
+    contact->setObjectName(QStringLiteral("gridLayout_2"));
+    contact->setContentsMargins(11, 11, 11, 11);
+    contact->setSpacing(6);
     contact->setHorizontalSpacing(15);
     comboBoxContact = new QComboBox(groupBoxContact);
     comboBoxContact->setObjectName(QStringLiteral("comboBoxContact"));
@@ -82,7 +92,11 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
     grid->addWidget(groupBoxContact, 2, 0, 1, 3);
 
     groupBoxVerify = new QGroupBox(tr("Reset password by verification code"), this);
+    groupBoxVerify->setObjectName(QStringLiteral("groupBoxVerify"));
     auto* verify = new QGridLayout(groupBoxVerify);
+    verify->setObjectName(QStringLiteral("gridLayout_3"));
+    verify->setContentsMargins(11, 11, 11, 11);
+    verify->setSpacing(6);
     radioButtonApp = new QRadioButton(tr("Get a verification code directly using your mobile app"), groupBoxVerify);
     radioButtonApp->setObjectName(QStringLiteral("radioButtonApp"));
     radioButtonContact = new QRadioButton(
@@ -94,12 +108,15 @@ CUserManagerSafeQuestion::CUserManagerSafeQuestion(QWidget* parent) : CConfigPag
 
     auto* advice = new QLabel(tr("Recommends you write down your questions and answers and store it in a secure location"),
                               this);
+    advice->setObjectName(QStringLiteral("label_8"));
     advice->setWordWrap(true);
     grid->addWidget(advice, 4, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 6, 0);
     btnOK = new QPushButton(tr("OK"), this);
     btnCancel = new QPushButton(tr("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     grid->addWidget(btnOK, 6, 1);
     grid->addWidget(btnCancel, 6, 2);
     resize(728, 587);
