@@ -283,6 +283,16 @@ private slots:
         QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
         settle();
         QCOMPARE(uchar(held(m_ipc, 0, 10, 25).at(0)), uchar(255));
+
+        // A name that fills its 24 bytes without a zero is shown as those 24 bytes and no more.
+        QByteArray full(25, 'N');
+        full[0] = 0;
+        store(m_ipc, 0, 10, full);
+        panel.hide();
+        panel.show();
+        settle();
+        QCOMPARE(panel.modeCombo()->currentIndex(), 0);
+        QCOMPARE(panel.nameEdit()->text(), QString(24, QLatin1Char('N')));
     }
 
     // The gate panel loads the camera's switches, and its Apply writes 0 or 1.
