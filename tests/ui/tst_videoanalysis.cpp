@@ -367,6 +367,10 @@ private slots:
         const tagTavu_OSC_RULE_S& analysisChild = dialog.workingRule();
         QCOMPARE((QVector<int>{analysisChild.bGoodsStrandedEnable, analysisChild.bMoveStolenEnable, analysisChild.bIllegalParkEnable}),
                  (QVector<int>{checked == 0, checked == 1, checked == 2}));
+        // Once offered, "Illegal parking" stays offered when the page loads the dialog alone.
+        tagTavu_OSC_RULE_S again = rule;
+        dialog.setGainGoodsDataValue(&again, 0);
+        QCOMPARE(!buttons[2]->isHidden(), parkingShown);
     }
 
     // The page takes back the flags and the chosen rule's record only; the polygon buttons give a

@@ -101,9 +101,11 @@ void CRegulationGoods::setGainGoodsDataValue(tagTavu_OSC_RULE_S* pRule, int nCap
         return;
     m_rule = *pRule;
     // The radio buttons show the rule in force: the first whose flag is set, among those offered.
-    // Illegal parking is offered from capability 4 on; below that it is neither shown nor chosen.
+    // Illegal parking is offered from capability 4 on and stays offered from then on; a load below
+    // that does not choose it.
     const bool parking = nCapability >= 4;
-    ui->radioButtonIllegalPark->setVisible(parking);
+    if (parking)
+        ui->radioButtonIllegalPark->show();
     int chosen = firstEnabled();
     if (chosen == 2 && !parking)
         chosen = -1;
