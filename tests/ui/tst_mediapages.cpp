@@ -9,6 +9,7 @@
 #include "core/cseams.h"
 #include "deviceconfig/media/ccameraparamconfig.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
+#include "deviceconfig/media/cencodeconfig.h"
 #include "deviceconfig/media/cencodemediaconfig.h"
 #include "deviceconfig/media/cmediatables.h"
 #include "deviceconfig/media/cmultichannelconfig.h"
@@ -477,6 +478,13 @@ private slots:
         for (const CConfigTabContainer::Tab& tab : CConfigTabContainer::registeredTabs("CEncodeConfig"))
             texts << QString::fromLatin1(tab.text);
         QCOMPARE(texts, QStringList{"Media"});
+
+        // Cancel goes back once, saving nothing.
+        CEncodeConfig container(nullptr);
+        QCOMPARE(container.objectName(), QString("DeviceConfigWidget_CEncodeConfig"));
+        QSignalSpy back(&container, &CEncodeConfig::returnToMainPanel);
+        container.cancelButton()->click();
+        QCOMPARE(back.count(), 1);
     }
 
     // ---- bit-rate lists ------------------------------------------------------------------------

@@ -389,7 +389,12 @@ private slots:
         QSignalSpy pre(&panel, &CPlaybackSearchLocal::preSearchRecord);
         QSignalSpy queries(&panel, &CPlaybackSearchLocal::queryRecord);
         QSignalSpy notice(&panel, &CPlaybackSearchLocal::noticeHasSelectedChannels);
+        QStringList order;
+        connect(&panel, &CPlaybackSearchLocal::preSearchRecord, &panel, [&order] { order << "pre"; });
+        connect(&panel, &CPlaybackSearchLocal::queryRecord, &panel, [&order] { order << "query"; });
+        connect(&panel, &CPlaybackSearchLocal::noticeHasSelectedChannels, &panel, [&order] { order << "notice"; });
         panel.onSearch();
+        QCOMPARE(order, QStringList({"pre", "query", "query", "notice"}));
         QCOMPARE(pre.count(), 1);
         QCOMPARE(queries.count(), 2);
         QCOMPARE(queries.at(0).at(0).toLongLong(), qlonglong(m_site.dvr));
@@ -421,6 +426,8 @@ private slots:
                                       << 0;
         QTest::newRow("no channel") << -3600 << 0 << false << 0 << "Select Some Channels Please!" << 0;
         QTest::newRow("nine channels") << -3600 << 0 << false << 9 << "" << 9;
+        QTest::newRow("begin one second before end") << -1 << 0 << false << 1 << "" << 1;
+        QTest::newRow("time line, one day") << -3600 << 1 << false << 2 << "" << 2;
         // The one-channel rule of the picture tiles belongs to the device panel only; offline
         // devices are queried too.
         QTest::newRow("tiles, several channels, one offline") << -3600 << 2 << false << 3 << "" << 4;
@@ -448,6 +455,11 @@ private slots:
         QCOMPARE(FancyMessageBox::Instance()->text(), toast);
         QCOMPARE(pre.count(), queries > 0 ? 1 : 0);
         QCOMPARE(sent.count(), queries);
+        // The time line refuses two dates and puts the end back on the begin's date, time kept.
+        if (twoDays) {
+            QCOMPARE(panel.endEdit()->date(), panel.beginEdit()->date());
+            QCOMPARE(panel.endEdit()->time(), end.time());
+        }
     }
 };
 

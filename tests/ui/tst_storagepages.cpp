@@ -405,6 +405,20 @@ private slots:
         QVERIFY(!button<QToolButton>(page, "R/W Disk")->isEnabled());
         QVERIFY(!button<QToolButton>(page, "Partition")->isEnabled());
         QVERIFY(button<QToolButton>(page, "Cancel")->isEnabled());
+
+        // A failed read: the children but "Cancel" are disabled, the table is rebuilt from the buffer as
+        // it stands and the flags in it still show "Snapshot Disk" and enable the operation buttons.
+        auto* held = reinterpret_cast<tagTavu_StorageInfo*>(page->configBuffer());
+        held->bSnapshotDisk = 1;
+        held->bOperationsAllowed = 1;
+        held->stDisk[1].nPartitionNum = 0;
+        page->onUpdateConfig(36, m_dvr, 2, page->configBuffer(), 0);
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(row(0), QString("All|--||2.50GB|1001MB||"));
+        QVERIFY(!child<QTableView>(page, "tableViewDisk")->isEnabled());
+        QVERIFY(button<QToolButton>(page, "Cancel")->isEnabled());
+        QVERIFY(!button<QToolButton>(page, "Snapshot Disk")->isHidden());
+        QVERIFY(button<QToolButton>(page, "Format")->isEnabled());
     }
 
     void diskPageClampsCounts()
@@ -570,6 +584,8 @@ private slots:
             settle();
         }
         if (reread) {
+            // The buffer is being read into: nothing can be sent from it until the answer is in.
+            QVERIFY(!page->isEnabled());
             QCOMPARE(refresh.at(0).at(0).toInt(), 36);
             QCOMPARE(refresh.at(0).at(2).toInt(), 5608);
             settle();

@@ -3,6 +3,9 @@
 
 #include "deviceconfig/alarm/cvideodetectconfig.h"
 #include "widgets/cfixedsize.h"
+#include "core/kestologging.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -35,6 +38,7 @@ void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
+    qCDebug(lcConfig) << "update VDVideoLoss";
     beginLoad(nResult);
     ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
     loadEnable(m_pRecord->bEnable);

@@ -11,6 +11,11 @@ class CEncodeConfig : public CConfigTabContainer
 public:
     explicit CEncodeConfig(QWidget* parent = nullptr);
 
+public slots:
+    // Cancel: back to the function panel, nothing saved.
+    void onConcel();
+    void tabCurrentChanged(int nIndex);
+
 signals:
     void getCodeStearmValue(char* pRecord, int nChannel, int nStream, int* pBuffer);
     void getCodeStreamValueByFrameChanged(char* pRecord, int nChannel, char* pPrevious, int nStream, int* pBuffer);

@@ -1,6 +1,7 @@
 #include "deviceconfig/network/cnetdasconfig.h"
 #include "ui_cnetdasconfig.h"
 
+#include "core/crecordtext.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
@@ -72,7 +73,9 @@ void CNetDASConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->lineEditUserName->setText(CRecordFields::text(r.szUserName));
     ui->lineEditServerAddr->setText(CRecordFields::text(r.szServerAddr));
     ui->lineEditServerPort->setText(QString::number(r.nPort));
-    ui->lineEditPassword->setText(CRecordFields::text(r.szPassword));
+    // The device keeps the password as UTF-8.
+    ui->lineEditPassword->setText(
+        QString::fromUtf8(r.szPassword, int(qstrnlen(r.szPassword, uint(sizeof r.szPassword)))));
     onCheckEnabledChanged(on ? Qt::Checked : Qt::Unchecked);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -101,6 +104,9 @@ void CNetDASConfig::onSaveConfig()
     for (const auto& t : texts)
         if (t.edit->isModified())
             CRecordFields::setFullText(t.field, t.width, t.edit->text());
+    qCDebug(lcConfig) << "Stored DAS Config" << CRecordText::read(r.szSerialNo, int(sizeof r.szSerialNo))
+                      << CRecordText::read(r.szUserName, int(sizeof r.szUserName))
+                      << CRecordText::read(r.szServerAddr, int(sizeof r.szServerAddr));
     r.nPort = port;
     trySaveConfig();
 }

@@ -173,7 +173,11 @@ private slots:
     void dasShowsRecord()
     {
         const auto r = dasRecord();
+        // The password is read as UTF-8 whatever the local codec.
+        QTextCodec* locale = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         auto* page = open<CNetDASConfig>(3, Tavu_Cfg_NetDAS, r);
+        QTextCodec::setCodecForLocale(locale);
         QVERIFY(page);
         QCOMPARE(child<QLineEdit>(page, "lineEditServerAddr")->text(), QStringLiteral("das.site.local"));
         QCOMPARE(child<QLineEdit>(page, "lineEditServerPort")->text(), QStringLiteral("15000"));
@@ -463,6 +467,20 @@ private slots:
         m_site.settle();
     }
 
+    // The password is read as UTF-8 whatever the local codec.
+    void ftpPasswordUtf8()
+    {
+        auto r = ftpRecord();
+        qstrncpy(r.szPassword, "p\xc3\xa4ss", sizeof r.szPassword);
+        QTextCodec* locale = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, r);
+        QTextCodec::setCodecForLocale(locale);
+        QVERIFY(page);
+        QCOMPARE(child<QLineEdit>(page, "lineEditPassword")->text(), QString::fromUtf8("p\xc3\xa4ss"));
+        m_site.settle();
+    }
+
     // The port field corrects itself as the cursor moves.
     void ftpPort_data()
     {
@@ -664,6 +682,7 @@ private slots:
         QTest::newRow("in the black list") << 1 << "10.0.0.1" << "IP is existed in BannedList !";
         QTest::newRow("in the white list") << 0 << "172.16.0.5" << "IP is existed in TrustList !";
         QTest::newRow("0.0.0.0 is an empty slot") << 0 << "0.0.0.0" << "IP is existed in BannedList !";
+        QTest::newRow("64th address") << 1 << "172.16.1.1" << "";
         QTest::newRow("65th address") << 1 << "172.16.1.1" << "list full";
         QTest::newRow("nothing ticked") << 0 << "" << "Please select one item!";
     }
@@ -677,8 +696,9 @@ private slots:
         auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
         r.bEnable = 1;
         fill(r.dwBannedIP, {{0, "10.0.0.1"}});
-        if (QByteArray(QTest::currentDataTag()) == "65th address")
-            for (int i = 0; i < 64; ++i)
+        const QByteArray tag(QTest::currentDataTag());
+        if (tag == "65th address" || tag == "64th address")
+            for (int i = 0; i < (tag == "65th address" ? 64 : 63); ++i)
                 r.dwTrustIP[i] = field(qPrintable(QStringLiteral("172.16.0.%1").arg(i + 10)));
         else
             fill(r.dwTrustIP, {{0, "172.16.0.5"}});
