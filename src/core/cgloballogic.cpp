@@ -97,7 +97,7 @@ CGlobalLogic::CGlobalLogic()
     connect(this, &CGlobalLogic::emitRemoveConverFile, this, &CGlobalLogic::onRemoveConverFile, Qt::QueuedConnection);
     connect(this, &CGlobalLogic::openTalkFail, this, &CGlobalLogic::onOpenTalkFail);
     connect(this, &CGlobalLogic::updatePtzCtrResult, this, &CGlobalLogic::onUpdatePtzCtrResult);
-    connect(this, &CGlobalLogic::exceedMaxChanelNum, this, &CGlobalLogic::onExceedMaxChanelNum, Qt::QueuedConnection);
+    connect(this, &CGlobalLogic::exceedMaxChanelNum, this, &CGlobalLogic::onExceedMaxChanelNum);
 
     Tavu_Client_Init(nullptr, &CGlobalLogic::ClientMsgCallback, this, 0);
     Tavu_Client_SetVideoDataEndCallback(s_videoDataEnd);

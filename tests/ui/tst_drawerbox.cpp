@@ -189,6 +189,50 @@ private slots:
         QCOMPARE(f.open(), QStringLiteral("010"));
     }
 
+    // Each item stands directly above its section in the layout; the section stretches vertically
+    // and starts hidden; the title bar is 25 px high at scale 1.
+    void layoutPairsItemAndSection()
+    {
+        Fixture f;
+        QLayout* layout = f.box->layout();
+        QCOMPARE(layout->count(), 6);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(layout->itemAt(2 * i)->widget() == f.items[i]);
+            QVERIFY(layout->itemAt(2 * i + 1)->widget() == f.sections[i]);
+            QCOMPARE(f.sections[i]->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+            QCOMPARE(f.sections[i]->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        }
+        QCOMPARE(f.items[0]->height(), 25);
+        QCOMPARE(f.box->objectName(), QStringLiteral("CDrawerBox"));
+        QCOMPARE(layout->spacing(), 0);
+        QCOMPARE(layout->alignment(), Qt::Alignment(Qt::AlignTop));
+    }
+
+    // An item already in the box is not added a second time (it would stand twice in the list and
+    // shift every later position); an item of no box, or none, never becomes current.
+    void foreignAndRepeatedItemsIgnored()
+    {
+        Fixture f;
+        f.box->addItem(f.items[1]);
+        QCOMPARE(f.box->count(), 3);
+        QCOMPARE(f.box->layout()->count(), 6);
+        CDrawerBoxItem stray(QStringLiteral("stray"), nullptr);
+        f.box->setCurrentItem(&stray);
+        f.box->setCurrentItem(static_cast<CDrawerBoxItem*>(nullptr));
+        QCOMPARE(f.changingItem.count() + f.changedItem.count(), 0);
+        QCOMPARE(f.box->currentIndex(), -1);
+        QVERIFY(!stray.isChecked());
+        // An existing item with its own section is taken in like one made by the box.
+        auto* label = new QLabel(QStringLiteral("own"));
+        auto* own = new CDrawerBoxItem(QStringLiteral("own"), label);
+        f.box->addItem(own);
+        QCOMPARE(f.box->count(), 4);
+        QVERIFY(label->isHidden());
+        f.press(own);
+        QVERIFY(label->isVisibleTo(f.box.get()));
+        QCOMPARE(f.changedIndex.at(0).at(0).toInt(), 3);
+    }
+
     void textAlignmentAppliesToLaterItems()
     {
         Fixture f;

@@ -299,6 +299,35 @@ private slots:
         disconnect(conn);
     }
 
+    // The bridge's own result slots are connected directly (automatic type): a result signal
+    // emitted on the GUI thread is answered before the emit returns, not on a later pass of the
+    // event loop. Only the conversion clean-up waits (queued).
+    void ownSlotsAnswerAtOnceOnGuiThread_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too many previews") << 0 << "The number of serial number previews reaches the maximum limit";
+        QTest::newRow("manual alarm output") << 1 << "Manual alarm success";
+        QTest::newRow("preset added") << 2 << "Add Point Success";
+        QTest::newRow("reboot") << 3 << "Reboot device success";
+    }
+
+    void ownSlotsAnswerAtOnceOnGuiThread()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        settle();
+        QSignalSpy toasts(m_bridge, &CGlobalLogic::toast);
+        switch (which) {
+        case 0: emit m_bridge->exceedMaxChanelNum(3); break;
+        case 1: emit m_bridge->devAlarmOutResult(1); break;
+        case 2: emit m_bridge->updatePtzCtrResult(17, 0); break;
+        default: emit m_bridge->notifyRebootResult(1, 1); break;
+        }
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), text);
+    }
+
     // A plate function's answer leaves on the GUI thread even to a receiver connected directly: plate
     // panels often go while their answer is on the way, and a queued signal from the library's thread
     // to a panel that goes meanwhile can leave its connection's slot object behind.
@@ -669,8 +698,19 @@ private slots:
         QCOMPARE(groups.count(), 0);
         QVERIFY(!m_bridge->isExistTourGroupName("Walk C"));
 
+        // A removal the library answers with 0 is no removal: nothing is announced.
+        QSignalSpy groupsGone(m_bridge, &CGlobalLogic::tourGroupRemoved);
+        QSignalSpy projectsGone(m_bridge, &CGlobalLogic::projectRemoved);
+        TavuTest_FixNextResult("Tavu_Client_RemoveTourGroup", 0);
+        QCOMPARE(m_bridge->removeTourGroup(first), 0);
+        TavuTest_FixNextResult("Tavu_Client_RemoveTourProject", 0);
+        QCOMPARE(m_bridge->removeTourProject(1), 0);
+        QCOMPARE(groupsGone.count() + projectsGone.count(), 0);
+
         QVERIFY(m_bridge->removeTourGroup(first) > 0);
         QVERIFY(m_bridge->removeTourGroup(second) > 0);
+        QCOMPARE(groupsGone.count(), 2);
+        QCOMPARE(groupsGone.at(0).at(0).toInt(), first);
     }
 
     // Device results of the library: a failure code is a failure. A login or logout is done only on

@@ -768,11 +768,18 @@ private slots:
         QTest::addColumn<QString>("cloud");
         QTest::addColumn<bool>("addressEditable");
         QTest::addColumn<QString>("key");
-        QTest::newRow("vendor 9, vendor column") << 2 << 9 << 6 << "SN9" << true << "SN9_SID";
-        QTest::newRow("vendor 5") << 2 << 5 << 6 << "SN9" << false << "SN9_SN9";
-        QTest::newRow("vendor 2") << 2 << 2 << 6 << "Not Available" << false << "";
-        QTest::newRow("vendor 0, one vendor") << 1 << 0 << 5 << "SN9" << true << "";
-        QTest::newRow("vendor 3, no vendor cap") << 0 << 3 << 5 << "Not Available" << false << "";
+        QTest::addColumn<QString>("vendorText"); // with the vendor column; "default": the settings' name
+        QTest::newRow("vendor 9, vendor column") << 2 << 9 << 6 << "SN9" << true << "SN9_SID" << "Pellam Cloud";
+        QTest::newRow("vendor 5") << 2 << 5 << 6 << "SN9" << false << "SN9_SN9" << "Quorra";
+        QTest::newRow("vendor 2") << 2 << 2 << 6 << "Not Available" << false << "" << "";
+        QTest::newRow("vendor 0, one vendor") << 1 << 0 << 5 << "SN9" << true << "" << "";
+        QTest::newRow("vendor 3, no vendor cap") << 0 << 3 << 5 << "Not Available" << false << "" << "";
+        QTest::newRow("vendor 0, vendor column") << 2 << 0 << 6 << "SN9" << true << "" << "default";
+        QTest::newRow("vendor 1") << 2 << 1 << 6 << "Not Available" << false << "SN9_SN9" << "Norvik";
+        QTest::newRow("vendor 3") << 2 << 3 << 6 << "Not Available" << false << "" << "Altessa";
+        QTest::newRow("vendor 8") << 2 << 8 << 6 << "SN9" << true << "SN9_SID" << "Pellam Pro";
+        QTest::newRow("vendor 10") << 2 << 10 << 6 << "SN9" << true << "SN9_SID" << "Pellam Lite";
+        QTest::newRow("vendor 11, past the named ones") << 2 << 11 << 6 << "Not Available" << false << "" << "";
     }
 
     void searchRowColumns()
@@ -783,9 +790,13 @@ private slots:
         QFETCH(QString, cloud);
         QFETCH(bool, addressEditable);
         QFETCH(QString, key);
+        QFETCH(QString, vendorText);
         f.keeper->onStartSearchDevice();
         Tavu_LanDeviceInfo info;
         std::strcpy(info.szHostIP, "10.1.2.3");
+        std::strcpy(info.szGateway, "10.0.0.254");
+        std::strcpy(info.szAccountInit2, "acc2");
+        info.nReserved248 = 77;
         std::strcpy(info.szSubmask, "255.0.0.0");
         std::strcpy(info.szSerialNo, "SN9");
         std::strcpy(info.szSearchID, "SID");
@@ -813,9 +824,37 @@ private slots:
         QCOMPARE(first->data(MM::Role_Account1).toString(), QString("acc"));
         QCOMPARE(role(first, MM::Role_Minus1), -1);
         QCOMPARE(role(first, MM::Role_Port), 8000);
-        if (columns == 6)
+        QCOMPARE(first->data(MM::Role_DevName).toString(), QString("10.1.2.3"));
+        QCOMPARE(first->data(MM::Role_Address).toString(), QString("10.1.2.3"));
+        QCOMPARE(first->data(MM::Role_Mask).toString(), QString("255.0.0.0"));
+        QCOMPARE(first->data(MM::Role_Gateway).toString(), QString("10.0.0.254"));
+        QCOMPARE(first->data(MM::Role_SearchID).toString(), QString("SID"));
+        QCOMPARE(first->data(MM::Role_Serial).toString(), QString("SN9"));
+        QCOMPARE(role(first, MM::Role_Int248), 77);
+        QCOMPARE(role(first, MM::Role_Vendor), vendor);
+        QCOMPARE(role(first, MM::Role_Status), 0);
+        QCOMPARE(role(first, MM::Role_GroupID), 0);
+        QCOMPARE(first->data(MM::Role_Account2).toString(), QString("acc2"));
+        QVERIFY(first->data(MM::Role_LoginPswd).toString().isEmpty());
+        QCOMPARE(role(first, MM::Role_Playing), 0);
+        QVERIFY(!first->isEditable());
+        QVERIFY(m->item(0, 1)->isEditable());
+        QVERIFY(!m->item(0, 2)->isEditable());
+        QVERIFY(m->item(0, columns - 1)->isEditable());
+        QCOMPARE(m->item(0, 3)->data(MM::Role_SearchID).toString(), QString("SID"));
+        QCOMPARE(m->item(0, 3)->data(MM::Role_Gateway).toString(), QString("10.0.0.254"));
+        if (columns == 6) {
             QCOMPARE(role(m->item(0, 4), MM::Role_Vendor), vendor);
+            QCOMPARE(m->item(0, 4)->text(), vendorText == "default" ? CMainIni::DeviceDefaultVendor() : vendorText);
+            QVERIFY(!m->item(0, 4)->isEditable());
+        }
+        // A device reported twice gives two rows; a new search empties the list.
+        f.keeper->onDeviceSearched(info, 0);
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(MM::m_nOnlineDevicesNum, 2);
         f.keeper->onStartSearchDevice();
+        QCOMPARE(m->rowCount(), 0);
+        QCOMPARE(MM::m_nOnlineDevicesNum, 0);
     }
 
     void alarmTexts_data()
@@ -884,6 +923,9 @@ private slots:
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 2}));
         QCOMPARE(m->item(1, 1)->text(), QString("Processed"));
         QCOMPARE(m->item(1, 1)->background().color(), QColor(219, 221, 225));
+        QCOMPARE(m->item(1, 1)->foreground().color(), QColor(0, 0, 0));
+        QCOMPARE(m->item(1, 1)->data(MM::Role_Processed).toBool(), true);
+        QCOMPARE(m->item(0, 1)->foreground().color(), QColor(255, 255, 255));
         f.keeper->onProcessSatusChanged(1, true); // already processed: no change
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 2}));
         f.keeper->onProcessSatusChanged(-1, true);
@@ -891,6 +933,14 @@ private slots:
         f.keeper->onProcessSatusChanged(-1, true);
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 0}));
         f.keeper->onProcessSatusChanged(0, false);
+        QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 1}));
+        QCOMPARE(m->item(0, 1)->text(), QString("Unprocess"));
+        QCOMPARE(m->item(0, 1)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(m->item(0, 1)->foreground().color(), QColor(255, 255, 255));
+        QCOMPARE(m->item(2, 1)->text(), QString("Processed"));
+        f.keeper->onProcessSatusChanged(2, false);
+        QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 2}));
+        f.keeper->onProcessSatusChanged(2, true);
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 1}));
         f.keeper->onProcessSatusChanged(9, true); // no such row
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 1}));
@@ -1022,7 +1072,15 @@ private slots:
         QFile file(site);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"devices": [{"name": "Big NVR", "ip": "10.9.0.5", "type": 1, "channels": 10,
-                     "extChannels": 64, "password": "", "version": "V9"}]})");
+                     "extChannels": 64, "password": "", "version": "V9"},
+                     {"name": "Seven NVR", "ip": "10.9.0.6", "type": 1, "channels": 4, "password": ""},
+                     {"name": "Cam", "ip": "10.9.0.7", "type": 2, "channels": 1, "password": ""},
+                     {"name": "Plain DVR", "ip": "10.9.0.8", "type": 1, "channels": 4, "password": ""},
+                     {"name": "Gone", "ip": "10.9.0.9", "type": 1, "channels": 4, "password": "",
+                      "unreachable": true},
+                     {"name": "Hybrid", "ip": "10.9.0.10", "type": 1, "channels": 2, "extChannels": 2,
+                      "password": ""},
+                     {"name": "Seven cam", "ip": "10.9.0.11", "type": 2, "channels": 1, "password": ""}]})");
         file.close();
         QVERIFY(f.start(site));
     }
@@ -1045,6 +1103,61 @@ private slots:
         QCOMPARE(role(dev->child(10), MM::Role_HasSource), 1);
         QCOMPARE(role(dev->child(72), MM::Role_HasSource), 1);
         QCOMPARE(role(dev->child(73), MM::Role_HasSource), 0);
+        QCOMPARE(f.keeper->pendingBufferCount(), 0);
+    }
+
+    // The poll's requests for one device: channel sources (S), channel names (N) and OEM status (O)
+    // by vendor, type and channel counts; an offline device is asked nothing.
+    void pollAsksByKind()
+    {
+        struct Kind {
+            const char* ip;
+            int vendor;
+            int channels;
+            int type;
+            QString asked;
+            long id;
+        };
+        QList<Kind> kinds{{"10.9.0.6", 7, 4, 1, "S", 0},   {"10.9.0.7", 0, 1, 2, "O", 0},
+                          {"10.9.0.8", 0, 4, 1, "NO", 0},  {"10.9.0.9", 0, 4, 1, "", 0},
+                          {"10.9.0.10", 0, 4, 1, "SNO", 0}, {"10.9.0.11", 7, 1, 2, "S", 0}};
+        for (Kind& k : kinds) {
+            k.id = f.logic->addDevice(0, 0, k.ip, 34567, QString(), "admin", "", QString(), k.vendor, k.channels,
+                                      k.type, 0);
+            QVERIFY(k.id > 0);
+            f.waitLogin(k.id);
+            Tavu_DeviceInfo info;
+            QVERIFY(f.logic->getDeviceInfo(k.id, &info) > 0);
+            QCOMPARE(info.lOnline > 0, !k.asked.isEmpty());
+            QCOMPARE(info.nVendor, k.vendor);
+        }
+        settleModels();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        auto asked = [](const QStringList& calls, long id) {
+            QString result;
+            const QString tail = QString("\\(%1\\b").arg(id);
+            if (!calls.filter(QRegularExpression("GetDecoderStatus" + tail)).isEmpty())
+                result += 'S';
+            if (!calls.filter(QRegularExpression("GetChannelName" + tail)).isEmpty())
+                result += 'N';
+            if (!calls.filter(QRegularExpression("GetOemDeviceStatusInfo" + tail)).isEmpty())
+                result += 'O';
+            return result;
+        };
+        f.keeper->StartJudgeDeviceStatusThread();
+        QStringList calls;
+        QTRY_VERIFY_WITH_TIMEOUT((calls << TavuTest_TakeCalls(), settleModels(), calls << TavuTest_TakeCalls(),
+                                  std::all_of(kinds.begin(), kinds.end(),
+                                              [&](const Kind& k) { return asked(calls, k.id) == k.asked; })),
+                                 5000);
+        QTest::qWait(200); // the rest of the pass, had it asked more
+        f.keeper->StopJudgeDeviceStatusThread();
+        settleModels();
+        calls << TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        for (const Kind& k : kinds)
+            QCOMPARE(asked(calls, k.id), k.asked);
         QCOMPARE(f.keeper->pendingBufferCount(), 0);
     }
 };
