@@ -171,7 +171,7 @@ private slots:
         QTest::newRow("zoom 2") << 2.0 << QPoint(400, 300) << QPoint(100, 75) << QPoint(50, 38);
         QTest::newRow("zoom 4") << 4.0 << QPoint(0, 0) << QPoint(50, 37) << QPoint(-25, -18);
         QTest::newRow("zoom below 1") << 0.5 << QPoint(400, 300) << QPoint(200, 150) << QPoint(0, 0);
-        QTest::newRow("zoom exactly 1") << 1.0 << QPoint(400, 300) << QPoint(200, 150) << QPoint(100, 75);
+        QTest::newRow("zoom exactly 1") << 1.0 << QPoint(0, 0) << QPoint(200, 150) << QPoint(-100, -75);
     }
 
     void thumbnail()
