@@ -266,7 +266,7 @@ private slots:
         dialog.findChild<QLineEdit*>("mapName")->setText("A");
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        // The picture row fits the dialog: its label is not cut and "Browse" ends inside the margin.
+        // The picture row fits the dialog: its label is not cut, "Browse" ends inside the margin...
         const auto* pictureLabel = dialog.findChild<QLabel*>("label");
         QVERIFY2(pictureLabel->width() >= pictureLabel->sizeHint().width(), qPrintable(QString::number(pictureLabel->width())));
         const QWidget* browse = nullptr;
@@ -275,6 +275,8 @@ private slots:
                 browse = b;
         QVERIFY(browse);
         QVERIFY(browse->geometry().right() < dialog.width() - 20);
+        // ... and the path field ends before it (not under it).
+        QVERIFY(dialog.findChild<QLineEdit*>("filepath")->geometry().right() < browse->x());
         // A 17th character is not taken.
         auto* nameEdit = dialog.findChild<QLineEdit*>("mapName");
         nameEdit->clear();
