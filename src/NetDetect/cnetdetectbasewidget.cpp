@@ -67,6 +67,8 @@ void CNetDetectBaseWidget::unregisterLivePage()
 
 void CNetDetectBaseWidget::dealWithUploadData(long, long, char*, unsigned long) {}
 
+void CNetDetectBaseWidget::droppedWhileClosed(const char*, unsigned long) {}
+
 void CNetDetectBaseWidget::deliverUpload(long lValue1, long lValue2, char* pData, unsigned long nLength,
                                          unsigned long nUser)
 {
@@ -77,7 +79,7 @@ void CNetDetectBaseWidget::deliverUpload(long lValue1, long lValue2, char* pData
         return;
     auto* page = reinterpret_cast<CNetDetectBaseWidget*>(static_cast<quintptr>(nUser));
     if (page->m_bClose.load()) {
-        qCDebug(lcConfig) << "upload data for a closed page dropped";
+        page->droppedWhileClosed(pData, nLength);
         return;
     }
     page->dealWithUploadData(lValue1, lValue2, pData, nLength);

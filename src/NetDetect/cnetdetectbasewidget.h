@@ -56,6 +56,8 @@ protected:
     static bool parseUpload(const char* pData, unsigned long nLength, KestoJson::Value* pValue);
     // One piece of the page's data stream, on the library's thread (see deliverUpload).
     virtual void dealWithUploadData(long lValue1, long lValue2, char* pData, unsigned long nLength);
+    // A piece that reached the page after it was closed, on the library's thread, before it is dropped.
+    virtual void droppedWhileClosed(const char* pData, unsigned long nLength);
 
     long m_lDeviceID = -1;
     std::atomic<bool> m_bClose{false};

@@ -60,6 +60,7 @@ void CNetTrafficDetection::buildForm()
 {
     setObjectName(QStringLiteral("CNetTrafficDetection"));
     setWindowTitle(QStringLiteral("CNetTrafficDetection"));
+    resize(614, 473);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(scaled(6));

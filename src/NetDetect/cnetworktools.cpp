@@ -265,6 +265,13 @@ void CNetworkTools::UploadDataCallBack(long lValue1, long lValue2, char* pData, 
     deliverUpload(lValue1, lValue2, pData, nLength, nUser);
 }
 
+void CNetworkTools::droppedWhileClosed(const char* pData, unsigned long nLength)
+{
+    // Up to the first NUL and never past the answer limit.
+    const unsigned long scan = qMin<unsigned long>(nLength, CJsonAnswer::kMaxBytes);
+    qCDebug(lcConfig).noquote() << QString::fromLocal8Bit(pData, int(qstrnlen(pData, static_cast<uint>(scan))));
+}
+
 void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nLength)
 {
     KestoJson::Value value;

@@ -54,6 +54,8 @@ public slots:
 
 protected:
     void dealWithUploadData(long lValue1, long lValue2, char* pData, unsigned long nLength) override;
+    // The ping page writes what it received to the debug log before dropping it.
+    void droppedWhileClosed(const char* pData, unsigned long nLength) override;
 
 private:
     void buildForm();

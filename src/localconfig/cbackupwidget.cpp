@@ -71,7 +71,6 @@ CBackupWidget::CBackupWidget(QWidget* parent)
         auto* edit = new QLineEdit(owner);
         edit->setFixedHeight(scaled(25));
         edit->setEnabled(false);
-        edit->setMinimumWidth(scaled(300));
         return edit;
     };
     auto addSprings = [&](QWidget* owner, QGridLayout* grid) {
@@ -162,7 +161,7 @@ QString CBackupWidget::aviPathOf(const QString& strRecordFile, const QString& st
     const QString name = strRecordFile.mid(strRecordFile.lastIndexOf(QLatin1Char('/')) + 1);
     for (const char* suffix : kRecordSuffixes) {
         const QLatin1String s(suffix);
-        if (name.endsWith(s) && name.size() > s.size())
+        if (name.endsWith(s))
             return strFolder + QLatin1Char('/') + name.left(name.size() - s.size()) + QStringLiteral(".avi");
     }
     return QString();

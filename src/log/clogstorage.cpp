@@ -6,6 +6,7 @@
 #include "widgets/cfixedsize.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QToolButton>
 
@@ -32,7 +33,10 @@ CLogStorage::CLogStorage(QWidget* parent)
     grid->addWidget(m_pMemory, 0, 0, 1, 3);
     grid->addWidget(m_pFlash, 1, 0, 1, 3);
     grid->addWidget(m_pSave, 2, 0);
-    grid->addItem(new QSpacerItem(0, scaled(30), QSizePolicy::Expanding, QSizePolicy::Fixed), 2, 1);
+    auto* gap = new QFrame(this);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    CFixedSize::height({gap}, 30);
+    grid->addWidget(gap, 2, 1);
     grid->addWidget(m_pCancel, 2, 2);
 
     connect(m_pSave, &QToolButton::clicked, this, &CLogStorage::onSave);

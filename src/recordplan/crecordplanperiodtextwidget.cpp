@@ -5,6 +5,8 @@
 CRecordPlanPeriodTextWidget::CRecordPlanPeriodTextWidget(QWidget* parent) : CTimePeriodTextWidget(parent)
 {
     setObjectName(QStringLiteral("CRecordPlanPeriodTextWidget"));
+    setWindowTitle(QStringLiteral("CRecordPlanPeriodTextWidget"));
+    resize(400, 300);
 }
 
 QFont CRecordPlanPeriodTextWidget::labelFont() const

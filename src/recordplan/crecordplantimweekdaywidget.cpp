@@ -11,6 +11,8 @@ CRecordPlanTimWeekDayWidget::CRecordPlanTimWeekDayWidget(int nWeekDay_, QWidget*
     : QWidget(parent), nWeekDay(qBound(0, nWeekDay_, 6)), nRowHeight(scaled(14))
 {
     setObjectName(QStringLiteral("CRecordPlanTimWeekDayWidget"));
+    setWindowTitle(QStringLiteral("CRecordPlanTimWeekDayWidget"));
+    resize(400, 300);
     memset(&stPlanTime, 0, sizeof(stPlanTime));
 }
 

@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("sub stream, loop") << 1 << 1 << 1 << 1 << 1;
         QTest::newRow("out of range, loop 3") << 5 << 3 << -1 << -1 << 1;
         QTest::newRow("main stream, no loop") << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("one past the last item, loop -1") << 2 << -1 << -1 << -1 << 1;
+        QTest::newRow("below the first item") << -1 << 0 << -1 << -1 << 0;
     }
 
     void storedValues()

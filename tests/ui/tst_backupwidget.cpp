@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("h265x") << "/rec/cam1.h265x" << "/out/cam1.avi";
         QTest::newRow("upper case") << "/rec/clip.H264" << "";
         QTest::newRow("other") << "/rec/clip.mp4" << "";
-        QTest::newRow("suffix only") << "/rec/.h264" << "";
+        QTest::newRow("suffix only") << "/rec/.h264" << "/out/.avi";
     }
 
     void aviName()

@@ -481,6 +481,8 @@ private slots:
         QCOMPARE(panel->m_sbTourTime->maximum(), 600);
         panel->m_sbTourTime->setValue(5);
         QCOMPARE(panel->m_sbTourTime->value(), 10);
+        panel->m_sbTourTime->setValue(601);
+        QCOMPARE(panel->m_sbTourTime->value(), 600);
 
         std::unique_ptr<QMimeData> data(new QMimeData);
         data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
@@ -491,8 +493,11 @@ private slots:
         QCoreApplication::sendEvent(panel->m_channelList->viewport(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(panel->m_channelList->topLevelItemCount(), 0);
-        panel->m_btnSave->click();
-        QVERIFY(panel->isVisible());
+        for (QToolButton* b : {panel->m_btnSave, panel->m_btnUpdate, panel->m_btnInsert, panel->m_btnDelete}) {
+            b->click();
+            QVERIFY(panel->isVisible());
+            QCOMPARE(panel->m_channelList->topLevelItemCount(), 0);
+        }
 
         // Hidden with the page, back with it.
         p->hide();

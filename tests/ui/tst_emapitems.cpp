@@ -8,6 +8,8 @@
 #include "E-Map/mymimedata.h"
 
 #include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -169,6 +171,7 @@ private slots:
         QTest::newRow("zoom 2") << 2.0 << QPoint(400, 300) << QPoint(100, 75) << QPoint(50, 38);
         QTest::newRow("zoom 4") << 4.0 << QPoint(0, 0) << QPoint(50, 37) << QPoint(-25, -18);
         QTest::newRow("zoom below 1") << 0.5 << QPoint(400, 300) << QPoint(200, 150) << QPoint(0, 0);
+        QTest::newRow("zoom exactly 1") << 1.0 << QPoint(0, 0) << QPoint(200, 150) << QPoint(-100, -75);
     }
 
     void thumbnail()
@@ -209,6 +212,9 @@ private slots:
         QMap<QString, QGraphicsWidget*> items{{"a", &a}, {"b", nullptr}};
         thumb.updateItems(items);
         QCOMPARE(thumb.dots(), QList<QPoint>{QPoint(100, 50)});
+        QMap<QString, QGraphicsWidget*> none;
+        thumb.updateItems(none);
+        QVERIFY(thumb.dots().isEmpty());
         thumb.setPixmap(QPixmap());
         QVERIFY(!thumb.hasPicture());
         QCOMPARE(thumb.areaHeight(), 150);
@@ -260,6 +266,23 @@ private slots:
         dialog.findChild<QLineEdit*>("mapName")->setText("A");
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The picture row fits the dialog: its label is not cut, "Browse" ends inside the margin...
+        const auto* pictureLabel = dialog.findChild<QLabel*>("label");
+        QVERIFY2(pictureLabel->width() >= pictureLabel->sizeHint().width(), qPrintable(QString::number(pictureLabel->width())));
+        const QWidget* browse = nullptr;
+        for (const QPushButton* b : dialog.findChildren<QPushButton*>("CommonToolButton"))
+            if (b->text() == QStringLiteral("Browse"))
+                browse = b;
+        QVERIFY(browse);
+        QVERIFY(browse->geometry().right() < dialog.width() - 20);
+        // ... and the path field ends before it (not under it).
+        QVERIFY(dialog.findChild<QLineEdit*>("filepath")->geometry().right() < browse->x());
+        // A 17th character is not taken.
+        auto* nameEdit = dialog.findChild<QLineEdit*>("mapName");
+        nameEdit->clear();
+        QTest::keyClicks(nameEdit, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+        QCOMPARE(nameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        nameEdit->setText("A");
         // The title band is painted, not a window frame: dragging it does not move the dialog.
         const QPoint where = dialog.pos();
         QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));

@@ -8,6 +8,8 @@
 
 #include <QBitmap>
 #include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QRegion>
 #include <QToolButton>
 
@@ -120,6 +122,24 @@ private slots:
                                                                   reinterpret_cast<char*>(&stored), 2, -1) > 0);
         QCOMPARE(int(stored.bMemory), 1);
         QCOMPARE(int(stored.bFlash), 1);
+    }
+
+    // The form: the buttons in the corners of row 2, an empty frame between them.
+    void form()
+    {
+        CLogStorage dialog;
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->itemAtPosition(2, 0)->widget(), static_cast<QWidget*>(dialog.saveButton()));
+        QCOMPARE(grid->itemAtPosition(2, 2)->widget(), static_cast<QWidget*>(dialog.cancelButton()));
+        auto* gap = qobject_cast<QFrame*>(grid->itemAtPosition(2, 1)->widget());
+        QVERIFY(gap);
+        QCOMPARE(gap->minimumHeight(), 30);
+        QCOMPARE(gap->maximumHeight(), 30);
+        QCOMPARE(gap->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(dialog.size(), QSize(340, 200));
+        QCOMPARE(dialog.objectName(), QStringLiteral("BoxDialog_LogStorageDlg"));
     }
 
     void cornersAreCut()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QStandardItemModel>
 #include <QTextEdit>
 
@@ -371,6 +372,23 @@ private slots:
         QVERIFY(!page.isUploading());
         QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
         QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_NoPower));
+    }
+
+    // The traffic page's form size, and its table's columns after a resize: w / 3 - 2, w / 3, w / 3.
+    void trafficForm()
+    {
+        CNetTrafficDetection page;
+        QCOMPARE(page.size(), QSize(614, 473));
+        QCOMPARE(page.windowTitle(), QStringLiteral("CNetTrafficDetection"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Margins 40 and 40: a page 680 wide has a table 600 wide.
+        page.resize(680, 504);
+        QTRY_COMPARE(page.tableView()->width(), 600);
+        QCOMPARE(page.tableView()->columnWidth(0), 198);
+        QCOMPARE(page.tableView()->columnWidth(1), 200);
+        QCOMPARE(page.tableView()->columnWidth(2), 200);
+        QCOMPARE(page.tableView()->height(), scaled(80));
     }
 
     // The ping page's form: the statistics grid's spacing, the buttons' width and style names.

@@ -15,7 +15,11 @@ CPlatformPageBase::CPlatformPageBase(QWidget* parent) : CConfigPageBase(parent) 
 
 void CPlatformPageBase::onEnableAllControl(bool bEnable)
 {
-    enableInputs(bEnable);
+    // Every direct child widget, the loading overlay among them; grandchildren follow their parent.
+    for (QObject* child : children()) {
+        if (auto* w = qobject_cast<QWidget*>(child))
+            w->setEnabled(bEnable);
+    }
 }
 
 void CPlatformPageBase::limitGrid(QGridLayout* grid)

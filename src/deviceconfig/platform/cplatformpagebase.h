@@ -27,7 +27,7 @@ class CPlatformPageBase : public CConfigPageBase
 public:
     explicit CPlatformPageBase(QWidget* parent = nullptr);
 
-    // Every input of the page (the loading overlay apart).
+    // Every direct child widget of the page (labels and the loading overlay too).
     void onEnableAllControl(bool bEnable);
 
 protected:

@@ -224,7 +224,8 @@ private slots:
             page->findChild<QLineEdit*>(control)->setText(text);
         QVERIFY2(page->applyConfig(), qPrintable(toast()));
         m_site.settle();
-        QVERIFY2(toast().endsWith(QStringLiteral(" Save Config Success")), qPrintable(toast()));
+        // Only the SIP platform names its kind; the other toasts begin with a blank.
+        QCOMPARE(toast(), QString(type == Tavu_Cfg_NetSPVMN ? "SPVMN" : "") + QStringLiteral(" Save Config Success"));
         const QByteArray device = deviceRecord(m_site.nvr, type, size);
         const QString value = width > 0    ? textAt(device, offset, width)
                               : width < 0 ? QString::number(int(quint8(device.at(offset))))
@@ -896,6 +897,9 @@ private slots:
         QVERIFY(platformEdit(page, "lineEditPassword")->text().isEmpty());
         QCOMPARE(platformEdit(page, "lineEditHostPort")->text(), QStringLiteral("0"));
         QVERIFY(!platformEdit(page, "lineEditPassword")->isEnabled());
+        // Every direct child follows the read: labels and the loading overlay too.
+        QVERIFY(!page->overlay()->isEnabled());
+        QVERIFY(!page->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->isEnabled());
         QSignalSpy sent(page, &CConfigPageBase::saveConfig);
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.count(), 0);
@@ -903,6 +907,8 @@ private slots:
         // A failed read of the same device keeps what was read before, still unsendable.
         page = open(m_site.dvr, kDomainServer);
         QVERIFY(page);
+        QVERIFY(page->overlay()->isEnabled());
+        QVERIFY(page->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->isEnabled());
         const QByteArray read(page->configBuffer(), page->configLength());
         page->onUpdateConfig(Tavu_Cfg_NetDomainServer, m_site.dvr, -1, nullptr, 0);
         QCOMPARE(QByteArray(page->configBuffer(), page->configLength()), read);

@@ -385,6 +385,19 @@ private slots:
         QCOMPARE(labels.pointSize(), 9);
         QCOMPARE(labels.weight(), int(QFont::Light));
     }
+
+    // Built on their own, both painters are named after their class and start at 400 x 300.
+    void paintersBuiltAlone()
+    {
+        CRecordPlanPeriodTextWidget axis;
+        CRecordPlanTimWeekDayWidget bar(6);
+        for (QWidget* w : {static_cast<QWidget*>(&axis), static_cast<QWidget*>(&bar)}) {
+            const QString name = QString::fromLatin1(w->metaObject()->className());
+            QCOMPARE(w->objectName(), name);
+            QCOMPARE(w->windowTitle(), name);
+            QCOMPARE(w->size(), QSize(400, 300));
+        }
+    }
 };
 
 KESTO_TEST(TestRecordPlanWeek)
