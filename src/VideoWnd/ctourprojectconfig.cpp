@@ -278,8 +278,6 @@ void CTourProjectConfig::onBindView(int nViewID)
         FancyMessageBox::showMessage(QStringLiteral("%1 %2").arg(tr("Max Window Num is")).arg(int(MaxWindows)));
         return;
     }
-    if (windows < 1)
-        return;
     for (int i = 0; i < kRecordWindows; ++i)
         unbindWindow(i);
     m_pVideoWnd->SetShowWndNum(windows);

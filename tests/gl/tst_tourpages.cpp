@@ -641,6 +641,48 @@ private slots:
         QCOMPARE(page.groupNames().last(), QString("Tour Task 6"));
     }
 
+    // A saved view replaces every binding and gives its split and the stay time it needs; a view of
+    // more than 16 windows changes nothing.
+    void bindView()
+    {
+        QVERIFY(m_bridge->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const int nine = Tavu_Client_CreateViewProject("Nine", 0, 9);
+        const int wide = Tavu_Client_CreateViewProject("Wide", 0, 25);
+        const int none = Tavu_Client_CreateViewProject("None", 0, 0);
+        m_bridge->closeAllVideo(0);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(nine > 0 && wide > 0 && none > 0);
+
+        const int group = addGroup("Views");
+        CTourProjectConfig editor(nullptr, group);
+        QVERIFY(editor.initProject(-1, group));
+        QVERIFY(editor.bindWindowChannel(2, m_dvr, 0, 1));
+
+        editor.onBindView(wide);
+        QCOMPARE(toast(), QString("Max Window Num is 16"));
+        QVERIFY(editor.project().stWnd[2].bValid);
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 4);
+
+        clearToast();
+        editor.onBindView(nine);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 9);
+        QCOMPARE(editor.stayTimeEdit()->text(), QString::number(9 * CMainIni::_nOneWndTourTime));
+        QVERIFY(editor.project().stWnd[0].bValid);
+        QCOMPARE(editor.project().stWnd[0].lDeviceID, m_dvr);
+        QCOMPARE(editor.project().stWnd[0].nStream, 0);
+        QVERIFY(!editor.project().stWnd[2].bValid);
+
+        // A view of no windows unbinds everything and leaves no window to bind.
+        editor.onBindView(none);
+        QVERIFY(!editor.project().stWnd[0].bValid);
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 0);
+        QCOMPARE(editor.stayTimeEdit()->text(), QString("0"));
+        for (int id : {nine, wide, none})
+            Tavu_Client_RemoveViewProject(id);
+    }
+
     // While a tour runs the page is disabled, with the message, each time it is shown, and a group
     // is not deleted; once the tour has stopped the next showing enables it again.
     void touringLocksTheGroupList()
