@@ -275,6 +275,8 @@ private slots:
         QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::blue));
         QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::blue));
         QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(197, 10), QColor(Qt::blue));
+        QVERIFY(shown.pixelColor(198, 10) != QColor(Qt::blue));
         pArea->StopPicture();
         QCOMPARE(pArea->GetVideoFrame()->isHidden(), bTour);
     }
