@@ -190,10 +190,12 @@ void CTourInfoList::onGroupRemoved()
         FancyMessageBox::showMessage(tr("please stop tour first"));
         return;
     }
-    const int id = m_pTreeView->currentIndex().data(GroupIdRole).toInt();
-    if (!m_pTreeView->currentIndex().isValid() || id < 0)
+    // Without a current row there is no id to read (it would read as 0, a real group's id). The
+    // "Tour List" row hands on its -1, which names no group.
+    const QModelIndex current = m_pTreeView->currentIndex();
+    if (!current.isValid())
         return;
-    bridge->removeTourGroup(id);
+    bridge->removeTourGroup(current.data(GroupIdRole).toInt());
 }
 
 void CTourInfoList::onEditClicked(const QModelIndex& index)

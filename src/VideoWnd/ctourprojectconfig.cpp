@@ -207,8 +207,8 @@ bool CTourProjectConfig::initProject(int nProjectID, int nGroupID)
         m_nProjectID = nProjectID;
     }
 
-    // The split comes from the stored record: keep it to what the editor's windows can show.
-    m_pVideoWnd->SetShowWndNum(qBound(1, m_pProject->nWndNum, int(MaxWindows)));
+    // The split comes from the stored record; the window manager refuses one it cannot show.
+    m_pVideoWnd->SetShowWndNum(m_pProject->nWndNum);
     labelWindows();
     m_pNameEdit->setText(CRecordText::read(m_pProject->szProjectName));
     m_pStayTimeEdit->setText(QStringLiteral("%1").arg(m_pProject->nStayTime));
@@ -278,8 +278,6 @@ void CTourProjectConfig::onBindView(int nViewID)
         FancyMessageBox::showMessage(QStringLiteral("%1 %2").arg(tr("Max Window Num is")).arg(int(MaxWindows)));
         return;
     }
-    if (windows < 1)
-        return;
     for (int i = 0; i < kRecordWindows; ++i)
         unbindWindow(i);
     m_pVideoWnd->SetShowWndNum(windows);

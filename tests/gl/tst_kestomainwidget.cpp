@@ -453,6 +453,15 @@ private slots:
         QApplication::setActiveWindow(window.get());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window.get()));
 
+        // Without the configuration right nothing opens and the device is not read.
+        QVERIFY(login("viewer", "viewer1"));
+        FancyMessageBox::Instance()->setText(QString());
+        emit CGlobalLogic::Instance()->config(dvr);
+        QCOMPARE(toast(), QString("No Power!"));
+        QVERIFY(!window->tabBar()->hasTab(FunctionWidget_DeviceConfig));
+        QVERIFY(!CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_DeviceConfig));
+        QVERIFY(login("admin", "admin"));
+
         emit CGlobalLogic::Instance()->config(dvr);
         QVERIFY(window->tabBar()->hasTab(FunctionWidget_DeviceConfig));
         QVERIFY(!other->tabBar()->hasTab(FunctionWidget_DeviceConfig));

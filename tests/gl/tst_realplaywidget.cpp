@@ -827,6 +827,12 @@ private slots:
         parse_resume_preview(m_site.dir.path(), nullptr);
         auto* second = qobject_cast<CRealPlayWidget*>(registry->getFuncWidget(3));
         QCOMPARE(second->GetRealPreviewWndCount(), 9);
+        // A count of 0 (a damaged entry reads so) would leave the page without a window: the page
+        // keeps its split.
+        data->SetRealWidgetPlayWndCount(1, 0);
+        QVERIFY(save_resume_preview(m_site.dir.path()));
+        parse_resume_preview(m_site.dir.path(), nullptr);
+        QCOMPARE(second->GetRealPreviewWndCount(), 9);
         data->SetRealWidgetShowed(1, false);
 
         QVERIFY(m_logic->startRealPlay(m_dvr, 0, 0, 0) > 0);

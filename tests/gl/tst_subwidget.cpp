@@ -235,6 +235,52 @@ private slots:
         QCOMPARE(strip.pixelColor(100, 10) == QColor(Qt::red), drawn);
     }
 
+    // Picture mode: a still picture replaces the frame and the idle background; it is drawn inside a
+    // 2-pixel border; leaving the mode shows the frame again, except in a tour window, whose frame
+    // never shows.
+    void pictureMode_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("live") << int(WND_TYPE_MONITOR);
+        QTest::newRow("tour") << int(WND_TYPE_TOUR);
+    }
+
+    void pictureMode()
+    {
+        QFETCH(int, kind);
+        const bool bTour = kind == WND_TYPE_TOUR;
+        QImage background(8, 8, QImage::Format_RGB32);
+        background.fill(Qt::red);
+        QSubWidget* pArea = makeArea(200, 150, _WND_TYPE(kind));
+        pArea->setBackgroundImage(&background);
+
+        pArea->StatPicture(QString());
+        QVERIFY(!pArea->hasStillPicture());
+        QCOMPARE(pArea->GetVideoFrame()->isHidden(), bTour);
+        pArea->StatPicture("still.jpg");
+        QVERIFY(pArea->hasStillPicture());
+        QVERIFY(pArea->GetVideoFrame()->isHidden());
+        pArea->StopPicture();
+        QVERIFY(!pArea->hasStillPicture());
+        QCOMPARE(pArea->GetVideoFrame()->isHidden(), bTour);
+
+        // RGB bytes over which the picture is made; they outlive it.
+        QByteArray blue;
+        for (int i = 0; i < 4 * 4; ++i)
+            blue.append(char(0)).append(char(0)).append(char(255));
+        pArea->PaintOpen(reinterpret_cast<unsigned char*>(blue.data()), 4, 4);
+        QVERIFY(pArea->hasStillPicture());
+        const QImage shown = pArea->grab(QRect(0, 0, 200, 20)).toImage();
+        QCOMPARE(shown.pixelColor(100, 10), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::blue));
+        QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::blue));
+        QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(197, 10), QColor(Qt::blue));
+        QVERIFY(shown.pixelColor(198, 10) != QColor(Qt::blue));
+        pArea->StopPicture();
+        QCOMPARE(pArea->GetVideoFrame()->isHidden(), bTour);
+    }
+
     void messageText()
     {
         QSubWidget* pArea = makeArea(300, 200, WND_TYPE_TOUR);

@@ -436,6 +436,17 @@ private slots:
         QCOMPARE(CRecordText::read(stored.szProjectName), QString("Second"));
         QCOMPARE(m_bridge->getTourProjectCountByGroupID(group), 2);
 
+        // The stored split is handed to the window manager as it is: one the editor cannot show
+        // leaves the split it had, one of 0 windows shows none.
+        auto wide = projectRecord(group, "Wide", 25);
+        QVERIFY(m_bridge->appendTourProject(wide.get()) > 0);
+        QVERIFY(editor.initProject(wide->nProjectID, group));
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 9);
+        auto empty = projectRecord(group, "Empty", 0);
+        QVERIFY(m_bridge->appendTourProject(empty.get()) > 0);
+        QVERIFY(editor.initProject(empty->nProjectID, group));
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 0);
+
         QVERIFY(!editor.initProject(987654, group));
         QCOMPARE(toast(), QString("Read tour project failed"));
         QCOMPARE(editor.projectId(), -1);
@@ -606,8 +617,105 @@ private slots:
         QVERIFY(!page.projectGrid()->isHidden());
         page.onGroupRemoved();
         QCOMPARE(page.groupNames(), (QStringList{"Tour Task 2", "Tour Task 4", "Tour Task 5"}));
+        // The "Tour List" row is current now and Delete keeps its state: a second Delete hands the
+        // row's -1 to the library, which removes nothing.
+        QCOMPARE(page.treeView()->currentIndex(), page.rootItem()->index());
+        QVERIFY(page.deleteButton()->isEnabled());
+        TavuTest_TakeCalls();
+        TavuTest_RecordCalls(true);
+        page.deleteButton()->click();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QVERIFY2(calls.contains("Tavu_Client_RemoveTourGroup(-1)"), qPrintable(calls.join(' ')));
+        QCOMPARE(page.groupNames(), (QStringList{"Tour Task 2", "Tour Task 4", "Tour Task 5"}));
+
+        // Renaming a row to the text it has changes nothing and tells nothing.
+        clearToast();
+        page.onEditClicked(page.rootItem()->child(0)->index());
+        QLineEdit sameName("Tour Task 2");
+        sameName.setPlaceholderText("0");
+        page.onCloseEditGroupName(&sameName, QAbstractItemDelegate::NoHint);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(page.rootItem()->child(0)->text(), QString("Tour Task 2"));
         page.onAddGroup(); // count 3: tries Tour Task 4, then 5, creates Tour Task 6
         QCOMPARE(page.groupNames().last(), QString("Tour Task 6"));
+    }
+
+    // A saved view replaces every binding and gives its split and the stay time it needs; a view of
+    // more than 16 windows changes nothing.
+    void bindView()
+    {
+        QVERIFY(m_bridge->startRealPlay(m_dvr, 0, 0, 0) > 0);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        const int nine = Tavu_Client_CreateViewProject("Nine", 0, 9);
+        const int wide = Tavu_Client_CreateViewProject("Wide", 0, 25);
+        const int none = Tavu_Client_CreateViewProject("None", 0, 0);
+        m_bridge->closeAllVideo(0);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QVERIFY(nine > 0 && wide > 0 && none > 0);
+
+        const int group = addGroup("Views");
+        CTourProjectConfig editor(nullptr, group);
+        QVERIFY(editor.initProject(-1, group));
+        QVERIFY(editor.bindWindowChannel(2, m_dvr, 0, 1));
+
+        editor.onBindView(wide);
+        QCOMPARE(toast(), QString("Max Window Num is 16"));
+        QVERIFY(editor.project().stWnd[2].bValid);
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 4);
+
+        clearToast();
+        editor.onBindView(nine);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 9);
+        QCOMPARE(editor.stayTimeEdit()->text(), QString::number(9 * CMainIni::_nOneWndTourTime));
+        QVERIFY(editor.project().stWnd[0].bValid);
+        QCOMPARE(editor.project().stWnd[0].lDeviceID, m_dvr);
+        QCOMPARE(editor.project().stWnd[0].nStream, 0);
+        QVERIFY(!editor.project().stWnd[2].bValid);
+
+        // A view of no windows unbinds everything and leaves no window to bind.
+        editor.onBindView(none);
+        QVERIFY(!editor.project().stWnd[0].bValid);
+        QCOMPARE(editor.videoWnd()->GetWndCount(0), 0);
+        QCOMPARE(editor.stayTimeEdit()->text(), QString("0"));
+        for (int id : {nine, wide, none})
+            Tavu_Client_RemoveViewProject(id);
+    }
+
+    // While a tour runs the page is disabled, with the message, each time it is shown, and a group
+    // is not deleted; once the tour has stopped the next showing enables it again.
+    void touringLocksTheGroupList()
+    {
+        removeAllGroups();
+        const int group = groupWithProjects("Touring", 1);
+        QVERIFY(group >= 0);
+        CTourInfoList page;
+        page.resize(900, 600);
+        QVERIFY(Tavu_Client_StartTour(0, group) > 0);
+        QVERIFY(m_bridge->isTouring());
+        for (int showing = 0; showing < 2; ++showing) {
+            clearToast();
+            page.show();
+            QVERIFY(!page.isEnabled());
+            QCOMPARE(toast(), QString("please stop tour first"));
+            page.hide();
+        }
+        page.treeView()->setCurrentIndex(page.rootItem()->child(0)->index());
+        clearToast();
+        page.onGroupRemoved();
+        QCOMPARE(toast(), QString("please stop tour first"));
+        QCOMPARE(page.groupNames(), QStringList{"Touring"});
+        QVERIFY(m_bridge->getTourGroupCount() == 1);
+
+        Tavu_Client_StopTour();
+        QVERIFY(!m_bridge->isTouring());
+        clearToast();
+        page.show();
+        QVERIFY(page.isEnabled());
+        QCOMPARE(toast(), QString());
+        page.onGroupRemoved();
+        QCOMPARE(page.groupNames(), QStringList());
     }
 };
 

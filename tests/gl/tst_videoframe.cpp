@@ -311,6 +311,8 @@ private slots:
         QTest::newRow("channel -1") << channel << QByteArray("7_-1") << 0 << 0L << 0 << 0 << 0 << true;
         QTest::newRow("device not a number") << channel << QByteArray("abc_1") << 0 << 0L << 0 << 0 << 0 << true;
         QTest::newRow("no channel part") << channel << QByteArray("7") << 0 << 0L << 0 << 0 << 0 << true;
+        // A channel that is not a number names no channel: channel 0 of the device is not opened.
+        QTest::newRow("channel not a number") << channel << QByteArray("12_x") << 0 << 0L << 0 << 0 << 0 << true;
         QTest::newRow("window 3") << window << QByteArray("3") << 0 << 0L << 0 << 1 << 3 << true;
         QTest::newRow("window -1") << window << QByteArray("-1") << 0 << 0L << 0 << 0 << 0 << true;
         QTest::newRow("window text not a number") << window << QByteArray("xyz") << 0 << 0L << 0 << 1 << 0 << true;

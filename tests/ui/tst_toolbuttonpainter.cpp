@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QImage>
@@ -106,6 +107,59 @@ private slots:
         QVERIFY(option.state & QStyle::State_AutoRaise);
         QVERIFY(!(option.state & QStyle::State_Raised));
         QCOMPARE(option.activeSubControls, QStyle::SC_None);
+    }
+
+    // Features and sub-controls from the popup mode and the arrow; never a menu feature.
+    void features_data()
+    {
+        QTest::addColumn<int>("popup");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<int>("subControls");
+        const int tool = QStyle::SC_ToolButton;
+        QTest::newRow("instant, no arrow") << int(QToolButton::InstantPopup) << int(Qt::NoArrow)
+                                           << int(QStyleOptionToolButton::None) << tool;
+        QTest::newRow("delayed") << int(QToolButton::DelayedPopup) << int(Qt::NoArrow)
+                                 << int(QStyleOptionToolButton::PopupDelay) << tool;
+        QTest::newRow("menu button") << int(QToolButton::MenuButtonPopup) << int(Qt::NoArrow)
+                                     << int(QStyleOptionToolButton::MenuButtonPopup)
+                                     << (tool | int(QStyle::SC_ToolButtonMenu));
+        QTest::newRow("arrow") << int(QToolButton::InstantPopup) << int(Qt::LeftArrow)
+                               << int(QStyleOptionToolButton::Arrow) << tool;
+        QTest::newRow("delayed with arrow") << int(QToolButton::DelayedPopup) << int(Qt::UpArrow)
+                                            << int(QStyleOptionToolButton::Arrow | QStyleOptionToolButton::PopupDelay)
+                                            << tool;
+    }
+
+    void features()
+    {
+        QFETCH(int, popup);
+        QFETCH(int, arrow);
+        QFETCH(int, features);
+        QFETCH(int, subControls);
+        QToolButton button;
+        button.setPopupMode(QToolButton::ToolButtonPopupMode(popup));
+        button.setArrowType(Qt::ArrowType(arrow));
+        QMenu menu;
+        button.setMenu(&menu);
+        QStyleOptionToolButton option;
+        CToolButtonPainter::Instance()->initStyleOption(&button, &option);
+        QCOMPARE(int(option.features), features);
+        QCOMPARE(int(option.subControls), subControls);
+        QCOMPARE(option.activeSubControls, QStyle::SC_ToolButton);
+    }
+
+    // A missing button or option is left alone instead of being dereferenced.
+    void nullArguments()
+    {
+        QToolButton button;
+        QStyleOptionToolButton option;
+        const QStyleOptionToolButton untouched;
+        CToolButtonPainter::Instance()->initStyleOption(nullptr, &option);
+        QCOMPARE(int(option.state), int(untouched.state));
+        QCOMPARE(option.rect, untouched.rect);
+        CToolButtonPainter::Instance()->initStyleOption(&button, nullptr);
+        CToolButtonPainter::Instance()->initStyleOption(nullptr, nullptr);
     }
 
     void buttonStyle_data()

@@ -251,6 +251,21 @@ private slots:
         QCOMPARE(slider(dlg, "sliderLight1")->value(), 90);
         QCOMPARE(readFromDevice(6), before);
 
+        // "OK" again sends the same record, which now lands.
+        QVERIFY(button(dlg, "OK")->isEnabled());
+        button(dlg, "OK")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.isVisible(), 5000);
+        QCOMPARE(toast(), QString("Save Success !"));
+        QByteArray saved = before;
+        putInt(&saved, 112, 90);
+        QCOMPARE(readFromDevice(6).mid(112, 4), saved.mid(112, 4));
+        const QByteArray afterSave = readFromDevice(6);
+
+        // Opened a second time: "Default" then "Cancel" sends nothing.
+        dlg.show();
+        dlg.initDevInfo(m_dvr, 6);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 5000);
+        QCOMPARE(slider(dlg, "sliderLight1")->value(), 90);
         TavuTest_TakeCalls();
         TavuTest_RecordCalls(true);
         button(dlg, "Default")->click();
@@ -264,7 +279,7 @@ private slots:
         QVERIFY(!dlg.isVisible());
         for (const QString& call : calls)
             QVERIFY2(!call.startsWith("Tavu_Client_SetDeviceConfig"), qPrintable(call));
-        QCOMPARE(readFromDevice(6), before);
+        QCOMPARE(readFromDevice(6), afterSave);
     }
 };
 
