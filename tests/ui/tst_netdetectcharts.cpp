@@ -218,6 +218,8 @@ private slots:
         QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("225"));
         QCOMPARE(dlg.chart()->series(0).size(), 1);
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 
     // Rates beyond 32 bits are read in 64: the table shows them, and the hour's volume of a rate
@@ -236,6 +238,8 @@ private slots:
         QCOMPARE(dlg.model()->index(2, 1).data().toString(), QString::number(LLONG_MAX));
         QCOMPARE(dlg.chart()->series(0), (QList<long>{1l << 62}));
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 
     void tableRows_data()
@@ -263,6 +267,8 @@ private slots:
         QCOMPARE(dlg.model()->index(rows - 1, 0).data().toString(), lastRow.at(0));
         QCOMPARE(dlg.model()->index(rows - 1, 3).data().toString(), lastRow.at(1));
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 
     void badAnswers_data()
@@ -290,6 +296,8 @@ private slots:
         QCOMPARE(dlg.DealWithJsonValue(QString::fromLatin1(workState({100, 200}))), 1);
         QCOMPARE(dlg.model()->index(0, 2).data().toString(), QStringLiteral("31"));
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 
     // Shown, the dialog asks every second and fills the table from the device; a request record of
@@ -409,6 +417,8 @@ private slots:
         QCOMPARE(dlg.model()->index(0, 4).data().toString(), QStringLiteral("300"));
         QCOMPARE(dlg.model()->index(1, 3).data().toString(), QString());
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 
     void cleanupTestCase() { m_site.stop(); }
@@ -435,6 +445,8 @@ private slots:
             QCOMPARE(dlg.model()->index(35, 5).data().toString(), QString());
         }
         dlg.clearData();
+        // Answers still on their way are taken before the dialog goes.
+        settle();
     }
 };
 
