@@ -275,9 +275,7 @@ void CDeviceTree::buildContextMenu(QMenu* menu, const QModelIndex& index)
         main->setCheckable(true);
         extra->setCheckable(true);
         if (live) {
-            // A row that never played carries no stream value: it plays nothing.
-            const QVariant streamValue = index.data(RoleStream);
-            const int stream = streamValue.isValid() ? streamValue.toInt() : 2;
+            const int stream = roleInt(index, RoleStream);
             main->setChecked(stream == 0);
             extra->setChecked(stream == 1);
             if (stream != 2)
@@ -343,8 +341,6 @@ void CDeviceTree::onRightClicked(QModelIndex index)
         return;
     QMenu menu(this);
     buildContextMenu(&menu, index);
-    if (menu.isEmpty())
-        return;
     connect(&menu, &QMenu::triggered, this, &CDeviceTree::onCommand);
     CSeams::get().runMenu(&menu, QCursor::pos());
 }

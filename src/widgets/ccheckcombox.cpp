@@ -93,9 +93,10 @@ void CCheckCombox::hidePopup()
     QAbstractItemView* popup = view();
     const int x = QCursor::pos().x() - mapToGlobal(QPoint(0, 0)).x();
     const int row = popup ? popup->currentIndex().row() : -1;
-    if (row >= 0 && x >= 0 && x <= iconSize().width()) {
+    if (x >= 0 && x <= iconSize().width()) {
         updateIndexStatus(row);
-        setCurrentIndex(row);
+        if (row >= 0)
+            setCurrentIndex(row);
         return;
     }
     QComboBox::hidePopup();

@@ -77,12 +77,9 @@ void CWaitingWidget::reject()
     QDialog::reject();
 }
 
-void CWaitingWidget::timerEvent(QTimerEvent* event)
+void CWaitingWidget::timerEvent(QTimerEvent*)
 {
-    if (event->timerId() != m_nTimerId) {
-        QDialog::timerEvent(event);
-        return;
-    }
+    // The dialog runs no timer but its one-second count.
     --m_nRemaining;
     showRemaining();
     if (m_nRemaining <= 0) {

@@ -279,6 +279,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 5000);
         QVERIFY(!box.isItemChecked(1));
         QCOMPARE(box.currentIndex(), 1);
+
+        // The icon column keeps the popup open even when no row is current; the text closes it.
+        box.showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 5000);
+        view->setCurrentIndex(QModelIndex());
+        QCursor::setPos(iconGlobal);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), iconGlobal, 5000);
+        box.hidePopup();
+        QVERIFY(view->isVisible());
+        QCOMPARE(box.currentIndex(), 1);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(box.isItemChecked(i), i == 2);
+        QCursor::setPos(textGlobal);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), textGlobal, 5000);
+        box.hidePopup();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 5000);
     }
 
     void sliderLabel()

@@ -411,6 +411,20 @@ private slots:
         out.setData(30);
         t->onCommand(&out);
         QCOMPARE(log.take(), fill(QStringList{"devAlarmOut({dvr},2)"}));
+
+        // A row that offers nothing still runs its (empty) menu.
+        int menus = 0;
+        int actions = -1;
+        CSeams::get().runMenu = [&menus, &actions](QMenu* menu, const QPoint&) {
+            ++menus;
+            actions = menu->actions().size();
+            return static_cast<QAction*>(nullptr);
+        };
+        CDeviceTree* tour = tree(DeviceTree_Tour);
+        tour->onRightClicked(rowOf(tour, "group:0"));
+        QCOMPARE(menus, 1);
+        QCOMPARE(actions, 0);
+        QVERIFY(log.take().isEmpty());
         CSeams::get().runMenu = m_runMenu;
     }
 

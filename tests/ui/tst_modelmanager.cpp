@@ -490,6 +490,12 @@ private slots:
         dvr->child(3)->setCheckState(Qt::Unchecked);
         QCOMPARE(dvr->checkState(), Qt::Checked); // mixed: the device keeps its state
         QCOMPARE(checkedChannels(), 7);
+        // Other changes of a ticked device row (its tip, its icon on a status change) do not push its
+        // state down again: the operator's untick stays.
+        const QString tip = dvr->toolTip();
+        dvr->setToolTip(tip + QStringLiteral(" "));
+        dvr->setToolTip(tip);
+        QCOMPARE(checkedChannels(), 7);
         dvr->setCheckState(Qt::Unchecked);
         QCOMPARE(checkedChannels(), 0);
         for (int r = 0; r < 8; ++r)
@@ -581,8 +587,13 @@ private slots:
         QStandardItem* fallback = model(1)->item(model(1)->rowCount() - 1);
         QCOMPARE(fallback->text(), QString("Default Group"));
         QVERIFY(!fallback->isEditable());
-        for (int m = 0; m <= 4; ++m)
-            model(m)->removeRows(before[m], 3);
+        // Removing the group takes every row shown for it, the one shown twice included.
+        f.keeper->onGroupRemoved(4711);
+        for (int m = 0; m <= 4; ++m) {
+            QCOMPARE(model(m)->rowCount(), before[m] + 1);
+            QVERIFY(!f.keeper->findGroupItem(m, 4711));
+            model(m)->removeRows(before[m], 1);
+        }
     }
 
     // An OEM answer for a device without a row in the device table changes nothing and emits nothing.

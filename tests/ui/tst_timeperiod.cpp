@@ -167,6 +167,8 @@ private slots:
             << "" << cellPoint(1, 0) << QPoint(15, 300) << "0/1/1" << day({"1 00:00:00-00:30:00 6"}) << 1 << "";
         QTest::newRow("release left of the grid ends at column 0")
             << "" << cellPoint(0, 3) << QPoint(-40, 7) << "4/0/0" << day({"1 00:00:00-02:00:00 1"}) << 1 << "";
+        QTest::newRow("release right of the grid ends at column 47")
+            << "" << cellPoint(0, 44) << QPoint(700, 7) << "4/0/0" << day({"1 22:00:00-24:00:00 1"}) << 1 << "";
         QTest::newRow("drag from a marked cell clears the rectangle")
             << "1 00:00:00-24:00:00 7" << cellPoint(0, 4) << cellPoint(2, 43) << "8/8/8"
             << day({"1 00:00:00-02:00:00 7", "1 22:00:00-24:00:00 7"}) << 2 << "";

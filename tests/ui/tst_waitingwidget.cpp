@@ -57,6 +57,11 @@ private slots:
         QVERIFY(widget.windowFlags() & Qt::FramelessWindowHint);
         widget.setContent("other");
         QCOMPARE(widget.findChild<QLabel*>("labelContent")->text(), QString("other"));
+
+        // Every tick counts, whichever timer it comes from.
+        QTimerEvent tick(4242);
+        QCoreApplication::sendEvent(&widget, &tick);
+        QCOMPARE(timerText(widget), QString("9(Seconds)"));
     }
 
     // The count runs out once: the dialog hides and sig_timeout comes exactly once.
