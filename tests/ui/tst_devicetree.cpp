@@ -87,6 +87,8 @@ private:
                 ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(0, CModelManager::Role_HasSource);
             else if (p[0] == "nodiagnostics") // the network diagnostics pages are not built in
                 CDeviceTree::s_bNetDiagnostics = false;
+            else if (p[0] == "nostream") // nostream:device:channel, the stream role never set
+                ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(QVariant(), CModelManager::Role_Stream);
         }
     }
 
@@ -100,6 +102,8 @@ private:
                 ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(1, CModelManager::Role_HasSource);
             else if (p[0] == "nodiagnostics")
                 CDeviceTree::s_bNetDiagnostics = true;
+            else if (p[0] == "nostream")
+                ClientSite::channel(idOf(p[1]), p[2].toInt())->setData(2, CModelManager::Role_Stream);
         }
     }
 
@@ -333,6 +337,9 @@ private slots:
                                                << QStringList{"Main Stream=0[ ]", "Extra Stream=1[x]", "Close=2"};
         QTest::newRow("channel playing main") << 0 << "chan:dvr:1" << "play:dvr:1:0"
                                               << QStringList{"Main Stream=0[x]", "Extra Stream=1[ ]", "Close=2"};
+        // A stream role that was never set reads as 0, the main stream.
+        QTest::newRow("channel without stream role") << 0 << "chan:dvr:1" << "nostream:dvr:1"
+                                                     << QStringList{"Main Stream=0[x]", "Extra Stream=1[ ]", "Close=2"};
         QTest::newRow("channel without source") << 0 << "chan:dvr:4" << "nosource:dvr:4" << QStringList{};
         QTest::newRow("recorder of own vendor")
             << 0 << "dev:dvr" << ""
