@@ -39,6 +39,14 @@ private slots:
         QTest::newRow("top-right") << QPoint(98, 1) << 8 << int(Qt::SizeBDiagCursor);
         QTest::newRow("top-left corner moves") << QPoint(1, 2) << 0 << int(Qt::SizeAllCursor);
         QTest::newRow("just inside the edge") << QPoint(4, 50) << 0 << int(Qt::SizeAllCursor);
+        QTest::newRow("right at w - 3") << QPoint(97, 50) << 2 << int(Qt::SizeHorCursor);
+        QTest::newRow("just inside the right edge") << QPoint(96, 50) << 0 << int(Qt::SizeAllCursor);
+        QTest::newRow("bottom at h - 3") << QPoint(50, 97) << 4 << int(Qt::SizeVerCursor);
+        QTest::newRow("just inside the bottom edge") << QPoint(50, 96) << 0 << int(Qt::SizeAllCursor);
+        QTest::newRow("top at 3") << QPoint(50, 3) << 3 << int(Qt::SizeVerCursor);
+        // The edges are tested first: at h - 3 or w - 3 a corner is still an edge.
+        QTest::newRow("2,97 is the left edge") << QPoint(2, 97) << 1 << int(Qt::SizeHorCursor);
+        QTest::newRow("97,2 is the top edge") << QPoint(97, 2) << 3 << int(Qt::SizeVerCursor);
     }
 
     void hitTest()
