@@ -157,6 +157,14 @@ private slots:
         const QModelIndex row = rowOf(live, "chan:dvr:0");
         QCOMPARE(live->treeView()->itemDelegate()->sizeHint(QStyleOptionViewItem(), row).height(),
                  int(20 * CMainIni::GetGuiScale()));
+
+        // A row that receives new rows opens.
+        QStandardItem* dvr = ClientSite::device(idOf("dvr"));
+        live->treeView()->collapse(dvr->index());
+        QVERIFY(!live->treeView()->isExpanded(dvr->index()));
+        dvr->appendRow(new QStandardItem(QStringLiteral("extra")));
+        QVERIFY(live->treeView()->isExpanded(dvr->index()));
+        dvr->removeRow(dvr->rowCount() - 1);
     }
 
     void doubleClick_data()
