@@ -23,6 +23,8 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& text, QWidget* parent
     m_nTotal = seconds;
     m_nRemaining = seconds;
     showRemaining();
+    // The count's text takes room beside the message: measure the message again with it.
+    setContent(text);
 
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) {

@@ -4,6 +4,7 @@
 #include "widgets/cwaitingwidget.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +51,14 @@ private slots:
         QCOMPARE(widget.width(), int(500 * scale));
         QVERIFY(widget.height() >= int(80 * scale));
         QCOMPARE(CWaitingWidget(10, "Wait").size(), QSize(int(500 * scale), int(80 * scale)));
+        // A message of several lines gets the room it needs instead of being cut to one line.
+        const QString longText = QStringLiteral("Please wait for the program to automatically add nearby devices ").repeated(4);
+        CWaitingWidget tall(10, longText);
+        QCOMPARE(tall.width(), int(500 * scale));
+        QVERIFY(tall.height() > int(80 * scale));
+        tall.layout()->activate();
+        QLabel* content = tall.findChild<QLabel*>("labelContent");
+        QVERIFY(content->height() >= content->heightForWidth(content->width()));
         QCOMPARE(timerText(widget), QString("10(Seconds)"));
         QCOMPARE(widget.findChild<QLabel*>("labelContent")->text(),
                  QString("Please wait for the program to automatically add nearby devices"));
