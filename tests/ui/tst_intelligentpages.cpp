@@ -1176,6 +1176,56 @@ private slots:
         QCOMPARE(out->stChannel[40].nWanderingTime, 20); // beyond the device's 8 channels
     }
 
+    // The channel list comes from the record's header (not the device's channel count): "1" to "n",
+    // "ALL" only for more than one channel; an answer for the same device keeps it. A pick asks the
+    // frame once for that channel; a pick on the hidden page asks nothing.
+    void recorderChannelList_data()
+    {
+        QTest::addColumn<int>("count1");
+        QTest::addColumn<int>("count2");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("one channel") << 1 << 0 << QStringList{"1"};
+        QTest::newRow("three channels") << 2 << 1 << QStringList{"1", "2", "3", "ALL"};
+        QTest::newRow("none") << 0 << 0 << QStringList{};
+        QTest::newRow("more than the device has") << 10 << 2
+                                                  << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                                 "10", "11", "12", "ALL"};
+    }
+    void recorderChannelList()
+    {
+        QFETCH(int, count1);
+        QFETCH(int, count2);
+        QFETCH(QStringList, items);
+        bindRecorder(Tavu_DevType_DVR, 0);
+        auto page = shown(new CDVRHumanDetect);
+        QByteArray data = dvrHuman();
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount1 = count1;
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount2 = count2;
+        deliver(page.get(), data);
+        QComboBox* box = page->form()->comboBoxCho;
+        const auto listed = [box] {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+            return out;
+        };
+        QCOMPARE(listed(), items);
+        // Another answer of the same device with another count keeps the list.
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount1 = 5;
+        deliver(page.get(), data);
+        QCOMPARE(listed(), items);
+        if (items.size() < 2)
+            return;
+        QSignalSpy asked(page.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        box->setCurrentIndex(1);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).value<long>(), long(Device));
+        QCOMPARE(asked.at(0).at(1).toInt(), 1);
+        page->hide();
+        box->setCurrentIndex(0);
+        QCOMPARE(asked.count(), 1);
+    }
+
     // Buttons the ability offers: line directions, polygon shapes and area directions.
     void ruleButtons_data()
     {
