@@ -706,6 +706,15 @@ private slots:
                                       "Import and Export"}));
         dialog.resize(750, 540);
         QCOMPARE(dialog.size(), QSize(750, 520));
+        // The panels' forms by their object names.
+        for (const char* name : {"labelAudioEnable", "label", "line", "groupBox_3", "groupBoxIdle", "groupBoxBusy",
+                                 "checkBoxAudio", "radioButtonIn", "radioButtonOut"})
+            QVERIFY2(dialog.ledTab()->findChild<QWidget*>(name), name);
+        QCOMPARE(dialog.listModeTab()->findChild<QGroupBox*>("groupBox")->title(), QStringLiteral("White List"));
+        QCOMPARE(dialog.listModeTab()->findChild<QGroupBox*>("groupBox_2")->title(), QStringLiteral("Black List"));
+        for (const char* name : {"labelWorkModeWhite", "labelWorkModeBlack", "labelMisunderstandingLengthWhite",
+                                 "labelMisunderstandingLengthBlack"})
+            QVERIFY2(dialog.listModeTab()->findChild<QLabel*>(name), name);
         dialog.initData(m_ipc, 0);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
