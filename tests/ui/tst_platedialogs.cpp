@@ -506,6 +506,21 @@ private slots:
         QCOMPARE(out.nAreaWidth, 6001);
         QCOMPARE(out.nGateLineX1, 1001);
         QCOMPARE(out.nGateLineY2, 5001);
+
+        // A record handed over again (same size, no resize) drops the edits too.
+        const QPoint again(canvas.areaTopLeft().x(), 100);
+        mouse(&canvas, QEvent::MouseMove, again, Qt::NoButton);
+        mouse(&canvas, QEvent::MouseButtonPress, again);
+        mouse(&canvas, QEvent::MouseMove, again + QPoint(20, 0));
+        mouse(&canvas, QEvent::MouseButtonRelease, again + QPoint(20, 0));
+        QCOMPARE(canvas.areaTopLeft().x(), again.x() + 20);
+        const QSize before = canvas.size();
+        canvas.InitData(&cfg, m_picture);
+        QCOMPARE(canvas.size(), before);
+        out = cfg;
+        canvas.getAreaConfig(&out);
+        QCOMPARE(out.nAreaX, 1001);
+        QCOMPARE(out.nGateLineX1, 1001);
     }
 
     void masks_data()
