@@ -6,7 +6,6 @@
 #include "ui_clprdetectconfig.h"
 
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
-#include "widgets/cfixedsize.h"
 
 #include <QDebug>
 #include <QToolButton>
@@ -27,11 +26,10 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
     Q_UNUSED(cLPRDetectConfigTab)
     setObjectName(QStringLiteral("DeviceConfigWidget_CLPRDetectConfig"));
     ui->setupUi(this);
-    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
-    CFixedSize::spacing(ui->gridLayout, 15, 15);
-    CFixedSize::width({ui->labelLprInfo}, 110);
+    // The form's own sizes, not scaled with the GUI.
+    ui->gridLayout->setContentsMargins(40, 40, 20, 20);
+    ui->gridLayout->setSpacing(15);
     ui->toolButtonLprSetting->setMinimumSize(80, 25);
-    CFixedSize::height({ui->checkBoxEnable}, 22);
     ui->toolButtonLprSetting->setObjectName(QStringLiteral("CommonToolButton"));
     m_pRecord = initRecord<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect);
     // The record has no sensitivity field: the levels are shown, neither loaded nor saved.
