@@ -3,6 +3,7 @@
 // rows, checks and the records they write.
 #include "testregistry.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include <QDialog>
 
@@ -472,6 +473,80 @@ private slots:
         QCOMPARE(toast(), QString());
         QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nLevel, saved);
         QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, 45);
+    }
+
+    // The tabs' own channel row and Apply, OK and Cancel are hidden (the container's act for them),
+    // keep their names and still work; the check frequency is a free number, the level is bounded.
+    void tabPageForms_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("blur") << "blur";
+        QTest::newRow("plate") << "plate";
+    }
+    void tabPageForms()
+    {
+        QFETCH(QString, page);
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        const QStringList hidden = page == "blur"
+                                       ? QStringList{"labelChannel", "comboBoxChannel", "toolButtonApply",
+                                                     "toolButtonOK", "toolButtonCancel"}
+                                       : QStringList{"toolButtonApply", "toolButtonOK", "toolButtonCancel"};
+        for (const QString& name : hidden) {
+            QWidget* child = w->findChild<QWidget*>(name);
+            QVERIFY2(child && !child->isVisibleTo(w.get()), qPrintable(name));
+        }
+        if (page == "blur") {
+            auto* blur = static_cast<CBlurCheckAlarmConfig*>(w.get());
+            QVERIFY(!blur->form()->lineEditCheckFrequency->validator());
+            QCOMPARE(blur->form()->lineEditCheckFrequency->contextMenuPolicy(), Qt::DefaultContextMenu);
+            QCOMPARE(blur->form()->lineEditLevel->contextMenuPolicy(), Qt::DefaultContextMenu);
+            QVERIFY(blur->form()->lineEditLevel->validator());
+        }
+        deliver(w.get(), offerRecord(p, 0x3f, 2));
+        if (page == "blur")
+            static_cast<CBlurCheckAlarmConfig*>(w.get())->form()->lineEditCheckFrequency->setText("-7");
+        SentRecords sent(w.get());
+        QSignalSpy left(w.get(), SIGNAL(returnToMainPanel()));
+        w->findChild<QToolButton*>("toolButtonCancel")->click();
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(sent.records.size(), 0);
+        w->findChild<QToolButton*>("toolButtonOK")->click();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(left.count(), 2);
+        if (page == "blur")
+            QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, -7);
+    }
+
+    // Sizes the pages give the shared linkage controls and their own (0 x 0: not fixed).
+    void linkageSizes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("face motion period label") << "face motion" << "label_2" << QSize(90, 22);
+        QTest::newRow("human PTZ label") << "human" << "labelPTZLink" << QSize(90, 22);
+        QTest::newRow("human alarm-out delay") << "human" << "lineEditAlarmOutDelay" << QSize(80, 22);
+        QTest::newRow("human record delay") << "human" << "lineEditRecordDelay" << QSize(130, 22);
+        QTest::newRow("human sensitivity label") << "human" << "labelSensitive" << QSize(90, 22);
+        QTest::newRow("human wandering time") << "human" << "spinBoxWanderingTime" << QSize(0, 0);
+    }
+    void linkageSizes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(QSize, size);
+        std::unique_ptr<CConfigPageBase> w(linkPages()[pageIndex(qPrintable(page))].create());
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        if (size.isEmpty()) {
+            QVERIFY(c->minimumSize() != c->maximumSize());
+            return;
+        }
+        QCOMPARE(c->minimumSize(), scaled(size.width(), size.height()));
+        QCOMPARE(c->maximumSize(), scaled(size.width(), size.height()));
     }
 
     // The enable box switches every control but itself; a failed read draws the buffer (alarm off)
@@ -1174,6 +1249,56 @@ private slots:
         QCOMPARE(out->stChannel[5].nWanderingTime, 20);
         QCOMPARE(out->stChannel[1].nWanderingTime, 20);
         QCOMPARE(out->stChannel[40].nWanderingTime, 20); // beyond the device's 8 channels
+    }
+
+    // The channel list comes from the record's header (not the device's channel count): "1" to "n",
+    // "ALL" only for more than one channel; an answer for the same device keeps it. A pick asks the
+    // frame once for that channel; a pick on the hidden page asks nothing.
+    void recorderChannelList_data()
+    {
+        QTest::addColumn<int>("count1");
+        QTest::addColumn<int>("count2");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("one channel") << 1 << 0 << QStringList{"1"};
+        QTest::newRow("three channels") << 2 << 1 << QStringList{"1", "2", "3", "ALL"};
+        QTest::newRow("none") << 0 << 0 << QStringList{};
+        QTest::newRow("more than the device has") << 10 << 2
+                                                  << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                                 "10", "11", "12", "ALL"};
+    }
+    void recorderChannelList()
+    {
+        QFETCH(int, count1);
+        QFETCH(int, count2);
+        QFETCH(QStringList, items);
+        bindRecorder(Tavu_DevType_DVR, 0);
+        auto page = shown(new CDVRHumanDetect);
+        QByteArray data = dvrHuman();
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount1 = count1;
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount2 = count2;
+        deliver(page.get(), data);
+        QComboBox* box = page->form()->comboBoxCho;
+        const auto listed = [box] {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+            return out;
+        };
+        QCOMPARE(listed(), items);
+        // Another answer of the same device with another count keeps the list.
+        as<tagTavu_DVRHumanDetectAll>(data)->nChannelCount1 = 5;
+        deliver(page.get(), data);
+        QCOMPARE(listed(), items);
+        if (items.size() < 2)
+            return;
+        QSignalSpy asked(page.get(), &CConfigPageBase::updateConfigByChannelChanged);
+        box->setCurrentIndex(1);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).value<long>(), long(Device));
+        QCOMPARE(asked.at(0).at(1).toInt(), 1);
+        page->hide();
+        box->setCurrentIndex(0);
+        QCOMPARE(asked.count(), 1);
     }
 
     // Buttons the ability offers: line directions, polygon shapes and area directions.

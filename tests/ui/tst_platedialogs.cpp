@@ -333,7 +333,8 @@ private slots:
         dialog.getFaceInfo(&out);
         QCOMPARE(out.nX, CPlateGeometry::toRecord(200, label->width()));
         QCOMPARE(out.nY, CPlateGeometry::toRecord(50, label->height()));
-        QCOMPARE(out.nHeight, CPlateGeometry::toRecord(100, label->height()) - out.nY);
+        // Sizes convert as sizes: the 50 pixels of height, not the difference of the two edges.
+        QCOMPARE(out.nHeight, CPlateGeometry::toRecord(100 - 50, label->height()));
 
         // Cancel: the rectangle it was shown with.
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
@@ -352,7 +353,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         dialog.getFaceInfo(&out);
         QCOMPARE(out.nX, CPlateGeometry::toRecord(54, label->width()));
-        QCOMPARE(out.nWidth, CPlateGeometry::toRecord(324, label->width()) - out.nX);
+        QCOMPARE(out.nWidth, CPlateGeometry::toRecord(324 - 54, label->width()));
     }
 
     // An unreadable snapshot divides by nothing and leaves the picture area as it was.
@@ -469,6 +470,57 @@ private slots:
                  !done);
         QVERIFY(out.nAreaX >= 0 && out.nAreaX + out.nAreaWidth <= 8192);
         QVERIFY(out.nAreaY >= 0 && out.nAreaY + out.nAreaHeight <= 8192);
+    }
+
+    // A resize before saving puts the area and gate line back to the record's values (which then go
+    // back unchanged); the plate boxes keep their pixels.
+    void canvasResizeDropsEdits()
+    {
+        CLabelPlateArea canvas;
+        canvas.setFixedSize(640, 360);
+        tagTavu_PlateDetectCfg cfg = plate(0, 0, 160, 100);
+        cfg.nAreaX = 1001;
+        cfg.nAreaY = 1001;
+        cfg.nAreaWidth = 6001;
+        cfg.nAreaHeight = 6001;
+        cfg.nGateLineX1 = 1001;
+        cfg.nGateLineX2 = 7002;
+        cfg.nGateLineY1 = cfg.nGateLineY2 = 5001;
+        canvas.InitData(&cfg, m_picture);
+        canvas.show();
+        const QPoint left(canvas.areaTopLeft().x(), 200);
+        mouse(&canvas, QEvent::MouseMove, left, Qt::NoButton);
+        QCOMPARE(canvas.moveDirection(), 2);
+        mouse(&canvas, QEvent::MouseButtonPress, left);
+        mouse(&canvas, QEvent::MouseMove, left + QPoint(30, 0));
+        mouse(&canvas, QEvent::MouseButtonRelease, left + QPoint(30, 0));
+        QCOMPARE(canvas.areaTopLeft().x(), left.x() + 30);
+        const QPoint plate = canvas.maxPlateTopLeft();
+        canvas.setFixedSize(320, 180);
+        QCOMPARE(canvas.areaTopLeft(), QPoint(CPlateGeometry::toPixel(1001, 320), CPlateGeometry::toPixel(1001, 180)));
+        QCOMPARE(canvas.gateLineStart().x(), CPlateGeometry::toPixel(1001, 320));
+        QCOMPARE(canvas.maxPlateTopLeft(), plate);
+        tagTavu_PlateDetectCfg out = cfg;
+        canvas.getAreaConfig(&out);
+        QCOMPARE(out.nAreaX, 1001);
+        QCOMPARE(out.nAreaWidth, 6001);
+        QCOMPARE(out.nGateLineX1, 1001);
+        QCOMPARE(out.nGateLineY2, 5001);
+
+        // A record handed over again (same size, no resize) drops the edits too.
+        const QPoint again(canvas.areaTopLeft().x(), 100);
+        mouse(&canvas, QEvent::MouseMove, again, Qt::NoButton);
+        mouse(&canvas, QEvent::MouseButtonPress, again);
+        mouse(&canvas, QEvent::MouseMove, again + QPoint(20, 0));
+        mouse(&canvas, QEvent::MouseButtonRelease, again + QPoint(20, 0));
+        QCOMPARE(canvas.areaTopLeft().x(), again.x() + 20);
+        const QSize before = canvas.size();
+        canvas.InitData(&cfg, m_picture);
+        QCOMPARE(canvas.size(), before);
+        out = cfg;
+        canvas.getAreaConfig(&out);
+        QCOMPARE(out.nAreaX, 1001);
+        QCOMPARE(out.nGateLineX1, 1001);
     }
 
     void masks_data()

@@ -706,6 +706,15 @@ private slots:
                                       "Import and Export"}));
         dialog.resize(750, 540);
         QCOMPARE(dialog.size(), QSize(750, 520));
+        // The panels' forms by their object names.
+        for (const char* name : {"labelAudioEnable", "label", "line", "groupBox_3", "groupBoxIdle", "groupBoxBusy",
+                                 "checkBoxAudio", "radioButtonIn", "radioButtonOut"})
+            QVERIFY2(dialog.ledTab()->findChild<QWidget*>(name), name);
+        QCOMPARE(dialog.listModeTab()->findChild<QGroupBox*>("groupBox")->title(), QStringLiteral("White List"));
+        QCOMPARE(dialog.listModeTab()->findChild<QGroupBox*>("groupBox_2")->title(), QStringLiteral("Black List"));
+        for (const char* name : {"labelWorkModeWhite", "labelWorkModeBlack", "labelMisunderstandingLengthWhite",
+                                 "labelMisunderstandingLengthBlack"})
+            QVERIFY2(dialog.listModeTab()->findChild<QLabel*>(name), name);
         dialog.initData(m_ipc, 0);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
@@ -719,6 +728,29 @@ private slots:
         QVERIFY(calls.at(0).startsWith(QStringLiteral("%1, 0, 10, ").arg(m_ipc)));
         QVERIFY(calls.at(1).startsWith(QStringLiteral("%1, 0, 6, ").arg(m_ipc)));
         QVERIFY(dialog.gateTab()->applyButton()->isEnabled());
+
+        // "SysClose" hides the dialog; shown again it keeps the current tab, which asks again, and
+        // a tab selected again asks again too.
+        auto* close = dialog.findChild<QToolButton*>(QStringLiteral("SysClose"));
+        QVERIFY(close);
+        QCOMPARE(close->geometry(), QRect(725, 0, 25, 25));
+        close->click();
+        QVERIFY(!dialog.isVisible());
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        dialog.show();
+        settle();
+        QCOMPARE(dialog.tabs()->currentIndex(), 1);
+        dialog.tabs()->setCurrentIndex(0);
+        settle();
+        dialog.tabs()->setCurrentIndex(1);
+        settle();
+        const QStringList again = callsOf(TavuTest_TakeCalls(), "Tavu_Client_GetDeviceConfigByFunction");
+        TavuTest_RecordCalls(false);
+        QCOMPARE(again.size(), 3);
+        QVERIFY(again.at(0).startsWith(QStringLiteral("%1, 0, 6, ").arg(m_ipc)));
+        QVERIFY(again.at(1).startsWith(QStringLiteral("%1, 0, 10, ").arg(m_ipc)));
+        QVERIFY(again.at(2).startsWith(QStringLiteral("%1, 0, 6, ").arg(m_ipc)));
     }
 
     // The live panel: loads the camera's light and trigger without sending them back, sends a

@@ -21,13 +21,19 @@ void CAlarmPageBase::setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlar
     m_pEnable = enable;
     m_pLinkage = panel;
     m_pChannels = new CChannelSelector(channel, this, CChannelSelector::WithAll);
+    // The operator's pick reaches the selector through the page's slot only: with the selector's
+    // own connection as well, every pick asked the frame twice.
+    disconnect(channel, nullptr, m_pChannels, nullptr);
     connect(channel, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CAlarmPageBase::onChannelNoChanged);
     connect(enable, &QCheckBox::stateChanged, this, &CAlarmPageBase::onEnableCheckStatusChanged);
 }
 
-void CAlarmPageBase::beginLoad(int nResult, QWidget* kept)
+void CAlarmPageBase::beginLoad(int nResult, QWidget* kept, int nChannels)
 {
-    m_pChannels->update();
+    if (nChannels >= 0)
+        m_pChannels->update(nChannels, CChannelSelector::SelectFirst);
+    else
+        m_pChannels->update();
     enableInputs(nResult != 0, {m_pChannelBox, kept});
 }
 

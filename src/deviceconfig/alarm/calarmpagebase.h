@@ -51,7 +51,7 @@ protected:
     // read's success. The record is drawn either way: after a failed read the buffer shows what it
     // holds (the last record read, or zeros), with the enable box disabled, and no save is sent.
     // A page's Cancel button (kept) stays usable whatever the read gave.
-    void beginLoad(int nResult, QWidget* kept = nullptr);
+    void beginLoad(int nResult, QWidget* kept = nullptr, int nChannels = -1);
     // Enable box from the record's flag, and the gating that follows it.
     void loadEnable(unsigned char byEnable);
     // Sensitivity items "Lowest" to "Highest" for levels 1 to 6.

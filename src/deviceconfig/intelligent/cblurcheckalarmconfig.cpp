@@ -6,6 +6,7 @@
 #include "core/kestologging.h"
 
 #include <QDebug>
+#include <QToolButton>
 #include <QIntValidator>
 
 namespace {
@@ -27,12 +28,19 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CBlurCheckAlarmConfig"));
     ui->setupUi(this);
     limitUi();
+    // The page edits the frame's channel: its own channel row is never used.
+    ui->labelChannel->hide();
+    ui->comboBoxChannel->hide();
     m_pRecord = initRecord<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect);
     ui->lineEditLevel->setValidator(new QIntValidator(kLevelMin, kLevelMax, ui->lineEditLevel));
-    ui->lineEditCheckFrequency->setValidator(new QIntValidator(0, 0x7fffffff, ui->lineEditCheckFrequency));
-    for (QLineEdit* e : {ui->lineEditLevel, ui->lineEditCheckFrequency})
-        e->setContextMenuPolicy(Qt::NoContextMenu);
-    setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
+    // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
+    connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
+    connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);
+    connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CConfigPageBase::returnToMainPanel);
+    setupIntelligentPage(ui->checkBoxEnable, ui->linkage,
+                         {ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, {ui->toolButtonCancel});
+    for (QWidget* b : {ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel})
+        b->hide();
 }
 
 CBlurCheckAlarmConfig::~CBlurCheckAlarmConfig()

@@ -1,5 +1,6 @@
 #include "deviceconfig/intelligent/cdvrhumandetect.h"
 #include "ui_cdvrhumandetect.h"
+#include "ui_calarmlinkagepanel.h"
 
 #include "deviceconfig/frame/cchannelselector.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
@@ -25,9 +26,9 @@ CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     ui->setupUi(this);
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
-    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity, ui->spinBoxWanderingTime}, 130, 22);
-    CFixedSize::width({ui->label, ui->label_3}, 110);
-    CFixedSize::size({ui->labelSensitive}, 90, 22);
+    CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
+    CFixedSize::size({ui->labelSensitive, ui->linkage->form()->labelPTZLink}, 90, 22);
+    CFixedSize::size({ui->linkage->form()->lineEditAlarmOutDelay}, 80, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxAlarmLights}, 22);
     CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
     m_pRecord = initRecord<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert);
@@ -57,9 +58,13 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    beginLoad(nResult, ui->btnCancel);
     qCDebug(lcConfig) << "update VDMotionDetect";
     tagTavu_DVRHumanDetectAll* r = m_pRecord;
+    // The channel list follows the record's header, not the device's channel count.
+    const int channels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
+                                                       + CRecordFields::clampCount(r->nChannelCount2, Entries),
+                                                   Entries);
+    beginLoad(nResult, ui->btnCancel, channels);
     // "ALL" (-1) shows and edits channel 1's entry; a save sends the record with that entry edited.
     m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];
@@ -72,9 +77,7 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     ui->checkBoxAlarmLights->setChecked(CRecordFields::flag(alarmLights(e.stLinkage)));
 
     CAlarmLinkagePanel::Policy policy;
-    policy.nChannels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
-                                                     + CRecordFields::clampCount(r->nChannelCount2, Entries),
-                                                 Entries);
+    policy.nChannels = channels;
     policy.nAlarmOuts = r->nAlarmOutCount;
     policy.bRecord = CRecordFields::flag(r->bShowRecord);
     policy.bSnapshot = CRecordFields::flag(r->bShowSnapshot);

@@ -1,5 +1,6 @@
 #include "deviceconfig/intelligent/cfacemotiondetectconfig.h"
 #include "ui_cfacemotiondetectconfig.h"
+#include "ui_calarmlinkagepanel.h"
 
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
@@ -26,6 +27,8 @@ CFaceMotionDetectConfig::CFaceMotionDetectConfig(QWidget* parent)
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
+    // This page's "Period" label is as narrow as its switch labels.
+    CFixedSize::size({ui->linkage->form()->label_2}, 90, 22);
     m_pRecord = initRecord<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect);
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage,

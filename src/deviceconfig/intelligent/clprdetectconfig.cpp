@@ -6,9 +6,9 @@
 #include "ui_clprdetectconfig.h"
 
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
-#include "widgets/cfixedsize.h"
 
 #include <QDebug>
+#include <QToolButton>
 
 #include <cstring>
 
@@ -26,11 +26,10 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
     Q_UNUSED(cLPRDetectConfigTab)
     setObjectName(QStringLiteral("DeviceConfigWidget_CLPRDetectConfig"));
     ui->setupUi(this);
-    CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
-    CFixedSize::spacing(ui->gridLayout, 15, 15);
-    CFixedSize::width({ui->labelLprInfo}, 110);
+    // The form's own sizes, not scaled with the GUI.
+    ui->gridLayout->setContentsMargins(40, 40, 20, 20);
+    ui->gridLayout->setSpacing(15);
     ui->toolButtonLprSetting->setMinimumSize(80, 25);
-    CFixedSize::height({ui->checkBoxEnable}, 22);
     ui->toolButtonLprSetting->setObjectName(QStringLiteral("CommonToolButton"));
     m_pRecord = initRecord<tagTavu_PlateDetectAlarmCfg>(Tavu_Cfg_PlateDetect);
     // The record has no sensitivity field: the levels are shown, neither loaded nor saved.
@@ -38,6 +37,12 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
                               QT_TR_NOOP("Very High"), QT_TR_NOOP("Highest")})
         ui->comboBoxSensitivity->addItem(tr(level));
     ui->linkage->useChannelCombos();
+    // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
+    connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
+    connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);
+    connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CConfigPageBase::returnToMainPanel);
+    for (QWidget* b : {ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel})
+        b->hide();
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
     // One plate settings dialog for the page's life: its choices stay as left between openings.
     m_pPlateDialog = new CLPRConfig(this);
@@ -64,9 +69,6 @@ void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, c
     policy.bStoreAsRead = true;
     ui->linkage->load(&r->stLinkage, policy);
     loadEnable(r->bEnable);
-    const bool settings = plateSettingsAvailable();
-    ui->labelLprInfo->setVisible(settings);
-    ui->toolButtonLprSetting->setVisible(settings);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
 
@@ -88,7 +90,7 @@ void CLPRDetectConfig::onBtnLprInfoSetting()
 
 void CLPRDetectConfig::onUpdateCapturePic(const QString& strPath)
 {
-    if (!isVisible() || !isConfigLoaded() || !plateSettingsAvailable())
+    if (!isVisible() || !isConfigLoaded())
         return;
     openPlateSettings(strPath);
 }

@@ -37,8 +37,6 @@ protected:
     // Opens the plate settings dialog over the snapshot with the record's plate settings (the
     // block at byte 24); what its OK stored is written back into the record.
     virtual void openPlateSettings(const QString& strPath);
-    // Whether the plate settings dialog can be opened (the "Lpr Info" row is offered).
-    virtual bool plateSettingsAvailable() const { return true; }
 
 private:
     Ui::CLPRDetectConfig* ui;

@@ -331,6 +331,8 @@ void CLabelPlateArea::mouseReleaseEvent(QMouseEvent* event)
 
 void CLabelPlateArea::paintEvent(QPaintEvent* event)
 {
+    qCDebug(lcConfig) << "Painter Line " << ptGateLineStart.x() << ptGateLineStart.y() << ptGateLineEnd.x()
+                      << ptGateLineEnd.y();
     QPainter painter(this);
     if (!pixPicture.isNull())
         painter.drawPixmap(0, 0, pixPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -365,6 +367,8 @@ void CLabelPlateArea::paintEvent(QPaintEvent* event)
 
 void CLabelPlateArea::resizeEvent(QResizeEvent* event)
 {
+    // The shapes go back to the record's values, which are then no longer edits.
+    m_bAreaMoved = m_bGateMoved = false;
     placeFromRecord();
     update();
     QLabel::resizeEvent(event);

@@ -2,7 +2,6 @@
 
 #include "core/cgloballogic.h"
 #include "core/crecordtext.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -22,16 +21,18 @@
 CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget* parent)
     : QWidget(parent)
 {
+    // The form's sizes are its own, not scaled with the GUI.
+    resize(847, 550);
     setObjectName(QStringLiteral("CLPRBlackListOpertionWidget"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(15);
-    CFixedSize::margins(grid, 10, 10, 10, 10);
+    grid->setContentsMargins(10, 10, 10, 10);
     m_pList = new QComboBox(this);
     m_pList->setObjectName(QStringLiteral("comboBoxBlackWhiteList"));
-    CFixedSize::width({m_pList}, 100);
+    m_pList->setFixedWidth(100);
     m_pMode = new QComboBox(this);
     m_pMode->setObjectName(QStringLiteral("comboBoxSeekMode"));
-    m_pMode->setMinimumSize(scaled(100), scaled(20));
+    m_pMode->setMinimumSize(100, 20);
     m_pPlateLabel = new QLabel(tr("Date"), this);
     m_pPlateLabel->setObjectName(QStringLiteral("labelPlate"));
     m_pPlate = new QLineEdit(this);
@@ -40,10 +41,6 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget* parent)
     m_pBegin->setObjectName(QStringLiteral("dateEditBegin"));
     m_pEnd = new QDateEdit(this);
     m_pEnd->setObjectName(QStringLiteral("dateEditEnd"));
-    for (QDateEdit* edit : {m_pBegin, m_pEnd}) {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        edit->setCalendarPopup(true);
-    }
     auto* seek = new QToolButton(this);
     seek->setObjectName(QStringLiteral("toolButtonSeek"));
     seek->setText(tr("Seek"));
@@ -57,7 +54,7 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget* parent)
     update->setObjectName(QStringLiteral("toolButtonUpdate"));
     update->setText(tr("Update"));
     for (QToolButton* b : {seek, add, remove, update})
-        b->setMinimumSize(scaled(75), scaled(25));
+        b->setMinimumSize(75, 25);
 
     auto* listLabel = new QLabel(tr("Black Or White List"), this);
     listLabel->setObjectName(QStringLiteral("labelBlackWhiteList"));
@@ -81,7 +78,7 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget* parent)
 
     m_pTable = new QTableView(this);
     m_pTable->setObjectName(QStringLiteral("tableViewShow"));
-    CFixedSize::width({m_pTable}, 390);
+    m_pTable->setFixedWidth(390);
     grid->addWidget(m_pTable, 3, 0, 5, 3);
     auto* side = new QVBoxLayout;
     side->addStretch(1);

@@ -2,7 +2,6 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -27,17 +26,23 @@ const int kWorkValue[3] = {1, 2, 0};
 CLprBlackWhiteListConfigWidget::CLprBlackWhiteListConfigWidget(QWidget* parent)
     : QWidget(parent)
 {
+    // The form's sizes are its own, not scaled with the GUI.
+    resize(778, 441);
     setObjectName(QStringLiteral("CLprBlackWhiteListConfigWidget"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);
-    CFixedSize::margins(grid, 10, 10, 10, 10);
-    grid->addWidget(buildList(tr("White List"), QStringLiteral("White"), &m_white), 0, 0, 1, 3);
-    grid->addWidget(buildList(tr("Black List"), QStringLiteral("Black"), &m_black), 1, 0, 1, 3);
+    grid->setContentsMargins(10, 10, 10, 10);
+    QWidget* white = buildList(tr("White List"), QStringLiteral("White"), &m_white);
+    white->setObjectName(QStringLiteral("groupBox"));
+    QWidget* black = buildList(tr("Black List"), QStringLiteral("Black"), &m_black);
+    black->setObjectName(QStringLiteral("groupBox_2"));
+    grid->addWidget(white, 0, 0, 1, 3);
+    grid->addWidget(black, 1, 0, 1, 3);
     grid->setRowStretch(2, 1);
     m_pApply = new QToolButton(this);
     m_pApply->setObjectName(QStringLiteral("toolButtonApply"));
     m_pApply->setText(tr("Apply"));
-    m_pApply->setMinimumSize(scaled(75), scaled(25));
+    m_pApply->setMinimumSize(75, 25);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_pApply);
@@ -85,7 +90,9 @@ QWidget* CLprBlackWhiteListConfigWidget::buildList(const QString& strTitle, cons
     auto* box = new QGroupBox(strTitle, this);
     auto* layout = new QVBoxLayout(box);
     auto* workRow = new QHBoxLayout;
-    workRow->addWidget(new QLabel(tr("Work Mode"), box));
+    auto* workLabel = new QLabel(tr("Work Mode"), box);
+    workLabel->setObjectName(QStringLiteral("labelWorkMode") + strSuffix);
+    workRow->addWidget(workLabel);
     auto* close = new QRadioButton(tr("Close"), box);
     close->setObjectName(QStringLiteral("radioButtonClose") + strSuffix);
     auto* offline = new QRadioButton(tr("OffLine Work"), box);
@@ -113,9 +120,11 @@ QWidget* CLprBlackWhiteListConfigWidget::buildList(const QString& strTitle, cons
     for (int i = 0; i < 3; ++i)
         layout->addWidget(pList->match[i]);
     auto* plainRow = new QHBoxLayout;
-    pList->match[3]->setMinimumWidth(scaled(150));
+    pList->match[3]->setMinimumWidth(150);
     plainRow->addWidget(pList->match[3]);
-    plainRow->addWidget(new QLabel(tr("Misunderstanding length"), box));
+    auto* lengthLabel = new QLabel(tr("Misunderstanding length"), box);
+    lengthLabel->setObjectName(QStringLiteral("labelMisunderstandingLength") + strSuffix);
+    plainRow->addWidget(lengthLabel);
     for (int i = 0; i < 3; ++i) {
         pList->length[i] = new QRadioButton(QString::number(i + 1), box);
         pList->length[i]->setObjectName(QStringLiteral("radioButtonMisunderstandingLength%1").arg(i + 1) + strSuffix);

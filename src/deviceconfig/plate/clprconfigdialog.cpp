@@ -1,4 +1,5 @@
 #include "deviceconfig/plate/clprconfigdialog.h"
+#include "ui_clprconfigdialog.h"
 
 #include "core/cstylemanager.h"
 #include "deviceconfig/plate/clprautoconrolgatewidget.h"
@@ -7,24 +8,17 @@
 #include "deviceconfig/plate/clprentryexitsetwidget.h"
 #include "deviceconfig/plate/clprledshowconfigwidget.h"
 #include "widgets/cboxdialoglook.h"
-#include "widgets/cfixedsize.h"
 
-#include <QGridLayout>
 #include <QIcon>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
 CLprConfigDialog::CLprConfigDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::CLprConfigDialog)
 {
-    resize(919, 568);
-    auto* grid = new QGridLayout(this);
-    grid->setSpacing(6);
-    CFixedSize::margins(grid, 10, 50, 10, 10);
-    m_pTabs = new QTabWidget(this);
-    m_pTabs->setObjectName(QStringLiteral("tabWidgetLPRConfig"));
-    grid->addWidget(m_pTabs, 0, 0);
+    ui->setupUi(this);
+    m_pTabs = ui->tabWidgetLPRConfig;
 
     setWindowTitle(tr("Plate Config"));
     setObjectName(QStringLiteral("BoxDialog_CLprConfigDialog"));
@@ -51,7 +45,10 @@ CLprConfigDialog::CLprConfigDialog(QWidget* parent)
     connect(close, &QToolButton::clicked, this, &CLprConfigDialog::close);
 }
 
-CLprConfigDialog::~CLprConfigDialog() = default;
+CLprConfigDialog::~CLprConfigDialog()
+{
+    delete ui;
+}
 
 void CLprConfigDialog::initData(long lDeviceID, int nChannel)
 {

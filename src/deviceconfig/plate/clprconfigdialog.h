@@ -9,6 +9,10 @@ class CLPREntryExitSetWidget;
 class CLPRLedShowConfigWidget;
 class QTabWidget;
 
+namespace Ui {
+class CLprConfigDialog;
+}
+
 // The frameless dialog "Plate Config": five panels of a plate camera as tabs, each reading its
 // record when it is shown and writing it with its own Apply.
 class CLprConfigDialog : public QDialog
@@ -35,6 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Ui::CLprConfigDialog* ui;
     QTabWidget* m_pTabs = nullptr;
     CLPREntryExitSetWidget* m_pEntryExit = nullptr;
     CLPRLedShowConfigWidget* m_pLed = nullptr;

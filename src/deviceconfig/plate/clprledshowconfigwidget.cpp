@@ -4,7 +4,6 @@
 #include "core/crecordtext.h"
 #include "deviceconfig/plate/clprledscreenlabel.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
-#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -44,23 +43,28 @@ constexpr int kCustom = 7;
 CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget* parent)
     : QWidget(parent)
 {
+    // The form's sizes are its own, not scaled with the GUI.
+    resize(744, 490);
+    setWindowTitle(tr("CLPRLedShowConfigWidget"));
     setObjectName(QStringLiteral("CLPRLedShowConfigWidget"));
     setMaximumSize(720, 480);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);
-    CFixedSize::margins(grid, 20, 20, 20, 20);
+    grid->setContentsMargins(20, 20, 20, 20);
     auto* audioLabel = new QLabel(tr("Audio Enable"), this);
-    audioLabel->setMinimumWidth(scaled(120));
+    audioLabel->setObjectName(QStringLiteral("labelAudioEnable"));
+    audioLabel->setMinimumWidth(120);
     m_pAudio = new QCheckBox(this);
     m_pAudio->setObjectName(QStringLiteral("checkBoxAudio"));
     auto* showLabel = new QLabel(tr("Led Show"), this);
-    showLabel->setMinimumWidth(scaled(120));
+    showLabel->setObjectName(QStringLiteral("label"));
+    showLabel->setMinimumWidth(120);
     m_pIn = new QRadioButton(tr("In"), this);
     m_pIn->setObjectName(QStringLiteral("radioButtonIn"));
     m_pOut = new QRadioButton(tr("Out"), this);
     m_pOut->setObjectName(QStringLiteral("radioButtonOut"));
-    m_pIn->setMinimumWidth(scaled(75));
-    m_pOut->setMinimumWidth(scaled(75));
+    m_pIn->setMinimumWidth(75);
+    m_pOut->setMinimumWidth(75);
     grid->addWidget(audioLabel, 0, 0);
     grid->addWidget(m_pAudio, 0, 2);
     grid->addWidget(showLabel, 1, 0);
@@ -68,14 +72,22 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget* parent)
     grid->addWidget(m_pOut, 1, 3);
     grid->setColumnStretch(4, 1);
     auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     grid->addWidget(line, 2, 0, 1, 5);
 
     auto* group = new QGroupBox(tr("Led Show"), this);
+    group->setObjectName(QStringLiteral("groupBox_3"));
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto* groupGrid = new QGridLayout(group);
+    // The group's own grid (spacing 6, margins 11) holds one grid of spacing 10 with the two
+    // screens.
+    auto* groupOuter = new QGridLayout(group);
+    groupOuter->setSpacing(6);
+    groupOuter->setContentsMargins(11, 11, 11, 11);
+    auto* groupGrid = new QGridLayout;
     groupGrid->setSpacing(10);
+    groupOuter->addLayout(groupGrid, 0, 0);
     auto* idleBox = new QGroupBox(tr("Idle"), group);
     idleBox->setObjectName(QStringLiteral("groupBoxIdle"));
     auto* busyBox = new QGroupBox(tr("Busy"), group);
@@ -93,22 +105,22 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget* parent)
             const int r = s * 2 + l;
             auto* row = new QHBoxLayout;
             auto* label = new QLabel(l == 0 ? tr("First Line") : tr("Second Line"), screens[s]);
-            CFixedSize::size({label}, 90, 25);
+            label->setFixedSize(90, 25);
             row->addWidget(label);
             for (int k = 0; k < Kinds; ++k) {
                 auto* box = new QCheckBox(tr(kKindTexts[k]), screens[s]);
-                CFixedSize::size({box}, 80, 25);
+                box->setFixedSize(80, 25);
                 row->addWidget(box);
                 m_rows[r].box[k] = box;
                 connect(box, &QCheckBox::clicked, mapper, qOverload<>(&QSignalMapper::map));
                 mapper->setMapping(box, r * Kinds + k);
             }
             m_rows[r].edit = new QLineEdit(screens[s]);
-            CFixedSize::size({m_rows[r].edit}, 90, 25);
+            m_rows[r].edit->setFixedSize(90, 25);
             row->addWidget(m_rows[r].edit);
             auto* filler = new QWidget(screens[s]);
             filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            CFixedSize::height({filler}, 25);
+            filler->setFixedHeight(25);
             row->addWidget(filler);
             screenGrid->addLayout(row, l, 0);
         }
@@ -125,7 +137,7 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget* parent)
     m_pCancel->setObjectName(QStringLiteral("toolButtonCancel"));
     m_pCancel->setText(tr("Cancel"));
     for (QToolButton* b : {m_pApply, m_pCancel})
-        b->setMinimumSize(scaled(75), scaled(25));
+        b->setMinimumSize(75, 25);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);

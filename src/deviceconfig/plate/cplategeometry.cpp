@@ -25,9 +25,11 @@ QRect CPlateGeometry::areaOf(QPoint a, QPoint b, int nWidth, int nHeight)
     const int bottom = std::clamp(std::max(a.y(), b.y()), 0, std::max(0, nHeight));
     const int x = toRecord(left, nWidth);
     const int y = toRecord(top, nHeight);
-    const int w = std::min(toRecord(right, nWidth), int(kSpace)) - x;
-    const int h = std::min(toRecord(bottom, nHeight), int(kSpace)) - y;
-    return QRect(x, y, std::max(0, w), std::max(0, h));
+    // Sizes are converted as sizes (not as the difference of two converted edges); inside the
+    // picture the two truncations keep x + width within 8192.
+    const int w = toRecord(right - left, nWidth);
+    const int h = toRecord(bottom - top, nHeight);
+    return QRect(x, y, w, h);
 }
 
 bool CPlateGeometry::readWidths(const QLineEdit* pMax, const QLineEdit* pMin, int* pMaxWidth, int* pMinWidth,

@@ -56,7 +56,7 @@ void CNetIpv6Config::limitUi()
                      310, 22);
     CFixedSize::size({ui->labelDelimiter}, 10, 22);
     CFixedSize::size({ui->lineEditEffctive}, 30, 22);
-    CFixedSize::height({ui->labelDefaultGateWay, ui->labelIpv6Address}, 22);
+    CFixedSize::size({ui->labelDefaultGateWay}, 100, 22);
     CFixedSize::height({ui->label_4}, 30);
 }
 

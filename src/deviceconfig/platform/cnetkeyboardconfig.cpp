@@ -54,6 +54,9 @@ void CNetKeyBoardConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel,
     ui->checkBox->setChecked(CRecordFields::flag(m_pRecord->bEnable));
     ui->lineEditHostPort->setText(numberText(m_pRecord->nPort));
     ui->lineEditAddress->setText(numberText(m_pRecord->nAddress));
+    // Both lists are emptied first, "Protocol" before "TransferPro".
+    ui->comboBoxProtocol->clear();
+    ui->comboBoxTransferPro->clear();
     fillList(ui->comboBoxTransferPro, m_pRecord->nTransferProNum, m_pRecord->szTransferProList,
              CRecordText::read(m_pRecord->szTransferPro));
     fillList(ui->comboBoxProtocol, m_pRecord->nProtocolNum, m_pRecord->szProtocolList,
@@ -76,7 +79,8 @@ void CNetKeyBoardConfig::onSaveConfig()
     CFieldWriter w(this);
     w.flag(ui->checkBox, &m_pRecord->bEnable);
     w.number(ui->lineEditHostPort, &m_pRecord->nPort, 0, 65535, fieldName(ui->labelHostPort));
-    w.number(ui->lineEditAddress, &m_pRecord->nAddress, 0, INT_MAX, fieldName(ui->labelAddress));
+    // The address is any number the field holds (a negative one the device sent goes back).
+    w.number(ui->lineEditAddress, &m_pRecord->nAddress, INT_MIN, INT_MAX, fieldName(ui->labelAddress));
     // A combo without a current item gives an empty name.
     w.text(ui->comboBoxTransferPro->currentText(), m_pRecord->szTransferPro, int(sizeof m_pRecord->szTransferPro),
            fieldName(ui->labelTransferPro));

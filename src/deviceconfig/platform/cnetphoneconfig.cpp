@@ -69,7 +69,8 @@ void CNetPhoneConfig::onSaveConfig()
     w.text(ui->lineEditPhoneNum1, m_pRecord->szPhoneNum[0], fieldName(ui->labelPhoneNum1));
     w.text(ui->lineEditPhoneNum2, m_pRecord->szPhoneNum[1], fieldName(ui->labelPhoneNum2));
     w.text(ui->lineEditPhoneNum3, m_pRecord->szPhoneNum[2], fieldName(ui->labelPhoneNum3));
-    w.number(ui->lineEditSendTimes, &m_pRecord->nSendTimes, 0, INT_MAX, fieldName(ui->labelSendTimes));
+    // Any number the field holds (a negative count the device sent goes back).
+    w.number(ui->lineEditSendTimes, &m_pRecord->nSendTimes, INT_MIN, INT_MAX, fieldName(ui->labelSendTimes));
     if (!w.commit())
         return;
     trySaveConfig();

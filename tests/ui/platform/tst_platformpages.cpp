@@ -609,7 +609,8 @@ private slots:
         QTest::addColumn<int>("value"); // the int written at offset when saved
         const int big = 2147483647;
         QTest::newRow("phone: send count letters") << int(kPhone) << "lineEditSendTimes" << "x"
-                                                   << CFieldWriter::numberRefusal("SendTimes", 0, big) << 0 << 0;
+                                                   << CFieldWriter::numberRefusal("SendTimes", INT_MIN, big) << 0 << 0;
+        QTest::newRow("phone: send count -1") << int(kPhone) << "lineEditSendTimes" << "-1" << "" << 52 << -1;
         QTest::newRow("phone: send count empty") << int(kPhone) << "lineEditSendTimes" << "" << "" << 52 << 0;
         QTest::newRow("phone: 16 digits") << int(kPhone) << "lineEditPhoneNum1" << "1234567890123456"
                                           << CFieldWriter::textRefusal("PhoneNum1", 15) << 0 << 0;
@@ -627,6 +628,9 @@ private slots:
         QTest::newRow("keyboard: port -1") << int(kKeyBoard) << "lineEditHostPort" << "-1"
                                            << CFieldWriter::numberRefusal("Port", 0, 65535) << 0 << 0;
         QTest::newRow("keyboard: address 12") << int(kKeyBoard) << "lineEditAddress" << "12" << "" << 44 << 12;
+        QTest::newRow("keyboard: address -5") << int(kKeyBoard) << "lineEditAddress" << "-5" << "" << 44 << -5;
+        QTest::newRow("keyboard: address letters") << int(kKeyBoard) << "lineEditAddress" << "a1"
+                                                   << CFieldWriter::numberRefusal("Address", INT_MIN, big) << 0 << 0;
         QTest::newRow("access: address 300") << int(kLocalSDK) << "lineEditIPAddress" << "192.168.1.300"
                                              << CFieldWriter::addressRefusal("IP") << 0 << 0;
         QTest::newRow("access: address empty") << int(kLocalSDK) << "lineEditIPAddress" << "" << "" << 136 << 0;
@@ -694,6 +698,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("IPv6 prefix") << int(kIPv6) << "lineEditEffctive" << QSize(30, 22);
         QTest::newRow("IPv6 address") << int(kIPv6) << "lineEditIpv6Address" << QSize(310, 22);
+        QTest::newRow("IPv6 gateway label") << int(kIPv6) << "labelDefaultGateWay" << QSize(100, 22);
         QTest::newRow("platform address tips") << int(kFarsight) << "labelMainAddressTips" << QSize(150, 22);
         QTest::newRow("PMS clear") << int(kPMS) << "toolButtonClear" << QSize(75, 25);
         QTest::newRow("access device name") << int(kLocalSDK) << "labelDeviceName" << QSize(100, 22);
