@@ -147,6 +147,21 @@ private slots:
         QVERIFY(page.model()->item(0, 0)->isCheckable());
     }
 
+    // On a resize the columns after the tick column share the table's width less 25, 3:6:4:9:3:5.
+    void columnsShareTheTableWidth()
+    {
+        CNetLostConetLogInfo page;
+        page.resize(700, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.resize(760, 400);
+        QCoreApplication::processEvents();
+        const int w = page.tableView()->width() - 25;
+        const int parts[6] = {3, 6, 4, 9, 3, 5};
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(page.tableView()->columnWidth(c + 1), w * parts[c] / 30);
+    }
+
     void clampsTheChannelCount_data()
     {
         QTest::addColumn<int>("count");
