@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -144,6 +145,8 @@ private slots:
         const QList<QAbstractButton*> details = page.detailButtons()->buttons();
         QCOMPARE(details.size(), 3);
         QCOMPARE(page.detailButtons()->id(details.at(1)), 2);
+        // The skin has no rule for the Detail button: it shows its own picture.
+        QVERIFY(!details.at(0)->icon().isNull());
         QVERIFY(page.model()->item(0, 0)->isCheckable());
     }
 
