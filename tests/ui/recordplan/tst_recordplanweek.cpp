@@ -110,6 +110,23 @@ private slots:
         QVERIFY(!page.isHasChanged());
     }
 
+    // A channel whose week cannot be read starts empty under its own id and channel, not with the
+    // week of the channel shown before.
+    void failedReadStartsEmpty()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        run(page, page.form().toolButtonDefault);
+        QVERIFY(page.weekDayWidget(0)->isCellMarked(0, 0));
+        TavuTest_FixNextResult("Tavu_Client_GetRecordPlanTimeByIDandChannel", -1);
+        page.form().comboBoxRecordChannel->setCurrentIndex(2);
+        QCOMPARE(page.planTime().lDeviceID, kYard);
+        QCOMPARE(page.planTime().nChannel, 0);
+        QCOMPARE(page.planTime().stDayInfo[0].stSection[0].nEndTime, 0);
+        QVERIFY(!page.weekDayWidget(0)->isCellMarked(0, 0));
+        QVERIFY(!page.isHasChanged());
+    }
+
     // Two channels with the same names: the shown one is taken out of the copy targets, not the other.
     void copyTargetsRemovedById()
     {
