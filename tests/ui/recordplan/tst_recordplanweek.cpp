@@ -279,8 +279,14 @@ private slots:
         tagTavu_RecordPlanTime week = emptyWeek(kDoor, 0);
         week.stDayInfo[1].nCount = 2;
         week.stDayInfo[1].stSection[0] = {6, 0, 86399};
+        // A time past the day's end from the device is shown at the day's end, not as 00:00:00.
+        week.stDayInfo[1].stSection[4] = {4, 3600, 90000};
         CRecordPlanPeriodWidget monday(&week, 1);
         monday.show();
+        QCOMPARE(monday.endTimes()[4]->time(), QTime(23, 59, 59));
+        monday.endTimes()[4]->setTime(QTime(0, 0));
+        monday.startTimes()[4]->setTime(QTime(0, 0));
+        monday.normalBoxes()[4]->setChecked(false);
         QCOMPARE(monday.windowTitle(), QStringLiteral("Record Plan Time"));
         QCOMPARE(monday.endTimes()[0]->time(), QTime(23, 59, 59));
         QVERIFY(monday.normalBoxes()[0]->isChecked());
