@@ -56,7 +56,8 @@ void CMapLabelItem::initItem()
         CMapFile::scanChannelKey(CMapFile::text(m_pElement, "id"), &lDeviceID, &nChannel);
         Tavu_DeviceInfo info;
         CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
-        setLabel(QStringLiteral("%1:%2%3").arg(CRecordText::read(info.szDevName), tr("Channel")).arg(nChannel + 1));
+        setLabel(QStringLiteral("%1:%2%3").arg(CRecordText::read(info.szDevName), tr("Channel"),
+                                                QString::number(nChannel + 1)));
     } else if (tag == "Device") {
         m_nKind = Kind_Device;
     }

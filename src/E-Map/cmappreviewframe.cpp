@@ -70,7 +70,8 @@ void CMapPreviewFrame::gainDeviceInfo(long lDeviceID, QPoint pos, int, int nChan
     setGeometry(pos.x(), pos.y(), Width, Height);
     Tavu_DeviceInfo info;
     if (logic->getDeviceInfo(lDeviceID, &info) > 0)
-        m_pTitle->setTitle(QStringLiteral("%1 %2%3").arg(CRecordText::read(info.szDevName), tr("Channel")).arg(nChannel + 1));
+        m_pTitle->setTitle(QStringLiteral("%1 %2%3").arg(CRecordText::read(info.szDevName), tr("Channel"),
+                                                          QString::number(nChannel + 1)));
     logic->startRealPlay(lDeviceID, nChannel, playWindow(), 1);
     m_pVideo->SetWndStatus(m_pVideo->HandleFromeIndex(0), 1);
     qCDebug(lcVideo, "Start RealPlay -lDevId: %ld---nChannlNo %d,nWndNo %d,hwnd %p", lDeviceID, nChannel,

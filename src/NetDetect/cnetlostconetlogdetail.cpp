@@ -103,11 +103,12 @@ void CNetLostConetLogDetail::buildForm()
     frame->setObjectName(QStringLiteral("MainFrame"));
     auto* grid = new QGridLayout(frame);
     grid->setObjectName(QStringLiteral("gridLayout_3"));
-    grid->setSpacing(scaled(10));
+    grid->setSpacing(10);
     grid->setContentsMargins(11, 11, 11, 11);
 
     auto* top = new QHBoxLayout;
-    top->setSpacing(scaled(10));
+    top->setObjectName(QStringLiteral("horizontalLayout"));
+    top->setSpacing(10);
     top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* label = new QLabel(tr("Channel"), frame);
     label->setObjectName(QStringLiteral("label"));
@@ -122,9 +123,11 @@ void CNetLostConetLogDetail::buildForm()
     auto* box = new QGroupBox(tr("Device dropped in the past week"), frame);
     box->setObjectName(QStringLiteral("groupBox"));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    box->setMinimumHeight(scaled(200));
+    box->setMinimumHeight(200);
     auto* boxGrid = new QGridLayout(box);
+    boxGrid->setObjectName(QStringLiteral("gridLayout"));
     boxGrid->setSpacing(6);
+    boxGrid->setContentsMargins(11, 11, 11, 11);
     m_pLabelDetail = new QLabel(QStringLiteral("TextLabel"), box);
     m_pLabelDetail->setObjectName(QStringLiteral("labelDetail"));
     m_pLabelDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -135,10 +138,13 @@ void CNetLostConetLogDetail::buildForm()
     grid->addWidget(box, 1, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(scaled(10));
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    buttons->setSpacing(10);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pBtnDetail = new QPushButton(tr("Detail"), frame);
+    m_pBtnDetail->setObjectName(QStringLiteral("btnDetail"));
     m_pBtnExport = new QPushButton(tr("Export"), frame);
+    m_pBtnExport->setObjectName(QStringLiteral("btnExport"));
     buttons->addWidget(m_pBtnDetail);
     buttons->addWidget(m_pBtnExport);
     buttons->addItem(new QSpacerItem(128, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -147,8 +153,11 @@ void CNetLostConetLogDetail::buildForm()
     auto* box2 = new QGroupBox(tr("Real-time diagnosis"), frame);
     box2->setObjectName(QStringLiteral("groupBox_2"));
     box2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    box2->setMinimumHeight(scaled(100));
+    box2->setMinimumHeight(100);
     auto* box2Grid = new QGridLayout(box2);
+    box2Grid->setObjectName(QStringLiteral("gridLayout_2"));
+    box2Grid->setSpacing(6);
+    box2Grid->setContentsMargins(11, 11, 11, 11);
     m_pLabelState = new QLabel(QStringLiteral("TextLabel"), box2);
     m_pLabelState->setObjectName(QStringLiteral("labelState"));
     m_pLabelState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -157,9 +166,11 @@ void CNetLostConetLogDetail::buildForm()
 
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 0);
     m_pBtnNetworkTools = new QPushButton(tr("Network tools"), frame);
-    m_pBtnNetworkTools->setMinimumSize(scaled(90), scaled(25));
+    m_pBtnNetworkTools->setObjectName(QStringLiteral("btnNetworkTools"));
+    m_pBtnNetworkTools->setMinimumSize(90, 25);
     grid->addWidget(m_pBtnNetworkTools, 4, 1);
     m_pBtnDiagnosis = new QPushButton(tr("Diagnosis"), frame);
+    m_pBtnDiagnosis->setObjectName(QStringLiteral("btnDiagnosis"));
     grid->addWidget(m_pBtnDiagnosis, 4, 2);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 3);
     addMainWidget(frame);

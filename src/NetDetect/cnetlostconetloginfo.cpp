@@ -15,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
@@ -62,7 +61,6 @@ CNetLostConetLogInfo::CNetLostConetLogInfo(QWidget* parent)
     m_pTableView->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_pTableView->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_pTableView->setColumnWidth(0, scaled(25));
-    m_pTableView->viewport()->installEventFilter(this);
 
     auto* corner = new CItemOperationWidget(m_pTableView);
     corner->move(2, 2);
@@ -96,8 +94,8 @@ void CNetLostConetLogInfo::buildForm()
     setObjectName(QStringLiteral("CNetLostConetLogInfo"));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(scaled(6));
-    grid->setContentsMargins(scaled(20), scaled(20), scaled(20), scaled(40));
+    grid->setSpacing(6);
+    grid->setContentsMargins(20, 20, 20, 40);
     m_pTableView = new QTableView(this);
     m_pTableView->setObjectName(QStringLiteral("tableView"));
     grid->addWidget(m_pTableView, 0, 0, 1, 3);
@@ -107,7 +105,7 @@ void CNetLostConetLogInfo::buildForm()
     grid->addItem(new QSpacerItem(474, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
     m_pBtnReset = new QPushButton(tr("Reset Log"), this);
     m_pBtnReset->setObjectName(QStringLiteral("btnReset"));
-    m_pBtnReset->setMinimumSize(scaled(80), scaled(25));
+    m_pBtnReset->setMinimumSize(80, 25);
     grid->addWidget(m_pBtnReset, 1, 2);
 }
 
@@ -318,22 +316,8 @@ void CNetLostConetLogInfo::onDetailfo(int nRow)
 void CNetLostConetLogInfo::resizeEvent(QResizeEvent* event)
 {
     CNetDetectBaseWidget::resizeEvent(event);
-    layoutColumns();
-}
-
-bool CNetLostConetLogInfo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize)
-        layoutColumns();
-    return CNetDetectBaseWidget::eventFilter(watched, event);
-}
-
-// The tick column keeps its width; the others share the rest of the visible width 3:6:4:9:3:5.
-void CNetLostConetLogInfo::layoutColumns()
-{
-    // The style's smallest section may be wider than the tick column asks for.
-    m_pTableView->setColumnWidth(0, scaled(25));
-    const int w = m_pTableView->viewport()->width() - m_pTableView->columnWidth(0);
+    // The tick column keeps its width; the others share the rest 3:6:4:9:3:5.
+    const int w = int(m_pTableView->width() - 25 * CMainIni::GetGuiScale());
     const int parts[6] = {3, 6, 4, 9, 3, 5};
     for (int c = 0; c < 6; ++c)
         m_pTableView->setColumnWidth(c + 1, w * parts[c] / 30);

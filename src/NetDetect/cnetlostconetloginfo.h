@@ -46,10 +46,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void layoutColumns();
     void buildForm();
     void fillTable();
     void setLoaded(bool bLoaded);

@@ -82,11 +82,12 @@ void CNetworkTools::buildForm()
 {
     setObjectName(QStringLiteral("CNetworkTools"));
     setWindowTitle(QStringLiteral("CNetworkTools"));
+    resize(672, 504);
     auto* outer = new QGridLayout(this);
     outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setHorizontalSpacing(scaled(6));
-    outer->setVerticalSpacing(scaled(10));
-    outer->setContentsMargins(scaled(60), scaled(10), scaled(60), scaled(30));
+    outer->setHorizontalSpacing(6);
+    outer->setVerticalSpacing(10);
+    outer->setContentsMargins(60, 10, 60, 30);
 
     m_pTextEdit = new QTextEdit(this);
     m_pTextEdit->setObjectName(QStringLiteral("textEdit"));
@@ -94,9 +95,9 @@ void CNetworkTools::buildForm()
 
     auto* stats = new QGridLayout;
     stats->setObjectName(QStringLiteral("gridLayout"));
-    stats->setHorizontalSpacing(scaled(15));
-    stats->setVerticalSpacing(scaled(30));
-    stats->setContentsMargins(scaled(60), 0, scaled(60), 0);
+    stats->setHorizontalSpacing(15);
+    stats->setVerticalSpacing(30);
+    stats->setContentsMargins(60, 0, 60, 0);
     auto caption = [this, stats](const char* name, const QString& text, int row, int column) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
@@ -125,16 +126,18 @@ void CNetworkTools::buildForm()
 
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(scaled(10));
-    row->setContentsMargins(scaled(40), 0, scaled(40), 0);
+    row->setSpacing(10);
+    row->setContentsMargins(40, 0, 40, 0);
     auto* ping = new QLabel(tr("Ping"), this);
     ping->setObjectName(QStringLiteral("label_2"));
     m_pLineEdit = new QLineEdit(this);
     m_pLineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_pBtnStart = new QPushButton(tr("Start"), this);
+    m_pBtnStart->setObjectName(QStringLiteral("btnStart"));
     m_pBtnPingGateway = new QPushButton(tr("Ping Gateway"), this);
-    m_pBtnStart->setMinimumWidth(scaled(80));
-    m_pBtnPingGateway->setMinimumWidth(scaled(80));
+    m_pBtnPingGateway->setObjectName(QStringLiteral("btnPingGateway"));
+    m_pBtnStart->setMinimumWidth(80);
+    m_pBtnPingGateway->setMinimumWidth(80);
     row->addWidget(ping);
     row->addWidget(m_pLineEdit);
     row->addWidget(m_pBtnStart);

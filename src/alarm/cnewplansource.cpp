@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -42,7 +41,6 @@ CNewPlanSource::CNewPlanSource(QWidget* parent)
     m_pTable->setModel(m_pModel);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pTable->verticalHeader()->hide();
     m_pTable->setColumnWidth(0, 40);
     m_pTable->setColumnWidth(1, 200);
     m_pTable->setColumnWidth(2, 150);
@@ -51,7 +49,6 @@ CNewPlanSource::CNewPlanSource(QWidget* parent)
     m_pTable->horizontalScrollBar()->setObjectName("HorizontalScrollBar");
     m_pTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_pTable, 1, 2);
-    layout->setColumnStretch(2, 3);
 
     connect(m_pTree, &CDeviceTreeWidget::changedChannelCheck, this, &CNewPlanSource::onchangedChannelCheck);
     connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -87,7 +84,7 @@ void CNewPlanSource::onchangedChannelCheck(long lDeviceID, int nChannel)
     Tavu_DeviceInfo info;
     CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info);
     const QString name = CRecordText::read(info.szDevName);
-    const QVariant values[] = {QString("%1").arg(row + 1), QString("%1%2%3").arg(name, tr("/")).arg(nChannel + 1),
+    const QVariant values[] = {QString("%1").arg(row + 1), QString("%1%2%3").arg(name, tr("/"), QString::number(nChannel + 1)),
                                m_strAlarmType, QString()};
     for (int column = 0; column < 4; ++column) {
         auto* item = new QStandardItem;

@@ -399,11 +399,14 @@ void CRecordSettings::onRunFinished()
         ui.m_teStart->setTime(QTime(0, 0, 0));
         ui.m_teEnd->setTime(QTime(23, 59, 59));
     }
-    emit enableAllWindows(true);
-    if (m_result.bOk)
+    // A stopped run tells why before the page is enabled again; a finished one after.
+    if (m_result.bOk) {
+        emit enableAllWindows(true);
         emit SaveSucess();
-    else
+    } else {
         emit SaveError(m_result.strError);
+        emit enableAllWindows(true);
+    }
 }
 
 void CRecordSettings::onSaveSucess()

@@ -274,28 +274,26 @@ void CSysBaseConfig::onApply()
     const bool bAutoCapture = ui.checkBoxAutoCapture->isChecked();
     const int nCaptureSeconds = ui.lineEditAutoCapture->value();
 
-    // Everything is checked before anything is stored.
-    if (nCaptureSeconds < 30) {
-        FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
-        return;
-    }
-    const QString file = CLocalUser::settingsFile();
-
     CMainIni::SetShowBitRate(ui.checkBoxBitRate->isChecked());
     CMainIni::SetForbidChange(ui.checkBoxForbidChange->isChecked());
     CMainIni::SetModifyStartIp(ui.lineEditStartIp->text().toInt());
     CMainIni::SetModifyEndIp(ui.lineEditEndIp->text().toInt());
 
+    // The two values above stay stored when the interval is refused.
+    if (nCaptureSeconds < 30) {
+        FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
+        return;
+    }
     CMainIni::EnableAutoCapture(bAutoCapture);
     CMainIni::SetAutoCaptureTime(nCaptureSeconds);
     emit sig_autoCapture(bAutoCapture, nCaptureSeconds);
 
+    const QString file = CLocalUser::settingsFile();
     const int nDays = logDaysOfIndex(ui.comboBoxLogRetentionTime->currentIndex());
     if (!file.isEmpty()) {
         QSettings settings(file, QSettings::IniFormat);
         settings.setValue("Monitor/AutoStream", ui.checkBoxAutoSelectStream->isChecked());
         settings.setValue("System/LogSavingdays", nDays);
-        settings.setValue("Monitor/ResumePreview", ui.checkBoxResumeLastPreviewStatus->isChecked());
     }
     CSqlLogManager::Instance()->SetLogMaxSaveDays(nDays);
     CMainIni::SetMaxAlarmInfoNum(alarmNumberOfIndex(ui.comboBoxAlarmInfoNum->currentIndex()));
@@ -308,6 +306,9 @@ void CSysBaseConfig::onApply()
     CMainIni::SetPlaybackDownloadFormat(ui.comboBoxPlaybackDownFormat->currentIndex());
     CMainIni::SetRecordFormat(ui.comboBoxRecordFormat->currentIndex());
     CMainIni::SetAutoSyncSystemTime(ui.checkBoxAutoSyncSystemTime->isChecked());
+    if (!file.isEmpty())
+        QSettings(file, QSettings::IniFormat)
+            .setValue("Monitor/ResumePreview", ui.checkBoxResumeLastPreviewStatus->isChecked());
 
     logic->setCapturePath(ui.lineEditPicturePath->text());
     logic->setDownloadPath(ui.lineEditDownloadPath->text());
@@ -315,9 +316,9 @@ void CSysBaseConfig::onApply()
     CMainIni::SetLogExportPath(ui.lineEditLogPath->text());
 
     CMainIni::setShowWizard(ui.checkBoxShowWizard->isChecked());
-    // An unticked "remember" keeps no password and no automatic login.
+    // An unticked "remember" keeps no password.
     const bool bRemember = ui.checkBoxRememberPassword->isChecked();
-    CMainIni::setAutoLogin(bRemember && ui.checkBoxAutoLogin->isChecked());
+    CMainIni::setAutoLogin(ui.checkBoxAutoLogin->isChecked());
     CMainIni::setSavePassword(bRemember);
     const QString strUser = CRecordText::read(user.szUserName);
     if (bRemember) {

@@ -31,8 +31,7 @@ QToolButton* CLogForm::toolButton(const QString& strText, QWidget* parent)
 QToolButton* CLogForm::pageButton(const QString& strText, QWidget* parent)
 {
     QToolButton* button = toolButton(strText, parent);
-    button->setFixedHeight(35);
-    button->setMinimumWidth(100);
+    button->setFixedSize(100, 35);
     button->setEnabled(false);
     return button;
 }

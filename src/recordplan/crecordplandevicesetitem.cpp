@@ -74,8 +74,6 @@ int CRecordPlanDeviceSetItem::setItemDeviceInfo(tagTavu_RecordPlanDevice* pDevic
         return 0;
     m_device = *pDevice;
     emit setText(itemText(m_device));
-    // A long device name is cut by the tile's width; the whole text stays reachable.
-    setToolTip(itemText(m_device));
     return 1;
 }
 

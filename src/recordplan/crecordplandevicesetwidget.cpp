@@ -223,11 +223,9 @@ void CRecordPlanDeviceSetWidget::onRemoveDevice(long lDeviceID, int nChannel, lo
         if (pDevice->lDeviceID != lDeviceID || pDevice->nChannel != nChannel)
             continue;
         m_items.removeAt(i);
+        // Only the week plan goes now; the library's slot keeps the channel until "Save" rewrites
+        // the slots, and the next addition takes that slot as the first one no tile holds.
         CGlobalLogic::Instance()->removeRecordPlanTime(lDeviceID, nChannel);
-        // The channel leaves the library's list now, so its slot is free for the next addition and
-        // the channel does not come back when the tab is shown again.
-        if (pDevice->lIndex >= 1 && pDevice->lIndex <= kMaxChannels)
-            CGlobalLogic::Instance()->addRecordPlanDevice(clearedSlot(pDevice->lIndex));
         item->hide();
         item->deleteLater();
         break;

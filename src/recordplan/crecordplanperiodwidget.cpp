@@ -172,15 +172,3 @@ void CRecordPlanPeriodWidget::resizeEvent(QResizeEvent* event)
     setMask(CBoxDialogLook::roundedMask(event->size(), 15));
     QDialog::resizeEvent(event);
 }
-
-void CRecordPlanPeriodWidget::mousePressEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::pressed(this, event, &m_dragOffset);
-    QDialog::mousePressEvent(event);
-}
-
-void CRecordPlanPeriodWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    CBoxDialogLook::moved(this, event, m_dragOffset);
-    QDialog::mouseMoveEvent(event);
-}

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 
 class QCheckBox;
 class QTimeEdit;
@@ -41,8 +40,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void limitUi();
@@ -56,5 +53,4 @@ private:
     QList<QCheckBox*> listWeekDay;
     int nWeekDay;
     tagTavu_RecordPlanTime stPlanTime;
-    QPoint m_dragOffset;
 };

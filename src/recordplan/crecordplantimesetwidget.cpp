@@ -154,9 +154,8 @@ void CRecordPlanTimeSetWidget::updateButtons()
     ui.toolButtonDefault->setEnabled(bHasChannel);
 }
 
-void CRecordPlanTimeSetWidget::showEvent(QShowEvent* event)
+void CRecordPlanTimeSetWidget::showEvent(QShowEvent*)
 {
-    QWidget::showEvent(event);
     // A run in progress finishes on the channel it started with; the lists are read again next time.
     if (applyThread.isRunning())
         return;

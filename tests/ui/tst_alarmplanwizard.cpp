@@ -17,6 +17,7 @@
 
 #include <QBitmap>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -121,6 +122,7 @@ private slots:
         QCOMPARE(column(model, 2), (QStringList{"Motion Detect", "Motion Detect", "Motion Detect", "Motion Detect"}));
         QCOMPARE(model->item(0, 1)->textAlignment(), Qt::Alignment(Qt::AlignCenter));
         QCOMPARE(source->table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!source->table()->verticalHeader()->isHidden());
 
         // A new type retypes nothing until the next tick.
         source->alarmTypeCombo()->setCurrentIndex(3);

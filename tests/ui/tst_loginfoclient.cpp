@@ -252,6 +252,8 @@ private slots:
         // Fixed sizes, whatever the length of the kinds' texts.
         QCOMPARE(m_tab->typeCombo()->size(), scaled(100, 25));
         QCOMPARE(m_tab->subTypeCombo()->size(), scaled(120, 25));
+        QCOMPARE(m_tab->previousButton()->size(), QSize(100, 35));
+        QCOMPARE(m_tab->nextButton()->size(), QSize(100, 35));
     }
 
     void pagesForwardAndBack()

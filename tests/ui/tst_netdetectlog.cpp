@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -144,7 +145,24 @@ private slots:
         const QList<QAbstractButton*> details = page.detailButtons()->buttons();
         QCOMPARE(details.size(), 3);
         QCOMPARE(page.detailButtons()->id(details.at(1)), 2);
+        // The skin has no rule for the Detail button: it shows its own picture.
+        QVERIFY(!details.at(0)->icon().isNull());
         QVERIFY(page.model()->item(0, 0)->isCheckable());
+    }
+
+    // On a resize the columns after the tick column share the table's width less 25, 3:6:4:9:3:5.
+    void columnsShareTheTableWidth()
+    {
+        CNetLostConetLogInfo page;
+        page.resize(700, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.resize(760, 400);
+        QCoreApplication::processEvents();
+        const int w = page.tableView()->width() - 25;
+        const int parts[6] = {3, 6, 4, 9, 3, 5};
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(page.tableView()->columnWidth(c + 1), w * parts[c] / 30);
     }
 
     void clampsTheChannelCount_data()

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "core/cgloballogic.h"
 #include "clientsite.h"
 
 #include "core/cseams.h"
@@ -280,11 +281,18 @@ private slots:
         m_page->diskCheckBoxes().value(data)->setChecked(true);
         m_free.insert(data, qint64(5) << 30);
 
+        QStringList events;
+        QMetaObject::Connection onOk = connect(m_page.get(), &CRecordSettings::SaveSucess, [&] { events << "SaveSucess"; });
+        QMetaObject::Connection onEnable = connect(m_page.get(), &CRecordSettings::enableAllWindows,
+                                                   [&](bool b) { events << QString("enable(%1)").arg(b); });
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         QVERIFY(run(&CRecordSettings::onApply));
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
+        disconnect(onOk);
+        disconnect(onEnable);
+        QCOMPARE(events, (QStringList{"enable(0)", "enable(1)", "SaveSucess"}));
         QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 256);
         QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordSettings"), 1);
         QCOMPARE(toast(), QString("Success!"));
@@ -359,9 +367,17 @@ private slots:
         m_free.insert(data, qint64(50) << 30);
         m_free.insert(usb, qint64(4) << 30); // the first in key order is short
         const RecordPlanUnit before = plan(0);
+        QStringList events;
+        QMetaObject::Connection onError = connect(m_page.get(), &CRecordSettings::SaveError, [&] { events << "SaveError"; });
+        QMetaObject::Connection onEnable = connect(m_page.get(), &CRecordSettings::enableAllWindows,
+                                                   [&](bool b) { events << QString("enable(%1)").arg(b); });
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         QVERIFY(!run(&CRecordSettings::onApply));
+        disconnect(onError);
+        disconnect(onEnable);
+        // The reason comes first, then the page is enabled again.
+        QCOMPARE(events, (QStringList{"enable(0)", "SaveError", "enable(1)"}));
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan") + countCalls(calls, "Tavu_Client_SetRecordSettings"), 0);
@@ -427,6 +443,32 @@ private slots:
         for (QCheckBox* box : m_page->diskCheckBoxes())
             QVERIFY(!box->isChecked());
         QCOMPARE(toast(), QString("Success!"));
+    }
+
+    // Without the local-recording right neither run starts and nothing is asked.
+    void refusedWithoutTheRight()
+    {
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QVERIFY(logic->addUser("watcher", "watcher1", 1 << Tavu_Right_Monitor) > 0);
+        QCOMPARE(logic->userLogin("watcher", "watcher1", 0, nullptr), 1);
+        reshow();
+        ui().m_teStart->setTime(QTime(1, 0));
+        ui().m_teEnd->setTime(QTime(2, 0));
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_page->onApply();
+        QCOMPARE(toast(), QString("No power"));
+        QVERIFY(!m_page->isRunning());
+        clearToast();
+        m_page->onDefault();
+        QCOMPARE(toast(), QString("No power"));
+        QVERIFY(!m_page->isRunning());
+        QVERIFY(m_questions.isEmpty());
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan") + countCalls(calls, "Tavu_Client_SetRecordSettings"), 0);
+        QVERIFY(m_page->isEnabled());
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
     void pasteWithoutCopy()

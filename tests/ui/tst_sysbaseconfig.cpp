@@ -3,6 +3,7 @@
 #include "exitloop.h"
 
 #include "core/cappfolder.h"
+#include "core/cgloballogic.h"
 #include "core/ckestocipher.h"
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -276,6 +277,46 @@ private slots:
         QCOMPARE(appValue("Login/password").toString(), QString());
         QCOMPARE(appValue("Login/autologin").toBool(), false);
         QCOMPARE(appValue("Login/username").toString(), QString("admin"));
+    }
+
+    // The hidden "Auto login" box goes back as filled, even beside an unticked "remember".
+    void autoLoginStoredAsItsBox()
+    {
+        CMainIni::setSavePassword(false);
+        CMainIni::setAutoLogin(true);
+        reshow();
+        QVERIFY(!ui().checkBoxRememberPassword->isChecked());
+        QVERIFY(ui().checkBoxAutoLogin->isChecked());
+        ui().toolButtonApply->click();
+        QCOMPARE(appValue("Login/autologin").toBool(), true);
+        QCOMPARE(appValue("Login/savepassword").toBool(), false);
+        CMainIni::setAutoLogin(false);
+    }
+
+    // A stored interval below the spin box's floor is shown and stored as 30.
+    void shortCaptureIntervalStoredAsThirty()
+    {
+        CMainIni::SetAutoCaptureTime(10);
+        reshow();
+        QCOMPARE(ui().lineEditAutoCapture->value(), 30);
+        ui().toolButtonApply->click();
+        QCOMPARE(toast(), QString("Success!"));
+        QCOMPARE(appValue("GUI/AutoCaptureTime").toInt(), 30);
+    }
+
+    // Without the client-configuration right nothing is stored: the library would refuse the
+    // folders while the page reported success.
+    void applyRefusedWithoutTheRight()
+    {
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QVERIFY(logic->addUser("watcher", "watcher1", 1 << Tavu_Right_Monitor) > 0);
+        QCOMPARE(logic->userLogin("watcher", "watcher1", 0, nullptr), 1);
+        const int before = CMainIni::GetRecordFormat();
+        ui().comboBoxRecordFormat->setCurrentIndex(1 - before);
+        ui().toolButtonApply->click();
+        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(appValue("Local/RecordFormat").toInt(), before);
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
     }
 
     void downloadFolderLength_data()

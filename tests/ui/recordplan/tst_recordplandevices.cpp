@@ -110,8 +110,9 @@ private slots:
         QCOMPARE(librarySlots().size(), 36);
     }
 
-    // Slots 1, 2, 3; removing the second clears its slot and its week, the next channel takes the free
-    // slot 2 (the third keeps its own), "Save" renumbers in tile order and clears the rest.
+    // Slots 1, 2, 3; removing the second clears its week but not its slot, the next channel takes
+    // slot 2, which no tile holds (the third keeps its own), "Save" renumbers in tile order and
+    // clears the rest.
     void removeAddAndSave()
     {
         CRecordPlanDeviceSetWidget page;
@@ -127,6 +128,7 @@ private slots:
         QTest::mouseClick(page.items()[1]->closeButton(), Qt::LeftButton);
         QCOMPARE(page.items().size(), 2);
         QCOMPARE(librarySlots(), (QStringList{QStringLiteral("1:%1:0").arg(m_site.dvr),
+                                              QStringLiteral("2:%1:1").arg(m_site.dvr),
                                               QStringLiteral("3:%1:2").arg(m_site.dvr)}));
         tagTavu_RecordPlanTime read;
         QCOMPARE(Tavu_Client_GetRecordPlanTimeByIDandChannel(&read, m_site.dvr, 1), 0);

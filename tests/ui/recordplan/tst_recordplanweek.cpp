@@ -110,6 +110,23 @@ private slots:
         QVERIFY(!page.isHasChanged());
     }
 
+    // A channel whose week cannot be read starts empty under its own id and channel, not with the
+    // week of the channel shown before.
+    void failedReadStartsEmpty()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        run(page, page.form().toolButtonDefault);
+        QVERIFY(page.weekDayWidget(0)->isCellMarked(0, 0));
+        TavuTest_FixNextResult("Tavu_Client_GetRecordPlanTimeByIDandChannel", -1);
+        page.form().comboBoxRecordChannel->setCurrentIndex(2);
+        QCOMPARE(page.planTime().lDeviceID, kYard);
+        QCOMPARE(page.planTime().nChannel, 0);
+        QCOMPARE(page.planTime().stDayInfo[0].stSection[0].nEndTime, 0);
+        QVERIFY(!page.weekDayWidget(0)->isCellMarked(0, 0));
+        QVERIFY(!page.isHasChanged());
+    }
+
     // Two channels with the same names: the shown one is taken out of the copy targets, not the other.
     void copyTargetsRemovedById()
     {
@@ -262,8 +279,14 @@ private slots:
         tagTavu_RecordPlanTime week = emptyWeek(kDoor, 0);
         week.stDayInfo[1].nCount = 2;
         week.stDayInfo[1].stSection[0] = {6, 0, 86399};
+        // A time past the day's end from the device is shown at the day's end, not as 00:00:00.
+        week.stDayInfo[1].stSection[4] = {4, 3600, 90000};
         CRecordPlanPeriodWidget monday(&week, 1);
         monday.show();
+        QCOMPARE(monday.endTimes()[4]->time(), QTime(23, 59, 59));
+        monday.endTimes()[4]->setTime(QTime(0, 0));
+        monday.startTimes()[4]->setTime(QTime(0, 0));
+        monday.normalBoxes()[4]->setChecked(false);
         QCOMPARE(monday.windowTitle(), QStringLiteral("Record Plan Time"));
         QCOMPARE(monday.endTimes()[0]->time(), QTime(23, 59, 59));
         QVERIFY(monday.normalBoxes()[0]->isChecked());
