@@ -312,10 +312,14 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.activateWindow();
-        sysChild<QTimeEdit>(&page, "timeEditTime")->setFocus();
-        QTRY_VERIFY(sysChild<QTimeEdit>(&page, "timeEditTime")->hasFocus());
+        auto* timeEdit = sysChild<QTimeEdit>(&page, "timeEditTime");
+        timeEdit->setFocus();
+        QTRY_VERIFY(timeEdit->hasFocus());
+        // The page's own clock may have ticked while the window came up; from here on the time
+        // the operator is typing in stays as it is.
+        const QTime typed = timeEdit->time();
         page.onUpdateDateTime();
-        QCOMPARE(sysChild<QTimeEdit>(&page, "timeEditTime")->time(), QTime(0, 0, 0));
+        QCOMPARE(timeEdit->time(), typed);
     }
 
     // A read that failed leaves only Cancel, and nothing can be sent.
