@@ -13,12 +13,27 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QScopeGuard>
+#include <QPointer>
 
 using namespace KestoTest;
 
 class TestDeviceTree : public QObject
 {
     Q_OBJECT
+
+    // The menu's rename opens the row's editor (checked here); the row's text is then set as the
+    // delegate commits it, and the editor closes as it does after a commit, so that the next
+    // rename opens one again.
+    static auto renameEditorClosedLater(CDeviceTree* t, const QModelIndex& index)
+    {
+        QPointer<QAbstractItemView> view = t->treeView();
+        QPointer<QWidget> editor = view->indexWidget(index);
+        return qScopeGuard([view, editor] {
+            if (view && editor)
+                emit view->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        });
+    }
 
 private:
     ClientSite m_site;
@@ -544,6 +559,8 @@ private slots:
 
         t->onLeftClicked(item->index());
         t->onDeviceOperation(CDeviceTree::Op_EditDeviceName, m_site.ipc, 0, Triggered_ContextMenu);
+        QVERIFY(t->treeView()->indexWidget(item->index()));
+        const auto closeEditor = renameEditorClosedLater(t, item->index());
         clearToast();
         item->setText(name);
         QCOMPARE(toast(), message);
@@ -602,6 +619,8 @@ private slots:
 
         t->onLeftClicked(item->index());
         t->onDeviceOperation(CDeviceTree::Op_EditGroupName, id, 0, Triggered_ContextMenu);
+        QVERIFY(t->treeView()->indexWidget(item->index()));
+        const auto closeEditor = renameEditorClosedLater(t, item->index());
         clearToast();
         item->setText(name);
         QCOMPARE(toast(), message);
@@ -631,6 +650,8 @@ private slots:
         QStandardItem* gateItem = ClientSite::group(gate.lGroupID);
         t->onLeftClicked(yardItem->index());
         t->onDeviceOperation(CDeviceTree::Op_EditGroupName, yard.lGroupID, 0, Triggered_ContextMenu);
+        QVERIFY(t->treeView()->indexWidget(yardItem->index()));
+        const auto closeEditor = renameEditorClosedLater(t, yardItem->index());
         clearToast();
         gateItem->setToolTip("Gate");
         QCOMPARE(gateItem->text(), QString("Gate"));
@@ -787,6 +808,7 @@ private slots:
         QStandardItem* item = ClientSite::device(m_site.dvr);
         t->onLeftClicked(item->index());
         t->onDeviceOperation(CDeviceTree::Op_EditDeviceName, m_site.dvr, 0, Triggered_ContextMenu);
+        QVERIFY(!t->treeView()->indexWidget(item->index()));
         clearToast();
         item->setText("Renamed");
         QCOMPARE(toast(), QString());
