@@ -693,6 +693,26 @@ private slots:
         byText(dialog, "OK")->click();
         QCOMPARE(dialog.bctRule().nKeepWatchPreset, 0);
         QCOMPARE(dialog.bctRule().nTrackSpeed, -1);
+
+        // Points the device left with a gap: a row removes the point it shows.
+        std::memset(rule.stCruiseLine, 0, sizeof rule.stCruiseLine);
+        rule.nCruiseLine = 3;
+        rule.stCruiseLine[3][0] = tagTavu_BCT_CRUISE_POINT_S{4, 10};
+        rule.stCruiseLine[3][2] = tagTavu_BCT_CRUISE_POINT_S{6, 20};
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        QCOMPARE(dialog.model()->rowCount(), 2);
+        analysisChild<QTableView>(dialog, "tableView")->selectRow(1);
+        analysisChild<QPushButton>(dialog, "pushButtonDelete")->click();
+        const auto* gap = dialog.bctRule().stCruiseLine[3];
+        QCOMPARE((QVector<int>{gap[0].cPreset, gap[1].cPreset, gap[2].cPreset}), (QVector<int>{4, 0, 0}));
+
+        // A line index past the offered lines shows the first line (the record holds eight).
+        for (int line : {6, 9, -1}) {
+            rule.nCruiseLine = line;
+            dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+            QCOMPARE(dialog.cruiseIndex(), 0);
+            QCOMPARE(analysisChild<QComboBox>(dialog, "comboBoxCruise")->currentIndex(), 0);
+        }
     }
 
     // "Regional Block" turns the dome to its preset, asking for the snapshot of kind 4; the
@@ -742,6 +762,31 @@ private slots:
                  (QVector<int>{0, 0, 983, 1872}));
         QCOMPARE((QVector<int>{c.stArea[3].nX, c.stArea[3].nWidth}), (QVector<int>{0, 0}));
         QVERIFY(QFile::exists(path)); // the dome's snapshot stays where the library put it
+    }
+
+    // The snapshot slot opens the shelter areas with the dialog's copy; a cancel there keeps it.
+    void shelterAreasFromSnapshotSlot()
+    {
+        CRegulationDomeCamera dialog;
+        tagTavu_BCT_RULE_S rule;
+        std::memset(&rule, 0, sizeof rule);
+        Tavu_BALLCAMERA_COVER_S cover;
+        std::memset(&cover, 0, sizeof cover);
+        cover.nEnable = 1;
+        cover.nAreaEnable[2] = 1;
+        cover.stArea[2] = tagTavu_CoverRect{10, 20, 300, 400};
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        CDomeCameraPresetPoint* masks = dialog.presetPointDialog();
+        bool shown = false;
+        whileOpen(masks, [masks, &shown] {
+            shown = masks->isVisible();
+            QCOMPARE(masks->coverInfo().stArea[2].nWidth, 300);
+        });
+        QSignalSpy order(&dialog, &CRegulationDomeCamera::ptzControllOrder);
+        dialog.onUpdateCapturePic(QStringLiteral("/nowhere.png"));
+        QVERIFY(shown);
+        QCOMPARE(order.count(), 0);
+        QCOMPARE(dialog.coverInfo().stArea[2].nHeight, 400);
     }
 
     // Saved again and again without an edit, an area keeps its rectangle; a moved edge is read
