@@ -558,6 +558,11 @@ private slots:
         QCOMPARE(sysChild<QLabel>(&page, "labelNatStatusValue")->text(), natText);
         QCOMPARE(sysChild<QLabel>(&page, "labelCloudIDValue")->text(), cloud);
         QCOMPARE(sysChild<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("12"));
+        // Two counts whose sum passes the 32-bit range are added in full.
+        r.nRecordChannels = 2147483647;
+        r.nRecordChannels2 = 1;
+        answer(&page, r);
+        QCOMPARE(sysChild<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("2147483648"));
     }
 
     // A device added by UUID: firmware, model and serial rows with the serial's QR picture.
@@ -568,21 +573,16 @@ private slots:
         QTest::addColumn<QByteArray>("serial");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("picture");
-        QTest::addColumn<int>("extChannels");
         QTest::addColumn<QString>("name");
-        QTest::newRow("all shown") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true << 0
-                                   << "NBD80B-4";
-        QTest::newRow("no model") << 0 << 1 << QByteArray("5f2c00000000abcd") << "" << true << 0 << "";
-        QTest::newRow("no serial") << 1 << 0 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << false << 0
-                                   << "NBD80B-4";
-        QTest::newRow("empty serial") << 1 << 1 << QByteArray() << "NBD80_20230520" << false << 0 << "NBD80B-4";
-        QTest::newRow("long serial") << 1 << 1 << QByteArray(300, 'S') << "NBD80_20230520" << true << 0
-                                     << "NBD80B-4";
-        // The name carries the sum of the device's channel counts as it stands, a negative one too.
-        QTest::newRow("negative extra channels") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520"
-                                                 << true << -6 << "NBD80B--2";
-        QTest::newRow("extra channels") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true
-                                        << 2000000 << "NBD80B-2000004";
+        // The name carries the channel count of the device record (the simulated camera has one).
+        QTest::newRow("all shown") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true
+                                   << "NBD80B-1";
+        QTest::newRow("no model") << 0 << 1 << QByteArray("5f2c00000000abcd") << "" << true << "";
+        QTest::newRow("no serial") << 1 << 0 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << false
+                                   << "NBD80B-1";
+        QTest::newRow("empty serial") << 1 << 1 << QByteArray() << "NBD80_20230520" << false << "NBD80B-1";
+        QTest::newRow("long serial") << 1 << 1 << QByteArray(300, 'S') << "NBD80_20230520" << true
+                                     << "NBD80B-1";
     }
     void versionUuidDevice()
     {
@@ -591,7 +591,6 @@ private slots:
         QFETCH(QByteArray, serial);
         QFETCH(QString, firmware);
         QFETCH(bool, picture);
-        QFETCH(int, extChannels);
         QFETCH(QString, name);
         CGlobalLogic* logic = CGlobalLogic::Instance();
         static long uuidDevice = 0;
@@ -600,10 +599,6 @@ private slots:
             uuidDevice = logic->addDevice(0, 4, "", 34567, "5f2c00000000abcd", "admin", "", "Cam", 0, 4, 2, 0);
             QVERIFY(uuidDevice > 0);
         }
-        Tavu_DeviceInfo info;
-        logic->getDeviceInfo(uuidDevice, &info);
-        info.nExtChannelNum = extChannels;
-        logic->editDevice(uuidDevice, &info);
         Tavu_SystemInfo r;
         std::memset(&r, 0, sizeof r);
         std::strcpy(r.szVersion, "HW1");

@@ -701,8 +701,8 @@ private slots:
         rule.stCruiseLine[3][2] = tagTavu_BCT_CRUISE_POINT_S{6, 20};
         dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
         QCOMPARE(dialog.model()->rowCount(), 2);
-        analysisChild<QTableView>(dialog, "tableView")->selectRow(1);
-        analysisChild<QPushButton>(dialog, "pushButtonDelete")->click();
+        dialog.findChild<QTableView*>("tableView")->selectRow(1);
+        dialog.findChild<QPushButton*>("pushButtonDelete")->click();
         const auto* gap = dialog.bctRule().stCruiseLine[3];
         QCOMPARE((QVector<int>{gap[0].cPreset, gap[1].cPreset, gap[2].cPreset}), (QVector<int>{4, 0, 0}));
 
@@ -711,7 +711,7 @@ private slots:
             rule.nCruiseLine = line;
             dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
             QCOMPARE(dialog.cruiseIndex(), 0);
-            QCOMPARE(analysisChild<QComboBox>(dialog, "comboBoxCruise")->currentIndex(), 0);
+            QCOMPARE(dialog.findChild<QComboBox*>("comboBoxCruise")->currentIndex(), 0);
         }
     }
 
@@ -987,9 +987,32 @@ private slots:
         QVERIFY(!page->applyButton()->isEnabled());
         QVERIFY(!page->okButton()->isEnabled());
         QVERIFY(page->cancelButton()->isEnabled());
+        // The rule dialogs follow the enable rule with the other children.
+        QCOMPARE(page->perimeterDialog()->isEnabled(), on);
+        QCOMPARE(page->domeDialog()->isEnabled(), on);
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.records.size(), 0);
+    }
+
+    // The dome dialog loaded with the record aims its PTZ order at the device; opened through
+    // Setting it aims at the channel.
+    void domePtzTarget()
+    {
+        auto page = shown();
+        deliver(page.get(), analysis(CVideoAnalyseConfig::KindDome));
+        CRegulationDomeCamera* dome = page->domeDialog();
+        QSignalSpy order(page.get(), &CVideoAnalyseConfig::ptzControllOrder);
+        whileOpen(dome->presetPointDialog(), [] {});
+        dome->onOpenPresetPointSetting();
+        QCOMPARE(order.count(), 1);
+        QCOMPARE(order.at(0).at(2).toInt(), int(Device));
+        whileOpen(dome, [] {});
+        byText(page, "Setting")->click();
+        whileOpen(dome->presetPointDialog(), [] {});
+        dome->onOpenPresetPointSetting();
+        QCOMPARE(order.count(), 2);
+        QCOMPARE(order.at(1).at(2).toInt(), int(Channel));
     }
 
     // Choosing a kind saves it; Setting opens that kind's dialog.

@@ -115,7 +115,7 @@ void COtherToolFunctionConfig::limitUi()
     CFixedSize::size({ui->toolButtonImportConfig, ui->toolButtonExportConfig, ui->toolButtonImportLog,
                       ui->toolButtonExportLog},
                      100, 25);
-    CFixedSize::height({ui->labelAt, ui->lineEditLogFileName}, 22);
+    CFixedSize::height({ui->labelAt, ui->checkGroupChannels, ui->lineEditLogFileName}, 22);
 }
 
 void COtherToolFunctionConfig::onEnableAllControl(bool bEnable)
