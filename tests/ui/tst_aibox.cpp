@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTest>
 
 #include <cstring>
@@ -152,6 +153,8 @@ private slots:
         QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
         QCOMPARE(slotText(1, 4), QString());
         QCOMPARE(m_page->outstandingRequests(), 0);
+        // Both lists keep their row headers beside the number column.
+        QVERIFY(slotTable()->verticalHeader()->isVisibleTo(m_page));
         // The protocol choice and every button keep their designed 75 x 25.
         QCOMPARE(m_page->findChild<QComboBox*>("comboBox_Protocol")->size(), scaled(75, 25));
         for (const char* text : {"Filter", "Add", "EditDevice", "Delete", "Cancel"})

@@ -395,6 +395,12 @@ private slots:
         QCOMPARE(records.records.size(), 1);
         QVERIFY(records.records.last().second == data);
         settle();
+        page->setEnabled(true);
+        // "All" edits block 0 as well.
+        page->onClickedRow(page->model()->index(0, 1));
+        page->onBtnDelete();
+        QCOMPARE(page->model()->rowCount(), 0);
+        QCOMPARE(page->record()->stChannel[0].stConfig[0].szDevIP[0], '\0');
     }
 
     // After a failed read the page shows the record as it stands: the display enables the channel

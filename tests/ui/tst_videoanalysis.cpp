@@ -949,6 +949,8 @@ private slots:
         QCOMPARE(kinds->maximumHeight(), scaled(130, 22).height());
         QCOMPARE(kinds->sizeAdjustPolicy(), QComboBox::AdjustToContents);
         QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
+        // The linkage rows' unit labels carry this form's names.
+        QVERIFY(linkageChild(page.get(), "labelSecondsAlarmOut") && linkageChild(page.get(), "labelSecondsRecord"));
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
