@@ -523,19 +523,30 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("group") << "BoxDialog_CUserManagerAddGroup" << QSize(400, 450);
-        QTest::newRow("add user") << "BoxDialog_CUserManagerAddUser" << QSize(600, 500);
-        QTest::newRow("delete group") << "BoxDialog_CUserManagerDeleteGroup" << QSize(300, 200);
-        QTest::newRow("password") << "BoxDialog_CUserManagerModifyPassword" << QSize(400, 300);
-        QTest::newRow("modify user") << "BoxDialog_CUserManagerModifyUser" << QSize(520, 550);
+        QTest::addColumn<QStringList>("labels"); // the form's label names
+        QTest::newRow("group") << "BoxDialog_CUserManagerAddGroup" << QSize(400, 450)
+                               << QStringList{"labelGroup", "labelGroupName", "labelDescribe"};
+        QTest::newRow("add user") << "BoxDialog_CUserManagerAddUser" << QSize(600, 500)
+                                  << QStringList{"labelUserName", "labelUserPassword", "labelConfirmPassword",
+                                                 "labelDescribe", "labelGroup"};
+        QTest::newRow("delete group") << "BoxDialog_CUserManagerDeleteGroup" << QSize(300, 200)
+                                      << QStringList{"labelGroup", "labelGroupName", "labelDescribe"};
+        QTest::newRow("password") << "BoxDialog_CUserManagerModifyPassword" << QSize(400, 300)
+                                  << QStringList{"labelUserName", "labelOldPassword", "labelNewPassword",
+                                                 "labelConfirmPassword"};
+        QTest::newRow("modify user") << "BoxDialog_CUserManagerModifyUser" << QSize(520, 550)
+                                     << QStringList{"labelUser", "labelUserName", "labelDescribe", "labelGroup"};
     }
     void designedSizes()
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
+        QFETCH(QStringList, labels);
         CUserManagerConfig* page = open();
         auto* dialog = page->findChild<QDialog*>(window);
         QVERIFY(dialog);
+        for (const QString& name : labels)
+            QVERIFY2(dialog->findChild<QLabel*>(name), qPrintable(name));
         QCOMPARE(dialog->minimumSize(), scaled(size.width(), size.height()));
         QCOMPARE(dialog->maximumSize(), scaled(size.width(), size.height()));
         // Fixed labels stay at their designed width even where the text is longer.

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTest>
 
 #include <cstring>
@@ -152,6 +153,8 @@ private slots:
         QCOMPARE(slotText(0, 4), QStringLiteral("connected"));
         QCOMPARE(slotText(1, 4), QString());
         QCOMPARE(m_page->outstandingRequests(), 0);
+        // Both lists keep their row headers beside the number column.
+        QVERIFY(slotTable()->verticalHeader()->isVisibleTo(m_page));
         // The protocol choice and every button keep their designed 75 x 25.
         QCOMPARE(m_page->findChild<QComboBox*>("comboBox_Protocol")->size(), scaled(75, 25));
         for (const char* text : {"Filter", "Add", "EditDevice", "Delete", "Cancel"})
@@ -416,6 +419,48 @@ private slots:
             QCOMPARE(support.count(), 1);
             QCOMPARE(support.first().first().toBool(), false);
         }
+    }
+
+    // The slot count the box gives is taken up to 64 slots: a count past it would build a row and
+    // a request for each.
+    void slotCountBounded_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("at the bound") << 64 << 64;
+        QTest::newRow("one past") << 65 << 64;
+        QTest::newRow("far past") << 100000000 << 64;
+        QTest::newRow("negative") << -3 << 0;
+    }
+    void slotCountBounded()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rows);
+        const QByteArray answer = "{\"Ret\":100,\"SystemInfo\":{\"DigChannel\":" + QByteArray::number(count) + "}}";
+        QMetaObject::Connection spoil = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
+            [answer](long, int, int nCommand, const char* pData, int, int) {
+                if (nCommand != Tavu_Cfg_Json || !pData)
+                    return;
+                const auto* record = reinterpret_cast<const tagTavu_JsonConfigRequest*>(pData);
+                if (QByteArray("SystemInfo") == record->szName && record->pOutJson
+                    && record->nOutSize > answer.size())
+                    std::memcpy(record->pOutJson, answer.constData(), size_t(answer.size()) + 1);
+            },
+            Qt::DirectConnection);
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        disconnect(spoil);
+        QCOMPARE(slotTable()->rowCount(), rows);
+        settle();
+        settle();
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        // The box's own list again for the tests that follow.
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        settle();
+        QCOMPARE(slotTable()->rowCount(), 8);
+        clearToast();
     }
 
     void failuresAreTold()

@@ -370,6 +370,28 @@ private slots:
         QCOMPARE(tiles(), QStringLiteral("A1 A2 A3 A4* D1* D2 D3 D4"));
     }
 
+    // The module rules of a mode are its entry of the module table, the count notwithstanding; a
+    // mode past the count leaves the offered sizes as the row before left them.
+    void moduleRulesPastTheCount()
+    {
+        QByteArray record = baseRecord();
+        ChannelModeRecord* r = as<ChannelModeRecord>(record);
+        r->nModuleNum = 1;
+        r->stModules[1].byModuleEnable[7] = 0; // mode 1 (at the count): only 4 channels
+        r->stModules[2].nMaxAnalog = 2;
+        r->bModuleCustom = 0;
+        load(record);
+        m_page->onClickedDevicesTable(m_page->model()->index(1, 0));
+        QCOMPARE(m_page->moduleSize(), 4);
+        QVERIFY(!m_page->sizeButtons()->button(8)->isVisibleTo(m_page));
+        // Mode 2 lies past the count: the sizes of mode 1 stay offered, its own rules lay out the tiles.
+        m_page->onClickedDevicesTable(m_page->model()->index(2, 0));
+        QVERIFY(modeChild(m_page, "moduleFrame")->isVisibleTo(m_page));
+        QVERIFY(!m_page->sizeButtons()->button(8)->isVisibleTo(m_page));
+        QCOMPARE(m_page->moduleSize(), 4);
+        QCOMPARE(tiles(), QStringLiteral("A1 A2* D1 D2"));
+    }
+
     void tileGrid_data()
     {
         QTest::addColumn<int>("size");

@@ -371,6 +371,38 @@ private slots:
         QCOMPARE(box->isEnabled(), enabled);
     }
 
+    // A record without digital channels: "All" shows block 0, and Apply sends the record unchanged.
+    void noDigitalChannelsShowBlockZero()
+    {
+        QByteArray data = emptyRecord();
+        DigitalRecord* r = as<DigitalRecord>(data);
+        r->nChannelNum = 0;
+        r->stChannel[0].bEnable = 1;
+        r->stChannel[0].nLinkMode = 1;
+        r->stChannel[0].nTourTime = 45;
+        setEntry(r->stChannel[0].stConfig[0], "10.0.0.7", "cam");
+        r->stChannel[0].stConfig[0].bEnable = 1;
+        CDigitalChannelConfig* page = open(data);
+        QVERIFY(page);
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxChannel")->currentText(), QStringLiteral("All"));
+        QVERIFY(digitalChild<QCheckBox>(page, "checkBoxEnable")->isChecked());
+        QCOMPARE(digitalChild<QComboBox>(page, "comboBoxMode")->currentIndex(), 1);
+        QCOMPARE(digitalChild<QLineEdit>(page, "lineEditTourTime")->text(), QStringLiteral("45"));
+        QCOMPARE(page->model()->rowCount(), 1);
+        QCOMPARE(page->model()->item(0, 0)->checkState(), Qt::Checked);
+        SentRecords records(page);
+        QVERIFY(page->applyConfig());
+        QCOMPARE(records.records.size(), 1);
+        QVERIFY(records.records.last().second == data);
+        settle();
+        page->setEnabled(true);
+        // "All" edits block 0 as well.
+        page->onClickedRow(page->model()->index(0, 1));
+        page->onBtnDelete();
+        QCOMPARE(page->model()->rowCount(), 0);
+        QCOMPARE(page->record()->stChannel[0].stConfig[0].szDevIP[0], '\0');
+    }
+
     // After a failed read the page shows the record as it stands: the display enables the channel
     // controls by the channel's own switch (and the channel list for the whole device), while Apply,
     // OK and "Enable" stay disabled and nothing can be sent; Cancel works.

@@ -335,21 +335,26 @@ private slots:
     void fileNames_data()
     {
         QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("withPart");
         QTest::addColumn<QString>("file");
-        QTest::newRow("plain") << "DVR 1" << "Cfg_DVR 1_202601020304.cfg";
-        QTest::newRow("separators") << "../../etc/x" << "Cfg_.._.._etc_x_202601020304.cfg";
-        QTest::newRow("windows separators") << "C:\\tmp\\a" << "Cfg_C__tmp_a_202601020304.cfg";
-        QTest::newRow("dot dot") << ".." << "Cfg___202601020304.cfg";
-        QTest::newRow("control characters") << QString("a\nb\tc") << "Cfg_a_b_c_202601020304.cfg";
-        QTest::newRow("format characters") << QString::fromUtf8("DVR\u202E1\u2066\u200B") << "Cfg_DVR1_202601020304.cfg";
-        QTest::newRow("none") << "" << "Cfg_202601020304.cfg";
+        QTest::newRow("plain") << "DVR 1" << true << "Cfg_DVR 1_202601020304.cfg";
+        QTest::newRow("separators") << "../../etc/x" << true << "Cfg_.._.._etc_x_202601020304.cfg";
+        QTest::newRow("windows separators") << "C:\\tmp\\a" << true << "Cfg_C__tmp_a_202601020304.cfg";
+        QTest::newRow("dot dot") << ".." << true << "Cfg___202601020304.cfg";
+        QTest::newRow("control characters") << QString("a\nb\tc") << true << "Cfg_a_b_c_202601020304.cfg";
+        QTest::newRow("format characters") << QString::fromUtf8("DVR\u202E1\u2066\u200B") << true
+                                           << "Cfg_DVR1_202601020304.cfg";
+        // An empty name text from the device still gets its "_"; no device record: no part at all.
+        QTest::newRow("empty name") << "" << true << "Cfg__202601020304.cfg";
+        QTest::newRow("no device record") << "" << false << "Cfg_202601020304.cfg";
     }
     void fileNames()
     {
         QFETCH(QString, device);
+        QFETCH(bool, withPart);
         QFETCH(QString, file);
         const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5));
-        const QString name = CDeviceFileNames::configFile(device, time);
+        const QString name = CDeviceFileNames::configFile(device, withPart, time);
         QCOMPARE(name, file);
         const QString path = CDeviceFileNames::inFolder(m_dir.path(), name);
         QCOMPARE(QFileInfo(path).absolutePath(), QDir(m_dir.path()).absolutePath());
@@ -521,6 +526,83 @@ private slots:
         QVERIFY2(files[0].startsWith("Log_01_") && files[1].startsWith("Log_07_"), qPrintable(files.join(',')));
         QVERIFY(files[0].endsWith("_.zip"));
     }
+    // The firmware path: a chosen path of up to 256 characters goes into the edit, a longer one is
+    // refused and the edit keeps its text; "Upgrade" hands the path as local 8-bit bytes with their
+    // count, and refuses an empty edit or a typed path past 256 characters (the library's path field).
+    void upgradePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("chooseToast");
+        QTest::addColumn<QString>("upgradeToast");
+        QTest::addColumn<bool>("started");
+        const QString p256 = "/" + QString(251, 'f') + ".bin";
+        const QString p257 = "/" + QString(252, 'f') + ".bin";
+        const QString tooLong = "The upgrade filepath is too long!";
+        QTest::newRow("chosen, 256 characters") << p256 << false << p256 << "" << "" << true;
+        QTest::newRow("chosen, 257 characters") << p257 << false << "/kept.bin" << tooLong << "" << true;
+        QTest::newRow("chosen, non-ASCII") << QString::fromUtf8("/fw/über.bin") << false
+                                           << QString::fromUtf8("/fw/über.bin") << "" << "" << true;
+        QTest::newRow("chooser cancelled") << QString() << false << "/kept.bin" << "" << "" << true;
+        QTest::newRow("typed, 256 characters") << p256 << true << p256 << "" << "" << true;
+        QTest::newRow("typed, 257 characters") << p257 << true << p257 << "" << tooLong << false;
+        QTest::newRow("empty") << QString() << true << "" << "" << "Please select a upgrade file!" << false;
+    }
+    void upgradePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, typed);
+        QFETCH(QString, edit);
+        QFETCH(QString, chooseToast);
+        QFETCH(QString, upgradeToast);
+        QFETCH(bool, started);
+        COtherToolFunctionConfig* page = open();
+        QVERIFY(page && page->isConfigLoaded());
+        answer(page, maintainRecord());
+        auto* pathEdit = maintChild<QLineEdit>(page, "lineEditUpgradeFile");
+        QVERIFY(pathEdit->text().isEmpty()); // every answer clears it
+        if (typed) {
+            pathEdit->setText(path);
+        } else {
+            pathEdit->setText("/kept.bin");
+            CSeams::get().chooseFile = [path](QWidget*, const QString& caption, const QString& folder,
+                                              const QString& filter, bool) {
+                return caption == "Upgrade File" && folder == "/" && filter == "*zip *.bin" ? path : QString();
+            };
+            maintButton(page, "Browse")->click();
+            CSeams::restore(&CSeams::chooseFile);
+            QCOMPARE(toast(), chooseToast);
+        }
+        QCOMPARE(pathEdit->text(), edit);
+        clearToast();
+
+        // The upgrade itself is the frame's: taken off here, so the recorder is not upgraded.
+        QVERIFY(disconnect(page, SIGNAL(startUpgrade(char*,int,int)), m_frame, SLOT(onStartUpgrade(char*,int,int))));
+        QByteArray sent;
+        int length = -1;
+        int mode = -1;
+        QMetaObject::Connection c = connect(page, &COtherToolFunctionConfig::startUpgrade, this,
+                                            [&](char* data, int n, int m) {
+                                                sent = QByteArray(data, n);
+                                                length = n;
+                                                mode = m;
+                                            });
+        QSignalSpy left(page, &CConfigPageBase::returnToMainPanel);
+        page->onBtnLocalUpgradeUpgrade();
+        disconnect(c);
+        QVERIFY(connect(page, SIGNAL(startUpgrade(char*,int,int)), m_frame, SLOT(onStartUpgrade(char*,int,int))));
+        QCOMPARE(toast(), upgradeToast);
+        QCOMPARE(left.count(), started ? 1 : 0);
+        if (started) {
+            QCOMPARE(mode, 0);
+            QCOMPARE(sent, edit.toLocal8Bit());
+            QCOMPARE(length, edit.toLocal8Bit().size());
+        } else {
+            QCOMPARE(length, -1);
+        }
+    }
+
     // The upgrade from a file and from the online version: started at once, then the progress steps
     // of the library in their order.
     void upgradeProgress_data()

@@ -562,6 +562,11 @@ private slots:
         QCOMPARE(sysChild<QLabel>(&page, "labelNatStatusValue")->text(), natText);
         QCOMPARE(sysChild<QLabel>(&page, "labelCloudIDValue")->text(), cloud);
         QCOMPARE(sysChild<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("12"));
+        // Two counts whose sum passes the 32-bit range are added in full.
+        r.nRecordChannels = 2147483647;
+        r.nRecordChannels2 = 1;
+        answer(&page, r);
+        QCOMPARE(sysChild<QLabel>(&page, "labelRecordChannelsValue")->text(), QStringLiteral("2147483648"));
     }
 
     // A device added by UUID: firmware, model and serial rows with the serial's QR picture.
@@ -572,11 +577,16 @@ private slots:
         QTest::addColumn<QByteArray>("serial");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("all shown") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true;
-        QTest::newRow("no model") << 0 << 1 << QByteArray("5f2c00000000abcd") << "" << true;
-        QTest::newRow("no serial") << 1 << 0 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << false;
-        QTest::newRow("empty serial") << 1 << 1 << QByteArray() << "NBD80_20230520" << false;
-        QTest::newRow("long serial") << 1 << 1 << QByteArray(300, 'S') << "NBD80_20230520" << true;
+        QTest::addColumn<QString>("name");
+        // The name carries the channel count of the device record (the simulated camera has one).
+        QTest::newRow("all shown") << 1 << 1 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << true
+                                   << "NBD80B-1";
+        QTest::newRow("no model") << 0 << 1 << QByteArray("5f2c00000000abcd") << "" << true << "";
+        QTest::newRow("no serial") << 1 << 0 << QByteArray("5f2c00000000abcd") << "NBD80_20230520" << false
+                                   << "NBD80B-1";
+        QTest::newRow("empty serial") << 1 << 1 << QByteArray() << "NBD80_20230520" << false << "NBD80B-1";
+        QTest::newRow("long serial") << 1 << 1 << QByteArray(300, 'S') << "NBD80_20230520" << true
+                                     << "NBD80B-1";
     }
     void versionUuidDevice()
     {
@@ -585,6 +595,7 @@ private slots:
         QFETCH(QByteArray, serial);
         QFETCH(QString, firmware);
         QFETCH(bool, picture);
+        QFETCH(QString, name);
         CGlobalLogic* logic = CGlobalLogic::Instance();
         static long uuidDevice = 0;
         if (!uuidDevice) {
@@ -610,6 +621,8 @@ private slots:
         page.onUpdateConfig(Tavu_Cfg_SystemInfo, uuidDevice, -1, page.configBuffer(), 1);
         QCOMPARE(sysChild<QLabel>(&page, "labelVersion")->text(), QStringLiteral("Hardware Version"));
         QCOMPARE(sysChild<QLabel>(&page, "labelFirmwareVersionValue")->text(), firmware);
+        QCOMPARE(sysChild<QLabel>(&page, "labelDeviceNameValue")->text(), name);
+        QCOMPARE(sysChild<QLabel>(&page, "labelModelValue")->text(), name);
         QCOMPARE(sysChild<QLabel>(&page, "labelVersion2Value")->text(), modelValid ? QStringLiteral("V4.2.11.0") : QString());
         QCOMPARE(sysChild<QLabel>(&page, "labelUUIDValue")->text(),
                  serialValid ? QString::fromLatin1(serial) : QString());
@@ -1000,11 +1013,59 @@ private slots:
         delete r;
     }
 
-    // The tool container: the restore tab first on every show; its Apply is the page's, its OK
-    // leaves once after the save was sent.
+    // Line settings at the ends of their lists, a name the table holds twice (the later one is
+    // current), the bytes the page does not own going back as they came, and a failed read.
+    void uartLineAndKeptBytes()
+    {
+        auto* r = new tagTavu_UartConfig();
+        std::strcpy(r->szFunctionName[0], "GPS");
+        std::strcpy(r->szFunctionName[1], "None");
+        std::strcpy(r->szFunctionName[2], "GPS");
+        r->nFunctionNum = 3;
+        std::strcpy(r->szFunction, "GPS");
+        std::memset(r->reserved32, 0x5a, sizeof r->reserved32);
+        std::memset(r->reserved52, 0xa5, sizeof r->reserved52);
+        r->nBaudRate = 115200;
+        r->nDataBits = 8;
+        r->nStopBits = 2;
+        r->nParity = 4;
+        cuartconfig page;
+        answer(&page, *r);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxFunction")->currentIndex(), 2);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxBaud")->currentText(), QStringLiteral("115200"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxDataBits")->currentText(), QStringLiteral("8"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxStopBits")->currentText(), QStringLiteral("2"));
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxParity")->currentText(), QStringLiteral("Space"));
+        QByteArray sent = saved(&page, [&] { page.onSaveConfig(); });
+        QCOMPARE(sent, QByteArray(reinterpret_cast<const char*>(r), sizeof *r));
+
+        // The first entries of each list.
+        r->nBaudRate = 1200;
+        r->nDataBits = 5;
+        r->nStopBits = 1;
+        r->nParity = 0;
+        answer(&page, *r);
+        QCOMPARE(sysChild<QComboBox>(&page, "comboBoxParity")->currentText(), QStringLiteral("None"));
+        sent = saved(&page, [&] { page.onSaveConfig(); });
+        QCOMPARE(sent, QByteArray(reinterpret_cast<const char*>(r), sizeof *r));
+
+        // A failed read: all but Cancel disabled, nothing sent.
+        page.onUpdateConfig(Tavu_Cfg_UART, kSysDevice, -1, page.configBuffer(), 0);
+        QVERIFY(sysButton(&page, "Cancel")->isEnabled());
+        QVERIFY(!sysButton(&page, "Apply")->isEnabled());
+        QVERIFY(!sysChild<QComboBox>(&page, "comboBoxBaud")->isEnabled());
+        QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
+        delete r;
+    }
+
+    // The tool container: both pages made with it, the restore tab first on every show; its Apply is
+    // the current page's, its OK leaves once after the save was sent, and from the accounts tab
+    // (which saves nothing) at once; Cancel leaves once.
     void toolContainer()
     {
         CToolManagerConfig container;
+        QCOMPARE(container.tabWidget()->count(), 2);
+        QVERIFY(container.page(0) && container.page(1));
         container.show();
         QCOMPARE(container.tabWidget()->count(), 2);
         QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Resume Default"));
@@ -1019,6 +1080,18 @@ private slots:
         QCOMPARE(sent.count(), 1);
         QCOMPARE(page->record()->bAlarm, 1);
         QCOMPARE(left.count(), 1);
+
+        container.tabWidget()->setCurrentIndex(1);
+        clearToast();
+        container.applyButton()->click();
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(toast(), QString());
+        container.okButton()->click();
+        QCOMPARE(left.count(), 2);
+        container.cancelButton()->click();
+        QCOMPARE(left.count(), 3);
+        QCOMPARE(sent.count(), 1);
+
         container.hide();
         container.show();
         QCOMPARE(container.tabWidget()->currentIndex(), 0);

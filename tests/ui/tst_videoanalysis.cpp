@@ -693,6 +693,26 @@ private slots:
         byText(dialog, "OK")->click();
         QCOMPARE(dialog.bctRule().nKeepWatchPreset, 0);
         QCOMPARE(dialog.bctRule().nTrackSpeed, -1);
+
+        // Points the device left with a gap: a row removes the point it shows.
+        std::memset(rule.stCruiseLine, 0, sizeof rule.stCruiseLine);
+        rule.nCruiseLine = 3;
+        rule.stCruiseLine[3][0] = tagTavu_BCT_CRUISE_POINT_S{4, 10};
+        rule.stCruiseLine[3][2] = tagTavu_BCT_CRUISE_POINT_S{6, 20};
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        QCOMPARE(dialog.model()->rowCount(), 2);
+        dialog.findChild<QTableView*>("tableView")->selectRow(1);
+        dialog.findChild<QPushButton*>("pushButtonDelete")->click();
+        const auto* gap = dialog.bctRule().stCruiseLine[3];
+        QCOMPARE((QVector<int>{gap[0].cPreset, gap[1].cPreset, gap[2].cPreset}), (QVector<int>{4, 0, 0}));
+
+        // A line index past the offered lines shows the first line (the record holds eight).
+        for (int line : {6, 9, -1}) {
+            rule.nCruiseLine = line;
+            dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+            QCOMPARE(dialog.cruiseIndex(), 0);
+            QCOMPARE(dialog.findChild<QComboBox*>("comboBoxCruise")->currentIndex(), 0);
+        }
     }
 
     // "Regional Block" turns the dome to its preset, asking for the snapshot of kind 4; the
@@ -742,6 +762,31 @@ private slots:
                  (QVector<int>{0, 0, 983, 1872}));
         QCOMPARE((QVector<int>{c.stArea[3].nX, c.stArea[3].nWidth}), (QVector<int>{0, 0}));
         QVERIFY(QFile::exists(path)); // the dome's snapshot stays where the library put it
+    }
+
+    // The snapshot slot opens the shelter areas with the dialog's copy; a cancel there keeps it.
+    void shelterAreasFromSnapshotSlot()
+    {
+        CRegulationDomeCamera dialog;
+        tagTavu_BCT_RULE_S rule;
+        std::memset(&rule, 0, sizeof rule);
+        Tavu_BALLCAMERA_COVER_S cover;
+        std::memset(&cover, 0, sizeof cover);
+        cover.nEnable = 1;
+        cover.nAreaEnable[2] = 1;
+        cover.stArea[2] = tagTavu_CoverRect{10, 20, 300, 400};
+        dialog.setGainDomeCameraDataValue(&rule, 0, &cover);
+        CDomeCameraPresetPoint* masks = dialog.presetPointDialog();
+        bool shown = false;
+        whileOpen(masks, [masks, &shown] {
+            shown = masks->isVisible();
+            QCOMPARE(masks->coverInfo().stArea[2].nWidth, 300);
+        });
+        QSignalSpy order(&dialog, &CRegulationDomeCamera::ptzControllOrder);
+        dialog.onUpdateCapturePic(QStringLiteral("/nowhere.png"));
+        QVERIFY(shown);
+        QCOMPARE(order.count(), 0);
+        QCOMPARE(dialog.coverInfo().stArea[2].nHeight, 400);
     }
 
     // Saved again and again without an edit, an area keeps its rectangle; a moved edge is read
@@ -904,6 +949,8 @@ private slots:
         QCOMPARE(kinds->maximumHeight(), scaled(130, 22).height());
         QCOMPARE(kinds->sizeAdjustPolicy(), QComboBox::AdjustToContents);
         QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
+        // The linkage rows' unit labels carry this form's names.
+        QVERIFY(linkageChild(page.get(), "labelSecondsAlarmOut") && linkageChild(page.get(), "labelSecondsRecord"));
         // A save keeps a stored kind that no item names.
         SentRecords sent(page.get());
         QVERIFY(page->applyConfig());
@@ -942,9 +989,32 @@ private slots:
         QVERIFY(!page->applyButton()->isEnabled());
         QVERIFY(!page->okButton()->isEnabled());
         QVERIFY(page->cancelButton()->isEnabled());
+        // The rule dialogs follow the enable rule with the other children.
+        QCOMPARE(page->perimeterDialog()->isEnabled(), on);
+        QCOMPARE(page->domeDialog()->isEnabled(), on);
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.records.size(), 0);
+    }
+
+    // The dome dialog loaded with the record aims its PTZ order at the device; opened through
+    // Setting it aims at the channel.
+    void domePtzTarget()
+    {
+        auto page = shown();
+        deliver(page.get(), analysis(CVideoAnalyseConfig::KindDome));
+        CRegulationDomeCamera* dome = page->domeDialog();
+        QSignalSpy order(page.get(), &CVideoAnalyseConfig::ptzControllOrder);
+        whileOpen(dome->presetPointDialog(), [] {});
+        dome->onOpenPresetPointSetting();
+        QCOMPARE(order.count(), 1);
+        QCOMPARE(order.at(0).at(2).toInt(), int(Device));
+        whileOpen(dome, [] {});
+        byText(page, "Setting")->click();
+        whileOpen(dome->presetPointDialog(), [] {});
+        dome->onOpenPresetPointSetting();
+        QCOMPARE(order.count(), 2);
+        QCOMPARE(order.at(1).at(2).toInt(), int(Channel));
     }
 
     // Choosing a kind saves it; Setting opens that kind's dialog.

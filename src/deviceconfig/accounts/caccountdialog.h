@@ -60,6 +60,8 @@ public:
 public slots:
     // Escape, Cancel or closing the window: the opening's state and any typed secret are dropped.
     void reject() override;
+    // Ticks every row of the rights list (state 2) or none (0).
+    void onIsSelectAll(int state);
 
 protected:
     // Empties the password fields of the dialog; nothing by default.
@@ -88,8 +90,6 @@ protected:
     void setRightRows(const QStringList& names);
     void setRowChecked(int row, bool checked);
     bool rowChecked(int row) const;
-    // Ticks every row (state 2) or none (0).
-    void onIsSelectAll(int state);
     // The OK button is usable only while the dialog holds a valid choice.
     void setOkButton(QToolButton* button) { m_pOk = button; }
     void updateOk(bool valid);

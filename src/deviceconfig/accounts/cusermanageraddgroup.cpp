@@ -22,12 +22,15 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     auto* outer = new QGridLayout(this);
     auto* inner = new QGridLayout;
     labelGroup = new QLabel(tr("Group"), this);
+    labelGroup->setObjectName(QStringLiteral("labelGroup"));
     comboBoxGroupName = new QComboBox(this);
     comboBoxGroupName->setObjectName(QStringLiteral("comboBoxGroupName"));
     auto* labelGroupName = new QLabel(tr("GroupName"), this);
+    labelGroupName->setObjectName(QStringLiteral("labelGroupName"));
     lineEditGroup = new QLineEdit(this);
     lineEditGroup->setObjectName(QStringLiteral("lineEditGroup"));
     labelDescribe = new QLabel(tr("Memo"), this);
+    labelDescribe->setObjectName(QStringLiteral("labelDescribe"));
     lineEditDescribe = new QLineEdit(this);
     lineEditDescribe->setObjectName(QStringLiteral("lineEditDescribe"));
     checkBoxSelectAll = new QCheckBox(tr("SelectAll"), this);
@@ -71,7 +74,7 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
 
     connect(toolButtonOK, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
     connect(toolButtonCancel, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnCancel);
-    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, [this](int state) { onIsSelectAll(state); });
+    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, &CUserManagerAddGroup::onIsSelectAll);
     connect(comboBoxGroupName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CUserManagerAddGroup::onGroupNameChanged);
 }
@@ -177,7 +180,6 @@ void CUserManagerAddGroup::onbtnOK()
     CRecordText::write(group->szMemo, lineEditDescribe->text());
     CRecordText::write(group->szName, lineEditGroup->text());
     group->nRightNum = 0;
-    std::memset(group->szRights, 0, sizeof group->szRights);
     for (int k = 0; k < rightCount(copy()); ++k) {
         if (!rowChecked(k))
             continue;

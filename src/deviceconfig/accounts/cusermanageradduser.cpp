@@ -22,20 +22,25 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     auto* outer = new QGridLayout(this);
     auto* inner = new QGridLayout;
     auto* labelUserName = new QLabel(tr("UserName"), this);
+    labelUserName->setObjectName(QStringLiteral("labelUserName"));
     lineEditUserName = new QLineEdit(this);
     lineEditUserName->setObjectName(QStringLiteral("lineEditUserName"));
     checkBoxSharable = new QCheckBox(tr("Sharable"), this);
     checkBoxSharable->setObjectName(QStringLiteral("checkBoxSharable"));
     auto* labelUserPassword = new QLabel(tr("User Password"), this);
+    labelUserPassword->setObjectName(QStringLiteral("labelUserPassword"));
     lineEditUserPassword = new QLineEdit(this);
     lineEditUserPassword->setObjectName(QStringLiteral("lineEditUserPassword"));
     auto* labelConfirmPassword = new QLabel(tr("Confirm Password"), this);
+    labelConfirmPassword->setObjectName(QStringLiteral("labelConfirmPassword"));
     lineEditConfirmPassword = new QLineEdit(this);
     lineEditConfirmPassword->setObjectName(QStringLiteral("lineEditConfirmPassword"));
     auto* labelDescribe = new QLabel(tr("Memo"), this);
+    labelDescribe->setObjectName(QStringLiteral("labelDescribe"));
     lineEditDescribe = new QLineEdit(this);
     lineEditDescribe->setObjectName(QStringLiteral("lineEditDescribe"));
     auto* labelGroup = new QLabel(tr("Group"), this);
+    labelGroup->setObjectName(QStringLiteral("labelGroup"));
     comboBoxGroup = new QComboBox(this);
     comboBoxGroup->setObjectName(QStringLiteral("comboBoxGroup"));
     checkBoxSelectAll = new QCheckBox(tr("SelectAll"), this);
@@ -88,7 +93,7 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
 
     connect(toolButtonOK, &QToolButton::clicked, this, &CUserManagerAddUser::onbtnOK);
     connect(toolButtonCancel, &QToolButton::clicked, this, &CUserManagerAddUser::onbtnCancel);
-    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, [this](int state) { onIsSelectAll(state); });
+    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, &CUserManagerAddUser::onIsSelectAll);
     connect(comboBoxGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CUserManagerAddUser::onGroupNameChanged);
 }
@@ -187,7 +192,6 @@ void CUserManagerAddUser::onbtnOK()
     request->byReserved = 0;
     request->bySharable = checkBoxSharable->isChecked() ? 1 : 0;
     request->nRightNum = 0;
-    std::memset(request->szRights, 0, sizeof request->szRights);
     for (int k = 0; k < rightCount(group.nRightNum); ++k) {
         if (!rowChecked(k))
             continue;

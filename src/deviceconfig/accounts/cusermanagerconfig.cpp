@@ -52,10 +52,12 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent) : CConfigPageBase(parent
     setWindowTitle(tr("CUserManagerConfig"));
     resize(786, 609);
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
     tableViewUser = new QTableView(this);
     tableViewUser->setObjectName(QStringLiteral("tableViewUser"));
     grid->addWidget(tableViewUser, 0, 0);
     auto* buttons = new QGridLayout;
+    buttons->setObjectName(QStringLiteral("gridLayout"));
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 20, 0, 0);
     auto button = [this, buttons](const char* name, const QString& text, int row) {

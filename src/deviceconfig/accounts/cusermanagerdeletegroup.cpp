@@ -20,14 +20,18 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
     setWindowTitle(tr("CUserManagerDeleteGroup"));
     auto* grid = new QGridLayout(this);
     auto* labelGroup = new QLabel(tr("Group"), this);
+    labelGroup->setObjectName(QStringLiteral("labelGroup"));
     comboBoxGroup = new QComboBox(this);
     comboBoxGroup->setObjectName(QStringLiteral("comboBoxGroup"));
     auto* labelGroupName = new QLabel(tr("GroupName"), this);
+    labelGroupName->setObjectName(QStringLiteral("labelGroupName"));
     lineEditGroupName = new QLineEdit(this);
     lineEditGroupName->setObjectName(QStringLiteral("lineEditGroupName"));
     lineEditGroupName->setMaxLength(16);
     labelDescribe = new QLabel(tr("Memo"), this);
+    labelDescribe->setObjectName(QStringLiteral("labelDescribe"));
     lineEditDescribe = new QLineEdit(this);
+    lineEditDescribe->setObjectName(QStringLiteral("lineEditDescribe"));
     lineEditDescribe->setMaxLength(25);
     toolButtonOK = new QToolButton(this);
     toolButtonOK->setText(tr("OK"));
@@ -87,8 +91,10 @@ int CUserManagerDeleteGroup::setAddUserInfo(long lDevice, int nChannel, int nCom
     {
         const QSignalBlocker block(comboBoxGroup);
         comboBoxGroup->clear();
+        // The list reads the names as UTF-8; the name field below reads them as local 8-bit text.
         for (int i = 0; i < groupCount(copy()); ++i) {
-            const QString name = CRecordText::read(copy()->groupList[i].szName);
+            const char* field = copy()->groupList[i].szName;
+            const QString name = QString::fromUtf8(field, int(qstrnlen(field, sizeof copy()->groupList[i].szName)));
             comboBoxGroup->addItem(name, name);
         }
         comboBoxGroup->setCurrentIndex(comboBoxGroup->count() > 0 ? 0 : -1);

@@ -22,6 +22,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     auto* outer = new QGridLayout(this);
     auto* inner = new QGridLayout;
     const QString labels[] = {tr("UserName"), tr("Old Password"), tr("New Password"), tr("Confirm Password")};
+    const char* const labelNames[] = {"labelUserName", "labelOldPassword", "labelNewPassword", "labelConfirmPassword"};
     comboBoxUserName = new QComboBox(this);
     comboBoxUserName->setObjectName(QStringLiteral("comboBoxUserName"));
     lineEditOldPassword = new QLineEdit(this);
@@ -33,6 +34,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     QWidget* fields[] = {comboBoxUserName, lineEditOldPassword, lineEditNewPassword, lineEditConfirmPassword};
     for (int row = 0; row < 4; ++row) {
         auto* label = new QLabel(labels[row], this);
+        label->setObjectName(QLatin1String(labelNames[row]));
         label->setFixedSize(scaled(90, 22));
         inner->addWidget(label, row, 0);
         inner->addWidget(fields[row], row, 1);

@@ -22,8 +22,9 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     auto* outer = new QGridLayout(this);
     auto* middle = new QGridLayout;
     auto* inner = new QGridLayout;
-    auto label = [this](const QString& text) {
+    auto label = [this](const QString& text, const char* name) {
         auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
         l->setFixedSize(scaled(120, 22));
         return l;
     };
@@ -39,16 +40,18 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     comboBoxGroup->setObjectName(QStringLiteral("comboBoxGroup"));
     checkBoxSelectAll = new QCheckBox(tr("SelectAll"), this);
     checkBoxSelectAll->setObjectName(QStringLiteral("checkBoxSelectAll"));
-    inner->addWidget(label(tr("User")), 0, 0);
+    inner->addWidget(label(tr("User"), "labelUser"), 0, 0);
     inner->addWidget(comboBoxUserName, 0, 1, 1, 2);
     inner->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 0, 4);
-    inner->addWidget(label(tr("UserName")), 1, 0);
+    inner->addWidget(label(tr("UserName"), "labelUserName"), 1, 0);
     inner->addWidget(lineEditUser, 1, 1, 1, 3);
     inner->addWidget(checkBoxSharable, 1, 4);
-    inner->addWidget(label(tr("Memo")), 2, 0);
+    inner->addWidget(label(tr("Memo"), "labelDescribe"), 2, 0);
     inner->addWidget(lineEditDescribe, 2, 1, 1, 4);
-    inner->addWidget(label(tr("Group")), 3, 0);
-    inner->addWidget(comboBoxGroup, 3, 1, 1, 2);
+    inner->addWidget(label(tr("Group"), "labelGroup"), 3, 0);
+    inner->addWidget(comboBoxGroup, 3, 1, 2, 2);
+    inner->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 3, 3, 2, 2);
+    inner->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 4, 2, 2, 1);
     inner->addWidget(checkBoxSelectAll, 5, 0);
     tableViewRight = new QTableView(this);
     tableViewRight->setObjectName(QStringLiteral("tableViewRight"));
@@ -61,6 +64,7 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     toolButtonCancel = new QToolButton(this);
     toolButtonCancel->setText(tr("Cancel"));
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
     buttons->addStretch();
     buttons->addWidget(toolButtonModify);
     buttons->addWidget(toolButtonCancel);
@@ -80,7 +84,7 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
 
     connect(toolButtonModify, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
     connect(toolButtonCancel, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnCancel);
-    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, [this](int state) { onIsSelectAll(state); });
+    connect(checkBoxSelectAll, &QCheckBox::stateChanged, this, &CUserManagerModifyUser::onIsSelectAll);
     connect(comboBoxUserName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CUserManagerModifyUser::onUserNameChanged);
     connect(comboBoxGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -227,7 +231,6 @@ void CUserManagerModifyUser::onbtnOK()
     request->userInfo.byReserved = user.byReserved & 1;
     request->userInfo.bySharable = checkBoxSharable->isChecked() ? 1 : 0;
     request->userInfo.nRightNum = 0;
-    std::memset(request->userInfo.szRights, 0, sizeof request->userInfo.szRights);
     for (int k = 0; k < rightCount(group.nRightNum); ++k) {
         if (!rowChecked(k))
             continue;

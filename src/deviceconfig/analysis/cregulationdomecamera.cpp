@@ -213,6 +213,13 @@ void CRegulationDomeCamera::onOpenPresetPointSetting()
     m_pPresetPoint->exec();
 }
 
+void CRegulationDomeCamera::onUpdateCapturePic(QString strPath)
+{
+    Q_UNUSED(strPath)
+    m_pPresetPoint->updataPresetPointInfo(&m_coverInfo);
+    m_pPresetPoint->exec();
+}
+
 void CRegulationDomeCamera::onSavePresetPointInfo()
 {
     m_coverInfo = m_pPresetPoint->coverInfo();

@@ -36,6 +36,7 @@ public:
     Ui::CRegulationDomeCamera* form() const { return ui; }
 
 signals:
+    void catchRulePicture(int nKind);
     void updateCapturePic(QString strPath);
     // PTZ command, its value, target, speed and the rule kind of the snapshot to take after it.
     void ptzControllOrder(int nCommand, int nValue, int nTarget, int nSpeed, int nKind);
@@ -48,6 +49,8 @@ public slots:
     void onAddPresetPoint();
     void onDeletaDataRow();
     void onOpenPresetPointSetting();
+    // Opens the shelter areas over the last snapshot; the path itself is not used.
+    void onUpdateCapturePic(QString strPath);
     void onSaveDomeConfigInfo();
 
 public:

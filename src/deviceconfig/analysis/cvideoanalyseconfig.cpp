@@ -45,6 +45,9 @@ CVideoAnalyseConfig::CVideoAnalyseConfig(QWidget* parent) : CConfigPageBase(pare
     m_pRegulationdiagnosis = new CRegulationdiagnosis(this);
     m_pRegulationDomeCamera = new CRegulationDomeCamera(this);
 
+    // The linkage panel's two unit labels under this page's own names.
+    ui->linkage->form()->labelSecondAlarmOut->setObjectName(QStringLiteral("labelSecondsAlarmOut"));
+    ui->linkage->form()->labelSecondRecord->setObjectName(QStringLiteral("labelSecondsRecord"));
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     ui->toolButtonRegulationSetting->setObjectName(QStringLiteral("CommonToolButton"));
 
@@ -176,7 +179,7 @@ void CVideoAnalyseConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
     case KindDome:
         ui->checkBoxEnableShowTraces->setChecked(r->stBctRule.nShowTrace != 0);
         if (cover())
-            m_pRegulationDomeCamera->setGainDomeCameraDataValue(&r->stBctRule, m_nChannel, cover());
+            m_pRegulationDomeCamera->setGainDomeCameraDataValue(&r->stBctRule, lDeviceID, cover());
         break;
     default:
         break;
@@ -197,7 +200,7 @@ void CVideoAnalyseConfig::onEnableCheckStatusChanged(int nState)
     const bool on = nState == Qt::Checked;
     for (QObject* child : children()) {
         QWidget* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow() || w == overlay() || w == ui->checkBoxEnable || w == ui->toolButtonApply
+        if (!w || w == overlay() || w == ui->checkBoxEnable || w == ui->toolButtonApply
             || w == ui->toolButtonOK || w == ui->toolButtonCancel)
             continue;
         w->setEnabled(on);

@@ -99,9 +99,7 @@ CAIBox::CAIBox(QWidget* parent)
     m_pDestModel = ui->tableWidget_Dest->model();
     for (QTableWidget* table : {ui->tableWidget_Source, ui->tableWidget_Dest}) {
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->verticalHeader()->hide();
     }
     ui->comboBox_Protocol->addItem(tr("All Networks"));
     ui->comboBox_Protocol->addItem(kPrivate);

@@ -132,14 +132,9 @@ int CChannelModeConfig::modeCount() const
     return CRecordFields::clampCount(m_pConfig->nModeNum, MaxModes);
 }
 
-int CChannelModeConfig::moduleCount() const
-{
-    return CRecordFields::clampCount(m_pConfig->nModuleNum, MaxModes);
-}
-
 const tagTavu_ChannelModuleItem* CChannelModeConfig::selectedModule() const
 {
-    if (m_nSelMode < 0 || m_nSelMode >= moduleCount())
+    if (m_nSelMode < 0 || m_nSelMode >= MaxModes)
         return nullptr;
     return &m_pConfig->stModules[m_nSelMode];
 }
@@ -322,9 +317,11 @@ void CChannelModeConfig::onClickedDevicesTable(const QModelIndex& index)
 
 void CChannelModeConfig::SetChannelView(int nMode)
 {
+    // A mode past the module entries leaves the offered sizes as they are.
+    if (nMode < 0 || nMode > m_pConfig->nModuleNum)
+        return;
     m_bHasModule = false;
-    const tagTavu_ChannelModuleItem* module =
-        nMode >= 0 && nMode < moduleCount() ? &m_pConfig->stModules[nMode] : nullptr;
+    const tagTavu_ChannelModuleItem* module = nMode < MaxModes ? &m_pConfig->stModules[nMode] : nullptr;
     for (int size : kModuleSizes) {
         const bool offered = module && module->byModuleEnable[size - 1] == 1;
         m_pButtonGroup->button(size)->setVisible(offered);

@@ -42,9 +42,6 @@ public:
     int analogCount() const { return m_nAnalogNum; }
     const QStringList& headerLabels() const { return m_listHeader; }
 
-    // Whether the tile of a channel (1 up) may switch now: only the border between the analog
-    // block and the digital block moves, and only while the target kind has room.
-    bool CheckChannelModule(int nChannel);
     // Places tiles 1 to n on the module grid.
     void updateLayout(int n);
 
@@ -57,6 +54,9 @@ public slots:
     void SetChannelMode(int nChnNum);
     void RefushAllChannelMode();
     void RefushChannelMode(int nChm);
+    // Whether the tile of a channel (1 up) may switch now: only the border between the analog
+    // block and the digital block moves, and only while the target kind has room.
+    bool CheckChannelModule(int nChannel);
     void onUpdateChannelMode(int nId);
     void ChangeChannelMode(int nChm);
 
@@ -73,7 +73,6 @@ private:
 
     bool customAbility() const;
     int modeCount() const;   // listed modes, cut to the table
-    int moduleCount() const; // module entries, cut to the table
     // The module rules of the selected mode, or null when it has none.
     const tagTavu_ChannelModuleItem* selectedModule() const;
 

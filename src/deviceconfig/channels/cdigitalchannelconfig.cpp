@@ -98,7 +98,7 @@ int CDigitalChannelConfig::channelCount() const
 
 int CDigitalChannelConfig::editedChannel() const
 {
-    if (m_nCurrentChannel < 0 || channelCount() == 0)
+    if (m_nCurrentChannel < 0)
         return -1;
     return m_nCurrentChannel >= channelCount() ? 0 : m_nCurrentChannel;
 }
@@ -255,7 +255,8 @@ bool CDigitalChannelConfig::applyChecks(int c, int nMode)
 
 void CDigitalChannelConfig::showNetConfigInfo(int c)
 {
-    if (c < 0 || c >= channelCount() || !m_bLoaded)
+    // A record without digital channels still shows block 0 under "All".
+    if (c < 0 || c >= MaxChannels || !m_bLoaded)
         return;
     const tagTavu_DigitalChannelBlock& b = block(c);
     m_bTimeListLocked = false;
@@ -323,8 +324,11 @@ void CDigitalChannelConfig::onChangedMode(int nMode)
     ui->lineEditTourTime->setVisible(multi);
     ui->labelSec->setVisible(multi);
     ui->checkBoxSynResolution->setVisible(!multi);
-    const int ch = editedChannel();
-    if (!m_bLoaded || ch < 0 || nMode < 0)
+    // The block the checks come from is the one the channel list selects ("All": 0); the part of
+    // the mode left goes into the channel displayed before.
+    const int index = ui->comboBoxChannel->currentIndex();
+    const int ch = index >= 0 && ui->comboBoxChannel->itemData(index).toInt() == channelCount() ? 0 : index;
+    if (!m_bLoaded || ch < 0 || ch >= MaxChannels || nMode < 0)
         return;
     if (nMode != m_nShowLinkMode) {
         saveNetConfig(m_nShowLinkMode);

@@ -77,9 +77,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Called once for every page right after it was created and its regular relays were made.
     virtual void pageCreated(int nOrder, QWidget* page);
+    // Offers the tabs for the bound device (creating pages not made yet) and selects the first.
+    void rebuild();
 
 private:
-    void rebuild();
     void connectRelays(QWidget* page);
 
     QTabWidget* m_pTabs = nullptr;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString CDeviceFileNames::configFile(const QString& strNamePart, const QDateTime& time)
+QString CDeviceFileNames::configFile(const QString& strNamePart, bool bWithPart, const QDateTime& time)
 {
-    const QString part = strNamePart.isEmpty() ? QString() : CPathName::component(strNamePart) + QLatin1Char('_');
+    QString part;
+    if (bWithPart)
+        part = (strNamePart.isEmpty() ? QString() : CPathName::component(strNamePart)) + QLatin1Char('_');
     return QStringLiteral("Cfg_") + part + time.toString(QStringLiteral("yyyyMMddhhmm")) + QStringLiteral(".cfg");
 }
 

@@ -9,8 +9,9 @@
 class CDeviceFileNames
 {
 public:
-    // "Cfg_" + the name part + "_" (when there is one) + the time + ".cfg".
-    static QString configFile(const QString& strNamePart, const QDateTime& time);
+    // "Cfg_" + the name part and "_" (both only with bWithPart, even for an empty part) + the time +
+    // ".cfg".
+    static QString configFile(const QString& strNamePart, bool bWithPart, const QDateTime& time);
     // "Log_" + the channel counted from 1 in at least two digits + "_" + the time + "_.zip".
     static QString cameraLogFile(int nChannel, const QDateTime& time);
     // The file in the folder, or an empty text when the name would leave it.

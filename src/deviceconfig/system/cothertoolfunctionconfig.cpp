@@ -115,7 +115,7 @@ void COtherToolFunctionConfig::limitUi()
     CFixedSize::size({ui->toolButtonImportConfig, ui->toolButtonExportConfig, ui->toolButtonImportLog,
                       ui->toolButtonExportLog},
                      100, 25);
-    CFixedSize::height({ui->labelAt, ui->lineEditLogFileName}, 22);
+    CFixedSize::height({ui->labelAt, ui->checkGroupChannels, ui->lineEditLogFileName}, 22);
 }
 
 void COtherToolFunctionConfig::onEnableAllControl(bool bEnable)
@@ -493,12 +493,14 @@ void COtherToolFunctionConfig::onBtnExportConfig()
     if (byPath()) {
         Tavu_DeviceInfo info;
         QString version;
-        if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) > 0 && info.pOemStatus) {
+        // The version part (with its "_") only for a device whose record and status were read.
+        const bool found = CGlobalLogic::Instance()->getDeviceInfo(device, &info) > 0 && info.pOemStatus;
+        if (found) {
             const char* text = static_cast<const char*>(info.pOemStatus) + 168;
             version = QString::fromLocal8Bit(text, int(qstrnlen(text, 64)));
         }
-        const QString path =
-            CDeviceFileNames::inFolder(folder, CDeviceFileNames::configFile(version, QDateTime::currentDateTime()));
+        const QString path = CDeviceFileNames::inFolder(
+            folder, CDeviceFileNames::configFile(version, found, QDateTime::currentDateTime()));
         if (path.isEmpty() || !askOverwrite(path))
             return;
         const QByteArray local = path.toLocal8Bit();
@@ -544,7 +546,8 @@ void COtherToolFunctionConfig::writeExport(const Pending& done, int nResult)
     }
     const tagTavu_ConfigFileBlock* block = done.block.get();
     const int length = int(qBound<long long>(0, block->nLength, MaxFileData));
-    const QString name = CDeviceFileNames::configFile(CRecordFields::text(block->szName), QDateTime::currentDateTime());
+    const QString name =
+        CDeviceFileNames::configFile(CRecordFields::text(block->szName), true, QDateTime::currentDateTime());
     const QString path = CDeviceFileNames::inFolder(m_strExportFolder, name);
     if (path.isEmpty() || !askOverwrite(path))
         return;

@@ -34,8 +34,6 @@ public:
     explicit COtherToolFunctionConfig(QWidget* parent = nullptr);
     ~COtherToolFunctionConfig() override;
 
-    // The file and folder choosers; tests replace them. Empty text: cancelled.
-
     // The online version's shown name: from the "V" of its first "_V" on, else the whole name.
     static QString onlineVersionText(const tagTavu_OnlineUpgradeInfo& info);
     // The button that installs the online version (shown only for a newer one).

@@ -30,8 +30,6 @@ public:
     static int languageCount();
     static const char* languageName(int nId);
 
-    // Runs the daylight-saving dialog modally and returns its result; tests replace it.
-
 public slots:
     void onSaveConfig() override;
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;

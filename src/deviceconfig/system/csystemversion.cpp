@@ -125,7 +125,7 @@ bool CSystemVersion::GetSn(const char* szText)
     return true;
 }
 
-void CSystemVersion::fillUuidDevice(int nChannels)
+void CSystemVersion::fillUuidDevice(qlonglong nChannels)
 {
     ui->labelVersionValue->setText(utf8(m_pRecord->szVersion));
     if (m_pRecord->nModelValid > 0) {
@@ -195,7 +195,7 @@ void CSystemVersion::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     setAllControl(kind);
     qCDebug(lcConfig) << "Update System Version";
     if (kind == kLoginByUuid)
-        fillUuidDevice(int(qBound<qlonglong>(0, qlonglong(info.nChannelNum) + info.nExtChannelNum, 1 << 20)));
+        fillUuidDevice(qlonglong(info.nChannelNum) + info.nExtChannelNum); // wide: the sum must not overflow
     else
         fillOtherDevice();
     fillNat();

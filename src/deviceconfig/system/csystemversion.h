@@ -43,7 +43,7 @@ public slots:
 
 private:
     void onEnableAllControl(bool bEnable);
-    void fillUuidDevice(int nChannels);
+    void fillUuidDevice(qlonglong nChannels);
     void fillOtherDevice();
     void fillNat();
 

@@ -43,12 +43,17 @@ void cuartconfig::limitUi()
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
 }
 
+void cuartconfig::onEnableAllControl(bool bEnable)
+{
+    enableInputs(bEnable, {ui->toolButtonCancel});
+}
+
 void cuartconfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     qCDebug(lcConfig) << "update UartConfig";
-    enableInputs(nResult != 0, {ui->toolButtonCancel});
+    onEnableAllControl(nResult != 0);
     CSerialLineBoxes::loadNames(ui->comboBoxFunction, m_pRecord->szFunctionName, m_pRecord->nFunctionNum,
                                 m_pRecord->szFunction, -1);
     m_pLine->load(m_pRecord->nBaudRate, m_pRecord->nDataBits, m_pRecord->nStopBits, m_pRecord->nParity);

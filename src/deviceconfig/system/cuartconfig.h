@@ -26,6 +26,7 @@ public slots:
 
 private:
     void limitUi();
+    void onEnableAllControl(bool bEnable);
 
     Ui::cuartconfig* ui;
     tagTavu_UartConfig* m_pRecord = nullptr;
