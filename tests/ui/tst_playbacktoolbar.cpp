@@ -129,6 +129,12 @@ private slots:
         QVERIFY(bar.downloadButton()->isHidden());
         QVERIFY(bar.selectAllBox()->isHidden());
 
+        // In Time mode a change to the device source keeps Download and SelectAll away, also while
+        // the toolbar itself is not on screen.
+        bar.onPlaySourceChanged(1);
+        QVERIFY(bar.downloadButton()->isHidden());
+        QVERIFY(bar.selectAllBox()->isHidden());
+
         bar.synPlayBox()->setChecked(true);
         QCOMPARE(bar.synState(), int(Qt::Checked));
         QVERIFY(!next->isEnabled());

@@ -694,6 +694,8 @@ private slots:
         QTest::newRow("both small") << 1000 << 1000 << "Record partition size can not be less than 1G";
         QTest::newRow("no picture part") << 5000 << 0 << "Snap partition size can not be less than 1G";
         QTest::newRow("both 1G") << 1024 << 1024 << "";
+        QTest::newRow("record one under 1G") << 1023 << 4000 << "Record partition size can not be less than 1G";
+        QTest::newRow("picture one under 1G") << 4000 << 1023 << "Snap partition size can not be less than 1G";
     }
 
     void partitionDialogOk()
