@@ -5,6 +5,7 @@
 
 #include "core/cseams.h"
 #include "playback/cplaybacktoolbtnpanel.h"
+#include "playback/cplaybacktooldate.h"
 #include "playback/cplaybackwidget.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -85,6 +87,14 @@ private slots:
 
         bar->transportButton(CPlaybackToolBtnPanel::Btn_OpenFile)->click();
         QCOMPARE(parent.opened, 1);
+    }
+
+    // The date strip holds one date editor.
+    void dateStrip()
+    {
+        CPlaybacktoolDate strip;
+        QVERIFY(qobject_cast<QDateEdit*>(strip.dateEdit()));
+        QCOMPARE(strip.findChildren<QDateTimeEdit*>().size(), 1);
     }
 
     void splitSelector()

@@ -686,6 +686,20 @@ private slots:
         QCOMPARE(QString("%1/%2").arg(dialog.m_nRecordPart).arg(dialog.m_nPicturePart), parts);
     }
 
+    // Shown with parts that do not add up, the record part stands and the picture part follows.
+    void partitionDialogShowsRecordPartFirst()
+    {
+        CDiskPartitionWidget dialog;
+        dialog.m_nRecordPart = 8000;
+        dialog.m_nPicturePart = 3000;
+        dialog.m_nDiskSize = 10000;
+        dialog.show();
+        auto* rec = dialog.findChild<QLineEdit*>("lineEditRecordPartition");
+        auto* pic = dialog.findChild<QLineEdit*>("lineEditPicturePartition");
+        QCOMPARE(rec->text() + "/" + pic->text(), QString("8000/2000"));
+        QCOMPARE(QString("%1/%2").arg(dialog.m_nRecordPart).arg(dialog.m_nPicturePart), QString("8000/2000"));
+    }
+
     void partitionDialogOk_data()
     {
         QTest::addColumn<int>("record");
