@@ -744,7 +744,7 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long lDeviceID, int nChannel,
     item->setData(nHandle, RoleHandle);
     if (state != kFileBusy)
         return;
-    setFileProgress(row, int(qMin<long>(nProgress, 1000)));
+    setFileProgress(row, int(nProgress));
     if (nProgress >= 1000) {
         item->setData(kFileFinished, RoleFileState);
         setFileButtonLook(row, LookGoToFile);

@@ -28,6 +28,9 @@ QString deviceName(long lDeviceID, int* pVendor = nullptr)
 
 } // namespace
 
+int CPlaybackRecordTime::s_nLastRow = -1;
+QDateTime CPlaybackRecordTime::s_earliestBegin;
+
 CPlaybackRecordTime::CPlaybackRecordTime(int baseIndex, QWidget* parent)
     : CPlaybackRecordBase(baseIndex, parent)
 {
@@ -77,9 +80,9 @@ void CPlaybackRecordTime::onClearRecordList()
         map.clear();
     m_pTimePanel->clear(-1);
     m_rowKeys.clear();
-    m_earliestBegin = QDateTime();
+    s_earliestBegin = QDateTime();
     m_day = QDate();
-    m_nLastRow = -1;
+    s_nLastRow = -1;
 }
 
 void CPlaybackRecordTime::onRecordSearched(long lDevID, long lChannel, Tavu_RecordInfo record, int nRes)
@@ -103,7 +106,7 @@ void CPlaybackRecordTime::onRecordSearched(long lDevID, long lChannel, Tavu_Reco
     CRecordTimes::clamp(&record);
     const QString key = QStringLiteral("%1-%2").arg(record.lDeviceID).arg(record.nChannel);
     if (!m_rowKeys.contains(key)) {
-        ++m_nLastRow;
+        ++s_nLastRow;
         m_rowKeys.append(key);
     }
     // Only nine rows: a further device channel is dropped, the rows already in use keep theirs.
@@ -120,13 +123,15 @@ void CPlaybackRecordTime::onRecordSearched(long lDevID, long lChannel, Tavu_Reco
         m_day = begin.date();
         m_pTimePanel->setDate(m_day);
     }
-    while (row >= m_pTimePanel->itemCount())
+    // A row is added for the last row in use, never past the ninth (later records of the first
+    // nine channels still arrive after a tenth was dropped).
+    if (qMin(s_nLastRow, kMaxRows - 1) >= m_pTimePanel->itemCount())
         m_pTimePanel->addItem(QString());
     setRowText(row, record);
     m_pTimePanel->addTime(row, begin, end, sectionColor(record.nRecordType));
-    if (!m_earliestBegin.isValid() || m_earliestBegin > begin)
-        m_earliestBegin = begin;
-    m_pTimePanel->setCurrentTime(row, m_earliestBegin);
+    if (!s_earliestBegin.isValid() || s_earliestBegin > begin)
+        s_earliestBegin = begin;
+    m_pTimePanel->setCurrentTime(row, s_earliestBegin);
 }
 
 template <typename Fn> void CPlaybackRecordTime::forRows(int nRow, bool bCheckRow, Fn fn)
@@ -173,7 +178,7 @@ void CPlaybackRecordTime::onPlayRecordsDirect(int nRow, QList<Tavu_RecordInfo> r
         return;
     m_records[nRow].clear();
     m_pTimePanel->clear(nRow);
-    m_earliestBegin = QDateTime();
+    s_earliestBegin = QDateTime();
     m_day = QDate();
 
     tagTavu_RecordInfo record = records.first();
@@ -191,7 +196,7 @@ void CPlaybackRecordTime::onPlayRecordsDirect(int nRow, QList<Tavu_RecordInfo> r
         m_pTimePanel->addItem(QString());
     setRowText(nRow, record);
     m_pTimePanel->addTime(nRow, begin, end, sectionColor(record.nRecordType));
-    m_earliestBegin = begin;
+    s_earliestBegin = begin;
     m_pTimePanel->setCurrentTime(nRow, begin);
 }
 

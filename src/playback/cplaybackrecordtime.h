@@ -25,7 +25,7 @@ public:
     CPlaybackRecordTime(int baseIndex, QWidget* parent);
 
     CTimePanel* timePanel() const { return m_pTimePanel; }
-    int lastRowInUse() const { return m_nLastRow; }
+    int lastRowInUse() const { return s_nLastRow; }
     QList<tagTavu_RecordInfo> rowRecords(int nRow) const;
     QDate day() const { return m_day; }
     int synPlay() const { return m_nSynPlay; }
@@ -56,7 +56,7 @@ private:
     static QString beginKey(const tagTavu_RecordInfo& record);
     static QColor sectionColor(int nRecordType);
     void setRowText(int nRow, const tagTavu_RecordInfo& record);
-    bool rowInUse(int nRow) const { return nRow >= 0 && nRow <= qMin(m_nLastRow, kMaxRows - 1); }
+    bool rowInUse(int nRow) const { return nRow >= 0 && nRow <= qMin(s_nLastRow, kMaxRows - 1); }
     template <typename Fn> void forRows(int nRow, bool bCheckRow, Fn fn);
 
     CTimePanel* m_pTimePanel = nullptr;
@@ -64,6 +64,8 @@ private:
     QStringList m_rowKeys;
     QDate m_day;
     int m_nSynPlay = 0;
-    int m_nLastRow = -1;
-    QDateTime m_earliestBegin;
+    // Kept once for the whole client, which has one time line: the last row in use and the
+    // earliest begin placed since the last clear.
+    static int s_nLastRow;
+    static QDateTime s_earliestBegin;
 };

@@ -33,8 +33,8 @@ CTimePanel::CTimePanel(QWidget* parent)
     m_pList->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_pAxle->installEventFilter(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    connect(m_pList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { onCurrentChuanged(current); });
+    connect(m_pList, SIGNAL(currentItemChanged(QTreeWidgetItem*, QTreeWidgetItem*)), this,
+            SLOT(onCurrentChuanged(QTreeWidgetItem*)));
 
     setItems(4);
     setCurrentRow(0);

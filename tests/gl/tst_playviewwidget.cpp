@@ -151,9 +151,14 @@ private slots:
 
         QSignalSpy clicks(&wnd, &CVideoWidget::sig_OnBtnClick);
         QSignalSpy active(&wnd, &CVideoWidget::sig_activWnd);
+        // Each click first makes the window active, then reports the button.
+        QStringList order;
+        connect(&wnd, &CVideoWidget::sig_activWnd, &wnd, [&](void*) { order << "active"; });
+        connect(&wnd, &CVideoWidget::sig_OnBtnClick, &wnd, [&](void*, Btn_Type_EX) { order << "click"; });
         wnd.snapshotButton()->click();
         wnd.audioButton()->click();
         wnd.slot_onStopClick();
+        QCOMPARE(order, QStringList({"active", "click", "active", "click", "active", "click"}));
         QCOMPARE(active.count(), 3);
         QCOMPARE(clicks.count(), 3);
         QCOMPARE(clicks.at(0).at(1).value<Btn_Type_EX>(), BTN_CAPTURE);

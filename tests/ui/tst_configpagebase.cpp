@@ -201,9 +201,16 @@ private slots:
         QFETCH(int, channel);
         TestPage page(47, 64);
         page.show();
+        // The base alone enables only for the bound pair too: a late answer for another device
+        // must not open a page whose own record is still being read.
+        CConfigPageBase bare;
+        void* bareRecord = nullptr;
+        bare.init(47, &bareRecord, 64);
+        bare.show();
         QByteArray copy(64, '\x11');
         emit m_frame->updateConfig(type, device, channel, copy.data(), 1);
         QVERIFY(!page.isEnabled());
+        QVERIFY(!bare.isEnabled());
         QCOMPARE(page.m_nAccepted, 0);
         QCOMPARE(page.record(), QByteArray(64, '\0'));
         QVERIFY(!page.isConfigLoaded());
@@ -393,21 +400,28 @@ private slots:
         box.addItem("a", 1);
         box.addItem("b", 0);
         box.addItem("c", 1);
-        char power[128];
+        char power[130];
         std::memset(power, 0x7f, sizeof power);
-        QVERIFY(CConfigPageBase::getPower(power, sizeof power, &box));
+        QVERIFY(CConfigPageBase::getPower(power, &box));
         QCOMPARE(QByteArray(power, 3), QByteArray("\x01\x00\x01", 3));
         QCOMPARE(QByteArray(power + 3, 125), QByteArray(125, '\0'));
+        QCOMPARE(QByteArray(power + 128, 2), QByteArray("\x7f\x7f", 2)); // 128 bytes, no more
 
-        // Only the buffer's own bytes are touched.
-        char small[2] = {9, 9};
-        QVERIFY(CConfigPageBase::getPower(small, 2, &box));
-        QCOMPARE(QByteArray(small, 2), QByteArray("\x01\x00", 2));
+        // Items past the 128th are not read; values are cut to a byte.
+        QComboBox many;
+        for (int i = 0; i < 130; ++i)
+            many.addItem(QString::number(i), i == 127 ? 0x102 : (i >= 128 ? 1 : 0));
+        std::memset(power, 0x7f, sizeof power);
+        QVERIFY(CConfigPageBase::getPower(power, &many));
+        QCOMPARE(int(power[127]), 2);
+        QCOMPARE(QByteArray(power, 127), QByteArray(127, '\0'));
+        QCOMPARE(QByteArray(power + 128, 2), QByteArray("\x7f\x7f", 2));
 
         QComboBox empty;
         std::memset(power, 0x7f, sizeof power);
-        QVERIFY(!CConfigPageBase::getPower(power, sizeof power, &empty));
+        QVERIFY(!CConfigPageBase::getPower(power, &empty));
         QCOMPARE(QByteArray(power, 128), QByteArray(128, '\0'));
+        QVERIFY(!CConfigPageBase::getPower(power, nullptr));
 
         QComboBox values;
         values.addItem("one", 1);

@@ -142,6 +142,19 @@ private slots:
         QCOMPARE(info.lDeviceID, m_hvr);
         QCOMPARE(info.nChannel, -1);
         QVERIFY(!m_panel->group(3)->isEnabled());
+
+        // A device the library has no record of: the empty record's values, the serial's 64 bytes
+        // cleared, the bound pair kept.
+        m_panel->onBindDeviceChannel(987654, 2);
+        QCOMPARE(info.lDeviceID, 987654L);
+        QCOMPARE(info.nChannel, 2);
+        QCOMPARE(info.nDevType, 2);
+        QCOMPARE(info.nChannelNum, 0);
+        QCOMPARE(info.nExtChannelNum, 0);
+        QCOMPARE(info.nAlarmInNum, 0);
+        QCOMPARE(info.nAlarmOutNum, 0);
+        QCOMPARE(QByteArray(info.szSerialNo, 64), QByteArray(64, '\0'));
+        m_panel->onBindDeviceChannel(m_hvr, 5);
     }
 
     void buttonsByDeviceAndAbility_data()

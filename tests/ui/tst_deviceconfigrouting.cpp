@@ -178,6 +178,88 @@ private slots:
         QCOMPARE(m_frame->expectedLength(71), 0);
     }
 
+    // The length a read answer of each type must have; 0: passed on at any length.
+    void answerLengths_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("length");
+        QTest::newRow("type 0") << 0 << 229;
+        QTest::newRow("type 1") << 1 << 1076;
+        QTest::newRow("type 2") << 2 << 3024;
+        QTest::newRow("type 3") << 3 << 264;
+        QTest::newRow("type 4") << 4 << 84;
+        QTest::newRow("type 5") << 5 << 716;
+        QTest::newRow("type 7") << 7 << 472;
+        QTest::newRow("type 8") << 8 << 2048;
+        QTest::newRow("type 11") << 11 << 212;
+        QTest::newRow("type 12") << 12 << 3024;
+        QTest::newRow("type 13") << 13 << 516;
+        QTest::newRow("type 16") << 16 << 216;
+        QTest::newRow("type 17") << 17 << 1720;
+        QTest::newRow("type 18") << 18 << 472;
+        QTest::newRow("type 19") << 19 << 208;
+        QTest::newRow("type 20") << 20 << 16;
+        QTest::newRow("type 21") << 21 << 452;
+        QTest::newRow("type 22") << 22 << 4484;
+        QTest::newRow("type 23") << 23 << 1380;
+        QTest::newRow("type 24") << 24 << 232;
+        QTest::newRow("type 26") << 26 << 56;
+        QTest::newRow("type 27") << 27 << 140;
+        QTest::newRow("type 28") << 28 << 228;
+        QTest::newRow("type 29") << 29 << 140;
+        QTest::newRow("type 30") << 30 << 2104;
+        QTest::newRow("type 31") << 31 << 144;
+        QTest::newRow("type 32") << 32 << 9064;
+        QTest::newRow("type 33") << 33 << 212;
+        QTest::newRow("type 34") << 34 << 168;
+        QTest::newRow("type 36") << 36 << 5608;
+        QTest::newRow("type 37") << 37 << 1372;
+        QTest::newRow("type 38") << 38 << 1356;
+        QTest::newRow("type 39") << 39 << 8812;
+        QTest::newRow("type 40") << 40 << 14;
+        QTest::newRow("type 41") << 41 << 3917164;
+        QTest::newRow("type 42") << 42 << 1413520;
+        QTest::newRow("type 43") << 43 << 3917164;
+        QTest::newRow("type 44") << 44 << 17172;
+        QTest::newRow("type 45") << 45 << 90872;
+        QTest::newRow("type 46") << 46 << 12868;
+        QTest::newRow("type 47") << 47 << 90024;
+        QTest::newRow("type 48") << 48 << 2588;
+        QTest::newRow("type 49") << 49 << 2584;
+        QTest::newRow("type 50") << 50 << 166952;
+        QTest::newRow("type 51") << 51 << 528;
+        QTest::newRow("type 54") << 54 << 727732;
+        QTest::newRow("type 62") << 62 << 727732;
+        QTest::newRow("type 63") << 63 << 1239336;
+        QTest::newRow("type 64") << 64 << 216;
+        QTest::newRow("type 67") << 67 << 3308;
+        QTest::newRow("type 68") << 68 << 3084;
+        QTest::newRow("type 69") << 69 << 65608;
+        QTest::newRow("type 70") << 70 << 13696;
+        QTest::newRow("type 72") << 72 << 2740;
+        QTest::newRow("type 73") << 73 << 2592;
+        QTest::newRow("type 74") << 74 << 2600;
+        QTest::newRow("type 76") << 76 << 14180;
+        QTest::newRow("type 252") << 252 << 591112;
+        QTest::newRow("type 302") << 302 << 164628;
+        QTest::newRow("type 71") << 71 << 0;
+        QTest::newRow("type 75") << 75 << 0;
+        QTest::newRow("type 188") << 188 << 0;
+        QTest::newRow("type 344") << 344 << 0;
+        QTest::newRow("type 345") << 345 << 0;
+        QTest::newRow("type 65") << 65 << 0;
+        QTest::newRow("type 66") << 66 << 0;
+        QTest::newRow("type 303") << 303 << 0;
+        QTest::newRow("type 359") << 359 << 0;
+    }
+
+    void answerLengths()
+    {
+        QFETCH(int, type);
+        QFETCH(int, length);
+        QCOMPARE(m_frame->expectedLength(type), length);
+    }
+
     void readAnswers_data()
     {
         QTest::addColumn<bool>("bound");

@@ -125,6 +125,27 @@ private slots:
         QVERIFY(face.atLastPage());
         QCOMPARE(next.count(), 1);
 
+        // A batch of eight shows eight tiles as they come; shown again from the cache, six. Back
+        // and forward again to a full newest page, "Down Page" only tells "Last Page".
+        query(face);
+        batch(face, 8, kBegin);
+        QCOMPARE(face.tiles().size(), 8);
+        face.onDownPageBtnClick();
+        QCOMPARE(next.count(), 2);
+        QCOMPARE(next.last().at(2).toDateTime(), QDateTime::fromSecsSinceEpoch(kBegin + 71));
+        batch(face, 6, kBegin + 100);
+        QVERIFY(!face.atLastPage());
+        face.onUpPageBtnClick();
+        QCOMPARE(face.tiles().size(), 6);
+        QCOMPARE(face.tiles().last()->getDate(), QDateTime::fromSecsSinceEpoch(kBegin + 50));
+        face.onDownPageBtnClick();
+        QCOMPARE(face.tiles().size(), 6);
+        clearToast();
+        face.onDownPageBtnClick();
+        QCOMPARE(toast(), QString("Last Page"));
+        QCOMPARE(next.count(), 2);
+        QCOMPARE(face.tiles().size(), 6);
+
         // An empty batch still counts as a page, and the last one.
         query(face);
         face.onRecordSearched(m_site.dvr, 2, tagTavu_RecordInfo(), -1);

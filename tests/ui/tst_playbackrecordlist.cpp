@@ -367,7 +367,10 @@ private slots:
         QCOMPARE(toast(), QString("Download Failed"));
         QCOMPARE(fileState(panel.get(), 1), -1);
         QVERIFY(panel->downloadQueue().isEmpty());
-        panel->onUpdateDownloadFilesPos(dev, 2, 13, "/idea0/rec2.h264", "x", 1000);
+        // A completion past 1000 is kept as reported.
+        panel->onUpdateDownloadFilesPos(dev, 2, 13, "/idea0/rec2.h264", "x", 1004);
+        QCOMPARE(panel->model()->item(2, CPlaybackRecordList::ColLength)->data(256).toInt(), 1004);
+        QCOMPARE(fileState(panel.get(), 2), 0);
         panel->onUpdateDownloadFileState(dev, 2, "/idea0/rec2.h264", -2);
         QCOMPARE(toast(), QString("Download Finished"));
         QVERIFY(!panel->isBusy());
@@ -521,6 +524,9 @@ private slots:
         QCOMPARE(dialog.GetBeginTime(), QDateTime::fromSecsSinceEpoch(kDay));
         dialog.beginEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kDay - 100));
         QCOMPARE(dialog.GetBeginTime(), QDateTime::fromSecsSinceEpoch(kDay)); // not below the record
+        QCOMPARE(dialog.GetEndTime(), QDateTime::fromSecsSinceEpoch(kDay + 600));
+        dialog.endEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kDay + 700));
+        QCOMPARE(dialog.GetEndTime(), QDateTime::fromSecsSinceEpoch(kDay + 600)); // not beyond it
         dialog.endEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(kDay));
         dialog.onOK();
         QCOMPARE(toast(), QString("Begin time must be earlier end time."));

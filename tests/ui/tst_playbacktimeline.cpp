@@ -55,6 +55,19 @@ bool sendWheel(QWidget* w, int delta)
     return QApplication::sendEvent(w, &event);
 }
 
+// Counts the paint events of the widget it watches.
+class TimelinePaintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 void resizeNow(QWidget* w, int width)
 {
     const QSize old = w->size();
@@ -153,6 +166,28 @@ private slots:
         (void)axis.timeToPixel(timelineAt(14, 1));
     }
 
+    // A row paints its sections at the ruler's pixels, a reversed section not at all, and a
+    // marker never set at 00:00:01 of the date shown.
+    void rowPainting()
+    {
+        CTimeAxle axis;
+        const int margin = int(axis.margin());
+        resizeNow(&axis, 1200 + 2 * margin);
+        axis.setDate(QDate(2023, 11, 14));
+        CTimePanelItem row;
+        row.setAxle(&axis);
+        row.resize(axis.width(), row.height());
+        const QImage empty = row.grab().toImage();
+        row.addTime(timelineAt(14, 6), timelineAt(14, 8), Qt::red);
+        row.addTime(timelineAt(14, 16), timelineAt(14, 14), Qt::blue); // reversed
+        const QImage painted = row.grab().toImage();
+        const int y = row.height() / 4;
+        QVERIFY(painted.pixel(axis.timeToPixel(timelineAt(14, 7)), y) != empty.pixel(axis.timeToPixel(timelineAt(14, 7)), y));
+        QCOMPARE(painted.pixel(axis.timeToPixel(timelineAt(14, 15)), y), empty.pixel(axis.timeToPixel(timelineAt(14, 15)), y));
+        QCOMPARE(row.currentTime().time(), QTime(0, 0, 1));
+        QVERIFY(!row.currentTime().date().isValid());
+    }
+
     void panelRowsAndClicks()
     {
         CTimePanel panel;
@@ -167,10 +202,18 @@ private slots:
         panel.setItemExtentText(1, "Front DVR-2");
         QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
         panel.addTime(1, timelineAt(14, 1), timelineAt(14, 2), Qt::green);
+        QTest::qWait(50);
+        // A cleared row is repainted at once: the sections of the last search do not stay drawn.
+        TimelinePaintCounter paints;
+        panel.item(1)->installEventFilter(&paints);
         panel.clear(1);
+        QTRY_VERIFY(paints.count > 0);
         QCOMPARE(panel.itemText(1), QString("(2) Front DVR-2"));
         QVERIFY(panel.item(1)->sections().isEmpty());
+        paints.count = 0;
         panel.clear(-1);
+        QTRY_VERIFY(paints.count > 0);
+        panel.item(1)->removeEventFilter(&paints);
         QCOMPARE(panel.itemText(1), QString("(2)"));
         panel.addTime(9, timelineAt(14, 1), timelineAt(14, 2), Qt::green); // ignored
 
@@ -280,9 +323,48 @@ private slots:
         time.grab();
     }
 
+    // The last row in use is the client's one time line's; rows are added by the last row in use,
+    // one at a time, and a direct play into a row the panel does not have draws nothing.
+    void sharedLastRowAndAddedRows()
+    {
+        CPlaybackRecordTime time(256, nullptr);
+        CPlaybackRecordTime other(256, nullptr);
+        time.onClearRecordList();
+        const long dvr = m_site.dvr;
+        CTimePanel* panel = time.timePanel();
+        QCOMPARE(panel->itemCount(), 4);
+        for (int ch = 0; ch < 4; ++ch)
+            time.onRecordSearched(dvr, ch, record(dvr, ch, timelineAt(14, 10), timelineAt(14, 11)), 1);
+        QCOMPARE(other.lastRowInUse(), 3);
+        QCOMPARE(panel->itemCount(), 4);
+
+        // Played directly, a fifth channel's key goes behind the others; its next answer lands on
+        // row 4, beyond the last row in use (3): no row is added for it.
+        const auto fifth = record(dvr, 6, timelineAt(14, 12), timelineAt(14, 13));
+        time.onPlayRecordsDirect(0, {fifth});
+        time.onRecordSearched(dvr, 6, fifth, 1);
+        QCOMPARE(time.rowRecords(4).size(), 1);
+        QCOMPARE(panel->itemCount(), 4);
+        QCOMPARE(time.lastRowInUse(), 3);
+        // A new channel then takes the next row, which is added.
+        time.onRecordSearched(dvr, 7, record(dvr, 7, timelineAt(14, 12), timelineAt(14, 13)), 1);
+        QCOMPARE(time.lastRowInUse(), 4);
+        QCOMPARE(panel->itemCount(), 5);
+
+        // Direct play into row 6 of a four-row panel adds row 4 and draws nothing.
+        time.onClearRecordList();
+        CPlaybackRecordTime fresh(256, nullptr);
+        fresh.onPlayRecordsDirect(6, {fifth});
+        QCOMPARE(fresh.timePanel()->itemCount(), 5);
+        QVERIFY(fresh.timePanel()->item(4)->sections().isEmpty());
+        QCOMPARE(fresh.rowRecords(6).size(), 1);
+        fresh.onClearRecordList();
+    }
+
     void seekCollection()
     {
         CPlaybackRecordTime time(256, nullptr);
+        time.onClearRecordList();
         const long dvr = m_site.dvr;
         const auto a = record(dvr, 0, timelineAt(14, 10), timelineAt(14, 10, 30));
         const auto b = record(dvr, 0, timelineAt(14, 11), timelineAt(14, 11, 30));

@@ -5,6 +5,7 @@
 
 #include "core/cseams.h"
 #include "playback/cplaybacktoolbtnpanel.h"
+#include "playback/cplaybacktooldate.h"
 #include "playback/cplaybackwidget.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -87,6 +89,14 @@ private slots:
         QCOMPARE(parent.opened, 1);
     }
 
+    // The date strip holds one date editor.
+    void dateStrip()
+    {
+        CPlaybacktoolDate strip;
+        QVERIFY(qobject_cast<QDateEdit*>(strip.dateEdit()));
+        QCOMPARE(strip.findChildren<QDateTimeEdit*>().size(), 1);
+    }
+
     void splitSelector()
     {
         CPlaybackToolBtnPanel bar(nullptr);
@@ -126,6 +136,12 @@ private slots:
         QCOMPARE(kinds.count(), 1);
         QCOMPARE(kinds.at(0).at(0).toInt(), 1);
         QVERIFY(!bar.synPlayBox()->isHidden());
+        QVERIFY(bar.downloadButton()->isHidden());
+        QVERIFY(bar.selectAllBox()->isHidden());
+
+        // In Time mode a change to the device source keeps Download and SelectAll away, also while
+        // the toolbar itself is not on screen.
+        bar.onPlaySourceChanged(1);
         QVERIFY(bar.downloadButton()->isHidden());
         QVERIFY(bar.selectAllBox()->isHidden());
 

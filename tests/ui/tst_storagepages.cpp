@@ -686,6 +686,20 @@ private slots:
         QCOMPARE(QString("%1/%2").arg(dialog.m_nRecordPart).arg(dialog.m_nPicturePart), parts);
     }
 
+    // Shown with parts that do not add up, the record part stands and the picture part follows.
+    void partitionDialogShowsRecordPartFirst()
+    {
+        CDiskPartitionWidget dialog;
+        dialog.m_nRecordPart = 8000;
+        dialog.m_nPicturePart = 3000;
+        dialog.m_nDiskSize = 10000;
+        dialog.show();
+        auto* rec = dialog.findChild<QLineEdit*>("lineEditRecordPartition");
+        auto* pic = dialog.findChild<QLineEdit*>("lineEditPicturePartition");
+        QCOMPARE(rec->text() + "/" + pic->text(), QString("8000/2000"));
+        QCOMPARE(QString("%1/%2").arg(dialog.m_nRecordPart).arg(dialog.m_nPicturePart), QString("8000/2000"));
+    }
+
     void partitionDialogOk_data()
     {
         QTest::addColumn<int>("record");
@@ -694,6 +708,8 @@ private slots:
         QTest::newRow("both small") << 1000 << 1000 << "Record partition size can not be less than 1G";
         QTest::newRow("no picture part") << 5000 << 0 << "Snap partition size can not be less than 1G";
         QTest::newRow("both 1G") << 1024 << 1024 << "";
+        QTest::newRow("record one under 1G") << 1023 << 4000 << "Record partition size can not be less than 1G";
+        QTest::newRow("picture one under 1G") << 4000 << 1023 << "Snap partition size can not be less than 1G";
     }
 
     void partitionDialogOk()

@@ -256,9 +256,11 @@ void CConfigPageBase::onNotifySavedResult(int nType, int nResult)
     FancyMessageBox::showMessage(text);
 }
 
-bool CConfigPageBase::getPower(char* out, int nSize, QComboBox* box)
+bool CConfigPageBase::getPower(char* out, QComboBox* box)
 {
-    if (!out || nSize <= 0)
+    // One byte per channel, 128 channels.
+    const int nSize = 128;
+    if (!out)
         return false;
     std::memset(out, 0, size_t(nSize));
     if (!box)

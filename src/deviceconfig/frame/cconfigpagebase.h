@@ -115,9 +115,9 @@ public:
     static QString saveKindText(int nType);
 
     // Combo boxes whose items hold integer values as user data.
-    // Clears nSize bytes at out, then ORs item i's value (cut to a byte) into byte i for the first
-    // nSize items; true when one byte written that way is above 0 as a signed byte.
-    static bool getPower(char* out, int nSize, QComboBox* box);
+    // Clears the 128 bytes at out, then ORs item i's value (cut to a byte) into byte i for the first
+    // 128 items; true when one byte written that way is above 0 as a signed byte.
+    static bool getPower(char* out, QComboBox* box);
     // Selects the first item whose value is value and returns its index; otherwise item 0 and -1.
     static int setComboBoxIndex(int value, QComboBox* box);
     static int setComboBoxIndex(const QString& value, QComboBox* box);

@@ -53,9 +53,8 @@ void CDiskPartitionWidget::iniDlg()
     m_bRecordGuard = true;
     m_bPictureGuard = true;
     // Both writes run the change handlers, which keep the sizes when the parts add up.
-    const int picture = m_nPicturePart;
     ui->lineEditRecordPartition->setText(QString::number(m_nRecordPart));
-    ui->lineEditPicturePartition->setText(QString::number(picture));
+    ui->lineEditPicturePartition->setText(QString::number(m_nPicturePart));
 }
 
 void CDiskPartitionWidget::onRecPartitionChanged(const QString& strText)
