@@ -56,6 +56,24 @@ QString rates()
     return QString("\"%1\"").arg(QString::fromLatin1(bytes));
 }
 
+// The entries of the reconnection log: each starts with its "yyyyMMdd hh:mm:ss" stamp and runs to
+// the next stamp, since the log writes no line ends.
+QList<QByteArray> reconnectLogEntries(const QByteArray& log)
+{
+    static const QRegularExpression stamp("\\d{8} \\d{2}:\\d{2}:\\d{2}");
+    QList<QByteArray> entries;
+    const QString text = QString::fromLatin1(log);
+    QRegularExpressionMatchIterator it = stamp.globalMatch(text);
+    QList<int> starts;
+    while (it.hasNext())
+        starts << it.next().capturedStart();
+    for (int i = 0; i < starts.size(); ++i)
+        entries << log.mid(starts[i], (i + 1 < starts.size() ? starts[i + 1] : log.size()) - starts[i]);
+    if (starts.value(0, -1) != 0 && !log.isEmpty())
+        entries.prepend(log.left(starts.value(0, log.size()))); // text before the first stamp: a fault
+    return entries;
+}
+
 QString argText(const QVariant& v)
 {
     const int type = v.userType();
@@ -566,6 +584,29 @@ private slots:
         QCOMPARE(CGlobalLogic::GetMaxSubnetPrefix(const_cast<char*>("2"), const_cast<char*>("3")), 3);
     }
 
+    // UTF-8 to GBK: as many output bytes as the input has, whole characters only; the output is
+    // not terminated (the bytes after it stay as they were).
+    void utf8ToGbk_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("gbk");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("plain") << QByteArray("cam 1") << QByteArray("cam 1");
+        QTest::newRow("two characters") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QByteArray("\xd6\xd0\xce\xc4");
+        QTest::newRow("mixed") << QByteArray("a\xe4\xb8\xad1") << QByteArray("a\xd6\xd0" "1");
+    }
+
+    void utf8ToGbk()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, gbk);
+        char out[16];
+        std::memset(out, 'x', sizeof out);
+        CGlobalLogic::Change_Utf8_gbk(utf8.data(), out);
+        QCOMPARE(QByteArray(out, gbk.size()), gbk);
+        QCOMPARE(out[gbk.size()], 'x');
+    }
+
     void nameRules_data()
     {
         QTest::addColumn<QString>("text");
@@ -978,9 +1019,10 @@ private slots:
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
+        const QByteArray log = file.readAll();
         file.close();
-        QCOMPARE(lines.takeLast(), QByteArray());
+        QVERIFY(!log.contains('\n')); // entries follow one another on one line
+        const QList<QByteArray> lines = reconnectLogEntries(log);
         QCOMPARE(lines.size(), 2);
         const QByteArray id = QByteArray::number(qlonglong(device));
         QCOMPARE(lines[0].mid(17), "AddRealPlayReconnectItem  id " + id + " nchannel 1 nWndNo 9");
@@ -1189,7 +1231,7 @@ private slots:
         QVERIFY(!m_bridge->getDownloadPath().isEmpty());
     }
 
-    // A device that comes back leaves one line per available channel in the reconnection log, in
+    // A device that comes back leaves one entry per available channel in the reconnection log, in
     // channel order: the stamp, then "Decive", its name as it stands (a "%1" in it is not a place
     // marker), its id and whether a window waited for the channel. Entries are appended, and a
     // missing folder is made again.
@@ -1214,8 +1256,9 @@ private slots:
 
         QFile file(dir + "/cgloballog.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.takeLast(), QByteArray()); // every entry ends its line
+        const QByteArray log = file.readAll();
+        QVERIFY(!log.contains('\n')); // no line ends: each entry follows the one before
+        const QList<QByteArray> lines = reconnectLogEntries(log);
         const QByteArray text = "Decive gate %1 100% id " + QByteArray::number(qlonglong(device)) +
                                 " need reconnect real play ";
         // Every channel of the device, twice; the window waited for channel 1 at the first connection only.
@@ -1238,6 +1281,29 @@ private slots:
         m_bridge->stopDevice(device);
         QVERIFY(m_bridge->removeDevice(device) > 0);
         settle();
+    }
+
+    // Each entry is the stamp and the text, nothing between and no line end: two entries run on
+    // one line, and a text that ends its own line ends it.
+    void reconnectionLogEntries()
+    {
+        const QString path = CAppFolder::path() + "//ErrorLog/cgloballog.txt";
+        QFile::remove(path);
+        char first[] = "first";
+        char second[] = "second\n";
+        write_reconnectlog(first);
+        write_reconnectlog(second);
+        write_reconnectlog(first);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray log = file.readAll();
+        QCOMPARE(log.size(), 3 * 17 + 5 + 7 + 5);
+        const QRegularExpression entries("^(\\d{8} \\d{2}:\\d{2}:\\d{2})first(\\d{8} \\d{2}:\\d{2}:\\d{2})second\n"
+                                         "(\\d{8} \\d{2}:\\d{2}:\\d{2})first$");
+        const QRegularExpressionMatch match = entries.match(QString::fromLatin1(log));
+        QVERIFY2(match.hasMatch(), log.constData());
+        const QDateTime at = QDateTime::fromString(match.captured(1), "yyyyMMdd hh:mm:ss");
+        QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTime())) < 30);
     }
 
     // A device playback logs its end once; a local playback logs it at every end report.
