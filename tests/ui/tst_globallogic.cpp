@@ -593,7 +593,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QByteArray();
         QTest::newRow("plain") << QByteArray("cam 1") << QByteArray("cam 1");
         QTest::newRow("two characters") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QByteArray("\xd6\xd0\xce\xc4");
-        QTest::newRow("mixed") << QByteArray("a\xe4\xb8\xad1") << QByteArray("a\xd6\xd0" "1");
+        QTest::newRow("mixed") << QByteArray("a\xe4\xb8\xad" "1") << QByteArray("a\xd6\xd0" "1");
     }
 
     void utf8ToGbk()
