@@ -190,7 +190,7 @@ long CGlobalLogic::addGroup(const QString& strName)
 {
     if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
-    if (strName.isEmpty() || !fitsNameField(strName))
+    if (!fitsNameField(strName))
         return Tavu_Result_InvalidParam;
     const QByteArray name = strName.toLocal8Bit();
     const int result = Tavu_Client_AddGroup(name.constData());
