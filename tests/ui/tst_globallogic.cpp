@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
 #include <QMap>
@@ -873,10 +874,84 @@ private slots:
         QCOMPARE(m_bridge->startDownloadRecordFile(nullptr), -1);
         QCOMPARE(m_bridge->downloadRecordByTime(nullptr), -1);
         QCOMPARE(m_bridge->setDeviceAlarmSettingConfig(1, 0, nullptr), -1);
+        QCOMPARE(m_bridge->getViewProjectInfo(1, nullptr), -1);
+        int devices = 4;
+        QCOMPARE(m_bridge->GetLocalDeviceList(0, nullptr, &devices), -1);
         QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         calls = calls.filter(QRegularExpression("^(?!Tavu_Client_GetUserPower)")); // the rights checks
         QVERIFY2(calls.isEmpty(), qPrintable(calls.join("; ")));
+    }
+
+    // The capture slot of an alarm: a started alarm whose kind's entry asks for pictures takes that
+    // many of the channel, 100 ms apart; an ended alarm, a kind without an entry or an entry
+    // without pictures takes none. A count beyond reason is held at 100.
+    void alarmCapture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("catchPic");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("motion started") << 2 << 0 << true << 3 << 3;
+        QTest::newRow("motion ended") << 2 << 1 << true << 3 << 0;
+        QTest::newRow("input started (state 1)") << 1 << 1 << true << 2 << 2;
+        QTest::newRow("input ended (state 0)") << 1 << 0 << true << 2 << 0;
+        QTest::newRow("first entry") << 0 << 0 << true << 1 << 1;
+        QTest::newRow("last entry") << 10 << 0 << true << 2 << 2;
+        QTest::newRow("one past the last entry") << 11 << 0 << true << 2 << 0;
+        QTest::newRow("pictures off") << 2 << 0 << false << 3 << 0;
+        QTest::newRow("count past reason") << 2 << 0 << true << 1000000 << 100;
+    }
+
+    void alarmCapture()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, state);
+        QFETCH(bool, catchPic);
+        QFETCH(int, count);
+        QFETCH(int, pictures);
+        const long device = dvr();
+        QVERIFY(device > 0);
+        AlarmSettings settings;
+        for (AlarmSettingItem& item : settings.stItem) {
+            item.bCatchPic = catchPic ? 1 : 0;
+            item.nCatchPicNum = count;
+        }
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(device, 0, &settings) > 0);
+        tagTavu_LogInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.nLogType = 1;
+        info.nSubLogType = kind;
+        info.lDeviceID = device;
+        info.nChannel = 0;
+        info.nAlarmState = state;
+        TavuTest_RecordCalls(true);
+        QElapsedTimer clock;
+        clock.start();
+        m_bridge->onAlarmCapture(info);
+        QStringList taken;
+        QList<qint64> at;
+        // Until every picture came (or long after the last was due), and 300 ms more for any extra one.
+        qint64 quietFrom = -1;
+        while (quietFrom < 0 || clock.elapsed() < quietFrom + 300) {
+            QTest::qWait(10);
+            const QStringList calls = TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
+            for (int i = 0; i < calls.size(); ++i)
+                at << clock.elapsed();
+            taken << calls;
+            if (quietFrom < 0 && (taken.size() >= pictures || clock.elapsed() > 100 * pictures + 5000))
+                quietFrom = clock.elapsed();
+        }
+        TavuTest_RecordCalls(false);
+        QCOMPARE(taken.size(), pictures);
+        for (const QString& call : taken)
+            QVERIFY2(call.startsWith(QString("Tavu_Client_CaptureByChannel(%1, 0, 0, ").arg(device)), qPrintable(call));
+        if (pictures > 1 && pictures < 10) // spaced 100 ms apart
+            QVERIFY2(at.last() - at.first() >= 100 * (pictures - 1) - 30,
+                     qPrintable(QString::number(at.last() - at.first())));
+        AlarmSettings none;
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(device, 0, &none) > 0);
     }
 
     void localSearchSignals_data()
