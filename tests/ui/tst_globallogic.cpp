@@ -911,8 +911,8 @@ private slots:
         QFETCH(bool, catchPic);
         QFETCH(int, count);
         QFETCH(int, pictures);
-        const long device = dvr();
-        QVERIFY(device > 0);
+        // The library keeps linkage per device id; no device needs to be connected for it.
+        const long device = 4242;
         AlarmSettings settings;
         for (AlarmSettingItem& item : settings.stItem) {
             item.bCatchPic = catchPic ? 1 : 0;
@@ -933,6 +933,7 @@ private slots:
         QStringList taken;
         QList<qint64> at;
         // Until every picture came (or long after the last was due), and 300 ms more for any extra one.
+        // Picture k is taken no earlier than 100 k ms after the alarm; each is seen a little later.
         qint64 quietFrom = -1;
         while (quietFrom < 0 || clock.elapsed() < quietFrom + 300) {
             QTest::qWait(10);
@@ -947,9 +948,8 @@ private slots:
         QCOMPARE(taken.size(), pictures);
         for (const QString& call : taken)
             QVERIFY2(call.startsWith(QString("Tavu_Client_CaptureByChannel(%1, 0, 0, ").arg(device)), qPrintable(call));
-        if (pictures > 1 && pictures < 10) // spaced 100 ms apart
-            QVERIFY2(at.last() - at.first() >= 100 * (pictures - 1) - 30,
-                     qPrintable(QString::number(at.last() - at.first())));
+        for (int k = 1; k < qMin(int(at.size()), 10); ++k)
+            QVERIFY2(at[k] >= 100 * k, qPrintable(QString("picture %1 at %2 ms").arg(k).arg(at[k])));
         AlarmSettings none;
         QVERIFY(m_bridge->setDeviceAlarmSettingConfig(device, 0, &none) > 0);
     }
