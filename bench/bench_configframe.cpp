@@ -74,7 +74,7 @@ int main(int argc, char** argv)
 
     // After start the operator has the main window; whatever it made and loaded, and the work the
     // client does while idle once it is on screen, are there before the frame is first opened.
-    auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+    auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
     window->resize(1600, 900);
     window->show();
     QElapsedTimer idle;

@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     if (dvr <= 0 || !addTourGroup(dvr))
         return 1;
 
-    auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+    auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
     window->resize(1600, 900);
     window->show();
     settleTourPage();

@@ -44,7 +44,7 @@ int runLoggedIn(QString& userName)
     // The one snapshot review dialog of the run.
     CCaptureDialog::installReview();
 
-    CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidgetType(0)); // the start-up's own window
+    CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main); // the start-up's own window
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     bridge->updateDeviceList();
     bridge->updateViewProjectList();

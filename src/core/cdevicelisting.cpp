@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -17,8 +18,12 @@ std::vector<Record> listAll(int nFirstCapacity, List list)
     std::vector<Record> records;
     int capacity = nFirstCapacity;
     for (;;) {
-        records.assign(size_t(capacity), Record());
+        // Zeroed, then each record takes its own defaults (a device record its user, port and
+        // type; a group record stays zero) before the library fills it.
+        records.resize(size_t(capacity));
         std::memset(static_cast<void*>(records.data()), 0, records.size() * sizeof(Record));
+        for (Record& record : records)
+            new (&record) Record();
         int count = capacity;
         list(records.data(), &count);
         if (count <= capacity || count > kMostRecords) {

@@ -261,8 +261,9 @@ QString CGlobalLogic::getUpgradeError(int nCode)
 
 void appendReconnectLog(const QByteArray& lines)
 {
-    // Unbuffered: the lines go to the file in one write, without a copy through QFile's buffer.
-    // The folder is made only when the file cannot be opened, not looked up on every entry.
+    // Unbuffered: the entries go to the file in one write, without a copy through QFile's buffer.
+    // Nothing installs the folder, so it is made when the file cannot be opened (otherwise the log
+    // would never be written); it is not looked up on every entry.
     const QString dir = CAppFolder::path() + "//ErrorLog";
     QFile file(dir + "/cgloballog.txt");
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
@@ -287,11 +288,11 @@ QByteArray reconnectLogStamp()
 
 void write_reconnectlog(char* szText)
 {
+    // The stamp and the text, nothing between them and no line end: entries follow one another
+    // unless the caller's text ends a line.
     QByteArray entry = reconnectLogStamp();
     if (szText)
         entry += szText;
-    if (!entry.endsWith('\n'))
-        entry += '\n';
     appendReconnectLog(entry);
 }
 

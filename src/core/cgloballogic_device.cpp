@@ -11,8 +11,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextCodec>
 #include <QTimer>
+
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstring>
@@ -189,7 +190,7 @@ long CGlobalLogic::addGroup(const QString& strName)
 {
     if (!isAllowed(CRightsTable::DeviceEdit))
         return Tavu_Result_NoPower;
-    if (strName.isEmpty() || !fitsNameField(strName))
+    if (!fitsNameField(strName))
         return Tavu_Result_InvalidParam;
     const QByteArray name = strName.toLocal8Bit();
     const int result = Tavu_Client_AddGroup(name.constData());
@@ -587,34 +588,30 @@ bool CGlobalLogic::isNameMeetRules(QString strText, int nKind)
 
 int CGlobalLogic::Change_Utf8_gbk(const char* szIn, char* szOut, int nOutSize)
 {
-    if (!szIn || !szOut || nOutSize <= 0)
-        return 0;
-    QTextCodec* gbk = QTextCodec::codecForName("GBK");
-    if (!gbk) {
+    iconv_t converter = iconv_open("gbk", "utf-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
         qCDebug(lcLibrary) << "iconv failed";
         return 0;
     }
-    // Whole characters only, within the output size.
-    const QString text = QString::fromUtf8(szIn);
-    QByteArray out;
-    for (int i = 0; i < text.size();) {
-        const int len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QByteArray ch = gbk->fromUnicode(text.mid(i, len));
-        if (out.size() + ch.size() > nOutSize)
-            break;
-        out += ch;
-        i += len;
+    int written = 0;
+    if (szIn && szOut && nOutSize > 0) {
+        // The converter writes whole characters only and stops where the output is full.
+        char* in = const_cast<char*>(szIn);
+        char* out = szOut;
+        size_t inLeft = std::strlen(szIn);
+        size_t outLeft = size_t(nOutSize);
+        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        qCDebug(lcLibrary) << "iconv" << (result == size_t(-1) ? qlonglong(-1) : qlonglong(result));
+        written = int(out - szOut);
     }
-    std::memcpy(szOut, out.constData(), size_t(out.size()));
-    return out.size();
+    iconv_close(converter);
+    return written;
 }
 
 void CGlobalLogic::Change_Utf8_gbk(char* szIn, char* szOut)
 {
-    if (!szIn)
-        return;
     // As many output bytes as the input has; the caller's buffer is zeroed and at least that long.
-    Change_Utf8_gbk(szIn, szOut, int(std::strlen(szIn)));
+    Change_Utf8_gbk(szIn, szOut, szIn ? int(std::strlen(szIn)) : 0);
 }
 
 bool CGlobalLogic::checkAppUpdate(tagTavu_AppUpdateInfo* pInfo)

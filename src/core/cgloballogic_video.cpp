@@ -328,16 +328,17 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
     CGlobalData* data = CGlobalData::Instance();
     bool reopened = false;
     const int channels = channelCount(info);
-    // One write for the whole device, not one per channel. Every line is the stamp, then
-    // "Decive <name> id <id> need reconnect real play <0|1>": the part before the answer is the
-    // same for every channel and is made once. The name goes in as it stands (a "%1" in it stays).
+    // One write for the whole device, not one per channel. Every entry is the stamp, then
+    // "Decive <name> id <id> need reconnect real play <0|1>" with no line end, as each entry of the
+    // log: the part before the answer is the same for every channel and is made once. The name
+    // goes in as it stands (a "%1" in it stays).
     const QByteArray logTime = reconnectLogStamp();
     const QString deviceName = CRecordText::read(info.szDevName);
     const QByteArray linePrefix =
         logTime + "Decive " + deviceName.toLocal8Bit() + " id " + QByteArray::number(qlonglong(lDeviceID)) +
         " need reconnect real play ";
     QByteArray reconnectLog;
-    reconnectLog.reserve((linePrefix.size() + 2) * channels);
+    reconnectLog.reserve((linePrefix.size() + 1) * channels);
     for (int ch = 0; ch < channels; ++ch) {
         if (!channelAvailable(info, ch))
             continue;
@@ -355,7 +356,7 @@ void CGlobalLogic::onDeviceConnected(long lDeviceID)
         }
         const bool reconnect = data->IsRealPlayReconnectItem(lDeviceID, ch, wnd, stream);
         reconnectLog += linePrefix;
-        reconnectLog += reconnect ? "1\n" : "0\n";
+        reconnectLog += reconnect ? '1' : '0';
         qCDebug(lcLibrary) << QString::fromLocal8Bit(linePrefix.mid(logTime.size())) + (reconnect ? '1' : '0');
         if (!reconnect)
             continue;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QThread>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace {
@@ -119,7 +121,8 @@ bool GetCpuMem(float& cpu, unsigned long& megabytes, int pid)
     const QByteArray status = readProcFile(base + QStringLiteral("status"), &okStatus);
     const QByteArray uptime = readProcFile(QStringLiteral("/proc/uptime"), &okUptime);
     if (!okStat || !okStatus) {
-        qCDebug(lcApp) << "PID not exist" << pid;
+        std::printf("PID not exist\n");
+        std::fflush(stdout);
         return false;
     }
     unsigned long long utime = 0, stime = 0, start = 0;

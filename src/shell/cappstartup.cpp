@@ -272,8 +272,8 @@ QIcon emptyIcon()
 void ThrowFatalError(char* text)
 {
     const QString message = text ? QString::fromLocal8Bit(text) : QString();
-    qCCritical(lcApp, "App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
-           message.toLocal8Bit().constData());
+    qCDebug(lcApp, "App %s Crashed, Report Error %s", qPrintable(QCoreApplication::applicationName()),
+            message.toLocal8Bit().constData());
     const AppVersionRecord* info = CAppVersionInfo::Instance()->versionInfo();
     const QString reporter =
         CAppFolder::path() + QStringLiteral("/../../../../applications/ErrorReport.app/Contents/MacOS/ErrorReport");

@@ -8,7 +8,7 @@
 // The kind of a main window: the one the start-up makes, or one made from a tab moved out of another
 // window.
 enum Kesto_MainWidgetType {
-    Kesto_MainWidget = 0,
+    MainWidgetType_Main = 0,
     Kesto_SubMainWidget = 1,
 };
 

@@ -86,7 +86,7 @@ CKestoMainWidget::CKestoMainWidget(QWidget* parent, Qt::WindowFlags flags, Kesto
     setMouseTracking(true);
     // Unless the settings keep the window system's frame, the start-up's window draws its own: the
     // tab bar carries its minimise, maximise and close buttons, and the frame resizes it.
-    if (type == Kesto_MainWidget && !CMainIni::isHasFrame())
+    if (type == MainWidgetType_Main && !CMainIni::isHasFrame())
         setWindowFlag(Qt::FramelessWindowHint, true);
 
     auto* mainLayout = new QVBoxLayout(this);
@@ -135,7 +135,7 @@ CKestoMainWidget::CKestoMainWidget(QWidget* parent, Qt::WindowFlags flags, Kesto
     connect(m_pStack, &QStackedLayout::widgetRemoved, this, &CKestoMainWidget::onWidgetRemoved);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::config, this, &CKestoMainWidget::onConfig);
 
-    if (m_nType == Kesto_MainWidget)
+    if (m_nType == MainWidgetType_Main)
         CFuncWidgetManager::Instance()->startSearchDevicesThread(4000, Tavu_Search_Lan);
 }
 
@@ -350,7 +350,7 @@ void CKestoMainWidget::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_nType == Kesto_MainWidget) {
+    if (m_nType == MainWidgetType_Main) {
         tagTavu_LogInfo info;
         std::memset(&info, 0, sizeof info);
         const QDateTime now = QDateTime::currentDateTime();

@@ -154,6 +154,34 @@ private slots:
         QCOMPARE(gd()->GetRealPlayingChannelCount(), 0);
     }
 
+    // An entry handed in twice is stored once: the store frees it once (AddressSanitizer sees a
+    // second free), and the device map does not free the entry it keeps.
+    void entryHandedInTwiceIsStoredOnce()
+    {
+        auto* playing = new REAL_PLAY_INFO;
+        playing->DeviceID = 3;
+        gd()->InsertRealPlayingDevice(playing);
+        gd()->InsertRealPlayingDevice(playing);
+        QCOMPARE(gd()->GetRealPlayingChannelCount(), 1);
+        auto* waiting = new REAL_PLAY_INFO;
+        waiting->DeviceID = 3;
+        waiting->Channel = 1;
+        gd()->AddRealPlayReconnectItem(waiting);
+        gd()->AddRealPlayReconnectItem(waiting);
+        gd()->RemoveRealPlayReconnectItem(3, 1);
+        int wnd = -1;
+        int stream = -1;
+        QVERIFY(!gd()->IsRealPlayReconnectItem(3, 1, wnd, stream));
+        auto* device = new DEVICE_INFO;
+        device->lDeviceID = 3;
+        device->bTalking = true;
+        gd()->AddDevice(device);
+        gd()->AddDevice(device);
+        QCOMPARE(gd()->GetDevice(3), device);
+        QVERIFY(gd()->GetDevice(3)->bTalking);
+        CGlobalData::UnInstance();
+    }
+
     void destructorFreesEverything()
     {
         // Run under LeakSanitizer: every list and the map hold entries when the store goes.

@@ -203,11 +203,12 @@ private slots:
     }
 
     // Names are replaced in ascending order, wherever they stand: a name that begins a longer one
-    // is replaced first, so #TextBig becomes the value of #Text followed by Big.
+    // is replaced first, so #TextBig becomes the value of #Text followed by Big. An empty name
+    // replaces nothing (it would stand between every two characters of the sheet).
     void substitutionInNameOrder()
     {
         writeSkin("default", colours({{"#Text", "#111111"}, {"#TextBig", "#222222"}, {"#Zed", "#333333"},
-                                      {"#Back", "url(@skinpath/a.png)"}}));
+                                      {"#Back", "url(@skinpath/a.png)"}, {"", "#444444"}}));
         useTheme("default");
         CStyleManager::loadStyles();
         QString sheet = "a{color:#Text;} b{color:#TextBig;} c{color:#Zed} d{background:#Back}"

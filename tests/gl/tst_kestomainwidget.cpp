@@ -81,7 +81,7 @@ class TestKestoMainWidget : public QObject
         return text.contains("_dri.so") || text.contains("libLLVM") || text.contains("libgallium");
     }
 
-    static std::unique_ptr<CKestoMainWidget> mainWindow(Kesto_MainWidgetType type = Kesto_MainWidget)
+    static std::unique_ptr<CKestoMainWidget> mainWindow(Kesto_MainWidgetType type = MainWidgetType_Main)
     {
         return std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), type);
     }
@@ -384,8 +384,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("hasFrame");
         QTest::addColumn<bool>("ownButtons");
-        QTest::newRow("main window") << int(Kesto_MainWidget) << false << true;
-        QTest::newRow("main window, framed by setting") << int(Kesto_MainWidget) << true << false;
+        QTest::newRow("main window") << int(MainWidgetType_Main) << false << true;
+        QTest::newRow("main window, framed by setting") << int(MainWidgetType_Main) << true << false;
         QTest::newRow("torn-off window") << int(Kesto_SubMainWidget) << false << false;
     }
     void windowButtons()

@@ -149,7 +149,7 @@ private slots:
         QSignalSpy told(logic, &CGlobalLogic::deviceConnected);
         QVERIFY(logIn());
         QTRY_VERIFY_WITH_TIMEOUT(told.count() > 0, 5000);
-        auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+        auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         logic->updateDeviceList();
         logic->updateViewProjectList();
         window->resize(1200, 800);

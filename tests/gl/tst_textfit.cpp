@@ -134,7 +134,7 @@ private slots:
             QVERIFY(QCoreApplication::installTranslator(&translator));
         }
         const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-        CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+        CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), screen));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

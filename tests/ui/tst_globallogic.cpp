@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
 #include <QMap>
@@ -54,6 +55,24 @@ QString rates()
     const QByteArray bytes("\x00\x01\x00\x00\x00\x02\x00\x00\x00\x04\x00\x00"
                            "\x00\x08\x00\x00\x00\x10\x00\x00\x00\x20\x00\x00", 24);
     return QString("\"%1\"").arg(QString::fromLatin1(bytes));
+}
+
+// The entries of the reconnection log: each starts with its "yyyyMMdd hh:mm:ss" stamp and runs to
+// the next stamp, since the log writes no line ends.
+QList<QByteArray> reconnectLogEntries(const QByteArray& log)
+{
+    static const QRegularExpression stamp("\\d{8} \\d{2}:\\d{2}:\\d{2}");
+    QList<QByteArray> entries;
+    const QString text = QString::fromLatin1(log);
+    QRegularExpressionMatchIterator it = stamp.globalMatch(text);
+    QList<int> starts;
+    while (it.hasNext())
+        starts << it.next().capturedStart();
+    for (int i = 0; i < starts.size(); ++i)
+        entries << log.mid(starts[i], (i + 1 < starts.size() ? starts[i + 1] : log.size()) - starts[i]);
+    if (starts.value(0, -1) != 0 && !log.isEmpty())
+        entries.prepend(log.left(starts.value(0, log.size()))); // text before the first stamp: a fault
+    return entries;
 }
 
 QString argText(const QVariant& v)
@@ -566,6 +585,29 @@ private slots:
         QCOMPARE(CGlobalLogic::GetMaxSubnetPrefix(const_cast<char*>("2"), const_cast<char*>("3")), 3);
     }
 
+    // UTF-8 to GBK: as many output bytes as the input has, whole characters only; the output is
+    // not terminated (the bytes after it stay as they were).
+    void utf8ToGbk_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("gbk");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("plain") << QByteArray("cam 1") << QByteArray("cam 1");
+        QTest::newRow("two characters") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QByteArray("\xd6\xd0\xce\xc4");
+        QTest::newRow("mixed") << QByteArray("a\xe4\xb8\xad" "1") << QByteArray("a\xd6\xd0" "1");
+    }
+
+    void utf8ToGbk()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, gbk);
+        char out[16];
+        std::memset(out, 'x', sizeof out);
+        CGlobalLogic::Change_Utf8_gbk(utf8.data(), out);
+        QCOMPARE(QByteArray(out, gbk.size()), gbk);
+        QCOMPARE(out[gbk.size()], 'x');
+    }
+
     void nameRules_data()
     {
         QTest::addColumn<QString>("text");
@@ -832,10 +874,84 @@ private slots:
         QCOMPARE(m_bridge->startDownloadRecordFile(nullptr), -1);
         QCOMPARE(m_bridge->downloadRecordByTime(nullptr), -1);
         QCOMPARE(m_bridge->setDeviceAlarmSettingConfig(1, 0, nullptr), -1);
+        QCOMPARE(m_bridge->getViewProjectInfo(1, nullptr), -1);
+        int devices = 4;
+        QCOMPARE(m_bridge->GetLocalDeviceList(0, nullptr, &devices), -1);
         QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         calls = calls.filter(QRegularExpression("^(?!Tavu_Client_GetUserPower)")); // the rights checks
         QVERIFY2(calls.isEmpty(), qPrintable(calls.join("; ")));
+    }
+
+    // The capture slot of an alarm: a started alarm whose kind's entry asks for pictures takes that
+    // many of the channel, 100 ms apart; an ended alarm, a kind without an entry or an entry
+    // without pictures takes none. A count beyond reason is held at 100.
+    void alarmCapture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("catchPic");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("motion started") << 2 << 0 << true << 3 << 3;
+        QTest::newRow("motion ended") << 2 << 1 << true << 3 << 0;
+        QTest::newRow("input started (state 1)") << 1 << 1 << true << 2 << 2;
+        QTest::newRow("input ended (state 0)") << 1 << 0 << true << 2 << 0;
+        QTest::newRow("first entry") << 0 << 0 << true << 1 << 1;
+        QTest::newRow("last entry") << 10 << 0 << true << 2 << 2;
+        QTest::newRow("one past the last entry") << 11 << 0 << true << 2 << 0;
+        QTest::newRow("pictures off") << 2 << 0 << false << 3 << 0;
+        QTest::newRow("count past reason") << 2 << 0 << true << 1000000 << 100;
+    }
+
+    void alarmCapture()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, state);
+        QFETCH(bool, catchPic);
+        QFETCH(int, count);
+        QFETCH(int, pictures);
+        // The library keeps linkage per device id; no device needs to be connected for it.
+        const long device = 4242;
+        AlarmSettings settings;
+        for (AlarmSettingItem& item : settings.stItem) {
+            item.bCatchPic = catchPic ? 1 : 0;
+            item.nCatchPicNum = count;
+        }
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(device, 0, &settings) > 0);
+        tagTavu_LogInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.nLogType = 1;
+        info.nSubLogType = kind;
+        info.lDeviceID = device;
+        info.nChannel = 0;
+        info.nAlarmState = state;
+        TavuTest_RecordCalls(true);
+        QElapsedTimer clock;
+        clock.start();
+        m_bridge->onAlarmCapture(info);
+        QStringList taken;
+        QList<qint64> at;
+        // Until every picture came (or long after the last was due), and 300 ms more for any extra one.
+        // Picture k is taken no earlier than 100 k ms after the alarm; each is seen a little later.
+        qint64 quietFrom = -1;
+        while (quietFrom < 0 || clock.elapsed() < quietFrom + 300) {
+            QTest::qWait(10);
+            const QStringList calls = TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
+            for (int i = 0; i < calls.size(); ++i)
+                at << clock.elapsed();
+            taken << calls;
+            if (quietFrom < 0 && (taken.size() >= pictures || clock.elapsed() > 100 * pictures + 5000))
+                quietFrom = clock.elapsed();
+        }
+        TavuTest_RecordCalls(false);
+        QCOMPARE(taken.size(), pictures);
+        for (const QString& call : taken)
+            QVERIFY2(call.startsWith(QString("Tavu_Client_CaptureByChannel(%1, 0, 0, ").arg(device)), qPrintable(call));
+        for (int k = 1; k < qMin(int(at.size()), 10); ++k)
+            QVERIFY2(at[k] >= 100 * k, qPrintable(QString("picture %1 at %2 ms").arg(k).arg(at[k])));
+        AlarmSettings none;
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(device, 0, &none) > 0);
     }
 
     void localSearchSignals_data()
@@ -978,9 +1094,10 @@ private slots:
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
+        const QByteArray log = file.readAll();
         file.close();
-        QCOMPARE(lines.takeLast(), QByteArray());
+        QVERIFY(!log.contains('\n')); // entries follow one another on one line
+        const QList<QByteArray> lines = reconnectLogEntries(log);
         QCOMPARE(lines.size(), 2);
         const QByteArray id = QByteArray::number(qlonglong(device));
         QCOMPARE(lines[0].mid(17), "AddRealPlayReconnectItem  id " + id + " nchannel 1 nWndNo 9");
@@ -1189,7 +1306,7 @@ private slots:
         QVERIFY(!m_bridge->getDownloadPath().isEmpty());
     }
 
-    // A device that comes back leaves one line per available channel in the reconnection log, in
+    // A device that comes back leaves one entry per available channel in the reconnection log, in
     // channel order: the stamp, then "Decive", its name as it stands (a "%1" in it is not a place
     // marker), its id and whether a window waited for the channel. Entries are appended, and a
     // missing folder is made again.
@@ -1214,8 +1331,9 @@ private slots:
 
         QFile file(dir + "/cgloballog.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.takeLast(), QByteArray()); // every entry ends its line
+        const QByteArray log = file.readAll();
+        QVERIFY(!log.contains('\n')); // no line ends: each entry follows the one before
+        const QList<QByteArray> lines = reconnectLogEntries(log);
         const QByteArray text = "Decive gate %1 100% id " + QByteArray::number(qlonglong(device)) +
                                 " need reconnect real play ";
         // Every channel of the device, twice; the window waited for channel 1 at the first connection only.
@@ -1238,6 +1356,29 @@ private slots:
         m_bridge->stopDevice(device);
         QVERIFY(m_bridge->removeDevice(device) > 0);
         settle();
+    }
+
+    // Each entry is the stamp and the text, nothing between and no line end: two entries run on
+    // one line, and a text that ends its own line ends it.
+    void reconnectionLogEntries()
+    {
+        const QString path = CAppFolder::path() + "//ErrorLog/cgloballog.txt";
+        QFile::remove(path);
+        char first[] = "first";
+        char second[] = "second\n";
+        write_reconnectlog(first);
+        write_reconnectlog(second);
+        write_reconnectlog(first);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray log = file.readAll();
+        QCOMPARE(log.size(), 3 * 17 + 5 + 7 + 5);
+        const QRegularExpression entries("^(\\d{8} \\d{2}:\\d{2}:\\d{2})first(\\d{8} \\d{2}:\\d{2}:\\d{2})second\n"
+                                         "(\\d{8} \\d{2}:\\d{2}:\\d{2})first$");
+        const QRegularExpressionMatch match = entries.match(QString::fromLatin1(log));
+        QVERIFY2(match.hasMatch(), log.constData());
+        const QDateTime at = QDateTime::fromString(match.captured(1), "yyyyMMdd hh:mm:ss");
+        QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTime())) < 30);
     }
 
     // A device playback logs its end once; a local playback logs it at every end report.

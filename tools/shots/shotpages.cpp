@@ -75,7 +75,7 @@ bool shootLogin(ShotRun& run)
 
 bool shootHome(ShotRun& run)
 {
-    CKestoMainWidget window(nullptr, Qt::WindowFlags(), Kesto_MainWidgetType(0));
+    CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
     window.setWindowTitle(QCoreApplication::applicationName());
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.show();

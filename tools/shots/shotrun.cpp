@@ -171,7 +171,7 @@ CDeviceConfigWidget* ShotRun::configFrame()
 CKestoMainWidget* ShotRun::mainWindow()
 {
     if (!m_pMainWindow) {
-        m_pMainWindow = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), Kesto_MainWidget);
+        m_pMainWindow = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         m_pMainWindow->resize(1400, 860);
         m_pMainWindow->move(0, 0);
     }
