@@ -481,6 +481,11 @@ private slots:
         grid->slot_SelectRegion(handle, QPoint(-100, -50), QPoint(1000, 700), 800, 600);
         QCOMPARE(area->GetRegionRect(), QRect(QPoint(0, 0), QPoint(8192, 8192)));
 
+        // The whole zoomed picture selected again: the region's QRect width and height, right - left + 1.
+        area->SetRegionRect(QRect(QPoint(2048, 2048), QPoint(6144, 6144)));
+        grid->slot_SelectRegion(handle, QPoint(0, 0), QPoint(799, 599), 800, 600);
+        QCOMPARE(area->GetRegionRect(), QRect(QPoint(2048, 2048), QPoint(6145, 6145)));
+
         // A selection to the frame's edge on a region that ends at the picture's edge stays inside it.
         area->SetRegionRect(QRect(QPoint(4096, 4096), QPoint(8192, 8192)));
         grid->slot_SelectRegion(handle, QPoint(0, 0), QPoint(800, 600), 800, 600);
