@@ -229,6 +229,9 @@ private slots:
         QTest::newRow("64th byte") << QString(63, 'a') << -1 << "b" << QString(63, 'a') << "User name cannot be longer than 64 bits";
         QTest::newRow("trailing space vanishes") << "op" << -1 << " " << "op" << QString();
         QTest::newRow("plain") << "op" << -1 << "_2" << "op_2" << QString();
+        // Typing inside the name keeps the cursor there; a refused character leaves it in place.
+        QTest::newRow("typed inside") << "ab" << 1 << "xy" << "axyb" << QString();
+        QTest::newRow("refused inside, then typed") << "ab" << 1 << ".x" << "axb" << contain;
     }
     void nameRules()
     {
