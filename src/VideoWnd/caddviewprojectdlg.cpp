@@ -71,12 +71,12 @@ void CAddViewProjectDlg::onSave()
         return;
     }
     emit viewSaved(strName);
-    accept();
+    close();
 }
 
 void CAddViewProjectDlg::onCancel()
 {
-    reject();
+    close();
 }
 
 void CAddViewProjectDlg::mousePressEvent(QMouseEvent* event)

@@ -621,13 +621,12 @@ void CDisplayWidget::slot_SelectRegion(void* pHandle, QPoint p1, QPoint p2, int 
         selection.setBottom(p1.y());
     }
 
-    // The stored region's extent in picture units is right - left: the region (2048, 2048)-(6144,
-    // 6144) spans 4096 units, and a selection of all of it must not reach beyond 6144.
+    // A zoomed window: the selection lies inside the region it already shows.
     const QRect current = window->subWidget()->GetRegionRect();
-    const int cw = current.right() - current.left();
-    const int ch = current.bottom() - current.top();
+    const int cw = current.width();
+    const int ch = current.height();
     int L, T, R, B;
-    if (cw > 0 && ch > 0) {
+    if (cw != 0 && ch != 0) {
         const int sw = selection.width();
         const int sh = selection.height();
         L = current.left() + static_cast<int>(static_cast<qint64>(selection.left()) * cw / W);
@@ -640,6 +639,8 @@ void CDisplayWidget::slot_SelectRegion(void* pHandle, QPoint p1, QPoint p2, int 
         T = static_cast<int>(static_cast<qint64>(selection.top()) * RegionScale / H);
         B = static_cast<int>(static_cast<qint64>(selection.bottom()) * RegionScale / H);
     }
+    // Held to the picture's 0 to 8192: a selection reaching the frame's edge on a region that ends
+    // there would otherwise ask for (and store) a rectangle beyond the picture.
     L = clampRegion(L);
     R = clampRegion(R);
     T = clampRegion(T);

@@ -9,7 +9,8 @@ CFancyTabBar::CFancyTabBar(QWidget* parent) : QFrame(parent)
     m_pAnimation = new QPropertyAnimation(this, "fader", this);
     m_pAnimation->setDuration(1000);
     m_pAnimation->setEndValue(0.0f);
-    connect(m_pAnimation, &QPropertyAnimation::finished, this, [this] { onAnimationFinished(true); });
+    // The end of the fade runs the slot with its default argument: the collapse the fade asked for.
+    connect(m_pAnimation, SIGNAL(finished()), this, SLOT(onAnimationFinished()));
 
     resize(sizeHint());
     setMouseTracking(true);

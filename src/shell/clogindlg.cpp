@@ -78,11 +78,11 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     ui->CancelBtn->setObjectName(QStringLiteral("CommonToolButton"));
     ui->isSaveBtn->setObjectName(QStringLiteral("CommonCheckButton"));
 
-    connect(ui->AcceptBtn, &QToolButton::clicked, this, [this] { onAccept(); });
+    connect(ui->AcceptBtn, &QToolButton::clicked, this, &CLoginDlg::onAccept);
     connect(ui->CancelBtn, &QToolButton::clicked, this, &CLoginDlg::onCancel);
     connect(ui->comboBoxAccountType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLoginDlg::onAccountTypeChanged);
-    connect(ui->Password, &QLineEdit::returnPressed, this, [this] { onAccept(); });
+    connect(ui->Password, &QLineEdit::returnPressed, this, &CLoginDlg::onAccept);
     ui->AcceptBtn->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Enter));
 
     ui->labelAccountType->hide();
@@ -138,7 +138,7 @@ QString CLoginDlg::registerLinkHtml(const QString& strUrl)
     const QUrl url(strUrl.trimmed());
     if (!url.isValid() || !CAboutDialog::isOpenableUrl(url))
         return text;
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text);
+    return QStringLiteral("<a href=\"%1\">%2").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text);
 }
 
 void CLoginDlg::onLinkActivated(const QString& strLink)
@@ -194,18 +194,17 @@ bool CLoginDlg::onAccept()
     } else {
         // The automatic login keeps the remembered login as it is, but the rest of the run (the
         // user's folder, the log entries) must know who is logged in. A password remembered under
-        // the built-in key by an older version moves to the installation's own key now.
+        // the built-in key by an older version moves to the installation's own key now; nothing
+        // else of the remembered login is written.
         sUserinfo saved;
         CMainIni::currentUser(saved);
-        QString stored = saved.strPassword;
         QString remembered;
         bool bOldForm = false;
-        if (DecryptRememberedPassword(stored, remembered, &bOldForm) && bOldForm && remembered == password) {
+        if (DecryptRememberedPassword(saved.strPassword, remembered, &bOldForm) && bOldForm && remembered == password) {
             const QString fresh = EncryptRememberedPassword(password);
             if (!fresh.isEmpty())
-                stored = fresh;
+                CMainIni::setUser(saved.strUserName, fresh, saved.nType);
         }
-        CMainIni::setUser(user, stored, type);
         CGlobalData::_User = user;
     }
     return true;

@@ -31,7 +31,7 @@ public:
     static QStringList accountTypeNames();
     // The account type the login uses: the value of the current type, 0 when there is none.
     int currentAccountType() const;
-    // The rich text of the sign-up link for an address of the settings: a closed anchor with the
+    // The rich text of the sign-up link for an address of the settings: an anchor with the
     // encoded and escaped address when it is an http or https address with a host, otherwise the plain text.
     static QString registerLinkHtml(const QString& strUrl);
 

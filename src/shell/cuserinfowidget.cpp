@@ -130,7 +130,7 @@ void CUserInfoWidget::initWithInfo(Tavu_UserInfo user)
 
     Tavu_UserInfo current;
     const bool loggedIn = currentUser(&current);
-    m_pTagButton->setVisible(loggedIn && current.nLoginType == 0 && current.lUserID == user.lUserID);
+    m_pTagButton->setVisible(loggedIn && current.lUserID == user.lUserID);
 
     m_user = user;
 

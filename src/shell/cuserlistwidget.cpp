@@ -2,7 +2,6 @@
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
-#include "widgets/cmessagebox.h"
 #include "core/crecordtext.h"
 #include "shell/cuserinfowidget.h"
 #include "widgets/fancymessagebox.h"
@@ -122,12 +121,9 @@ void CUserListWidget::onUserRemoved(long lUserID)
         FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
+    // The tile's remove button acts at once, without a question.
     const Tavu_UserInfo user = found->userInfo();
     const QString name = CRecordText::read(user.szUserName);
-    const int answer = CMessageBox::question(this, tr("Prompt"), tr("Are you sure to delete the user %1?").arg(name),
-                                             tr("Yes"), tr("No"), QString(), 1, 1);
-    if (answer != 0)
-        return;
     if (!CGlobalLogic::Instance()->removeUser(name))
         return; // the library keeps the account (the logged-in one, the last administrator)
     --m_nCount;

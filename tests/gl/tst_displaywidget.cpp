@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(area->GetRegionRect(), QRect(QPoint(2048, 2048), QPoint(6144, 6144)));
         // The left half of the zoomed picture stays inside the zoomed region.
         grid->slot_SelectRegion(handle, QPoint(0, 0), QPoint(399, 599), 800, 600);
-        QCOMPARE(area->GetRegionRect(), QRect(QPoint(2048, 2048), QPoint(4096, 6144)));
+        QCOMPARE(area->GetRegionRect(), QRect(QPoint(2048, 2048), QPoint(4096, 6145)));
 
         // Corners given the other way round, on a fresh region.
         area->SetRegionRect(QRect());
@@ -480,6 +480,16 @@ private slots:
         area->SetRegionRect(QRect());
         grid->slot_SelectRegion(handle, QPoint(-100, -50), QPoint(1000, 700), 800, 600);
         QCOMPARE(area->GetRegionRect(), QRect(QPoint(0, 0), QPoint(8192, 8192)));
+
+        // The whole zoomed picture selected again: the region's QRect width and height, right - left + 1.
+        area->SetRegionRect(QRect(QPoint(2048, 2048), QPoint(6144, 6144)));
+        grid->slot_SelectRegion(handle, QPoint(0, 0), QPoint(799, 599), 800, 600);
+        QCOMPARE(area->GetRegionRect(), QRect(QPoint(2048, 2048), QPoint(6145, 6145)));
+
+        // A selection to the frame's edge on a region that ends at the picture's edge stays inside it.
+        area->SetRegionRect(QRect(QPoint(4096, 4096), QPoint(8192, 8192)));
+        grid->slot_SelectRegion(handle, QPoint(0, 0), QPoint(800, 600), 800, 600);
+        QCOMPARE(area->GetRegionRect(), QRect(QPoint(4096, 4096), QPoint(8192, 8192)));
 
         // A failed request keeps the region.
         area->SetRegionRect(QRect(QPoint(2048, 2048), QPoint(6144, 6144)));

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +113,9 @@ private slots:
         QTest::newRow("space only before index 5") << "Tour ConfigurationX" << "Tour ConfigurationX"
                                                    << CMainIni::currentMainTabBarFunctionButtonIconSize();
         QTest::newRow("short") << "Log" << "Log" << CMainIni::currentMainTabBarFunctionButtonIconSize();
+        QTest::newRow("15, first space at index 5") << "Iiiii iiiiiiiii" << "Iiiii\n iiiiiiiii" << 35;
+        QTest::newRow("15, first space at index 4") << "Iiii iiiiiiiiii" << "Iiii iiiiiiiiii"
+                                                    << CMainIni::currentMainTabBarFunctionButtonIconSize();
     }
     void wrapsLongNames()
     {
@@ -122,6 +127,51 @@ private slots:
         QCOMPARE(id, 7);
         QCOMPARE(f.bar->tab(7)->button()->text(), shown);
         QCOMPARE(f.bar->tab(7)->button()->iconSize(), QSize(iconSize, iconSize));
+    }
+
+    // A drop is taken unless it carries "id" text or one of the channel formats; one that does not
+    // come from a tab is only accepted.
+    void dropRules_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain text") << "text/plain" << QByteArray("x") << true;
+        QTest::newRow("empty id") << "id" << QByteArray("\0z", 2) << true;
+        QTest::newRow("id with text") << "id" << QByteArray("3") << false;
+        QTest::newRow("item rows") << "application/x-qabstractitemmodeldatalist" << QByteArray() << false;
+        QTest::newRow("record channel") << "recordChannel_id" << QByteArray() << false;
+        QTest::newRow("live channel") << "realplayChannel_id" << QByteArray() << false;
+        QTest::newRow("window exchange") << "exchangeChannel_id" << QByteArray() << false;
+    }
+    void dropRules()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        struct DropBar : CMainTabBar {
+            using CMainTabBar::CMainTabBar;
+            using CMainTabBar::dragEnterEvent;
+            using CMainTabBar::dropEvent;
+        };
+        QWidget window;
+        DropBar bar(&window);
+        QVERIFY(!bar.acceptDrops());
+        QSignalSpy dropped(&bar, &CMainTabBar::dropWidget);
+        QMimeData data;
+        data.setData(format, bytes);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        bar.dragEnterEvent(&enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        const Qt::DropAction proposed = drop.dropAction();
+        bar.dropEvent(&drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        QCOMPARE(drop.dropAction(), proposed);
+        QCOMPARE(dropped.size(), 0);
+        QVERIFY(!bar.isDropOnMine());
     }
 
     // Before the bar is shown every tab counts as visible; the first resize moves the oldest

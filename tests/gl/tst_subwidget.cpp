@@ -334,6 +334,11 @@ private slots:
         // Just either side of the 22.5 degree line from the horizontal (tan = 0.41421...).
         QTest::newRow("below the diagonal band") << QPoint(300, 191) << 4;
         QTest::newRow("in the diagonal band") << QPoint(300, 192) << 8;
+        // The dead zone's edges: exactly 40 (30) from the centre is still inside, one more is out.
+        QTest::newRow("dead zone edge x") << QPoint(240, 150) << 0;
+        QTest::newRow("one past dead zone x") << QPoint(241, 150) << 4;
+        QTest::newRow("dead zone edge y") << QPoint(200, 180) << 0;
+        QTest::newRow("one past dead zone y") << QPoint(200, 181) << 2;
     }
 
     void directionTable()

@@ -159,6 +159,12 @@ private slots:
         QTest::newRow("5: window 1 on top") << 5 << 1 << QRect(0, 0, 1, 1);
         QTest::newRow("9: window 5") << 9 << 5 << QRect(2, 1, 1, 1);
         QTest::newRow("20: second large window") << 20 << 1 << QRect(3, 0, 3, 3);
+        QTest::newRow("20: last window") << 20 << 19 << QRect(5, 5, 1, 1);
+        QTest::newRow("6: first spans 2 x 2") << 6 << 0 << QRect(0, 0, 2, 2);
+        QTest::newRow("8: last of the bottom row") << 8 << 7 << QRect(3, 3, 1, 1);
+        QTest::newRow("7: two columns, last row half full") << 7 << 6 << QRect(0, 3, 1, 1);
+        QTest::newRow("2: one column") << 2 << 1 << QRect(0, 1, 1, 1);
+        QTest::newRow("64: last window") << 64 << 63 << QRect(7, 7, 1, 1);
     }
     void gridPlacement()
     {

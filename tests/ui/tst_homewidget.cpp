@@ -31,6 +31,7 @@ class DropPage : public CDropWidget
 {
 public:
     using CDropWidget::dragEnterEvent;
+    using CDropWidget::dragMoveEvent;
     using CDropWidget::dropEvent;
 };
 } // namespace
@@ -208,6 +209,10 @@ private slots:
         enter.ignore();
         page.dragEnterEvent(&enter);
         QCOMPARE(enter.isAccepted(), accepted);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setAccepted(!accepted);
+        page.dragMoveEvent(&move);
+        QCOMPARE(move.isAccepted(), accepted);
         QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         drop.ignore();
         page.dropEvent(&drop);

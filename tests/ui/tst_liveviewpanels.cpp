@@ -258,6 +258,7 @@ private slots:
         QCOMPARE(bar->actionAt(QPoint(5, 65)), bar->actions().at(1));
         QVERIFY(!bar->actionAt(QPoint(5, 125)));
 
+        qRegisterMetaType<QAction*>();
         QSignalSpy pressed(bar, &SideBar::itemPressed);
         QSignalSpy clicked(bar, &SideBar::itemClicked);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

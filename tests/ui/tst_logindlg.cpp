@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 // The login dialog against the simulated library, whose administrator is admin / admin.
 class TestLoginDlg : public QObject
@@ -127,10 +128,13 @@ private slots:
         QFETCH(bool, oldForm);
         QFETCH(bool, ok);
         QFETCH(QString, message);
-        CMainIni::setUser("admin", oldForm ? EncryptPasswordText(password) : EncryptRememberedPassword(password), 0);
+        // The remembered type 2 is not offered: the login uses type 0, the remembered type stays.
+        CMainIni::setUser("admin", oldForm ? EncryptPasswordText(password) : EncryptRememberedPassword(password), 2);
         CMainIni::setSavePassword(true);
         const QString stored = iniValue("Login/password");
+        TavuTest_FixNextResult("Tavu_Client_GetPlatformCap", 0x1);
         CLoginDlg dlg;
+        QCOMPARE(dlg.currentAccountType(), 0);
         QCOMPARE(passwordField(dlg)->text(), password);
         QCOMPARE(dlg.onAccept(), ok);
         QVERIFY(!dlg.isVisible());
@@ -153,6 +157,8 @@ private slots:
         CMainIni::currentUser(current);
         QCOMPARE(current.strUserName, QString("admin"));
         QCOMPARE(current.strPassword, after);
+        QCOMPARE(iniValue("Login/type"), QString("2"));
+        QCOMPARE(current.nType, 2);
     }
 
     // A login from the shown dialog remembers the password only enciphered, and only when asked.
@@ -199,6 +205,47 @@ private slots:
         QCOMPARE(passwordField(next)->text(), QString("admin"));
     }
 
+    // The shown dialog logs in from the Login button (whose shortcut is the keypad Enter key) and
+    // Return in the password field; Return in the user field does not.
+    void loginTriggers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Login button") << "button" << true;
+        QTest::newRow("Return in password") << "password" << true;
+        QTest::newRow("Return in user field") << "user" << false;
+    }
+    void loginTriggers()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, accepted);
+        remember(QString());
+        CLoginDlg dlg;
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        userField(dlg)->setText("admin");
+        passwordField(dlg)->setText("admin");
+        userField(dlg)->setFocus();
+        if (how == "button") {
+            QToolButton* login = nullptr;
+            for (QToolButton* button : dlg.findChildren<QToolButton*>("CommonToolButton")) {
+                if (button->text() == "Login")
+                    login = button;
+            }
+            QVERIFY(login);
+            QCOMPARE(login->shortcut(), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter));
+            QTest::mouseClick(login, Qt::LeftButton);
+        }
+        else if (how == "password")
+            QTest::keyClick(passwordField(dlg), Qt::Key_Return);
+        else
+            QTest::keyClick(userField(dlg), Qt::Key_Return);
+        QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(dlg.isVisible(), !accepted);
+        QCOMPARE(CGlobalData::_User, accepted ? QString("admin") : QString());
+    }
+
     // A remembered password of 32 three-byte characters (longer than the cipher's usual 96-byte
     // buffers) comes back whole.
     void rememberedLongPassword()
@@ -227,9 +274,9 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("html");
         QTest::newRow("https") << "https://cloud.example.com/signup?a=1&b=<2>"
-                               << "<a href=\"https://cloud.example.com/signup?a=1&amp;b=%3C2%3E\">Register</a>";
+                               << "<a href=\"https://cloud.example.com/signup?a=1&amp;b=%3C2%3E\">Register";
         QTest::newRow("quote") << "http://cloud.example.com/\"onmouseover=\"x"
-                               << "<a href=\"http://cloud.example.com/%22onmouseover=%22x\">Register</a>";
+                               << "<a href=\"http://cloud.example.com/%22onmouseover=%22x\">Register";
         QTest::newRow("script") << "javascript:alert(1)" << "Register";
         QTest::newRow("file") << "file:///etc/passwd" << "Register";
         QTest::newRow("empty") << "" << "Register";

@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("0x205") << 0x205u << QList<int>{0, 2, 9} << 0x205;
         QTest::newRow("none") << 0u << QList<int>{} << 0;
         QTest::newRow("new account 0xffff") << 0xffffu << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 1023;
+        QTest::newRow("first and last right") << 0x201u << QList<int>{0, 9} << 0x201;
+        QTest::newRow("bit 10 only") << 0x400u << QList<int>{} << 0;
     }
     void mapping()
     {
@@ -147,6 +149,14 @@ private slots:
         QCheckBox* all = dlg.findChild<QCheckBox*>("checkBoxSelectAll");
         all->setChecked(true);
         QCOMPARE(dlg.checkedRights(), 1023);
+        all->setChecked(false);
+        QCOMPARE(dlg.checkedRights(), 0);
+
+        // Select All keeps its state into the next opening, whatever the record holds.
+        all->setChecked(true);
+        dlg.onShowUserAuthority(userRecord(4, "op", 1, 0x4));
+        QVERIFY(all->isChecked());
+        QCOMPARE(dlg.checkedRights(), 0x4);
         all->setChecked(false);
         QCOMPARE(dlg.checkedRights(), 0);
 
@@ -219,6 +229,9 @@ private slots:
         QTest::newRow("64th byte") << QString(63, 'a') << -1 << "b" << QString(63, 'a') << "User name cannot be longer than 64 bits";
         QTest::newRow("trailing space vanishes") << "op" << -1 << " " << "op" << QString();
         QTest::newRow("plain") << "op" << -1 << "_2" << "op_2" << QString();
+        // Typing inside the name keeps the cursor there; a refused character leaves it in place.
+        QTest::newRow("typed inside") << "ab" << 1 << "xy" << "axyb" << QString();
+        QTest::newRow("refused inside, then typed") << "ab" << 1 << ".x" << "axb" << contain;
     }
     void nameRules()
     {
@@ -484,22 +497,15 @@ private slots:
         QCOMPARE(list.tileCount(), 5);
         QVERIFY(list.addButton()->isHidden());
 
-        // Removing asks first; "No" keeps the account.
-        QList<CQuestion> asked;
-        int answer = 1;
-        CSeams::get().ask = [&](const CQuestion& ask) {
-            asked << ask;
-            return answer;
+        // Removing acts at once, without a question.
+        int asked = 0;
+        CSeams::get().ask = [&](const CQuestion&) {
+            ++asked;
+            return 1;
         };
         const long id = list.tiles().at(1)->userInfo().lUserID;
         list.onUserRemoved(id);
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(asked.at(0).strText.contains("operator"));
-        QCOMPARE(list.tileCount(), 5);
-        QVERIFY(libraryUser("operator", &added));
-
-        answer = 0;
-        list.onUserRemoved(id);
+        QCOMPARE(asked, 0);
         QCOMPARE(list.tileCount(), 4);
         QVERIFY(!list.addButton()->isHidden());
         QVERIFY(!libraryUser("operator", &added));
@@ -511,9 +517,25 @@ private slots:
         QCOMPARE(rowOrder(list).at(4), QString("operator"));
 
         // The administrator's account stays (the library refuses); its tile stays too.
-        answer = 0;
         list.onUserRemoved(list.tiles().at(0)->userInfo().lUserID);
         QCOMPARE(list.tiles().at(0)->userInfo().nUserType, 0);
+
+        // Outside an administrator's session nothing is added or removed.
+        QVERIFY(CGlobalLogic::Instance()->addUser("clerk", "clerkpw", 0) > 0);
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("clerk", "clerkpw", 0, nullptr), 1);
+        const int tiles = list.tileCount();
+        clearToast();
+        list.onAddUser();
+        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(list.tileCount(), tiles);
+        clearToast();
+        list.onUserRemoved(list.tiles().at(1)->userInfo().lUserID);
+        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(list.tileCount(), tiles);
+        QVERIFY(libraryUser("operator2", &added));
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        QCOMPARE(asked, 0);
+        CSeams::restore(&CSeams::ask);
     }
 };
 
