@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -813,6 +814,13 @@ private slots:
         QCOMPARE(input.count(), 0);
         QCOMPARE(sent.records.size(), 1);
         QCOMPARE(sent.records[0].first, int(Tavu_Cfg_AlarmOutput));
+        // The container's own switch reaches every child widget, the pages' inputs included.
+        container.onEnableAllControl(false);
+        QVERIFY(!container.applyButton()->isEnabled() && !container.cancelButton()->isEnabled());
+        QVERIFY(!container.tabWidget()->isEnabled());
+        QVERIFY(!container.tabWidget()->widget(1)->findChild<QCheckBox*>()->isEnabled());
+        container.onEnableAllControl(true);
+        QVERIFY(container.okButton()->isEnabled() && container.tabWidget()->isEnabled());
     }
 
     // An unknown mode selects nothing (not the previous record's choice) and is saved as Auto;
@@ -978,6 +986,40 @@ private slots:
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.records.size(), 0);
+    }
+
+    // The three buttons stand in row 10 of the page's grid, columns 6 to 8. An event loaded with
+    // "Enable" off has its controls disabled even when the box was already off (the enable rule
+    // runs at every load, not only when the box changes).
+    void buttonsAndEnableRuleAtLoad()
+    {
+        auto page = shownPage<CExceptionHandling>();
+        auto* grid = qobject_cast<QGridLayout*>(page->layout());
+        QVERIFY(grid);
+        int column = 6;
+        for (QWidget* button : {static_cast<QWidget*>(page->applyButton()), static_cast<QWidget*>(page->okButton()),
+                                static_cast<QWidget*>(page->cancelButton())}) {
+            int row = -1, col = -1, rows = 0, cols = 0;
+            grid->getItemPosition(grid->indexOf(button), &row, &col, &rows, &cols);
+            QCOMPARE(row, 10);
+            QCOMPARE(col, column++);
+            QCOMPARE(cols, 1);
+        }
+        QByteArray data = blank<tagTavu_ExceptionConfig>();
+        auto* r = as<tagTavu_ExceptionConfig>(data);
+        r->bNoStorage = 1;
+        r->bStorageLowSpace = 1;
+        r->bBuzzerSupport = 1;
+        deliver(page.get(), data);
+        QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
+        QCheckBox* buzzer = child<QCheckBox>(page.get(), "checkBoxBusser");
+        QVERIFY(!enable->isChecked());
+        QVERIFY(!buzzer->isEnabled());
+        QVERIFY(enable->isEnabled() && page->applyButton()->isEnabled());
+        child<QComboBox>(page.get(), "comboBoxExceptionHandlingEvent")->setCurrentIndex(1);
+        QVERIFY(!child<QLineEdit>(page.get(), "lineEditLowerLimit")->isEnabled());
+        enable->setChecked(true);
+        QVERIFY(buzzer->isEnabled());
     }
 
     // Applying while "Storage Failure" is shown changes only its own bytes.
