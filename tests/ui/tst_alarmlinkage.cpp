@@ -316,6 +316,18 @@ private slots:
 
         ptz->setCurrentIndex(1); // type 7: no valid action
         QCOMPARE(w<QComboBox>("comboBoxPTZActionOpr")->currentIndex(), -1);
+        // Choosing a channel sets its action; the parameter edit follows only a change of action
+        // to a valid one, so after the cruise of channel 3 it stays shown for the unknown type.
+        QLineEdit* param = w<QLineEdit>("lineEditPTZActivitionParam");
+        QVERIFY(!param->isVisibleTo(m_page));
+        ptz->setCurrentIndex(2);
+        QVERIFY(param->isVisibleTo(m_page));
+        QCOMPARE(param->text(), QStringLiteral("5"));
+        ptz->setCurrentIndex(1);
+        QCOMPARE(w<QComboBox>("comboBoxPTZActionOpr")->currentIndex(), -1);
+        QCOMPARE(param->text(), QStringLiteral("3"));
+        QVERIFY(param->isVisibleTo(m_page));
+        QCOMPARE(ptz->itemText(1), QStringLiteral("Channel2-None-3"));
         SentRecords sent(m_page);
         QVERIFY(m_page->applyConfig());
         auto* out = as<tagTavu_VideoLossConfig>(sent.records[0].second);

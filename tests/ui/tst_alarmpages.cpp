@@ -101,6 +101,50 @@ private slots:
         bindRecorder();
     }
 
+    // A refused record delay ends the save there: the page's own fields and the linkage values
+    // before the check are in the record, nothing after it, and nothing is sent.
+    void refusedDelayKeepsWhatCameBefore_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::newRow("camera masking") << false;
+        QTest::newRow("motion") << true;
+    }
+    void refusedDelayKeepsWhatCameBefore()
+    {
+        QFETCH(bool, motion);
+        std::unique_ptr<CConfigPageBase> page;
+        QByteArray data;
+        if (motion) {
+            page = shownPage<CVDMotionDetect>();
+            data = ::motion();
+        } else {
+            page = shownPage<CVDBlindDetect>();
+            data = blank<tagTavu_BlindDetectConfig>();
+            alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+            as<tagTavu_BlindDetectConfig>(data)->nLevel = 3;
+        }
+        deliver(page.get(), data);
+        child<QComboBox>(page.get(), "comboBoxSensitivity")->setCurrentIndex(5);
+        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(QStringLiteral("25"));
+        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(QStringLiteral("5"));
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("The time of record delay must be more than the 10!"));
+        QCOMPARE(sent.records.size(), 0);
+        QByteArray kept = bufferOf(page.get());
+        const tagTavu_AlarmLinkage* l = nullptr;
+        if (motion) {
+            QCOMPARE(as<tagTavu_MotionDetectConfig>(kept)->nLevel, 6);
+            l = &as<tagTavu_MotionDetectConfig>(kept)->stLinkage;
+        } else {
+            QCOMPARE(as<tagTavu_BlindDetectConfig>(kept)->nLevel, 6);
+            l = &as<tagTavu_BlindDetectConfig>(kept)->stLinkage;
+        }
+        QCOMPARE(l->nAlarmOutDelay, 25);
+        QCOMPARE(l->nRecordDelay, 5);
+        QCOMPARE(int(l->bPtzEnable), 0);
+    }
+
     // A level outside 1..6 shows no selection and is saved as level 0 (no choice made).
     void sensitivity_data()
     {
@@ -646,6 +690,28 @@ private slots:
         e.bEnable = 0;
         e.stLinkage.bPtzEnable = 1;
         QCOMPARE(diffOutside(sent.records[0].second, expected, {}), QString());
+    }
+
+    // A refused alarm-output delay ends the save there: the entry's own fields and the output
+    // delay are in the record, the later linkage values are not, and nothing is sent.
+    void refusedDelayKeepsWhatCameBefore()
+    {
+        bindRecorder(Tavu_DevType_DVR, 2);
+        auto page = shownPage<CAlarmInputConfig>();
+        deliver(page.get(), record(4, 8, 8));
+        child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(false);
+        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(QStringLiteral("3001"));
+        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(QStringLiteral("40"));
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("The time of alarmout delay must be less than the 3000!"));
+        QCOMPARE(sent.records.size(), 0);
+        QByteArray kept = bufferOf(page.get());
+        const tagTavu_AlarmInEntry& e = as<tagTavu_AlarmInConfig>(kept)->stLocalAlarmIn;
+        QCOMPARE(int(e.bEnable), 0);
+        QCOMPARE(e.stLinkage.nAlarmOutDelay, 3001);
+        QCOMPARE(e.stLinkage.nRecordDelay, 30);
+        QCOMPARE(int(e.stLinkage.bPtzEnable), 0);
     }
 
     // Switching kinds reloads from the record; the camera entry's switch follows the recorder's
