@@ -594,6 +594,26 @@ private slots:
         QCOMPARE(spies[1]->count(), 1);
         QCOMPARE(spies[1]->at(0).at(0).toInt(), int(Tavu_Cfg_BlindDetect));
         QCOMPARE(spies[2]->count(), 0);
+
+        // The same device again: the tabs and the current one stay, whatever its bytes say now.
+        container.hide();
+        ability()[Tavu_Ability_MotionDetect] = 0;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 3);
+        QCOMPARE(container.tabWidget()->currentIndex(), 1);
+        // A device without any of the three gets no tab, and keeps none when shown again.
+        container.hide();
+        ability()[Tavu_Ability_BlindDetect] = 0;
+        ability()[Tavu_Ability_VideoLoss] = 0;
+        CConfigPageBase::_commonInfo.lDeviceID = Device + 2;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 0);
+        container.hide();
+        ability()[Tavu_Ability_VideoLoss] = 1;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 0);
+        container.applyButton()->click(); // no tab: nothing to save
+        CConfigPageBase::_commonInfo.lDeviceID = Device;
     }
 };
 
