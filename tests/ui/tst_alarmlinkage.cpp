@@ -233,8 +233,10 @@ private slots:
         m_page = nullptr;
     }
 
-    // The delays as typed: refused with their toast (nothing sent), or saved. A row that is not
-    // shown is not checked and its field is not written.
+    // The delays as typed: refused with their toast (nothing sent), or saved. Each value goes into
+    // the record before it is checked: a refusal leaves what came before it (and the refused delay)
+    // in the record, and nothing after it. A row that is not shown is not checked and its field is
+    // not written.
     void delays_data()
     {
         QTest::addColumn<int>("outputs");
@@ -242,7 +244,7 @@ private slots:
         QTest::addColumn<QString>("alarmOutDelay");
         QTest::addColumn<QString>("recordDelay");
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<int>("savedAlarmOut");
+        QTest::addColumn<int>("savedAlarmOut"); // in the record after the save, sent or not
         QTest::addColumn<int>("savedRecord");
         const QString aoLow = "The time of alarmout delay must be more than the 10!";
         const QString aoHigh = "The time of alarmout delay must be less than the 3000!";
@@ -250,12 +252,12 @@ private slots:
         const QString recHigh = "The time of record delay must be less than the 300!";
         QTest::newRow("lower bounds") << 2 << true << "10" << "10" << QString() << 10 << 10;
         QTest::newRow("upper bounds") << 2 << true << "3000" << "300" << QString() << 3000 << 300;
-        QTest::newRow("alarm out 9") << 2 << true << "9" << "30" << aoLow << 0 << 0;
-        QTest::newRow("alarm out 3001") << 2 << true << "3001" << "30" << aoHigh << 0 << 0;
-        QTest::newRow("record 9") << 2 << true << "20" << "9" << recLow << 0 << 0;
-        QTest::newRow("record 301") << 2 << true << "20" << "301" << recHigh << 0 << 0;
-        QTest::newRow("empty record delay") << 2 << true << "20" << "" << recLow << 0 << 0;
-        QTest::newRow("both wrong: alarm out first") << 2 << true << "9" << "301" << aoLow << 0 << 0;
+        QTest::newRow("alarm out 9") << 2 << true << "9" << "40" << aoLow << 9 << 30;
+        QTest::newRow("alarm out 3001") << 2 << true << "3001" << "40" << aoHigh << 3001 << 30;
+        QTest::newRow("record 9") << 2 << true << "25" << "9" << recLow << 25 << 9;
+        QTest::newRow("record 301") << 2 << true << "25" << "301" << recHigh << 25 << 301;
+        QTest::newRow("empty record delay") << 2 << true << "25" << "" << recLow << 25 << 0;
+        QTest::newRow("both wrong: alarm out first") << 2 << true << "9" << "301" << aoLow << 9 << 30;
         QTest::newRow("no outputs: hidden delay kept") << 0 << true << "5" << "40" << QString() << 20 << 40;
         QTest::newRow("no record row: hidden delay kept") << 2 << false << "15" << "400" << QString() << 15 << 30;
     }
@@ -269,7 +271,7 @@ private slots:
         QFETCH(int, savedAlarmOut);
         QFETCH(int, savedRecord);
         deliver(m_page, videoLoss(outputs, recordRow));
-        const QByteArray before = bufferOf(m_page);
+        w<QCheckBox>("checkBoxEnable")->setChecked(false); // the page's own field, written first
         w<QLineEdit>("lineEditAlarmOutDelay")->setText(alarmOutDelay);
         w<QLineEdit>("lineEditRecordDelay")->setText(recordDelay);
         SentRecords sent(m_page);
@@ -278,13 +280,20 @@ private slots:
         QCOMPARE(saved, refusal.isEmpty());
         if (!saved) {
             QCOMPARE(sent.records.size(), 0);
-            QCOMPARE(bufferOf(m_page), before);
+            QByteArray kept = bufferOf(m_page);
+            const auto* b = as<tagTavu_VideoLossConfig>(kept);
+            QCOMPARE(int(b->bEnable), 0);
+            QCOMPARE(b->stLinkage.nAlarmOutDelay, savedAlarmOut);
+            QCOMPARE(b->stLinkage.nRecordDelay, savedRecord);
+            QCOMPARE(int(b->stLinkage.bPtzEnable), 0); // written only after both checks
             return;
         }
         QCOMPARE(sent.records.size(), 1);
         auto* r = as<tagTavu_VideoLossConfig>(sent.records[0].second);
+        QCOMPARE(int(r->bEnable), 0);
         QCOMPARE(r->stLinkage.nAlarmOutDelay, savedAlarmOut);
         QCOMPARE(r->stLinkage.nRecordDelay, savedRecord);
+        QCOMPARE(int(r->stLinkage.bPtzEnable), 1);
     }
 
     // PTZ links keep type and value apart: values above 65535 and unknown types survive a save.
@@ -307,6 +316,18 @@ private slots:
 
         ptz->setCurrentIndex(1); // type 7: no valid action
         QCOMPARE(w<QComboBox>("comboBoxPTZActionOpr")->currentIndex(), -1);
+        // Choosing a channel sets its action; the parameter edit follows only a change of action
+        // to a valid one, so after the cruise of channel 3 it stays shown for the unknown type.
+        QLineEdit* param = w<QLineEdit>("lineEditPTZActivitionParam");
+        QVERIFY(!param->isVisibleTo(m_page));
+        ptz->setCurrentIndex(2);
+        QVERIFY(param->isVisibleTo(m_page));
+        QCOMPARE(param->text(), QStringLiteral("5"));
+        ptz->setCurrentIndex(1);
+        QCOMPARE(w<QComboBox>("comboBoxPTZActionOpr")->currentIndex(), -1);
+        QCOMPARE(param->text(), QStringLiteral("3"));
+        QVERIFY(param->isVisibleTo(m_page));
+        QCOMPARE(ptz->itemText(1), QStringLiteral("Channel2-None-3"));
         SentRecords sent(m_page);
         QVERIFY(m_page->applyConfig());
         auto* out = as<tagTavu_VideoLossConfig>(sent.records[0].second);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -98,6 +99,50 @@ private slots:
     {
         clearToast();
         bindRecorder();
+    }
+
+    // A refused record delay ends the save there: the page's own fields and the linkage values
+    // before the check are in the record, nothing after it, and nothing is sent.
+    void refusedDelayKeepsWhatCameBefore_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::newRow("camera masking") << false;
+        QTest::newRow("motion") << true;
+    }
+    void refusedDelayKeepsWhatCameBefore()
+    {
+        QFETCH(bool, motion);
+        std::unique_ptr<CConfigPageBase> page;
+        QByteArray data;
+        if (motion) {
+            page = shownPage<CVDMotionDetect>();
+            data = ::motion();
+        } else {
+            page = shownPage<CVDBlindDetect>();
+            data = blank<tagTavu_BlindDetectConfig>();
+            alarmHeader(as<tagTavu_BlindDetectConfig>(data));
+            as<tagTavu_BlindDetectConfig>(data)->nLevel = 3;
+        }
+        deliver(page.get(), data);
+        child<QComboBox>(page.get(), "comboBoxSensitivity")->setCurrentIndex(5);
+        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(QStringLiteral("25"));
+        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(QStringLiteral("5"));
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("The time of record delay must be more than the 10!"));
+        QCOMPARE(sent.records.size(), 0);
+        QByteArray kept = bufferOf(page.get());
+        const tagTavu_AlarmLinkage* l = nullptr;
+        if (motion) {
+            QCOMPARE(as<tagTavu_MotionDetectConfig>(kept)->nLevel, 6);
+            l = &as<tagTavu_MotionDetectConfig>(kept)->stLinkage;
+        } else {
+            QCOMPARE(as<tagTavu_BlindDetectConfig>(kept)->nLevel, 6);
+            l = &as<tagTavu_BlindDetectConfig>(kept)->stLinkage;
+        }
+        QCOMPARE(l->nAlarmOutDelay, 25);
+        QCOMPARE(l->nRecordDelay, 5);
+        QCOMPARE(int(l->bPtzEnable), 0);
     }
 
     // A level outside 1..6 shows no selection and is saved as level 0 (no choice made).
@@ -549,6 +594,26 @@ private slots:
         QCOMPARE(spies[1]->count(), 1);
         QCOMPARE(spies[1]->at(0).at(0).toInt(), int(Tavu_Cfg_BlindDetect));
         QCOMPARE(spies[2]->count(), 0);
+
+        // The same device again: the tabs and the current one stay, whatever its bytes say now.
+        container.hide();
+        ability()[Tavu_Ability_MotionDetect] = 0;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 3);
+        QCOMPARE(container.tabWidget()->currentIndex(), 1);
+        // A device without any of the three gets no tab, and keeps none when shown again.
+        container.hide();
+        ability()[Tavu_Ability_BlindDetect] = 0;
+        ability()[Tavu_Ability_VideoLoss] = 0;
+        CConfigPageBase::_commonInfo.lDeviceID = Device + 2;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 0);
+        container.hide();
+        ability()[Tavu_Ability_VideoLoss] = 1;
+        container.show();
+        QCOMPARE(container.tabWidget()->count(), 0);
+        container.applyButton()->click(); // no tab: nothing to save
+        CConfigPageBase::_commonInfo.lDeviceID = Device;
     }
 };
 
@@ -645,6 +710,28 @@ private slots:
         e.bEnable = 0;
         e.stLinkage.bPtzEnable = 1;
         QCOMPARE(diffOutside(sent.records[0].second, expected, {}), QString());
+    }
+
+    // A refused alarm-output delay ends the save there: the entry's own fields and the output
+    // delay are in the record, the later linkage values are not, and nothing is sent.
+    void refusedDelayKeepsWhatCameBefore()
+    {
+        bindRecorder(Tavu_DevType_DVR, 2);
+        auto page = shownPage<CAlarmInputConfig>();
+        deliver(page.get(), record(4, 8, 8));
+        child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(false);
+        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(QStringLiteral("3001"));
+        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(QStringLiteral("40"));
+        SentRecords sent(page.get());
+        QVERIFY(!page->applyConfig());
+        QCOMPARE(toast(), QStringLiteral("The time of alarmout delay must be less than the 3000!"));
+        QCOMPARE(sent.records.size(), 0);
+        QByteArray kept = bufferOf(page.get());
+        const tagTavu_AlarmInEntry& e = as<tagTavu_AlarmInConfig>(kept)->stLocalAlarmIn;
+        QCOMPARE(int(e.bEnable), 0);
+        QCOMPARE(e.stLinkage.nAlarmOutDelay, 3001);
+        QCOMPARE(e.stLinkage.nRecordDelay, 30);
+        QCOMPARE(int(e.stLinkage.bPtzEnable), 0);
     }
 
     // Switching kinds reloads from the record; the camera entry's switch follows the recorder's
@@ -813,6 +900,13 @@ private slots:
         QCOMPARE(input.count(), 0);
         QCOMPARE(sent.records.size(), 1);
         QCOMPARE(sent.records[0].first, int(Tavu_Cfg_AlarmOutput));
+        // The container's own switch reaches every child widget, the pages' inputs included.
+        container.onEnableAllControl(false);
+        QVERIFY(!container.applyButton()->isEnabled() && !container.cancelButton()->isEnabled());
+        QVERIFY(!container.tabWidget()->isEnabled());
+        QVERIFY(!container.tabWidget()->widget(1)->findChild<QCheckBox*>()->isEnabled());
+        container.onEnableAllControl(true);
+        QVERIFY(container.okButton()->isEnabled() && container.tabWidget()->isEnabled());
     }
 
     // An unknown mode selects nothing (not the previous record's choice) and is saved as Auto;
@@ -978,6 +1072,40 @@ private slots:
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
         QCOMPARE(sent.records.size(), 0);
+    }
+
+    // The three buttons stand in row 10 of the page's grid, columns 6 to 8. An event loaded with
+    // "Enable" off has its controls disabled even when the box was already off (the enable rule
+    // runs at every load, not only when the box changes).
+    void buttonsAndEnableRuleAtLoad()
+    {
+        auto page = shownPage<CExceptionHandling>();
+        auto* grid = qobject_cast<QGridLayout*>(page->layout());
+        QVERIFY(grid);
+        int column = 6;
+        for (QWidget* button : {static_cast<QWidget*>(page->applyButton()), static_cast<QWidget*>(page->okButton()),
+                                static_cast<QWidget*>(page->cancelButton())}) {
+            int row = -1, col = -1, rows = 0, cols = 0;
+            grid->getItemPosition(grid->indexOf(button), &row, &col, &rows, &cols);
+            QCOMPARE(row, 10);
+            QCOMPARE(col, column++);
+            QCOMPARE(cols, 1);
+        }
+        QByteArray data = blank<tagTavu_ExceptionConfig>();
+        auto* r = as<tagTavu_ExceptionConfig>(data);
+        r->bNoStorage = 1;
+        r->bStorageLowSpace = 1;
+        r->bBuzzerSupport = 1;
+        deliver(page.get(), data);
+        QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
+        QCheckBox* buzzer = child<QCheckBox>(page.get(), "checkBoxBusser");
+        QVERIFY(!enable->isChecked());
+        QVERIFY(!buzzer->isEnabled());
+        QVERIFY(enable->isEnabled() && page->applyButton()->isEnabled());
+        child<QComboBox>(page.get(), "comboBoxExceptionHandlingEvent")->setCurrentIndex(1);
+        QVERIFY(!child<QLineEdit>(page.get(), "lineEditLowerLimit")->isEnabled());
+        enable->setChecked(true);
+        QVERIFY(buzzer->isEnabled());
     }
 
     // Applying while "Storage Failure" is shown changes only its own bytes.

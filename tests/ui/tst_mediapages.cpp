@@ -172,29 +172,35 @@ private slots:
 
     void budgetStep_data()
     {
-        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("standard");       // the channel's: its pixel counts
+        QTest::addColumn<int>("deviceStandard"); // the record's: the frame-rate cap
         QTest::addColumn<int>("resolution");
         QTest::addColumn<int>("fps");
         QTest::addColumn<qlonglong>("power");
         QTest::addColumn<int>("outResolution");
         QTest::addColumn<int>("outFps");
-        QTest::newRow("1080P, 51.84 M, 25 frames") << 0 << 14 << 30 << 51840000LL << 23 << 25;
-        QTest::newRow("1080P, 51.84 M, 30 frames") << 1 << 14 << 30 << 51840000LL << 23 << 25;
-        QTest::newRow("1080P, 70 M, 30 frames capped") << 1 << 14 << 30 << 70000000LL << 23 << 30;
-        QTest::newRow("D1 above power") << 0 << 0 << 25 << 100000LL << -1 << -1;
-        QTest::newRow("D1 at 1 M") << 0 << 0 << 25 << 1000000LL << 11 << 2;
-        QTest::newRow("no power: unchanged") << 0 << 0 << 25 << 0LL << 0 << 25;
-        QTest::newRow("largest already") << 0 << 23 << 25 << 400000000LL << 23 << 25;
+        QTest::newRow("1080P, 51.84 M, 25 frames") << 0 << 0 << 14 << 30 << 51840000LL << 23 << 25;
+        QTest::newRow("1080P, 51.84 M, 30 frames") << 1 << 1 << 14 << 30 << 51840000LL << 23 << 25;
+        QTest::newRow("1080P, 70 M, 30 frames capped") << 1 << 1 << 14 << 30 << 70000000LL << 23 << 30;
+        QTest::newRow("D1 above power") << 0 << 0 << 0 << 25 << 100000LL << -1 << -1;
+        QTest::newRow("D1 at 1 M") << 0 << 0 << 0 << 25 << 1000000LL << 11 << 2;
+        QTest::newRow("no power: unchanged") << 0 << 0 << 0 << 25 << 0LL << 0 << 25;
+        QTest::newRow("largest already") << 0 << 0 << 23 << 25 << 400000000LL << 23 << 25;
+        // A 30-frame channel on a 25-frame device is capped at 25, and the other way round at 30.
+        QTest::newRow("30-frame channel, 25-frame device") << 1 << 0 << 0 << 30 << 100000000LL << 23 << 25;
+        QTest::newRow("25-frame channel, 30-frame device") << 0 << 1 << 0 << 25 << 100000000LL << 23 << 30;
     }
 
     void budgetStep()
     {
         QFETCH(int, standard);
+        QFETCH(int, deviceStandard);
         QFETCH(int, resolution);
         QFETCH(int, fps);
         QFETCH(qlonglong, power);
+        m_encode->record()->nVideoStandard = deviceStandard;
         m_encode->InitResolutoinData(standard);
-        m_encode->GetMaxResolAndRate(resolution, fps, power);
+        m_encode->GetMaxResolAndRate(resolution, fps, long(power));
         QTEST(resolution, "outResolution");
         QTEST(fps, "outFps");
     }
@@ -511,7 +517,7 @@ private slots:
         QFETCH(int, current);
         QComboBox box;
         box.addItem("stale");
-        CEncodeMediaConfig::addBitRateComb(&box, values.constData(), current);
+        CEncodeMediaConfig::addBitRateComb(&box, reinterpret_cast<int*>(values.data()), current);
         QTEST(mediaItemTexts(&box), "items");
         QTEST(box.currentText(), "selected");
         CEncodeMediaConfig::addBitRateComb(&box, nullptr, current); // no values: the list stays

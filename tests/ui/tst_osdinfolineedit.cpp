@@ -3,6 +3,7 @@
 
 #include "deviceconfig/media/cosdinfolineedit.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestOsdInfoLineEdit : public QObject
@@ -43,9 +44,13 @@ private slots:
         QCOMPARE(edit.text(), QString(32, 'x'));
         edit.setText("abcdef");
         edit.setCursorPosition(2);
+        QSignalSpy changes(&edit, &QLineEdit::textChanged);
         QTest::keyClicks(&edit, "Z");
         QCOMPARE(edit.text(), QString("abZcdef"));
         QCOMPARE(edit.cursorPosition(), 7);
+        QCOMPARE(changes.count(), 1); // setting the same text again raises no change
+        // The text is set anew after every change, even an uncut one: no edit to undo.
+        QVERIFY(!edit.isUndoAvailable());
         edit.setText(QString(32, 'y'));
         QTest::keyClicks(&edit, "q");
         QCOMPARE(edit.text(), QString(32, 'y'));

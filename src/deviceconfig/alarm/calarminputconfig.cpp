@@ -130,6 +130,7 @@ void CAlarmInputConfig::loadEntry(tagTavu_AlarmInEntry* pEntry)
     policy.bBuzzer = CRecordFields::flag(r->bBuzzerSupport);
     policy.bShowMessage = _commonInfo.nDevType != Tavu_DevType_IPC;
     policy.bInterval = true;
+    policy.bStoreAsRead = true;
     ui->linkage->load(&pEntry->stLinkage, policy);
     ui->comboBoxMobileMsg->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMobileMsg) ? 1 : 0);
     ui->comboBoxMultiMedia->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMultiMedia) ? 1 : 0);
@@ -166,10 +167,9 @@ void CAlarmInputConfig::onSaveConfig()
         FancyMessageBox::showMessage(tr("This channel has no alarm input"));
         return;
     }
-    if (!ui->linkage->validate())
-        return;
     m_pEntry->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     m_pEntry->nContactType = ui->comboBoxType->currentIndex(); // no selection: -1
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return; // a refused delay: what was written before it stays in the record, nothing is sent
     trySaveConfig();
 }

@@ -18,3 +18,9 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget* parent) : CConfigTabContainer(parent, Re
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
 }
+
+void CAlarmIOConfig::onEnableAllControl(bool bEnable)
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setEnabled(bEnable);
+}

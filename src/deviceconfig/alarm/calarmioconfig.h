@@ -11,4 +11,7 @@ class CAlarmIOConfig : public CConfigTabContainer
 
 public:
     explicit CAlarmIOConfig(QWidget* parent = nullptr);
+
+    // Enables or disables every child widget of the container (nothing in the client calls it).
+    void onEnableAllControl(bool bEnable);
 };

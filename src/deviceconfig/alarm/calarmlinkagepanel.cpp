@@ -365,15 +365,9 @@ void CAlarmLinkagePanel::onPTZActivitionChannelSelected(int nIndex)
         return;
     QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
     ui->lineEditPTZActivitionParam->setText(QString::number(ptz->itemData(nIndex, PtzValueRole).toInt()));
-    const int type = ptz->itemData(nIndex, PtzTypeRole).toInt();
     // A type the panel does not know leaves the action box without a choice; the link then goes
-    // back as it came.
-    const int action = (type >= 0 && type < 4) ? type : -1;
-    if (ui->comboBoxPTZActionOpr->currentIndex() != action) {
-        QSignalBlocker block(ui->comboBoxPTZActionOpr);
-        ui->comboBoxPTZActionOpr->setCurrentIndex(action);
-    }
-    ui->lineEditPTZActivitionParam->setVisible(m_policy.bPtz && action > 0);
+    // back as it came. A changed action runs onPTZActiveOprSelected.
+    ui->comboBoxPTZActionOpr->setCurrentIndex(ptz->itemData(nIndex, PtzTypeRole).toInt());
 }
 
 void CAlarmLinkagePanel::onPTZActiveOprSelected(int nAction)

@@ -41,7 +41,9 @@ void CVDBlindDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     // A level outside 1 to 6 shows no selection (and is saved as level 0).
     const int level = m_pRecord->nLevel;
     ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
-    ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+    CAlarmLinkagePanel::Policy policy = headerPolicy(m_pRecord);
+    policy.bStoreAsRead = true;
+    ui->linkage->load(&m_pRecord->stLinkage, policy);
     loadEnable(m_pRecord->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -50,10 +52,9 @@ void CVDBlindDetect::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     m_pRecord->nLevel = ui->comboBoxSensitivity->currentIndex() + 1;
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return; // a refused delay: what was written before it stays in the record, nothing is sent
     trySaveConfig();
 }

@@ -109,6 +109,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     CAlarmLinkagePanel::Policy policy = headerPolicy(r);
     policy.bInterval = true;
     policy.bAlarmSound = true;
+    policy.bStoreAsRead = true;
     policy.bAlarmSoundShown = abilityFlag(Tavu_Ability_AlarmSound);
     if (_commonInfo.nDevType == Tavu_DevType_IPC) {
         policy.bShowMessage = abilityFlag(Tavu_Ability_AlarmLights);
@@ -234,8 +235,6 @@ void CVDMotionDetect::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     tagTavu_MotionDetectConfig* r = m_pRecord;
     r->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     r->nLevel = ui->comboBoxSensitivity->currentIndex() + 1; // no selection: level 0
@@ -244,7 +243,8 @@ void CVDMotionDetect::onSaveConfig()
         CRecordFields::comboValue(ui->comboBoxSoundPlayType, &play);
         r->stLinkage.nSoundPlayType = play;
     }
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return; // a refused delay: what was written before it stays in the record, nothing is sent
 
     const bool human = ui->checkBoxHumanoidDetect->isChecked();
     // The rule dialog's entry, then the channel's switch over it, whether or not the device offers

@@ -40,7 +40,9 @@ void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
         return;
     qCDebug(lcConfig) << "update VDVideoLoss";
     beginLoad(nResult);
-    ui->linkage->load(&m_pRecord->stLinkage, headerPolicy(m_pRecord));
+    CAlarmLinkagePanel::Policy policy = headerPolicy(m_pRecord);
+    policy.bStoreAsRead = true;
+    ui->linkage->load(&m_pRecord->stLinkage, policy);
     loadEnable(m_pRecord->bEnable);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }
@@ -49,9 +51,8 @@ void CVDVideoLoss::onSaveConfig()
 {
     if (!beginSave())
         return;
-    if (!ui->linkage->validate())
-        return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    ui->linkage->save();
+    if (!ui->linkage->save())
+        return; // a refused delay: what was written before it stays in the record, nothing is sent
     trySaveConfig();
 }

@@ -101,7 +101,7 @@ void CConfigTabContainer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     const long device = CConfigPageBase::_commonInfo.lDeviceID;
-    if (m_rebuild == RebuildOnDeviceChange && device == m_lBuiltDevice && m_pTabs->count() > 0)
+    if (m_rebuild == RebuildOnDeviceChange && device == m_lBuiltDevice)
         return;
     m_lBuiltDevice = device;
     rebuild();

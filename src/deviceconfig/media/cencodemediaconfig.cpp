@@ -674,23 +674,23 @@ void CEncodeMediaConfig::onChangeCurrentIndexStreamCtrlExtra(int nIndex)
 
 // ---- bit-rate answers and the encoding power ----
 
-QComboBox* CEncodeMediaConfig::getBitRateControl(int nStream, tagTavu_VIDEO_FORMAT* pFormat) const
+void CEncodeMediaConfig::getBitRateControl(QComboBox** list, tagTavu_VIDEO_FORMAT& format, int nStream) const
 {
     const tagTavu_CHANNEL_ENCODE* entry = workingEntry();
-    if (pFormat && entry)
-        *pFormat = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
-    return nStream == 0 ? ui->comboBoxBitRateMain : ui->comboBoxBitRateExtra;
+    if (entry)
+        format = nStream == 0 ? entry->stMain[0].stVideo : entry->stExtra[0].stVideo;
+    if (list)
+        *list = nStream == 0 ? ui->comboBoxBitRateMain : ui->comboBoxBitRateExtra;
 }
 
-void CEncodeMediaConfig::addBitRateComb(QComboBox* list, const char* values, int nCurrent)
+void CEncodeMediaConfig::addBitRateComb(QComboBox* list, int* values, int nCurrent)
 {
     if (!list || !values)
         return;
     list->clear();
     int select = -1;
     for (int i = 0; i < BitRateChoices; ++i) {
-        int value = 0;
-        std::memcpy(&value, values + i * int(sizeof(int)), sizeof value);
+        const int value = values[i];
         if (value < 1)
             break;
         list->addItem(QString::number(value));
@@ -704,7 +704,10 @@ void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int nStream, char* pValues, 
 {
     if (!pValues)
         return;
-    addBitRateComb(getBitRateControl(nStream, nullptr), pValues, nCurrent);
+    QComboBox* list = nullptr;
+    tagTavu_VIDEO_FORMAT format;
+    getBitRateControl(&list, format, nStream);
+    addBitRateComb(list, reinterpret_cast<int*>(pValues), nCurrent);
     if (m_bRatePending) {
         GetSelectResolutionInfo();
         m_bRatePending = false;
@@ -715,9 +718,10 @@ void CEncodeMediaConfig::onUpdateQualifiedRate(int nStream, char* pValues)
 {
     if (!pValues || !workingEntry())
         return;
+    QComboBox* list = nullptr;
     tagTavu_VIDEO_FORMAT format;
-    QComboBox* list = getBitRateControl(nStream, &format);
-    addBitRateComb(list, pValues, format.nBitRate);
+    getBitRateControl(&list, format, nStream);
+    addBitRateComb(list, reinterpret_cast<int*>(pValues), format.nBitRate);
 }
 
 void CEncodeMediaConfig::setCurrentFPSIndex(QComboBox* list, int nPosition)
@@ -728,9 +732,11 @@ void CEncodeMediaConfig::setCurrentFPSIndex(QComboBox* list, int nPosition)
         list->setCurrentIndex(nPosition);
 }
 
-void CEncodeMediaConfig::GetMaxResolAndRate(int& nResolution, int& nFrameRate, long long llPower) const
+void CEncodeMediaConfig::GetMaxResolAndRate(int& nResolution, int& nFrameRate, long lPower) const
 {
-    CMediaTables::maxResolAndRate(nResolution, nFrameRate, llPower, m_nStandard);
+    // The pixel counts are those of the channel's standard; the frame-rate cap is the device's.
+    CMediaTables::maxResolAndRate(nResolution, nFrameRate, lPower, m_nStandard,
+                                  CMediaTables::maxFrameRate(m_pRecord->nVideoStandard));
 }
 
 void CEncodeMediaConfig::GetSelectResolutionInfo()

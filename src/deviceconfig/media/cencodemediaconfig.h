@@ -35,15 +35,15 @@ public:
     void InitResolutoinData(int nStandard);
 
     // Budget step for one stream: with power (pixels x fps) above 0, the frame rate the given
-    // resolution can have (capped by the video standard) and the largest resolution the power
-    // allows; -1 for both when the resolution alone exceeds the power.
-    void GetMaxResolAndRate(int& nResolution, int& nFrameRate, long long llPower) const;
+    // resolution can have (capped by the record's video standard: 25 or 30) and the largest
+    // resolution the power allows; -1 for both when the resolution alone exceeds the power.
+    void GetMaxResolAndRate(int& nResolution, int& nFrameRate, long lPower) const;
     // Keeps the current channel's streams within the encoding power (after a resolution change).
     void GetSelectResolutionInfo();
 
     // Fills a bit-rate list from up to six rates (ending at the first one below 1) and selects the
     // first not below nCurrent, else the last.
-    static void addBitRateComb(QComboBox* list, const char* values, int nCurrent);
+    static void addBitRateComb(QComboBox* list, int* values, int nCurrent);
     static void setCurrentFPSIndex(QComboBox* list, int nPosition);
     // Smart encoding value of the lists <-> (smart byte, mode) of the record.
     static int smartValue(bool bSmart, int nMode);
@@ -96,7 +96,9 @@ private:
     void mirror(bool bExtra);
     void request(int nStream, int* pBuffer = nullptr);
     void frameChangeRequest(int nStream);
-    QComboBox* getBitRateControl(int nStream, tagTavu_VIDEO_FORMAT* pFormat) const;
+    // The bit-rate list of a stream (0 main, any other the extra one) and a copy of the working
+    // entry's video format of that stream.
+    void getBitRateControl(QComboBox** list, tagTavu_VIDEO_FORMAT& format, int nStream) const;
     void rebuildFrameRates(QComboBox* list, int nCount);
     unsigned int pixels(int nResolution) const;
 

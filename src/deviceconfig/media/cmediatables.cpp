@@ -86,7 +86,7 @@ QString CMediaTables::audioCodecName(int nIndex)
     return QString::fromLatin1(kAudioCodecs[nIndex]);
 }
 
-void CMediaTables::maxResolAndRate(int& nRow, int& nFps, long long llBudget, int nStandard)
+void CMediaTables::maxResolAndRate(int& nRow, int& nFps, long long llBudget, int nStandard, int nMaxFps)
 {
     if (llBudget <= 0)
         return;
@@ -96,7 +96,7 @@ void CMediaTables::maxResolAndRate(int& nRow, int& nFps, long long llBudget, int
         nFps = -1;
         return;
     }
-    nFps = int(qMin<long long>(llBudget / cur, maxFrameRate(nStandard)));
+    nFps = int(qMin<long long>(llBudget / cur, nMaxFps > 0 ? nMaxFps : maxFrameRate(nStandard)));
     long long best = cur;
     for (int r = 0; r < ResolutionCount; ++r) {
         const long long q = pixels(r, nStandard);

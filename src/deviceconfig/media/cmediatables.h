@@ -28,8 +28,8 @@ public:
     // Highest frame rate of a video standard: 25 or 30.
     static int maxFrameRate(int nStandard) { return nStandard == 0 ? 25 : 30; }
     // Pixel-rate budget step (pixels x frames per second; 0 or less: no budget, nothing changes):
-    // the frame rate row nRow can have (capped by the standard) and the first row of the largest
-    // pixel count within the budget (nRow stays when none is larger); -1 for both when row nRow
-    // alone exceeds the budget or lies outside the table.
-    static void maxResolAndRate(int& nRow, int& nFps, long long llBudget, int nStandard);
+    // the frame rate row nRow can have (capped at nMaxFps, or by the standard when it is 0 or
+    // less) and the first row of the largest pixel count within the budget (nRow stays when none
+    // is larger); -1 for both when row nRow alone exceeds the budget or lies outside the table.
+    static void maxResolAndRate(int& nRow, int& nFps, long long llBudget, int nStandard, int nMaxFps = 0);
 };

@@ -24,8 +24,8 @@ QString COSDInfoLineEdit::weightCut(const QString& strText, int nMaxWeight)
 
 void COSDInfoLineEdit::slotFilter(const QString& text)
 {
-    const QString cut = weightCut(text, m_nMaxWeight);
-    if (cut != text)
-        setText(cut); // raises textChanged once more, with a text that needs no cut
+    // Set also when nothing was cut: the same text raises no further change. A cut text raises
+    // textChanged once more, with a text that needs no cut.
+    setText(weightCut(text, m_nMaxWeight));
     end(false);
 }

@@ -1,6 +1,7 @@
 #include "deviceconfig/network/cnetalarmcenterconfig.h"
 #include "ui_cnetalarmcenterconfig.h"
 
+#include "core/crecordtext.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "deviceconfig/network/cnetentrylist.h"
 #include "deviceconfig/network/cnetworkconfig.h"
@@ -8,6 +9,8 @@
 #include "core/kestologging.h"
 
 #include <QDebug>
+
+#include <cstring>
 #include <QIntValidator>
 
 namespace {
@@ -33,7 +36,8 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
     connect(ui->checkBoxEnableAlarmCenter, &QCheckBox::stateChanged, this, &CNetAlarmCenterConfig::onstateChanged);
     m_pEntries = new CNetEntryList(
         ui->comboBoxProtoType, [this](int nEntry) { storeEntry(nEntry); }, [this](int nEntry) { showEntry(nEntry); },
-        this);
+        this, false);
+    // The list is connected to updateChangedType by the first read.
 }
 
 CNetAlarmCenterConfig::~CNetAlarmCenterConfig()
@@ -70,8 +74,12 @@ void CNetAlarmCenterConfig::storeEntry(int nEntry)
         return;
     tagTavu_NetAlarmCenterEntry& e = m_pRecord->stEntry[nEntry];
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnableAlarmCenter->isChecked());
-    if (ui->lineEditServerName->text() != m_strShownServer)
-        CRecordFields::setText(e.szServer, ui->lineEditServerName->text());
+    if (ui->lineEditServerName->text() != m_strShownServer) {
+        // The typed digits and dots, then a terminating zero; the bytes behind it stay as they came.
+        const QByteArray typed = CRecordText::cut(ui->lineEditServerName->text(), int(sizeof e.szServer) - 1);
+        std::memcpy(e.szServer, typed.constData(), size_t(typed.size()));
+        e.szServer[typed.size()] = '\0';
+    }
     bool ok = false;
     const int port = ui->lineEditFtpHostPort->text().toInt(&ok);
     e.nPort = ok ? port : 0;
@@ -106,8 +114,22 @@ void CNetAlarmCenterConfig::onUpdateConfig(int nType, long lDeviceID, int nChann
         if (name != QLatin1String("NONE"))
             items.append(qMakePair(i, name));
     }
+    disConnectCombo();
     m_pEntries->rebuild(items);
+    connect(ui->comboBoxProtoType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetAlarmCenterConfig::updateChangedType);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CNetAlarmCenterConfig::updateChangedType(int index)
+{
+    m_pEntries->select(index);
+}
+
+void CNetAlarmCenterConfig::disConnectCombo()
+{
+    disconnect(ui->comboBoxProtoType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CNetAlarmCenterConfig::updateChangedType);
 }
 
 void CNetAlarmCenterConfig::onSaveConfig()

@@ -24,8 +24,13 @@ public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
     void onstateChanged(int state);
+    // The protocol list's selection moved: the shown entry keeps the form's values, the chosen
+    // one is shown.
+    void updateChangedType(int index);
 
 private:
+    // Detaches the protocol list from updateChangedType (while a read refills it).
+    void disConnectCombo();
     void limitUi();
     void storeEntry(int nEntry);
     void showEntry(int nEntry);

@@ -35,7 +35,9 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent) : CConfigPageBase(parent), ui(ne
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CNetDDNSConfig::onBtnApply);
     // Choosing another type shows its stored entry: edits of the type shown before are dropped.
     m_pEntries = new CNetEntryList(
-        ui->comboBoxDDNSType, [](int) {}, [this](int nEntry) { showEntry(nEntry); }, this);
+        ui->comboBoxDDNSType, [](int) {}, [this](int nEntry) { showEntry(nEntry); }, this, false);
+    connect(ui->comboBoxDDNSType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetDDNSConfig::onSelectDDNS);
 }
 
 CNetDDNSConfig::~CNetDDNSConfig()
@@ -60,6 +62,11 @@ void CNetDDNSConfig::limitUi()
 void CNetDDNSConfig::onEnableAllControl(bool bEnable)
 {
     enableInputs(bEnable);
+}
+
+void CNetDDNSConfig::onSelectDDNS(int nIndex)
+{
+    m_pEntries->select(nIndex);
 }
 
 void CNetDDNSConfig::onCheckEnabledChanged(int nState)

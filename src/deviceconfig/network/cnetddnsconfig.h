@@ -29,6 +29,9 @@ public:
 public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
+    // The type list's selection moved: the chosen type's stored entry is shown (edits of the
+    // type shown before are dropped).
+    void onSelectDDNS(int nIndex);
     void onCheckEnabledChanged(int nState);
     void onBtnApply();
     // Registration answers (type 10) and status reads (type 9), relayed by the network container.

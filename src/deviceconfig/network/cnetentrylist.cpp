@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-CNetEntryList::CNetEntryList(QComboBox* combo, EntryFn store, EntryFn show, QObject* parent)
+CNetEntryList::CNetEntryList(QComboBox* combo, EntryFn store, EntryFn show, QObject* parent, bool bConnect)
     : QObject(parent), m_pCombo(combo), m_store(std::move(store)), m_show(std::move(show))
 {
-    connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CNetEntryList::onCurrentIndexChanged);
+    if (bConnect)
+        connect(m_pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CNetEntryList::select);
 }
 
 void CNetEntryList::rebuild(const QVector<QPair<int, QString>>& items)
@@ -36,7 +36,7 @@ int CNetEntryList::entryOf(int index) const
     return ok ? entry : 0;
 }
 
-void CNetEntryList::onCurrentIndexChanged(int index)
+void CNetEntryList::select(int index)
 {
     if (m_bRebuilding || index < 0)
         return;

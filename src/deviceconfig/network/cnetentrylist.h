@@ -21,8 +21,9 @@ class CNetEntryList : public QObject
 public:
     using EntryFn = std::function<void(int nEntry)>;
 
-    // store writes the form into an entry, show fills the form from one.
-    CNetEntryList(QComboBox* combo, EntryFn store, EntryFn show, QObject* parent = nullptr);
+    // store writes the form into an entry, show fills the form from one. With bConnect false the
+    // page connects the list's currentIndexChanged to a slot of its own that calls select().
+    CNetEntryList(QComboBox* combo, EntryFn store, EntryFn show, QObject* parent = nullptr, bool bConnect = true);
 
     // Rebuilds the list from (entry index, text) pairs without storing anything, and shows the
     // entry of the first item (entry 0 when the list is empty).
@@ -31,8 +32,9 @@ public:
     // The entry the form shows: the item data of the current item, 0 when the list is empty.
     int currentEntry() const;
 
-private slots:
-    void onCurrentIndexChanged(int index);
+    // The selection moved to item index (-1: nothing happens): the shown entry's edits are
+    // stored, then the entry of that item is shown.
+    void select(int index);
 
 private:
     int entryOf(int index) const;

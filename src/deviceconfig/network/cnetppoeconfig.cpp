@@ -55,7 +55,10 @@ void CNetPPOEConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     const bool on = CRecordFields::flag(m_pRecord->bEnable);
     ui->checkBoxEnable->setChecked(on);
     ui->lineEditUserName->setText(CRecordFields::text(m_pRecord->szUserName));
-    ui->lineEditPassword->setText(CRecordFields::text(m_pRecord->szPassword));
+    // The device keeps the password as UTF-8 text.
+    ui->lineEditPassword->setText(QString::fromUtf8(
+        m_pRecord->szPassword, int(qstrnlen(m_pRecord->szPassword, uint(sizeof m_pRecord->szPassword)))));
+    m_strShownPassword = ui->lineEditPassword->text();
     ui->lineEditIP->setText(CNetAddressRules::fieldText(m_pRecord->dwIP));
     // The account fields follow the record's flag, after a failed read too.
     ui->lineEditUserName->setEnabled(on);
@@ -77,7 +80,9 @@ void CNetPPOEConfig::onSaveConfig()
         return;
     m_pRecord->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     CRecordFields::setFullText(m_pRecord->szUserName, ui->lineEditUserName->text());
-    CRecordFields::setFullText(m_pRecord->szPassword, ui->lineEditPassword->text());
+    // An unedited password goes back as it came (written as local text, it could change).
+    if (ui->lineEditPassword->text() != m_strShownPassword)
+        CRecordFields::setFullText(m_pRecord->szPassword, ui->lineEditPassword->text());
     // The address is the device's own report, shown read-only: it goes back as it came.
     trySaveConfig();
 }

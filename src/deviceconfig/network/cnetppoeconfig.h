@@ -28,4 +28,5 @@ private:
 
     Ui::CNetPPOEConfig* ui;
     tagTavu_NetPPPoEConfig* m_pRecord = nullptr;
+    QString m_strShownPassword; // the password as the last record showed it
 };

@@ -16,6 +16,11 @@ const bool cNetworkConfigRegistered = CConfigPageRegistry::add({ConfigFunction_N
 CNetworkConfig::CNetworkConfig(QWidget* parent) : CConfigTabContainer(parent, RebuildEveryShow, scaled(75, 25))
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CNetworkConfig"));
+    connect(cancelButton(), &QToolButton::clicked, this, &CNetworkConfig::onCancel);
+}
+
+void CNetworkConfig::onCancel()
+{
 }
 
 void CNetworkConfig::pageCreated(int nOrder, QWidget* page)

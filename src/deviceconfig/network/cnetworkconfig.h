@@ -14,6 +14,11 @@ class CNetworkConfig : public CConfigTabContainer
 public:
     explicit CNetworkConfig(QWidget* parent = nullptr);
 
+public slots:
+    // Cancel's own slot: it does nothing; Cancel leaves through its connection to
+    // returnToMainPanel().
+    void onCancel();
+
 signals:
     // Page to frame: start a Wi-Fi search whose answer is written into the buffer.
     void emitSearchWifiDevices(char* pBuffer);

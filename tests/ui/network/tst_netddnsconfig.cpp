@@ -470,6 +470,17 @@ private slots:
         m_site.settle();
     }
 
+    // Before any record was read the page knows no device: Apply registers nothing.
+    void registrationNeedsARead()
+    {
+        CNetDDNSConfig page;
+        QSignalSpy loading(&page, &CLoadingWidget::showLoading);
+        page.findChild<QLineEdit*>(QStringLiteral("lineEditDomain"))->setText(QStringLiteral("gate24"));
+        page.onBtnApply();
+        QCOMPARE(loading.count(), 0);
+        QCOMPARE(toast(), QString());
+    }
+
     // Answers for another device or channel do not reach the page's registration.
     void foreignAnswerIgnored_data()
     {

@@ -762,10 +762,13 @@ private slots:
     }
 
     // A -> B -> A keeps each entry's edits; each goes into its own entry, and bytes the page does
-    // not edit come back as they were.
+    // not edit come back as they were: behind a typed address's terminating zero too. An address
+    // the mask cannot show (a host name) goes back as it came unless one is typed.
     void alarmCenterEntries()
     {
-        const auto r = alarmCenterRecord({"CID", "NONE", "SIA", "NONE", "XML"});
+        auto r = alarmCenterRecord({"CID", "NONE", "SIA", "NONE", "XML"});
+        std::memset(r.stEntry[0].szServer + 9, 'Z', sizeof r.stEntry[0].szServer - 9);
+        qstrncpy(r.stEntry[2].szServer, "centre.example", sizeof r.stEntry[2].szServer);
         auto* page = open<CNetAlarmCenterConfig>(13, Tavu_Cfg_NetAlarmCenter, r);
         QVERIFY(page);
         auto* list = child<QComboBox>(page, "comboBoxProtoType");
@@ -792,8 +795,7 @@ private slots:
         QVERIFY(page->applyConfig());
         auto expected = r;
         expected.stEntry[0].bEnable = 1;
-        std::memset(expected.stEntry[0].szServer, 0, sizeof expected.stEntry[0].szServer);
-        qstrncpy(expected.stEntry[0].szServer, "192.168.001.002", sizeof expected.stEntry[0].szServer);
+        std::memcpy(expected.stEntry[0].szServer, "192.168.001.002", 16); // text and its zero only
         expected.stEntry[0].nPort = 7100;
         expected.stEntry[0].bLogReport = 1;
         expected.stEntry[2].bEnable = 1;
@@ -811,6 +813,7 @@ private slots:
         regTyped(child<QLineEdit>(page, "lineEditFtpHostPort"), QStringLiteral("1234"));
         page = m_site.reload<CNetAlarmCenterConfig>(m_site.dvr, 13);
         QVERIFY(page && page->isConfigLoaded());
+        QVERIFY(page->metaObject()->indexOfSlot("updateChangedType(int)") >= 0);
         auto* list = child<QComboBox>(page, "comboBoxProtoType");
         QCOMPARE(list->count(), 3);
         QCOMPARE(child<QLineEdit>(page, "lineEditFtpHostPort")->text(), QStringLiteral("7000"));

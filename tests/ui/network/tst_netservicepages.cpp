@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QTextCodec>
 
 using namespace KestoTest;
 using namespace NetTest;
@@ -68,9 +69,16 @@ private slots:
         auto r = serviceZeroed<tagTavu_NetPPPoEConfig>();
         std::memset(r.byReserved1, 0x33, sizeof r.byReserved1);
         std::memset(r.szUserName, 'u', sizeof r.szUserName); // fills its field, no terminator
-        qstrncpy(r.szPassword, "dial-pass", sizeof r.szPassword);
+        qstrncpy(r.szPassword, "d\xc3\xa4l-pass", sizeof r.szPassword);
+        // The password is read as UTF-8 whatever the local codec.
+        struct LocaleBack {
+            QTextCodec* codec;
+            ~LocaleBack() { QTextCodec::setCodecForLocale(codec); }
+        } back{QTextCodec::codecForLocale()};
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         auto* page = open<CNetPPOEConfig>(8, Tavu_Cfg_NetPPPoE, r);
         QVERIFY(page);
+        QCOMPARE(child<QLineEdit>(page, "lineEditPassword")->text(), QString::fromUtf8("d\xc3\xa4l-pass"));
         auto* user = child<QLineEdit>(page, "lineEditUserName");
         auto* password = child<QLineEdit>(page, "lineEditPassword");
         auto* ip = child<CMyIpAddrEdit>(page, "lineEditIP");
@@ -93,7 +101,7 @@ private slots:
         QVERIFY(page->applyConfig());
         const auto& cut = sent.last<tagTavu_NetPPPoEConfig>();
         QCOMPARE(QByteArray(cut.szUserName, 64), QByteArray(64, 'n'));
-        QCOMPARE(QByteArray(cut.szPassword), QByteArray("dial-pass"));
+        QCOMPARE(QByteArray(cut.szPassword), QByteArray("d\xc3\xa4l-pass")); // unedited: as it came
         QCOMPARE(std::memcmp(cut.byReserved1, r.byReserved1, sizeof r.byReserved1), 0);
         m_site.settle();
         user->setText(QString(63, QLatin1Char('m')));

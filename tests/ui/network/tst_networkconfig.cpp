@@ -190,6 +190,7 @@ private slots:
         QCOMPARE(left.count(), 0);
         QCOMPARE(child<CMyIpAddrEdit>(tcp, "lineEditIP")->text(), QStringLiteral("..."));
 
+        QVERIFY(container->metaObject()->indexOfSlot("onCancel()") >= 0);
         container->cancelButton()->click();
         QCOMPARE(sent.records.size(), 0);
         QCOMPARE(left.count(), 1);
