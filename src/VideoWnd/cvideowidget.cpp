@@ -378,7 +378,9 @@ void CVideoWidget::resizeEvent(QResizeEvent* pEvent)
 {
     QFrame::resizeEvent(pEvent);
     if (m_pTitleWidget)
-        m_pTitleWidget->setFixedSize(width() - 4, m_pTitleWidget->height());
+        // A window narrower than 4 px (a cell of a collapsing layout) gets a bar of width 0, which is
+        // what Qt would make of the negative width, without its warning.
+        m_pTitleWidget->setFixedSize(qMax(0, width() - 4), m_pTitleWidget->height());
 }
 
 void CVideoWidget::showEvent(QShowEvent* pEvent)

@@ -6,6 +6,7 @@
 #include "VideoWnd/cvideownd.h"
 #include "models/cdevicetreewidget.h"
 #include "core/cmainini.h"
+#include "core/cstylemanager.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cpreviewfile.h"
 #include "core/cgloballogic.h"
@@ -420,16 +421,30 @@ private slots:
     // What a drag carries, and what a drop on a window opens.
     void dragPayloads()
     {
+        // The skin's two drag icons, 40 x 40, in a skin folder of the test's own.
+        QTemporaryDir skin;
+        QVERIFY(skin.isValid());
+        QVERIFY(QDir(skin.path()).mkpath("icons"));
+        QImage icon(40, 40, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        QVERIFY(icon.save(skin.filePath("icons/Camera.png")));
+        QVERIFY(icon.save(skin.filePath("icons/recordchannel.png")));
         CRealPlayWidget page(nullptr, 0);
+        const QString savedStyleDir = CStyleManager::_styleDir;
+        CStyleManager::_styleDir = skin.path();
         QList<QPair<QString, QByteArray>> drags;
-        CSeams::get().runDrag = [&drags](QDrag* drag) {
+        QList<QSize> iconSizes;
+        CSeams::get().runDrag = [&drags, &iconSizes](QDrag* drag) {
             for (const QString& format : drag->mimeData()->formats())
                 drags << qMakePair(format, drag->mimeData()->data(format));
+            iconSizes << drag->pixmap().size();
         };
         page.onDragStart(m_dvr, 3, 0);
         page.onDragStart(m_dvr, 3, 7); // another tree kind starts nothing
         page.onFrameDragStart(5);
         CSeams::restore(&CSeams::runDrag);
+        CStyleManager::_styleDir = savedStyleDir;
+        QCOMPARE(iconSizes, (QList<QSize>{QSize(20, 20), QSize(30, 30)}));
         QCOMPARE(drags.size(), 2);
         QCOMPARE(drags.at(0).first, QString(MIME_REALPLAY_CHANNEL));
         QCOMPARE(drags.at(0).second, QString("%1_3").arg(m_dvr).toLocal8Bit());
