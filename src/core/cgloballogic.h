@@ -291,7 +291,6 @@ public:
     int getOemDeviceStatusInfo(long lDeviceID);
     bool isNameMeetRules(QString strText, int nKind);
     static void Change_Utf8_gbk(char* szIn, char* szOut);
-    static int Change_Utf8_gbk(const char* szIn, char* szOut, int nOutSize);
     bool checkAppUpdate(tagTavu_AppUpdateInfo* pInfo);
 
     // Log entries written from the callbacks (on the library's threads).

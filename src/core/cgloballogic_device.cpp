@@ -586,32 +586,24 @@ bool CGlobalLogic::isNameMeetRules(QString strText, int nKind)
     }
 }
 
-int CGlobalLogic::Change_Utf8_gbk(const char* szIn, char* szOut, int nOutSize)
+void CGlobalLogic::Change_Utf8_gbk(char* szIn, char* szOut)
 {
     iconv_t converter = iconv_open("gbk", "utf-8");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         qCDebug(lcLibrary) << "iconv failed";
-        return 0;
+        return;
     }
-    int written = 0;
-    if (szIn && szOut && nOutSize > 0) {
-        // The converter writes whole characters only and stops where the output is full.
-        char* in = const_cast<char*>(szIn);
+    if (szIn && szOut) {
+        // As many output bytes as the input has (the caller's buffer is zeroed and at least that
+        // long); the converter writes whole characters only and stops where the output is full.
+        char* in = szIn;
         char* out = szOut;
         size_t inLeft = std::strlen(szIn);
-        size_t outLeft = size_t(nOutSize);
+        size_t outLeft = inLeft;
         const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
         qCDebug(lcLibrary) << "iconv" << (result == size_t(-1) ? qlonglong(-1) : qlonglong(result));
-        written = int(out - szOut);
     }
     iconv_close(converter);
-    return written;
-}
-
-void CGlobalLogic::Change_Utf8_gbk(char* szIn, char* szOut)
-{
-    // As many output bytes as the input has; the caller's buffer is zeroed and at least that long.
-    Change_Utf8_gbk(szIn, szOut, szIn ? int(std::strlen(szIn)) : 0);
 }
 
 bool CGlobalLogic::checkAppUpdate(tagTavu_AppUpdateInfo* pInfo)
