@@ -151,6 +151,26 @@ private:
         return page && page->isConfigLoaded() ? page : nullptr;
     }
 
+    // A page whose read failed: Test is open and sends the form, a save stays refused.
+    template <typename Page, typename Record>
+    void testAfterFailedRead(int nOrder, int nType, const Record& r)
+    {
+        auto* page = open<Page>(nOrder, nType, r);
+        QVERIFY(page);
+        page->hide();
+        page->show();
+        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, nType, nullptr, 0, Tavu_Result_Offline);
+        auto* test = button(page, QStringLiteral("Test"));
+        auto* label = child<QLabel>(page, "labelStatus");
+        QVERIFY(test->isEnabled());
+        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
+        QVERIFY(!page->applyConfig());
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(label->text(), QStringLiteral("Checking..."));
+        m_site.settle();
+        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
+    }
+
     static tagTavu_NetDASConfig dasRecord()
     {
         auto r = regZeroed<tagTavu_NetDASConfig>();
@@ -384,20 +404,7 @@ private slots:
     // After a failed read the form follows the record as it stands; Test still sends the form.
     void emailTestAfterFailedRead()
     {
-        auto* page = open<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, emailRecord());
-        QVERIFY(page);
-        page->hide();
-        page->show();
-        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetEmail, nullptr, 0, Tavu_Result_Offline);
-        auto* test = button(page, QStringLiteral("Test"));
-        auto* label = child<QLabel>(page, "labelStatus");
-        QVERIFY(test->isEnabled());
-        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
-        QVERIFY(!page->applyConfig());
-        QTest::mouseClick(test, Qt::LeftButton);
-        QCOMPARE(label->text(), QStringLiteral("Checking..."));
-        m_site.settle();
-        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
+        testAfterFailedRead<CNetEmailConfig>(5, Tavu_Cfg_NetEmail, emailRecord());
     }
 
     // The password is read as UTF-8 whatever the locale; every line edit and the list are 150 x 22.
@@ -547,20 +554,7 @@ private slots:
     // sends what the form holds to the bound device, while a save stays refused.
     void ftpTestAfterFailedRead()
     {
-        auto* page = open<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
-        QVERIFY(page);
-        page->hide();
-        page->show();
-        m_site.frame->onDeviceConfigUpdate(m_site.dvr, -1, Tavu_Cfg_NetFtp, nullptr, 0, Tavu_Result_Offline);
-        auto* test = button(page, QStringLiteral("Test"));
-        auto* label = child<QLabel>(page, "labelStatus");
-        QVERIFY(test->isEnabled());
-        QVERIFY(!child<QCheckBox>(page, "checkBoxEnable")->isEnabled());
-        QVERIFY(!page->applyConfig());
-        QTest::mouseClick(test, Qt::LeftButton);
-        QCOMPARE(label->text(), QStringLiteral("Checking..."));
-        m_site.settle();
-        QCOMPARE(label->text(), QStringLiteral("Test Success!"));
+        testAfterFailedRead<CNetFTPConfig>(6, Tavu_Cfg_NetFtp, ftpRecord());
     }
 
     // Test sends the form as the test command; the relayed answer gives one of three texts.
