@@ -271,8 +271,7 @@ void CNetworkTools::UploadDataCallBack(long lValue1, long lValue2, char* pData, 
 void CNetworkTools::droppedWhileClosed(const char* pData, unsigned long nLength)
 {
     // Up to the first NUL and never past the answer limit.
-    const unsigned long scan = qMin<unsigned long>(nLength, CJsonAnswer::kMaxBytes);
-    qCDebug(lcConfig).noquote() << QString::fromLocal8Bit(pData, int(qstrnlen(pData, static_cast<uint>(scan))));
+    qCDebug(lcConfig).noquote() << CRecordText::read(pData, int(qMin<unsigned long>(nLength, CJsonAnswer::kMaxBytes)));
 }
 
 void CNetworkTools::dealWithUploadData(long, long, char* pData, unsigned long nLength)

@@ -10,6 +10,13 @@ QString CRecordText::read(const char* field, int width)
     return QString::fromLocal8Bit(field, int(qstrnlen(field, uint(width))));
 }
 
+QString CRecordText::readUtf8(const char* field, int width)
+{
+    if (!field || width <= 0)
+        return QString();
+    return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
+}
+
 QByteArray CRecordText::cut(const QString& text, int maxBytes)
 {
     if (maxBytes <= 0)

@@ -13,6 +13,10 @@ public:
     static QString read(const char* field, int width);
     template <int N> static QString read(const char (&field)[N]) { return read(field, N); }
 
+    // The same for the fields a device keeps as UTF-8 (passwords, some names).
+    static QString readUtf8(const char* field, int width);
+    template <int N> static QString readUtf8(const char (&field)[N]) { return readUtf8(field, N); }
+
     // Writes text into a field: at most width - 1 bytes of whole characters, then zero bytes up to
     // the width. Returns the number of text bytes written.
     static int write(char* field, int width, const QString& text);

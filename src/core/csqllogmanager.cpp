@@ -870,8 +870,7 @@ bool CSqlLogManager::openReader(QSqlDatabase& db, const QString& strName, bool b
 void CSqlLogManager::readStoredInfo(const QString& strInfo, tagTavu_LogInfo* pInfo)
 {
     std::memset(pInfo->szInfo, 0, sizeof pInfo->szInfo);
-    const QByteArray text = CRecordText::cut(strInfo, InfoReadBack);
-    std::memcpy(pInfo->szInfo, text.constData(), size_t(text.size()));
+    CRecordText::writeFull(pInfo->szInfo, InfoReadBack, strInfo);
 }
 
 void CSqlLogManager::readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo)

@@ -422,7 +422,7 @@ void CLogInfoClient::onExportClientLogInfo()
     const QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
     QDir().mkpath(folder);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }

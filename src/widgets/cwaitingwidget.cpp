@@ -16,14 +16,13 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& text, QWidget* parent
 
     const float scale = CMainIni::GetGuiScale();
     ui->labelContent->setMinimumHeight(int(25 * scale));
-    setContent(text);
     ui->toolButtonCancel->setFixedSize(int(75 * scale), int(25 * scale));
     ui->toolButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
 
     m_nTotal = seconds;
     m_nRemaining = seconds;
     showRemaining();
-    // The count's text takes room beside the message: measure the message again with it.
+    // The count's text takes room beside the message: the message is measured with it in place.
     setContent(text);
 
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

@@ -93,8 +93,7 @@ int CUserManagerDeleteGroup::setAddUserInfo(long lDevice, int nChannel, int nCom
         comboBoxGroup->clear();
         // The list reads the names as UTF-8; the name field below reads them as local 8-bit text.
         for (int i = 0; i < groupCount(copy()); ++i) {
-            const char* field = copy()->groupList[i].szName;
-            const QString name = QString::fromUtf8(field, int(qstrnlen(field, sizeof copy()->groupList[i].szName)));
+            const QString name = CRecordText::readUtf8(copy()->groupList[i].szName);
             comboBoxGroup->addItem(name, name);
         }
         comboBoxGroup->setCurrentIndex(comboBoxGroup->count() > 0 ? 0 : -1);

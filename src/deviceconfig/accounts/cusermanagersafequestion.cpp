@@ -242,11 +242,8 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
         btnCancel->hide();
         const QSignalBlocker block(comboBoxContact);
         // The stored contact is read as UTF-8 here; the contact combo's changes read it as local text.
-        const auto utf8Field = [](const char* field, int width) {
-            return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
-        };
-        const QString phone = utf8Field(m_pSafeQuestionInfo->szPhoneNum, int(sizeof m_pSafeQuestionInfo->szPhoneNum));
-        const QString email = utf8Field(m_pSafeQuestionInfo->szSafeEmail, int(sizeof m_pSafeQuestionInfo->szSafeEmail));
+        const QString phone = CRecordText::readUtf8(m_pSafeQuestionInfo->szPhoneNum);
+        const QString email = CRecordText::readUtf8(m_pSafeQuestionInfo->szSafeEmail);
         if (m_bChinese && !phone.isEmpty()) {
             comboBoxContact->setCurrentIndex(0);
             lineEditContent->setText(phone);

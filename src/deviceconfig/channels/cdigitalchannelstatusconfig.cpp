@@ -30,11 +30,6 @@ const char* const kStatusKeywords[] = {
     QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "LoginFailed"),
 };
 
-QString utf8(const char* field, int width)
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, uint(width))));
-}
-
 } // namespace
 
 CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget* parent)
@@ -105,10 +100,8 @@ void CDigitalChannelStatusConfig::onUpdateConfig(int nType, long lDeviceID, int 
             if (entry.szName[0] == '\0')
                 break;
             m_pModel->appendRow({CChannelTables::item(CRecordText::read(entry.szName)),
-                                 CChannelTables::item(maxResolutionText(utf8(entry.szMaxResolution,
-                                                                             int(sizeof entry.szMaxResolution)))),
-                                 CChannelTables::item(currentResolutionText(utf8(entry.szCurResolution,
-                                                                                 int(sizeof entry.szCurResolution)))),
+                                 CChannelTables::item(maxResolutionText(CRecordText::readUtf8(entry.szMaxResolution))),
+                                 CChannelTables::item(currentResolutionText(CRecordText::readUtf8(entry.szCurResolution))),
                                  CChannelTables::item(statusText(CRecordText::read(entry.szStatus)))});
         }
     }

@@ -74,8 +74,7 @@ void CNetDASConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->lineEditServerAddr->setText(CRecordFields::text(r.szServerAddr));
     ui->lineEditServerPort->setText(QString::number(r.nPort));
     // The device keeps the password as UTF-8.
-    ui->lineEditPassword->setText(
-        QString::fromUtf8(r.szPassword, int(qstrnlen(r.szPassword, uint(sizeof r.szPassword)))));
+    ui->lineEditPassword->setText(CRecordText::readUtf8(r.szPassword));
     onCheckEnabledChanged(on ? Qt::Checked : Qt::Unchecked);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
 }

@@ -145,8 +145,7 @@ void CNetEmailConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     ui->lineEditSubject->setText(CRecordFields::text(r.szSubject));
     ui->lineEditUserName->setText(CRecordFields::text(r.szUserName));
     // The device keeps the password as UTF-8.
-    ui->lineEditPassword->setText(
-        QString::fromUtf8(r.szPassword, int(qstrnlen(r.szPassword, uint(sizeof r.szPassword)))));
+    ui->lineEditPassword->setText(CRecordText::readUtf8(r.szPassword));
     ui->comboBoxSSL->clear();
     // The record stores the item's position; the items carry no data.
     ui->comboBoxSSL->addItem(QStringLiteral("NONE"));

@@ -7,6 +7,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "core/kestologging.h"
+#include "core/crecordtext.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -127,8 +128,7 @@ void CNetFTPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char
     ui->lineEditUserName->setText(CRecordFields::text(r.szUserName));
     ui->lineEditRemotePath->setText(CRecordFields::text(r.szRemotePath));
     // The device keeps the password as UTF-8.
-    ui->lineEditPassword->setText(
-        QString::fromUtf8(r.szPassword, int(qstrnlen(r.szPassword, uint(sizeof r.szPassword)))));
+    ui->lineEditPassword->setText(CRecordText::readUtf8(r.szPassword));
     // The port correction applies to the device's port too (a stored 0 shows and saves as 1). The
     // new text runs it when it moves the cursor; it is run once more for a text that does not.
     ui->lineEditServerPort->setText(QString::number(r.nPort));

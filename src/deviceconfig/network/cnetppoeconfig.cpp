@@ -6,6 +6,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
 #include "core/kestologging.h"
+#include "core/crecordtext.h"
 
 #include <QDebug>
 
@@ -56,8 +57,7 @@ void CNetPPOEConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
     ui->checkBoxEnable->setChecked(on);
     ui->lineEditUserName->setText(CRecordFields::text(m_pRecord->szUserName));
     // The device keeps the password as UTF-8 text.
-    ui->lineEditPassword->setText(QString::fromUtf8(
-        m_pRecord->szPassword, int(qstrnlen(m_pRecord->szPassword, uint(sizeof m_pRecord->szPassword)))));
+    ui->lineEditPassword->setText(CRecordText::readUtf8(m_pRecord->szPassword));
     m_strShownPassword = ui->lineEditPassword->text();
     ui->lineEditIP->setText(CNetAddressRules::fieldText(m_pRecord->dwIP));
     // The account fields follow the record's flag, after a failed read too.

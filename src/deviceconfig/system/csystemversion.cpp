@@ -9,6 +9,7 @@
 #include "devicemanager/ccqr_encode.h"
 #include "widgets/cfixedsize.h"
 #include "core/kestologging.h"
+#include "core/crecordtext.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -20,13 +21,6 @@ const bool cSystemVersionRegistered = CConfigPageRegistry::add({ConfigFunction_V
                                                  [](QWidget* parent) { return new CSystemVersion(parent); });
 
 const int kLoginByUuid = 4;
-
-// Texts of the version record are UTF-8, bounded by their field.
-template <int N>
-QString utf8(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
-}
 
 } // namespace
 
@@ -127,10 +121,10 @@ bool CSystemVersion::GetSn(const char* szText)
 
 void CSystemVersion::fillUuidDevice(qlonglong nChannels)
 {
-    ui->labelVersionValue->setText(utf8(m_pRecord->szVersion));
+    ui->labelVersionValue->setText(CRecordText::readUtf8(m_pRecord->szVersion));
     if (m_pRecord->nModelValid > 0) {
         const QDate build(m_pRecord->nBuildYear, m_pRecord->nBuildMonth, m_pRecord->nBuildDay);
-        const QString model = utf8(m_pRecord->szModel);
+        const QString model = CRecordText::readUtf8(m_pRecord->szModel);
         ui->labelFirmwareVersionValue->setText(QStringLiteral("%1_%2").arg(model, build.toString("yyyyMMdd")));
         const QString name = QStringLiteral("%1B-%2").arg(model).arg(nChannels);
         ui->labelDeviceNameValue->setText(name);
@@ -142,7 +136,7 @@ void CSystemVersion::fillUuidDevice(qlonglong nChannels)
         ui->labelModelValue->clear();
         ui->labelVersion2Value->clear();
     }
-    const QString serial = m_pRecord->nSerialValid > 0 ? utf8(m_pRecord->szSerialNo) : QString();
+    const QString serial = m_pRecord->nSerialValid > 0 ? CRecordText::readUtf8(m_pRecord->szSerialNo) : QString();
     ui->labelUUIDValue->setText(serial);
     const QByteArray bytes(m_pRecord->szSerialNo, int(qstrnlen(m_pRecord->szSerialNo, sizeof m_pRecord->szSerialNo)));
     if (serial.isEmpty() || !GetSn(bytes.constData())) {
@@ -157,7 +151,7 @@ void CSystemVersion::fillUuidDevice(qlonglong nChannels)
 
 void CSystemVersion::fillOtherDevice()
 {
-    ui->labelVersionValue->setText(utf8(m_pRecord->szVersion));
+    ui->labelVersionValue->setText(CRecordText::readUtf8(m_pRecord->szVersion));
     const QDateTime build(QDate(m_pRecord->nBuildYear, m_pRecord->nBuildMonth, m_pRecord->nBuildDay),
                           QTime(m_pRecord->nBuildHour, m_pRecord->nBuildMinute, m_pRecord->nBuildSecond));
     ui->labelBuildTimeValue->setText(build.isValid() ? build.toString("yyyy-MM-dd hh:mm:ss") : QString());
@@ -181,7 +175,7 @@ void CSystemVersion::fillNat()
                                   QT_TR_NOOP("Connected")};
     const int state = m_pRecord->nNatState;
     ui->labelNatStatusValue->setText(state >= 0 && state < 4 ? tr(states[state]) : QString());
-    ui->labelNatStatusCodeValue->setText(utf8(m_pRecord->szNatStatusCode));
+    ui->labelNatStatusCodeValue->setText(CRecordText::readUtf8(m_pRecord->szNatStatusCode));
 }
 
 void CSystemVersion::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)
