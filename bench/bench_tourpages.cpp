@@ -11,7 +11,7 @@
 #include "core/crecordtext.h"
 #include "core/globaldata.h"
 #include "models/cmodelmanager.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"

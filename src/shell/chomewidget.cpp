@@ -1,6 +1,6 @@
 #include "shell/chomewidget.h"
 
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
 

@@ -29,6 +29,13 @@ private slots:
                                         + shellAndPages;
         QTest::newRow("models") << "models" << QStringList{QStringLiteral("VideoWnd/")} + shellAndPages;
         QTest::newRow("VideoWnd") << "VideoWnd" << shellAndPages;
+        // The shell offers the pages through the function registry and never names one itself.
+        QTest::newRow("shell") << "shell"
+                               << QStringList{QStringLiteral("devicemanager/"), QStringLiteral("deviceconfig/"),
+                                              QStringLiteral("playback/"), QStringLiteral("localconfig/"),
+                                              QStringLiteral("recordplan/"), QStringLiteral("alarm/"),
+                                              QStringLiteral("log/"), QStringLiteral("E-Map/"),
+                                              QStringLiteral("decoder/"), QStringLiteral("NetDetect/")};
     }
 
     void lowerLayerIncludesNothingAbove()

@@ -2,7 +2,7 @@
 #include "testpaths.h"
 
 #include "shell/cbottomwidget.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "widgets/cdropwidget.h"
 #include "widgets/cfuntoolbutton.h"
 #include "shell/chomewidget.h"

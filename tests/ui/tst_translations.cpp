@@ -9,7 +9,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/globaldata.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "shell/chomewidget.h"
 #include "shell/clogindlg.h"
 

@@ -6,7 +6,7 @@
 #include "deviceconfig/analysis/cregulationpainting.h"
 #include "deviceconfig/analysis/cregulationpaintmylabel.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/cdevicelisting.h"
 #include "core/cgloballogic.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"

@@ -18,7 +18,7 @@
 #include "VideoWnd/crealplaywidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "core/csqllogmanager.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "deviceconfig/accounts/cusermanagerconfig.h"
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "core/cgloballogic.h"

@@ -7,7 +7,7 @@
 #include "core/globaldata.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "models/cmodelmanager.h"
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"

@@ -1,6 +1,6 @@
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 #include "core/cgloballogic.h"
 #include "models/cmodelmanager.h"
 #include "core/cpicturereader.h"

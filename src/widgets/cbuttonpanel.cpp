@@ -1,4 +1,4 @@
-#include "deviceconfig/frame/cbuttonpanel.h"
+#include "widgets/cbuttonpanel.h"
 
 #include "widgets/cfuntoolbutton.h"
 #include "core/cmainini.h"
