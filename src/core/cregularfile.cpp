@@ -1,0 +1,118 @@
+#include "core/cregularfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void setWhy(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("not a regular file");
+}
+
+// Hands an open descriptor to `file`; the descriptor is closed when `file` is closed or refuses it.
+bool adopt(QFile& file, int fd, QIODevice::OpenMode mode, QString* why)
+{
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setWhy(why, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CRegularFile::openForReading(QFile& file, qint64 maxBytes, QString* why)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (path.isEmpty()) {
+        setWhy(why, QStringLiteral("no file name"));
+        return false;
+    }
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        setWhy(why, kindOf(info.st_mode));
+        ::close(fd);
+        return false;
+    }
+    if (maxBytes >= 0 && info.st_size > maxBytes) {
+        setWhy(why, QStringLiteral("larger than %1 bytes").arg(maxBytes));
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return adopt(file, fd, QIODevice::ReadOnly, why);
+}
+
+bool CRegularFile::createNew(QFile& file, QString* why)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (path.isEmpty()) {
+        setWhy(why, QStringLiteral("no file name"));
+        return false;
+    }
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return adopt(file, fd, QIODevice::WriteOnly, why);
+}
+
+bool CRegularFile::openForAppending(QFile& file, QString* why)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (path.isEmpty()) {
+        setWhy(why, QStringLiteral("no file name"));
+        return false;
+    }
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        setWhy(why, errno == ELOOP ? QStringLiteral("a link") : QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        setWhy(why, kindOf(info.st_mode));
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return adopt(file, fd, QIODevice::WriteOnly | QIODevice::Append, why);
+}
+
+bool CRegularFile::isRegular(const QString& strPath)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}

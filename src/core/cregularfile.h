@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Files the client reads from its folders or writes as exports, opened so that what lies at the path
+// cannot turn the open against the client: a FIFO or a device never blocks or feeds a reader, and a
+// link never redirects a file the client creates. The checks are made on the open descriptor, so a
+// path swapped between a check and the open changes nothing.
+class CRegularFile
+{
+public:
+    // Opens `file` (its file name set) for reading when the path names a regular file, links followed;
+    // a FIFO, socket, device or folder is refused without blocking. `maxBytes` >= 0 refuses a larger
+    // file too. On refusal `file` stays closed and `why` (when given) says what was found.
+    static bool openForReading(QFile& file, qint64 maxBytes = -1, QString* why = nullptr);
+    // Creates `file` new for writing (owner read and write, others read): fails when anything,
+    // a dangling link included, already lies at the path. The last component is never followed.
+    static bool createNew(QFile& file, QString* why = nullptr);
+    // Opens an existing regular file for appending, the last component not followed: a link, a FIFO
+    // or any other kind of file is refused.
+    static bool openForAppending(QFile& file, QString* why = nullptr);
+    // Whether the path itself (not what a link names) is a regular file.
+    static bool isRegular(const QString& strPath);
+};

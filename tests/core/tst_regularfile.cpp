@@ -1,0 +1,162 @@
+#include "testregistry.h"
+
+#include "core/cregularfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// Opening files the client reads from its folders and creates as exports: only regular files are
+// read (a FIFO must not block), and nothing a link names is written to.
+class TestRegularFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+
+    void write(const QString& strPath, const QByteArray& bytes)
+    {
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    // Each row starts from an empty folder.
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("regular") << "regular" << qint64(-1) << true;
+        QTest::newRow("regular exactly at the limit") << "regular" << qint64(10) << true;
+        QTest::newRow("regular one byte past the limit") << "regular" << qint64(9) << false;
+        QTest::newRow("link to a regular file") << "link" << qint64(-1) << true;
+        QTest::newRow("fifo") << "fifo" << qint64(-1) << false;
+        QTest::newRow("link to a fifo") << "fifolink" << qint64(-1) << false;
+        QTest::newRow("folder") << "folder" << qint64(-1) << false;
+        QTest::newRow("missing") << "missing" << qint64(-1) << false;
+    }
+
+    void reading()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, opened);
+        write(path("regular"), "0123456789");
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("fifo"), path("fifolink")));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+
+        QFile file(m_dir->filePath(kind));
+        QString why;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(CRegularFile::openForReading(file, maxBytes, &why), opened);
+        // A FIFO without a writer would block a plain open for ever.
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(file.isOpen(), opened);
+        if (opened)
+            QCOMPARE(file.readAll(), QByteArray("0123456789"));
+        else
+            QVERIFY(!why.isEmpty());
+    }
+
+    void createNew_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("nothing there") << "" << true;
+        QTest::newRow("a file there") << "file" << false;
+        QTest::newRow("a dangling link there") << "dangling" << false;
+        QTest::newRow("a link to a file there") << "link" << false;
+    }
+
+    void createNew()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, created);
+        const QString target = path("target");
+        const QString name = path("export.csv");
+        if (planted == QLatin1String("file"))
+            write(name, "old");
+        else if (planted == QLatin1String("dangling"))
+            QVERIFY(QFile::link(target, name));
+        else if (planted == QLatin1String("link")) {
+            write(target, "old");
+            QVERIFY(QFile::link(target, name));
+        }
+        QFile file(name);
+        QCOMPARE(CRegularFile::createNew(file), created);
+        if (created) {
+            QCOMPARE(file.write("new"), qint64(3));
+            file.close();
+        }
+        // Whatever was planted is untouched, and nothing reached the link's target.
+        if (planted == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
+        if (planted == QLatin1String("link") || planted == QLatin1String("file")) {
+            QFile old(planted == QLatin1String("link") ? target : name);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old"));
+        }
+    }
+
+    void appending_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("regular") << "regular" << true;
+        QTest::newRow("link to a regular file") << "link" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+        QTest::newRow("missing") << "missing" << false;
+    }
+
+    void appending()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opened);
+        write(path("regular"), "a");
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QFile file(m_dir->filePath(kind));
+        QCOMPARE(CRegularFile::openForAppending(file), opened);
+        if (opened) {
+            file.write("b");
+            file.close();
+        }
+        QFile check(path("regular"));
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray(opened ? "ab" : "a"));
+    }
+
+    void isRegular()
+    {
+        write(path("regular"), "a");
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QVERIFY(CRegularFile::isRegular(path("regular")));
+        QVERIFY(!CRegularFile::isRegular(path("link")));
+        QVERIFY(!CRegularFile::isRegular(m_dir->path()));
+        QVERIFY(!CRegularFile::isRegular(path("missing")));
+    }
+};
+
+KESTO_TEST(TestRegularFile)
+#include "tst_regularfile.moc"
