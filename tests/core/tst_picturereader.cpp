@@ -230,12 +230,17 @@ private slots:
         QTest::newRow("jpeg exactly at the scan limit") << KestoTest::progressiveJpeg(64, 48, maxScans) << QString();
         // Scans the decoder never reaches: a second picture after the end (as cameras append one)
         // and a picture inside a segment (a thumbnail).
-        QTest::newRow("jpeg followed by a picture of many scans")
-            << KestoTest::progressiveJpeg(64, 48, 10) + KestoTest::progressiveJpeg(64, 48, 100) << QString();
-        const QByteArray thumbnail = KestoTest::progressiveJpeg(8, 8, 100);
         const QByteArray picture = KestoTest::progressiveJpeg(64, 48, 10);
+        const QByteArray many = KestoTest::progressiveJpeg(64, 48, 100);
+        QTest::newRow("jpeg followed by a picture of many scans") << picture + many << QString();
+        QTest::newRow("jpeg followed by scans after its end") << picture + many.mid(2) << QString();
         QTest::newRow("jpeg holding a thumbnail of many scans")
-            << picture.left(2) + KestoTest::jpegSegment(0xe1, thumbnail) + picture.mid(2) << QString();
+            << picture.left(2) + KestoTest::jpegSegment(0xe1, KestoTest::progressiveJpeg(8, 8, 100)) + picture.mid(2)
+            << QString();
+        QTest::newRow("jpeg with scan markers inside a comment")
+            << picture.left(2) + KestoTest::jpegSegment(0xfe, QByteArray("\xff\xda\x00\x02", 4).repeated(40))
+                   + picture.mid(2)
+            << QString();
 
         const qint64 framePixels = 64 * 48;
         const qint64 gifLimit = 2 * framePixels + CPictureReader::GifSlackPixels;
