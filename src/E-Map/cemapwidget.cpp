@@ -10,6 +10,7 @@
 #include "core/cmainini.h"
 #include "core/cpicturereader.h"
 #include "core/crecordtext.h"
+#include "core/cregularfile.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/cuserfolder.h"
@@ -22,7 +23,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QDrag>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -401,7 +401,8 @@ void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath,
         }
     }
     QDir().mkpath(folder);
-    if (!QFile::copy(strPath, target)) {
+    // Only from a regular file (a FIFO would block the page for ever), into a new file.
+    if (!CRegularFile::copy(strPath, target)) {
         refuseMap(tr("FileName error, can not contain .[ ]%/\\*?<>|"));
         return;
     }

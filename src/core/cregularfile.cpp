@@ -111,6 +111,31 @@ bool CRegularFile::openForAppending(QFile& file, QString* why)
     return adopt(file, fd, QIODevice::WriteOnly | QIODevice::Append, why);
 }
 
+bool CRegularFile::copy(const QString& strFrom, const QString& strTo, QString* why)
+{
+    QFile from(strFrom);
+    if (!openForReading(from, -1, why))
+        return false;
+    QFile to(strTo);
+    if (!createNew(to, why))
+        return false;
+    QByteArray piece;
+    do {
+        piece = from.read(64 * 1024);
+        if (from.error() != QFileDevice::NoError || to.write(piece) != piece.size()) {
+            setWhy(why, from.error() != QFileDevice::NoError ? from.errorString() : to.errorString());
+            to.remove();
+            return false;
+        }
+    } while (!piece.isEmpty());
+    if (!to.flush()) {
+        setWhy(why, to.errorString());
+        to.remove();
+        return false;
+    }
+    return true;
+}
+
 bool CRegularFile::isRegular(const QString& strPath)
 {
     struct stat info {};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +146,64 @@ private slots:
         QFile check(path("regular"));
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray(opened ? "ab" : "a"));
+    }
+
+    // A copy is made only of a regular file (at once for anything else) and only into a new file.
+    void copying_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("planted"); // what lies at the target beforehand
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("regular") << "regular" << "" << true;
+        QTest::newRow("large regular") << "large" << "" << true;
+        QTest::newRow("empty regular") << "empty" << "" << true;
+        QTest::newRow("link to a regular file") << "link" << "" << true;
+        QTest::newRow("fifo") << "fifo" << "" << false;
+        QTest::newRow("folder") << "folder" << "" << false;
+        QTest::newRow("missing") << "missing" << "" << false;
+        QTest::newRow("a file at the target") << "regular" << "file" << false;
+        QTest::newRow("a dangling link at the target") << "regular" << "dangling" << false;
+    }
+
+    void copying()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, planted);
+        QFETCH(bool, copied);
+        const QByteArray large(300 * 1024 + 7, 'x');
+        write(path("regular"), "0123456789");
+        write(path("large"), large);
+        write(path("empty"), QByteArray());
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+        const QString target = path("copy");
+        if (planted == QLatin1String("file"))
+            write(target, "old");
+        else if (planted == QLatin1String("dangling"))
+            QVERIFY(QFile::link(path("elsewhere"), target));
+
+        QString why;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(CRegularFile::copy(m_dir->filePath(from), target, &why), copied);
+        QVERIFY(clock.elapsed() < 2000);
+        QFile copy(target);
+        if (copied) {
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), from == QLatin1String("large") ? large
+                                     : from == QLatin1String("empty") ? QByteArray()
+                                                                       : QByteArray("0123456789"));
+            return;
+        }
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!QFile::exists(path("elsewhere")));
+        if (planted == QLatin1String("file")) {
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("old"));
+        } else if (planted.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(target));
+        }
     }
 
     void isRegular()
