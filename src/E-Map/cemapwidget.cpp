@@ -110,8 +110,9 @@ CEMapWidget::CEMapWidget(QWidget* parent) : CDropWidget(parent), ui(new Ui_CEMap
         QDir().mkpath(pictureFolder());
 
     bool bShow = true;
-    if (!m_strUserFolder.isEmpty())
-        bShow = QSettings(m_strUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat)
+    const QString settings = CUserFolder::settingsFile(m_strUserFolder);
+    if (!settings.isEmpty())
+        bShow = QSettings(settings, QSettings::IniFormat)
                     .value(QLatin1String(kPreviewKey), true)
                     .toBool();
     ui->checkBoxShowPriviewWhenAlarm->setChecked(bShow);
@@ -575,9 +576,10 @@ void CEMapWidget::onDeviceRemoved(Tavu_DeviceInfo info)
 
 void CEMapWidget::onShowPriviewCheckStateChanged(int nState)
 {
-    if (m_strUserFolder.isEmpty())
+    const QString file = CUserFolder::settingsFile(m_strUserFolder);
+    if (file.isEmpty())
         return;
-    QSettings settings(m_strUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(QLatin1String(kPreviewKey), nState != 0);
     settings.sync();
 }

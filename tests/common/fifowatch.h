@@ -37,6 +37,10 @@ public:
         }
         m_wake.notify_all();
         m_thread.join();
+        // The FIFO goes with the watch, so that no later test meets it.
+        struct stat info {};
+        if (m_bMade && ::lstat(m_path.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            ::unlink(m_path.constData());
     }
     FifoWatch(const FifoWatch&) = delete;
     FifoWatch& operator=(const FifoWatch&) = delete;
