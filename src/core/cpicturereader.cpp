@@ -60,7 +60,11 @@ const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 class PictureReaderBytes
 {
 public:
-    PictureReaderBytes(QIODevice* pDevice, qint64 pos) : m_pDevice(pDevice), m_pos(pos), m_ok(pDevice->seek(pos)) {}
+    // (Positions past the end are not sought: a buffer warns of them.)
+    PictureReaderBytes(QIODevice* pDevice, qint64 pos)
+        : m_pDevice(pDevice), m_pos(pos), m_ok(pos <= pDevice->size() && pDevice->seek(pos))
+    {
+    }
 
     // The next byte; -1 at the end.
     int next()
@@ -103,7 +107,7 @@ public:
         } else {
             m_piece.clear();
             m_at = 0;
-            m_ok = m_ok && m_pDevice->seek(m_pos + n);
+            m_ok = m_ok && m_pos + n <= m_pDevice->size() && m_pDevice->seek(m_pos + n);
         }
         m_pos += n;
     }
@@ -368,7 +372,7 @@ bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
     qint64 pos = start + 8;
     qint64 nText = 0;
     for (;;) {
-        if (!pDevice->seek(pos))
+        if (pos >= pDevice->size() || !pDevice->seek(pos))
             return true;
         const QByteArray head = pDevice->read(8);
         if (head.size() < 8)
