@@ -38,11 +38,18 @@ QHash<QByteArray, QByteArray>& keptSecrets()
     return secrets;
 }
 
-// Held while a JSON save's record points at the copy of its text.
-QMutex& jsonRecordMutex()
+// The JSON save records that point at a copy of their text, with their bytes as their callers
+// made them.
+QMutex& swappedMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+QHash<const char*, QByteArray>& swappedRecords()
+{
+    static QHash<const char*, QByteArray> records;
+    return records;
 }
 
 void wipeSecret(QByteArray* p)
@@ -130,10 +137,10 @@ void forEachDevInfo(KestoJson::Value& v, const QByteArray& path,
         for (KestoJson::ArrayIndex i = 0; i < v.size(); ++i)
             forEachDevInfo(v[i], path + '[' + QByteArray::number(qulonglong(i)) + ']', visit);
     } else if (v.isObject()) {
-        for (const std::string& jsonMember : v.getMemberNames()) {
-            KestoJson::Value& child = v[jsonMember];
-            const QByteArray childPath = path + '.' + QByteArray::fromStdString(jsonMember);
-            if (jsonMember == kDevInfo && child.isObject())
+        for (const std::string& key : v.getMemberNames()) {
+            KestoJson::Value& child = v[key];
+            const QByteArray childPath = path + '.' + QByteArray::fromStdString(key);
+            if (key == kDevInfo && child.isObject())
                 visit(childPath, child);
             forEachDevInfo(child, childPath, visit);
         }
@@ -181,8 +188,9 @@ void withholdNamed(long lDeviceID, char* pRecord)
                                whole = true;
                                return;
                            }
-                           const std::string secret = password.asString();
+                           std::string secret = password.asString();
                            keepSecret(devInfoKey(lDeviceID, name, path, info), secret.data(), int(secret.size()));
+                           OPENSSL_cleanse(&secret[0], secret.size());
                            OPENSSL_cleanse(text + start + 1, size_t(limit - start - 1));
                            std::memset(text + start + 1, ' ', size_t(limit - start - 1));
                            text[start + 1] = '"';
@@ -302,11 +310,10 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int 
     OPENSSL_cleanse(&text[0], text.size());
     root = KestoJson::Value();
     // The caller's record goes to the library, so that the answer names it; until this object goes
-    // it points at the text with the passwords, and no answer is copied meanwhile.
-    m_lock.reset(new QMutexLocker(&jsonRecordMutex()));
+    // it points at the text with the passwords, and an answer meanwhile is given the caller's bytes.
+    QMutexLocker lock(&swappedMutex());
+    swappedRecords().insert(pRecord, QByteArray(pRecord, int(sizeof request)));
     m_pRecord = pRecord;
-    m_pCallerText = request.pInJson;
-    m_nCallerLength = request.nInLen;
     request.pInJson = m_text.data();
     request.nInLen = m_text.size() + 1;
     std::memcpy(pRecord, &request, sizeof request);
@@ -315,13 +322,10 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int 
 CConfigSecrets::~CConfigSecrets()
 {
     if (m_pRecord) {
-        tagTavu_JsonConfigRequest request;
-        std::memcpy(&request, m_pRecord, sizeof request);
-        request.pInJson = m_pCallerText;
-        request.nInLen = m_nCallerLength;
-        std::memcpy(m_pRecord, &request, sizeof request);
+        QMutexLocker lock(&swappedMutex());
+        const QByteArray own = swappedRecords().take(m_pRecord);
+        std::memcpy(m_pRecord, own.constData(), size_t(own.size()));
     }
-    m_lock.reset();
     wipeSecret(&m_copy);
     wipeSecret(&m_text);
 }
@@ -330,6 +334,9 @@ QByteArray CConfigSecrets::answerRecord(const char* pRecord, int nLength)
 {
     if (!pRecord || nLength <= 0)
         return QByteArray();
-    QMutexLocker lock(&jsonRecordMutex());
+    QMutexLocker lock(&swappedMutex());
+    const auto it = swappedRecords().constFind(pRecord);
+    if (it != swappedRecords().constEnd() && nLength <= it->size())
+        return it->left(nLength);
     return QByteArray(pRecord, nLength);
 }

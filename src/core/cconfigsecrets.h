@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMutexLocker>
-
-#include <memory>
 
 // Device passwords inside configuration records: the passwords of the devices a recorder's or a
 // decoder's digital channels connect to (command 63), of the device's own accounts (54 and 62), and
@@ -38,16 +35,13 @@ public:
 
     char* record() const { return m_pSend; }
 
-    // A copy of the record a JSON save's answer hands back, taken as its caller holds it: never
-    // while a save above points it at the copy of its text. Any thread.
+    // A copy of the record a JSON save's answer hands back, as its caller made it (also while a
+    // save above points it at the copy of its text). Any thread.
     static QByteArray answerRecord(const char* pRecord, int nLength);
 
 private:
     char* m_pSend = nullptr;
     QByteArray m_copy;
     QByteArray m_text;
-    char* m_pRecord = nullptr;     // the caller's JSON record whose text pointer was replaced
-    char* m_pCallerText = nullptr; // and what it pointed at
-    int m_nCallerLength = 0;
-    std::unique_ptr<QMutexLocker> m_lock;
+    char* m_pRecord = nullptr; // the caller's JSON record whose text pointer was replaced
 };
