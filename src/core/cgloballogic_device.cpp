@@ -387,7 +387,11 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCo
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
     const CConfigSecrets secrets(lDeviceID, nCommand, pBuffer, nSize);
-    return Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    const int result = Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    // A named configuration's save answers with the configuration as the device keeps it.
+    if (nCommand == Tavu_Cfg_Json)
+        CConfigSecrets::withhold(lDeviceID, nCommand, pBuffer, nSize);
+    return result;
 }
 
 int CGlobalLogic::setDevScreenDiv(long lDeviceID, int nWndCount, tagTavu_SplitControl* pSplit, int nWnd)

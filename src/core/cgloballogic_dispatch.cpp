@@ -295,15 +295,20 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             const int r = lowInt(text);
             if (r > 0 && (b == kOutputModeA || b == kOutputModeB))
                 emit outputModeConfigChanged(id, a);
-            if (b == Tavu_Cfg_AlarmOutManual)
+            if (b == Tavu_Cfg_AlarmOutManual) {
                 emit devAlarmOutResult(r);
-            else if (b == Tavu_Cfg_Json)
+            } else if (b == Tavu_Cfg_Json) {
+                // The answer names the caller's request, whose answer text holds the configuration
+                // as the device keeps it.
+                if (n < (1ul << 24))
+                    CConfigSecrets::withhold(id, b, data, int(n));
                 emit deviceJsonConfigSaved(id, a, b,
                                            (n > 0 && n < (1ul << 24)) ? CConfigSecrets::answerRecord(data, int(n))
                                                                       : QByteArray(),
                                            int(n), r);
-            else
+            } else {
                 emit deviceConfigSaved(id, a, b, r);
+            }
             break;
         }
         case Tavu_CfgMsg_QualifiedRate:

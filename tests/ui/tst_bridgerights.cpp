@@ -811,6 +811,9 @@ private:
     // account: for "default").
     bool storeSecret(SecretKind kind, const QByteArray& secret)
     {
+        // The device keeps one list of its accounts, read both ways and saved whole.
+        if (kind == AccountList)
+            kind = AccountManager;
         const long device = deviceOf(kind);
         ConfigRecord record(kind);
         if (device <= 0 || m_bridge->userLogin("admin", "admin", 0, nullptr) != 1 || !readConfig(true, device, &record))
@@ -825,8 +828,7 @@ private:
             block.stConfig[0].nProtocol = 0;
             std::strcpy(block.stConfig[0].szUserName, "admin");
         }
-        if (kind == DigitalChannels || kind == NamedSlot)
-            record.setTarget("192.168.1.21");
+        record.setTarget(kind == AccountManager ? "default" : "192.168.1.21");
         record.setPassword(secret);
         return saveConfig(true, device, &record);
     }
@@ -847,15 +849,19 @@ private:
         return m_bridge->userLogin("admin", "admin", 0, nullptr) == 1;
     }
 
-    static void addSecretRows(const std::function<void(const QString&, SecretKind, bool)>& add)
+    static void addSecretRows(const std::function<void(const QString&, SecretKind, bool)>& add, bool bSaved)
     {
         const QPair<const char*, SecretKind> kinds[] = {{"digital channels", DigitalChannels},
                                                          {"device accounts", AccountManager},
                                                          {"device account list", AccountList},
                                                          {"AI box slot", NamedSlot}};
-        for (const auto& kind : kinds)
+        for (const auto& kind : kinds) {
+            // The account list is only read (the accounts are saved as one record).
+            if (bSaved && kind.second == AccountList)
+                continue;
             for (bool sync : {true, false})
                 add(QString("%1, %2").arg(kind.first, sync ? "waiting" : "answered later"), kind.second, sync);
+        }
     }
 
 private slots:
@@ -870,7 +876,7 @@ private slots:
                 const bool seen = QByteArray(user) == "administrator" || QByteArray(user) == "manager";
                 QTest::addRow("%s, %s", qPrintable(name), user) << int(kind) << sync << QString(user) << seen;
             }
-        });
+        }, false);
     }
 
     // A configuration read of a record that carries a device password hands it only to a user who
@@ -908,7 +914,7 @@ private slots:
                 << int(kind) << sync << "target" << QByteArray();
             QTest::addRow("%s, a password typed", qPrintable(name))
                 << int(kind) << sync << "typed" << QByteArray("typed-pw");
-        });
+        }, true);
     }
 
     // A user who may configure but not see passwords saves such a record back: a password left as
