@@ -814,9 +814,11 @@ private:
         // The device keeps one list of its accounts, read both ways and saved whole.
         if (kind == AccountList)
             kind = AccountManager;
+        if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
+            return false;
         const long device = deviceOf(kind);
         ConfigRecord record(kind);
-        if (device <= 0 || m_bridge->userLogin("admin", "admin", 0, nullptr) != 1 || !readConfig(true, device, &record))
+        if (device <= 0 || !readConfig(true, device, &record))
             return false;
         if (kind == DigitalChannels) {
             auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
