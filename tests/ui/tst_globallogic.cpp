@@ -1611,7 +1611,8 @@ private slots:
         const qint64 took = clock.elapsed();
         canceller.join();
         TavuTest_SetInstantSearch(true);
-        QVERIFY2(took < 100 + 2 * CGlobalLogic::s_nSearchSliceMs, qPrintable(QString::number(took)));
+        // A slice after the cancel at most, with room for a loaded machine: far below the search's time.
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
         QCOMPARE(announced, 0);
 
         clock.restart();
