@@ -1448,20 +1448,27 @@ private slots:
         QCOMPARE(namesIn(folder, bad).size(), setAside ? 1 : 0);
     }
 
-    // What lies at the kept file's name and is no file of it is never read and never waited for: the
-    // manager opens the database, writes and stops as usual, and the thing is set aside.
-    void keptFileThatIsNoFile_data()
+    // What lies at the kept file's name and is no file of it, or is larger than a stop writes, is
+    // never read (nothing is allocated for it) and never waited for: the manager opens the database,
+    // writes and stops as usual, and the thing is set aside. The queue has its usual bound here.
+    void keptFileOfAnotherKindOrSize_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("FIFO") << "fifo";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("link to a device") << "device";
-        QTest::newRow("sparse, 64 GB") << "sparse";
+        QTest::addColumn<qint64>("size"); // of a sparse file of zeros after the header
+        QTest::newRow("FIFO") << "fifo" << qint64(0);
+        QTest::newRow("folder") << "folder" << qint64(0);
+        QTest::newRow("link to a device") << "device" << qint64(0);
+        // Whole records, so that only the size tells.
+        QTest::newRow("64 GB of records") << "sparse" << (qint64(64) << 30) / 384 * 384;
+        QTest::newRow("200 MB of zero records") << "sparse" << qint64(546133) * 384;
+        QTest::newRow("one record past the bound")
+            << "sparse" << CSqlLogManager::maxPendingFileSize(CSqlLogManager::MaxQueued) - 16 + 384;
     }
 
-    void keptFileThatIsNoFile()
+    void keptFileOfAnotherKindOrSize()
     {
         QFETCH(QString, kind);
+        QFETCH(qint64, size);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
@@ -1479,7 +1486,7 @@ private slots:
             QFile f(kept);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.write(keptHeader()) == 16);
-            QVERIFY(f.resize(qint64(64) << 30));
+            QVERIFY(f.resize(16 + size));
         }
         QElapsedTimer timer;
         timer.start();
@@ -1502,7 +1509,7 @@ private slots:
         else if (kind == "device")
             QVERIFY(S_ISLNK(info.st_mode));
         else
-            QCOMPARE(qint64(info.st_size), qint64(64) << 30);
+            QCOMPARE(qint64(info.st_size), 16 + size);
     }
 
     // Files set aside are never replaced: each gets a name of its own, an earlier one kept whole.
