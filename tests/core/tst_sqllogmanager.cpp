@@ -1574,9 +1574,17 @@ private slots:
     }
 
     // Kept entries that another client has read and not yet written are left to it; once it lets
-    // go, the next start writes them.
+    // go, the next start writes them. A FIFO in the lock's place is never waited for.
+    void keptEntriesReadByAnotherClientAreLeftToIt_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("lock held") << false;
+        QTest::newRow("a FIFO in the lock's place") << true;
+    }
+
     void keptEntriesReadByAnotherClientAreLeftToIt()
     {
+        QFETCH(bool, fifo);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
@@ -1584,15 +1592,26 @@ private slots:
         const QByteArray file = keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "kept")});
         QVERIFY(storeBytes(kept, file));
         QFile lock(kept + ".lock");
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        FifoUnblocker unblock{lock.fileName()};
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock.fileName()).constData(), 0600), 0);
+        } else {
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        QElapsedTimer timer;
+        timer.start();
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         writeAll({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "new")});
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new"}), 5000);
         QCOMPARE(readBytes(kept), file);
         CSqlLogManager::Uninstance();
-        lock.close();
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        if (fifo)
+            QVERIFY(QFile::remove(lock.fileName()));
+        else
+            lock.close();
 
         startManager();
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new", "kept"}), 5000);
