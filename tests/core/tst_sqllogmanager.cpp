@@ -101,6 +101,35 @@ QStringList keptIn(const QString& folder)
         .filter(QRegularExpression("^" + QRegularExpression::escape(CSqlLogManager::pendingFileName()) + "(\\.[0-9]+)?$"));
 }
 
+// Another program's connection that holds the log database locked until it lets go.
+class LogDatabaseHolder
+{
+public:
+    explicit LogDatabaseHolder(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_lock_holder");
+        db.setDatabaseName(path);
+        m_bHolding = db.open() && QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+    }
+    ~LogDatabaseHolder()
+    {
+        letGo();
+        QSqlDatabase::removeDatabase("tst_lock_holder");
+    }
+    bool holding() const { return m_bHolding; }
+    bool letGo()
+    {
+        if (!m_bHolding)
+            return true;
+        m_bHolding = false;
+        QSqlDatabase db = QSqlDatabase::database("tst_lock_holder", false);
+        return QSqlQuery(db).exec("ROLLBACK");
+    }
+
+private:
+    bool m_bHolding = false;
+};
+
 // Opens a FIFO for writing once, without waiting, so that a reader blocked in its open goes on.
 struct FifoUnblocker {
     QString path;
@@ -1551,21 +1580,15 @@ private slots:
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
-            holder.setDatabaseName(path);
-            QVERIFY(holder.open());
-            QSqlQuery q(holder);
-            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
             writeAll({makeEntry(0, 1, kBase.addSecs(3), 1, 0, "mine 1"), makeEntry(0, 1, kBase.addSecs(4), 1, 0, "mine 2")});
             QTest::qWait(100);
             // The other client stops meanwhile and keeps its entries.
             QVERIFY(storeBytes(kept, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "other 1"),
                                                 makeEntry(0, 1, kBase.addSecs(2), 1, 0, "other 2")})));
             CSqlLogManager::Uninstance();
-            q.finish();
-            QVERIFY(q.exec("ROLLBACK"));
         }
-        QSqlDatabase::removeDatabase("tst_holder");
         const QString name = CSqlLogManager::pendingFileName();
         QCOMPARE(namesIn(folder, name), (QStringList{name, name + ".1"}));
         startManager();
@@ -1637,11 +1660,8 @@ private slots:
         QSignalSpy refused(mgr(), &CSqlLogManager::writesRefused);
         QStringList accepted;
         {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
-            holder.setDatabaseName(path);
-            QVERIFY(holder.open());
-            QSqlQuery q(holder);
-            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
             QElapsedTimer timer;
             timer.start();
             for (int i = 0; timer.elapsed() < 500; ++i) {
@@ -1653,10 +1673,7 @@ private slots:
             QCOMPARE(refused.count(), 1);
             QCOMPARE(accepted.size(), limit);
             CSqlLogManager::Uninstance();
-            q.finish();
-            QVERIFY(q.exec("ROLLBACK"));
         }
-        QSqlDatabase::removeDatabase("tst_holder");
         QCOMPARE(namesIn(folder, name), QStringList{name});
         QCOMPARE(QFileInfo(folder + "/" + name).size(), CSqlLogManager::maxPendingFileSize(limit));
         startManager();
@@ -1679,11 +1696,8 @@ private slots:
                                                            makeEntry(0, 1, kBase.addSecs(2), 1, 0, "k2"),
                                                            makeEntry(0, 1, kBase.addSecs(3), 1, 0, "k3")})));
         {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_holder");
-            holder.setDatabaseName(path);
-            QVERIFY(holder.open());
-            QSqlQuery q(holder);
-            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
             m_loginType = 2; // nobody logged in yet
             startManager();
             writeAll({makeEntry(0, 1, kBase.addSecs(4), 1, 0, "n1"), makeEntry(0, 1, kBase.addSecs(5), 1, 0, "n2")});
@@ -1693,10 +1707,7 @@ private slots:
             QTest::qWait(100);
             QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(6), 1, 0, "refused")), -1);
             CSqlLogManager::Uninstance();
-            q.finish();
-            QVERIFY(q.exec("ROLLBACK"));
         }
-        QSqlDatabase::removeDatabase("tst_holder");
         QCOMPARE(namesIn(folder, name), (QStringList{name + ".1", name + ".2", name + ".lock"}));
         QCOMPARE(QFileInfo(folder + "/" + name + ".1").size(), CSqlLogManager::maxPendingFileSize(limit));
         QCOMPARE(QFileInfo(folder + "/" + name + ".2").size(), CSqlLogManager::maxPendingFileSize(2));
