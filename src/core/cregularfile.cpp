@@ -119,18 +119,21 @@ bool CRegularFile::copy(const QString& strFrom, const QString& strTo, QString* w
     QFile to(strTo);
     if (!createNew(to, why))
         return false;
+    // `to` was opened from its descriptor and knows no name: a failed copy is removed by its path.
     QByteArray piece;
     do {
         piece = from.read(64 * 1024);
         if (from.error() != QFileDevice::NoError || to.write(piece) != piece.size()) {
             setWhy(why, from.error() != QFileDevice::NoError ? from.errorString() : to.errorString());
-            to.remove();
+            to.close();
+            QFile::remove(strTo);
             return false;
         }
     } while (!piece.isEmpty());
     if (!to.flush()) {
         setWhy(why, to.errorString());
-        to.remove();
+        to.close();
+        QFile::remove(strTo);
         return false;
     }
     return true;

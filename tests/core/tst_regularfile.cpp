@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -163,6 +165,8 @@ private slots:
         QTest::newRow("missing") << "missing" << "" << false;
         QTest::newRow("a file at the target") << "regular" << "file" << false;
         QTest::newRow("a dangling link at the target") << "regular" << "dangling" << false;
+        // The target takes only part of the file (the process may write no more): no part is left.
+        QTest::newRow("target cut short") << "large" << "limit" << false;
     }
 
     void copying()
@@ -186,7 +190,22 @@ private slots:
         QString why;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(CRegularFile::copy(m_dir->filePath(from), target, &why), copied);
+        bool result = false;
+        if (planted == QLatin1String("limit")) {
+            // Writing past the limit fails with EFBIG once SIGXFSZ is ignored.
+            struct rlimit before {};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limited = before;
+            limited.rlim_cur = 100 * 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+            result = CRegularFile::copy(m_dir->filePath(from), target, &why);
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            result = CRegularFile::copy(m_dir->filePath(from), target, &why);
+        }
+        QCOMPARE(result, copied);
         QVERIFY(clock.elapsed() < 2000);
         QFile copy(target);
         if (copied) {
@@ -201,7 +220,7 @@ private slots:
         if (planted == QLatin1String("file")) {
             QVERIFY(copy.open(QIODevice::ReadOnly));
             QCOMPARE(copy.readAll(), QByteArray("old"));
-        } else if (planted.isEmpty()) {
+        } else if (planted.isEmpty() || planted == QLatin1String("limit")) {
             QVERIFY(!QFileInfo::exists(target));
         }
     }
