@@ -234,6 +234,8 @@ private slots:
         const QByteArray many = KestoTest::progressiveJpeg(64, 48, 100);
         QTest::newRow("jpeg followed by a picture of many scans") << picture + many << QString();
         QTest::newRow("jpeg followed by scans after its end") << picture + many.mid(2) << QString();
+        QTest::newRow("jpeg followed by other data, then scans after its end")
+            << picture + QByteArray(40000, 'x') + many.mid(2) << QString();
         QTest::newRow("jpeg holding a thumbnail of many scans")
             << picture.left(2) + KestoTest::jpegSegment(0xe1, KestoTest::progressiveJpeg(8, 8, 100)) + picture.mid(2)
             << QString();
