@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 
 CElidedLabel::CElidedLabel(QWidget* parent)
     : QLabel(parent)
@@ -12,7 +11,7 @@ CElidedLabel::CElidedLabel(QWidget* parent)
 QSize CElidedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("\u2026")) + margins.left() + margins.right(),
+    return QSize(fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right(),
                  QLabel::minimumSizeHint().height());
 }
 
@@ -24,9 +23,7 @@ void CElidedLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    drawFrame(&painter);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
     style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
                           isEnabled(), shown, foregroundRole());
