@@ -327,6 +327,10 @@ private slots:
         QCOMPARE(hasHan(cell->proportionCombo()->currentText()), !language.isEmpty());
         const QStringList cut = clippedTexts(cell->titleWidget());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        // Nothing of the bar is pushed past its end: the close button stays in reach.
+        for (QWidget* child : cell->titleWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                QVERIFY2(cell->titleWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
         page->closeAllVideo(page->GetBaseWndID());
         settle();
     }

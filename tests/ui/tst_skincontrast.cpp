@@ -165,7 +165,7 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("kind");
         for (const QString& theme : shippedSkins()) {
-            for (const char* kind : {"combo box", "spin box", "time edit", "time edit with calendar"})
+            for (const char* kind : {"combo box", "spin box", "time edit", "date-time edit with calendar"})
                 QTest::newRow(qPrintable(theme + ": " + kind)) << theme << QString(kind);
         }
     }
@@ -186,11 +186,16 @@ private slots:
             spin->setRange(0, 999);
             spin->setValue(250);
             field = spin;
-        } else {
+        } else if (kind == "time edit") {
             auto* time = new QTimeEdit(QTime(12, 34, 56), &page);
             time->setDisplayFormat("hh:mm:ss");
-            time->setCalendarPopup(kind.endsWith("calendar"));
             field = time;
+        } else {
+            // As the log pages' time span: a drop-down calendar instead of steps.
+            auto* dateTime = new QDateTimeEdit(QDateTime(QDate(2026, 3, 4), QTime(12, 34, 56)), &page);
+            dateTime->setDisplayFormat("yyyy-MM-dd hh:mm:ss");
+            dateTime->setCalendarPopup(true);
+            field = dateTime;
         }
         field->setMinimumWidth(160);
         layout->addWidget(field);

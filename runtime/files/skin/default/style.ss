@@ -282,8 +282,7 @@ QComboBox::drop-down {
 
 /* the arrows of combo boxes, spin boxes and time edits: a grey that stands out from the field of
    every skin, light or dark */
-QComboBox::down-arrow,
-QDateTimeEdit::down-arrow {
+QComboBox::down-arrow {
     image: url(@skinpath/buttons/field_arrowdown.png);
     width: 10px;
     height: 6px;
@@ -306,11 +305,6 @@ QAbstractSpinBox::down-arrow {
     image: url(@skinpath/buttons/field_arrowdown.png);
     width: 10px;
     height: 6px;
-}
-
-QDateTimeEdit::drop-down {
-    border: none;
-    width: 18px;
 }
 
 QComboBox QAbstractItemView {
