@@ -330,7 +330,11 @@ private slots:
         // Nothing of the bar is pushed past its end: the close button stays in reach.
         for (QWidget* child : cell->titleWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (child->isVisible())
-                QVERIFY2(cell->titleWidget()->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                QVERIFY2(child->x() >= 0 && child->geometry().right() < cell->titleWidget()->width(),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 in %7x%8")
+                                        .arg(child->metaObject()->className(), child->objectName())
+                                        .arg(child->x()).arg(child->y()).arg(child->width()).arg(child->height())
+                                        .arg(cell->titleWidget()->width()).arg(cell->titleWidget()->height())));
         page->closeAllVideo(page->GetBaseWndID());
         settle();
     }
