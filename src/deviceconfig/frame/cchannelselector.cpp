@@ -29,8 +29,9 @@ void CChannelSelector::update(int nCount, Unmatched unmatched)
 {
     const QSignalBlocker blocker(m_pBox);
     const long device = CConfigPageBase::_commonInfo.lDeviceID;
-    if (device != m_lDeviceID) {
+    if (device != m_lDeviceID || nCount != m_nCount) {
         m_lDeviceID = device;
+        m_nCount = nCount;
         m_pBox->clear();
         for (int i = 0; i < nCount; ++i)
             m_pBox->addItem(QString::number(i + 1), i);

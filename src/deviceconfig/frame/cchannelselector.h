@@ -29,10 +29,11 @@ public:
     // Refills the combo when the bound device changed since the last fill, then selects the bound
     // channel under a signal blocker. Call it from the page's accepted update.
     void update() { update(channelCount(), SelectFirst); }
-    // The same for a page whose record counts the channels itself (nCount of them).
+    // The same for a page whose record counts the channels itself (nCount of them). The combo is
+    // also refilled when the count differs from the one it was filled with: a failed read draws the
+    // buffer as it stands (zeros, or another device's record), and the next good read of the same
+    // device must not keep that count.
     void update(int nCount, Unmatched unmatched);
-    // Forgets the device the combo was filled for, so that the next update refills it.
-    void reset() { m_lDeviceID = -1; }
 
     // The channel the page shows: the bound one, or 0 for the device entry when there is no "ALL".
     int shownChannel() const;
@@ -50,4 +51,5 @@ private:
     CConfigPageBase* m_pPage;
     AllEntry m_all;
     long m_lDeviceID = -1; // the device the combo was filled for
+    int m_nCount = -1;     // ... and the channel count it was filled with
 };
