@@ -488,8 +488,8 @@ private slots:
         QVERIFY(libraryUser("operator2", &added));
         QCOMPARE(added.nUserRight, 0u);
         QCOMPARE(added.nUserType, 1);
-        // Without a password the new account cannot be used yet.
-        QVERIFY(CGlobalLogic::Instance()->userLogin("operator2", "x", 0, nullptr) != 1);
+        // Without a password the new account cannot be used yet: not with the empty password.
+        QVERIFY(CGlobalLogic::Instance()->userLogin("operator2", "", 0, nullptr) != 1);
         QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
 
         list.onAddUser();
