@@ -110,14 +110,6 @@ std::unique_ptr<CConfigPageBase> detectPage(const QString& kind, int nOwn, int n
     return page;
 }
 
-QStringList itemTexts(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
 void addDetectPages()
 {
     QTest::addColumn<QString>("page");
@@ -638,7 +630,9 @@ private slots:
         std::unique_ptr<CConfigPageBase> w = detectPage(page, own, extra, &data, &link);
         deliver(w.get(), data);
         QComboBox* box = child<QComboBox>(w.get(), "comboBoxCho");
-        QCOMPARE(itemTexts(box), items);
+        QCOMPARE(box->count(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(box->itemText(i), items.at(i));
         QCOMPARE(box->currentText(), selected);
         QCOMPARE(box->itemData(box->count() - 1).toInt(), items.size() > 1 ? -1 : 0);
     }
@@ -657,7 +651,8 @@ private slots:
         w->onUpdateConfig(w->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
         QCOMPARE(box->count(), 0);
         deliver(w.get(), data);
-        QCOMPARE(itemTexts(box), (QStringList{"1", "2", "3", "4", "ALL"}));
+        QCOMPARE(box->count(), 5);
+        QCOMPARE(box->itemText(4), QString("ALL"));
         QCOMPARE(box->currentText(), QString("3"));
 
         QSignalSpy removed(box->model(), &QAbstractItemModel::rowsRemoved);

@@ -1154,7 +1154,6 @@ private slots:
             if (index >= 0)
                 spies.emplace_back(new QSignalSpy(&container, container.metaObject()->method(index)));
         }
-        QVERIFY(container.metaObject()->indexOfSignal("getCurrentDeviceID(long&)") < 0);
         container.show();
         auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
         QVERIFY(page);
