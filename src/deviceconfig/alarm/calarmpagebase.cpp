@@ -30,7 +30,7 @@ void CAlarmPageBase::setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlar
 
 void CAlarmPageBase::beginLoad(int nResult, int nChannels, QWidget* kept)
 {
-    m_pChannels->update(nChannels, CChannelSelector::SelectFirst);
+    m_pChannels->update(nChannels, CChannelSelector::SelectFirst, nResult != 0);
     enableInputs(nResult != 0, {m_pChannelBox, kept});
 }
 
