@@ -82,9 +82,9 @@ CMonitorToolBar::CMonitorToolBar(QWidget* parent)
         QToolButton* pButton = new QToolButton(this);
         pButton->setDefaultAction(pAction);
         pButton->setFixedSize(41, 25);
-        pButton->setStyleSheet(QStringLiteral("QToolButton{background-image:url(\":/resources/images/button%1 normal.png\")}"
-                                              "QToolButton:checked{background-image:url(\":/resources/images/button%1 "
-                                              "press.png\")}")
+        pButton->setStyleSheet(QStringLiteral("QToolButton{background-image:url(:/resources/images/button%1 normal.png)}"
+                                              "QToolButton:checked{background-image:url(:/resources/images/button%1 "
+                                              "press.png)}")
                                    .arg(i + 1));
         d->pSplit[i] = pButton;
     }

@@ -394,7 +394,8 @@ private slots:
         QStringList expected = shown;
         expected.sort();
         QCOMPARE(visibleLabels(m_page), expected);
-        QCOMPARE(w<QComboBox>("comboBoxCho")->count(), 9); // the bound device's channels and "ALL"
+        // The record's channels, and "ALL" when it counts more than one.
+        QCOMPARE(w<QComboBox>("comboBoxCho")->count(), channels > 1 ? channels + 1 : 1);
         QVERIFY(!w<QLineEdit>("lineEditPTZActivitionParam")->isVisibleTo(m_page));
     }
 

@@ -80,6 +80,43 @@ std::unique_ptr<Page> shownPage()
     return page;
 }
 
+// A shown video detection page ("video loss", "masking" or "motion") and, in *data, a record of
+// its type whose header counts nOwn + nExtra channels; *link is the record's linkage block.
+std::unique_ptr<CConfigPageBase> detectPage(const QString& kind, int nOwn, int nExtra, QByteArray* data,
+                                            tagTavu_AlarmLinkage** link)
+{
+    std::unique_ptr<CConfigPageBase> page;
+    if (kind == QLatin1String("video loss")) {
+        page = shownPage<CVDVideoLoss>();
+        *data = blank<tagTavu_VideoLossConfig>();
+        alarmHeader(as<tagTavu_VideoLossConfig>(*data));
+        as<tagTavu_VideoLossConfig>(*data)->nChannelNum = nOwn;
+        as<tagTavu_VideoLossConfig>(*data)->nExtraChannelNum = nExtra;
+        *link = &as<tagTavu_VideoLossConfig>(*data)->stLinkage;
+    } else if (kind == QLatin1String("masking")) {
+        page = shownPage<CVDBlindDetect>();
+        *data = blank<tagTavu_BlindDetectConfig>();
+        alarmHeader(as<tagTavu_BlindDetectConfig>(*data));
+        as<tagTavu_BlindDetectConfig>(*data)->nChannelNum = nOwn;
+        as<tagTavu_BlindDetectConfig>(*data)->nExtraChannelNum = nExtra;
+        *link = &as<tagTavu_BlindDetectConfig>(*data)->stLinkage;
+    } else {
+        page = shownPage<CVDMotionDetect>();
+        *data = motion();
+        as<tagTavu_MotionDetectConfig>(*data)->nChannelNum = nOwn;
+        as<tagTavu_MotionDetectConfig>(*data)->nExtraChannelNum = nExtra;
+        *link = &as<tagTavu_MotionDetectConfig>(*data)->stLinkage;
+    }
+    return page;
+}
+
+void addDetectPages()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"video loss", "masking", "motion"})
+        QTest::newRow(page) << page;
+}
+
 } // namespace
 
 class TestVideoDetectPages : public QObject
@@ -562,6 +599,68 @@ private slots:
         if (auto* motionPage = qobject_cast<CVDMotionDetect*>(w.get()))
             QVERIFY(motionPage->areaDialog()->isEnabled());
         QVERIFY(w->applyConfig());
+    }
+
+    // The channel box lists the channels the record counts (its own and its extra ones), not the
+    // bound device's 8, with "ALL" only when there is more than one; the bound channel 2 is
+    // selected, or the first item when the record has no such channel.
+    void channelBoxFromTheRecord_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("selected");
+        for (const char* page : {"video loss", "masking", "motion"}) {
+            QTest::addRow("%s, 4 + 2", page) << page << 4 << 2 << QStringList{"1", "2", "3", "4", "5", "6", "ALL"}
+                                             << "3";
+            QTest::addRow("%s, extra only", page) << page << 0 << 3 << QStringList{"1", "2", "3", "ALL"} << "3";
+            QTest::addRow("%s, one channel", page) << page << 1 << 0 << QStringList{"1"} << "1";
+        }
+    }
+    void channelBoxFromTheRecord()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, own);
+        QFETCH(int, extra);
+        QFETCH(QStringList, items);
+        QFETCH(QString, selected);
+        QByteArray data;
+        tagTavu_AlarmLinkage* link = nullptr;
+        std::unique_ptr<CConfigPageBase> w = detectPage(page, own, extra, &data, &link);
+        deliver(w.get(), data);
+        QComboBox* box = child<QComboBox>(w.get(), "comboBoxCho");
+        QCOMPARE(box->count(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(box->itemText(i), items.at(i));
+        QCOMPARE(box->currentText(), selected);
+        QCOMPARE(box->itemData(box->count() - 1).toInt(), items.size() > 1 ? -1 : 0);
+    }
+
+    // A failed first read draws the zeroed buffer: no channel to list. The next good read of the
+    // same device lists the record's channels; another channel of that device keeps the items.
+    void channelBoxAfterAFailedRead_data() { addDetectPages(); }
+    void channelBoxAfterAFailedRead()
+    {
+        QFETCH(QString, page);
+        QByteArray data;
+        tagTavu_AlarmLinkage* link = nullptr;
+        std::unique_ptr<CConfigPageBase> w = detectPage(page, 4, 0, &data, &link);
+        QComboBox* box = child<QComboBox>(w.get(), "comboBoxCho");
+        const sCommonInfo& info = CConfigPageBase::_commonInfo;
+        w->onUpdateConfig(w->configType(), info.lDeviceID, info.nChannel, nullptr, 0);
+        QCOMPARE(box->count(), 0);
+        deliver(w.get(), data);
+        QCOMPARE(box->count(), 5);
+        QCOMPARE(box->itemText(4), QString("ALL"));
+        QCOMPARE(box->currentText(), QString("3"));
+
+        QSignalSpy removed(box->model(), &QAbstractItemModel::rowsRemoved);
+        bindRecorder(Tavu_DevType_DVR, -1);
+        link->nRecordDelay = 60; // the device entry's own record
+        deliver(w.get(), data);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(box->currentText(), QString("ALL"));
     }
 
     // Tabs by the ability bytes; Apply saves the current tab's page only.

@@ -545,9 +545,11 @@ private slots:
     }
 
     // The label's own painting (here its frame) comes over the snapshot, not under it.
+    void labelPaintedOverThePicture_data() { addCanvasKinds(); }
     void labelPaintedOverThePicture()
     {
-        PolygonCanvas c = polygonCanvas("perimeter", picture(m_dir, "frame.png"), QRect(0, 0, 800, 450),
+        QFETCH(QString, kind);
+        PolygonCanvas c = polygonCanvas(kind, picture(m_dir, "frame.png"), QRect(0, 0, 800, 450),
                                         {{2048, 2048}, {6144, 2048}, {6144, 6144}});
         c.label->setFrameStyle(QFrame::Box | QFrame::Plain);
         c.label->setLineWidth(3);

@@ -77,6 +77,8 @@ private:
         connect(f, &CDeviceConfigWidget::updateCapturePic, this, [this] { record("updateCapturePic"); });
         connect(f, &CDeviceConfigWidget::updateRuleCapturePic, this,
                 [this](QString, int k) { record(QString("updateRuleCapturePic(%1)").arg(k)); });
+        connect(CModelManager::Instance(), &CModelManager::getDecoderStatus, this,
+                [this](long d) { record(QString("getDecoderStatus(%1)").arg(d == m_dvr ? "dvr" : "other")); });
     }
 
     QStringList take()
@@ -349,7 +351,19 @@ private slots:
                                         << QStringList{saved(69, -100), "updateDeviceImportConfigResult"} << "";
         QTest::newRow("defaults, reboot") << true << 40 << -100 << QStringList{saved(40, -100), ask} << "";
         QTest::newRow("tcp timeout") << true << 2 << -4 << QStringList{saved(2, -4)} << "";
-        QTest::newRow("other device") << false << 40 << -100 << QStringList() << "";
+        QTest::newRow("digital channels") << true << 63 << 1 << QStringList{saved(63, 1), "getDecoderStatus(dvr)"}
+                                          << "";
+        // A result for a device the operator has left since its save: no page hears it, the device
+        // itself is still asked about and refreshed.
+        QTest::newRow("other device, saved") << false << 40 << 1 << QStringList() << "";
+        QTest::newRow("other device, reboot") << false << 40 << -100 << QStringList{ask} << "";
+        QTest::newRow("other device, account reboot") << false << 56 << -100 << QStringList{ask} << "";
+        QTest::newRow("other device, disk reboot") << false << 36 << -100 << QStringList() << "";
+        QTest::newRow("other device, import reboot") << false << 69 << -100 << QStringList() << "";
+        QTest::newRow("other device, debug send") << false << 348 << 1 << QStringList() << "";
+        QTest::newRow("other device, channel name") << false << 42 << -40 << QStringList() << "";
+        QTest::newRow("other device, digital channels")
+            << false << 63 << 1 << QStringList{"getDecoderStatus(other)"} << "";
     }
 
     void saveResults()
@@ -364,7 +378,7 @@ private slots:
         if (!m_questions.isEmpty())
             log << "question";
         QCOMPARE(log, expected);
-        if (!toastText.isEmpty())
+        if (!toastText.isEmpty() || !bound) // a page of the bound device may show its own toast
             QCOMPARE(toast(), toastText);
         if (!m_questions.isEmpty())
             QCOMPARE(m_questions.first(), QString("Prompt|Save ConfigSuccess,Take effect affter reboot device,"

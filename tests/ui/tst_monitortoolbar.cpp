@@ -4,8 +4,11 @@
 #include "VideoWnd/cvoicecontrol.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +32,22 @@ class TestMonitorToolBar : public QObject
             if (a->data().toInt() == n)
                 return a;
         return nullptr;
+    }
+
+    // The button's face shows the picture: inside the rim that the button's own frame covers, at
+    // least half of the pixels are the picture's (a button without it matches a few per cent).
+    static bool showsPicture(QToolButton* button, const QString& strPicture)
+    {
+        const QImage expected = QImage(strPicture).convertToFormat(QImage::Format_RGB32);
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (expected.isNull() || shot.size() != expected.size())
+            return false;
+        const int rim = 3;
+        int same = 0;
+        for (int y = rim; y < shot.height() - rim; ++y)
+            for (int x = rim; x < shot.width() - rim; ++x)
+                same += shot.pixel(x, y) == expected.pixel(x, y);
+        return 2 * same >= (shot.width() - 2 * rim) * (shot.height() - 2 * rim);
     }
 
 private slots:
@@ -64,6 +83,42 @@ private slots:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toInt(), 6);
         QCOMPARE(spy.at(1).at(0).toInt(), 36);
+    }
+
+    // Each split button names its pictures in the sheet without quotes, blanks in the names and
+    // all, and shows them: the normal one, and the pressed one while checked.
+    void splitPictures()
+    {
+        CMonitorToolBar bar;
+        const QList<QToolButton*> buttons = bar.splitButtons();
+        QCOMPARE(buttons.size(), 6);
+        for (int n = 1; n <= 6; ++n) {
+            QToolButton* button = buttons.at(n - 1);
+            QCOMPARE(button->styleSheet(),
+                     QString("QToolButton{background-image:url(:/resources/images/button%1 normal.png)}"
+                             "QToolButton:checked{background-image:url(:/resources/images/button%1 press.png)}")
+                         .arg(n));
+            button->setChecked(false);
+            QVERIFY2(showsPicture(button, QString(":/resources/images/button%1 normal.png").arg(n)), qPrintable(QString::number(n)));
+            button->setChecked(true);
+            QVERIFY2(showsPicture(button, QString(":/resources/images/button%1 press.png").arg(n)), qPrintable(QString::number(n)));
+        }
+    }
+
+    // The same unquoted form loads a picture from a file whose path has a blank.
+    void unquotedFilePathWithABlank()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("split pictures"));
+        const QString path = dir.path() + "/split pictures/one button.png";
+        QImage picture(41, 25, QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 160));
+        QVERIFY(picture.save(path));
+        QToolButton button;
+        button.setFixedSize(41, 25);
+        button.setStyleSheet(QString("QToolButton{background-image:url(%1)}").arg(path));
+        QVERIFY(showsPicture(&button, path));
     }
 
     void windowButtons()

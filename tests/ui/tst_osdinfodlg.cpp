@@ -62,6 +62,22 @@ private slots:
             QVERIFY2(mask.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
     }
 
+    // The dialog keeps the size its form was adjusted to when it was built, grown only as far as
+    // the lines need: they take the room of the form's stretching spacer (no taller dialog), and
+    // every one lies inside.
+    void sizeOfTheForm()
+    {
+        COsdInfoDlg dlg;
+        const QSize form = dlg.size();
+        dlg.initData(4, 3, m_info.get());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.height(), form.height());
+        QCOMPARE(dlg.size(), form.expandedTo(dlg.minimumSizeHint()));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(dlg.rect().contains(dlg.lineEdit(i)->geometry()));
+    }
+
     void editsAndWritesOnlyItsLines()
     {
         COsdInfoDlg dlg;

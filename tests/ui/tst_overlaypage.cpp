@@ -482,6 +482,20 @@ private slots:
         QVERIFY(!save().isEmpty());
     }
 
+    // A failed first read draws the zeroed buffer: no channel to list. The next good read of the
+    // same device lists the record's channels.
+    void channelListAfterAFailedRead()
+    {
+        const QByteArray filled = bytes();
+        std::memset(m_page->configBuffer(), 0, size_t(m_page->configLength()));
+        load(1, 0);
+        QCOMPARE(ui()->comboBoxCho->count(), 0);
+        std::memcpy(m_page->configBuffer(), filled.constData(), size_t(filled.size()));
+        load(1, 1);
+        QCOMPARE(ui()->comboBoxCho->count(), 7); // "1" to "6" and "ALL"
+        QCOMPARE(ui()->comboBoxCho->currentText(), QString("2"));
+    }
+
     // The channel list counts the record's channels, not the device's; a channel it does not list
     // leaves the current item.
     void channelList_data()

@@ -560,6 +560,20 @@ private slots:
         QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x03\x01\x01\x01\x02\x04\x02", 8));
     }
 
+    // Bits 4 to 7 of a list's match byte are the device's own: Apply sends them back as they came,
+    // beside the bits 0 to 3 of the boxes, for the list left alone and for the one edited.
+    void listModeKeepsTheDeviceMatchBits()
+    {
+        store(m_ipc, 0, 5, QByteArray("\x00\x01\xa3\x02\x01\x02\x54\x03", 8));
+        CLprBlackWhiteListConfigWidget panel;
+        shown(&panel);
+        QVERIFY(panel.whiteList().match[2]->isChecked());
+        panel.whiteList().match[0]->click(); // "Exact" alone
+        QTest::mouseClick(panel.applyButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(held(m_ipc, 0, 5, 8), QByteArray("\x00\x01\xa3\x02\x01\x02\x51\x03", 8));
+    }
+
     // Import and export: paths through the choosers, the sub-operations sent, the answers' texts,
     // a CSV round trip in the device's encoding and templates never overwriting a file.
     void importExport()

@@ -34,6 +34,8 @@
 #include <QTest>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace KestoTest;
 
@@ -955,6 +957,47 @@ private slots:
         QCOMPARE(QByteArray(s->stPTZ[1].szProtocol, 32), shown.toLatin1() + QByteArray(32 - shown.size(), '\0'));
     }
 
+    // A failed read draws the record as it stands with every control but Cancel disabled, the
+    // power-on lists included although the record holds a power-on state; nothing is sent. The
+    // next good read opens them again.
+    void ptzFailedRead_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("after a good read") << true;
+        QTest::newRow("first read") << false;
+    }
+    void ptzFailedRead()
+    {
+        QFETCH(bool, readBefore);
+        auto* r = new tagTavu_PTZConfigAll();
+        r->bPowerOnSupport = 1;
+        r->bTour = 1;
+        r->nTourNo = 2;
+        CPTZConfig page;
+        QComboBox* state = sysChild<QComboBox>(&page, "comboBoxState");
+        QComboBox* number = sysChild<QComboBox>(&page, "comboBoxStateId");
+        if (readBefore) {
+            answer(&page, *r, 0);
+            QVERIFY(state->isEnabled() && number->isEnabled());
+        } else {
+            bind(kSysDevice, 0);
+            CConfigPageBase::_commonInfo.pAbility = g_ability;
+            std::memcpy(page.configBuffer(), r, sizeof *r); // what the buffer holds, read or not
+        }
+        page.onUpdateConfig(page.configType(), kSysDevice, 0, page.configBuffer(), 0);
+        delete r;
+        QCOMPARE(state->currentIndex(), 2);
+        QCOMPARE(number->currentText(), QStringLiteral("2"));
+        QVERIFY(!state->isEnabled());
+        QVERIFY(!number->isEnabled());
+        QVERIFY(!sysChild<QCheckBox>(&page, "checkBoxPowerboot")->isEnabled());
+        QVERIFY(sysButton(&page, "Cancel")->isEnabled());
+        QVERIFY(saved(&page, [&] { page.onSaveConfig(); }).isEmpty());
+
+        page.onUpdateConfig(page.configType(), kSysDevice, 0, page.configBuffer(), 1);
+        QVERIFY(state->isEnabled() && number->isEnabled());
+    }
+
     // A bound channel the line tables do not hold: nothing is shown or sent.
     void ptzChannelOutsideTables()
     {
@@ -1095,6 +1138,33 @@ private slots:
         container.hide();
         container.show();
         QCOMPARE(container.tabWidget()->currentIndex(), 0);
+    }
+
+    // The container relays only the two account signals. Its pages' reads and saves leave through
+    // their own connections alone: none of the other signals a tool container might carry is
+    // connected to a page or raised (the shared container wires every signal it declares).
+    void toolContainerRelaysNothingElse()
+    {
+        CToolManagerConfig container;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char* signature :
+             {"getConfig(int,char*,int)", "saveConfig(int,char*,int)", "updateDeviceExportConfig(long,int,int,char*,int)",
+              "updateDeviceImportConfigResult(long,int,int,int)", "startUpgrade(char*,int,int)"}) {
+            const int index = container.metaObject()->indexOfSignal(signature);
+            if (index >= 0)
+                spies.emplace_back(new QSignalSpy(&container, container.metaObject()->method(index)));
+        }
+        container.show();
+        auto* page = qobject_cast<CResumeDefaultConfig*>(container.currentPage());
+        QVERIFY(page);
+        answer(page, tagTavu_ResumeDefault{});
+        sysChild<QCheckBox>(page, "checkBoxAlarmConfig")->setChecked(true);
+        QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+        container.applyButton()->click();
+        QCOMPARE(sent.count(), 1);
+        container.tabWidget()->setCurrentIndex(1);
+        for (const auto& spy : spies)
+            QCOMPARE(spy->count(), 0);
     }
 
     // With KESTO_SCREENSHOT_DIR set, the daylight-saving dialog in both modes and the two-button

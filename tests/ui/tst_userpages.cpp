@@ -485,11 +485,13 @@ private slots:
         list.onAddUser();
         QCOMPARE(rowOrder(list), (QStringList{"admin", "operator", "operator2", "+", "filler"}));
         Tavu_UserInfo added;
-        QVERIFY(libraryUser("operator2", &added));
-        QCOMPARE(added.nUserRight, 0u);
-        QCOMPARE(added.nUserType, 1);
-        // Without a password the new account cannot be used yet.
-        QVERIFY(CGlobalLogic::Instance()->userLogin("operator2", "x", 0, nullptr) != 1);
+        for (const char* name : {"operator", "operator2"}) {
+            QVERIFY(libraryUser(name, &added));
+            QCOMPARE(added.nUserRight, 0u);
+            QCOMPARE(added.nUserType, 1);
+            // Without a password the new account cannot be used yet: not with the empty password.
+            QVERIFY(CGlobalLogic::Instance()->userLogin(name, "", 0, nullptr) != 1);
+        }
         QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
 
         list.onAddUser();

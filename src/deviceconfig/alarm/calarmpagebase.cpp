@@ -28,12 +28,9 @@ void CAlarmPageBase::setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlar
     connect(enable, &QCheckBox::stateChanged, this, &CAlarmPageBase::onEnableCheckStatusChanged);
 }
 
-void CAlarmPageBase::beginLoad(int nResult, QWidget* kept, int nChannels)
+void CAlarmPageBase::beginLoad(int nResult, int nChannels, QWidget* kept)
 {
-    if (nChannels >= 0)
-        m_pChannels->update(nChannels, CChannelSelector::SelectFirst);
-    else
-        m_pChannels->update();
+    m_pChannels->update(nChannels, CChannelSelector::SelectFirst, nResult != 0);
     enableInputs(nResult != 0, {m_pChannelBox, kept});
 }
 

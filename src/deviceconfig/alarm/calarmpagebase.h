@@ -47,11 +47,12 @@ public slots:
 protected:
     // The page's channel box, enable box and panel; call once from the constructor after the form.
     void setupAlarmPage(QComboBox* channel, QCheckBox* enable, CAlarmLinkagePanel* panel);
-    // The start of an accepted answer: the channel box follows the binding, the inputs follow the
-    // read's success. The record is drawn either way: after a failed read the buffer shows what it
-    // holds (the last record read, or zeros), with the enable box disabled, and no save is sent.
-    // A page's Cancel button (kept) stays usable whatever the read gave.
-    void beginLoad(int nResult, QWidget* kept = nullptr, int nChannels = -1);
+    // The start of an accepted answer: the channel box lists the nChannels channels the record
+    // counts and selects the bound one, the inputs follow the read's success. The record is drawn
+    // either way: after a failed read the buffer shows what it holds (the last record read, or
+    // zeros), with the enable box disabled, and no save is sent. A page's Cancel button (kept)
+    // stays usable whatever the read gave.
+    void beginLoad(int nResult, int nChannels, QWidget* kept = nullptr);
     // Enable box from the record's flag, and the gating that follows it.
     void loadEnable(unsigned char byEnable);
     // Sensitivity items "Lowest" to "Highest" for levels 1 to 6.

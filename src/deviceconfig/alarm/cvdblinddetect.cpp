@@ -37,11 +37,11 @@ void CVDBlindDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
 {
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
-    beginLoad(nResult);
+    CAlarmLinkagePanel::Policy policy = headerPolicy(m_pRecord);
+    beginLoad(nResult, policy.nChannels);
     // A level outside 1 to 6 shows no selection (and is saved as level 0).
     const int level = m_pRecord->nLevel;
     ui->comboBoxSensitivity->setCurrentIndex(level >= 1 && level <= 6 ? level - 1 : -1);
-    CAlarmLinkagePanel::Policy policy = headerPolicy(m_pRecord);
     policy.bStoreAsRead = true;
     ui->linkage->load(&m_pRecord->stLinkage, policy);
     loadEnable(m_pRecord->bEnable);

@@ -96,7 +96,7 @@ void CVDMotionDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
         return;
     }
     // A failed read draws the buffer as it stands; the enable box and the dialogs end disabled.
-    beginLoad(nResult);
+    beginLoad(nResult, headerPolicy(m_pRecord).nChannels);
     m_shown = record;
     m_bShownRead = nResult != 0;
     qCDebug(lcConfig) << "update VDMotionDetect";

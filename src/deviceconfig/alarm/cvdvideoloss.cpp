@@ -39,8 +39,8 @@ void CVDVideoLoss::onUpdateConfig(int nType, long lDeviceID, int nChannel, char*
     if (!acceptsAnswer(nType, lDeviceID, nChannel))
         return;
     qCDebug(lcConfig) << "update VDVideoLoss";
-    beginLoad(nResult);
     CAlarmLinkagePanel::Policy policy = headerPolicy(m_pRecord);
+    beginLoad(nResult, policy.nChannels);
     policy.bStoreAsRead = true;
     ui->linkage->load(&m_pRecord->stLinkage, policy);
     loadEnable(m_pRecord->bEnable);

@@ -54,16 +54,19 @@ const tagTavu_OSC_REGION_S* CRuleGoodsMyLabel::ReturnRentDataValue()
 
 void CRuleGoodsMyLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    if (!paintPicture(painter))
-        return;
-    painter.setPen(QPen(Qt::blue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const int n = pointCount();
-    for (int i = 0; i < n; ++i) {
-        const QPointF& next = m_points[(i + 1) % n];
-        if (qFuzzyCompare(m_points[i].x(), next.x()) && qFuzzyCompare(m_points[i].y(), next.y()))
-            break;
-        painter.drawLine(m_points[i], next);
+    {
+        QPainter painter(this);
+        if (paintPicture(painter)) {
+            painter.setPen(QPen(Qt::blue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            const int n = pointCount();
+            for (int i = 0; i < n; ++i) {
+                const QPointF& next = m_points[(i + 1) % n];
+                if (qFuzzyCompare(m_points[i].x(), next.x()) && qFuzzyCompare(m_points[i].y(), next.y()))
+                    break;
+                painter.drawLine(m_points[i], next);
+            }
+        }
     }
+    // The label's own painting (its frame) comes last, over the picture and the polygon.
+    QLabel::paintEvent(event);
 }

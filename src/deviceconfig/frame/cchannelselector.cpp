@@ -25,12 +25,13 @@ int CChannelSelector::shownChannel() const
     return channel;
 }
 
-void CChannelSelector::update(int nCount, Unmatched unmatched)
+void CChannelSelector::update(int nCount, Unmatched unmatched, bool bRead)
 {
     const QSignalBlocker blocker(m_pBox);
     const long device = CConfigPageBase::_commonInfo.lDeviceID;
-    if (device != m_lDeviceID) {
+    if (device != m_lDeviceID || !m_bRead) {
         m_lDeviceID = device;
+        m_bRead = bRead;
         m_pBox->clear();
         for (int i = 0; i < nCount; ++i)
             m_pBox->addItem(QString::number(i + 1), i);

@@ -28,11 +28,12 @@ public:
 
     // Refills the combo when the bound device changed since the last fill, then selects the bound
     // channel under a signal blocker. Call it from the page's accepted update.
-    void update() { update(channelCount(), SelectFirst); }
-    // The same for a page whose record counts the channels itself (nCount of them).
-    void update(int nCount, Unmatched unmatched);
-    // Forgets the device the combo was filled for, so that the next update refills it.
-    void reset() { m_lDeviceID = -1; }
+    void update() { update(channelCount(), SelectFirst, true); }
+    // The same for a page whose record counts the channels itself (nCount of them); bRead tells
+    // whether that record was read for the bound device. A failed read draws the buffer as it
+    // stands (zeros, or another device's record): the combo filled from it is filled again by the
+    // next update, so that the device's own count replaces it.
+    void update(int nCount, Unmatched unmatched, bool bRead);
 
     // The channel the page shows: the bound one, or 0 for the device entry when there is no "ALL".
     int shownChannel() const;
@@ -50,4 +51,5 @@ private:
     CConfigPageBase* m_pPage;
     AllEntry m_all;
     long m_lDeviceID = -1; // the device the combo was filled for
+    bool m_bRead = false;  // ... from a record read for it
 };

@@ -712,56 +712,67 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
 
 void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int nType, int nResult)
 {
-    // Results for a device the frame is not bound to (any more) concern none of its pages.
-    if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
-        return;
-    emit notifySaveConfigResult(nType, nResult);
+    // The pages hear only results for the bound device: another device's result would enable a page
+    // and show its toast. The restart question concerns the device that answered, so it is still asked
+    // when the operator has bound another device since that save.
+    const bool bPages = lDeviceID > 0 && lDeviceID == m_lCurDeviceID;
+    if (bPages)
+        emit notifySaveConfigResult(nType, nResult);
 
     if (nType == Tavu_Cfg_NetPMSClearPhone) {
-        emit updateNetPMSClearPhoneInfoNum(nResult);
+        if (bPages)
+            emit updateNetPMSClearPhoneInfoNum(nResult);
         return;
     }
     if (nType == Tavu_Cfg_CameraDebugText) {
-        if (nResult > 0)
+        if (bPages && nResult > 0)
             FancyMessageBox::showMessage(tr("Send Success"));
         return;
     }
     if (nType == Tavu_Cfg_CameraDebugSave) {
-        if (nResult > 0)
+        if (bPages && nResult > 0)
             FancyMessageBox::showMessage(tr("Save Success"));
         return;
     }
     if (nType == Tavu_Cfg_NetEmailTest) {
-        emit updateNetEmailTestResult(lDeviceID, nChannel, nResult);
+        if (bPages)
+            emit updateNetEmailTestResult(lDeviceID, nChannel, nResult);
         return;
     }
     if (nType == Tavu_Cfg_NetFtpTest) {
-        emit updateNetFtpTestResult(lDeviceID, nChannel, nResult);
+        if (bPages)
+            emit updateNetFtpTestResult(lDeviceID, nChannel, nResult);
         return;
     }
-    if (nType >= Tavu_Cfg_UserOperationFirst && nType <= Tavu_Cfg_UserOperationLast)
+    if (bPages && nType >= Tavu_Cfg_UserOperationFirst && nType <= Tavu_Cfg_UserOperationLast)
         emit updateUserManagerResult(lDeviceID, nChannel, nType, nResult);
     if (nType == Tavu_Cfg_NetDDNSRegister) {
-        emit updateDDNSStatus(lDeviceID, nChannel, Tavu_Cfg_NetDDNSRegister, nullptr, nResult);
+        if (bPages)
+            emit updateDDNSStatus(lDeviceID, nChannel, Tavu_Cfg_NetDDNSRegister, nullptr, nResult);
         return;
     }
     if (nType == Tavu_Cfg_RemoteModifyIP) {
-        emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP, nResult);
+        if (bPages)
+            emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP, nResult);
         return;
     }
     if (nType == Tavu_Cfg_ChannelTitle && nResult == -40) {
-        FancyMessageBox::showMessage(tr("channel name is too long"));
+        if (bPages)
+            FancyMessageBox::showMessage(tr("channel name is too long"));
         return;
     }
     if (nType == Tavu_Cfg_Storage) {
-        emit updateSaveOpertionStorageInfoResult(lDeviceID, nChannel, Tavu_Cfg_Storage, nResult);
+        if (bPages)
+            emit updateSaveOpertionStorageInfoResult(lDeviceID, nChannel, Tavu_Cfg_Storage, nResult);
         return;
     }
     if (nType == Tavu_Cfg_ExportImportConfig || nType == Tavu_Cfg_ImportConfig) {
-        emit updateDeviceImportConfigResult(lDeviceID, nChannel, nType, nResult);
+        if (bPages)
+            emit updateDeviceImportConfigResult(lDeviceID, nChannel, nType, nResult);
         return;
     }
     if (nType == Tavu_Cfg_DigitalChannels && nResult > 0) {
+        // The device list's status of that device's digital channels, not a page.
         CModelManager::Instance()->getDecoderStatusByDevice(lDeviceID);
         return;
     }

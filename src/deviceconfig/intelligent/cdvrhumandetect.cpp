@@ -64,7 +64,7 @@ void CDVRHumanDetect::onUpdateConfig(int nType, long lDeviceID, int nChannel, ch
     const int channels = CRecordFields::clampCount(CRecordFields::clampCount(r->nChannelCount1, Entries)
                                                        + CRecordFields::clampCount(r->nChannelCount2, Entries),
                                                    Entries);
-    beginLoad(nResult, ui->btnCancel, channels);
+    beginLoad(nResult, channels, ui->btnCancel);
     // "ALL" (-1) shows and edits channel 1's entry; a save sends the record with that entry edited.
     m_nEntry = std::max(0, std::min(_commonInfo.nChannel, int(Entries) - 1));
     tagTavu_DVRHumanDetect& e = r->stChannel[m_nEntry];

@@ -38,7 +38,6 @@ void COsdInfoDlg::initData(int nLines, int nChannel, const tagTavu_OSDInfoConfig
         if (pInfo && m_nChannel >= 0)
             edit->setText(CRecordFields::text(pInfo->stOSDInfo[m_nChannel].szLines[i]));
     }
-    adjustSize();
 }
 
 void COsdInfoDlg::getOsdInfo(tagTavu_OSDInfoConfigAll* pInfo) const

@@ -232,7 +232,7 @@ void COutputModeConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, 
     ui->toolButtonChannelNameSetting->hide();
     // The list holds the record's channels (no more than it has entries for); a channel it does not
     // list leaves the current item.
-    m_pChannels->update(channelTotal(), CChannelSelector::KeepUnmatched);
+    m_pChannels->update(channelTotal(), CChannelSelector::KeepUnmatched, nResult != 0);
     for (QWidget* w : {static_cast<QWidget*>(ui->label_4), static_cast<QWidget*>(ui->horizontalSliderTransparency),
                        static_cast<QWidget*>(ui->label_5)})
         w->hide();

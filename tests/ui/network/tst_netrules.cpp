@@ -59,6 +59,22 @@ private slots:
         QTest::newRow("hex") << "0x1.2.3.4" << false << quint32(0);
         QTest::newRow("host name") << "pool.ntp.org" << false << quint32(0);
         QTest::newRow("blank") << "1.2. 3.4" << false << quint32(0);
+        // Octets are decimal in every part, leading zeros or not ("010" is ten, not octal eight;
+        // "09" is nine, not a bad octal number), and 256 is refused in each.
+        for (int part = 0; part < 3; ++part) {
+            const auto address = [part](const char* octet) {
+                QStringList parts{"1", "2", "3", "4"};
+                parts[part] = QLatin1String(octet);
+                return parts.join(QLatin1Char('.'));
+            };
+            const auto value = [part](quint32 octet) {
+                const int shift = 24 - 8 * part;
+                return (0x01020304u & ~(0xFFu << shift)) | (octet << shift);
+            };
+            QTest::addRow("010 in part %d", part + 1) << address("010") << true << value(10);
+            QTest::addRow("09 in part %d", part + 1) << address("09") << true << value(9);
+            QTest::addRow("256 in part %d", part + 1) << address("256") << false << quint32(0);
+        }
     }
 
     void parse()
