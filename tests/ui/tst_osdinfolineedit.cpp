@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("31 ASCII: ideograph cut") << QString(31, 'a') + ideo + "b" << QString(31, 'a');
         QTest::newRow("31 ASCII then ASCII stays") << QString(31, 'a') + "b" + ideo << QString(31, 'a') + "b";
         QTest::newRow("full-width forms weigh 1") << QString(32, QChar(0xFF21)) << QString(32, QChar(0xFF21));
+        QTest::newRow("U+4DFF weighs 1") << QString(32, QChar(0x4DFF)) << QString(32, QChar(0x4DFF));
+        QTest::newRow("first ideograph U+4E00 weighs 2") << QString(17, QChar(0x4E00)) << QString(16, QChar(0x4E00));
         QTest::newRow("last ideograph U+9FA5 weighs 2") << QString(17, QChar(0x9FA5)) << QString(16, QChar(0x9FA5));
         QTest::newRow("U+9FA6 weighs 1") << QString(32, QChar(0x9FA6)) << QString(32, QChar(0x9FA6));
         QTest::newRow("astral pair weighs 2") << astral.repeated(16) << astral.repeated(16);
