@@ -249,15 +249,18 @@ private slots:
         }
         auto window = mainWindow();
         parse_show_functon_widget(window.get());
-        QCOMPARE(window->tabBar()->visibleTabIds() + window->tabBar()->hiddenTabIds(), (QList<int>{0, 2, 6, 13, 11}));
+        const QList<int> tabs = window->tabBar()->visibleTabIds() + window->tabBar()->hiddenTabIds();
         auto* shown = dynamic_cast<StandInPage*>(window->pageStack()->currentWidget());
-        QVERIFY(shown);
-        QCOMPARE(shown->functionId, 2);
-        QCOMPARE(window->pageStack()->count(), 5);
+        const int shownId = shown ? shown->functionId : -1;
+        const int pages = window->pageStack()->count();
+        // The pages of the build back before anything is compared.
         window.reset();
         CFuncWidgetManager::Uninstance();
         for (int i = 0; i < ids.size(); ++i)
             CFuncWidgetManager::setPageFactory(ids[i], built[i]);
+        QCOMPARE(tabs, (QList<int>{0, 2, 6, 13, 11}));
+        QCOMPARE(shownId, 2);
+        QCOMPARE(pages, 5);
     }
 
     // The start-up tour: the shown main window opens live view 0 and its Tour button is pressed, which
