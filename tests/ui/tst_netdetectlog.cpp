@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -360,8 +361,14 @@ private slots:
         QCOMPARE(detail.size(), s(500, 500));
         QCOMPARE(detail.tableView()->size(), s(420, 150));
         QCOMPARE(detail.channelBox()->size(), s(80, 25));
-        QCOMPARE(detail.exportButton()->size(), s(80, 25));
-        QCOMPARE(detail.networkToolsButton()->size(), s(90, 25));
+        // Every button by its text (the style name they share replaces their own names).
+        QMap<QString, QSize> buttons;
+        for (QPushButton* button : detail.findChildren<QPushButton*>())
+            buttons.insert(button->text(), button->size());
+        QCOMPARE(buttons, (QMap<QString, QSize>{{"Detail", s(80, 25)},
+                                                {"Export", s(80, 25)},
+                                                {"Diagnosis", s(90, 25)},
+                                                {"Network tools", s(90, 25)}}));
         auto* grid = detail.findChild<QGridLayout*>(QStringLiteral("gridLayout_3"));
         QVERIFY(grid);
         QCOMPARE(grid->spacing(), 10);
