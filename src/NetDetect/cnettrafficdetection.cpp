@@ -61,14 +61,15 @@ void CNetTrafficDetection::buildForm()
     setObjectName(QStringLiteral("CNetTrafficDetection"));
     setWindowTitle(QStringLiteral("CNetTrafficDetection"));
     resize(614, 473);
+    // The form's values as designed, at every GUI scale; only the table's height follows the scale.
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(scaled(6));
-    grid->setContentsMargins(scaled(40), scaled(10), scaled(40), scaled(30));
+    grid->setSpacing(6);
+    grid->setContentsMargins(40, 10, 40, 30);
 
     auto* dataWidget = new QWidget(this);
     dataWidget->setObjectName(QStringLiteral("dataWidget"));
-    dataWidget->setMinimumSize(scaled(520), scaled(300));
+    dataWidget->setMinimumSize(520, 300);
     dataWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* chartLayout = new QHBoxLayout(dataWidget);
     chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -78,8 +79,8 @@ void CNetTrafficDetection::buildForm()
 
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(scaled(6));
-    row->setContentsMargins(scaled(40), 0, scaled(40), scaled(20));
+    row->setSpacing(6);
+    row->setContentsMargins(40, 0, 40, 20);
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));

@@ -47,13 +47,21 @@ void CGlobalLogic::onAlarmInfo(Tavu_LogInfo info)
     if (!soundOn || !file)
         return;
     const QString path = CGlobalData::Instance()->GetSoundPath() + QLatin1String(file);
-    if (const auto& player = CSeams::get().playSound) {
-        player(kind, path);
-        return;
+    const CSeams& seams = CSeams::get();
+    bool playing = false;
+    if (seams.playSound) {
+        playing = seams.soundPlaying && seams.soundPlaying(kind);
+    } else {
+        if (!m_pAlarmSound[kind])
+            m_pAlarmSound[kind] = new QSound(path, this);
+        playing = !m_pAlarmSound[kind]->isFinished();
     }
-    if (!m_pAlarmSound[kind])
-        m_pAlarmSound[kind] = new QSound(path, this);
-    if (m_pAlarmSound[kind]->isFinished())
+    // A sound that still plays is not started again: a burst of alarms of one kind gives one sound.
+    if (playing)
+        return;
+    if (seams.playSound)
+        seams.playSound(kind, path);
+    else
         m_pAlarmSound[kind]->play();
 }
 

@@ -29,6 +29,7 @@ void installCore(CSeams& s)
     };
     s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     s.playSound = nullptr;
+    s.soundPlaying = nullptr;
     s.measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
     s.trimAllocator = [] {
 #ifdef __GLIBC__

@@ -68,6 +68,9 @@ public:
     std::function<bool(const QUrl& url)> openUrl;
     // Plays the alarm sound of a kind from a file; unset: the bridge keeps one player per kind.
     std::function<void(int nKind, const QString& strPath)> playSound;
+    // Whether the alarm sound of a kind that playSound started still plays; the bridge does not start
+    // it again while it does. Unset: every sound has finished.
+    std::function<bool(int nKind)> soundPlaying;
     // Measures a process's CPU share and memory (MB); false when it cannot.
     std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
     // Asks the allocator to give the memory freed so far back to the system.

@@ -168,6 +168,11 @@ private slots:
         QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999") << QByteArray() << "1"
                                         << QByteArray("2");
         QTest::newRow("negative") << QByteArray("-5") << QByteArray() << "1" << QByteArray("2");
+        QTest::newRow("sub-map holds the counter") << QByteArray("5") << QByteArray("<Map id=\"1\"><Map id=\"5\" /></Map>")
+                                                   << "6" << QByteArray("7");
+        QTest::newRow("two levels down") << QByteArray("5")
+                                         << QByteArray("<Map id=\"1\"><Map id=\"2\"><Map id=\"5\" /></Map></Map>")
+                                         << "6" << QByteArray("7");
         QTest::newRow("written with a zero") << QByteArray("07") << QByteArray("<Map id=\"7\" />") << "07"
                                              << QByteArray("8");
     }

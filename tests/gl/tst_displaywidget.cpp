@@ -1,6 +1,7 @@
 #include "TavuTestControl.h"
 #include "core/cseams.h"
 #include "core/cappfolder.h"
+#include "VideoWnd/ccolorcontrolwidget.h"
 #include "VideoWnd/cdisplaywidget.h"
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
@@ -539,6 +540,41 @@ private slots:
             QCOMPARE(changes.first().at(3).toInt(), 1);
         }
         stopAll(*grid);
+    }
+
+    // A window made active shows its own colours on the colour panel (read from the library); one the
+    // library has none for shows the middle values. A close puts the panel back to the middle values
+    // and switches the window's sound off.
+    void colourOnActivationAndClose()
+    {
+        auto grid = makeGrid(WND_TYPE_MONITOR, 64, 4);
+        CVideoWnd* wnd = grid->videoWnd();
+        CColorControlWidget* panel = wnd->colorPanel();
+        QVERIFY(panel);
+        auto shown = [panel] {
+            return QList<int>{panel->m_chromaSlider->value(), panel->m_contrastSlider->value(),
+                              panel->m_saturationSlider->value(), panel->m_hueSlider->value()};
+        };
+        auto panelScale = [](QList<int> values) {
+            for (int& v : values)
+                v = CColorControlWidget::toPanelScale(v);
+            return values;
+        };
+        tagTavu_ColorInfo colour{100, 30, 90, 20, 20, 90};
+        QVERIFY(m_logic->setVideoColorByWnd(66, &colour) > 0);
+        wnd->slot_setActiveWnd(wnd->GetHWND(2));
+        QCOMPARE(shown(), panelScale({100, 30, 90, 20}));
+        wnd->slot_setActiveWnd(wnd->GetHWND(1));
+        QCOMPARE(shown(), panelScale({64, 64, 64, 64}));
+        wnd->slot_setActiveWnd(wnd->GetHWND(2));
+        QCOMPARE(shown(), panelScale({100, 30, 90, 20}));
+
+        wnd->SetSoundState(wnd->GetHWND(2), true);
+        grid->onCloseVideo(66);
+        QCOMPARE(shown(), panelScale({64, 64, 64, 64}));
+        QVERIFY(!wnd->SoundState(wnd->GetHWND(2)));
+        tagTavu_ColorInfo middle{64, 64, 64, 64, 64, 64};
+        m_logic->setVideoColorByWnd(66, &middle);
     }
 
     // Only the active window is heard; a window's sound comes back when it is active again.

@@ -14,6 +14,7 @@
 #include "core/cmainini.h"
 #include "shell/cmaintab.h"
 #include "shell/cmaintabbar.h"
+#include "shell/savedpreview.h"
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
 #include "core/csqllogmanager.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <cstring>
 #include <memory>
 
 using namespace KestoTest;
@@ -232,6 +234,85 @@ private slots:
         QVERIFY(window->tabBar()->hasTab(7));
         QCOMPARE(window->pageStack()->currentWidget(), page);
         QCOMPARE(window->pageStack()->count(), 2);
+    }
+
+    // The start-up helper opens the system configuration, the device configuration, the device
+    // manager and the live view, in this order: the live view is the page shown, the others wait
+    // behind it in their tabs (the newest tab first after Home).
+    void startupPages()
+    {
+        const QList<int> ids{2, 11, 13};
+        QList<CFuncWidgetManager::PageFactory> built;
+        for (int id : ids) {
+            built << CFuncWidgetManager::pageFactory(id);
+            CFuncWidgetManager::setPageFactory(id, [](int functionId) { return new StandInPage(functionId); });
+        }
+        auto window = mainWindow();
+        parse_show_functon_widget(window.get());
+        const QList<int> tabs = window->tabBar()->visibleTabIds() + window->tabBar()->hiddenTabIds();
+        auto* shown = dynamic_cast<StandInPage*>(window->pageStack()->currentWidget());
+        const int shownId = shown ? shown->functionId : -1;
+        const int pages = window->pageStack()->count();
+        // The pages of the build back before anything is compared.
+        window.reset();
+        CFuncWidgetManager::Uninstance();
+        for (int i = 0; i < ids.size(); ++i)
+            CFuncWidgetManager::setPageFactory(ids[i], built[i]);
+        QCOMPARE(tabs, (QList<int>{0, 2, 6, 13, 11}));
+        QCOMPARE(shownId, 2);
+        QCOMPARE(pages, 5);
+    }
+
+    // The start-up tour: the shown main window opens live view 0 and its Tour button is pressed, which
+    // asks the library for the tour of all groups in the page's windows. An operator without the live
+    // video right gets neither the page nor a tour.
+    void startupTour_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("administrator") << "admin" << true;
+        QTest::newRow("without the live video right") << "player" << false;
+    }
+    void startupTour()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, started);
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        Tavu_TourGroupInfo group;
+        std::memset(&group, 0, sizeof group);
+        std::strcpy(group.szGroupName, "Night");
+        QVERIFY(logic->appendTourGroup(&group) > 0);
+        if (user == "player")
+            QVERIFY(logic->addUser("player", "player1", 1 << Tavu_Right_Playback) > 0);
+        const bool loggedIn = login(user, user == "admin" ? "admin" : "player1");
+        auto window = mainWindow();
+        window->resize(1280, 800);
+        window->show();
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+
+        parse_preview_start_tour(window.get());
+
+        const QStringList tours = callsOf(TavuTest_TakeCalls(), "Tavu_Client_StartTour");
+        TavuTest_RecordCalls(false);
+        const bool tab = window->tabBar()->hasTab(2);
+        const bool made = CFuncWidgetManager::Instance()->existingFuncWidget(2) != nullptr;
+        // Back to the state of the other tests before anything is compared.
+        if (logic->isTouring())
+            logic->stopTour();
+        logic->setTourWidget(nullptr);
+        window.reset();
+        CFuncWidgetManager::Uninstance();
+        logic->removeTourGroup(group.nGroupID);
+        QVERIFY(login("admin", "admin"));
+        if (user == "player")
+            logic->removeUser("player");
+        QVERIFY(loggedIn);
+        QVERIFY(exposed);
+        QCOMPARE(tours, started ? QStringList{"0, -1"} : QStringList());
+        QCOMPARE(tab, started);
+        QCOMPARE(made, started);
     }
 
     // Pages torn off one after the other: each window closes the tab of exactly the page it lost,

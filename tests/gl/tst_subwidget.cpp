@@ -624,6 +624,51 @@ private slots:
         QCOMPARE(calls(spy), QList<QVariantList>({{4, 100, 50, 120}}));
     }
 
+    // A left release reports only inside the picture (0 < x < width, 0 < y < height, frame points);
+    // on its edges and beyond it nothing follows the press's report.
+    void fisheyeReleaseOutside_data()
+    {
+        // x counted from the left edge, or from the right edge (the frame's width); y likewise.
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("fromRight");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("fromBottom");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("left of the picture") << -5 << false << 60 << false << false;
+        QTest::newRow("on the left edge") << 0 << false << 60 << false << false;
+        QTest::newRow("one in from the left") << 1 << false << 60 << false << true;
+        QTest::newRow("on the top edge") << 100 << false << 0 << false << false;
+        QTest::newRow("one in from the top") << 100 << false << 1 << false << true;
+        QTest::newRow("on the right edge") << 0 << true << 60 << false << false;
+        QTest::newRow("one in from the right") << -1 << true << 60 << false << true;
+        QTest::newRow("on the bottom edge") << 100 << false << 0 << true << false;
+        QTest::newRow("one in from the bottom") << 100 << false << -1 << true << true;
+        QTest::newRow("below the picture") << 100 << false << 12 << true << false;
+    }
+
+    void fisheyeReleaseOutside()
+    {
+        QFETCH(int, x);
+        QFETCH(bool, fromRight);
+        QFETCH(int, y);
+        QFETCH(bool, fromBottom);
+        QFETCH(bool, reported);
+        QSubWidget* pArea = makeArea(400, 322);
+        pArea->SetWndStatus(1);
+        pArea->onSetVRFishType(1, 0, 0);
+        const CVideoFrame* frame = pArea->GetVideoFrame();
+        const QPoint p((fromRight ? frame->width() : 0) + x, (fromBottom ? frame->height() : 0) + y);
+        QSignalSpy spy(frame, &CVideoFrame::sig_vrMouseEventType);
+        press(pArea, QPoint(100, 50) + frame->pos());
+        release(pArea, p + frame->pos());
+        QCOMPARE(spy.count(), reported ? 3 : 1);
+        QCOMPARE(spy.at(0), QVariantList({0, 100, 50, 0}));
+        if (reported) {
+            QCOMPARE(spy.at(1).mid(0, 3), QVariantList({3, p.x() - 100, p.y() - 50}));
+            QCOMPARE(spy.at(2), QVariantList({1, p.x(), p.y(), 0}));
+        }
+    }
+
     // ---- live video window ----
 
     void liveWindowLayout()

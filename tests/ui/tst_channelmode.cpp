@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "guiscale.h"
 
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -490,10 +491,21 @@ private slots:
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(clicked.at(1).at(0).toInt(), 7);
         QCOMPARE(tile.m_nChannelMode, 1); // the page, not the tile, flips the mode
-        QCOMPARE(modeChild<QFrame>(&tile, "frame")->maximumHeight(), scaled(18));
-        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->size(), QSize(scaled(40), scaled(16)));
-        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->iconSize(), QSize(scaled(40), scaled(16)));
-        QCOMPARE(modeChild<QLayout>(&tile, "horizontalLayout")->contentsMargins(), QMargins(0, 0, scaled(5), scaled(2)));
+    }
+
+    // The tile's sizes follow the GUI scale.
+    void tileSizes_data() { addGuiScaleRows(); }
+    void tileSizes()
+    {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
+        auto s = [scale](int n) { return int(n * scale); };
+        QWidget parent;
+        CChnDAModeWnd tile(&parent, 7);
+        QCOMPARE(modeChild<QFrame>(&tile, "frame")->maximumHeight(), s(18));
+        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->size(), QSize(s(40), s(16)));
+        QCOMPARE(modeChild<QToolButton>(&tile, "btnDAChange")->iconSize(), QSize(s(40), s(16)));
+        QCOMPARE(modeChild<QLayout>(&tile, "horizontalLayout")->contentsMargins(), QMargins(0, 0, s(5), s(2)));
     }
 };
 

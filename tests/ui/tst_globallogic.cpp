@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,6 +50,21 @@ void setAlarmSwitches(bool on)
     CMainIni::EnableDEalarm(on);
     CMainIni::EnableHumanDetect(on);
     CMainIni::EnableFDalarm(on);
+}
+
+// Switches the alarm sound of one kind on and every other kind's off; -1: every sound off, -2: all on.
+void setSoundSwitches(int kind)
+{
+    auto on = [kind](int k) { return kind == -2 || kind == k; };
+    CMainIni::EnableSoundVL(on(0));
+    CMainIni::EnableSoundIOAlarm(on(1));
+    CMainIni::EnableSoundMD(on(2));
+    CMainIni::EnableSoundVAalarm(on(3));
+    CMainIni::EnableSoundBD(on(4));
+    CMainIni::EnableSoundDF(on(5));
+    CMainIni::EnableSoundDE(on(6));
+    CMainIni::EnableSoundHumanDetect(on(8));
+    CMainIni::EnableSoundFD(on(9));
 }
 
 // The bit-rate choices of the dispatch table as argText shows them.
@@ -299,6 +316,110 @@ private slots:
         expected.sort();
         QCOMPARE(log.takeSorted(), expected);
         setAlarmSwitches(true);
+    }
+
+    // What the bridge does with one alarm. Every kind but motion detection is written to the client
+    // log; an alarm that started (state not 1; for an external input, not 0) plays the sound of its
+    // kind when that kind's sound is switched on, and no other kind's switch matters; blur checks and
+    // kinds past face detection are never heard.
+    void alarmReaction_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("switches"); // 1: only the kind's sound on, 0: every sound off, 2: all on
+        QTest::addColumn<bool>("logged");
+        QTest::addColumn<QString>("sound"); // the file played, empty for none
+        QTest::newRow("motion: heard, not logged") << 2 << 0 << 1 << false << "motion.wav";
+        QTest::newRow("motion, sound off") << 2 << 0 << 0 << false << "";
+        QTest::newRow("video loss, sound off: logged, silent") << 0 << 0 << 0 << true << "";
+        QTest::newRow("video loss started") << 0 << 0 << 1 << true << "lost.wav";
+        QTest::newRow("video loss ended") << 0 << 1 << 1 << true << "";
+        QTest::newRow("video loss state 2 counts as started") << 0 << 2 << 1 << true << "lost.wav";
+        QTest::newRow("input state 0: logged, silent") << 1 << 0 << 1 << true << "";
+        QTest::newRow("input state 1") << 1 << 1 << 1 << true << "outAlarm.wav";
+        QTest::newRow("analysis") << 3 << 0 << 1 << true << "analyze.wav";
+        QTest::newRow("blind") << 4 << 0 << 1 << true << "cover.wav";
+        QTest::newRow("disk full") << 5 << 0 << 1 << true << "diskfull.wav";
+        QTest::newRow("disk error") << 6 << 0 << 1 << true << "diskerror.wav";
+        QTest::newRow("blur: logged, never heard") << 7 << 0 << 2 << true << "";
+        QTest::newRow("human") << 8 << 0 << 1 << true << "humanDetect.wav";
+        QTest::newRow("face") << 9 << 0 << 1 << true << "facedetect.wav";
+        QTest::newRow("face ended") << 9 << 1 << 1 << true << "";
+        QTest::newRow("kind 10: logged, never heard") << 10 << 0 << 2 << true << "";
+    }
+
+    void alarmReaction()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, state);
+        QFETCH(int, switches);
+        QFETCH(bool, logged);
+        QFETCH(QString, sound);
+        setSoundSwitches(switches == 2 ? -2 : switches == 1 ? kind : -1);
+        // A device id of the row's own, so that the rows of earlier rows are not counted.
+        const long device = 900000 + 100 * kind + state * 10 + switches;
+        tagTavu_LogInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.nLogType = 1;
+        info.nSubLogType = kind;
+        info.lDeviceID = device;
+        info.nChannel = 2;
+        info.nAlarmState = state;
+        CRecordText::write(info.szUserName, QStringLiteral("device side"));
+        m_sounds.clear();
+
+        m_bridge->onAlarmInfo(info);
+
+        QList<QPair<int, QString>> expected;
+        if (!sound.isEmpty())
+            expected << qMakePair(kind, CGlobalData::Instance()->GetSoundPath() + sound);
+        QCOMPARE(m_sounds, expected);
+        // The log writer takes entries in order: once a later marker is stored, the alarm is too.
+        const QString marker = QStringLiteral("after alarm %1").arg(device);
+        tagTavu_LogInfo mark;
+        std::memset(&mark, 0, sizeof mark);
+        CRecordText::write(mark.szInfo, marker);
+        QCOMPARE(CSqlLogManager::Instance()->writeLog(mark), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(logRows(0, marker), 1, 5000);
+        QCOMPARE(alarmLogRows(device, kind, state), logged ? 1 : 0);
+        setSoundSwitches(-2);
+    }
+
+    // Alarms of one kind while its sound still plays give one sound; when it has finished, the next
+    // alarm of the kind plays it again. Each kind has a sound of its own.
+    void alarmSoundOncePerBurst()
+    {
+        setSoundSwitches(-2);
+        QSet<int> playing;
+        CSeams::get().soundPlaying = [&playing](int kind) { return playing.contains(kind); };
+        CSeams::get().playSound = [this, &playing](int kind, const QString& path) {
+            m_sounds << qMakePair(kind, path);
+            playing.insert(kind);
+        };
+        m_sounds.clear();
+        auto alarm = [this](int kind) {
+            tagTavu_LogInfo info;
+            std::memset(&info, 0, sizeof info);
+            info.nLogType = 1;
+            info.nSubLogType = kind;
+            info.lDeviceID = 77;
+            m_bridge->onAlarmInfo(info);
+        };
+        const QString folder = CGlobalData::Instance()->GetSoundPath();
+        const QPair<int, QString> lost(0, folder + "lost.wav");
+        const QPair<int, QString> motion(2, folder + "motion.wav");
+
+        for (int kind : {0, 0, 2, 0, 2})
+            alarm(kind);
+        QCOMPARE(m_sounds, (QList<QPair<int, QString>>{lost, motion}));
+        playing.remove(0); // the video-loss sound has played to its end
+        alarm(2);
+        alarm(0);
+        alarm(0);
+        QCOMPARE(m_sounds, (QList<QPair<int, QString>>{lost, motion, lost}));
+
+        CSeams::restore(&CSeams::soundPlaying);
+        CSeams::get().playSound = [this](int kind, const QString& path) { m_sounds << qMakePair(kind, path); };
     }
 
     // Signals from the library's thread reach receivers on the GUI thread, with data that stays
@@ -1113,6 +1234,73 @@ private slots:
     }
 
 
+    // A reboot closes the windows that play the device and queues each to reopen in its window with
+    // its stream once the device is back; another device's window plays on. The device is then
+    // reported offline, and the reboot is asked of the library in any case.
+    void rebootClosesAndQueuesWindows()
+    {
+        const long device = dvr();
+        QVERIFY(device > 0);
+        const long other = m_site.addDevice("192.168.1.21", "ipc", 1, 2, 0, QString(), 1);
+        QVERIFY(other > 0);
+        QVERIFY(m_bridge->startRealPlay(device, 1, 9, 1) > 0);
+        QVERIFY(m_bridge->startRealPlay(device, 3, 12, 0) > 0);
+        QVERIFY(m_bridge->startRealPlay(other, 0, 20, 1) > 0);
+        QCOMPARE(playingWindows(device), (QStringList{"9:1", "12:3"}));
+        QSignalSpy status(m_bridge, &CGlobalLogic::updateDeviceStatus);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        // A fixed result: the device answers and stays up.
+        TavuTest_FixNextResult("Tavu_Client_RebootDevice", 1);
+
+        QCOMPARE(m_bridge->rebootDevice(device), 1);
+
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(callsOf(calls, "Tavu_Client_RebootDevice"), QStringList{QString::number(device)});
+        QCOMPARE(playingWindows(device), QStringList());
+        QCOMPARE(playingWindows(other), QStringList{"20:0"});
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.first(), (QVariantList{QVariant::fromValue(device), 0}));
+        CGlobalData* data = CGlobalData::Instance();
+        for (const QList<int>& waiting : {QList<int>{1, 9, 1}, QList<int>{3, 12, 0}}) {
+            int window = -1;
+            int stream = -1;
+            QVERIFY(data->IsRealPlayReconnectItem(device, waiting[0], window, stream));
+            QCOMPARE(window, waiting[1]);
+            QCOMPARE(stream, waiting[2]);
+        }
+        int window = -1;
+        int stream = -1;
+        QVERIFY(!data->IsRealPlayReconnectItem(other, 0, window, stream));
+
+        // Back online, both reopen where they were.
+        m_bridge->onDeviceConnected(device);
+        QCOMPARE(playingWindows(device), (QStringList{"9:1", "12:3"}));
+        QVERIFY(!data->IsRealPlayReconnectItem(device, 1, window, stream));
+        settle();
+        m_bridge->stopDevice(device);
+        m_bridge->stopDevice(other);
+        QVERIFY(m_bridge->removeDevice(other) > 0);
+        settle();
+    }
+
+    // A reboot of a device the library does not know closes and queues nothing, and is still asked.
+    void rebootOfUnknownDevice()
+    {
+        const long device = dvr();
+        QVERIFY(m_bridge->startRealPlay(device, 0, 5, 0) > 0);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_bridge->rebootDevice(987654);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(callsOf(calls, "Tavu_Client_RebootDevice"), QStringList{"987654"});
+        QCOMPARE(playingWindows(device), QStringList{"5:0"});
+        m_bridge->stopDevice(device);
+        settle();
+    }
+
     // --- Live windows against the simulator ---------------------------------------------------
 
     void playDeviceWindows_data()
@@ -1479,6 +1667,31 @@ private:
             }
         }
         QSqlDatabase::removeDatabase("test-log-reader");
+        return rows;
+    }
+
+    // Alarm entries of one device, kind and state.
+    static int alarmLogRows(long device, int kind, int state)
+    {
+        const QString path = CSqlLogManager::Instance()->databasePath();
+        if (path.isEmpty())
+            return -1;
+        int rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-alarm-reader");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare("select count(*) from alarmLogInfo where DeviceID = ? and SubLogType = ? and Status = ?"
+                              " and LogType = 1 and ChannelID = 2");
+                query.addBindValue(qlonglong(device));
+                query.addBindValue(kind);
+                query.addBindValue(state);
+                if (query.exec() && query.next())
+                    rows = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("test-alarm-reader");
         return rows;
     }
 

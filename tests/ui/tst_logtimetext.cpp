@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(warm.text(info), expected);
     }
 
+    // Hours asked out of order (A, B, A, B): an hour asked again after another gets its own text back
+    // from the hours already seen, not the other hour's.
+    void hourAskedAgainAfterAnother_data()
+    {
+        QTest::addColumn<QDate>("aDate");
+        QTest::addColumn<int>("aHour");
+        QTest::addColumn<QDate>("bDate");
+        QTest::addColumn<int>("bHour");
+        QTest::newRow("two ordinary hours") << QDate(2024, 1, 1) << 10 << QDate(2024, 1, 1) << 11;
+        QTest::newRow("same hour, next day") << QDate(2024, 1, 1) << 10 << QDate(2024, 1, 2) << 10;
+        QTest::newRow("spring gap, then after it") << QDate(2024, 3, 31) << 2 << QDate(2024, 3, 31) << 3;
+        QTest::newRow("after the spring gap, then the gap") << QDate(2024, 3, 31) << 3 << QDate(2024, 3, 31) << 2;
+        QTest::newRow("autumn hour passed twice, then the next") << QDate(2024, 10, 27) << 2 << QDate(2024, 10, 27)
+                                                                 << 3;
+    }
+
+    void hourAskedAgainAfterAnother()
+    {
+        QFETCH(QDate, aDate);
+        QFETCH(int, aHour);
+        QFETCH(QDate, bDate);
+        QFETCH(int, bHour);
+        // Minutes and seconds vary from ask to ask.
+        auto a = [&](int minute, int second) {
+            return logTimeEntry(aDate.year(), aDate.month(), aDate.day(), aHour, minute, second);
+        };
+        auto b = [&](int minute, int second) {
+            return logTimeEntry(bDate.year(), bDate.month(), bDate.day(), bHour, minute, second);
+        };
+        const tagTavu_LogInfo asks[] = {a(5, 6), b(7, 8), a(40, 1), b(59, 59), a(0, 0)};
+        CLogTimeText times;
+        for (const tagTavu_LogInfo& info : asks)
+            QCOMPARE(times.text(info), CLogInfoClient::timeText(info));
+    }
+
     // One object over whole nights, in time order as an export asks, across each change of the offset.
     // "gap": whether the night skips local times (1), skips none (0), or either as the time functions
     // say (-1: past 2037 they map the year onto an earlier one). The made-up zone moves its clocks by

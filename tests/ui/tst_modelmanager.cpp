@@ -696,6 +696,40 @@ private slots:
         }
     }
 
+    // A device added by cloud login (login type 2 in the record read back) gets every row but the
+    // batch-upgrade one; one added by UUID (type 4) gets that row too.
+    void batchUpgradeRowByLoginType_data()
+    {
+        QTest::addColumn<int>("loginType");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("upgradeRow");
+        // Serials the site does not hold: the device stays offline; its rows come all the same.
+        QTest::newRow("cloud login") << 2 << "0badc0de00000002" << false;
+        QTest::newRow("by UUID") << 4 << "0badc0de00000004" << true;
+    }
+
+    void batchUpgradeRowByLoginType()
+    {
+        QFETCH(int, loginType);
+        QFETCH(QString, serial);
+        QFETCH(bool, upgradeRow);
+        const int upgradeRows = model(11)->rowCount();
+        const long id = f.logic->addDevice(0, loginType, QString(), 0, serial, "admin", "admin", "Cloud", 0, 1, 2, 0);
+        QVERIFY2(id > 0, qPrintable(QString::number(id)));
+        f.waitLogin(id);
+        Tavu_DeviceInfo info;
+        QVERIFY(f.logic->getDeviceInfo(id, &info) > 0);
+        QCOMPARE(info.nLoginType, loginType);
+        for (int m : {0, 1, 4, 6})
+            QVERIFY2(f.keeper->findDeviceItem(m, id), qPrintable(QString("model %1").arg(m)));
+        QCOMPARE(f.keeper->findDeviceItem(11, id) != nullptr, upgradeRow);
+        QCOMPARE(model(11)->rowCount(), upgradeRows + (upgradeRow ? 1 : 0));
+        QVERIFY(f.logic->removeDevice(id) > 0);
+        settleModels();
+        QVERIFY(!f.keeper->findDeviceItem(6, id));
+        QCOMPARE(model(11)->rowCount(), upgradeRows);
+    }
+
     void searchResults()
     {
         f.keeper->onStartSearchDevice();

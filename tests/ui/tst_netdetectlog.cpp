@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "guiscale.h"
 
 #include "NetDetect/cnetlostconetlogdetail.h"
 #include "NetDetect/cnetlostconetloginfo.h"
@@ -14,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -344,6 +347,32 @@ private slots:
         const QByteArray far = CNetLostConetLogDetail::dropInfoText(*all, 3);
         QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(far.startsWith("IP:192.168.1.104\r\n\r\nTotal drop times:2147483647\r\n\r\n"));
+    }
+
+    // The detail's sizes at GUI scale 1 and 1.5: the sizes its construction fixes follow the scale,
+    // the designed form's spacing and margins do not.
+    void detailForm_data() { addGuiScaleRows(); }
+    void detailForm()
+    {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
+        CNetLostConetLogDetail detail;
+        auto s = [scale](int w, int h) { return QSize(int(w * scale), int(h * scale)); };
+        QCOMPARE(detail.size(), s(500, 500));
+        QCOMPARE(detail.tableView()->size(), s(420, 150));
+        QCOMPARE(detail.channelBox()->size(), s(80, 25));
+        // Every button by its text (the style name they share replaces their own names).
+        QMap<QString, QSize> buttons;
+        for (QPushButton* button : detail.findChildren<QPushButton*>())
+            buttons.insert(button->text(), button->size());
+        QCOMPARE(buttons, (QMap<QString, QSize>{{"Detail", s(80, 25)},
+                                                {"Export", s(80, 25)},
+                                                {"Diagnosis", s(90, 25)},
+                                                {"Network tools", s(90, 25)}}));
+        auto* grid = detail.findChild<QGridLayout*>(QStringLiteral("gridLayout_3"));
+        QVERIFY(grid);
+        QCOMPARE(grid->spacing(), 10);
+        QCOMPARE(grid->contentsMargins(), QMargins(11, 11, 11, 11));
     }
 
     // The detail shows the chosen channel; the export writes one file per channel with a camera into

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "guiscale.h"
 
 #include "NetDetect/cnettrafficdatawidget.h"
 #include "NetDetect/cnettrafficdetection.h"
@@ -8,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,11 +435,24 @@ private slots:
     }
 
     // The traffic page's form size, and its table's columns after a resize: w / 3 - 2, w / 3, w / 3.
+    // At GUI scale 1 and 1.5 (as the ping form): the designed form values stay as designed, only the
+    // table's height follows the scale.
+    void trafficForm_data() { addGuiScaleRows(); }
     void trafficForm()
     {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
         CNetTrafficDetection page;
         QCOMPARE(page.size(), QSize(614, 473));
         QCOMPARE(page.windowTitle(), QStringLiteral("CNetTrafficDetection"));
+        auto* grid = page.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+        QVERIFY(grid);
+        QCOMPARE(grid->spacing(), 6);
+        auto* row = page.findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+        QVERIFY(row);
+        QCOMPARE(row->spacing(), 6);
+        QCOMPARE(row->contentsMargins(), QMargins(40, 0, 40, 20));
+        QCOMPARE(page.findChild<QWidget*>(QStringLiteral("dataWidget"))->minimumSize(), QSize(520, 300));
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         // Margins 40 and 40: a page 680 wide has a table 600 wide.
@@ -446,24 +461,34 @@ private slots:
         QCOMPARE(page.tableView()->columnWidth(0), 198);
         QCOMPARE(page.tableView()->columnWidth(1), 200);
         QCOMPARE(page.tableView()->columnWidth(2), 200);
-        QCOMPARE(page.tableView()->height(), scaled(80));
+        QCOMPARE(page.tableView()->height(), int(80 * scale));
     }
 
     // The ping page's form: the statistics grid's spacing, the buttons' width and style names.
+    void pingForm_data() { addGuiScaleRows(); }
     void pingForm()
     {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
         CNetworkTools page;
+        QCOMPARE(page.size(), QSize(672, 504));
         auto* stats = page.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
         QVERIFY(stats);
-        QCOMPARE(stats->horizontalSpacing(), scaled(15));
-        QCOMPARE(stats->verticalSpacing(), scaled(30));
+        QCOMPARE(stats->horizontalSpacing(), 15);
+        QCOMPARE(stats->verticalSpacing(), 30);
+        QCOMPARE(stats->contentsMargins(), QMargins(60, 0, 60, 0));
         auto* outer = page.findChild<QGridLayout*>(QStringLiteral("gridLayout_2"));
         QVERIFY(outer);
-        QCOMPARE(outer->verticalSpacing(), scaled(10));
-        QCOMPARE(outer->contentsMargins(), QMargins(scaled(60), scaled(10), scaled(60), scaled(30)));
+        QCOMPARE(outer->horizontalSpacing(), 6);
+        QCOMPARE(outer->verticalSpacing(), 10);
+        QCOMPARE(outer->contentsMargins(), QMargins(60, 10, 60, 30));
+        auto* row = page.findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+        QVERIFY(row);
+        QCOMPARE(row->spacing(), 10);
+        QCOMPARE(row->contentsMargins(), QMargins(40, 0, 40, 0));
         for (QPushButton* button : {page.startButton(), page.gatewayButton()}) {
             QCOMPARE(button->objectName(), QStringLiteral("CommonToolButton"));
-            QCOMPARE(button->minimumWidth(), scaled(80));
+            QCOMPARE(button->minimumWidth(), 80);
         }
         QCOMPARE(page.valueLabel("labelMinResponse")->text(), QStringLiteral("0 ms"));
     }

@@ -283,6 +283,29 @@ private slots:
         delete pages[1];
     }
 
+    // An operator without the live video right gets no page made and no window queued.
+    void restoreRefusedWithoutLiveVideoRight()
+    {
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager::setPageFactory(2, [](int) -> QWidget* { return new LivePageStandIn; });
+        writeFile(file(), "<preview><page PageNo=\"0\" WndCount=\"4\">"
+                          "<Monitor WndNo=\"1\" DeviceID=\"6100\" Channel=\"2\" Stream=\"1\"/></page></preview>");
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QVERIFY(logic->addUser("player", "player1", 1 << Tavu_Right_Playback) > 0);
+        QCOMPARE(logic->userLogin("player", "player1", 0, nullptr), 1);
+        parse_resume_preview(m_site.dir.path(), nullptr);
+        QVERIFY(!CFuncWidgetManager::Instance()->existingFuncWidget(2));
+        QVERIFY(takeQueue(6100).isEmpty());
+
+        // The same file for an operator with the right.
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+        parse_resume_preview(m_site.dir.path(), nullptr);
+        QVERIFY(CFuncWidgetManager::Instance()->existingFuncWidget(2));
+        QCOMPARE(takeQueue(6100), (QList<QList<int>>{{2, 1, 1}}));
+        logic->removeUser("player");
+        CFuncWidgetManager::Uninstance();
+    }
+
     // Devices may connect before the saved preview is read (the start-up runs events while it opens
     // the pages) or after: either way each saved window plays once, in its own window.
     void resumeWhicheverComesFirst_data()

@@ -281,6 +281,25 @@ private slots:
         QCOMPARE(appValue("Login/username").toString(), QString("admin"));
     }
 
+    // An "Apply" without touching the page keeps the start-up wizard switch as it was stored.
+    void untouchedApplyKeepsWizardSwitch_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+        QTest::newRow("on again") << true;
+    }
+    void untouchedApplyKeepsWizardSwitch()
+    {
+        QFETCH(bool, stored);
+        CMainIni::setShowWizard(stored);
+        reshow();
+        ui().toolButtonApply->click();
+        QCOMPARE(toast(), QString("Success!"));
+        QCOMPARE(CMainIni::isShowWizard(), stored);
+        QCOMPARE(appValue("GUI/showwizard").toBool(), stored);
+    }
+
     // The hidden "Auto login" box goes back as filled, even beside an unticked "remember".
     void autoLoginStoredAsItsBox()
     {

@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("empty editor") << "..." << false << quint32(0);
         QTest::newRow("three octets") << "1.2.3" << false << quint32(0);
         QTest::newRow("octet 256") << "1.2.3.256" << false << quint32(0);
+        QTest::newRow("first octet 256") << "256.2.3.4" << false << quint32(0);
+        QTest::newRow("second octet 256") << "1.256.3.4" << false << quint32(0);
+        QTest::newRow("third octet 256") << "1.2.256.4" << false << quint32(0);
         QTest::newRow("four digits") << "1.2.3.0004" << false << quint32(0);
         QTest::newRow("sign") << "1.2.3.+4" << false << quint32(0);
         QTest::newRow("hex") << "0x1.2.3.4" << false << quint32(0);

@@ -193,6 +193,8 @@ private slots:
                                      << "9100" << 136 << 0 << "9100";
         QTest::newRow("keyboard 30") << int(kKeyBoard) << int(Tavu_Cfg_NetKeyBoard) << 2104 << "lineEditAddress"
                                      << "7" << 44 << 0 << "7";
+        QTest::newRow("access 31: ID of 16") << int(kLocalSDK) << int(Tavu_Cfg_NetLocalSDKPlatform) << 144 << "lineEditID"
+                                             << "DEV-456789012345" << 40 << 32 << "DEV-456789012345";
         QTest::newRow("access 31") << int(kLocalSDK) << int(Tavu_Cfg_NetLocalSDKPlatform) << 144 << "lineEditID"
                                    << "DEV-7" << 40 << 32 << "DEV-7";
         QTest::newRow("SPVMN 32") << int(kSPVMN) << int(Tavu_Cfg_NetSPVMN) << 9064 << "lineEditHeartBeat" << "30"
@@ -596,6 +598,34 @@ private slots:
         QCOMPARE(sent.last<tagTavu_NetSPVMNConfig>().nChannelAlarmLevel[63], 5);
         m_site.settle();
         m_site.network(m_site.dvr); // the frame binds the device's own counts again
+    }
+
+    // The access platform's four texts and the three phone numbers take 16 characters as typed or
+    // pasted: a 17th is cut.
+    void sixteenCharacterEdits_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"lineEditNetService", "lineEditID", "lineEditPassWord", "lineEditUserName"})
+            QTest::newRow(name) << int(kLocalSDK) << name;
+        for (const char* name : {"lineEditPhoneNum1", "lineEditPhoneNum2", "lineEditPhoneNum3"})
+            QTest::newRow(name) << int(kPhone) << name;
+    }
+    void sixteenCharacterEdits()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        CConfigPageBase* page = open(m_site.nvr, tab);
+        QVERIFY(page);
+        auto* edit = page->findChild<QLineEdit*>(control);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("1234567890123456"));
+        QCOMPARE(edit->text(), QStringLiteral("1234567890123456"));
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(edit->text(), QStringLiteral("1234567890123456"));
+        edit->setText(QStringLiteral("abcdefghijklmnopq"));
+        QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnop"));
     }
 
     // Inputs each tab refuses (with the message) or saves (with the value written).
