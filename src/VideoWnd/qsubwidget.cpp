@@ -113,10 +113,14 @@ bool QSubWidget::showsFrame() const
 void QSubWidget::initWndType(_WND_TYPE type)
 {
     m_wndType = type;
-    if (!showsFrame()) {
-        m_pVideoFrame->hide();
+    updateFrameShown();
+    if (!showsFrame())
         setAcceptDrops(true);
-    }
+}
+
+void QSubWidget::updateFrameShown()
+{
+    m_pVideoFrame->setVisible(showsFrame() && !m_bPictureShown && (m_bPlaying || m_strMessage.isEmpty()));
 }
 
 void QSubWidget::dragEnterEvent(QDragEnterEvent* event)
@@ -149,6 +153,7 @@ void QSubWidget::dropEvent(QDropEvent* event)
 void QSubWidget::SetMessage(QString strMessage)
 {
     m_strMessage = strMessage;
+    updateFrameShown();
     update();
 }
 
@@ -156,6 +161,7 @@ void QSubWidget::SetWndStatus(int nStatus)
 {
     m_nStatus = nStatus;
     m_bPlaying = nStatus != WND_STATUS_IDLE;
+    updateFrameShown();
     m_pTitleWidget->setVisible(m_bPlaying);
     m_pVideoFrame->setPictureMode(0);
     if (nStatus == WND_STATUS_NOTITLE) {
@@ -331,7 +337,8 @@ void QSubWidget::StatPicture(QString strPath)
         return;
     if (!m_pStillImage) {
         m_pStillImage = new QImage;
-        m_pVideoFrame->hide();
+        m_bPictureShown = true;
+        updateFrameShown();
     }
     update();
 }
@@ -347,8 +354,8 @@ void QSubWidget::StopPicture()
 {
     delete m_pStillImage;
     m_pStillImage = nullptr;
-    if (showsFrame())
-        m_pVideoFrame->show();
+    m_bPictureShown = false;
+    updateFrameShown();
     update();
 }
 

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QGLWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDataStream>
 #include <QDropEvent>
 #include <QFile>
@@ -248,6 +250,38 @@ private slots:
         // The buffer with the sources' passwords is cleared once read.
         QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
                  CDecoderDisplayBox::kConfigSize);
+    }
+
+    // The text of a window is painted where the operator sees it: on an idle window it stands in
+    // white over the window, not under the window's video frame. Without a text the idle frame
+    // shows again, with nothing light in it.
+    void windowTextIsPainted()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        // The light pixels of a window's render area as the screen shows them.
+        auto lightPixels = [b](int index) {
+            const QWidget* area = static_cast<QWidget*>(b->videoView()->GetHWND(index))->parentWidget();
+            const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+            const QImage shown = QGuiApplication::primaryScreen()
+                                     ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+                                     .toImage();
+            int light = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    light += qGray(shown.pixel(x, y)) > 200;
+            return light;
+        };
+        for (int index : {0, 4, 5}) {
+            QVERIFY(!b->windowText(index).isEmpty());
+            QTRY_VERIFY2_WITH_TIMEOUT(lightPixels(index) > 30, qPrintable(b->windowText(index)), 5000);
+        }
+        void* window = b->videoView()->GetHWND(5);
+        b->videoView()->SetMessage(window, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(lightPixels(5), 0, 5000);
+        b->videoView()->SetMessage(window, b->windowText(5));
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(5) > 30, 5000);
     }
 
     void splitForChannels_data()
