@@ -86,6 +86,12 @@ QSubWidget::QSubWidget(QWidget* parent, int index)
     m_pTitleWidget->setCursor(Qt::ArrowCursor);
 
     connect(m_pVideoFrame, &CVideoFrame::setWndStatus, this, &QSubWidget::SetWndStatus);
+    // The library's video turns the frame on in every kind of window, also those whose status no
+    // grid sets (a decoder's outputs).
+    connect(m_pVideoFrame, &CVideoFrame::videoOnChanged, this, [this](bool bOn) {
+        m_bFrameVideoOn = bOn;
+        updateFrameShown();
+    });
     connect(m_pVideoFrame, &CVideoFrame::sig_setVRFishType, this, &QSubWidget::onSetVRFishType);
     connect(m_pVideoFrame, &CVideoFrame::sig_openVideoByDrag, this, &QSubWidget::onOpenVideoByDrag);
     connect(m_pVideoFrame, &CVideoFrame::sig_changeWndByDrag, this, &QSubWidget::onChangeWndByDrag);
@@ -120,7 +126,8 @@ void QSubWidget::initWndType(_WND_TYPE type)
 
 void QSubWidget::updateFrameShown()
 {
-    m_pVideoFrame->setVisible(showsFrame() && !m_bPictureShown && (m_bPlaying || m_strMessage.isEmpty()));
+    m_pVideoFrame->setVisible(showsFrame() && !m_bPictureShown
+                              && (m_bPlaying || m_bFrameVideoOn || m_strMessage.isEmpty()));
 }
 
 void QSubWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -117,6 +117,20 @@ class TstDecoderDisplayBox : public QObject
         return m_box->setDecoder(id) ? m_box.get() : nullptr;
     }
 
+    // The light pixels of a window's render area as the screen shows it.
+    static int lightPixels(CDecoderDisplayBox* b, int index)
+    {
+        const QWidget* area = static_cast<QWidget*>(b->videoView()->GetHWND(index))->parentWidget();
+        const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+        const QImage shown =
+            QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), area->width(), area->height()).toImage();
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                light += qGray(shown.pixel(x, y)) > 200;
+        return light;
+    }
+
     void drop(CDecoderDisplayBox* b, int window, const QList<Roles>& records)
     {
         std::unique_ptr<QMimeData> data(dragData(records));
@@ -260,28 +274,15 @@ private slots:
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
         QVERIFY(QTest::qWaitForWindowExposed(b));
-        // The light pixels of a window's render area as the screen shows them.
-        auto lightPixels = [b](int index) {
-            const QWidget* area = static_cast<QWidget*>(b->videoView()->GetHWND(index))->parentWidget();
-            const QPoint origin = area->mapToGlobal(QPoint(0, 0));
-            const QImage shown = QGuiApplication::primaryScreen()
-                                     ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
-                                     .toImage();
-            int light = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    light += qGray(shown.pixel(x, y)) > 200;
-            return light;
-        };
         for (int index : {0, 4, 5}) {
             QVERIFY(!b->windowText(index).isEmpty());
-            QTRY_VERIFY2_WITH_TIMEOUT(lightPixels(index) > 30, qPrintable(b->windowText(index)), 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(lightPixels(b, index) > 30, qPrintable(b->windowText(index)), 5000);
         }
         void* window = b->videoView()->GetHWND(5);
         b->videoView()->SetMessage(window, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(lightPixels(5), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lightPixels(b, 5), 0, 5000);
         b->videoView()->SetMessage(window, b->windowText(5));
-        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(5) > 30, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 5) > 30, 5000);
     }
 
     void splitForChannels_data()
@@ -572,6 +573,11 @@ private slots:
         int status = -1;
         QCOMPARE(m_site.logic->getPlayStatus(322, &status), 1);
         QCOMPARE(status, 0);
+        // With the video gone its frame goes (its last picture would cover the window's text) and
+        // the text shows again.
+        auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(2));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 2) > 30, 5000);
     }
 
     // The box is a window of its own over the page that made it; its video windows draw the
@@ -601,6 +607,9 @@ private slots:
         auto* frame = static_cast<QGLWidget*>(b->videoView()->GetHWND(0));
         int colourful = 0;
         QVERIFY(QTest::qWaitFor([&] {
+            // The frame of a window with a text comes out, and makes its surface, once video plays.
+            if (!frame->isVisible() || !frame->isValid())
+                return false;
             const QImage image = frame->grabFrameBuffer();
             colourful = 0;
             for (int y = 0; y < image.height(); y += 8)
