@@ -117,13 +117,20 @@ class TstDecoderDisplayBox : public QObject
         return m_box->setDecoder(id) ? m_box.get() : nullptr;
     }
 
-    // The light pixels of a window's render area as the screen shows it.
-    static int lightPixels(CDecoderDisplayBox* b, int index)
+    // A window's render area as the screen shows it.
+    static QImage shownWindow(CDecoderDisplayBox* b, int index)
     {
         const QWidget* area = static_cast<QWidget*>(b->videoView()->GetHWND(index))->parentWidget();
         const QPoint origin = area->mapToGlobal(QPoint(0, 0));
-        const QImage shown =
-            QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), area->width(), area->height()).toImage();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+            .toImage();
+    }
+
+    // The light pixels of a window's render area as the screen shows it.
+    static int lightPixels(CDecoderDisplayBox* b, int index)
+    {
+        const QImage shown = shownWindow(b, index);
         int light = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -283,6 +290,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lightPixels(b, 5), 0, 5000);
         b->videoView()->SetMessage(window, b->windowText(5));
         QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 5) > 30, 5000);
+
+        // A binding made by a drop shows its own text in place of the one before.
+        const QImage before = shownWindow(b, 4);
+        drop(b, 4, {channelRow(m_hvr, 2)});
+        QCOMPARE(toast(), QString());
+        QCOMPARE(b->windowText(4), QStringLiteral("192.168.1.11:3"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow(b, 4) != before, 5000);
+        QVERIFY(lightPixels(b, 4) > 30);
     }
 
     void splitForChannels_data()
