@@ -11064,6 +11064,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No disk can be recorded on: no mounted volume can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disk chosen: recordings go to the download folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a disk to record on first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Prompt</source>
         <translation type="unfinished"></translation>
     </message>

@@ -11105,6 +11105,18 @@
         <translation>请先选择要复制的计划!</translation>
     </message>
     <message>
+        <source>No disk can be recorded on: no mounted volume can be written.</source>
+        <translation>没有可录像的磁盘:没有可写入的已挂载卷。</translation>
+    </message>
+    <message>
+        <source>No disk chosen: recordings go to the download folder %1</source>
+        <translation>未选择磁盘:录像保存到下载文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Please select a disk to record on first!</source>
+        <translation>请先选择用于录像的磁盘!</translation>
+    </message>
+    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>

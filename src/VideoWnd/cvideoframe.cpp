@@ -394,8 +394,11 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
     bool bCopy = false;
     PictureBuffer copy;
     quint64 nGeneration = 0;
+    bool bWasOn = false;
+    bool bVideoOn = false;
     {
         QMutexLocker locker(&m_mutex);
+        bWasOn = m_bVideoOn;
         if (dwBuffer == 0) {
             clearPictureLocked();
             m_bVideoOn = false;
@@ -416,9 +419,12 @@ void CVideoFrame::slot_BufferChange(unsigned long dwBuffer, int nWidth, int nHei
                 nGeneration = m_nGeneration;
             }
         }
+        bVideoOn = m_bVideoOn;
     }
     if (bCopy)
         publishCopy(std::move(copy), nGeneration, dwBuffer, nSize, true);
+    if (bVideoOn != bWasOn)
+        emit videoOnChanged(bVideoOn);
     requestRepaint();
 }
 
@@ -478,12 +484,16 @@ void CVideoFrame::slot_setImageBack(int nShow, int nReserved, QString strFirst, 
 
 void CVideoFrame::VideoEnd()
 {
+    bool bWasOn = false;
     {
         QMutexLocker locker(&m_mutex);
         clearPictureLocked();
+        bWasOn = m_bVideoOn;
         m_bVideoOn = false;
     }
     qCDebug(lcVideo) << "on slot_bufferChange()-->NULL == dwBuffer";
+    if (bWasOn)
+        emit videoOnChanged(false);
 }
 
 bool CVideoFrame::VideoDataEndCallback(long lUser)

@@ -99,6 +99,8 @@ public:
 
 signals:
     void setWndStatus(int nStatus);
+    // The library turned the frame's video on or off (emitted on the library's thread).
+    void videoOnChanged(bool bOn);
     void sig_openVideoByDrag(long lDeviceID, int nChannel);
     void sig_changeWndByDrag(int nWndNo);
     void sig_setVRFishType(int nFishType, int nMountType, int nShapeType);

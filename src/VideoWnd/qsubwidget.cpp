@@ -86,6 +86,12 @@ QSubWidget::QSubWidget(QWidget* parent, int index)
     m_pTitleWidget->setCursor(Qt::ArrowCursor);
 
     connect(m_pVideoFrame, &CVideoFrame::setWndStatus, this, &QSubWidget::SetWndStatus);
+    // The library's video turns the frame on in every kind of window, also those whose status no
+    // grid sets (a decoder's outputs).
+    connect(m_pVideoFrame, &CVideoFrame::videoOnChanged, this, [this](bool bOn) {
+        m_bFrameVideoOn = bOn;
+        updateFrameShown();
+    });
     connect(m_pVideoFrame, &CVideoFrame::sig_setVRFishType, this, &QSubWidget::onSetVRFishType);
     connect(m_pVideoFrame, &CVideoFrame::sig_openVideoByDrag, this, &QSubWidget::onOpenVideoByDrag);
     connect(m_pVideoFrame, &CVideoFrame::sig_changeWndByDrag, this, &QSubWidget::onChangeWndByDrag);
@@ -113,10 +119,15 @@ bool QSubWidget::showsFrame() const
 void QSubWidget::initWndType(_WND_TYPE type)
 {
     m_wndType = type;
-    if (!showsFrame()) {
-        m_pVideoFrame->hide();
+    updateFrameShown();
+    if (!showsFrame())
         setAcceptDrops(true);
-    }
+}
+
+void QSubWidget::updateFrameShown()
+{
+    m_pVideoFrame->setVisible(showsFrame() && !m_bPictureShown
+                              && (m_bPlaying || m_bFrameVideoOn || m_strMessage.isEmpty()));
 }
 
 void QSubWidget::dragEnterEvent(QDragEnterEvent* event)
@@ -149,6 +160,7 @@ void QSubWidget::dropEvent(QDropEvent* event)
 void QSubWidget::SetMessage(QString strMessage)
 {
     m_strMessage = strMessage;
+    updateFrameShown();
     update();
 }
 
@@ -156,6 +168,7 @@ void QSubWidget::SetWndStatus(int nStatus)
 {
     m_nStatus = nStatus;
     m_bPlaying = nStatus != WND_STATUS_IDLE;
+    updateFrameShown();
     m_pTitleWidget->setVisible(m_bPlaying);
     m_pVideoFrame->setPictureMode(0);
     if (nStatus == WND_STATUS_NOTITLE) {
@@ -331,7 +344,8 @@ void QSubWidget::StatPicture(QString strPath)
         return;
     if (!m_pStillImage) {
         m_pStillImage = new QImage;
-        m_pVideoFrame->hide();
+        m_bPictureShown = true;
+        updateFrameShown();
     }
     update();
 }
@@ -347,8 +361,8 @@ void QSubWidget::StopPicture()
 {
     delete m_pStillImage;
     m_pStillImage = nullptr;
-    if (showsFrame())
-        m_pVideoFrame->show();
+    m_bPictureShown = false;
+    updateFrameShown();
     update();
 }
 

@@ -167,6 +167,10 @@ protected:
 
 private:
     bool showsFrame() const;
+    // Shows the video frame exactly when it has something to show: in a kind that shows video,
+    // unless a still picture stands in for it or the window is idle (no status of playing, no
+    // video) with a message, which the frame would cover.
+    void updateFrameShown();
     void placeFrame(int x, int y, int w, int h);
     void updateMouseGeometry();
     void stopRegionTimer();
@@ -188,6 +192,8 @@ private:
     bool m_bFloating = false;
     QString m_strMessage;
     QImage* m_pStillImage = nullptr;      // owned
+    bool m_bPictureShown = false; // the still picture of StatPicture stands in for the frame
+    bool m_bFrameVideoOn = false; // the library's video is on in the frame
     QImage* m_pBackgroundImage = nullptr; // not owned
     CVideoFrame* m_pVideoFrame = nullptr;
     QWidget* m_pTitleWidget = nullptr;

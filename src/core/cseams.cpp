@@ -5,6 +5,8 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,6 +37,26 @@ void installCore(CSeams& s)
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
+    };
+    s.mountedVolumes = [] {
+        QList<CMountedVolume> out;
+        for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
+            CMountedVolume volume;
+            volume.strRoot = storage.rootPath();
+            volume.strName = storage.name();
+            volume.fileSystem = storage.fileSystemType();
+            volume.bReadOnly = storage.isReadOnly();
+            volume.bReady = storage.isValid() && storage.isReady();
+            out << volume;
+        }
+        return out;
+    };
+    s.videoFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); };
+    s.freeBytes = [](const QString& strPath) -> qint64 {
+        const QStorageInfo storage(strPath);
+        if (!storage.isValid() || !storage.isReady())
+            return -1;
+        return storage.bytesAvailable();
     };
     s.checkAppUpdate = [](tagTavu_AppUpdateInfo* pInfo) { return Tavu_Client_CheckAppUpdate(pInfo); };
     s.deviceInfo = [](long lDeviceID, Tavu_DeviceInfo* pInfo) {

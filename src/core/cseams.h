@@ -2,7 +2,9 @@
 
 #include "TavuClient.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -30,6 +32,16 @@ struct CQuestion
     int nEscapeButton = -1;
     bool bOwnBox = false;  // the client's own framed box rather than the platform's
     bool bCentred = false; // the own box centred on its parent
+};
+
+// A mounted file system as the system lists it.
+struct CMountedVolume
+{
+    QString strRoot;       // the folder it is mounted on
+    QString strName;       // its label; empty when it has none
+    QByteArray fileSystem; // its type ("ext4", "vfat", "proc", ...)
+    bool bReadOnly = false;
+    bool bReady = true;
 };
 
 // Every outside effect of the program that tests replace, in one object: the modal loops, the
@@ -75,6 +87,12 @@ public:
     std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
     // Asks the allocator to give the memory freed so far back to the system.
     std::function<void()> trimAllocator;
+    // The mounted file systems.
+    std::function<QList<CMountedVolume>()> mountedVolumes;
+    // The user's folder for videos (it need not exist yet).
+    std::function<QString()> videoFolder;
+    // Bytes available to this user on the file system holding a path; -1 when it cannot be queried.
+    std::function<qint64(const QString& strPath)> freeBytes;
 
     // Library look-ups.
     std::function<int(tagTavu_AppUpdateInfo* pInfo)> checkAppUpdate;

@@ -1,94 +1,107 @@
 #include "localconfig/clocalvolumes.h"
+#include "core/cseams.h"
 #include "core/kestologging.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
-#include <QStorageInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 // The folder made on a volume to find out whether recordings can be written there.
 const char kProbeFolder[] = "snvrtest";
 
-QString& rootOverride()
+// Whether a folder lies in the tree of a root folder (both clean and absolute).
+bool inTree(const QString& strFolder, const QString& strRoot)
 {
-    static QString root;
-    return root;
+    if (strRoot == QLatin1String("/"))
+        return strFolder.startsWith(QLatin1Char('/'));
+    return strFolder == strRoot || strFolder.startsWith(strRoot + QLatin1Char('/'));
 }
 
-std::function<qint64(const QString&)>& freeSpaceOverride()
+QString keyOf(const QString& strFolder)
 {
-    static std::function<qint64(const QString&)> query;
-    return query;
+    return strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
 }
 
 } // namespace
 
-QString CLocalVolumes::root()
+bool CLocalVolumes::isPseudoFileSystem(const QByteArray& type)
 {
-    if (!rootOverride().isEmpty())
-        return rootOverride();
-#ifdef Q_OS_MACOS
-    return QStringLiteral("/Volumes");
-#else
-    return QStringLiteral("/media");
-#endif
+    static const QSet<QByteArray> kPseudo = {
+        "autofs",   "binfmt_misc", "bpf",       "cgroup",      "cgroup2",   "configfs",   "debugfs",
+        "devpts",   "devtmpfs",    "efivarfs",  "fusectl",     "hugetlbfs", "mqueue",     "nsfs",
+        "proc",     "pstore",      "ramfs",     "rootfs",      "rpc_pipefs", "securityfs", "selinuxfs",
+        "sysfs",    "tmpfs",       "tracefs",   "devfs",       "fuse.portal", "fuse.gvfsd-fuse"};
+    return kPseudo.contains(type);
 }
 
-void CLocalVolumes::setRoot(const QString& strRoot)
+bool CLocalVolumes::canRecordIn(const QString& strFolder)
 {
-    rootOverride() = strRoot;
-}
-
-QString CLocalVolumes::volumeKey(const QString& strName)
-{
-    return root() + QLatin1Char('/') + strName + QLatin1Char('/');
-}
-
-QStringList CLocalVolumes::writableVolumes()
-{
-    QStringList out;
-    const QDir dir(root());
-    if (!dir.exists())
-        return out;
-    // Links are not listed: a link under the volume root leads outside the mounted volumes.
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        // A volume is offered when a test folder can be made on it; the folder goes again at once.
-        // A folder of that name already there is not ours: the volume is left out and the folder
-        // untouched.
-        QDir volume(entry.absoluteFilePath());
-        if (!volume.mkdir(QLatin1String(kProbeFolder)))
-            continue;
-        volume.rmdir(QLatin1String(kProbeFolder));
-        out << entry.fileName();
-    }
-    return out;
+    // A folder of the test folder's name already there is not ours: the volume is left out and the
+    // folder untouched.
+    QDir folder(strFolder);
+    if (!folder.exists() || !folder.mkdir(QLatin1String(kProbeFolder)))
+        return false;
+    folder.rmdir(QLatin1String(kProbeFolder));
+    return true;
 }
 
 QList<QPair<QString, QString>> CLocalVolumes::offeredVolumes()
 {
-    QList<QPair<QString, QString>> out;
-    for (const QString& name : writableVolumes())
-        out << qMakePair(name, volumeKey(name));
-    return out;
-}
+    const CSeams& seams = CSeams::get();
+    QList<CMountedVolume> volumes;
+    for (CMountedVolume volume : seams.mountedVolumes()) {
+        if (!QDir::isAbsolutePath(volume.strRoot))
+            continue;
+        volume.strRoot = QDir::cleanPath(volume.strRoot);
+        volumes << volume;
+    }
 
-qint64 CLocalVolumes::availableBytes(const QString& strPath)
-{
-    if (const auto& query = freeSpaceOverride())
-        return query(strPath);
-    const QStorageInfo storage(strPath);
-    if (!storage.isValid() || !storage.isReady())
-        return -1;
-    return storage.bytesAvailable();
+    // The volume of the video folder is the one mounted deepest on its path, whether it can be
+    // recorded on or not.
+    const QString videos = seams.videoFolder();
+    const QString videoFolder = QDir::isAbsolutePath(videos) ? QDir::cleanPath(videos) : QString();
+    int home = -1;
+    for (int i = 0; i < volumes.size() && !videoFolder.isEmpty(); ++i)
+        if (inTree(videoFolder, volumes.at(i).strRoot)
+            && (home < 0 || volumes.at(i).strRoot.size() > volumes.at(home).strRoot.size()))
+            home = i;
+
+    QList<QPair<QString, QString>> out;
+    QSet<QString> keys;
+    for (int i = 0; i < volumes.size(); ++i) {
+        const CMountedVolume& volume = volumes.at(i);
+        if (!volume.bReady || volume.bReadOnly || isPseudoFileSystem(volume.fileSystem))
+            continue;
+        QString folder = volume.strRoot;
+        QString text = volume.strName.isEmpty() ? folder : volume.strName;
+        if (i == home) {
+            // The user's video folder is made when it is missing, as the desktop would make it.
+            if (!QDir().mkpath(videoFolder))
+                continue;
+            folder = videoFolder;
+            text = QCoreApplication::translate("CLocalVolumes", "Local Disk (%1)").arg(QDir::toNativeSeparators(folder));
+        }
+        const QString key = keyOf(folder);
+        // A folder mounted on twice is offered once.
+        if (keys.contains(key) || !canRecordIn(folder))
+            continue;
+        keys.insert(key);
+        out << qMakePair(text, key);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const QPair<QString, QString>& a, const QPair<QString, QString>& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    return out;
 }
 
 int CLocalVolumes::freeSpaceGiB(const QString& strPath)
 {
-    const qint64 bytes = availableBytes(strPath);
+    const qint64 bytes = CSeams::get().freeBytes(strPath);
     const int value = bytes < 0 ? -1 : int(qMin<qint64>(bytes >> 30, INT_MAX));
     qCDebug(lcApp) << "free space =" << value;
     return value;
@@ -96,15 +109,10 @@ int CLocalVolumes::freeSpaceGiB(const QString& strPath)
 
 int CLocalVolumes::freeSpaceGB(const QString& strPath)
 {
-    const qint64 bytes = availableBytes(strPath);
+    const qint64 bytes = CSeams::get().freeBytes(strPath);
     const int value = bytes < 0 ? -1 : int(qMin<qint64>(bytes / 1000000000LL, INT_MAX));
     qCDebug(lcApp) << "free space =" << value;
     return value;
-}
-
-void CLocalVolumes::setFreeSpaceQuery(const std::function<qint64(const QString&)>& query)
-{
-    freeSpaceOverride() = query;
 }
 
 bool CLocalVolumes::enoughSpace(int nFreeGiB, int nReserveMB)

@@ -1,37 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
-
-// The mounted volumes that local recording may write to, and their free space. A volume is a folder
-// directly under the volume root ("/Volumes" where the system mounts volumes there, "/media"
-// elsewhere; tests point it at a folder of their own). A volume is offered when the test folder
-// "snvrtest" can be made on it (and is removed again at once).
+// The mounted volumes that local recording may write to, and their free space. Every mounted file
+// system is a candidate except those kept in memory or made up by the kernel and those mounted
+// read-only. Recordings go to the volume's root folder; on the volume that holds the user's video
+// folder they go to that folder, since the root of the system's volumes is not the user's to write.
+// A volume is offered when the test folder "snvrtest" can be made in its record folder (it is removed
+// again at once). The mounts, the video folder and the free space come through CSeams.
 class CLocalVolumes
 {
 public:
-    // The folder whose sub-folders are the volumes.
-    static QString root();
-    static void setRoot(const QString& strRoot); // empty: back to the system's
-    // The names of the offered volumes, in name order.
-    static QStringList writableVolumes();
-    // The key of a volume: root + "/" + name + "/".
-    static QString volumeKey(const QString& strName);
-    // What the record settings offer, as pairs of the shown text (the volume's name) and the record
-    // folder (the key), in name order.
+    // What the record settings offer, as pairs of the shown text and the key (the record folder
+    // followed by "/"), in the order of the shown texts: the video folder's volume as "Local Disk
+    // (folder)", every other volume by its label, or by its root folder when it has none.
     static QList<QPair<QString, QString>> offeredVolumes();
+    // Whether a file system type is one recordings never go to: kernel views and memory.
+    static bool isPseudoFileSystem(const QByteArray& type);
 
     // Free space of the file system holding a path, available to this user, in gibibytes rounded
     // down; -1 when it cannot be queried.
     static int freeSpaceGiB(const QString& strPath);
     // The same in decimal gigabytes.
     static int freeSpaceGB(const QString& strPath);
-    // Replaces the free-space query (tests); empty: the file system's.
-    static void setFreeSpaceQuery(const std::function<qint64(const QString& strPath)>& query);
 
     // Whether a volume with freeGiB gibibytes free can take recordings that keep nReserveMB free:
     // at least one whole gibibyte must remain beyond the reserve.
@@ -40,5 +34,6 @@ public:
     static int requiredGiB(int nReserveMB);
 
 private:
-    static qint64 availableBytes(const QString& strPath);
+    // Whether a test folder can be made (and removed) in a folder.
+    static bool canRecordIn(const QString& strFolder);
 };

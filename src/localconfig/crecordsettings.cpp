@@ -15,10 +15,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDebug>
+#include <QDir>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,8 +170,11 @@ void CRecordSettings::updateDiskInfo()
     ui.gridLayoutDisks->setColumnStretch(kVolumesPerRow, 1);
     int row = 0;
     int column = 0;
-    for (const auto& volume : CLocalVolumes::offeredVolumes()) {
+    const QList<QPair<QString, QString>> volumes = CLocalVolumes::offeredVolumes();
+    m_bNoVolume = volumes.isEmpty();
+    for (const auto& volume : volumes) {
         auto* box = new QCheckBox(volume.first, ui.groupBoxDisks);
+        box->setToolTip(QDir::toNativeSeparators(volume.second));
         ui.gridLayoutDisks->addWidget(box, row, column);
         m_mapDiskCheckBox.insert(volume.second, box);
         if (++column == kVolumesPerRow) {
@@ -195,6 +201,24 @@ void CRecordSettings::updateSettings()
                 bChosen = true;
         it.value()->setChecked(bChosen);
     }
+    updateDiskNote(settings);
+}
+
+void CRecordSettings::updateDiskNote(const RecordSettings& settings)
+{
+    QStringList lines;
+    if (m_bNoVolume)
+        lines << tr("No disk can be recorded on: no mounted volume can be written.");
+    // Recordings go to a record folder the library holds that is still offered here; without one
+    // they go to the download folder, which is named so that they can be found.
+    bool bOffered = false;
+    for (const std::string& path : settings.lstRecordPath)
+        bOffered = bOffered || m_mapDiskCheckBox.contains(QString::fromLocal8Bit(path.data(), int(path.size())));
+    if (!bOffered)
+        lines << tr("No disk chosen: recordings go to the download folder %1")
+                     .arg(QDir::toNativeSeparators(CGlobalLogic::Instance()->getDownloadPath()));
+    ui.labelDiskNote->setText(lines.join(QLatin1Char('\n')));
+    ui.labelDiskNote->setVisible(!lines.isEmpty());
 }
 
 void CRecordSettings::updateWindows()
@@ -332,6 +356,14 @@ void CRecordSettings::onApply()
                                  tr(""), QString(), QString(), 0, -1);
         return;
     }
+    // Recording is switched on only with a disk to record on: without one the recordings would go
+    // to a folder the operator never chose.
+    if (ui.m_ckbEnable->isChecked()
+        && std::none_of(m_mapDiskCheckBox.cbegin(), m_mapDiskCheckBox.cend(),
+                        [](const QCheckBox* box) { return box->isChecked(); })) {
+        FancyMessageBox::showMessage(tr("Please select a disk to record on first!"));
+        return;
+    }
     m_nApplyMode = CRecordPlanRun::Apply;
     m_snapshot = takeSnapshot(m_nApplyMode);
     StartApplyThread();
@@ -398,6 +430,11 @@ void CRecordSettings::onRunFinished()
         ui.m_ckbEnable->setChecked(false);
         ui.m_teStart->setTime(QTime(0, 0, 0));
         ui.m_teEnd->setTime(QTime(23, 59, 59));
+    } else if (m_result.bOk) {
+        // The note names where recordings go now.
+        RecordSettings settings;
+        CGlobalLogic::Instance()->getRecordSetting(&settings);
+        updateDiskNote(settings);
     }
     // A stopped run tells why before the page is enabled again; a finished one after.
     if (m_result.bOk) {

@@ -27,7 +27,7 @@ public:
     ~CRecordSettings() override;
 
     Ui_CRecordSettings& form() { return ui; }
-    // The volume check boxes by key (root + "/" + name + "/").
+    // The volume check boxes by key (the record folder + "/").
     const QMap<QString, QCheckBox*>& diskCheckBoxes() const { return m_mapDiskCheckBox; }
     // The plans the page holds, by window (-1 for "All").
     const std::map<int, RecordPlanUnit>& heldPlans() const { return m_mapRecordPlan; }
@@ -68,6 +68,9 @@ private:
     void updateDiskInfo();
     void removeDiskCheckBox();
     void updateSettings();
+    // Says when no volume can be recorded on, and names the folder recordings go to when none of
+    // the library's record folders is offered.
+    void updateDiskNote(const RecordSettings& settings);
     void updateWindows();
     void showPlan(const RecordPlanUnit& plan, int nIndex);
     void StartApplyThread();
@@ -83,6 +86,7 @@ private:
     bool m_bCopied = false;
     std::map<int, RecordPlanUnit> m_mapRecordPlan;
     int m_nCurrent = 0;
+    bool m_bNoVolume = false;
 
     // The run in progress: its snapshot, taken on the GUI thread before the start, and its result,
     // read on the GUI thread after the worker ended.

@@ -126,7 +126,7 @@ enum {
 enum {
     Tavu_CfgMsg_Get = 0,          // id, a channel, b command, text the caller's buffer, (int)data length, (int)n result
     Tavu_CfgMsg_Set = 1,          // id, a channel, b command, (int)text result, data/n JSON answer
-    Tavu_CfgMsg_QualifiedRate = 2,
+    Tavu_CfgMsg_QualifiedRate = 2, // id, a channel, b command, text six rates (kbit/s), (int)n stream
     Tavu_CfgMsg_BitRate = 3,      // b command, text range text, (int)n result
     Tavu_CfgMsg_ChannelNames = 4, // text the caller's buffer, b count
     Tavu_CfgMsg_DecoderStatus = 5,

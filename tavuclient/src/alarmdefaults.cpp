@@ -59,7 +59,7 @@ void linkageDefault(const DeviceState& device, int nChannel, tagTavu_AlarmLinkag
 
 void exceptionDefault(const DeviceState& device, int, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_ExceptionConfig>(record);
+    RecordEdit<tagTavu_ExceptionConfig> r(record);
     if (!r)
         return;
     const bool camera = isCamera(device);
@@ -87,10 +87,10 @@ void exceptionDefault(const DeviceState& device, int, QByteArray* record)
 
 void motionDetectDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_MotionDetectConfig>(record);
+    RecordEdit<tagTavu_MotionDetectConfig> r(record);
     if (!r)
         return;
-    headerDefault(device, r);
+    headerDefault(device, r.get());
     const bool camera = isCamera(device);
     r->bHumanDetectSupport = device.nDevType == Tavu_DevType_DVR ? 0 : 1;
     // Cameras draw their human detection as a rule (a line or an area) over the picture.
@@ -122,10 +122,10 @@ void motionDetectDefault(const DeviceState& device, int nChannel, QByteArray* re
 
 void blindDetectDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_BlindDetectConfig>(record);
+    RecordEdit<tagTavu_BlindDetectConfig> r(record);
     if (!r)
         return;
-    headerDefault(device, r);
+    headerDefault(device, r.get());
     r->bEnable = 0;
     r->nLevel = 4;
     linkageDefault(device, nChannel, &r->stLinkage);
@@ -133,17 +133,17 @@ void blindDetectDefault(const DeviceState& device, int nChannel, QByteArray* rec
 
 void videoLossDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_VideoLossConfig>(record);
+    RecordEdit<tagTavu_VideoLossConfig> r(record);
     if (!r)
         return;
-    headerDefault(device, r);
+    headerDefault(device, r.get());
     r->bEnable = 1;
     linkageDefault(device, nChannel, &r->stLinkage);
 }
 
 void alarmInputDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_AlarmInConfig>(record);
+    RecordEdit<tagTavu_AlarmInConfig> r(record);
     if (!r)
         return;
     const bool camera = isCamera(device);

@@ -1,4 +1,5 @@
 #include "analysisdefaults.h"
+#include "recordbytes.h"
 
 #include <algorithm>
 
@@ -29,9 +30,9 @@ void region(tagTavu_OSC_REGION_S* r, int left, int top, int right, int bottom)
 // records the alarmed channel, the dome rule keeps watch at preset 1 with one cruise line.
 void videoAnalyseDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    if (record->size() < int(sizeof(tagTavu_VideoAnalyseCfg)))
+    RecordEdit<tagTavu_VideoAnalyseCfg> r(record);
+    if (!r)
         return;
-    auto* r = reinterpret_cast<tagTavu_VideoAnalyseCfg*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const int channels = camera ? 1 : std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
     const int channel = std::max(0, std::min(nChannel, 63));

@@ -1,4 +1,5 @@
 #include "channelmodes.h"
+#include "recordbytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,9 +35,9 @@ void setModule(tagTavu_ChannelModuleItem& m, int analog, int digital)
 // analog channel count; an NVR one digital mode without modules; other devices none.
 void channelModeDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_ChannelModeInfo)))
+    RecordEdit<tagTavu_ChannelModeInfo> info(record);
+    if (!info)
         return;
-    auto* info = reinterpret_cast<tagTavu_ChannelModeInfo*>(record->data());
     const int analog = std::max(4, device.nChannelNum);
     const int digital = std::max(2, device.nExtChannelNum);
     if (device.nDevType == Tavu_DevType_NVR) {

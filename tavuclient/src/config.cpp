@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "recordbytes.h"
 #include "platefunctions.h"
 #include "netdiag.h"
 #include "framesource.h"
@@ -20,8 +21,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace tavusim {
@@ -333,16 +337,67 @@ void fillWifiScan(long lDeviceID, char* pBuffer)
     std::memcpy(pBuffer, &all, sizeof all);
 }
 
-// Bit rates (Kbit/s) offered for a stream: six choices, then zeros up to the caller's 32 integers.
-QByteArray bitRateChoices(int nStream, int* pCurrent)
+// Bit rates (Kbit/s) offered for a stream: six choices.
+const int* streamRates(int nStream)
 {
     static const int kMain[6] = {512, 1024, 1536, 2048, 3072, 4096};
     static const int kExtra[6] = {64, 128, 256, 384, 512, 768};
-    const int* values = nStream == 0 ? kMain : kExtra;
+    return nStream == 0 ? kMain : kExtra;
+}
+
+// The choices of a stream, then zeros up to the caller's 32 integers.
+QByteArray bitRateChoices(int nStream, int* pCurrent)
+{
     *pCurrent = nStream == 0 ? 2048 : 384;
     QByteArray out(32 * static_cast<int>(sizeof(int)), '\0');
-    std::memcpy(out.data(), values, 6 * sizeof(int));
+    std::memcpy(out.data(), streamRates(nStream), 6 * sizeof(int));
     return out;
+}
+
+// The stream settings of a channel of an encode record as the device uses them: a local channel's
+// own entry, or for a digital channel the entry of its camera.
+const tagTavu_CHANNEL_ENCODE* channelEncode(const tagTavu_EncodeConfigAll& cfg, int nChannel)
+{
+    const int c = std::max(0, nChannel);
+    if (c >= 64)
+        return nullptr;
+    if (c < cfg.nLocalChannels || !cfg.bDigitalEncode)
+        return &cfg.stLocalEncode[c];
+    const int digital = c - std::max(0, cfg.nLocalChannels);
+    const int sub = (cfg.stRemoteEncode[c][c].stMain[0].bVideoEnable & 1) ? c : 0;
+    return digital < 64 ? &cfg.stRemoteEncode[digital][sub] : nullptr;
+}
+
+// The bit rates that qualify for a stream whose current rate is nCurrent: the stream's choices, the
+// current rate in place of the nearest of them when it is not one, in ascending order.
+std::array<int, 6> qualifiedRates(int nStream, int nCurrent)
+{
+    std::array<int, 6> rates;
+    std::copy(streamRates(nStream), streamRates(nStream) + 6, rates.begin());
+    if (nCurrent > 0 && std::find(rates.begin(), rates.end(), nCurrent) == rates.end()) {
+        auto nearest = std::min_element(rates.begin(), rates.end(), [nCurrent](int a, int b) {
+            return std::abs(static_cast<long long>(a) - nCurrent) < std::abs(static_cast<long long>(b) - nCurrent);
+        });
+        *nearest = nCurrent;
+        std::sort(rates.begin(), rates.end());
+    }
+    return rates;
+}
+
+// The bit rates that qualify for the main and the extra stream of a channel of an encode record as
+// it stands; false when the record holds no entry for the channel.
+bool channelQualifiedRates(const char* pRecord, int nSize, int nChannel, std::array<int, 6> (&rates)[2])
+{
+    if (nSize < static_cast<int>(sizeof(tagTavu_EncodeConfigAll)))
+        return false;
+    std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll); // megabytes
+    std::memcpy(cfg.get(), pRecord, sizeof *cfg);
+    const tagTavu_CHANNEL_ENCODE* entry = channelEncode(*cfg, nChannel);
+    if (!entry)
+        return false;
+    rates[0] = qualifiedRates(0, entry->stMain[0].stVideo.nBitRate);
+    rates[1] = qualifiedRates(1, entry->stExtra[0].stVideo.nBitRate);
+    return true;
 }
 
 int bitRateRequest(const char* function, long lDeviceID, int nChannel, int nStream, int* pResult)
@@ -466,7 +521,7 @@ void applyStorageOperation(QByteArray* record)
         }
     }
     std::memset(&op, 0, sizeof op);
-    std::memcpy(record->data(), &info, sizeof info);
+    put(info, record);
 }
 
 // Stores a saved record; the result of the save.
@@ -512,7 +567,8 @@ int saveDigitalChannel(const DeviceState& device, int nChannel, const char* pBuf
         return Tavu_Result_InvalidParam;
     QByteArray stored = loadRecord(device, -1, Tavu_Cfg_DigitalChannels, nSize);
     const size_t offset = offsetof(All, stChannel) + size_t(nChannel) * sizeof(tagTavu_DigitalChannelBlock);
-    std::memcpy(stored.data() + offset, pBuffer + offset, sizeof(tagTavu_DigitalChannelBlock));
+    stored.replace(int(offset), int(sizeof(tagTavu_DigitalChannelBlock)), pBuffer + offset,
+                   int(sizeof(tagTavu_DigitalChannelBlock)));
     storeRecord(device.lDeviceID, -1, Tavu_Cfg_DigitalChannels, stored);
     return nResult;
 }
@@ -593,9 +649,17 @@ int Tavu_Client_GetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     const intptr_t dataValue = configIsVariableSize(nCommand) ? nFlag : nSize;
     core.post([device, lDeviceID, nChannel, nCommand, pBuffer, nSize, r, json, dataValue] {
         int result = readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
-        Core::instance().deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, nCommand, pBuffer,
-                                 reinterpret_cast<char*>(dataValue),
-                                 static_cast<unsigned long>(static_cast<long>(result)));
+        // After an encode record the device tells which bit rates qualify for the channel's two
+        // streams as the record was read (its reader may change the buffer once it has it).
+        std::array<int, 6> rates[2];
+        const bool bRates = nCommand == Tavu_Cfg_Encode && result > 0
+                            && channelQualifiedRates(pBuffer, nSize, nChannel, rates);
+        Core& c = Core::instance();
+        c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_Get, lDeviceID, nChannel, nCommand, pBuffer,
+                  reinterpret_cast<char*>(dataValue), static_cast<unsigned long>(static_cast<long>(result)));
+        for (int stream = 0; bRates && stream < 2; ++stream)
+            c.deliver(Tavu_Msg_Config, Tavu_CfgMsg_QualifiedRate, lDeviceID, nChannel, Tavu_Cfg_Encode,
+                      reinterpret_cast<char*>(rates[stream].data()), nullptr, static_cast<unsigned long>(stream));
     });
     return hasFixed ? fixed : Tavu_Result_Success;
 }

@@ -1,4 +1,5 @@
 #include "configdefaults.h"
+#include "recordbytes.h"
 #include "alarmdefaults.h"
 #include "encodesnapdefaults.h"
 #include "mediadefaults.h"
@@ -40,14 +41,9 @@ using Positions = std::initializer_list<int>;
 
 void abilityDefault(const DeviceState& device, int, QByteArray* record)
 {
-    char* p = record->data();
     for (int pos : kAbilityCommon)
-        if (pos < record->size())
-            p[pos] = 1;
-    auto set = [&](int pos) {
-        if (pos < record->size())
-            p[pos] = 1;
-    };
+        setFlag(record, pos);
+    auto set = [record](int pos) { setFlag(record, pos); };
     switch (device.nDevType) {
     case Tavu_DevType_IPC: // a camera: image parameters, intelligent alarms, plate and face detection
         for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_PlateAlarm,
@@ -126,7 +122,7 @@ void systemInfoDefault(const DeviceState& device, int, QByteArray* record)
     info.nPackedVersion = (twoDigits(major) << 24) | (twoDigits(minor) << 16) | (twoDigits(release) << 8);
     info.nSerialValid = 1;
     configCopyText(info.szSerialNo, sizeof info.szSerialNo, serial);
-    std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));
+    put(info, record);
 }
 
 void alarmOutDefault(const DeviceState& device, int, QByteArray* record)
@@ -138,7 +134,7 @@ void alarmOutDefault(const DeviceState& device, int, QByteArray* record)
         cfg.stOutput[i].nMode = 0;
         cfg.stOutput[i].nStatus = 0;
     }
-    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+    put(cfg, record);
 }
 
 // Image settings of a camera channel: middle picture values, a little gain, middle acutance, and a
@@ -161,7 +157,7 @@ void videoColorDefault(const DeviceState& device, int nChannel, QByteArray* reco
         p->nAcutance = 8 | (8 << 8);
     }
     cfg.stIrcutOpen.nSaturation = 0; // the night picture is grey
-    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+    put(cfg, record);
 }
 
 // A week of one section a day, all day long, of the normal type.
@@ -189,7 +185,7 @@ void recordConfigDefault(const DeviceState& device, int, QByteArray* record)
     cfg.nRecordMode = 2;
     allDayWeek(&cfg);
     cfg.bRecordToSD = camera ? 1 : 0;
-    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+    put(cfg, record);
 }
 
 // Snapshot settings: one pre-snap picture, snapshots closed, an all-day plan ready.
@@ -200,7 +196,7 @@ void snapConfigDefault(const DeviceState&, int, QByteArray* record)
     cfg.nPreSnap = 1;
     cfg.nSnapMode = 0;
     allDayWeek(&cfg);
-    std::memcpy(record->data(), &cfg, std::min<int>(record->size(), sizeof cfg));
+    put(cfg, record);
 }
 
 void setStorageTime(tagTavu_StorageTime* t, const QDateTime& when)
@@ -245,15 +241,15 @@ void storageInfoDefault(const DeviceState& device, int, QByteArray* record)
         info.stDisk[1].nDiskNo = 1;
         partition(info.stDisk[1], 0, 953344, 953344, 0);
     }
-    std::memcpy(record->data(), &info, std::min<int>(record->size(), sizeof info));
+    put(info, record);
 }
 
 // Timed snapshots: every channel closed with two storage times of day ready.
 void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_SnapSchedule)))
+    RecordEdit<tagTavu_SnapSchedule> plan(record);
+    if (!plan)
         return;
-    auto* plan = reinterpret_cast<tagTavu_SnapSchedule*>(record->data());
     for (tagTavu_SnapScheduleChannel& c : plan->stChannel) {
         c.nMode = 2;
         c.nPointNum = 2;
@@ -268,9 +264,9 @@ void snapScheduleDefault(const DeviceState&, int, QByteArray* record)
 // Log storage: recorders keep their log in memory and flash, cameras in memory only.
 void logStorageDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(Tavu_LogStorage)))
+    RecordEdit<Tavu_LogStorage> storage(record);
+    if (!storage)
         return;
-    auto* storage = reinterpret_cast<Tavu_LogStorage*>(record->data());
     storage->bMemory = 1;
     storage->bFlash = device.nDevType == Tavu_DevType_IPC ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "digitalchannels.h"
+#include "recordbytes.h"
 
 #include "configdefaults.h"
 
@@ -68,9 +69,9 @@ QByteArray mac(int host)
 
 void digitalChannelsDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_NetDecorderConfigAll_V3)))
+    RecordEdit<tagTavu_NetDecorderConfigAll_V3> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record->data());
     const int count = digitalCount(device);
     cfg->bTimeSyncReadOnly = 0;
     cfg->bTimeSyncMode = 1;
@@ -108,9 +109,9 @@ void digitalChannelsDefault(const DeviceState& device, int, QByteArray* record)
 
 void remoteAbilityDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_RemoteChannelAbility)))
+    RecordEdit<tagTavu_RemoteChannelAbility> ability(record);
+    if (!ability)
         return;
-    auto* ability = reinterpret_cast<tagTavu_RemoteChannelAbility*>(record->data());
     const bool nvr = device.nDevType == Tavu_DevType_NVR;
     configCopyText(ability->szIdentification, sizeof ability->szIdentification, nvr ? "NBD80S16S-R2" : "HVR5104-R1");
     ability->bProtocolChoice = 1;
@@ -129,7 +130,7 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
     if (!hasDigitalChannels(device))
         return;
     if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchPlain))) {
-        auto* answer = reinterpret_cast<tagTavu_RemoteSearchPlain*>(record->data());
+        RecordEdit<tagTavu_RemoteSearchPlain> answer(record);
         int i = 0;
         for (const FoundCamera& cam : kCameras) {
             tagTavu_NetworkCommon& d = answer->stDevice[i++];
@@ -143,7 +144,7 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
             configCopyText(d.szMacAddress, sizeof d.szMacAddress, mac(cam.host));
         }
     } else if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchTyped))) {
-        auto* answer = reinterpret_cast<tagTavu_RemoteSearchTyped*>(record->data());
+        RecordEdit<tagTavu_RemoteSearchTyped> answer(record);
         int i = 0;
         for (const FoundCamera& cam : kCameras) {
             tagTavu_NetworkCommon_V2& d = answer->stDevice[i++];
@@ -164,9 +165,9 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
 
 void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_NetDecorderChnStatusAll)))
+    RecordEdit<tagTavu_NetDecorderChnStatusAll> all(record);
+    if (!all)
         return;
-    auto* all = reinterpret_cast<tagTavu_NetDecorderChnStatusAll*>(record->data());
     const int count = digitalCount(device);
     for (int c = 0; c < count; ++c) {
         tagTavu_NetDecorderChnStatus& s = all->stStatus[c];

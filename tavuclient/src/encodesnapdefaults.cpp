@@ -1,4 +1,5 @@
 #include "encodesnapdefaults.h"
+#include "recordbytes.h"
 
 #include "mediadefaults.h"
 
@@ -11,9 +12,9 @@ namespace tavusim {
 void encodeSnapDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
     encodeConfigDefault(device, nChannel, record);
-    if (record->size() < int(sizeof(tagTavu_EncodeConfigAll)))
+    RecordEdit<tagTavu_EncodeConfigAll> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_EncodeConfigAll*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     // D1, CIF, 960H, 720P, 1080P, 1080N, 3M_N and 4M_N.
     const unsigned int mask = (1u << 0) | (1u << 3) | (1u << 10) | (1u << 11) | (1u << 14) | (1u << 19)

@@ -42,10 +42,10 @@ void intelligentLinkage(const DeviceState& device, int nChannel, tagTavu_AlarmLi
 
 void plateDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_PlateDetectAlarmCfg>(record);
+    RecordEdit<tagTavu_PlateDetectAlarmCfg> r(record);
     if (!r)
         return;
-    offerDefault(device, r);
+    offerDefault(device, r.get());
     r->bEnable = 1;
     // The plate settings: blue and yellow plates, a check area over the lower two thirds of the
     // picture, plates 60 to 200 pixels wide (of a 1280-pixel picture).
@@ -63,10 +63,10 @@ void plateDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray
 
 void blurCheckAlarmDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_BlurCheckAlarmCfg>(record);
+    RecordEdit<tagTavu_BlurCheckAlarmCfg> r(record);
     if (!r)
         return;
-    offerDefault(device, r);
+    offerDefault(device, r.get());
     r->bEnable = 0;
     r->nLevel = 3;
     r->nCheckFrequency = 60;
@@ -75,10 +75,10 @@ void blurCheckAlarmDefault(const DeviceState& device, int nChannel, QByteArray* 
 
 void faceDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_FaceDetectAlarmCfg>(record);
+    RecordEdit<tagTavu_FaceDetectAlarmCfg> r(record);
     if (!r)
         return;
-    offerDefault(device, r);
+    offerDefault(device, r.get());
     r->bEnable = 1;
     r->stFaceRect = {2048, 2048, 4096, 4096}; // the middle quarter of the picture
     intelligentLinkage(device, nChannel, &r->stLinkage);
@@ -86,7 +86,7 @@ void faceDetectAlarmDefault(const DeviceState& device, int nChannel, QByteArray*
 
 void faceMotionDetectDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_FaceMotionDetectCfg>(record);
+    RecordEdit<tagTavu_FaceMotionDetectCfg> r(record);
     if (!r)
         return;
     r->bShowPhoneReport = 0;
@@ -103,7 +103,7 @@ void faceMotionDetectDefault(const DeviceState& device, int nChannel, QByteArray
 
 void parkingLotDefault(const DeviceState& device, int, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_ParkingLotDetectCfg>(record);
+    RecordEdit<tagTavu_ParkingLotDetectCfg> r(record);
     if (!r)
         return;
     const int channels = std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
@@ -125,10 +125,10 @@ void parkingLotDefault(const DeviceState& device, int, QByteArray* record)
 
 void dvrHumanDetectDefault(const DeviceState& device, int, QByteArray* record)
 {
-    auto* r = recordOf<tagTavu_DVRHumanDetectAll>(record);
+    RecordEdit<tagTavu_DVRHumanDetectAll> r(record);
     if (!r)
         return;
-    offerDefault(device, r);
+    offerDefault(device, r.get());
     r->nChannelCount1 = std::max(1, std::min(device.nChannelNum, 64));
     r->nChannelCount2 = std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelCount1));
     for (int c = 0; c < 64; ++c) {

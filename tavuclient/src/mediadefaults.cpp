@@ -1,4 +1,5 @@
 #include "mediadefaults.h"
+#include "recordbytes.h"
 
 #include "configdefaults.h"
 
@@ -37,9 +38,9 @@ void setChannel(tagTavu_CHANNEL_ENCODE& e, int nMainRes, int nFps, int nMainRate
 // own.
 void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < int(sizeof(tagTavu_EncodeConfigAll)))
+    RecordEdit<tagTavu_EncodeConfigAll> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_EncodeConfigAll*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const int local = std::min(64, std::max(0, camera ? 1 : device.nChannelNum));
     const int digital = std::min(64 - local, std::max(0, camera ? 0 : device.nExtChannelNum));
@@ -106,9 +107,9 @@ void encodeConfigDefault(const DeviceState& device, int, QByteArray* record)
 // plain image settings of their channels.
 void cameraParamDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < int(sizeof(tagTavu_CameraParamAll)))
+    RecordEdit<tagTavu_CameraParamAll> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_CameraParamAll*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     cfg->bWideDynamicSupport = 1;
     cfg->bClearFogSupport = camera ? 1 : 0;

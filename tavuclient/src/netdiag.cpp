@@ -4,6 +4,7 @@
 // one JSON text to the callback of the record that started it. A stop request ends a stream before
 // it returns, so that no callback of that stream runs once the caller has its result.
 #include "netdiag.h"
+#include "recordbytes.h"
 
 #include "TavuTestControl.h"
 #include "configdefaults.h"
@@ -52,9 +53,9 @@ QByteArray cameraAddress(const DeviceState& device, int nChannel)
 
 void lostConnectLogDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_LostConetLogInfoAll)))
+    RecordEdit<tagTavu_LostConetLogInfoAll> all(record);
+    if (!all)
         return;
-    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record->data());
     const int channels = device.nDevType == Tavu_DevType_IPC
                              ? 1
                              : std::min(kDiagMaxChannels, std::max(1, device.nChannelNum + device.nExtChannelNum));
@@ -108,22 +109,28 @@ QByteArray loadHistory(const DeviceState& device)
 QByteArray historySaved(const QByteArray& record)
 {
     QByteArray out = record;
-    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(out.data());
-    if ((all->bEnable & 1) == 0) {
-        for (tagTavu_LostConetLogInfo& entry : all->stChannel)
-            entry.nLostNum = 0;
-        std::memset(all->stLostTime, 0, sizeof all->stLostTime);
+    {
+        RecordEdit<tagTavu_LostConetLogInfoAll> all(&out);
+        if (all && (all->bEnable & 1) == 0) {
+            for (tagTavu_LostConetLogInfo& entry : all->stChannel)
+                entry.nLostNum = 0;
+            std::memset(all->stLostTime, 0, sizeof all->stLostTime);
+        }
     }
     return out;
 }
 
 void clearChannelHistory(const DeviceState& device, int nChannel)
 {
-    QByteArray record = loadHistory(device);
-    auto* all = reinterpret_cast<tagTavu_LostConetLogInfoAll*>(record.data());
     if (nChannel < 0 || nChannel >= kDiagMaxChannels)
         return;
-    all->stChannel[nChannel].nLostNum = 0;
+    QByteArray record = loadHistory(device);
+    {
+        RecordEdit<tagTavu_LostConetLogInfoAll> all(&record);
+        if (!all)
+            return;
+        all->stChannel[nChannel].nLostNum = 0;
+    }
     configStoreRecord(device.lDeviceID, -1, Tavu_Cfg_LostConnectLog, record);
 }
 

@@ -1,4 +1,5 @@
 #include "overlaydefaults.h"
+#include "recordbytes.h"
 
 #include "configdefaults.h"
 
@@ -26,9 +27,9 @@ void place(tagTavu_OverlayBlock& block, int left, int top, int right, int bottom
 // draw OSD text; cameras have no output and draw no OSD text.
 void channelTitleDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < int(sizeof(tagTavu_ChannelTitleConfig)))
+    RecordEdit<tagTavu_ChannelTitleConfig> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_ChannelTitleConfig*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const bool decoder = device.nDevType == Tavu_DevType_Decoder;
     cfg->bOsdSupport = camera || decoder ? 0 : 1;

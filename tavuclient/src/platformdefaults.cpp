@@ -39,10 +39,7 @@ int hostPart(const DeviceState& device)
 
 void platformAbilities(const DeviceState& device, QByteArray* ability)
 {
-    auto set = [ability](int pos) {
-        if (pos < ability->size())
-            (*ability)[pos] = 1;
-    };
+    auto set = [ability](int pos) { setFlag(ability, pos); };
     // Cameras register with platforms and forward their serial port; recorders also carry the
     // messaging modem, the network keyboard and the older platform registrations.
     if (isRecorder(device) || device.nDevType == Tavu_DevType_IPC) {
@@ -217,8 +214,7 @@ int netPMSClearPhone(long lDeviceID, int nChannel)
     QByteArray pms = configLoadRecord(device, nChannel, Tavu_Cfg_NetPMS, int(sizeof(tagTavu_NetPMSConfig)));
     if (pms.size() != int(sizeof(tagTavu_NetPMSConfig)))
         return Tavu_Result_Unknown;
-    const int zero = 0;
-    std::memcpy(pms.data() + offsetof(tagTavu_NetPMSConfig, nPhoneInfoNum), &zero, sizeof zero);
+    RecordEdit<tagTavu_NetPMSConfig>(&pms)->nPhoneInfoNum = 0;
     configStoreRecord(lDeviceID, nChannel, Tavu_Cfg_NetPMS, pms);
     return Tavu_Result_Success;
 }

@@ -6,16 +6,50 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace tavusim {
 
-// The record at the start of a buffer, or nullptr when the buffer is shorter than the record.
+// The record at the start of a buffer, edited as an object of its own type: the edit copies the
+// bytes into a record and writes the record back when it ends. A buffer shorter than the record
+// gives no record (the edit tests false) and stays as it is. The buffer's bytes are never written
+// as if they were a record: that would be type punning, which the optimiser's overflow checks read
+// as writes past the buffer's header.
 template <typename Record>
-Record* recordOf(QByteArray* record)
+class RecordEdit
 {
-    if (record->size() < int(sizeof(Record)))
-        return nullptr;
-    return reinterpret_cast<Record*>(record->data());
+public:
+    explicit RecordEdit(QByteArray* buffer) : m_buffer(buffer)
+    {
+        if (buffer->size() < int(sizeof(Record)))
+            return;
+        m_record.reset(new Record); // some records are megabytes: never on the stack
+        std::memcpy(m_record.get(), buffer->constData(), sizeof(Record));
+    }
+    ~RecordEdit()
+    {
+        if (m_record)
+            m_buffer->replace(0, int(sizeof(Record)), reinterpret_cast<const char*>(m_record.get()),
+                              int(sizeof(Record)));
+    }
+    RecordEdit(const RecordEdit&) = delete;
+    RecordEdit& operator=(const RecordEdit&) = delete;
+
+    explicit operator bool() const { return m_record != nullptr; }
+    Record* get() const { return m_record.get(); }
+    Record* operator->() const { return m_record.get(); }
+    Record& operator*() const { return *m_record; }
+
+private:
+    QByteArray* m_buffer;
+    std::unique_ptr<Record> m_record;
+};
+
+// Sets byte pos of a buffer (an ability flag) to 1 when the buffer holds it.
+inline void setFlag(QByteArray* record, int pos)
+{
+    if (pos >= 0 && pos < record->size())
+        record->replace(pos, 1, "\1", 1);
 }
 
 // A record with every byte zero, as the devices start them.
@@ -31,7 +65,8 @@ Record zeroed()
 template <typename Record>
 void put(const Record& cfg, QByteArray* record)
 {
-    std::memcpy(record->data(), &cfg, std::min<size_t>(static_cast<size_t>(record->size()), sizeof cfg));
+    const int n = std::min(record->size(), int(sizeof cfg));
+    record->replace(0, n, reinterpret_cast<const char*>(&cfg), n);
 }
 
 // Copies text into a fixed text field of a record, always ending it with a zero.

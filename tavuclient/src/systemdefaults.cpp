@@ -1,4 +1,5 @@
 #include "systemdefaults.h"
+#include "recordbytes.h"
 
 #include "configdefaults.h"
 
@@ -44,9 +45,9 @@ tagTavu_SerialLine serialLine(const char* szProtocol, int nAddress, int nBaudRat
 // a camera overwrites without asking and offers fewer languages.
 void systemGeneralDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_SystemConfig)))
+    RecordEdit<tagTavu_SystemConfig> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_SystemConfig*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     cfg->bTimeZoneEnable = 1;
     cfg->nTimeZone = -60;
@@ -82,9 +83,9 @@ void systemGeneralDefault(const DeviceState& device, int, QByteArray* record)
 // camera parameters. Nothing is asked to be restored until the client says so.
 void resumeDefaultDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_ResumeDefault)))
+    RecordEdit<tagTavu_ResumeDefault> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_ResumeDefault*>(record->data());
     cfg->bCanCommon = 1;
     cfg->bCanEncode = device.nDevType == Tavu_DevType_Decoder ? 0 : 1;
     cfg->bCanCameraPara = device.nDevType == Tavu_DevType_IPC || device.nDevType == Tavu_DevType_HVR ? 1 : 0;
@@ -95,9 +96,9 @@ void resumeDefaultDefault(const DeviceState& device, int, QByteArray* record)
 // power-on action.
 void ptzConfigDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_PTZConfigAll)))
+    RecordEdit<tagTavu_PTZConfigAll> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_PTZConfigAll*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     cfg->bPowerOnSupport = camera ? 1 : 0;
     cfg->bPowerOnEnable = camera ? 1 : 0;
@@ -122,9 +123,9 @@ void ptzConfigDefault(const DeviceState& device, int, QByteArray* record)
 // The serial port: a recorder offers a keyboard and transparent transfer, a camera also GPS.
 void uartConfigDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_UartConfig)))
+    RecordEdit<tagTavu_UartConfig> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_UartConfig*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     const char* const recorder[] = {"None", "General", "Transparent", "Keyboard"};
     const char* const cameraNames[] = {"None", "GPS", "General", "Ranging", "Transparent"};
@@ -143,9 +144,9 @@ void uartConfigDefault(const DeviceState& device, int, QByteArray* record)
 // version online for recorders. Cameras check online but are up to date.
 void autoMaintainDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_AutoMaintainConfig)))
+    RecordEdit<tagTavu_AutoMaintainConfig> cfg(record);
+    if (!cfg)
         return;
-    auto* cfg = reinterpret_cast<tagTavu_AutoMaintainConfig*>(record->data());
     const bool camera = device.nDevType == Tavu_DevType_IPC;
     cfg->bAutoUpgradeAbility = 1;
     cfg->nRebootDay = 2;
@@ -169,9 +170,9 @@ void autoMaintainDefault(const DeviceState& device, int, QByteArray* record)
 // The device's configuration as a file: a small text of its settings, named after the device.
 void configFileDefault(const DeviceState& device, int, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_ConfigFileBlock)))
+    RecordEdit<tagTavu_ConfigFileBlock> block(record);
+    if (!block)
         return;
-    auto* block = reinterpret_cast<tagTavu_ConfigFileBlock*>(record->data());
     const QByteArray name = device.name.isEmpty() ? QByteArray("Device") : device.name;
     const QByteArray text = "[General]\nName=" + name + "\nAddress=" + device.ip + "\nChannels="
                             + QByteArray::number(device.nChannelNum) + "\n[Record]\nOverWrite=1\nPreRecord=4\n";
@@ -183,9 +184,9 @@ void configFileDefault(const DeviceState& device, int, QByteArray* record)
 // A camera's log archive: a stored (uncompressed) zip of one text file, different per channel.
 void cameraLogDefault(const DeviceState& device, int nChannel, QByteArray* record)
 {
-    if (record->size() < static_cast<int>(sizeof(tagTavu_ConfigFileBlock)))
+    RecordEdit<tagTavu_ConfigFileBlock> block(record);
+    if (!block)
         return;
-    auto* block = reinterpret_cast<tagTavu_ConfigFileBlock*>(record->data());
     const QByteArray text = "camera " + QByteArray::number(nChannel + 1) + " of device "
                             + QByteArray::number(static_cast<qlonglong>(device.lDeviceID)) + ": started\n";
     QByteArray zip("PK\x03\x04", 4);

@@ -55,6 +55,8 @@ public:
                 return 4096;
             if (sub == Tavu_CfgMsg_DecoderStatus)
                 return 13696;
+            if (sub == Tavu_CfgMsg_QualifiedRate)
+                return 6 * sizeof(int);
             return 0;
         case Tavu_Msg_PlayWnd:
             if (sub == Tavu_WndMsg_ViewRemoved)

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QGLWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDataStream>
 #include <QDropEvent>
 #include <QFile>
@@ -113,6 +115,27 @@ class TstDecoderDisplayBox : public QObject
             m_box->show();
         }
         return m_box->setDecoder(id) ? m_box.get() : nullptr;
+    }
+
+    // A window's render area as the screen shows it.
+    static QImage shownWindow(CDecoderDisplayBox* b, int index)
+    {
+        const QWidget* area = static_cast<QWidget*>(b->videoView()->GetHWND(index))->parentWidget();
+        const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+            .toImage();
+    }
+
+    // The light pixels of a window's render area as the screen shows it.
+    static int lightPixels(CDecoderDisplayBox* b, int index)
+    {
+        const QImage shown = shownWindow(b, index);
+        int light = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                light += qGray(shown.pixel(x, y)) > 200;
+        return light;
     }
 
     void drop(CDecoderDisplayBox* b, int window, const QList<Roles>& records)
@@ -248,6 +271,33 @@ private slots:
         // The buffer with the sources' passwords is cleared once read.
         QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
                  CDecoderDisplayBox::kConfigSize);
+    }
+
+    // The text of a window is painted where the operator sees it: on an idle window it stands in
+    // white over the window, not under the window's video frame. Without a text the idle frame
+    // shows again, with nothing light in it.
+    void windowTextIsPainted()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        for (int index : {0, 4, 5}) {
+            QVERIFY(!b->windowText(index).isEmpty());
+            QTRY_VERIFY2_WITH_TIMEOUT(lightPixels(b, index) > 30, qPrintable(b->windowText(index)), 5000);
+        }
+        void* window = b->videoView()->GetHWND(5);
+        b->videoView()->SetMessage(window, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(lightPixels(b, 5), 0, 5000);
+        b->videoView()->SetMessage(window, b->windowText(5));
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 5) > 30, 5000);
+
+        // A binding made by a drop shows its own text in place of the one before.
+        const QImage before = shownWindow(b, 4);
+        drop(b, 4, {channelRow(m_hvr, 2)});
+        QCOMPARE(toast(), QString());
+        QCOMPARE(b->windowText(4), QStringLiteral("192.168.1.11:3"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow(b, 4) != before, 5000);
+        QVERIFY(lightPixels(b, 4) > 30);
     }
 
     void splitForChannels_data()
@@ -538,6 +588,11 @@ private slots:
         int status = -1;
         QCOMPARE(m_site.logic->getPlayStatus(322, &status), 1);
         QCOMPARE(status, 0);
+        // With the video gone its frame goes (its last picture would cover the window's text) and
+        // the text shows again.
+        auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(2));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 2) > 30, 5000);
     }
 
     // The box is a window of its own over the page that made it; its video windows draw the
@@ -567,6 +622,9 @@ private slots:
         auto* frame = static_cast<QGLWidget*>(b->videoView()->GetHWND(0));
         int colourful = 0;
         QVERIFY(QTest::qWaitFor([&] {
+            // The frame of a window with a text comes out, and makes its surface, once video plays.
+            if (!frame->isVisible() || !frame->isValid())
+                return false;
             const QImage image = frame->grabFrameBuffer();
             colourful = 0;
             for (int y = 0; y < image.height(); y += 8)

@@ -537,6 +537,89 @@ private slots:
         QVERIFY(int(m.n) >= values[0] && int(m.n) <= values[5]);
     }
 
+    // After its encode record the device tells the bit rates that qualify for the channel's main
+    // and extra stream, each holding the stream's current rate: the record's answer first, then the
+    // main stream, then the extra one.
+    void qualifiedRatesFollowTheEncodeRecord_data()
+    {
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("storedMain"); // 0: the default record
+        QTest::addColumn<QList<int>>("main");
+        QTest::addColumn<QList<int>>("extra");
+        const QList<int> mainRates{512, 1024, 1536, 2048, 3072, 4096};
+        const QList<int> extraRates{64, 128, 256, 384, 512, 768};
+        QTest::newRow("recorder") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 1 << 0 << mainRates
+                                  << extraRates;
+        QTest::newRow("camera") << QByteArray("192.168.1.21") << int(Tavu_DevType_IPC) << 0 << 0 << mainRates
+                                << extraRates;
+        QTest::newRow("no channel given") << QByteArray("192.168.1.21") << int(Tavu_DevType_IPC) << -1 << 0
+                                          << mainRates << extraRates;
+        QTest::newRow("a rate off the list takes the nearest one's place")
+            << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 2 << 2500
+            << QList<int>{512, 1024, 1536, 2500, 3072, 4096} << extraRates;
+        QTest::newRow("above every choice") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 0 << 8192
+                                            << QList<int>{512, 1024, 1536, 2048, 3072, 8192} << extraRates;
+        QTest::newRow("channel past the record") << QByteArray("192.168.1.10") << int(Tavu_DevType_DVR) << 64 << 0
+                                                 << QList<int>{} << QList<int>{};
+    }
+
+    void qualifiedRatesFollowTheEncodeRecord()
+    {
+        QFETCH(QByteArray, ip);
+        QFETCH(int, devType);
+        QFETCH(int, channel);
+        QFETCH(int, storedMain);
+        QFETCH(QList<int>, main);
+        QFETCH(QList<int>, extra);
+        const long device = rec->addDevice(ip.constData(), devType == Tavu_DevType_IPC ? 1 : 8, devType);
+        QVERIFY(device > 0);
+        std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll);
+        char* buffer = reinterpret_cast<char*>(cfg.get());
+        const int size = int(sizeof *cfg);
+        if (storedMain) {
+            QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, size, -1), 1);
+            cfg->stLocalEncode[channel].stMain[0].stVideo.nBitRate = storedMain;
+            QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, size), 1);
+        }
+        QCOMPARE(readRecord(device, channel, Tavu_Cfg_Encode, buffer, size), 1);
+        QStringList order;
+        QList<QList<int>> rates;
+        for (const SimMessage& m : rec->all()) {
+            if (m.type != Tavu_Msg_Config || m.sub != Tavu_CfgMsg_QualifiedRate)
+                continue;
+            QCOMPARE(m.id, device);
+            QCOMPARE(m.a, channel);
+            QCOMPARE(m.b, int(Tavu_Cfg_Encode));
+            QCOMPARE(m.text.size(), int(6 * sizeof(int)));
+            QList<int> values;
+            for (int i = 0; i < 6; ++i) {
+                int v = 0;
+                std::memcpy(&v, m.text.constData() + i * sizeof(int), sizeof v);
+                values << v;
+            }
+            order << QString::number(m.n);
+            rates << values;
+        }
+        if (main.isEmpty()) {
+            QVERIFY(order.isEmpty());
+            return;
+        }
+        QCOMPARE(order, QStringList({"0", "1"}));
+        QCOMPARE(rates.at(0), main);
+        QCOMPARE(rates.at(1), extra);
+        // The record's answer came first.
+        QCOMPARE(rec->all().first().sub, int(Tavu_CfgMsg_Get));
+
+        // A failed read tells no rates.
+        rec->clear();
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
+        Tavu_Client_GetDeviceConfig(device, channel, Tavu_Cfg_Encode, buffer, size, -1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QCOMPARE(rec->count(Tavu_Msg_Config, Tavu_CfgMsg_QualifiedRate), 0);
+    }
+
     void wifiScanAnswersAsCommand22()
     {
         SIM_NEED_DEVICE(*rec, device);

@@ -5,6 +5,7 @@
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
+#include "deviceconfig/frame/cconfigtabcontainer.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
@@ -15,6 +16,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -496,6 +498,57 @@ private slots:
         QCOMPARE(captures.size(), 1);
         QVERIFY(captures[0].startsWith(QString("%1, 2, ").arg(m_dvr)));
         QVERIFY(take().contains("updateRuleCapturePic(4)"));
+    }
+
+    // The encode page opened on the simulated site shows, for each stream, the bit rates the device
+    // offers with the channel's current rate chosen, also a rate that is none of the usual choices.
+    void encodePageShowsTheCurrentBitRates_data()
+    {
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("storedMain"); // 0: as the device has it
+        QTest::newRow("recorder") << false << 3 << 0;
+        QTest::newRow("camera") << true << 0 << 0;
+        QTest::newRow("a rate off the usual choices") << false << 4 << 2500;
+    }
+
+    void encodePageShowsTheCurrentBitRates()
+    {
+        QFETCH(bool, camera);
+        QFETCH(int, channel);
+        QFETCH(int, storedMain);
+        const long device = camera ? m_ipc : m_dvr;
+        std::unique_ptr<tagTavu_EncodeConfigAll> cfg(new tagTavu_EncodeConfigAll);
+        char* buffer = reinterpret_cast<char*>(cfg.get());
+        QCOMPARE(Tavu_Client_GetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, int(sizeof *cfg), -1), 1);
+        if (storedMain) {
+            cfg->stLocalEncode[channel].stMain[0].stVideo.nBitRate = storedMain;
+            QCOMPARE(Tavu_Client_SetDeviceConfig_V2(device, channel, Tavu_Cfg_Encode, buffer, int(sizeof *cfg)), 1);
+        }
+        const tagTavu_VIDEO_FORMAT& mainFormat = cfg->stLocalEncode[channel].stMain[0].stVideo;
+        const tagTavu_VIDEO_FORMAT& extraFormat = cfg->stLocalEncode[channel].stExtra[0].stVideo;
+
+        // The operator sees the frame: its tab container makes its pages when it is shown.
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_frame->onReturnMainPanel();
+        m_frame->onBindDeviceChannel(device, channel);
+        settle();
+        m_frame->onFunctionSelected(ConfigFunction_EncodeConfig);
+        settle();
+        auto* container = qobject_cast<CConfigTabContainer*>(m_frame->page(ConfigFunction_EncodeConfig));
+        QVERIFY(container);
+        QWidget* page = container->page(0);
+        QVERIFY(page);
+        auto* mainList = page->findChild<QComboBox*>("comboBoxBitRateMain");
+        auto* extraList = page->findChild<QComboBox*>("comboBoxBitRateExtra");
+        QVERIFY(mainList && extraList);
+        QVERIFY(mainList->count() > 1);
+        QVERIFY(extraList->count() > 1);
+        QCOMPARE(mainList->currentText(), QString::number(mainFormat.nBitRate));
+        QCOMPARE(extraList->currentText(), QString::number(extraFormat.nBitRate));
+        m_frame->onReturnMainPanel();
+        m_frame->hide();
     }
 
     // "Yes" restarts the device whose save asked, even when the operator bound another device

@@ -24,8 +24,9 @@
 
 using namespace KestoTest;
 
-// The local recording page: the volumes it offers, the free-space gate, the window record plans
-// that "Apply" and "Restore Default" send from the worker, and what each run reports.
+// The local recording page: the volumes it offers from the mounted file systems, the note that
+// names where recordings go, the free-space gate, the window record plans that "Apply" and "Restore
+// Default" send from the worker, and what each run reports.
 class TestRecordSettings : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,15 @@ private:
     QStringList m_questions;
     int m_nAnswer = 0;
     QMap<QString, qint64> m_free; // free bytes per volume key
+    QList<CMountedVolume> m_mounts;
+    QString m_videos;
+
+    QString videoKey() const { return m_videos + "/"; }
+    CMountedVolume mount(const QString& name, const QString& label, const QByteArray& type = "ext4",
+                         bool readOnly = false) const
+    {
+        return CMountedVolume{m_volumes.path() + "/" + name, label, type, readOnly, true};
+    }
 
     Ui_CRecordSettings& ui() { return m_page->form(); }
 
@@ -79,15 +89,30 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_volumes.isValid());
-        for (const char* name : {"USB One", "data", "ext"})
+        for (const char* name : {"USB One", "data", "ext", "system", "disc", "proc", "shm", "unready"})
             QVERIFY(QDir().mkpath(m_volumes.path() + "/" + name));
         // A volume that already holds the test folder is not offered, and its folder stays.
         QVERIFY(QDir().mkpath(m_volumes.path() + "/busy/snvrtest"));
         QFile plain(m_volumes.path() + "/file-not-volume");
         QVERIFY(plain.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(m_volumes.path() + "/data", m_volumes.path() + "/linked"));
-        CLocalVolumes::setRoot(m_volumes.path());
-        CLocalVolumes::setFreeSpaceQuery([this](const QString& path) { return m_free.value(path, -1); });
+        // The user's video folder, on the system volume; not there yet.
+        m_videos = m_volumes.path() + "/system/home/operator/Videos";
+        CMountedVolume unready = mount("unready", "unready");
+        unready.bReady = false;
+        m_mounts = {mount("system", QString()),
+                    mount("USB One", "USB One", "vfat"),
+                    mount("data", "data"),
+                    mount("ext", "ext"),
+                    mount("busy", "busy"),
+                    mount("file-not-volume", "file"),
+                    mount("disc", "DVD", "iso9660", true),
+                    mount("proc", "proc", "proc"),
+                    mount("shm", "shm", "tmpfs"),
+                    unready,
+                    mount("data", "data again")};
+        CSeams::get().mountedVolumes = [this] { return m_mounts; };
+        CSeams::get().videoFolder = [this] { return m_videos; };
+        CSeams::get().freeBytes = [this](const QString& path) { return m_free.value(path, -1); };
         QVERIFY(m_site.start(false));
         CSeams::get().ask = [this](const CQuestion& q) {
             m_questions << q.strText;
@@ -104,8 +129,7 @@ private slots:
     void cleanupTestCase()
     {
         m_page.reset();
-        CLocalVolumes::setRoot(QString());
-        CLocalVolumes::setFreeSpaceQuery(nullptr);
+        CSeams::reset();
         m_site.stop();
     }
 
@@ -117,33 +141,129 @@ private slots:
         clearToast();
     }
 
+    // Every mounted volume that can be written is offered, the one holding the user's video folder
+    // with that folder (made when missing) as its record folder; read-only, kernel and memory file
+    // systems, one not ready and one where the test folder cannot be made are left out.
     void volumes()
     {
-        // Folders only, no links, plain names kept with their blanks; only what the root holds.
-        QCOMPARE(CLocalVolumes::writableVolumes(), QStringList({"data", "ext", "USB One"}));
-        QCOMPARE(CLocalVolumes::offeredVolumes().size(), 3);
-        QVERIFY(QFileInfo(m_volumes.path() + "/busy/snvrtest").isDir());
+        const QString root = m_volumes.path();
         QCOMPARE(m_page->diskCheckBoxes().keys(),
-                 QStringList({m_volumes.path() + "/USB One/", m_volumes.path() + "/data/", m_volumes.path() + "/ext/"}));
-        QCOMPARE(m_page->diskCheckBoxes().value(m_volumes.path() + "/USB One/")->text(), QString("USB One"));
+                 QStringList({root + "/USB One/", root + "/data/", root + "/ext/", videoKey()}));
+        QStringList texts;
+        for (const auto& volume : CLocalVolumes::offeredVolumes())
+            texts << volume.first;
+        QCOMPARE(texts, QStringList({"data", "ext", QString("Local Disk (%1)").arg(m_videos), "USB One"}));
+        QCOMPARE(m_page->diskCheckBoxes().value(root + "/USB One/")->text(), QString("USB One"));
+        QVERIFY(QFileInfo(root + "/busy/snvrtest").isDir());
         // The test folder went again at once.
-        QCOMPARE(QDir(m_volumes.path() + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(root + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(m_videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        // The boxes stand in the order of their texts.
+        QGridLayout* grid = ui().gridLayoutDisks;
+        int row = -1, column = -1, span = 0;
+        grid->getItemPosition(grid->indexOf(m_page->diskCheckBoxes().value(videoKey())), &row, &column, &span, &span);
+        QCOMPARE(QPoint(column, row), QPoint(2, 0));
+    }
+
+    // Which volume holds the video folder: the one mounted deepest on its path.
+    void homeVolume_data()
+    {
+        QTest::addColumn<QStringList>("mounts"); // folders below the test root, "ro:" read-only, "tmp:" tmpfs
+        QTest::addColumn<QString>("videos");     // below the test root; empty: none
+        QTest::addColumn<QStringList>("keys");   // below the test root
+        QTest::newRow("on the system volume") << QStringList{"sys"} << "sys/home/op/Videos"
+                                              << QStringList{"sys/home/op/Videos/"};
+        QTest::newRow("home mounted of its own") << QStringList{"sys", "sys/home"} << "sys/home/op/Videos"
+                                                 << QStringList{"sys/", "sys/home/op/Videos/"};
+        QTest::newRow("a name that only begins like the mount") << QStringList{"sys", "sys/ho"} << "sys/home/Videos"
+                                                                << QStringList{"sys/ho/", "sys/home/Videos/"};
+        QTest::newRow("home volume read-only") << QStringList{"ro:sys"} << "sys/home/op/Videos" << QStringList{};
+        QTest::newRow("home in memory") << QStringList{"sys", "tmp:sys/home"} << "sys/home/op/Videos"
+                                        << QStringList{"sys/"};
+        QTest::newRow("no video folder") << QStringList{"sys"} << "" << QStringList{"sys/"};
+    }
+
+    void homeVolume()
+    {
+        QFETCH(QStringList, mounts);
+        QFETCH(QString, videos);
+        QFETCH(QStringList, keys);
+        QTemporaryDir root;
+        QList<CMountedVolume> list;
+        for (QString m : mounts) {
+            CMountedVolume volume;
+            volume.fileSystem = "ext4";
+            if (m.startsWith("ro:"))
+                volume.bReadOnly = true;
+            if (m.startsWith("tmp:"))
+                volume.fileSystem = "tmpfs";
+            m = m.mid(m.indexOf(':') + 1);
+            QVERIFY(QDir().mkpath(root.path() + "/" + m));
+            volume.strRoot = root.path() + "/" + m;
+            list << volume;
+        }
+        CSeams::get().mountedVolumes = [&] { return list; };
+        CSeams::get().videoFolder = [&] { return videos.isEmpty() ? QString() : root.path() + "/" + videos; };
+        QStringList offered;
+        for (const auto& volume : CLocalVolumes::offeredVolumes())
+            offered << volume.second.mid(root.path().size() + 1);
+        CSeams::get().mountedVolumes = [this] { return m_mounts; };
+        CSeams::get().videoFolder = [this] { return m_videos; };
+        offered.sort();
+        QCOMPARE(offered, keys);
     }
 
     void tenVolumesMakeTwoRows()
     {
         QTemporaryDir root;
-        for (int i = 0; i < 10; ++i)
+        QList<CMountedVolume> ten;
+        for (int i = 0; i < 10; ++i) {
             QVERIFY(QDir().mkpath(root.path() + QString("/v%1").arg(i)));
-        CLocalVolumes::setRoot(root.path());
+            ten << CMountedVolume{root.path() + QString("/v%1").arg(i), QString("v%1").arg(i), "ext4", false, true};
+        }
+        CSeams::get().mountedVolumes = [&] { return ten; };
         CRecordSettings page;
-        CLocalVolumes::setRoot(m_volumes.path());
+        CSeams::get().mountedVolumes = [this] { return m_mounts; };
         QGridLayout* grid = page.form().gridLayoutDisks;
         int row = -1, column = -1, span = 0;
         grid->getItemPosition(grid->indexOf(page.diskCheckBoxes().value(root.path() + "/v8/")), &row, &column, &span, &span);
         QCOMPARE(QPoint(column, row), QPoint(8, 0));
         grid->getItemPosition(grid->indexOf(page.diskCheckBoxes().value(root.path() + "/v9/")), &row, &column, &span, &span);
         QCOMPARE(QPoint(column, row), QPoint(0, 1));
+    }
+
+    // The note under the volumes says when none can be recorded on, and names the download folder
+    // while no offered volume is the library's record folder.
+    void diskNote()
+    {
+        const QString downloads = QDir::toNativeSeparators(m_site.logic->getDownloadPath());
+        QVERIFY(!downloads.isEmpty());
+        const QString noDisk = QString("No disk chosen: recordings go to the download folder %1").arg(downloads);
+        CSeams::get().mountedVolumes = [] {
+            return QList<CMountedVolume>{{"/", QString(), "ext4", true, true}, {"/proc", QString(), "proc", false, true}};
+        };
+        CRecordSettings bare;
+        CSeams::get().mountedVolumes = [this] { return m_mounts; };
+        bare.show();
+        QCoreApplication::processEvents();
+        QVERIFY(bare.diskCheckBoxes().isEmpty());
+        QVERIFY(bare.form().labelDiskNote->isVisible());
+        QCOMPARE(bare.form().labelDiskNote->text(),
+                 QString("No disk can be recorded on: no mounted volume can be written.\n") + noDisk);
+
+        const RecordSettings saved = settings();
+        RecordSettings s = saved;
+        s.lstRecordPath = {(m_volumes.path() + "/busy/").toStdString()}; // a folder not offered
+        Tavu_Client_SetRecordSettings(&s);
+        reshow();
+        QVERIFY(ui().labelDiskNote->isVisible());
+        QCOMPARE(ui().labelDiskNote->text(), noDisk);
+        s.lstRecordPath.push_back(videoKey().toStdString());
+        Tavu_Client_SetRecordSettings(&s);
+        reshow();
+        QVERIFY(ui().labelDiskNote->isHidden());
+        RecordSettings back = saved;
+        Tavu_Client_SetRecordSettings(&back);
     }
 
     void ranges()
@@ -398,12 +518,55 @@ private slots:
         reshow();
         for (QCheckBox* box : m_page->diskCheckBoxes())
             box->setChecked(false);
+        ui().m_ckbEnable->setChecked(false);
         ui().m_teStart->setTime(QTime(1, 0));
         ui().m_teEnd->setTime(QTime(2, 0));
         TavuTest_FixNextResult("Tavu_Client_SetRecordSettings", -1);
         QVERIFY(!run(&CRecordSettings::onApply));
         QCOMPARE(toast(), QString("The storage settings could not be saved: Invalid Param"));
         QVERIFY(m_page->isEnabled());
+    }
+
+    // Recordings go where the note says: with no disk chosen into the download folder it names,
+    // once the video folder's volume is applied into that folder.
+    void recordPathUsed()
+    {
+        const long recorder = m_site.addDevice("192.168.1.10", "Front DVR", 8);
+        QVERIFY(recorder > 0);
+        const QString downloads = m_site.logic->getDownloadPath();
+        auto recordingsIn = [](const QString& folder) {
+            return QDir(folder).entryList({"*.h264"}, QDir::Files);
+        };
+
+        // Every window records the whole day, on the video folder's volume.
+        reshow();
+        select(-1);
+        ui().m_teStart->setTime(QTime(0, 0, 0));
+        ui().m_teEnd->setTime(QTime(23, 59, 59));
+        ui().m_ckbEnable->setChecked(true);
+        for (QCheckBox* box : m_page->diskCheckBoxes())
+            box->setChecked(false);
+        m_page->diskCheckBoxes().value(videoKey())->setChecked(true);
+        m_free.insert(videoKey(), qint64(50) << 30);
+        QVERIFY(run(&CRecordSettings::onApply));
+        RecordSettings s = settings();
+        QCOMPARE(s.lstRecordPath, std::list<std::string>({videoKey().toStdString()}));
+        QVERIFY(ui().labelDiskNote->isHidden());
+        QVERIFY(m_site.logic->startRealPlay(recorder, 0, 5, 1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!recordingsIn(m_videos).isEmpty(), 10000);
+        QVERIFY(m_site.logic->stopRealPlayByWnd(5, 0) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_site.logic->isRecording(5), 5000);
+
+        s.lstRecordPath.clear();
+        QCOMPARE(Tavu_Client_SetRecordSettings(&s), 1);
+        reshow();
+        QCOMPARE(ui().labelDiskNote->text(),
+                 QString("No disk chosen: recordings go to the download folder %1").arg(QDir::toNativeSeparators(downloads)));
+        const QStringList before = recordingsIn(downloads);
+        QVERIFY(m_site.logic->startRealPlay(recorder, 1, 6, 1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recordingsIn(downloads).size() > before.size(), 10000);
+        QVERIFY(m_site.logic->stopRealPlayByWnd(6, 0) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_site.logic->isRecording(6), 5000);
     }
 
     void restoreDefault()
@@ -443,6 +606,42 @@ private slots:
         for (QCheckBox* box : m_page->diskCheckBoxes())
             QVERIFY(!box->isChecked());
         QCOMPARE(toast(), QString("Success!"));
+    }
+
+    // Recording is not switched on without a disk to record on: Apply says so and sends nothing.
+    // Switching it off needs none.
+    void applyWithoutDisk_data()
+    {
+        QTest::addColumn<int>("window"); // -1 for "All"
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("All, recording on") << -1 << true << false;
+        QTest::newRow("window 3, recording on") << 2 << true << false;
+        QTest::newRow("window 3, recording off") << 2 << false << true;
+    }
+
+    void applyWithoutDisk()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, enable);
+        QFETCH(bool, sent);
+        reshow();
+        select(window);
+        ui().m_teStart->setTime(QTime(1, 0));
+        ui().m_teEnd->setTime(QTime(2, 0));
+        ui().m_ckbEnable->setChecked(enable);
+        for (QCheckBox* box : m_page->diskCheckBoxes())
+            box->setChecked(false);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QCOMPARE(run(&CRecordSettings::onApply), sent);
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordSettings"), sent ? 1 : 0);
+        QCOMPARE(toast(), sent ? QString("Success!") : QString("Please select a disk to record on first!"));
+        QVERIFY(m_page->isEnabled());
+        if (!sent)
+            QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 0);
     }
 
     // Without the local-recording right neither run starts and nothing is asked.

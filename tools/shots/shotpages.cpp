@@ -643,6 +643,8 @@ const QList<ShotPage>& shotPages()
         {"local-systemconfig", "the System Config page opened from its tile", shootSystemConfig},
         {"local-alarmconfig", "the alarm prompts page opened from its tile", shootAlarmConfig},
         {"local-recordsettings", "the local recording page opened from its tile", shootRecordSettings},
+        {"local-recordsettings-novolume", "the local recording page with no volume to record on",
+         shootRecordSettingsWithoutVolume},
         {"local-backup", "the backup page", shootBackup},
         {"local-alarmprompt", "the alarm sound paths widget", shootAlarmPrompt},
         {"alarm-info", "the alarm list page through its tile: alarms of the recorder, two treated", shootAlarmInfo},

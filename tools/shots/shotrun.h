@@ -102,6 +102,7 @@ bool shootPlateListSearch(ShotRun& run);
 bool shootSystemConfig(ShotRun& run);
 bool shootAlarmConfig(ShotRun& run);
 bool shootRecordSettings(ShotRun& run);
+bool shootRecordSettingsWithoutVolume(ShotRun& run);
 bool shootBackup(ShotRun& run);
 bool shootAlarmPrompt(ShotRun& run);
 // The alarm pages and the linkage editors (shotalarm.cpp).
