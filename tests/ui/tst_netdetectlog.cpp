@@ -361,14 +361,21 @@ private slots:
         QCOMPARE(detail.size(), s(500, 500));
         QCOMPARE(detail.tableView()->size(), s(420, 150));
         QCOMPARE(detail.channelBox()->size(), s(80, 25));
-        // Every button by its text (the style name they share replaces their own names).
+        // Every button by its text (the style name they share replaces their own names): the form's
+        // size at the scale, wider only where the name needs it.
         QMap<QString, QSize> buttons;
-        for (QPushButton* button : detail.findChildren<QPushButton*>())
+        QMap<QString, QSize> expected;
+        const QMap<QString, QSize> form{{"Detail", s(80, 25)},
+                                        {"Export", s(80, 25)},
+                                        {"Diagnosis", s(90, 25)},
+                                        {"Network tools", s(90, 25)}};
+        for (QPushButton* button : detail.findChildren<QPushButton*>()) {
             buttons.insert(button->text(), button->size());
-        QCOMPARE(buttons, (QMap<QString, QSize>{{"Detail", s(80, 25)},
-                                                {"Export", s(80, 25)},
-                                                {"Diagnosis", s(90, 25)},
-                                                {"Network tools", s(90, 25)}}));
+            const QSize designed = form.value(button->text());
+            expected.insert(button->text(), QSize(qMax(designed.width(), button->sizeHint().width()), designed.height()));
+        }
+        QCOMPARE(buttons.keys(), form.keys());
+        QCOMPARE(buttons, expected);
         auto* grid = detail.findChild<QGridLayout*>(QStringLiteral("gridLayout_3"));
         QVERIFY(grid);
         QCOMPARE(grid->spacing(), 10);
