@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -208,10 +209,17 @@ private slots:
         QVERIFY(!page.shownRunning());
         QVERIFY(waitRunText(&page, "Run status has stopped"));
         QTRY_VERIFY(page.tabWidget()->isEnabled());
-        // The recorder answers the request with 6, then 7, and ends.
-        QTRY_COMPARE_WITH_TIMEOUT(readStatus(), 7, 5000);
-        QTest::qWait(300);
-        QCOMPARE(readStatus(), 7);
+        // The page's stop request is 7 itself; the recorder answers it with 6, then 7, and ends. The
+        // status is read until it has stayed 7 for a while, since a recorder slowed down by a busy
+        // machine may still be about to answer when the request is first read back.
+        QElapsedTimer stable;
+        QVERIFY(QTest::qWaitFor([&stable] {
+            if (readStatus() != 7)
+                stable.invalidate();
+            else if (!stable.isValid())
+                stable.start();
+            return stable.isValid() && stable.elapsed() >= 800;
+        }, 15000));
     }
 
     // Without its password file the recorder reports a failed login and still stops when asked.
