@@ -6,6 +6,7 @@
 #include "core/cmainini.h"
 #include "core/cpathname.h"
 #include "core/crecordtext.h"
+#include "core/cregularfile.h"
 #include "core/cseams.h"
 #include "models/cmodelmanager.h"
 #include "widgets/fancymessagebox.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -295,9 +295,20 @@ bool CNetLostConetLogDetail::exportTo(const QString& strFolder, QStringList* pFa
         if (CRecordText::read(m_pRecord->stChannel[i].szIP).isEmpty())
             continue;
         const QString path = QStringLiteral("%1/DropInfo_%2.txt").arg(folder).arg(i + 1);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(dropInfoText(*m_pRecord, i)) < 0 || !file.commit())
+        // An earlier export's file is replaced; anything else at the name (a link, a folder) stays
+        // and the channel fails. The file is created new, so a link put there meanwhile is not
+        // written through either.
+        if (CRegularFile::isRegular(path))
+            QFile::remove(path);
+        QFile file(path);
+        const QByteArray text = dropInfoText(*m_pRecord, i);
+        if (!CRegularFile::createNew(file)) {
             pFailed->append(QDir::toNativeSeparators(path));
+        } else if (file.write(text) != text.size() || !file.flush()) {
+            file.close();
+            QFile::remove(path);
+            pFailed->append(QDir::toNativeSeparators(path));
+        }
         QCoreApplication::processEvents();
     }
     return true;

@@ -54,9 +54,19 @@ int CDevicePasswords::saveDecoderBinding(long lDecoderID, int nChannel, char* pB
         OPENSSL_cleanse(info.szPassword, sizeof info.szPassword);
         return Tavu_Result_DeviceNotExist;
     }
+    // Whom the decoder logs in to, and how, is the source device's own record: an address or port
+    // from the caller's buffer would hand the source's password to whatever the caller named.
     static_assert(sizeof source.szPassword == sizeof info.szPassword, "password fields");
+    static_assert(sizeof source.szUserName == sizeof info.szUserName, "user fields");
+    static_assert(sizeof source.szDevIP > sizeof info.szIP, "address fields");
+    std::memcpy(source.szUserName, info.szUserName, sizeof source.szUserName);
+    source.szUserName[sizeof source.szUserName - 1] = '\0';
     std::memcpy(source.szPassword, info.szPassword, sizeof source.szPassword);
     source.szPassword[sizeof source.szPassword - 1] = '\0';
+    std::memset(source.szDevIP, 0, sizeof source.szDevIP);
+    std::memcpy(source.szDevIP, info.szIP, qstrnlen(info.szIP, sizeof info.szIP));
+    source.nPort = info.nPort;
+    source.nProtocol = 0; // by address
     OPENSSL_cleanse(info.szPassword, sizeof info.szPassword);
     const int result =
         logic->saveDeviceConfig_By_Sync(lDecoderID, nChannel, Tavu_Cfg_DigitalChannels, pBuffer, nSize);

@@ -18,8 +18,9 @@ public:
     static void withholdAll(Tavu_DeviceInfo* pArray, int nCount);
 
     // Saves a decoder's digital channel configuration (type 63, the whole record in pBuffer) after
-    // binding digital channel nChannel to the device lSourceID: the source's password goes into the
-    // channel's connected source entry, is sent, and is wiped from the buffer again. Needs the
+    // binding digital channel nChannel to the device lSourceID: the channel's connected source entry
+    // gets the source's address, port, user and password from the source's own record (whatever
+    // the buffer held there), is sent, and its password is wiped from the buffer again. Needs the
     // device configuration right, as every configuration save; the library's result, or
     // Tavu_Result_InvalidParam for a wrong record or channel, Tavu_Result_DeviceNotExist for an
     // unknown source.

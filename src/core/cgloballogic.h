@@ -142,7 +142,11 @@ public:
     bool CheckUserExist(char* szName);
     int addDeviceToUser(const QString& strName, long lDeviceID);
     int removeDeviceFromUser(const QString& strName, long lDeviceID);
-    void searchDevices(int nTimeout, bool bFlag, tagTavu_SearchDeviceType nType);
+    // Blocks for the search time (nTimeout ms), searching in slices of at most s_nSearchSliceMs; a
+    // set *pCancel ends it after the slice and announces nothing.
+    void searchDevices(int nTimeout, bool bFlag, tagTavu_SearchDeviceType nType,
+                       const std::atomic<bool>* pCancel = nullptr);
+    static const int s_nSearchSliceMs = 200;
     int getLanDeviceInfo(QString strKey, Tavu_LanDeviceInfo* pInfo);
 
     // Record search and playback

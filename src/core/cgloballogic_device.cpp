@@ -2,6 +2,7 @@
 #include "core/kestologging.h"
 #include "core/cdevicelisting.h"
 #include "core/cgloballogic_p.h"
+#include "core/cconfigsecrets.h"
 #include "core/cdevicepasswords.h"
 
 #include "core/crecordtext.h"
@@ -365,7 +366,8 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
         return Tavu_Result_InvalidParam;
     // The device's state is left to the device's own status messages: a save is no proof that it
     // is connected.
-    return Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    const CConfigSecrets secrets(lDeviceID, nCommand, pBuffer, nSize);
+    return Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
 }
 
 int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
@@ -373,7 +375,9 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
 {
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    return Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
+    const int result = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
+    CConfigSecrets::withhold(lDeviceID, nCommand, pBuffer, nSize);
+    return result;
 }
 
 int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
@@ -382,7 +386,12 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCo
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    return Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    const CConfigSecrets secrets(lDeviceID, nCommand, pBuffer, nSize);
+    const int result = Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    // A named configuration's save answers with the configuration as the device keeps it.
+    if (nCommand == Tavu_Cfg_Json)
+        CConfigSecrets::withhold(lDeviceID, nCommand, pBuffer, nSize);
+    return result;
 }
 
 int CGlobalLogic::setDevScreenDiv(long lDeviceID, int nWndCount, tagTavu_SplitControl* pSplit, int nWnd)

@@ -2,6 +2,7 @@
 #include "core/kestologging.h"
 #include "core/cgloballogic_p.h"
 
+#include "core/cconfigsecrets.h"
 #include "core/cmainini.h"
 
 #include <QDateTime>
@@ -285,20 +286,29 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
     case Tavu_Msg_Config:
         switch (sub) {
         case Tavu_CfgMsg_Get:
+            // The library has written the answer into the caller's buffer: what the user may not
+            // read leaves it before the caller hears of it.
+            CConfigSecrets::withhold(id, b, text, lowInt(data));
             emit deviceConfigUpdated(id, a, b, text, lowInt(data), int(n));
             break;
         case Tavu_CfgMsg_Set: {
             const int r = lowInt(text);
             if (r > 0 && (b == kOutputModeA || b == kOutputModeB))
                 emit outputModeConfigChanged(id, a);
-            if (b == Tavu_Cfg_AlarmOutManual)
+            if (b == Tavu_Cfg_AlarmOutManual) {
                 emit devAlarmOutResult(r);
-            else if (b == Tavu_Cfg_Json)
+            } else if (b == Tavu_Cfg_Json) {
+                // The answer names the caller's request, whose answer text holds the configuration
+                // as the device keeps it.
+                if (n < (1ul << 24))
+                    CConfigSecrets::withhold(id, b, data, int(n));
                 emit deviceJsonConfigSaved(id, a, b,
-                                           (data && n > 0 && n < (1ul << 24)) ? QByteArray(data, int(n)) : QByteArray(),
+                                           (n > 0 && n < (1ul << 24)) ? CConfigSecrets::answerRecord(data, int(n))
+                                                                      : QByteArray(),
                                            int(n), r);
-            else
+            } else {
                 emit deviceConfigSaved(id, a, b, r);
+            }
             break;
         }
         case Tavu_CfgMsg_QualifiedRate:

@@ -4,6 +4,9 @@
 
 #include "core/crecordtext.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+
 #include <cstring>
 #include <vector>
 
@@ -116,16 +119,71 @@ int CGlobalLogic::removeDeviceFromUser(const QString& strName, long lDeviceID)
     return Tavu_Client_RemoveDeviceFromUser(name.constData(), lDeviceID);
 }
 
-void CGlobalLogic::searchDevices(int nTimeout, bool bFlag, tagTavu_SearchDeviceType nType)
+namespace {
+
+// What tells one found device from another across the slices of a search: the library's search id,
+// else its serial number, else its addresses.
+QByteArray foundDeviceKey(const Tavu_LanDeviceInfo& d)
 {
-    std::vector<Tavu_LanDeviceInfo> devices(1024);
-    std::memset(static_cast<void*>(devices.data()), 0, devices.size() * sizeof(Tavu_LanDeviceInfo));
-    int count = int(devices.size());
-    Tavu_Client_SearchDevice(devices.data(), &count, bFlag, nTimeout, nType);
-    count = qBound(0, count, int(devices.size()));
+    const auto text = [](const char* p, int width) { return QByteArray(p, int(qstrnlen(p, uint(width)))); };
+    const QByteArray id = text(d.szSearchID, int(sizeof d.szSearchID));
+    if (!id.isEmpty())
+        return "id " + id;
+    const QByteArray serial = text(d.szSerialNo, int(sizeof d.szSerialNo));
+    if (!serial.isEmpty())
+        return "serial " + serial;
+    return "address " + text(d.szHostIP, int(sizeof d.szHostIP)) + ' ' + text(d.szIP, int(sizeof d.szIP)) + ' ' +
+           QByteArray::number(d.nPort);
+}
+
+} // namespace
+
+void CGlobalLogic::searchDevices(int nTimeout, bool bFlag, tagTavu_SearchDeviceType nType,
+                                 const std::atomic<bool>* pCancel)
+{
+    // The library's search cannot be interrupted: the search time is searched in slices, so that a
+    // cancel (quit, log-out) is seen within one of them. What the slices find is merged, in the
+    // order first found; a device found again keeps its place and takes the later answer.
+    constexpr int kCapacity = 1024;
+    const auto cancelled = [pCancel] { return pCancel && pCancel->load(); };
+    std::vector<Tavu_LanDeviceInfo> found;
+    std::vector<Tavu_LanDeviceInfo> slice(kCapacity);
+    QHash<QByteArray, size_t> places;
+    const qint64 total = qMax(0, nTimeout);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (cancelled())
+            return;
+        const int length = int(qBound<qint64>(0, total - clock.elapsed(), s_nSearchSliceMs));
+        std::memset(static_cast<void*>(slice.data()), 0, slice.size() * sizeof(Tavu_LanDeviceInfo));
+        int count = kCapacity;
+        QElapsedTimer sliceClock;
+        sliceClock.start();
+        Tavu_Client_SearchDevice(slice.data(), &count, bFlag, length, nType);
+        const bool early = sliceClock.elapsed() < length / 2;
+        count = qBound(0, count, kCapacity);
+        for (int i = 0; i < count; ++i) {
+            const Tavu_LanDeviceInfo& d = slice[size_t(i)];
+            const QByteArray key = foundDeviceKey(d);
+            const auto it = places.constFind(key);
+            if (it != places.constEnd()) {
+                found[*it] = d;
+            } else if (found.size() < size_t(kCapacity)) {
+                places.insert(key, found.size());
+                found.push_back(d);
+            }
+        }
+        if (cancelled())
+            return;
+        // A library that answers well before the slice's time has ended the search itself (it
+        // answers at once, or cannot search): the search is over.
+        if (early || clock.elapsed() >= total)
+            break;
+    }
     emit searchDeviceStarted();
-    for (int i = 0; i < count; ++i)
-        emit searchedOneDevice(devices[size_t(i)], int(nType));
+    for (const Tavu_LanDeviceInfo& d : found)
+        emit searchedOneDevice(d, int(nType));
     emit searchDeviceEnded();
 }
 

@@ -70,3 +70,12 @@ int CPageThreads::count()
     prunePageThreads();
     return pageThreadList().size();
 }
+
+int CPageThreads::running()
+{
+    prunePageThreads();
+    int n = 0;
+    for (const PageThreadEntry& entry : pageThreadList())
+        n += entry.thread && entry.thread->isRunning() ? 1 : 0;
+    return n;
+}

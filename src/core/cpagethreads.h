@@ -23,4 +23,6 @@ public:
     static int stopAll();
     // Registered threads that still exist (for tests).
     static int count();
+    // Registered threads that are running (for tests).
+    static int running();
 };

@@ -6,7 +6,8 @@
 // Files the client reads from its folders or writes as exports, opened so that what lies at the path
 // cannot turn the open against the client: a FIFO or a device never blocks or feeds a reader, and a
 // link never redirects a file the client creates. The checks are made on the open descriptor, so a
-// path swapped between a check and the open changes nothing.
+// path swapped between a check and the open changes nothing. The file is opened from its descriptor,
+// so `file.fileName()` is empty once it is open: a caller that needs the path keeps it.
 class CRegularFile
 {
 public:

@@ -1,4 +1,5 @@
 #include "core/csqllogmanager.h"
+#include "core/cregularfile.h"
 #include "core/cseams.h"
 #include "core/kestologging.h"
 
@@ -11,7 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,7 +22,9 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <sys/file.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -232,7 +236,7 @@ void CSqlLogManager::setWaitTimes(int busyTimeoutMs, int retryIntervalMs)
 
 void CSqlLogManager::setQueueLimit(int nEntries)
 {
-    s_logQueueLimit.store(qMax(1, nEntries));
+    s_logQueueLimit.store(qBound(1, nEntries, int(MaxQueued)));
 }
 
 CSqlLogManager::CSqlLogManager()
@@ -266,7 +270,7 @@ int CSqlLogManager::writeLog(tagTavu_LogInfo info)
     QMutexLocker lock(&m_queueMutex);
     if (m_bStop.load())
         return -1; // the writer has stopped: the record would never be written
-    if (m_queue.size() >= m_nQueueLimit) {
+    if (m_queue.size() + m_nInFlight >= m_nQueueLimit) {
         // The GUI and the library's threads call this: they are never made to wait. The entry is
         // refused, and the manager's thread tells the operator.
         if (m_nDropped.fetch_add(1) == 0)
@@ -584,11 +588,12 @@ void CSqlLogManager::run()
 void CSqlLogManager::writeQueued()
 {
     std::vector<tagTavu_LogInfo> batch;
-    bool bWithPending;
+    // The kept entries are queued first: a batch taken now holds all of them.
+    const bool bWithPending = !m_loadedPending.isEmpty();
     {
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_queue);
-        bWithPending = m_bPendingQueued;
+        m_nInFlight = batch.size();
     }
     WriteResult result = WriteResult::Written;
     if (!batch.empty()) {
@@ -599,22 +604,26 @@ void CSqlLogManager::writeQueued()
                                                                                    : WriteResult::Failed;
     }
     const bool bBlocked = result != WriteResult::Written;
-    QMutexLocker lock(&m_queueMutex);
-    // Entries stay queued, in their order and before those accepted meanwhile, until a commit takes them.
-    if (bBlocked) {
-        if (m_queue.empty())
-            m_queue.swap(batch);
-        else
-            m_queue.insert(m_queue.begin(), batch.begin(), batch.end());
+    std::size_t nWaiting = 0;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        // Entries stay queued, in their order and before those accepted meanwhile, until a commit
+        // takes them.
+        if (bBlocked) {
+            if (m_queue.empty())
+                m_queue.swap(batch);
+            else
+                m_queue.insert(m_queue.begin(), batch.begin(), batch.end());
+        }
+        m_nInFlight = 0;
+        nWaiting = m_queue.size();
     }
-    if (!bBlocked && bWithPending) {
-        // The entries kept at the last stop are in the database now.
-        m_bPendingQueued = false;
-        QFile::remove(m_strPendingPath);
-    }
+    // The entries kept at an earlier stop are in the database now.
+    if (!bBlocked && bWithPending)
+        dropLoadedPending();
     if (bBlocked != m_bBlocked) {
         if (bBlocked)
-            qWarning() << Q_FUNC_INFO << "the log database takes no entries for now;" << m_queue.size()
+            qWarning() << Q_FUNC_INFO << "the log database takes no entries for now;" << nWaiting
                        << "wait and are tried again";
         else
             qCDebug(lcLog) << Q_FUNC_INFO << "the log database takes entries again";
@@ -642,49 +651,230 @@ void CSqlLogManager::reportRefused()
 
 namespace {
 
-// The pending file: this header, then the records as they were queued.
+// A kept file: this header, then the entries as they were queued, each a whole record.
 const char kPendingMagic[8] = {'K', 'L', 'O', 'G', 'P', 'E', 'N', 'D'};
 struct PendingLogHeader {
     char magic[8];
     quint32 nVersion;
     quint32 nRecordSize;
 };
+const qint64 kPendingHeaderSize = qint64(sizeof(PendingLogHeader));
+const qint64 kEntrySize = qint64(sizeof(tagTavu_LogInfo));
+// Names of a series tried for a new kept or set-aside file before giving up.
+const int kPendingNames = 1000;
+
+QByteArray pendingHeader()
+{
+    PendingLogHeader header;
+    std::memcpy(header.magic, kPendingMagic, sizeof kPendingMagic);
+    header.nVersion = 1;
+    header.nRecordSize = sizeof(tagTavu_LogInfo);
+    return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
+}
+
+// Whether a record of a kept file is a log entry as the client queues them: of a type that the
+// database takes (0 operation, 1 alarm; the writer drops the others and a stop does not keep them),
+// with a date and time that the database can store (every entry is stamped with the local time when
+// it is made), and with its texts ending inside their fields (they are written through the record
+// text helper, which cuts and terminates them; an alarm's text is not stored and not looked at).
+// An all-zero record has no date.
+bool isKeptEntry(const tagTavu_LogInfo& entry)
+{
+    if (entry.nLogType != 0 && entry.nLogType != 1)
+        return false;
+    if (entryTime(entry).isEmpty())
+        return false;
+    if (!std::memchr(entry.szUserName, 0, sizeof entry.szUserName))
+        return false;
+    return entry.nLogType == 1 || std::memchr(entry.szInfo, 0, sizeof entry.szInfo);
+}
+
+// The n-th name of a series: its first name, then the first name, "." and n.
+QString seriesName(const QString& strFirst, int n)
+{
+    return n == 0 ? strFirst : strFirst + QLatin1Char('.') + QString::number(n);
+}
+
+bool somethingAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Moves what lies at `path` to the first free name of the series: a name that is taken is never
+// replaced (the rename itself refuses it). The name it got; empty when it could not be moved.
+QString moveToFreeName(const QString& path, const QString& strFirst)
+{
+    for (int n = 0; n < kPendingNames; ++n) {
+        const QString name = seriesName(strFirst, n);
+        if (somethingAt(name))
+            continue;
+        if (QFile::rename(path, name))
+            return name;
+        if (!somethingAt(name))
+            return QString();
+    }
+    return QString();
+}
+
+// Writes the header and `body` to a new file of the series, through a temporary name, so that a
+// start never reads it half written. The name it got; empty when it could not be written.
+QString writeToFreeName(const QString& strFirst, const QByteArray& body)
+{
+    QTemporaryFile temp(strFirst + QStringLiteral("-XXXXXX.tmp"));
+    const QByteArray header = pendingHeader();
+    if (!temp.open() || temp.write(header) != header.size() || temp.write(body) != body.size() || !temp.flush())
+        return QString();
+    temp.close();
+    const QString name = moveToFreeName(temp.fileName(), strFirst);
+    temp.setAutoRemove(name.isEmpty());
+    return name;
+}
+
+// Takes the lock of the kept files without waiting; false when another client holds it. The system
+// lets go of it when the process ends, however it ends.
+std::unique_ptr<QFile> lockPendingFiles(const QString& path)
+{
+    {
+        QFile create(path);
+        CRegularFile::createNew(create); // made by an earlier run: fine
+    }
+    auto lock = std::make_unique<QFile>(path);
+    if (!CRegularFile::openForAppending(*lock) || ::flock(lock->handle(), LOCK_EX | LOCK_NB) != 0)
+        return nullptr;
+    return lock;
+}
 
 } // namespace
+
+qint64 CSqlLogManager::maxPendingFileSize(int nEntries)
+{
+    return kPendingHeaderSize + qint64(nEntries) * kEntrySize;
+}
 
 void CSqlLogManager::loadPending()
 {
     if (m_bPendingLoaded || m_strPendingPath.isEmpty())
         return;
     m_bPendingLoaded = true;
-    QFile file(m_strPendingPath);
-    if (!file.exists())
+    const QFileInfo first(m_strPendingPath);
+    const QRegularExpression keptName(
+        QStringLiteral("^%1(?:\\.([0-9]{1,9}))?$").arg(QRegularExpression::escape(first.fileName())));
+    struct KeptFile {
+        QDateTime modified;
+        int nNumber;
+        QString strPath;
+    };
+    std::vector<KeptFile> files;
+    const QFileInfoList entries = first.dir().entryInfoList(
+        {first.fileName() + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QRegularExpressionMatch match = keptName.match(entry.fileName());
+        if (match.hasMatch())
+            files.push_back({entry.lastModified(), match.captured(1).toInt(), entry.filePath()});
+    }
+    // Oldest first, so that the entries go in the order in which they were kept; the files of one
+    // stop have rising numbers.
+    std::sort(files.begin(), files.end(), [](const KeptFile& a, const KeptFile& b) {
+        return a.modified != b.modified ? a.modified < b.modified : a.nNumber < b.nNumber;
+    });
+    if (files.empty())
         return;
+    // Another client of the same user that has read them and not yet written them keeps them.
+    m_pPendingLock = lockPendingFiles(m_strPendingPath + QStringLiteral(".lock"));
+    if (!m_pPendingLock) {
+        qWarning() << Q_FUNC_INFO << "another client holds the kept log entries of" << first.path()
+                   << "; they are left to it";
+        return;
+    }
     std::vector<tagTavu_LogInfo> kept;
-    PendingLogHeader header;
-    bool ok = file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(&header), sizeof header) ==
-                                                    qint64(sizeof header);
-    ok = ok && std::memcmp(header.magic, kPendingMagic, sizeof kPendingMagic) == 0 && header.nVersion == 1 &&
-         header.nRecordSize == sizeof(tagTavu_LogInfo) &&
-         (file.size() - qint64(sizeof header)) % qint64(sizeof(tagTavu_LogInfo)) == 0;
-    if (ok) {
-        kept.resize(std::size_t((file.size() - qint64(sizeof header)) / qint64(sizeof(tagTavu_LogInfo))));
-        const qint64 bytes = qint64(kept.size() * sizeof(tagTavu_LogInfo));
-        ok = file.read(reinterpret_cast<char*>(kept.data()), bytes) == bytes;
+    for (const KeptFile& file : files) {
+        const PendingFile result = loadPendingFile(file.strPath, kept);
+        if (result == PendingFile::Left)
+            break;
+        if (result == PendingFile::Loaded)
+            m_loadedPending << file.strPath;
     }
-    file.close();
-    if (!ok) {
-        // Not a file of this client: left for the operator to look at, under another name.
-        qWarning() << Q_FUNC_INFO << m_strPendingPath << "is not a file of kept log entries; moved aside";
-        QFile::remove(m_strPendingPath + QStringLiteral(".bad"));
-        QFile::rename(m_strPendingPath, m_strPendingPath + QStringLiteral(".bad"));
+    if (m_loadedPending.isEmpty()) {
+        m_pPendingLock.reset();
         return;
     }
-    qCDebug(lcLog) << Q_FUNC_INFO << kept.size() << "log entries kept at the last stop are written now";
+    qCDebug(lcLog) << Q_FUNC_INFO << kept.size() << "log entries kept at an earlier stop are written now";
     QMutexLocker lock(&m_queueMutex);
     // Older than anything accepted in this run: they go first.
     m_queue.insert(m_queue.begin(), kept.begin(), kept.end());
-    m_bPendingQueued = true;
+}
+
+CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept)
+{
+    const QString aside = m_strPendingPath + QStringLiteral(".bad");
+    const auto setAside = [&](const QString& why) {
+        const QString keptAs = moveToFreeName(path, aside);
+        if (keptAs.isEmpty())
+            qWarning() << Q_FUNC_INFO << path << "holds no kept log entries:" << why << "; it cannot be moved aside";
+        else
+            qWarning() << Q_FUNC_INFO << path << "holds no kept log entries:" << why << "; set aside as" << keptAs;
+        return PendingFile::Gone;
+    };
+    QFile file(path);
+    QString why;
+    // A file larger than a stop writes is set aside unread; a FIFO or a device is never opened.
+    if (!CRegularFile::openForReading(file, maxPendingFileSize(int(m_nQueueLimit)), &why))
+        return somethingAt(path) ? setAside(why) : PendingFile::Gone;
+    const qint64 size = file.size();
+    const std::size_t nRecords = std::size_t(qMax<qint64>(0, size - kPendingHeaderSize) / kEntrySize);
+    // What the queue cannot take besides the files read before waits for a later start.
+    if (!kept.empty() && kept.size() + nRecords > m_nQueueLimit)
+        return PendingFile::Left;
+    if (file.read(kPendingHeaderSize) != pendingHeader()) {
+        file.close();
+        return setAside(QStringLiteral("no header of kept entries"));
+    }
+    // Each whole record is checked; those that are no log entries and a torn tail are set aside.
+    const std::size_t before = kept.size();
+    kept.reserve(before + nRecords);
+    QByteArray rejected;
+    tagTavu_LogInfo entry;
+    for (std::size_t i = 0; i < nRecords; ++i) {
+        const qint64 got = file.read(reinterpret_cast<char*>(&entry), kEntrySize);
+        if (got != kEntrySize) {
+            rejected.append(reinterpret_cast<const char*>(&entry), int(qMax<qint64>(0, got)));
+            break;
+        }
+        if (isKeptEntry(entry))
+            kept.push_back(entry);
+        else
+            rejected.append(reinterpret_cast<const char*>(&entry), int(kEntrySize));
+    }
+    if (size > file.pos())
+        rejected += file.read(size - file.pos());
+    file.close();
+    const std::size_t nTaken = kept.size() - before;
+    if (!rejected.isEmpty()) {
+        if (nTaken == 0)
+            return setAside(QStringLiteral("no whole log entry"));
+        const QString keptAs = writeToFreeName(aside, rejected);
+        if (keptAs.isEmpty()) {
+            kept.resize(before);
+            return setAside(QStringLiteral("its damaged part cannot be written aside"));
+        }
+        qWarning() << Q_FUNC_INFO << rejected.size() << "bytes of" << path << "are no log entries; set aside as"
+                   << keptAs;
+    }
+    if (nTaken == 0) {
+        // Only the header: nothing to write.
+        QFile::remove(path);
+        return PendingFile::Gone;
+    }
+    return PendingFile::Loaded;
+}
+
+void CSqlLogManager::dropLoadedPending()
+{
+    for (const QString& path : qAsConst(m_loadedPending))
+        QFile::remove(path);
+    m_loadedPending.clear();
+    m_pPendingLock.reset();
 }
 
 void CSqlLogManager::savePending()
@@ -694,28 +884,37 @@ void CSqlLogManager::savePending()
         QMutexLocker lock(&m_queueMutex);
         left.swap(m_queue);
     }
-    if (left.empty())
+    // The database never takes entries of other types; they are not kept either.
+    left.erase(std::remove_if(left.begin(), left.end(),
+                              [](const tagTavu_LogInfo& entry) { return entry.nLogType != 0 && entry.nLogType != 1; }),
+               left.end());
+    if (left.empty()) {
+        m_pPendingLock.reset();
         return;
+    }
     if (m_strPendingPath.isEmpty()) {
         qWarning() << Q_FUNC_INFO << left.size() << "log entries are lost: nobody logged in, so they have no folder";
         return;
     }
-    // The file holds every entry not yet written, those read from it at the start among them.
-    QSaveFile file(m_strPendingPath);
-    PendingLogHeader header;
-    std::memcpy(header.magic, kPendingMagic, sizeof kPendingMagic);
-    header.nVersion = 1;
-    header.nRecordSize = sizeof(tagTavu_LogInfo);
-    const qint64 bytes = qint64(left.size() * sizeof(tagTavu_LogInfo));
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
-                    file.write(reinterpret_cast<const char*>(left.data()), bytes) == bytes && file.commit();
-    if (ok)
-        qWarning() << Q_FUNC_INFO << left.size() << "log entries could not be written; kept in" << m_strPendingPath
-                   << "for the next start";
-    else
-        qWarning() << Q_FUNC_INFO << left.size() << "log entries are lost: the database and" << m_strPendingPath
-                   << "refused them";
+    // Files of their own, each holding at most as many entries as the queue: what a start reads.
+    // Those read at the start and not yet written are among them.
+    QStringList keptIn;
+    for (std::size_t from = 0; from < left.size(); from += m_nQueueLimit) {
+        const std::size_t n = std::min(m_nQueueLimit, left.size() - from);
+        const QString name = writeToFreeName(
+            m_strPendingPath, QByteArray::fromRawData(reinterpret_cast<const char*>(left.data() + from),
+                                                      int(n * sizeof(tagTavu_LogInfo))));
+        if (name.isEmpty()) {
+            qWarning() << Q_FUNC_INFO << left.size() - from << "log entries are lost: the database and the folder"
+                       << QFileInfo(m_strPendingPath).path() << "refused them";
+            m_pPendingLock.reset();
+            return;
+        }
+        keptIn << name;
+    }
+    qWarning() << Q_FUNC_INFO << left.size() << "log entries could not be written; kept in" << keptIn
+               << "for the next start";
+    dropLoadedPending();
 }
 
 QString CSqlLogManager::connectOptions(bool bReadOnly) const

@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QFile;
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -35,9 +37,10 @@ class CSqlLogManager : public QThread
     Q_OBJECT
 public:
     enum { MaxPages = 128 };
-    // Entries accepted and not yet taken by the writer. A writer never waits: when the queue is full
-    // (the database refuses the writes, or the writer is busy with a batch and the entries come
-    // faster), further entries are refused and the operator is told once (entriesDropped).
+    // Entries accepted and not yet committed, the batch being written among them. A writer never
+    // waits: when the queue is full (the database refuses the writes, or the writer is busy with a
+    // batch and the entries come faster), further entries are refused and the operator is told once
+    // (entriesDropped). A start reads at most as many entries kept at earlier stops besides them.
     enum { MaxQueued = 100000 };
 
     static CSqlLogManager* Instance();
@@ -47,7 +50,8 @@ public:
     // timeout), and the pause before a batch the database refused is tried again. For managers made
     // after the call; tests shorten them.
     static void setWaitTimes(int busyTimeoutMs, int retryIntervalMs);
-    // The bound of the queue (MaxQueued unless set), for managers made after the call; tests lower it.
+    // The bound of the queue (MaxQueued unless set, never more), for managers made after the call;
+    // tests lower it.
     static void setQueueLimit(int nEntries);
 
 
@@ -55,11 +59,19 @@ public:
     // queue is full). Never waits for the writer. The manager exists from start-up, before anybody
     // logs in: records queued before the user's database can be opened are written once it is.
     // Entries still queued when the manager stops (the database refused them) are kept in a file
-    // beside the database (pendingFileName) and written at the next start.
+    // beside the database and written at the next start.
     int writeLog(tagTavu_LogInfo info);
 
-    // The file beside the database that keeps the entries left unwritten at the last stop.
+    // The files beside the database that keep the entries left unwritten at a stop: this name, or
+    // this name, "." and a number when it is taken. Every stop keeps its entries in files of its
+    // own, so two clients of one user never overwrite each other's; a start reads them all, oldest
+    // first. A file that cannot be read as kept entries, and the records and torn tail of a file
+    // that are no log entries, are set aside under this name and ".bad" (then ".bad.1", ...): a set
+    // aside file is never replaced.
     static QString pendingFileName() { return QStringLiteral("logs.pending"); }
+    // The largest kept file: its header and as many entries as the queue holds. A stop never puts
+    // more into one file; a larger one is set aside unread.
+    static qint64 maxPendingFileSize(int nEntries);
 
     // One page of rows of one table (logType 0 operations, 1 alarms). direction: 0 first page of a
     // new search, 1 previous page, 2 next page. device is not used.
@@ -159,9 +171,15 @@ private:
     void writeQueued();
     void reportDropped();
     void reportRefused();
-    // The entries kept at the last stop, put at the head of the queue (once per run).
+    // The entries kept at earlier stops, put at the head of the queue (once per run).
     void loadPending();
-    // Keeps the entries still queued in the pending file (or removes the file when none are left).
+    // Loaded: its entries were added to `kept`. Gone: it held none (set aside, or only a header).
+    // Left: the queue has no room for it besides the files read before.
+    enum class PendingFile { Loaded, Gone, Left };
+    PendingFile loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept);
+    // The kept files read at the start are in the database (or kept again): they go.
+    void dropLoadedPending();
+    // Keeps the entries still queued in new files beside the database.
     void savePending();
     QString connectOptions(bool bReadOnly) const;
     void loadTimeOrder(QSqlDatabase& db);
@@ -184,15 +202,19 @@ private:
     QWaitCondition m_queueWake; // the writer waits here for entries
     bool m_bWriterWaiting = false;
     std::vector<tagTavu_LogInfo> m_queue;
+    std::size_t m_nInFlight = 0; // entries taken into the batch being written
     bool m_bBlocked = false;     // the last batch was not committed: it is tried again after a pause
     std::atomic<qint64> m_nDropped{0};
     // The manager's thread only:
     bool m_bDropTold = false;
     bool m_bRefusalTold = false;
     bool m_bOpenFailed = false;    // the logged-in user's database could not be opened
-    QString m_strPendingPath;      // the pending file of the user's folder, once known
-    bool m_bPendingLoaded = false; // the pending file was read this run
-    bool m_bPendingQueued = false; // its entries are queued and not yet committed
+    QString m_strPendingPath;      // the first kept file's name in the user's folder, once known
+    bool m_bPendingLoaded = false; // the kept files were read this run
+    QStringList m_loadedPending;   // the kept files whose entries are queued and not yet committed
+    // Held from reading the kept files until their entries are committed or kept again, so that a
+    // second client of the same user starting meanwhile does not read them too.
+    std::unique_ptr<QFile> m_pPendingLock;
 
     const int m_nBusyTimeoutMs;
     int m_nWriterBusyMs; // the writer's connection: the busy timeout, shorter for the last attempt

@@ -262,6 +262,11 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showMessage(tr("please select file path"));
         return;
     }
+    // The restorer reads no backup folder that is a link: say so before the client ends for it.
+    if (QFileInfo(source).isSymLink()) {
+        FancyMessageBox::showMessage(tr("The backup folder is a link: choose the folder it leads to"));
+        return;
+    }
     if (!allowed())
         return;
     const int answer = CMessageBox::question(

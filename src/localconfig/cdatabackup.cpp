@@ -1,6 +1,7 @@
 #include "localconfig/cdatabackup.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,9 @@ QFileInfoList regularFiles(const QString& strFolder, const QStringList& patterns
             out << entry;
     return out;
 }
+
+// How long a database copy waits in all for the writers to let go of the file.
+const qint64 kLockWaitMs = 30000;
 
 bool isDatabase(const QString& strPath)
 {
@@ -69,19 +73,19 @@ bool CDataBackup::copyDatabase(const QString& strSource, const QString& strTarge
         && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target, SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK;
     if (ok) {
-        sqlite3_busy_timeout(source, 2000);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
         ok = backup != nullptr;
         if (backup) {
-            int rc = SQLITE_OK;
-            // Pages are taken in steps, so the writer is never locked out for long; a change made by
-            // the writer meanwhile makes the backup start over and still end consistent.
-            for (int tries = 0; tries < 1000; ++tries) {
-                rc = sqlite3_backup_step(backup, 64);
-                if (rc == SQLITE_DONE || (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED))
-                    break;
-                if (rc != SQLITE_OK)
-                    sqlite3_sleep(10);
+            // All pages in one step: the step holds the source's read lock from its first page to its
+            // last, so the copy is consistent and a writer cannot make it start over; the writer waits
+            // meanwhile (its entries stay queued). The lock is tried again while a writer's commit
+            // holds the file, up to a total wait that no commit of the log writer comes near.
+            QElapsedTimer waited;
+            waited.start();
+            int rc = sqlite3_backup_step(backup, -1);
+            while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < kLockWaitMs) {
+                sqlite3_sleep(10);
+                rc = sqlite3_backup_step(backup, -1);
             }
             ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
         }

@@ -6,8 +6,8 @@
 // Copies a client user's data into a backup folder: the databases, settings and XML files of the
 // user's folder and the pictures of its "maps" folder (regular files only, names matched without
 // regard to case). Each file is written under a temporary name and renamed over the old copy, so a
-// failed copy never leaves a half-written file under the real name; SQLite databases are copied with
-// SQLite's online backup, which reads a consistent state while the log writer keeps writing.
+// failed copy never leaves a half-written file under the real name; SQLite databases of any size are
+// copied with SQLite's online backup, which reads a consistent state while the log writer writes.
 class CDataBackup
 {
 public:

@@ -22,7 +22,7 @@ bool isPlainExportText(const char* p, int n, int nMaxBytes)
 {
     if (n > nMaxBytes)
         return false;
-    if (n > 0 && (p[0] == '=' || p[0] == '+' || p[0] == '-' || p[0] == '@'))
+    if (n > 0 && CLogCsvFile::isFormulaStart(p[0]))
         return false;
     for (int i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(p[i]);

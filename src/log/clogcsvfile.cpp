@@ -1,23 +1,32 @@
 #include "log/clogcsvfile.h"
 
+#include "core/cregularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QSet>
 #include <QTextCodec>
 
 namespace {
 
-// Paths of the exports running in this process: their files exist only once they are committed.
-QMutex s_reservedMutex;
-QSet<QString> s_reserved;
+// How many names an export tries ("name", "name (2)", ...) before it gives up.
+constexpr int kMaxExportNames = 100;
 
 QTextCodec* gbk()
 {
     static QTextCodec* codec = QTextCodec::codecForName("GBK");
     return codec;
+}
+
+// The bytes of a text as the file holds it: GBK keeps the ASCII characters as they are, so a text
+// of them needs no codec.
+QByteArray encodedText(const QString& strText)
+{
+    for (const QChar c : strText) {
+        if (c.unicode() >= 0x80)
+            return gbk()->fromUnicode(strText);
+    }
+    return strText.toLatin1();
 }
 
 } // namespace
@@ -27,82 +36,81 @@ CLogCsvFile::CLogCsvFile() = default;
 CLogCsvFile::~CLogCsvFile()
 {
     if (m_file.isOpen())
-        m_file.cancelWriting();
-    release();
+        drop();
 }
 
-void CLogCsvFile::release()
+void CLogCsvFile::drop()
 {
-    if (!m_bReserved)
-        return;
-    QMutexLocker lock(&s_reservedMutex);
-    s_reserved.remove(m_strPath);
-    m_bReserved = false;
+    m_file.close();
+    // The file was created new by this export: removing it removes nothing of anyone else's.
+    QFile::remove(m_strPath);
 }
 
-QString CLogCsvFile::quoteField(const QString& strField)
+QByteArray CLogCsvFile::quoteField(const QString& strField)
 {
-    QString text;
+    QByteArray text;
     appendQuoted(text, strField);
     return text;
 }
 
-void CLogCsvFile::appendQuoted(QString& line, const QString& strField)
+void CLogCsvFile::appendQuoted(QByteArray& line, const QString& strField)
 {
-    // Most fields need neither a change nor a doubled quote: they are only put in quotes.
-    bool plain = strField.isEmpty() || !isFormulaStart(strField.at(0));
-    for (int i = 0; plain && i < strField.size(); ++i) {
-        const QChar c = strField.at(i);
-        plain = c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QLatin1Char('"');
-    }
-    line += QLatin1Char('"');
-    if (plain) {
-        line += strField;
-        line += QLatin1Char('"');
-        return;
-    }
-    QString text = strField;
+    // Judged on the bytes the file gets, after the codec dropped or replaced what GBK cannot hold.
+    // In GBK no byte of a two-byte character is a quote, a line break or a formula sign, so the
+    // bytes can be looked at one by one.
+    const QByteArray bytes = encodedText(strField);
+    line += '"';
     // A spreadsheet takes a cell starting with a formula character as a formula: the apostrophe keeps
     // it text. Looked at before line breaks become blanks, so that a leading carriage return is caught.
-    if (!text.isEmpty()) {
-        if (isFormulaStart(text.at(0)))
-            text.prepend(QLatin1Char('\''));
+    if (!bytes.isEmpty() && isFormulaStart(bytes.at(0)))
+        line += '\'';
+    // Most fields need neither a changed byte nor a doubled quote.
+    bool plain = true;
+    for (int i = 0; plain && i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        plain = c != '\r' && c != '\n' && c != '"';
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    line += text;
-    line += QLatin1Char('"');
+    if (plain) {
+        line += bytes;
+        line += '"';
+        return;
+    }
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+            continue; // "\r\n" becomes one blank, written for its "\n"
+        if (c == '\r' || c == '\n')
+            line += ' ';
+        else if (c == '"')
+            line += "\"\"";
+        else
+            line += c;
+    }
+    line += '"';
 }
 
-bool CLogCsvFile::isFormulaStart(QChar c)
+bool CLogCsvFile::isFormulaStart(char c)
 {
     // A tab or carriage return may be dropped by the spreadsheet before it looks at the next character.
-    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
-           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
 QByteArray CLogCsvFile::encodeLine(const QStringList& fields)
 {
-    // One text for the line, grown once: quotes, commas and the line feed are 3 characters a field.
+    // One buffer for the line, grown once: quotes, commas and the line feed are 3 bytes a field,
+    // a character at most 2 bytes in GBK.
     int size = 0;
     for (const QString& field : fields)
-        size += field.size() + 3;
-    QString line;
+        size += 2 * field.size() + 3;
+    QByteArray line;
     line.reserve(size + 8);
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += QLatin1Char(',');
+            line += ',';
         appendQuoted(line, fields.at(i));
     }
-    line += QLatin1Char('\n');
-    // GBK keeps the ASCII characters as they are: a line of them needs no codec.
-    for (const QChar c : qAsConst(line)) {
-        if (c.unicode() >= 0x80)
-            return gbk()->fromUnicode(line);
-    }
-    return line.toLatin1();
+    line += '\n';
+    return line;
 }
 
 QString CLogCsvFile::fileNameWord(const QString& strText)
@@ -113,6 +121,34 @@ QString CLogCsvFile::fileNameWord(const QString& strText)
     return word;
 }
 
+QString CLogCsvFile::createFree(QFile& file, const QString& strFolder, const QString& strName, QString* pWhy)
+{
+    const QFileInfo name(strName);
+    const QString stem = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    const QDir folder(strFolder);
+    for (int n = 1; n <= kMaxExportNames; ++n) {
+        const QString candidate =
+            folder.filePath(n == 1 ? strName : QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        file.setFileName(candidate);
+        QString why;
+        if (CRegularFile::createNew(file, &why))
+            return candidate;
+        // Anything at the name, a dangling link too, makes it taken; any other failure ends the search.
+        const QFileInfo taken(candidate);
+        if (!taken.exists() && !taken.isSymLink()) {
+            if (pWhy)
+                *pWhy = QCoreApplication::translate("CLogCsvFile", "Cannot create the file %1: %2")
+                            .arg(QDir::toNativeSeparators(candidate), why);
+            return QString();
+        }
+    }
+    if (pWhy)
+        *pWhy = QCoreApplication::translate("CLogCsvFile", "No free file name for %1")
+                    .arg(QDir::toNativeSeparators(folder.filePath(strName)));
+    return QString();
+}
+
 bool CLogCsvFile::create(const QString& strFolder, const QString& strNamePattern, const QDateTime& when,
                          const QStringList& header)
 {
@@ -121,27 +157,9 @@ bool CLogCsvFile::create(const QString& strFolder, const QString& strNamePattern
         return false;
     }
     const QString name = strNamePattern.arg(when.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")));
-    const QString stem = QFileInfo(name).completeBaseName();
-    const QString suffix = QFileInfo(name).suffix();
-    {
-        QMutexLocker lock(&s_reservedMutex);
-        for (int n = 1;; ++n) {
-            const QString candidate =
-                QDir(strFolder).filePath(n == 1 ? name : QStringLiteral("%1 (%2).%3").arg(stem).arg(n).arg(suffix));
-            if (!QFileInfo::exists(candidate) && !s_reserved.contains(candidate)) {
-                m_strPath = candidate;
-                s_reserved.insert(candidate);
-                m_bReserved = true;
-                break;
-            }
-        }
-    }
-    m_file.setFileName(m_strPath);
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_strError = m_file.errorString();
-        release();
+    m_strPath = createFree(m_file, strFolder, name, &m_strError);
+    if (m_strPath.isEmpty())
         return false;
-    }
     return writeLine(header);
 }
 
@@ -167,16 +185,16 @@ bool CLogCsvFile::finish()
 {
     if (!m_file.isOpen())
         return false;
-    bool ok = !m_bFailed;
+    bool ok = !m_bFailed && m_file.flush();
     if (ok) {
-        ok = m_file.commit();
-        if (!ok)
-            m_strError = m_file.errorString();
-    } else {
-        m_file.cancelWriting();
-        m_file.commit(); // closes the file and drops what was written
+        m_file.close();
+        ok = m_file.error() == QFileDevice::NoError;
     }
-    release();
+    if (!ok) {
+        if (m_strError.isEmpty())
+            m_strError = m_file.errorString();
+        drop();
+    }
     return ok;
 }
 

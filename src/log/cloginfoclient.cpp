@@ -3,6 +3,8 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/cpagethreads.h"
+#include "core/cregularfile.h"
+#include "core/cseams.h"
 #include "core/crecordtext.h"
 #include "core/csqllogmanager.h"
 #include "log/cclientlogexport.h"
@@ -361,7 +363,7 @@ void CLogInfoClient::onBtnBackup()
     query.strFolder = CMainIni::GetLogExportPath();
     query.strNamePattern =
         QStringLiteral("Client_%1_Log_").arg(CLogCsvFile::fileNameWord(tr("Operation"))) + QStringLiteral("%1.csv");
-    query.when = QDateTime::currentDateTime();
+    query.when = CSeams::get().now();
     query.begin = m_pBeginEdit->dateTime();
     query.end = m_pEndEdit->dateTime();
     query.nSubType = m_pSubTypeCombo->currentData(Qt::UserRole).toInt();
@@ -417,15 +419,24 @@ void CLogInfoClient::onExportClientLogInfo()
     }
     const QString folder = CMainIni::GetLogExportPath();
     const QString stem = tr("Client Log") + "(" + tr("Operation") + ")-"
-                         + QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
-    // A second export within the same second adds its rows to the same file.
-    const QString path = QDir(folder).filePath(CLogCsvFile::fileNameWord(stem) + ".txt");
+                         + CSeams::get().now().toString("yyyy-MM-dd-hh-mm-ss");
+    const QString name = CLogCsvFile::fileNameWord(stem) + ".txt";
+    const QString wanted = QDir(folder).filePath(name);
     QDir().mkpath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // The file is created new, never through what lies at its name; a second export within the same
+    // second adds its rows to the file the first one created, if that is still a regular file.
+    QFile file(m_strTextExportFile);
+    QString path;
+    if (wanted == m_strTextExportWanted && CRegularFile::openForAppending(file))
+        path = m_strTextExportFile;
+    else
+        path = CLogCsvFile::createFree(file, folder, name);
+    if (path.isEmpty()) {
         FancyMessageBox::showMessage(tr("Can not creat DeviceLog.txt!"));
         return;
     }
+    m_strTextExportWanted = wanted;
+    m_strTextExportFile = path;
     const QString labels[ColumnCount] = {tr("No"),     tr("Time"),    QStringLiteral("User Name"), tr("Type"),
                                          tr("Device"), tr("Channel"), tr("Remark")};
     QTextStream out(&file);

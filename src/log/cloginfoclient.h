@@ -95,6 +95,10 @@ private:
     QLabel* m_pExportState = nullptr;
     QString m_strExportName;
     QString m_strExportPath;
+    // The text export's last file: the path its name asked for and the file it created there (or
+    // under the next free name). A second export within the same second adds to that file.
+    QString m_strTextExportWanted;
+    QString m_strTextExportFile;
     // The log database answers every page query and export through signals that other pages may
     // also receive: this tab takes them only while its own call runs.
     bool m_bQuerying = false;

@@ -3,6 +3,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
+#include "core/cseams.h"
 #include "log/cdevicelogexport.h"
 #include "log/cdevicelogtext.h"
 #include "log/clogform.h"
@@ -313,7 +314,7 @@ void CLogInfoDevice::onExportDeiceLogInfo()
 {
     // The file and its header line come first: an export refused below leaves the header alone.
     auto* exporter = new CDeviceLogExport;
-    if (!exporter->create(CMainIni::GetLogExportPath(), QDateTime::currentDateTime())) {
+    if (!exporter->create(CMainIni::GetLogExportPath(), CSeams::get().now())) {
         FancyMessageBox::showMessage(tr("Device log info export failed") + "," + exporter->errorString());
         delete exporter;
         return;

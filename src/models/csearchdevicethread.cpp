@@ -14,12 +14,26 @@ CSearchDeviceThread::~CSearchDeviceThread()
 {
     if (!isRunning())
         return;
+    cancel();
     // The search blocks in the library for at most its time-out. Ending the thread inside a
     // library call could leave the library's locks held, so the search gets a grace period first.
     if (!wait(static_cast<unsigned long>(qMax(0, m_nTimeout)) + s_nGraceMs)) {
         terminate();
         wait();
     }
+}
+
+void CSearchDeviceThread::prepareSearch(CGlobalLogic* pLogic)
+{
+    if (isRunning())
+        return;
+    m_pLogic = pLogic;
+    m_bCancel.store(false);
+}
+
+void CSearchDeviceThread::cancel()
+{
+    m_bCancel.store(true);
 }
 
 void CSearchDeviceThread::setTimeOut(int nMilliseconds)
@@ -42,9 +56,11 @@ void CSearchDeviceThread::run()
     const int timeout = m_nTimeout;
     const bool added = m_bSearchAddedDevice;
     const tagTavu_SearchDeviceType type = m_nSearchType;
+    CGlobalLogic* logic = m_pLogic;
     emit searchStateChanged(true);
     emit searchStarted();
-    CGlobalLogic::Instance()->searchDevices(timeout, added, type);
+    if (logic)
+        logic->searchDevices(timeout, added, type, &m_bCancel);
     emit searchStateChanged(false);
     emit searchEnded();
 }

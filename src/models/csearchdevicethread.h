@@ -4,17 +4,30 @@
 
 #include <QThread>
 
+#include <atomic>
+
+class CGlobalLogic;
+
 // Runs one LAN device search of the library on a worker thread, so that the GUI stays responsive
 // while the library's blocking search call waits for answers. The search's results reach the
 // searched-devices model through the bridge's signals. A start while a search runs does nothing.
+// The thread looks up nothing itself: its starter hands it the bridge (prepareSearch). A cancelled
+// search ends within a fraction of a second and announces nothing.
 class CSearchDeviceThread : public QThread
 {
     Q_OBJECT
 
 public:
     explicit CSearchDeviceThread(QObject* parent = nullptr);
-    // Waits for a running search (its time-out and a short grace) before the object goes.
+    // Cancels a running search and waits for it (its time-out and a short grace at most) before the
+    // object goes.
     ~CSearchDeviceThread() override;
+
+    // Takes the bridge the next search runs through and clears an earlier cancel: on the GUI thread,
+    // before start(). Does nothing while a search runs.
+    void prepareSearch(CGlobalLogic* pLogic);
+    // Asks a running search to end. Any thread.
+    void cancel();
 
     // The values are taken when a search starts; a change reaches the next search.
     void setTimeOut(int nMilliseconds);
@@ -40,4 +53,6 @@ private:
     tagTavu_SearchDeviceType m_nSearchType = Tavu_Search_Lan;
     int m_nTimeout = 5000;
     bool m_bSearchAddedDevice = false;
+    CGlobalLogic* m_pLogic = nullptr;
+    std::atomic<bool> m_bCancel{false};
 };

@@ -274,9 +274,11 @@ int CFuncWidgetManager::startSearchDevicesThread(int nTimeoutMs, tagTavu_SearchD
     thread->exit(0);
     thread->setTimeOut(nTimeoutMs);
     thread->setSearchType(nType);
+    thread->prepareSearch(CGlobalLogic::Instance());
     thread->start(QThread::InheritPriority);
-    // The search calls the library: shutdown waits for it before the bridge goes.
-    CPageThreads::add(thread, {});
+    // The search calls the library: shutdown and log-out cancel it and wait for it before the
+    // bridge goes.
+    CPageThreads::add(thread, [thread] { thread->cancel(); });
     return 1;
 }
 

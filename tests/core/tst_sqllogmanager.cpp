@@ -20,7 +20,11 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,95 @@ tagTavu_LogInfo makeEntry(int type, int sub, const QDateTime& t, long device = 1
 }
 
 const QDateTime kBase(QDate(2024, 3, 1), QTime(10, 0, 0));
+
+// A kept file as a stop writes it: the header, then the records.
+QByteArray keptHeader(quint32 recordSize = sizeof(tagTavu_LogInfo))
+{
+    QByteArray bytes("KLOGPEND", 8);
+    const quint32 version = 1;
+    bytes.append(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(&recordSize), sizeof recordSize);
+    return bytes;
+}
+
+QByteArray recordBytes(const tagTavu_LogInfo& e)
+{
+    return QByteArray(reinterpret_cast<const char*>(&e), sizeof e);
+}
+
+QByteArray keptBytes(const QList<tagTavu_LogInfo>& entries)
+{
+    QByteArray bytes = keptHeader();
+    for (const tagTavu_LogInfo& e : entries)
+        bytes += recordBytes(e);
+    return bytes;
+}
+
+bool storeBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The names in a folder that start with `prefix`, sorted.
+QStringList namesIn(const QString& folder, const QString& prefix)
+{
+    return QDir(folder).entryList({prefix + "*"}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The kept files in a folder: the kept file's name, or that name, "." and a number.
+QStringList keptIn(const QString& folder)
+{
+    return namesIn(folder, CSqlLogManager::pendingFileName())
+        .filter(QRegularExpression("^" + QRegularExpression::escape(CSqlLogManager::pendingFileName()) + "(\\.[0-9]+)?$"));
+}
+
+// Another program's connection that holds the log database locked until it lets go.
+class LogDatabaseHolder
+{
+public:
+    explicit LogDatabaseHolder(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_lock_holder");
+        db.setDatabaseName(path);
+        m_bHolding = db.open() && QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+    }
+    ~LogDatabaseHolder()
+    {
+        letGo();
+        QSqlDatabase::removeDatabase("tst_lock_holder");
+    }
+    bool holding() const { return m_bHolding; }
+    bool letGo()
+    {
+        if (!m_bHolding)
+            return true;
+        m_bHolding = false;
+        QSqlDatabase db = QSqlDatabase::database("tst_lock_holder", false);
+        return QSqlQuery(db).exec("ROLLBACK");
+    }
+
+private:
+    bool m_bHolding = false;
+};
+
+// Opens a FIFO for writing once, without waiting, so that a reader blocked in its open goes on.
+struct FifoUnblocker {
+    QString path;
+    ~FifoUnblocker()
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 struct Page {
     QList<tagTavu_LogInfo> rows;
@@ -942,16 +1035,14 @@ private slots:
             const tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0, "queued");
             while (accepted <= limit && mgr()->writeLog(entry) == 1)
                 ++accepted;
-            // The writer may have taken one queue's worth into its batch before the lock stopped it.
-            QVERIFY2(accepted >= limit && accepted <= 2 * limit, qPrintable(QString::number(accepted)));
-            while (accepted <= 2 * limit && mgr()->writeLog(entry) == 1)
-                ++accepted;
-            QVERIFY(accepted <= 2 * limit);
+            // Entries the writer has taken into a batch it tries again count as well.
+            QCOMPARE(accepted, limit);
             QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
-            // Refused or taken while the writer holds the queue in a batch it tries again: told once.
-            for (int i = 0; i < 5; ++i)
-                accepted += mgr()->writeLog(entry) == 1 ? 1 : 0;
-            QTest::qWait(100);
+            // Refused again while the writer tries its batch again: told once.
+            for (int i = 0; i < 5; ++i) {
+                QCOMPARE(mgr()->writeLog(entry), -1);
+                QTest::qWait(20);
+            }
             QCOMPARE(dropped.count(), 1);
             QVERIFY(q.exec("ROLLBACK"));
         }
@@ -1013,14 +1104,15 @@ private slots:
                 accepted += mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(1), 1, 0, "more")) == 1 ? 1 : 0;
                 longest = qMax(longest, one.elapsed());
             }
-            QCOMPARE(accepted, limit);
+            // The entry in the waiting batch counts.
+            QCOMPARE(accepted, limit - 1);
             QVERIFY2(longest < 50, qPrintable(QString::number(longest)));
             QVERIFY2(all.elapsed() < 500, qPrintable(QString::number(all.elapsed())));
             QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 5000);
             QVERIFY(q.exec("ROLLBACK"));
         }
         QSqlDatabase::removeDatabase("tst_holder");
-        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 1 + limit, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), limit, 10000);
         QCOMPARE(dropped.count(), 1);
     }
 
@@ -1089,7 +1181,7 @@ private slots:
         CSqlLogManager::setWaitTimes(30, 20);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
-        const QString pending = QFileInfo(path).path() + "/" + CSqlLogManager::pendingFileName();
+        const QString folder = QFileInfo(path).path();
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         {
@@ -1110,13 +1202,14 @@ private slots:
             stopping.start();
             CSqlLogManager::Uninstance();
             QVERIFY2(stopping.elapsed() < 2000, qPrintable(QString::number(stopping.elapsed())));
-            QVERIFY(QFileInfo::exists(pending));
+            QCOMPARE(keptIn(folder).size(), 1);
             if (twice) {
                 startManager();
                 QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(4), 1, 0, "c")), 1);
                 QTest::qWait(100);
                 CSqlLogManager::Uninstance();
-                QVERIFY(QFileInfo::exists(pending));
+                // Kept again in a new file, in place of the one read.
+                QCOMPARE(keptIn(folder).size(), 1);
             }
             q.finish();
             QVERIFY(q.exec("ROLLBACK"));
@@ -1133,7 +1226,7 @@ private slots:
         expected << "d";
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), expected, 5000);
         QCOMPARE(rowCount("alarmLogInfo"), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(pending), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
         // Nothing is written twice at the start after that.
         CSqlLogManager::Uninstance();
         startManager();
@@ -1283,6 +1376,348 @@ private slots:
         }
         writer.join();
         QTRY_COMPARE_WITH_TIMEOUT(rowCount("operateLogInfo"), 2000, 5000);
+    }
+
+    // A kept file is read record by record: whole entries are written, records that are no log
+    // entries and a torn tail are set aside, and a file larger than a stop writes is set aside
+    // unread.
+    void keptFileIsReadRecordByRecord_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("written"); // the operation entries that reach the database
+        QTest::addColumn<int>("alarms");          // the alarm entries that reach it
+        QTest::addColumn<bool>("setAside");       // something is set aside
+        QTest::addColumn<QByteArray>("aside");    // what is set aside
+        QTest::addColumn<int>("limit");           // the queue's bound
+        const auto op = [](const char* info, int second) { return makeEntry(0, 1, kBase.addSecs(second), 1, 0, info); };
+        const tagTavu_LogInfo a = op("a", 1), b = op("b", 2), c = op("c", 3), d = op("d", 4);
+        tagTavu_LogInfo zero;
+        std::memset(&zero, 0, sizeof zero);
+        const QByteArray three = keptBytes({a, b, c});
+        const QByteArray four = keptBytes({a, b, c, d});
+        QCOMPARE(qint64(four.size()), CSqlLogManager::maxPendingFileSize(4));
+        QTest::newRow("whole records") << three << QStringList{"a", "b", "c"} << 0 << false << QByteArray() << 4;
+        QTest::newRow("exactly at the bound") << four << QStringList{"a", "b", "c", "d"} << 0 << false << QByteArray() << 4;
+        QTest::newRow("one byte past the bound") << four + "x" << QStringList() << 0 << true << four + "x" << 4;
+        QTest::newRow("a whole record past the bound") << four + recordBytes(a) << QStringList() << 0 << true << four + recordBytes(a) << 4;
+        QTest::newRow("one byte torn") << three.left(three.size() - 1) << QStringList{"a", "b"} << 0 << true << keptHeader() + recordBytes(c).left(383) << 4;
+        QTest::newRow("a torn first record") << keptHeader() + recordBytes(a).left(100) << QStringList() << 0 << true << keptHeader() + recordBytes(a).left(100) << 4;
+        QTest::newRow("a torn header") << three.left(15) << QStringList() << 0 << true << three.left(15) << 4;
+        QTest::newRow("an empty file") << QByteArray() << QStringList() << 0 << true << QByteArray() << 4;
+        QTest::newRow("no records") << keptHeader() << QStringList() << 0 << false << QByteArray() << 4;
+        const QByteArray zeros = keptBytes({zero, zero, zero});
+        QTest::newRow("records of zeros") << zeros << QStringList() << 0 << true << zeros << 4;
+        QTest::newRow("a zero record among entries") << keptBytes({a, zero, b}) << QStringList{"a", "b"} << 0 << true << keptHeader() + recordBytes(zero) << 4;
+        // Each way a record can fail, between two entries; an alarm's text is not stored, so an
+        // alarm without a terminator in it is still an entry.
+        QList<tagTavu_LogInfo> odd;
+        auto bad = [&](std::function<void(tagTavu_LogInfo&)> change) {
+            tagTavu_LogInfo e = op("bad", 5);
+            change(e);
+            odd << e;
+        };
+        bad([](tagTavu_LogInfo& e) { e.nLogType = 2; });
+        bad([](tagTavu_LogInfo& e) { e.nLogType = -1; });
+        bad([](tagTavu_LogInfo& e) { e.nYear = 0; });
+        bad([](tagTavu_LogInfo& e) { e.nYear = 10000; });
+        bad([](tagTavu_LogInfo& e) { e.nMonth = 13; });
+        bad([](tagTavu_LogInfo& e) { e.nDay = 30, e.nMonth = 2; });
+        bad([](tagTavu_LogInfo& e) { e.nHour = 24; });
+        bad([](tagTavu_LogInfo& e) { e.nMinute = -1; });
+        bad([](tagTavu_LogInfo& e) { e.nSecond = 60; });
+        bad([](tagTavu_LogInfo& e) { std::memset(e.szUserName, 'u', sizeof e.szUserName); });
+        bad([](tagTavu_LogInfo& e) { std::memset(e.szInfo, 'i', sizeof e.szInfo); });
+        QByteArray oddAside = keptHeader();
+        for (const tagTavu_LogInfo& e : odd)
+            oddAside += recordBytes(e);
+        tagTavu_LogInfo alarm = makeEntry(1, 3, kBase.addSecs(6), 1, 0, QByteArray(), 1);
+        std::memset(alarm.szInfo, 'i', sizeof alarm.szInfo);
+        QTest::newRow("records that are no entries")
+            << keptBytes(QList<tagTavu_LogInfo>{a} + odd + QList<tagTavu_LogInfo>{alarm, b}) << QStringList{"a", "b"}
+            << 1 << true << oddAside << 16;
+        QByteArray other = keptHeader(380) + recordBytes(a);
+        QTest::newRow("another record size") << other << QStringList() << 0 << true << other << 4;
+        other = QByteArray("SQLite format 3") + QByteArray(1009, '\0');
+        QTest::newRow("another kind of file") << other << QStringList() << 0 << true << other << 4;
+    }
+
+    void keptFileIsReadRecordByRecord()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, written);
+        QFETCH(int, alarms);
+        QFETCH(bool, setAside);
+        QFETCH(QByteArray, aside);
+        QFETCH(int, limit);
+        CSqlLogManager::setQueueLimit(limit);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        QVERIFY(storeBytes(kept, file));
+
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + written, 5000);
+        // Nothing else follows: an entry written now (once the queue has room) comes right after them.
+        QVERIFY(QTest::qWaitFor([] { return mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(9), 1, 0, "after")) == 1; }, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + written + QStringList{"after"}, 5000);
+        QCOMPARE(rowCount("alarmLogInfo"), alarms);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
+        const QString bad = CSqlLogManager::pendingFileName() + ".bad";
+        QCOMPARE(namesIn(folder, bad), (setAside ? QStringList{bad} : QStringList()));
+        if (setAside)
+            QCOMPARE(readBytes(folder + "/" + bad), aside);
+        // Read once: the next start finds nothing more to write.
+        CSqlLogManager::Uninstance();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(10), 1, 0, "last")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before"} + written + QStringList{"after", "last"}), 5000);
+        QCOMPARE(namesIn(folder, bad).size(), setAside ? 1 : 0);
+    }
+
+    // What lies at the kept file's name and is no file of it, or is larger than a stop writes, is
+    // never read (nothing is allocated for it) and never waited for: the manager opens the database,
+    // writes and stops as usual, and the thing is set aside. The queue has its usual bound here.
+    void keptFileOfAnotherKindOrSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size"); // of a sparse file of zeros after the header
+        QTest::newRow("FIFO") << "fifo" << qint64(0);
+        QTest::newRow("folder") << "folder" << qint64(0);
+        QTest::newRow("link to a device") << "device" << qint64(0);
+        // Whole records, so that only the size tells.
+        QTest::newRow("64 GB of records") << "sparse" << (qint64(64) << 30) / 384 * 384;
+        QTest::newRow("200 MB of zero records") << "sparse" << qint64(546133) * 384;
+        QTest::newRow("one record past the bound")
+            << "sparse" << CSqlLogManager::maxPendingFileSize(CSqlLogManager::MaxQueued) - 16 + 384;
+    }
+
+    void keptFileOfAnotherKindOrSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        // A reader that blocked in its open goes on when the test ends, so that a hang fails the
+        // test instead of holding it for ever.
+        FifoUnblocker unblock{kept};
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(kept + "/inside"));
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", kept));
+        } else {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(keptHeader()) == 16);
+            QVERIFY(f.resize(16 + size));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        writeAll({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "after")});
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "after"}), 5000);
+        timer.restart();
+        CSqlLogManager::Uninstance();
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        const QString bad = folder + "/" + CSqlLogManager::pendingFileName() + ".bad";
+        QVERIFY(!QFileInfo::exists(kept) && !QFileInfo(kept).isSymLink());
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(bad).constData(), &info), 0);
+        if (kind == "fifo")
+            QVERIFY(S_ISFIFO(info.st_mode));
+        else if (kind == "folder")
+            QVERIFY(QFileInfo::exists(bad + "/inside"));
+        else if (kind == "device")
+            QVERIFY(S_ISLNK(info.st_mode));
+        else
+            QCOMPARE(qint64(info.st_size), 16 + size);
+    }
+
+    // Files set aside are never replaced: each gets a name of its own, an earlier one kept whole.
+    void setAsideFilesAreKept()
+    {
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        const QString bad = CSqlLogManager::pendingFileName() + ".bad";
+        const QByteArray first = keptHeader() + recordBytes(makeEntry(0, 1, kBase, 1, 0, "first")).left(200);
+        const QByteArray second = QByteArray("second, no header");
+        const QByteArray third = keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "third")}) + "torn";
+        QVERIFY(storeBytes(folder + "/" + bad + ".1", "there before"));
+        for (const QByteArray& damaged : {first, second, third}) {
+            QVERIFY(storeBytes(kept, damaged));
+            startManager();
+            QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
+            CSqlLogManager::Uninstance();
+        }
+        QCOMPARE(namesIn(folder, bad), (QStringList{bad, bad + ".1", bad + ".2", bad + ".3"}));
+        QCOMPARE(readBytes(folder + "/" + bad), first);
+        QCOMPARE(readBytes(folder + "/" + bad + ".1"), QByteArray("there before"));
+        QCOMPARE(readBytes(folder + "/" + bad + ".2"), second);
+        QCOMPARE(readBytes(folder + "/" + bad + ".3"), keptHeader() + "torn");
+        QCOMPARE(infosIn(path), (QStringList{"before", "third"}));
+    }
+
+    // Two clients of one user that stop while the database refuses them each keep their own entries
+    // (one of them left its file while the other ran); the next start writes both, the older first.
+    void twoClientsKeepTheirOwnEntries()
+    {
+        CSqlLogManager::setWaitTimes(30, 20);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        {
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
+            writeAll({makeEntry(0, 1, kBase.addSecs(3), 1, 0, "mine 1"), makeEntry(0, 1, kBase.addSecs(4), 1, 0, "mine 2")});
+            QTest::qWait(100);
+            // The other client stops meanwhile and keeps its entries.
+            QVERIFY(storeBytes(kept, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "other 1"),
+                                                makeEntry(0, 1, kBase.addSecs(2), 1, 0, "other 2")})));
+            CSqlLogManager::Uninstance();
+        }
+        const QString name = CSqlLogManager::pendingFileName();
+        QCOMPARE(namesIn(folder, name), (QStringList{name, name + ".1"}));
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "other 1", "other 2", "mine 1", "mine 2"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(namesIn(folder, name), QStringList{name + ".lock"}, 5000);
+    }
+
+    // Kept entries that another client has read and not yet written are left to it; once it lets
+    // go, the next start writes them. A FIFO in the lock's place is never waited for.
+    void keptEntriesReadByAnotherClientAreLeftToIt_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("lock held") << false;
+        QTest::newRow("a FIFO in the lock's place") << true;
+    }
+
+    void keptEntriesReadByAnotherClientAreLeftToIt()
+    {
+        QFETCH(bool, fifo);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        const QByteArray file = keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "kept")});
+        QVERIFY(storeBytes(kept, file));
+        QFile lock(kept + ".lock");
+        FifoUnblocker unblock{lock.fileName()};
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock.fileName()).constData(), 0600), 0);
+        } else {
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        writeAll({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "new")});
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new"}), 5000);
+        QCOMPARE(readBytes(kept), file);
+        CSqlLogManager::Uninstance();
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        if (fifo)
+            QVERIFY(QFile::remove(lock.fileName()));
+        else
+            lock.close();
+
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new", "kept"}), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
+        // Let go of once they are written.
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    // The queue's bound counts the batch being written: while the database refuses every batch, the
+    // entries accepted over many attempts never pass it, and what a stop keeps fits in one file.
+    void queueBoundHoldsOverRefusedBatches()
+    {
+        CSqlLogManager::setWaitTimes(30, 10);
+        const int limit = 10;
+        CSqlLogManager::setQueueLimit(limit);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QSignalSpy refused(mgr(), &CSqlLogManager::writesRefused);
+        QStringList accepted;
+        {
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; timer.elapsed() < 500; ++i) {
+                const QString info = QString::number(i);
+                if (mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(i), 1, 0, info.toLatin1())) == 1)
+                    accepted << info;
+                QThread::msleep(1);
+            }
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(accepted.size(), limit);
+            CSqlLogManager::Uninstance();
+        }
+        QCOMPARE(namesIn(folder, name), QStringList{name});
+        QCOMPARE(QFileInfo(folder + "/" + name).size(), CSqlLogManager::maxPendingFileSize(limit));
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + accepted, 5000);
+    }
+
+    // Entries queued before anybody logged in and those kept at the last stop can together be more
+    // than the queue holds: a stop keeps them in files of at most the queue's bound each, and a start
+    // reads no more than the queue holds; the rest waits for the start after.
+    void keptFilesStayWithinTheBound()
+    {
+        CSqlLogManager::setWaitTimes(30, 10);
+        const int limit = 3;
+        CSqlLogManager::setQueueLimit(limit);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        QVERIFY(storeBytes(folder + "/" + name, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "k1"),
+                                                           makeEntry(0, 1, kBase.addSecs(2), 1, 0, "k2"),
+                                                           makeEntry(0, 1, kBase.addSecs(3), 1, 0, "k3")})));
+        {
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
+            m_loginType = 2; // nobody logged in yet
+            startManager();
+            writeAll({makeEntry(0, 1, kBase.addSecs(4), 1, 0, "n1"), makeEntry(0, 1, kBase.addSecs(5), 1, 0, "n2")});
+            m_loginType = 0;
+            // The kept entries are read at the login, though the database stays shut.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/" + name + ".lock"), 5000);
+            QTest::qWait(100);
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(6), 1, 0, "refused")), -1);
+            CSqlLogManager::Uninstance();
+        }
+        QCOMPARE(namesIn(folder, name), (QStringList{name + ".1", name + ".2", name + ".lock"}));
+        QCOMPARE(QFileInfo(folder + "/" + name + ".1").size(), CSqlLogManager::maxPendingFileSize(limit));
+        QCOMPARE(QFileInfo(folder + "/" + name + ".2").size(), CSqlLogManager::maxPendingFileSize(2));
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k1", "k2", "k3"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(namesIn(folder, name).size(), 2, 5000);
+        CSqlLogManager::Uninstance();
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k1", "k2", "k3", "n1", "n2"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(namesIn(folder, name), QStringList{name + ".lock"}, 5000);
     }
 };
 

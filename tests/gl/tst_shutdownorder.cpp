@@ -4,12 +4,14 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/cpagethreads.h"
+#include "core/cseams.h"
 #include "core/csqllogmanager.h"
 #include "log/cloginfoclient.h"
 #include "log/cloginfowidget.h"
 #include "shell/cappstartup.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "models/csearchdevicethread.h"
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
@@ -24,7 +26,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 #include <QToolButton>
+
+#include <cstring>
+#include <memory>
 
 // The application's shutdown order: the bridge (and with it the library) goes first, then the
 // pages of the registry, then the device models. Nothing destroyed after the bridge may bring it
@@ -86,6 +93,14 @@ private:
     static QStringList exportFiles()
     {
         return QDir(CMainIni::GetLogExportPath()).entryList({"Client_*"}, QDir::Files);
+    }
+
+    // How many page threads still ran when the bridge went (-1: it has not gone yet).
+    std::shared_ptr<int> threadsRunningWhenTheBridgeGoes()
+    {
+        auto running = std::make_shared<int>(-1);
+        connect(CGlobalLogic::Instance(), &QObject::destroyed, [running] { *running = CPageThreads::running(); });
+        return running;
     }
 
 private slots:
@@ -163,15 +178,88 @@ private slots:
         QVERIFY(tab && tab->isExporting());
         QTest::qWait(20);
         QVERIFY(tab->isExporting());
+        QCOMPARE(CPageThreads::running(), 1);
+        const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();
         TavuTest_RecordCalls(true);
         CAppStartup::shutdown(QString(), 0, QCoreApplication::applicationFilePath());
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
         QCoreApplication::processEvents();
         QVERIFY(!CGlobalLogic::existing());
+        QCOMPARE(*runningAtTheEnd, 0);
         QVERIFY2(!calls.join(' ').contains("Tavu_Client_Init"), qPrintable(calls.join("; ")));
         QCOMPARE(exportFiles(), before);
         QCOMPARE(CPageThreads::count(), 0);
+    }
+
+    // An export waiting for the log database to open (nobody it could open it for) polls the log
+    // manager until it is cancelled: quitting stops it before the manager goes with the bridge.
+    void quittingWhileAnExportWaitsForTheLog()
+    {
+        CSeams::get().currentUser = [](Tavu_UserInfo* pInfo) {
+            std::memset(pInfo, 0, sizeof *pInfo);
+            return 0;
+        };
+        QVERIFY(logIn());
+        QVERIFY(!CSqlLogManager::Instance()->isOpen());
+        CLogInfoClient* tab = startExport();
+        QVERIFY(tab && tab->isExporting());
+        QTest::qWait(50);
+        QVERIFY(tab->isExporting());
+        QCOMPARE(CPageThreads::running(), 1);
+        const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();
+        QElapsedTimer timer;
+        timer.start();
+        CAppStartup::shutdown(QString(), 0, QCoreApplication::applicationFilePath());
+        QCOMPARE(*runningAtTheEnd, 0);
+        CSeams::restore(&CSeams::currentUser);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void quittingDuringASearch_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("quit") << 0;
+        QTest::newRow("log-out") << int(CAppStartup::RestartExitCode);
+    }
+
+    // Quit and log-out during a long LAN search: the search is cancelled and has ended before the
+    // bridge goes, and the whole shutdown takes well under the search's time. A log-out starts the
+    // program again.
+    void quittingDuringASearch()
+    {
+        QFETCH(int, exitCode);
+        QVERIFY(logIn());
+        QStringList started;
+        CSeams::get().startDetached = [&started](const QString& program, const QStringList&) {
+            started << program;
+            return true;
+        };
+        TavuTest_SetInstantSearch(false);
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        registry->startSearchDevicesThread(30000, Tavu_Search_Lan);
+        QVERIFY(registry->getSearchThread()->isRunning());
+        QTest::qWait(300); // inside the library's search
+        QCOMPARE(CPageThreads::running(), 1);
+        const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();
+        // When the search thread ends, measured on the thread itself: the rest of the shutdown
+        // (settings, pages, models) is not the search's time.
+        QThread* search = registry->getSearchThread();
+        QElapsedTimer timer;
+        std::atomic<qint64> searchEnded{-1};
+        connect(search, &QThread::finished, search, [&timer, &searchEnded] { searchEnded = timer.elapsed(); },
+                Qt::DirectConnection);
+        timer.start();
+        CAppStartup::shutdown(QStringLiteral("admin"), exitCode, QStringLiteral("/opt/kesto/kesto"));
+        const qint64 took = timer.elapsed();
+        CSeams::restore(&CSeams::startDetached);
+        QVERIFY(!CGlobalLogic::existing());
+        QCOMPARE(*runningAtTheEnd, 0);
+        qInfo("search ended after %lld ms, shutdown took %lld ms", qint64(searchEnded), took);
+        QVERIFY2(searchEnded >= 0 && searchEnded < 500, qPrintable(QString::number(searchEnded)));
+        // Nothing else waits out the 30 s search either.
+        QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+        QCOMPARE(started, exitCode ? QStringList{"/opt/kesto/kesto"} : QStringList());
     }
 };
 

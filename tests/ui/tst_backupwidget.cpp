@@ -216,6 +216,17 @@ private slots:
     void restoreArguments()
     {
         QTemporaryDir source;
+        // A backup folder that is a link: the restorer reads none, so the client does not end for it.
+        QTemporaryDir holder;
+        QVERIFY(QFile::link(source.path(), holder.path() + "/linked"));
+        m_page->recoveryPathEdit()->setText(holder.path() + "/linked");
+        m_nAnswer = 0;
+        clearToast();
+        QCOMPARE(exitCodeOf([this] { m_page->onDevicesImportClicked(); }), -3);
+        QCOMPARE(toast(), QString("The backup folder is a link: choose the folder it leads to"));
+        QCOMPARE(m_questions.size(), 0);
+        QCOMPARE(m_started.size(), 0);
+
         m_page->recoveryPathEdit()->setText(source.path());
         m_nAnswer = 1;
         QCOMPARE(exitCodeOf([this] { m_page->onDevicesImportClicked(); }), -3);
@@ -323,7 +334,9 @@ private slots:
         QTest::newRow("a link out of the users folder") << "data/users/link" << "" << 2;
         QTest::newRow("the user's config.ini a link") << "data/users/u1" << "config.ini" << 0;
         QTest::newRow("the user's maps a link") << "data/users/u1" << "maps" << 0;
-        QTest::newRow("the backup's maps a link") << "data/users/u1" << "backup maps" << 0;
+        // A backup it will not read is refused before anything is written.
+        QTest::newRow("the backup's maps a link") << "data/users/u1" << "backup maps" << 2;
+        QTest::newRow("the backup folder a link") << "data/users/u1" << "backup" << 2;
     }
 
     void restorer()
@@ -360,18 +373,22 @@ private slots:
         env.insert("KESTO_RESTORE_WAIT_MS", "0");
         env.insert("ASAN_OPTIONS", "detect_leaks=0"); // the exit code is the restorer's own answer
         process.setProcessEnvironment(env);
-        process.start(program, {backup.path(), target, "Kesto"});
+        QString backupPath = backup.path();
+        if (link == "backup") {
+            backupPath = app.path() + "/linked-backup";
+            QVERIFY(QFile::link(backup.path(), backupPath));
+        }
+        process.start(program, {backupPath, target, "Kesto"});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), exitCode);
         if (exitCode == 0) {
-            QStringList restored{"config.ini", "logs.db", "map.xml", "maps/floor.jpg"};
-            if (link == "backup maps")
-                restored.removeLast();
-            QCOMPARE(tree(target), restored);
+            QCOMPARE(tree(target), QStringList({"config.ini", "logs.db", "map.xml", "maps/floor.jpg"}));
             QCOMPARE(read(target + "/logs.db"), QByteArray("logs.db"));
             QCOMPARE(read(target + "/config.ini"), QByteArray("config.ini"));
             QVERIFY(!QFileInfo(target + "/config.ini").isSymLink() && !QFileInfo(target + "/maps").isSymLink());
         }
+        if (link.startsWith("backup"))
+            QCOMPARE(tree(target), QStringList());
         QCOMPARE(tree(app.path() + "/elsewhere"), QStringList({"u1/"}));
         QCOMPARE(tree(outside), QStringList({"config.ini", "floor.jpg"}));
         QCOMPARE(read(outside + "/config.ini") + read(outside + "/floor.jpg"), QByteArray("outsideoutside"));

@@ -10,6 +10,8 @@
 
 #include "TavuTestControl.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
@@ -229,6 +231,144 @@ QStringList namesOf(const QStringList& calls)
 }
 
 constexpr unsigned kEveryRight = (1u << (Tavu_Right_Record + 1)) - 1;
+constexpr char kSecretKey[] = "K77SECRET000077";
+
+// The configuration records that carry device passwords, each with the place of one password as
+// the tests set it up: a decoder's digital channel 2, entry 0 (a camera's password); account 2
+// ("default") of a recorder's account lists; the first slot of an AI box.
+enum SecretKind { DigitalChannels, AccountManager, AccountList, NamedSlot };
+constexpr int kDigitalBlock = 2;
+constexpr int kAccount = 2;
+constexpr char kSlot[] = "NetWork.AIBoxDeviceConnInfo.[0]";
+constexpr int kAnswerSize = 10240;
+
+// One configuration record of a device as a page holds it while reading and saving.
+class ConfigRecord
+{
+public:
+    explicit ConfigRecord(SecretKind kind) : m_kind(kind)
+    {
+        switch (kind) {
+        case DigitalChannels: m_bytes.assign(sizeof(tagTavu_NetDecorderConfigAll_V3), 0); break;
+        case AccountManager:
+        case AccountList: m_bytes.assign(sizeof(tagTavu_UserManageInfo), 0); break;
+        case NamedSlot:
+            m_bytes.assign(sizeof(tagTavu_JsonConfigRequest), 0);
+            m_answer.assign(kAnswerSize, 0);
+            break;
+        }
+    }
+
+    int command() const
+    {
+        const int commands[] = {Tavu_Cfg_DigitalChannels, Tavu_Cfg_UserManager, Tavu_Cfg_UserInfo, Tavu_Cfg_Json};
+        return commands[m_kind];
+    }
+    char* data() { return m_bytes.data(); }
+    int size() const { return int(m_bytes.size()); }
+    // Everything the page holds of it, to look for a password in.
+    QByteArray held() const
+    {
+        return QByteArray(m_bytes.data(), size()) + QByteArray(m_answer.data(), int(m_answer.size())) + m_text;
+    }
+
+    // Readies the record to be read into (a named slot: a request for its answer).
+    void forRead()
+    {
+        if (m_kind != NamedSlot)
+            return;
+        std::fill(m_answer.begin(), m_answer.end(), 0);
+        request() = tagTavu_JsonConfigRequest{};
+        request().pOutJson = m_answer.data();
+        request().nOutSize = kAnswerSize;
+        request().nMsgCode = 1042;
+        std::strcpy(request().szName, kSlot);
+    }
+    // Takes what a read gave (a named slot: its device info out of the answer).
+    bool read()
+    {
+        if (m_kind != NamedSlot)
+            return true;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(m_answer.data()));
+        m_info = doc.object().value(kSlot).toObject().value("DevInfo").toObject();
+        return !m_info.isEmpty();
+    }
+    // Readies the record to be saved (a named slot: a request carrying its text).
+    void forSave()
+    {
+        if (m_kind != NamedSlot)
+            return;
+        m_text = QJsonDocument(QJsonObject{{"DevInfo", m_info}}).toJson(QJsonDocument::Compact);
+        std::fill(m_answer.begin(), m_answer.end(), 0);
+        request() = tagTavu_JsonConfigRequest{};
+        request().pInJson = m_text.data();
+        request().nInLen = m_text.size() + 1;
+        request().pOutJson = m_answer.data();
+        request().nOutSize = kAnswerSize;
+        request().nMsgCode = 1040;
+        std::strcpy(request().szName, kSlot);
+    }
+
+    QByteArray password() const { return field("PassWord", 0); }
+    // The device the password is for (an account: its name).
+    QByteArray target() const { return field("IPAddress", 1); }
+    void setPassword(const QByteArray& value) { setField("PassWord", 0, value); }
+    void setTarget(const QByteArray& value) { setField("IPAddress", 1, value); }
+    // Changes a field that is no secret.
+    void touch() { setField("ConfName", 2, "touched"); }
+    QByteArray touched() const { return field("ConfName", 2); }
+
+private:
+    tagTavu_JsonConfigRequest& request() { return *reinterpret_cast<tagTavu_JsonConfigRequest*>(m_bytes.data()); }
+    tagTavu_NetDecorderConfigV3& entry() const
+    {
+        auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(const_cast<char*>(m_bytes.data()));
+        return all->stChannel[kDigitalBlock].stConfig[0];
+    }
+    tagTavu_UserAccountInfo& account() const
+    {
+        return reinterpret_cast<tagTavu_UserManageInfo*>(const_cast<char*>(m_bytes.data()))->userList[kAccount];
+    }
+    // Field 0 the password, 1 the target, 2 a plain one.
+    char* place(int which, int* pWidth) const
+    {
+        if (m_kind == DigitalChannels) {
+            char* fields[] = {entry().szPassword, entry().szDevIP, entry().szConfigName};
+            const int widths[] = {64, 131, 64};
+            *pWidth = widths[which];
+            return fields[which];
+        }
+        char* fields[] = {account().szPassword, account().szName, account().szMemo};
+        const int widths[] = {128, 32, 32};
+        *pWidth = widths[which];
+        return fields[which];
+    }
+    QByteArray field(const char* key, int which) const
+    {
+        if (m_kind == NamedSlot)
+            return m_info.value(key).toString().toUtf8();
+        int width = 0;
+        const char* p = place(which, &width);
+        return QByteArray(p, int(qstrnlen(p, uint(width))));
+    }
+    void setField(const char* key, int which, const QByteArray& value)
+    {
+        if (m_kind == NamedSlot) {
+            m_info.insert(key, QString::fromUtf8(value));
+            return;
+        }
+        int width = 0;
+        char* p = place(which, &width);
+        std::memset(p, 0, size_t(width));
+        std::memcpy(p, value.constData(), size_t(qMin(value.size(), width - 1)));
+    }
+
+    SecretKind m_kind;
+    std::vector<char> m_bytes;
+    std::vector<char> m_answer;
+    QByteArray m_text;
+    QJsonObject m_info;
+};
 
 } // namespace
 
@@ -242,18 +382,42 @@ private:
     long m_device = 0;
     long m_secretDevice = 0; // a device with a password
     long m_decoder = 0;
+    long m_aiBox = 0;
 
     // The device with a password, added once as the administrator; its full record.
     bool secretDevice(Tavu_DeviceInfo* pFull)
     {
         if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
             return false;
-        if (!m_secretDevice)
+        if (!m_secretDevice) {
             m_secretDevice =
                 m_bridge->addDevice(0, 0, "192.168.1.77", 34567, "", "admin", "pw-77", "secret dvr", 0, 1, 0, 1);
+            // A key too (its serial number), by which the device is also looked up.
+            Tavu_DeviceInfo info;
+            if (m_secretDevice <= 0 || m_bridge->getDeviceInfo(m_secretDevice, &info) <= 0)
+                return false;
+            std::strcpy(info.szSerialNo, kSecretKey);
+            if (m_bridge->editDevice(m_secretDevice, &info) <= 0)
+                return false;
+        }
         return m_secretDevice > 0 && m_bridge->getDeviceInfo(m_secretDevice, pFull) > 0
-            && QByteArray(pFull->szPassword) == "pw-77";
+            && QByteArray(pFull->szPassword) == "pw-77" && QByteArray(pFull->szSerialNo) == kSecretKey;
     }
+
+    // A device of the site, added once as the administrator and waited for until it is online.
+    long siteDevice(long* pId, const char* szAddress, const char* szPassword, const char* szName)
+    {
+        if (!*pId) {
+            *pId = m_bridge->addDevice(0, 0, szAddress, 34567, "", "admin", szPassword, szName, 0, 1, 0, 1);
+            Tavu_DeviceInfo info;
+            if (*pId <= 0 ||
+                !QTest::qWaitFor([&] { return m_bridge->getDeviceInfo(*pId, &info) > 0 && info.lOnline > 0; }, 5000))
+                return 0;
+        }
+        return *pId;
+    }
+    bool decoder() { return siteDevice(&m_decoder, "192.168.1.30", "", "wall") > 0; }
+    bool aiBox() { return siteDevice(&m_aiBox, "192.168.1.40", "admin", "ai box") > 0; }
 
     // Logs in an operator who holds exactly the rights of the word.
     bool loginWithRights(unsigned rights)
@@ -358,6 +522,15 @@ private:
             {"by address", [found](CGlobalLogic* b, long id, const QByteArray&) {
                  Tavu_DeviceInfo info;
                  return b->getDeviceInfoByIP("192.168.1.77", &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"by key", [found](CGlobalLogic* b, long id, const QByteArray& serial) {
+                 Tavu_DeviceInfo info;
+                 return b->getDeviceInfoByID(serial.constData(), &info) > 0 ? found(info, id) : QByteArray("(none)");
+             }},
+            {"by cloud id", [found](CGlobalLogic* b, long id, const QByteArray& serial) {
+                 Tavu_DeviceInfo info;
+                 return b->getDeviceInfoByCloudID(serial.constData(), &info) > 0 ? found(info, id)
+                                                                                  : QByteArray("(none)");
              }},
             {"first and next", [inList](CGlobalLogic* b, long id, const QByteArray&) {
                  std::vector<Tavu_DeviceInfo> list(1);
@@ -496,25 +669,37 @@ private slots:
     void decoderBindingPassword_data()
     {
         QTest::addColumn<bool>("manager");
-        QTest::newRow("administrator") << true;
-        QTest::newRow("configuration right without device management") << false;
+        QTest::addColumn<QByteArray>("address"); // what the caller's buffer names
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("connected"); // the block's connected entry, counted from 1
+        QTest::newRow("administrator") << true << QByteArray("192.168.1.77") << 34567 << 0 << 1;
+        QTest::newRow("configuration right without device management")
+            << false << QByteArray("192.168.1.77") << 34567 << 0 << 1;
+        QTest::newRow("administrator, another address in the buffer")
+            << true << QByteArray("10.66.6.6") << 6666 << 3 << 1;
+        QTest::newRow("configuration right, another address in the buffer")
+            << false << QByteArray("10.66.6.6") << 6666 << 3 << 1;
+        QTest::newRow("configuration right, another address in the last entry")
+            << false << QByteArray("10.66.6.6") << 34567 << 0 << 32;
     }
 
     // Binding a decoder's digital channel to a device gives the decoder the device's password,
     // which the bridge puts in itself: a user who may configure devices but not manage them binds
     // the same entry as the administrator, and the caller's buffer holds no password afterwards.
+    // Whom the decoder logs in to comes from the device's own record too: an address, port, protocol
+    // or user the caller put in the buffer never gets the password.
     void decoderBindingPassword()
     {
         QFETCH(bool, manager);
+        QFETCH(QByteArray, address);
+        QFETCH(int, port);
+        QFETCH(int, protocol);
+        QFETCH(int, connected);
         Tavu_DeviceInfo full;
         QVERIFY(secretDevice(&full));
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
-        if (!m_decoder) {
-            m_decoder = m_bridge->addDevice(0, 0, "192.168.1.30", 34567, "", "admin", "", "wall", 0, 1, 0, 1);
-            QVERIFY(m_decoder > 0);
-            Tavu_DeviceInfo info;
-            QTRY_VERIFY_WITH_TIMEOUT(m_bridge->getDeviceInfo(m_decoder, &info) > 0 && info.lOnline > 0, 5000);
-        }
+        QVERIFY(decoder());
         if (!manager)
             QVERIFY(loginWithRights((1u << Tavu_Right_DeviceConfig) | (1u << Tavu_Right_Monitor)));
 
@@ -525,26 +710,247 @@ private slots:
         tagTavu_DigitalChannelBlock& block = reinterpret_cast<All*>(record.data())->stChannel[1];
         std::memset(block.stConfig, 0, sizeof block.stConfig);
         block.bEnable = 1;
-        block.nConnected = 1;
-        block.stConfig[0].bEnable = 1;
-        std::strcpy(block.stConfig[0].szUserName, "admin");
-        std::strcpy(block.stConfig[0].szDevIP, "192.168.1.77");
-        block.stConfig[0].nPort = 34567;
+        block.nConnected = connected;
+        tagTavu_NetDecorderConfigV3& sent = block.stConfig[connected - 1];
+        sent.bEnable = 1;
+        std::strcpy(sent.szUserName, "intruder");
+        std::strcpy(sent.szDevIP, address.constData());
+        sent.nPort = port;
+        sent.nProtocol = protocol;
         QVERIFY(CDevicePasswords::saveDecoderBinding(m_decoder, 1, record.data(), int(record.size()), m_secretDevice) > 0);
-        QCOMPARE(QByteArray(block.stConfig[0].szPassword, 64), QByteArray(64, '\0'));
+        QCOMPARE(QByteArray(sent.szPassword, 64), QByteArray(64, '\0'));
 
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
         std::vector<char> stored(sizeof(All), 0);
         QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, stored.data(),
                                                   int(stored.size()), -1) > 0);
-        const tagTavu_NetDecorderConfigV3& entry = reinterpret_cast<All*>(stored.data())->stChannel[1].stConfig[0];
+        const tagTavu_DigitalChannelBlock& kept = reinterpret_cast<All*>(stored.data())->stChannel[1];
+        const tagTavu_NetDecorderConfigV3& entry = kept.stConfig[connected - 1];
         QCOMPARE(QByteArray(entry.szPassword), QByteArray("pw-77"));
         QCOMPARE(QByteArray(entry.szDevIP), QByteArray("192.168.1.77"));
+        QCOMPARE(entry.nPort, full.nPort);
+        QCOMPARE(entry.nProtocol, 0);
+        QCOMPARE(QByteArray(entry.szUserName), QByteArray("admin"));
+        // No other entry of the channel holds the password.
+        for (int e = 0; e < 32; ++e)
+            if (e != connected - 1)
+                QCOMPARE(QByteArray(kept.stConfig[e].szPassword), QByteArray());
         // An unknown source is refused and sends nothing.
         QCOMPARE(CDevicePasswords::saveDecoderBinding(m_decoder, 1, record.data(), int(record.size()), 987654),
                  int(Tavu_Result_DeviceNotExist));
         QCOMPARE(CDevicePasswords::saveDecoderBinding(m_decoder, 64, record.data(), int(record.size()), m_secretDevice),
                  int(Tavu_Result_InvalidParam));
+    }
+
+private:
+    long deviceOf(SecretKind kind)
+    {
+        if (kind == DigitalChannels)
+            return decoder() ? m_decoder : 0;
+        if (kind == NamedSlot)
+            return aiBox() ? m_aiBox : 0;
+        return m_device;
+    }
+
+    // Reads the record as a page does, waiting for the answer of an asynchronous read.
+    bool readConfig(bool bSync, long lDevice, ConfigRecord* pRecord)
+    {
+        pRecord->forRead();
+        if (bSync)
+            return m_bridge->getDeviceConfig_By_Sync(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size(),
+                                                     -1) > 0
+                && pRecord->read();
+        int result = 0;
+        const QMetaObject::Connection c = connect(
+            m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+            [&](long id, int, int command, const char* p, int, int r) {
+                if (id == lDevice && command == pRecord->command() && p == pRecord->data())
+                    result = r;
+            });
+        const bool asked =
+            m_bridge->getDeviceConfig(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size(), -1) >= 0;
+        const bool answered = asked && QTest::qWaitFor([&] { return result != 0; }, 5000);
+        disconnect(c);
+        return answered && result > 0 && pRecord->read();
+    }
+
+    // Saves the record as a page does, waiting for the answer of an asynchronous save; the answer to
+    // a named configuration names the page's own request.
+    bool saveConfig(bool bSync, long lDevice, ConfigRecord* pRecord)
+    {
+        pRecord->forSave();
+        if (bSync)
+            return m_bridge->saveDeviceConfig_By_Sync(lDevice, -1, pRecord->command(), pRecord->data(),
+                                                      pRecord->size()) > 0;
+        int result = 0;
+        QByteArray answered;
+        const QList<QMetaObject::Connection> c{
+            connect(m_bridge, &CGlobalLogic::deviceConfigSaved, this,
+                    [&](long id, int, int command, int r) {
+                        if (id == lDevice && command == pRecord->command())
+                            result = r;
+                    }),
+            connect(m_bridge, &CGlobalLogic::deviceJsonConfigSaved, this,
+                    [&](long id, int, int command, const QByteArray& record, int, int r) {
+                        if (id == lDevice && command == pRecord->command()) {
+                            answered = record;
+                            result = r;
+                        }
+                    })};
+        const bool sent =
+            m_bridge->saveDeviceConfig(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size()) > 0;
+        const bool done = sent && QTest::qWaitFor([&] { return result != 0; }, 5000);
+        for (const QMetaObject::Connection& each : c)
+            disconnect(each);
+        if (pRecord->command() == Tavu_Cfg_Json && answered != QByteArray(pRecord->data(), pRecord->size()))
+            return false;
+        return done && result > 0;
+    }
+
+    // As the administrator: the kind's password is the secret, for the camera at 192.168.1.21 (an
+    // account: for "default").
+    bool storeSecret(SecretKind kind, const QByteArray& secret)
+    {
+        // The device keeps one list of its accounts, read both ways and saved whole.
+        if (kind == AccountList)
+            kind = AccountManager;
+        if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
+            return false;
+        const long device = deviceOf(kind);
+        ConfigRecord record(kind);
+        if (device <= 0 || !readConfig(true, device, &record))
+            return false;
+        if (kind == DigitalChannels) {
+            auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
+            tagTavu_DigitalChannelBlock& block = all->stChannel[kDigitalBlock];
+            block.bEnable = 1;
+            block.nConnected = 1;
+            block.stConfig[0].bEnable = 1;
+            block.stConfig[0].nPort = 34567;
+            block.stConfig[0].nProtocol = 0;
+            std::strcpy(block.stConfig[0].szUserName, "admin");
+        }
+        record.setTarget(kind == AccountManager ? "default" : "192.168.1.21");
+        record.setPassword(secret);
+        return saveConfig(true, device, &record);
+    }
+
+    // The user of a row: "administrator", "manager" (device management), "configurator" (device
+    // configuration without device management) or "monitor" (live video only).
+    bool loginAs(const QString& user)
+    {
+        const unsigned manager = 1u << Tavu_Right_DeviceManager;
+        const unsigned config = 1u << Tavu_Right_DeviceConfig;
+        const unsigned monitor = 1u << Tavu_Right_Monitor;
+        if (user == "manager")
+            return loginWithRights(manager | config);
+        if (user == "configurator")
+            return loginWithRights(kEveryRight & ~manager);
+        if (user == "monitor")
+            return loginWithRights(monitor);
+        return m_bridge->userLogin("admin", "admin", 0, nullptr) == 1;
+    }
+
+    static void addSecretRows(const std::function<void(const QString&, SecretKind, bool)>& add, bool bSaved)
+    {
+        const QPair<const char*, SecretKind> kinds[] = {{"digital channels", DigitalChannels},
+                                                         {"device accounts", AccountManager},
+                                                         {"device account list", AccountList},
+                                                         {"AI box slot", NamedSlot}};
+        for (const auto& kind : kinds) {
+            // The account list is only read (the accounts are saved as one record).
+            if (bSaved && kind.second == AccountList)
+                continue;
+            for (bool sync : {true, false})
+                add(QString("%1, %2").arg(kind.first, sync ? "waiting" : "answered later"), kind.second, sync);
+        }
+    }
+
+private slots:
+    void configPasswordsWithheld_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("seen");
+        addSecretRows([](const QString& name, SecretKind kind, bool sync) {
+            for (const char* user : {"administrator", "manager", "configurator", "monitor"}) {
+                const bool seen = QByteArray(user) == "administrator" || QByteArray(user) == "manager";
+                QTest::addRow("%s, %s", qPrintable(name), user) << int(kind) << sync << QString(user) << seen;
+            }
+        }, false);
+    }
+
+    // A configuration read of a record that carries a device password hands it only to a user who
+    // may manage devices, on the waiting and the answered-later path alike; nothing else of the
+    // record changes, and nowhere in what the caller holds is the password left.
+    void configPasswordsWithheld()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, sync);
+        QFETCH(QString, user);
+        QFETCH(bool, seen);
+        const SecretKind k = SecretKind(kind);
+        const QByteArray secret = "s3cret-" + QByteArray::number(kind);
+        QVERIFY(storeSecret(k, secret));
+        QVERIFY(loginAs(user));
+        ConfigRecord record(k);
+        QVERIFY(readConfig(sync, deviceOf(k), &record));
+        QCOMPARE(record.password(), seen ? secret : QByteArray());
+        QCOMPARE(record.held().contains(secret), seen);
+        QCOMPARE(record.target(), k == DigitalChannels || k == NamedSlot ? QByteArray("192.168.1.21")
+                                                                          : QByteArray("default"));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void withheldPasswordsKeptOnSave_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("stored"); // the password the device keeps; "secret": as it was
+        addSecretRows([](const QString& name, SecretKind kind, bool sync) {
+            QTest::addRow("%s, another field changed", qPrintable(name))
+                << int(kind) << sync << "touch" << QByteArray("secret");
+            QTest::addRow("%s, pointed elsewhere", qPrintable(name))
+                << int(kind) << sync << "target" << QByteArray();
+            QTest::addRow("%s, a password typed", qPrintable(name))
+                << int(kind) << sync << "typed" << QByteArray("typed-pw");
+        }, true);
+    }
+
+    // A user who may configure but not see passwords saves such a record back: a password left as
+    // it was read (empty) stays what the device had, as long as its entry still names the same
+    // device; an entry pointed elsewhere gets none, a typed one goes as typed. The caller's record
+    // holds no password afterwards.
+    void withheldPasswordsKeptOnSave()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, sync);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, stored);
+        const SecretKind k = SecretKind(kind);
+        const QByteArray secret = "k3pt-" + QByteArray::number(kind);
+        if (stored == "secret")
+            stored = secret;
+        QVERIFY(storeSecret(k, secret));
+        QVERIFY(loginAs("configurator"));
+        ConfigRecord record(k);
+        QVERIFY(readConfig(sync, deviceOf(k), &record));
+        QCOMPARE(record.password(), QByteArray());
+        record.touch();
+        if (change == "target")
+            record.setTarget(k == DigitalChannels || k == NamedSlot ? "10.66.6.6" : "intruder");
+        else if (change == "typed")
+            record.setPassword("typed-pw");
+        QVERIFY(saveConfig(sync, deviceOf(k), &record));
+        QVERIFY(!record.held().contains(secret));
+
+        QVERIFY(loginAs("administrator"));
+        ConfigRecord after(k);
+        QVERIFY(readConfig(true, deviceOf(k), &after));
+        QCOMPARE(after.touched(), QByteArray("touched"));
+        QCOMPARE(after.password(), stored);
     }
 
     // The refusal is the library's own "no power" result, so that callers show the usual text.

@@ -6,6 +6,7 @@
 #include "models/cmyfiltertreeview.h"
 #include "models/cmymodeproxymodel.h"
 #include "models/csearchdevicethread.h"
+#include "core/cgloballogic.h"
 
 #include <QElapsedTimer>
 #include <QStandardItemModel>
@@ -43,6 +44,7 @@ private slots:
                 [&order](bool on) { order << (on ? "searching" : "idle"); });
         connect(&thread, &CSearchDeviceThread::searchStarted, this, [&order] { order << "started"; });
         connect(&thread, &CSearchDeviceThread::searchEnded, this, [&order] { order << "ended"; });
+        thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
         QVERIFY(thread.wait(5000));
         QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{"searching", "started", "idle", "ended"}), 5000);
@@ -50,6 +52,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(results->rowCount() > 0, 5000);
 
         // The thread is ready for the next search.
+        thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
         QVERIFY(thread.wait(5000));
         QTRY_COMPARE_WITH_TIMEOUT(order.count("ended"), 2, 5000);
@@ -65,9 +68,11 @@ private slots:
         QSignalSpy started(&thread, &CSearchDeviceThread::searchStarted);
         QElapsedTimer timer;
         timer.start();
+        thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1, 5000);
         thread.setTimeOut(5000);
+        thread.prepareSearch(CGlobalLogic::Instance());
         thread.start();
         QVERIFY(thread.wait(5000));
         QVERIFY2(timer.elapsed() < 4000, "the running search kept its own time-out");
@@ -76,7 +81,8 @@ private slots:
         TavuTest_SetInstantSearch(true);
     }
 
-    // Destroying the thread during a search waits for the search to end instead of cutting it off.
+    // Destroying the thread during a search cancels the search and waits for it to end instead of
+    // cutting it off: well before the search's own time.
     void destructionWaits()
     {
         TavuTest_SetInstantSearch(false);
@@ -84,16 +90,17 @@ private slots:
         bool ended = false;
         {
             CSearchDeviceThread thread;
-            thread.setTimeOut(700);
+            thread.setTimeOut(30000);
             connect(&thread, &CSearchDeviceThread::searchEnded, this, [&ended] { ended = true; },
                     Qt::DirectConnection);
             QSignalSpy started(&thread, &CSearchDeviceThread::searchStarted);
-            thread.start();
+            thread.prepareSearch(CGlobalLogic::Instance());
+        thread.start();
             QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1, 5000);
             timer.start();
         }
         QVERIFY(ended);
-        QVERIFY(timer.elapsed() >= 300);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         TavuTest_SetInstantSearch(true);
     }
 };

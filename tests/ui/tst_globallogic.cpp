@@ -28,6 +28,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -1542,30 +1543,84 @@ private slots:
 
     void cleanupTestCase() { m_site.stop(); }
 
+    void announcesTheArrayFull_data()
+    {
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("a search of no time") << 0;
+        QTest::newRow("a search of several slices") << 3 * CGlobalLogic::s_nSearchSliceMs + 100;
+    }
+
     // 1030 devices answer: exactly the 1024 the array holds are announced, in the library's order,
-    // between the start and the end of the search.
+    // each once however many slices found it, between the start and the end of the search.
     void announcesTheArrayFull()
     {
+        QFETCH(int, timeout);
         CGlobalLogic* logic = m_site.logic;
         QStringList emitted; // in the order of emission
         QList<QMetaObject::Connection> connections{
             connect(logic, &CGlobalLogic::searchDeviceStarted, this, [&emitted] { emitted << "started"; }),
             connect(logic, &CGlobalLogic::searchedOneDevice, this,
                     [&emitted](Tavu_LanDeviceInfo info, int type) {
-                        Q_UNUSED(info);
-                        emitted << QString("device %1").arg(type);
+                        emitted << QString("%1 %2").arg(QString::fromLatin1(info.szDevName)).arg(type);
                     }),
             connect(logic, &CGlobalLogic::searchDeviceEnded, this, [&emitted] { emitted << "ended"; }),
         };
-        logic->searchDevices(0, true, Tavu_Search_Lan);
+        TavuTest_SetInstantSearch(false);
+        TavuTest_RecordCalls(true);
+        QElapsedTimer clock;
+        clock.start();
+        logic->searchDevices(timeout, true, Tavu_Search_Lan);
+        const qint64 took = clock.elapsed();
+        const int slices = TavuTest_TakeCalls().filter("Tavu_Client_SearchDevice(").size();
+        TavuTest_RecordCalls(false);
+        TavuTest_SetInstantSearch(true);
         for (const QMetaObject::Connection& c : connections)
             disconnect(c);
         QStringList expected{"started"};
         for (int i = 0; i < 1024; ++i)
-            expected << QString("device 0");
+            expected << QString("cam %1 0").arg(i);
         expected << "ended";
         QCOMPARE(emitted.size(), expected.size());
         QCOMPARE(emitted, expected);
+        // The whole search time is searched, in slices of at most the slice's length.
+        QVERIFY2(took >= timeout, qPrintable(QString::number(took)));
+        if (timeout == 0)
+            QCOMPARE(slices, 1);
+        else
+            QVERIFY2(slices >= 2 && slices <= timeout / CGlobalLogic::s_nSearchSliceMs + 1, qPrintable(QString::number(slices)));
+    }
+
+    // A cancelled search ends within one slice and announces nothing; a library that answers at
+    // once ends the search at once.
+    void cancelledSearchEndsSoon()
+    {
+        CGlobalLogic* logic = m_site.logic;
+        int announced = 0;
+        const QList<QMetaObject::Connection> connections{
+            connect(logic, &CGlobalLogic::searchDeviceStarted, this, [&announced] { ++announced; }),
+            connect(logic, &CGlobalLogic::searchDeviceEnded, this, [&announced] { ++announced; })};
+        TavuTest_SetInstantSearch(false);
+        std::atomic<bool> cancel{false};
+        std::thread canceller([&cancel] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            cancel.store(true);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        logic->searchDevices(30000, true, Tavu_Search_Lan, &cancel);
+        const qint64 took = clock.elapsed();
+        canceller.join();
+        TavuTest_SetInstantSearch(true);
+        // A slice after the cancel at most, with room for a loaded machine: far below the search's time.
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QCOMPARE(announced, 0);
+
+        clock.restart();
+        logic->searchDevices(30000, true, Tavu_Search_Lan);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(announced, 2);
+        for (const QMetaObject::Connection& c : connections)
+            disconnect(c);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "tst_logpagefixture.h"
 
 #include "core/cmainini.h"
+#include "core/cseams.h"
 #include "core/csqllogmanager.h"
 #include "log/clogcsvfile.h"
 #include "log/cloginfoclient.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -198,6 +200,12 @@ class TestLogInfoClient : public QObject
 
     QString timeText(int i) const { return timeOf(i).toString("yyyy-MM-dd hh:mm:ss"); }
 
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
     QStringList exportFiles(const QString& filter) const
     {
         return QDir(CMainIni::GetLogExportPath()).entryList({filter}, QDir::Files, QDir::Name);
@@ -238,6 +246,8 @@ private slots:
         clearToast();
         setKind(0);
     }
+
+    void cleanup() { CSeams::restore(&CSeams::now); }
 
     void startsEmptyWithTheKindList()
     {
@@ -507,6 +517,102 @@ private slots:
         clearToast();
         m_tab->onExportClientLogInfo();
         QCOMPARE(toast(), QString("No logs"));
+    }
+
+    // Links planted in the export folder under the names of the coming seconds: the exports neither
+    // write nor append through them; they take the next free name, and the text export adds a second
+    // export of the same second only to the file it created itself.
+    void exportsPastPlantedLinks_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("links that lead nowhere") << true;
+        QTest::newRow("links to a file") << false;
+    }
+
+    void exportsPastPlantedLinks()
+    {
+        QFETCH(bool, dangling);
+        const QDateTime when(QDate(2031, 2, 3), QTime(4, 5, dangling ? 6 : 7));
+        CSeams::get().now = [when] { return when; };
+        const QString folder = CMainIni::GetLogExportPath();
+        QTemporaryDir outside;
+        const QString target = outside.path() + "/target";
+        QFile keep(target);
+        QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("keep") == 4);
+        keep.close();
+        const QString stamp = when.toString("yyyy-MM-dd-hh-mm-ss");
+        const QString csv = folder + "/Client_Operation_Log_" + stamp + ".csv";
+        const QString text = folder + "/Client Log(Operation)-" + stamp + ".txt";
+        auto plant = [&](const QString& at) {
+            QFile::remove(at);
+            QVERIFY(QFile::link(dangling ? outside.path() + "/new-" + QFileInfo(at).fileName() : target, at));
+        };
+        plant(csv);
+        plant(text);
+        plant(folder + "/Client Log(Operation)-" + stamp + " (3).txt");
+        auto outsideIsKept = [&] {
+            QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"target"});
+            QCOMPARE(readAll(target), QByteArray("keep"));
+        };
+
+        setSpan(0, 1);
+        m_tab->searchButton()->click();
+        QCOMPARE(m_tab->model()->rowCount(), 2);
+        QByteArray written;
+        exportThroughTheTab(&written);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_tab->lastExportPath(), folder + "/Client_Operation_Log_" + stamp + " (2).csv");
+        QCOMPARE(written.count('\n'), 3);
+        outsideIsKept();
+
+        const QString second = folder + "/Client Log(Operation)-" + stamp + " (2).txt";
+        clearToast();
+        m_tab->onExportClientLogInfo();
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(second));
+        QCOMPARE(readAll(second).count("No:1\t"), 1);
+        // The same second again: the rows go into the file this tab created.
+        m_tab->onExportClientLogInfo();
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(second));
+        QCOMPARE(readAll(second).count("No:1\t"), 2);
+        QVERIFY(readAll(second).endsWith("\t\n\n"));
+        // That file swapped for a link: not appended through, and the next free name is (4).
+        QVERIFY(QFile::remove(second));
+        plant(second);
+        m_tab->onExportClientLogInfo();
+        const QString fourth = folder + "/Client Log(Operation)-" + stamp + " (4).txt";
+        QCOMPARE(toast(), "Client log info export success: " + QDir::toNativeSeparators(fourth));
+        QCOMPARE(readAll(fourth).count("No:1\t"), 1);
+        QVERIFY(!QFileInfo(fourth).isSymLink());
+        outsideIsKept();
+    }
+
+    // Every name of the moment taken: both exports say they failed and write nowhere.
+    void exportsWithEveryNameTaken()
+    {
+        const QDateTime when(QDate(2031, 2, 3), QTime(4, 5, 8));
+        CSeams::get().now = [when] { return when; };
+        const QString folder = CMainIni::GetLogExportPath();
+        QTemporaryDir outside;
+        const QString stamp = when.toString("yyyy-MM-dd-hh-mm-ss");
+        for (const QString& stem : {"/Client_Operation_Log_" + stamp, "/Client Log(Operation)-" + stamp}) {
+            const QString suffix = stem.startsWith("/Client_") ? ".csv" : ".txt";
+            for (int n = 1; n <= 100; ++n) {
+                const QString at = folder + stem + (n == 1 ? QString() : QString(" (%1)").arg(n)) + suffix;
+                QVERIFY(QFile::link(outside.path() + QString("/%1").arg(n), at));
+            }
+        }
+        setSpan(0, 1);
+        m_tab->searchButton()->click();
+        clearToast();
+        m_tab->exportButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tab->isExporting(), 20000);
+        QCOMPARE(toast(), "Client log info export failed: No free file name for "
+                              + QDir::toNativeSeparators(folder + "/Client_Operation_Log_" + stamp + ".csv"));
+        clearToast();
+        m_tab->onExportClientLogInfo();
+        QCOMPARE(toast(), QString("Can not creat DeviceLog.txt!"));
+        QVERIFY(QDir(outside.path()).isEmpty());
     }
 };
 

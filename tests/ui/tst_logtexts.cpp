@@ -9,7 +9,9 @@
 #include "log/clogcsvfile.h"
 #include "log/cloginfoclient.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,8 @@
 
 #include <cstring>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,30 +165,52 @@ private slots:
     void csvQuoting_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "abc" << "\"abc\"";
-        QTest::newRow("empty") << "" << "\"\"";
-        QTest::newRow("quote doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-        QTest::newRow("comma kept inside quotes") << "a,b" << "\"a,b\"";
-        QTest::newRow("line breaks") << "a\r\nb\nc\rd" << "\"a b c d\"";
-        QTest::newRow("formula =") << "=1+2" << "\"'=1+2\"";
-        QTest::newRow("formula +") << "+1" << "\"'+1\"";
-        QTest::newRow("formula -") << "-1" << "\"'-1\"";
-        QTest::newRow("formula @") << "@SUM(A1)" << "\"'@SUM(A1)\"";
-        QTest::newRow("formula after tab") << "\t=1+2" << "\"'\t=1+2\"";
-        QTest::newRow("formula after carriage return") << "\r=1+2" << "\"' =1+2\"";
-        QTest::newRow("inner = kept") << "a=b" << "\"a=b\"";
-        QTest::newRow("line break before a formula sign: not marked") << "\n=1" << "\" =1\"";
-        QTest::newRow("formula with a quote") << "=\"x\"" << "\"'=\"\"x\"\"\"";
-        QTest::newRow("line break before a quote") << "a\r\n\"b\"" << "\"a \"\"b\"\"\"";
-        QTest::newRow("inner tab kept") << "a\tb" << "\"a\tb\"";
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain") << "abc" << QByteArray("\"abc\"");
+        QTest::newRow("empty") << "" << QByteArray("\"\"");
+        QTest::newRow("quote doubled") << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\"");
+        QTest::newRow("comma kept inside quotes") << "a,b" << QByteArray("\"a,b\"");
+        QTest::newRow("line breaks") << "a\r\nb\nc\rd" << QByteArray("\"a b c d\"");
+        QTest::newRow("formula =") << "=1+2" << QByteArray("\"'=1+2\"");
+        QTest::newRow("formula +") << "+1" << QByteArray("\"'+1\"");
+        QTest::newRow("formula -") << "-1" << QByteArray("\"'-1\"");
+        QTest::newRow("formula @") << "@SUM(A1)" << QByteArray("\"'@SUM(A1)\"");
+        QTest::newRow("formula after tab") << "\t=1+2" << QByteArray("\"'\t=1+2\"");
+        QTest::newRow("formula after carriage return") << "\r=1+2" << QByteArray("\"' =1+2\"");
+        QTest::newRow("inner = kept") << "a=b" << QByteArray("\"a=b\"");
+        QTest::newRow("line break before a formula sign: not marked") << "\n=1" << QByteArray("\" =1\"");
+        QTest::newRow("formula with a quote") << "=\"x\"" << QByteArray("\"'=\"\"x\"\"\"");
+        QTest::newRow("line break before a quote") << "a\r\n\"b\"" << QByteArray("\"a \"\"b\"\"\"");
+        QTest::newRow("inner tab kept") << "a\tb" << QByteArray("\"a\tb\"");
+        // Characters GBK has no place for are dropped by the codec: the cell is judged on what is left.
+        const ushort dropped[] = {0x202E, 0x200B, 0x200E, 0x2066, 0x061C, 0xFEFF, 0x00AD};
+        for (const ushort c : dropped) {
+            QTest::addRow("U+%04X before =", c) << QString(QChar(c)) + "=1+2" << QByteArray("\"'=1+2\"");
+            QTest::addRow("U+%04X before @", c) << QString(QChar(c)) + "@SUM(A1)" << QByteArray("\"'@SUM(A1)\"");
+        }
+        QTest::newRow("two dropped marks before -") << QString::fromUtf8("\u200B\u202E-1") << QByteArray("\"'-1\"");
+        QTest::newRow("a dropped mark before a tab") << QString::fromUtf8("\u2066\t=1") << QByteArray("\"'\t=1\"");
+        QTest::newRow("a dropped mark before a carriage return")
+            << QString::fromUtf8("\u200E\r\n=1") << QByteArray("\"' =1\"");
+        QTest::newRow("only a dropped mark") << QString::fromUtf8("\u202E") << QByteArray("\"\"");
+        QTest::newRow("a dropped mark inside") << QString::fromUtf8("a\u200B=b") << QByteArray("\"a=b\"");
+        // Characters the codec writes as "?": the cell starts with "?", which no spreadsheet runs.
+        QTest::newRow("U+2212 written as ?") << QString::fromUtf8("\u2212=1") << QByteArray("\"?=1\"");
+        QTest::newRow("U+1F600 written as ?") << QString::fromUtf8("\U0001F600+1") << QByteArray("\"?+1\"");
+        QTest::newRow("a lone surrogate written as ?") << QString(QChar(0xD800)) + "=1" << QByteArray("\"?=1\"");
+        // Characters GBK holds keep their two bytes; a full-width sign is no formula sign.
+        QTest::newRow("full-width =") << QString::fromUtf8("\uFF1D1") << QByteArray("\"\xA3\xBD" "1\"");
+        QTest::newRow("GBK text before =") << QString::fromUtf8("前=1") << "\"" + gbk("前") + "=1\"";
+        QTest::newRow("GBK text after =") << QString::fromUtf8("=前") << "\"'=" + gbk("前") + "\"";
     }
 
     void csvQuoting()
     {
         QFETCH(QString, field);
-        QFETCH(QString, written);
+        QFETCH(QByteArray, written);
         QCOMPARE(CLogCsvFile::quoteField(field), written);
+        // A line holds the same bytes between its commas.
+        QCOMPARE(CLogCsvFile::encodeLine({"1", field, "2"}), "\"1\"," + written + ",\"2\"\n");
     }
 
     void csvHeaderBytes()
@@ -223,6 +249,93 @@ private slots:
         QVERIFY(third.finish());
         QCOMPARE(third.path(), dir.path() + "/log/Device_Log_2024-05-06-07-08-09 (3).csv");
         QCOMPARE(readLogText(first.path()), QByteArray("\"h\"\n\"1\"\n"));
+    }
+
+    // Whatever lies under the export's names (a link that leads nowhere or to a file, a FIFO, a
+    // folder, a file) is neither written through nor replaced: the export takes the next free name.
+    void exportNamesTakenByLinks_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("dangling links") << "dangling";
+        QTest::newRow("links to a file") << "file link";
+        QTest::newRow("links to a folder") << "folder link";
+        QTest::newRow("FIFOs") << "fifo";
+        QTest::newRow("files") << "file";
+    }
+
+    void exportNamesTakenByLinks()
+    {
+        QFETCH(QString, planted);
+        QTemporaryDir dir;
+        const QString log = dir.path() + "/log";
+        const QString outside = dir.path() + "/outside";
+        QVERIFY(QDir().mkpath(log) && QDir().mkpath(outside + "/folder"));
+        QFile target(outside + "/target.csv");
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("keep") == 4);
+        target.close();
+        const QStringList names{"Device_Log_2024-05-06-07-08-09.csv", "Device_Log_2024-05-06-07-08-09 (2).csv"};
+        for (int i = 0; i < names.size(); ++i) {
+            const QString at = log + "/" + names.at(i);
+            if (planted == "dangling")
+                QVERIFY(QFile::link(outside + QString("/new%1.csv").arg(i), at));
+            else if (planted == "file link")
+                QVERIFY(QFile::link(target.fileName(), at));
+            else if (planted == "folder link")
+                QVERIFY(QFile::link(outside + "/folder", at));
+            else if (planted == "fifo")
+                QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+            else
+                QVERIFY(QFile::copy(target.fileName(), at));
+        }
+        CLogCsvFile file;
+        QVERIFY2(file.create(log, "Device_Log_%1.csv", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)), {"h"}),
+                 qPrintable(file.errorString()));
+        QVERIFY(file.writeLine({"=1"}));
+        QVERIFY(file.finish());
+        QCOMPARE(file.path(), log + "/Device_Log_2024-05-06-07-08-09 (3).csv");
+        QVERIFY(!QFileInfo(file.path()).isSymLink());
+        QCOMPARE(readLogText(file.path()), QByteArray("\"h\"\n\"'=1\"\n"));
+        // Nothing outside the export folder changed, and what was planted is still there.
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList({"folder", "target.csv"}));
+        QCOMPARE(readLogText(target.fileName()), QByteArray("keep"));
+        QVERIFY(QDir(outside + "/folder").isEmpty());
+        QCOMPARE(QDir(log).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 3);
+    }
+
+    // Every name the export may take is taken: it fails and says so, and writes nowhere.
+    void exportWithEveryNameTaken()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.path() + "/log";
+        QVERIFY(QDir().mkpath(log) && QDir().mkpath(dir.path() + "/outside"));
+        for (int n = 1; n <= 100; ++n) {
+            const QString stem = "x_2024-05-06-07-08-09";
+            const QString name = n == 1 ? stem + ".csv" : QString("%1 (%2).csv").arg(stem).arg(n);
+            QVERIFY(QFile::link(dir.path() + QString("/outside/%1.csv").arg(n), log + "/" + name));
+        }
+        CLogCsvFile file;
+        QVERIFY(!file.create(log, "x_%1.csv", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)), {"h"}));
+        QCOMPARE(file.errorString(), "No free file name for " + QDir::toNativeSeparators(log + "/x_2024-05-06-07-08-09.csv"));
+        QVERIFY(!file.writeLine({"1"}));
+        QVERIFY(!file.finish());
+        QVERIFY(QDir(dir.path() + "/outside").isEmpty());
+    }
+
+    // An export that is dropped before it finishes leaves no file.
+    void abandonedExportLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        QString path;
+        {
+            CLogCsvFile file;
+            QVERIFY(file.create(dir.path(), "x_%1.csv", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)), {"h"}));
+            QVERIFY(file.writeLine({"1"}));
+            path = file.path();
+            QVERIFY(QFileInfo::exists(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void exportFailureIsReported()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -388,6 +389,37 @@ private slots:
         CSeams::get().chooseFolder = [&](QWidget*, const QString&, const QString&) { return blocker.fileName(); };
         detail.onExport();
         QCOMPARE(toast(), QStringLiteral("Export Failed"));
+    }
+
+    // An earlier export's file is replaced; a link under a file's name is neither written through
+    // nor replaced: that channel's file is reported as failed, the others are written.
+    void exportPastPlantedLinks()
+    {
+        auto all = fourChannels();
+        CNetLostConetLogDetail detail;
+        QVERIFY(detail.initDlg(all.get(), 0, m_dvr));
+        QTemporaryDir out;
+        QTemporaryDir outside;
+        const QString folder = out.path() + QStringLiteral("/Front_.._DVR");
+        QVERIFY(QDir().mkpath(folder));
+        QFile target(outside.path() + "/target.txt");
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("keep") == 4);
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), folder + "/DropInfo_1.txt"));
+        QVERIFY(QFile::link(outside.path() + "/new.txt", folder + "/DropInfo_3.txt"));
+        QFile earlier(folder + "/DropInfo_4.txt");
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("an earlier export, longer than the new one") > 0);
+        earlier.close();
+        CSeams::get().chooseFolder = [&](QWidget*, const QString&, const QString&) { return out.path(); };
+        detail.onExport();
+        QCOMPARE(toast(), "Export Failed: " + QDir::toNativeSeparators(folder + "/DropInfo_1.txt") + ", "
+                              + QDir::toNativeSeparators(folder + "/DropInfo_3.txt"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"target.txt"});
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("keep"));
+        QVERIFY(QFileInfo(folder + "/DropInfo_1.txt").isSymLink() && QFileInfo(folder + "/DropInfo_3.txt").isSymLink());
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), CNetLostConetLogDetail::dropInfoText(*all, 3));
     }
 };
 

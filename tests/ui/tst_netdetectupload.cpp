@@ -42,6 +42,12 @@ class TstNetDetectUpload : public QObject
         return QStringLiteral("{\"Ret\":%1,\"time\":%2,\"realIP\":\"10.1.2.3\"}").arg(ret).arg(time).toLatin1();
     }
 
+    static QByteArray replyAt(int ret, qint64 time)
+    {
+        return "{\"Ret\":" + QByteArray::number(ret) + ",\"time\":" + QByteArray::number(time)
+            + ",\"realIP\":\"10.1.2.3\"}";
+    }
+
     static QStringList logLines(CNetworkTools& page)
     {
         return page.logEdit()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -83,6 +89,19 @@ private slots:
             << QList<QByteArray>{QByteArray("{\"Ret\":\"1\",\"time\":2}"), QByteArray("{\"Ret\":1,\"time\":[]}"),
                                  QByteArray("{\"Ret\":1,\"time\":2,\"realIP\":{}}"), reply(1, 7)}
             << QStringList{"1", "0", "0 %", "7 ms", "7 ms", "7 ms"};
+        // Totals at the end of 64 bits stop there: the average is the largest total over the replies.
+        QTest::newRow("a total one below the end")
+            << QList<QByteArray>{replyAt(1, LLONG_MAX - 2), replyAt(1, 1)}
+            << QStringList{"2", "0", "0 %", "4611686018427387903 ms", "1 ms", "9223372036854775805 ms"};
+        QTest::newRow("a total past the end")
+            << QList<QByteArray>{replyAt(1, LLONG_MAX), replyAt(1, LLONG_MAX), replyAt(1, 3)}
+            << QStringList{"3", "0", "0 %", "3074457345618258602 ms", "3 ms", "9223372036854775807 ms"};
+        QTest::newRow("a total one past the end")
+            << QList<QByteArray>{replyAt(1, LLONG_MAX), replyAt(0, 1)}
+            << QStringList{"2", "1", "50 %", "4611686018427387903 ms", "1 ms", "9223372036854775807 ms"};
+        QTest::newRow("a total past the lower end")
+            << QList<QByteArray>{replyAt(1, LLONG_MIN), replyAt(1, -1), replyAt(1, 0)}
+            << QStringList{"3", "0", "0 %", "-3074457345618258602 ms", "-9223372036854775808 ms", "0 ms"};
         QTest::newRow("missing members read as 0")
             << QList<QByteArray>{QByteArray("{}"), QByteArray("{\"Ret\":1,\"realIP\":5}")}
             << QStringList{"2", "1", "50 %", "0 ms", "0 ms", "0 ms"};
@@ -210,6 +229,45 @@ private slots:
         QTest::qWait(120);
         QCOMPARE(logLines(page).size(), lines);
         QCOMPARE(toast(), QString());
+        TavuTest_SetUploadInterval(0);
+    }
+
+    // A second ping on the same page (Stop, then Start) starts its figures afresh: its minimum and
+    // maximum are its own, not the first run's.
+    void secondPingKeepsItsOwnFigures()
+    {
+        // No piece of the device's own: the replies are the test's.
+        TavuTest_SetUploadInterval(600000);
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        const char* names[] = {"labelPacketRecv", "labelPacketLoss", "labelPacketLossRate",
+                               "labelAverageResponse", "labelMinResponse", "labelMaxResponse"};
+        auto labels = [&] {
+            QStringList out;
+            for (const char* name : names)
+                out << page.valueLabel(name)->text();
+            return out;
+        };
+        page.startButton()->click();
+        settle();
+        QVERIFY(page.isUploading());
+        feed(page, reply(1, 2));
+        feed(page, reply(0, 40));
+        QCOMPARE(labels(), (QStringList{"2", "1", "50 %", "21 ms", "2 ms", "40 ms"}));
+        page.startButton()->click();
+        QVERIFY(!page.isUploading());
+        settle();
+        page.startButton()->click();
+        settle();
+        QVERIFY(page.isUploading());
+        QCOMPARE(labels(), (QStringList{"0", "0", "0", "0", "0 ms", "0 ms"}));
+        feed(page, reply(1, 9));
+        feed(page, reply(1, 5));
+        feed(page, reply(1, 7));
+        QCOMPARE(labels(), (QStringList{"3", "0", "0 %", "7 ms", "5 ms", "9 ms"}));
+        page.startButton()->click();
+        settle();
         TavuTest_SetUploadInterval(0);
     }
 
