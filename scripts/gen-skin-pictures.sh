@@ -52,6 +52,12 @@ wb sys_normal.png 'rectangle 4,7 12,15 polyline 7,7 7,4 15,4 15,12 12,12'
 wb sys_cls.png 'line 5,5 15,15 line 15,5 5,15'
 wb tab_close.png 'line 6,6 14,14 line 14,6 6,14'
 wb arrowdown.png 'polyline 5,8 10,13 15,8'
+# The arrows of combo boxes, spin boxes and time edits, drawn on the edit field of every skin: a grey
+# that stands out at least 3:1 from a white field and from the dark skin's (#141b23), and from the
+# video windows' dark title strip.
+fa() { convert -size 10x6 xc:none -stroke '#7a8694' -strokewidth 2 -fill none -draw "$2" "${OPT[@]}" "buttons/$1"; }
+fa field_arrowdown.png 'polyline 1,1 5,5 9,1'
+fa field_arrowup.png 'polyline 1,5 5,1 9,5'
 glyph buttons/update.png 22 '#2e9e5b' white '^'
 glyph buttons/skin.png 20 '#9b59b6' white 'S'
 convert -size 30x25 xc:none -fill '#2e9e5b' -draw 'roundrectangle 0,0 29,24 5,5' -stroke white -strokewidth 3 \

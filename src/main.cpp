@@ -10,6 +10,7 @@
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
 #include "core/crecordtext.h"
+#include "core/cuserfolder.h"
 #include "core/cstylemanager.h"
 #include "shell/cwizarddlg.h"
 #include "core/globaldata.h"
@@ -72,8 +73,9 @@ int runLoggedIn(QString& userName)
         parse_preview_start_tour(&window);
 
     bool autoModifyIp = false;
-    if (!userFolder.isEmpty()) {
-        QSettings userSettings(userFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const QString userSettingsFile = CUserFolder::settingsFile(userFolder);
+    if (!userSettingsFile.isEmpty()) {
+        QSettings userSettings(userSettingsFile, QSettings::IniFormat);
         autoModifyIp = userSettings.value(QStringLiteral("System/automodifyip"), false).toBool();
     }
     bridge->enableAutoModDeviceIP(autoModifyIp);

@@ -10,6 +10,7 @@
 #include "core/cmainini.h"
 #include "core/cpicturereader.h"
 #include "core/crecordtext.h"
+#include "core/cregularfile.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
 #include "core/cuserfolder.h"
@@ -22,7 +23,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QDrag>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -110,8 +110,9 @@ CEMapWidget::CEMapWidget(QWidget* parent) : CDropWidget(parent), ui(new Ui_CEMap
         QDir().mkpath(pictureFolder());
 
     bool bShow = true;
-    if (!m_strUserFolder.isEmpty())
-        bShow = QSettings(m_strUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat)
+    const QString settings = CUserFolder::settingsFile(m_strUserFolder);
+    if (!settings.isEmpty())
+        bShow = QSettings(settings, QSettings::IniFormat)
                     .value(QLatin1String(kPreviewKey), true)
                     .toBool();
     ui->checkBoxShowPriviewWhenAlarm->setChecked(bShow);
@@ -401,7 +402,8 @@ void CEMapWidget::onMapAdded(const QString& strParentID, const QString& strPath,
         }
     }
     QDir().mkpath(folder);
-    if (!QFile::copy(strPath, target)) {
+    // Only from a regular file (a FIFO would block the page for ever), into a new file.
+    if (!CRegularFile::copy(strPath, target)) {
         refuseMap(tr("FileName error, can not contain .[ ]%/\\*?<>|"));
         return;
     }
@@ -574,9 +576,10 @@ void CEMapWidget::onDeviceRemoved(Tavu_DeviceInfo info)
 
 void CEMapWidget::onShowPriviewCheckStateChanged(int nState)
 {
-    if (m_strUserFolder.isEmpty())
+    const QString file = CUserFolder::settingsFile(m_strUserFolder);
+    if (file.isEmpty())
         return;
-    QSettings settings(m_strUserFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(QLatin1String(kPreviewKey), nState != 0);
     settings.sync();
 }

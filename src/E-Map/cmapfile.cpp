@@ -1,6 +1,7 @@
 #include "E-Map/cmapfile.h"
 
 #include "core/cpathname.h"
+#include "core/cregularfile.h"
 #include "core/kestologging.h"
 
 #include <QDateTime>
@@ -88,7 +89,8 @@ CMapFile::LoadResult CMapFile::load(const QString& strPath)
     QString copy = strPath + QStringLiteral(".unreadable");
     if (QFileInfo::exists(copy))
         copy += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    if (QFile::copy(strPath, copy))
+    // Only a regular file holds anything to keep (copying a FIFO would wait for a writer for ever).
+    if (CRegularFile::copy(strPath, copy))
         m_strKeptCopy = copy;
     qCWarning(lcApp) << "map file" << strPath << "unreadable:" << m_strError << "kept as" << m_strKeptCopy;
     m_pFile.reset(new CXmlFile);

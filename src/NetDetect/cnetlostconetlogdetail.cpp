@@ -9,6 +9,7 @@
 #include "core/cregularfile.h"
 #include "core/cseams.h"
 #include "models/cmodelmanager.h"
+#include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
@@ -77,10 +78,9 @@ CNetLostConetLogDetail::CNetLostConetLogDetail(QWidget* parent)
     for (QPushButton* button : {m_pBtnDetail, m_pBtnExport, m_pBtnDiagnosis, m_pBtnNetworkTools})
         button->setObjectName(QStringLiteral("CommonToolButton"));
     m_pComboBox->setFixedSize(scaled(80), scaled(25));
-    m_pBtnDetail->setFixedSize(scaled(80), scaled(25));
-    m_pBtnExport->setFixedSize(scaled(80), scaled(25));
-    m_pBtnDiagnosis->setFixedSize(scaled(90), scaled(25));
-    m_pBtnNetworkTools->setFixedSize(scaled(90), scaled(25));
+    // The buttons keep the form's widths where their names fit; "Network tools" needs more.
+    CFixedSize::sizeHoldingText({m_pBtnDetail, m_pBtnExport}, 80, 25);
+    CFixedSize::sizeHoldingText({m_pBtnDiagnosis, m_pBtnNetworkTools}, 90, 25);
     m_pBtnDiagnosis->hide();
 
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -60,6 +60,11 @@ CMonitorWidget::CMonitorWidget(QWidget* parent, int index, int param)
     m_pProportionCombo->setStyleSheet(
         "QComboBox{background-color:transparent;color:rgb(255,255,255);}QComboBox QAbstractItemView { color: "
         "black;background-color:rgb(84,84,84); selection-background-color:rgb(0,0,255);}");
+    // Whichever proportion is chosen shows whole, also in a small window of a split of 25 (the
+    // title beside it gives way instead); the sheet's padding and arrow count.
+    m_pProportionCombo->ensurePolished();
+    m_pProportionCombo->setMinimumWidth(
+        qBound(scaled(30), m_pProportionCombo->minimumSizeHint().width(), scaled(100)));
     m_pTitleLayout->addWidget(m_pProportionCombo);
 
     m_pRecordBtn = makeButton("Record_Btn", tr("Record"), kRecordSheet, true);

@@ -274,9 +274,9 @@ int CRealPlayWidget::GetStreamType(int nStream, int nSource)
     Tavu_UserInfo user;
     std::memset(&user, 0, sizeof user);
     if (CGlobalLogic::Instance()->getCurrentUser(&user) > 0) {
-        const QString strFolder = CUserFolder::path(CRecordText::read(user.szUserName));
-        if (!strFolder.isEmpty()) {
-            QSettings settings(strFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        const QString file = CUserFolder::settingsFile(CUserFolder::path(CRecordText::read(user.szUserName)));
+        if (!file.isEmpty()) {
+            QSettings settings(file, QSettings::IniFormat);
             bAutoStream = settings.value(QStringLiteral("Monitor/AutoStream"), false).toBool();
         }
     }

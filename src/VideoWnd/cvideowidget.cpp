@@ -4,6 +4,7 @@
 #include "VideoWnd/cvideoframe.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/qsubwidget.h"
+#include "widgets/celidedlabel.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -40,7 +41,9 @@ CVideoWidget::CVideoWidget(QWidget* parent, int index, int param, _WND_TYPE kind
     m_pTitleLayout = new QHBoxLayout(m_pTitleWidget);
     m_pTitleLayout->setSpacing(1);
     m_pTitleLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTitleLabel = new QLabel(m_pTitleWidget);
+    // In a small window the title gives way to the buttons and choices beside it; its tool tip
+    // holds the whole title.
+    m_pTitleLabel = new CElidedLabel(m_pTitleWidget);
     m_pTitleLabel->setStyleSheet(QStringLiteral("QLabel{color:white;background:rgba(0,0,0,0)}"));
     m_pTitleLayout->addWidget(m_pTitleLabel);
 

@@ -604,9 +604,9 @@ void CVideoWnd::slot_dbWndClick(void* hWnd)
     bool bAutoStream = false;
     Tavu_UserInfo user;
     if (CGlobalLogic::Instance()->getCurrentUser(&user) > 0) {
-        const QString strFolder = CUserFolder::path(CRecordText::read(user.szUserName));
-        if (!strFolder.isEmpty()) {
-            QSettings settings(strFolder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        const QString file = CUserFolder::settingsFile(CUserFolder::path(CRecordText::read(user.szUserName)));
+        if (!file.isEmpty()) {
+            QSettings settings(file, QSettings::IniFormat);
             bAutoStream = settings.value(QStringLiteral("Monitor/AutoStream"), false).toBool();
         }
     }

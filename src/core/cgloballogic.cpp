@@ -158,10 +158,10 @@ void CGlobalLogic::updateLoginLogInfo()
     Tavu_UserInfo user;
     std::memset(&user, 0, sizeof user);
     getCurrentUser(&user);
-    QString dir = CUserFolder::path(CRecordText::read(user.szUserName));
+    const QString file = CUserFolder::settingsFile(CUserFolder::path(CRecordText::read(user.szUserName)));
     int days = 0;
-    if (!dir.isEmpty())
-        days = QSettings(dir + "/config.ini", QSettings::IniFormat).value("System/LogSavingdays", 0).toInt();
+    if (!file.isEmpty())
+        days = QSettings(file, QSettings::IniFormat).value("System/LogSavingdays", 0).toInt();
     CSqlLogManager::Instance()->SetLogMaxSaveDays(qMax(days, 30));
 }
 

@@ -174,8 +174,7 @@ QString CMainIni::iniFile()
 
 QString CMainIni::userIniFile()
 {
-    QString dir = CUserFolder::path(_currentUser.strUserName);
-    return dir.isEmpty() ? QString() : dir + QStringLiteral("/config.ini");
+    return CUserFolder::settingsFile(CUserFolder::path(_currentUser.strUserName));
 }
 
 bool CMainIni::isPlainFolderName(const QString& strName)
@@ -219,12 +218,12 @@ void CMainIni::writeValue(const QString& strKey, const QVariant& value)
 void CMainIni::writeUserValue(const QString& strKey, const QVariant& value)
 {
     // The folder is made on the first write; a name that cannot name a folder writes nothing.
-    QString dir = CUserFolder::ensure(_currentUser.strUserName);
-    if (dir.isEmpty()) {
-        qWarning() << "CMainIni: no settings folder for this user name; key not written:" << strKey;
+    const QString file = CUserFolder::settingsFile(CUserFolder::ensure(_currentUser.strUserName));
+    if (file.isEmpty()) {
+        qWarning() << "CMainIni: no settings file for this user; key not written:" << strKey;
         return;
     }
-    QSettings settings(dir + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(strKey, value);
 }
 

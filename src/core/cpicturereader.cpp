@@ -1,12 +1,18 @@
 #include "core/cpicturereader.h"
 
+#include "core/cregularfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstring>
+
+#include <zlib.h>
 
 namespace {
 
@@ -48,17 +54,126 @@ qint64 pictureReaderBytes(const CPictureReader::Measure& measure)
     return qint64(measure.size.width()) * measure.size.height() * measure.nBytesPerPixel;
 }
 
+const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+// The bytes of a device read forward in pieces, for the walks that pass over a whole file.
+class PictureReaderBytes
+{
+public:
+    // (Positions past the end are not sought: a buffer warns of them.)
+    PictureReaderBytes(QIODevice* pDevice, qint64 pos)
+        : m_pDevice(pDevice), m_pos(pos), m_ok(pos <= pDevice->size() && pDevice->seek(pos))
+    {
+    }
+
+    // The next byte; -1 at the end.
+    int next()
+    {
+        if (m_at == m_piece.size() && !fill())
+            return -1;
+        ++m_pos;
+        return quint8(m_piece.at(m_at++));
+    }
+    // Up to `max` bytes (fewer only at the end) without copying more than one piece.
+    QByteArray read(qint64 max)
+    {
+        if (m_at == m_piece.size() && !fill())
+            return QByteArray();
+        const int n = int(std::min<qint64>(max, m_piece.size() - m_at));
+        const QByteArray out = m_piece.mid(m_at, n);
+        m_at += n;
+        m_pos += n;
+        return out;
+    }
+    // Moves to the next 0xFF byte, which next() then gives; false at the end.
+    bool toNextFF()
+    {
+        for (;;) {
+            if (m_at == m_piece.size() && !fill())
+                return false;
+            const char* begin = m_piece.constData() + m_at;
+            const void* found = std::memchr(begin, 0xff, size_t(m_piece.size() - m_at));
+            const int n = found ? int(static_cast<const char*>(found) - begin) : m_piece.size() - m_at;
+            m_at += n;
+            m_pos += n;
+            if (found)
+                return true;
+        }
+    }
+    void skip(qint64 n)
+    {
+        if (n <= m_piece.size() - m_at) {
+            m_at += int(n);
+        } else {
+            m_piece.clear();
+            m_at = 0;
+            m_ok = m_ok && m_pos + n <= m_pDevice->size() && m_pDevice->seek(m_pos + n);
+        }
+        m_pos += n;
+    }
+
+private:
+    bool fill()
+    {
+        m_piece = m_ok ? m_pDevice->read(64 * 1024) : QByteArray();
+        m_at = 0;
+        return !m_piece.isEmpty();
+    }
+
+    QIODevice* m_pDevice;
+    qint64 m_pos;
+    bool m_ok;
+    QByteArray m_piece;
+    int m_at = 0;
+};
+
+// The bytes the next `n` bytes of `in` inflate to, counted up to a little beyond `limit`.
+qint64 pictureReaderInflated(PictureReaderBytes& in, qint64 n, qint64 limit)
+{
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (inflateInit(&stream) != Z_OK)
+        return 0;
+    std::array<Bytef, 16384> out;
+    qint64 total = 0;
+    int result = Z_OK;
+    while (n > 0 && result == Z_OK && total <= limit) {
+        const QByteArray piece = in.read(n);
+        if (piece.isEmpty())
+            break;
+        n -= piece.size();
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        stream.avail_in = uInt(piece.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            result = inflate(&stream, Z_NO_FLUSH);
+            total += qint64(out.size() - stream.avail_out);
+        } while (result == Z_OK && stream.avail_out == 0 && total <= limit);
+        // All input taken and more wanted: the next piece goes on.
+        if (result == Z_BUF_ERROR)
+            result = Z_OK;
+    }
+    inflateEnd(&stream);
+    return total;
+}
+
 } // namespace
 
 bool CPictureReader::fits(const Measure& measure)
 {
     const QSize& size = measure.size;
     return size.width() > 0 && size.height() > 0 && size.width() <= MaxSide && size.height() <= MaxSide
-           && pictureReaderBytes(measure) <= MaxBytes;
+           && pictureReaderBytes(measure) <= MaxBytes && measure.nScans <= MaxScans;
 }
 
 QString CPictureReader::refusalText(const Measure& measure)
 {
+    if (measure.nScans > MaxScans)
+        return QCoreApplication::translate("CPictureReader",
+                                           "The picture is stored in more than %1 scans, too many to be decoded. "
+                                           "A picture may be stored in at most %1 scans.")
+            .arg(int(MaxScans));
     return QCoreApplication::translate("CPictureReader",
                                        "The picture is %1 x %2 pixels, too large to be shown. A picture may have at "
                                        "most %3 pixels on a side and %4 million pixels in all.")
@@ -70,8 +185,7 @@ QString CPictureReader::refusalText(const Measure& measure)
 
 bool CPictureReader::embeddedPicture(const QByteArray& header, Measure* pMeasure)
 {
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-    if (header.size() >= 26 && header.startsWith(pngSignature) && header.mid(12, 4) == "IHDR") {
+    if (header.size() >= 26 && header.startsWith(QByteArray(kPngSignature, 8)) && header.mid(12, 4) == "IHDR") {
         pMeasure->size = QSize(pictureReaderSide(pictureReaderBe32(header, 16)),
                                pictureReaderSide(pictureReaderBe32(header, 20)));
         // 16 bits a channel decode to 64-bit pixels, but for plain grey (colour type 0).
@@ -100,8 +214,9 @@ bool CPictureReader::embeddedPicture(const QByteArray& header, Measure* pMeasure
     return false;
 }
 
-QSize CPictureReader::gifScreen(QIODevice* pDevice)
+QSize CPictureReader::gifScreen(QIODevice* pDevice, qint64* pFrame)
 {
+    *pFrame = -1;
     if (!pDevice->seek(0))
         return QSize();
     const QByteArray head = pDevice->read(13);
@@ -118,6 +233,7 @@ QSize CPictureReader::gifScreen(QIODevice* pDevice)
         if (intro.isEmpty())
             break;
         if (quint8(intro.at(0)) == 0x2C) {
+            *pFrame = pos;
             pDevice->seek(pos + 1);
             const QByteArray frame = pDevice->read(8);
             if (frame.size() == 8)
@@ -143,6 +259,164 @@ QSize CPictureReader::gifScreen(QIODevice* pDevice)
     return extent;
 }
 
+bool CPictureReader::gifFrameFits(QIODevice* pDevice, qint64 frame)
+{
+    if (!pDevice->seek(frame))
+        return true;
+    const QByteArray descriptor = pDevice->read(10);
+    if (descriptor.size() < 10)
+        return true;
+    const qint64 nPixels = qint64(pictureReaderLe16(descriptor, 5)) * pictureReaderLe16(descriptor, 7);
+    const quint8 packed = quint8(descriptor.at(9));
+    qint64 pos = frame + 10;
+    if (packed & 0x80)
+        pos += 3 * (qint64(1) << ((packed & 7) + 1));
+    PictureReaderBytes in(pDevice, pos);
+    // The codes are decoded as a GIF decoder does, keeping only the length of each string: a code
+    // stands for a string one longer than the one before it was added.
+    const int nMinBits = in.next();
+    if (nMinBits < 0)
+        return true;
+    if (nMinBits < 1 || nMinBits > 8)
+        return false;
+    const int clear = 1 << nMinBits;
+    const int end = clear + 1;
+    std::array<quint16, 4096> lengths;
+    lengths.fill(1);
+    int nBits = nMinBits + 1;
+    int next = clear + 2;
+    bool bFirst = true;
+    int previous = 0;
+    qint64 budget = 2 * nPixels + GifSlackPixels;
+    quint32 bits = 0;
+    int nHeld = 0;
+    int nBlockLeft = 0;
+    for (;;) {
+        while (nHeld < nBits) {
+            if (nBlockLeft == 0 && (nBlockLeft = in.next()) <= 0)
+                return true; // the frame's data ends
+            const int byte = in.next();
+            if (byte < 0)
+                return true;
+            --nBlockLeft;
+            bits |= quint32(byte) << nHeld;
+            nHeld += 8;
+        }
+        const int code = int(bits & ((1u << nBits) - 1));
+        bits >>= nBits;
+        nHeld -= nBits;
+        if (code == clear) {
+            nBits = nMinBits + 1;
+            next = clear + 2;
+            bFirst = true;
+            continue;
+        }
+        if (code == end)
+            return true;
+        int length = 1;
+        if (bFirst) {
+            // The first code after a clear names a colour; a decoder would take anything else for a
+            // string its table no longer holds.
+            if (code > clear)
+                return false;
+            bFirst = false;
+        } else {
+            // A code beyond the next free one names no string yet.
+            if (code > next)
+                return false;
+            length = code == next ? lengths[size_t(previous)] + 1 : lengths[size_t(code)];
+            if (next < 4096) {
+                lengths[size_t(next)] = quint16(lengths[size_t(previous)] + 1);
+                if (++next == (1 << nBits) && nBits < 12)
+                    ++nBits;
+            }
+        }
+        previous = code;
+        budget -= length;
+        if (budget < 0)
+            return false;
+    }
+}
+
+int CPictureReader::jpegScans(QIODevice* pDevice)
+{
+    PictureReaderBytes in(pDevice, 0);
+    if (in.next() != 0xff || in.next() != 0xd8)
+        return 0;
+    int nScans = 0;
+    // Markers are found as the decoder finds them: the next 0xFF byte, any number of them, then a
+    // marker byte; 0 after 0xFF is a data byte of a scan. A marker without a length (a restart, TEM)
+    // is passed over, every other one with its length. The decoder stops at the end of the picture
+    // and at a second start, so what follows is never decoded.
+    while (in.toNextFF()) {
+        int marker = in.next();
+        while (marker == 0xff)
+            marker = in.next();
+        if (marker < 0 || marker == 0xd8 || marker == 0xd9)
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
+            continue;
+        if (marker == 0xda && ++nScans > MaxScans)
+            break;
+        const int high = in.next();
+        const int low = in.next();
+        if (low < 0 || ((high << 8) | low) < 2)
+            break;
+        in.skip(((high << 8) | low) - 2);
+    }
+    return nScans;
+}
+
+bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
+{
+    qint64 pos = start + 8;
+    qint64 nText = 0;
+    for (;;) {
+        if (pos >= pDevice->size() || !pDevice->seek(pos))
+            return true;
+        const QByteArray head = pDevice->read(8);
+        if (head.size() < 8)
+            return true;
+        const qint64 length = pictureReaderBe32(head, 0);
+        const QByteArray type = head.mid(4);
+        if (length > INT_MAX || type == "IEND")
+            return true;
+        const bool bZText = type == "zTXt";
+        if (bZText || type == "iTXt") {
+            // zTXt: keyword, 0, method, compressed text. iTXt: keyword, 0, flag, method, language, 0,
+            // translated keyword, 0, text (compressed when the flag is 1).
+            PictureReaderBytes in(pDevice, pos + 8);
+            qint64 left = length;
+            auto take = [&]() {
+                if (left <= 0)
+                    return -1;
+                --left;
+                return in.next();
+            };
+            auto pastZero = [&]() {
+                for (int byte = take(); byte != 0; byte = take()) {
+                    if (byte < 0)
+                        return false;
+                }
+                return true;
+            };
+            bool bCompressed = false;
+            if (pastZero()) {
+                if (bZText)
+                    bCompressed = take() >= 0;
+                else
+                    bCompressed = take() == 1 && take() >= 0 && pastZero() && pastZero();
+            }
+            if (bCompressed) {
+                nText += pictureReaderInflated(in, left, MaxPngTextBytes - nText);
+                if (nText > MaxPngTextBytes)
+                    return false;
+            }
+        }
+        pos += 12 + length;
+    }
+}
+
 bool CPictureReader::icoEntries(QIODevice* pDevice, Measure* pMeasure)
 {
     if (!pDevice->seek(0))
@@ -164,10 +438,15 @@ bool CPictureReader::icoEntries(QIODevice* pDevice, Measure* pMeasure)
         const int at = 16 * i;
         const int listedW = quint8(directory.at(at)) == 0 ? 256 : quint8(directory.at(at));
         const int listedH = quint8(directory.at(at + 1)) == 0 ? 256 : quint8(directory.at(at + 1));
-        if (!pDevice->seek(pictureReaderLe32(directory, at + 12)))
+        const qint64 offset = pictureReaderLe32(directory, at + 12);
+        if (!pDevice->seek(offset))
             return false;
         Measure entry;
-        if (!embeddedPicture(pDevice->read(32), &entry))
+        const QByteArray header = pDevice->read(32);
+        if (!embeddedPicture(header, &entry))
+            return false;
+        // An entry holding a PNG file is decoded as one, texts included.
+        if (header.startsWith(QByteArray(kPngSignature, 8)) && !pngTextFits(pDevice, offset))
             return false;
         entry.size = entry.size.expandedTo(QSize(listedW, listedH));
         if (!fits(entry)) {
@@ -186,6 +465,12 @@ CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice)
     Measure measure;
     if (!pDevice || !pDevice->isOpen() || pDevice->isSequential() || !pDevice->seek(0))
         return measure;
+    // The decoder reads a PNG file's texts while it reads its size.
+    if (pDevice->peek(8) == QByteArray(kPngSignature, 8)) {
+        const bool bFits = pngTextFits(pDevice, 0);
+        if (!pDevice->seek(0) || !bFits)
+            return measure;
+    }
     QByteArray format;
     QSize stated;
     QImage::Format pixels = QImage::Format_Invalid;
@@ -210,8 +495,13 @@ CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice)
             measure.size = measure.size.expandedTo(header.size);
             measure.nBytesPerPixel = std::max(measure.nBytesPerPixel, header.nBytesPerPixel);
         }
+    } else if (format == "jpeg" || format == "jpg") {
+        measure.nScans = jpegScans(pDevice);
     } else if (format == "gif") {
-        measure.size = measure.size.expandedTo(gifScreen(pDevice));
+        qint64 frame = -1;
+        measure.size = measure.size.expandedTo(gifScreen(pDevice, &frame));
+        if (frame >= 0 && !gifFrameFits(pDevice, frame))
+            measure = Measure();
     } else if (format == "ico" || format == "cur") {
         Measure entries;
         if (!icoEntries(pDevice, &entries))
@@ -228,7 +518,7 @@ QString CPictureReader::refusal(const QString& strPath)
     if (strPath.isEmpty())
         return QString();
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CRegularFile::openForReading(file))
         return QString();
     const Measure m = measure(&file);
     return m.size.isValid() && !fits(m) ? refusalText(m) : QString();
@@ -242,7 +532,7 @@ QImage CPictureReader::read(const QString& strPath, QString* pRefusal)
         return QImage();
     // One open file is measured and decoded, so the bytes decoded are the bytes measured.
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CRegularFile::openForReading(file))
         return QImage();
     const Measure m = measure(&file);
     // A picture whose decoded size cannot be known first is not decoded.

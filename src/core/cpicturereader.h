@@ -14,6 +14,14 @@ class QIODevice;
 // whose size its directory need not tell. The bytes of a pixel follow the depth (a PNG of 16 bits a
 // channel decodes to 8 bytes a pixel). A picture beyond the limits is refused, and so is a format
 // whose decoded size cannot be known before it is decoded.
+//
+// The time a decoder takes is bounded too, where a small file can make it work far beyond the
+// pixels it yields: a progressive JPEG decodes every pixel once for each of its scans (the decoder
+// walks all blocks of a scan even when it holds no data), so the scans are counted and limited; a
+// GIF frame's compressed codes can each stand for thousands of pixels, which the decoder walks
+// whether or not they fall inside the frame, so the pixels its data decodes to are counted; and the
+// compressed texts of a PNG file are inflated whole while its size is read, so their inflated size
+// is counted. Files are opened only when they are regular files: a FIFO would block the reader.
 class CPictureReader
 {
 public:
@@ -22,6 +30,18 @@ public:
     // fewer pixels, as MaxBytes allows.
     enum { MaxSide = 16384, MaxPixels = 40000000 };
     static constexpr qint64 MaxBytes = qint64(MaxPixels) * 4;
+    // At most this many scans in a JPEG file. Encoders write one scan for a baseline picture, one per
+    // component for some, and up to 18 for a progressive one (10 for a colour photo); a scan of the
+    // largest picture may cost the decoder 80 ms, so the worst file within the limits decodes in
+    // about the time of a real progressive photo of that size.
+    enum { MaxScans = 32 };
+    // A GIF frame's data may decode to at most twice the frame's pixels and this many more (one code's
+    // string at most); real encoders write exactly the frame's pixels.
+    enum { GifSlackPixels = 4096 };
+    // The compressed texts of a PNG file may inflate to at most this many bytes in all: a megabyte of
+    // text costs the decoder 0.1 to 0.2 s each time it reads the file (and it reads the texts already
+    // for the size). Texts as pictures hold them (profiles, descriptions) are far smaller.
+    static constexpr qint64 MaxPngTextBytes = 1000000;
 
     // The picture of the file; a null image when the file holds no picture that can be read (or
     // measured), or when the size it decodes to is beyond the limits (then *pRefusal, when given, gets
@@ -37,6 +57,8 @@ public:
     {
         QSize size;
         int nBytesPerPixel = 4;
+        // The scans of a JPEG picture; 0 for other formats.
+        int nScans = 0;
     };
     // Measures the picture on an open, seekable device and leaves it at its start.
     static Measure measure(QIODevice* pDevice);
@@ -46,7 +68,17 @@ private:
     static bool fits(const Measure& measure);
     static QString refusalText(const Measure& measure);
     // The decoded sizes that the format's own header does not tell.
-    static QSize gifScreen(QIODevice* pDevice);
+    // The GIF's logical screen, grown to its first frame; *pFrame gets the place of that frame's
+    // descriptor (-1 when there is none).
+    static QSize gifScreen(QIODevice* pDevice, qint64* pFrame);
+    // Whether the data of the GIF frame whose descriptor is at `frame` decodes to no more pixels than
+    // the frame allows; false too for data the decoder would not read as a GIF decoder should.
+    static bool gifFrameFits(QIODevice* pDevice, qint64 frame);
+    // The scans of a JPEG file, counted as the decoder finds them, up to one beyond MaxScans.
+    static int jpegScans(QIODevice* pDevice);
+    // Whether the compressed texts of the PNG file that begins at `start` inflate to at most
+    // MaxPngTextBytes in all.
+    static bool pngTextFits(QIODevice* pDevice, qint64 start);
     static bool icoEntries(QIODevice* pDevice, Measure* pMeasure);
     // The size and bytes per pixel of the PNG or bitmap that begins with these bytes.
     static bool embeddedPicture(const QByteArray& header, Measure* pMeasure);

@@ -40,21 +40,25 @@ bool adopt(QFile& file, int fd, QIODevice::OpenMode mode, QString* why)
     return true;
 }
 
-} // namespace
-
-bool CRegularFile::openForReading(QFile& file, qint64 maxBytes, QString* why)
+// Opens the file's own path; -1, with the reason, when it has no name or the open fails.
+int openPath(const QFile& file, int flags, QString* why)
 {
     const QByteArray path = QFile::encodeName(file.fileName());
     if (path.isEmpty()) {
         setWhy(why, QStringLiteral("no file name"));
-        return false;
+        return -1;
     }
-    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0)
+        setWhy(why, errno == ELOOP && (flags & O_NOFOLLOW) ? QStringLiteral("a link")
+                                                          : QString::fromLocal8Bit(std::strerror(errno)));
+    return fd;
+}
+
+// Keeps a descriptor opened without blocking only when it is a regular file within `maxBytes`
+// (-1: any size), and lets it block from then on; otherwise closes it.
+bool keepRegular(int fd, qint64 maxBytes, QString* why)
+{
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         setWhy(why, kindOf(info.st_mode));
@@ -69,46 +73,56 @@ bool CRegularFile::openForReading(QFile& file, qint64 maxBytes, QString* why)
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return adopt(file, fd, QIODevice::ReadOnly, why);
+    return true;
+}
+
+} // namespace
+
+bool CRegularFile::openForReading(QFile& file, qint64 maxBytes, QString* why)
+{
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd = openPath(file, O_RDONLY | O_NONBLOCK, why);
+    return fd >= 0 && keepRegular(fd, maxBytes, why) && adopt(file, fd, QIODevice::ReadOnly, why);
 }
 
 bool CRegularFile::createNew(QFile& file, QString* why)
 {
-    const QByteArray path = QFile::encodeName(file.fileName());
-    if (path.isEmpty()) {
-        setWhy(why, QStringLiteral("no file name"));
-        return false;
-    }
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) {
-        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return adopt(file, fd, QIODevice::WriteOnly, why);
+    const int fd = openPath(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, why);
+    return fd >= 0 && adopt(file, fd, QIODevice::WriteOnly, why);
 }
 
 bool CRegularFile::openForAppending(QFile& file, QString* why)
 {
-    const QByteArray path = QFile::encodeName(file.fileName());
-    if (path.isEmpty()) {
-        setWhy(why, QStringLiteral("no file name"));
+    const int fd = openPath(file, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK, why);
+    return fd >= 0 && keepRegular(fd, -1, why) && adopt(file, fd, QIODevice::WriteOnly | QIODevice::Append, why);
+}
+
+bool CRegularFile::copy(const QString& strFrom, const QString& strTo, QString* why)
+{
+    QFile from(strFrom);
+    if (!openForReading(from, -1, why))
+        return false;
+    QFile to(strTo);
+    if (!createNew(to, why))
+        return false;
+    // `to` was opened from its descriptor and knows no name: a failed copy is removed by its path.
+    QByteArray piece;
+    do {
+        piece = from.read(64 * 1024);
+        if (from.error() != QFileDevice::NoError || to.write(piece) != piece.size()) {
+            setWhy(why, from.error() != QFileDevice::NoError ? from.errorString() : to.errorString());
+            to.close();
+            QFile::remove(strTo);
+            return false;
+        }
+    } while (!piece.isEmpty());
+    if (!to.flush()) {
+        setWhy(why, to.errorString());
+        to.close();
+        QFile::remove(strTo);
         return false;
     }
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        setWhy(why, errno == ELOOP ? QStringLiteral("a link") : QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        setWhy(why, kindOf(info.st_mode));
-        ::close(fd);
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return adopt(file, fd, QIODevice::WriteOnly | QIODevice::Append, why);
+    return true;
 }
 
 bool CRegularFile::isRegular(const QString& strPath)

@@ -21,6 +21,9 @@ public:
     // Opens an existing regular file for appending, the last component not followed: a link, a FIFO
     // or any other kind of file is refused.
     static bool openForAppending(QFile& file, QString* why = nullptr);
+    // Copies the regular file at strFrom (opened as openForReading does) to a new file at strTo
+    // (created as createNew does). A copy that fails part way is removed.
+    static bool copy(const QString& strFrom, const QString& strTo, QString* why = nullptr);
     // Whether the path itself (not what a link names) is a regular file.
     static bool isRegular(const QString& strPath);
 };

@@ -1,8 +1,11 @@
 #include "core/cuserfolder.h"
 
 #include "core/cappfolder.h"
+#include "core/cregularfile.h"
+#include "core/kestologging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 bool CUserFolder::isValidName(const QString& strName)
@@ -34,4 +37,19 @@ QString CUserFolder::ensure(const QString& strName, bool bCloud)
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return QString();
     return dir;
+}
+
+QString CUserFolder::settingsFile(const QString& strFolder)
+{
+    if (strFolder.isEmpty())
+        return QString();
+    const QString file = strFolder + QStringLiteral("/config.ini");
+    if (!QFileInfo::exists(file))
+        return file;
+    QFile probe(file);
+    QString why;
+    if (CRegularFile::openForReading(probe, -1, &why))
+        return file;
+    qCWarning(lcApp) << "user settings file" << file << "not used:" << why;
+    return QString();
 }

@@ -16,4 +16,9 @@ public:
     static QString path(const QString& strName, bool bCloud = false);
     // The same, creating the folder; empty when the name is refused or the folder cannot be made.
     static QString ensure(const QString& strName, bool bCloud = false);
+    // The settings file "config.ini" of a user folder, to be opened with QSettings: empty for an
+    // empty folder, and when anything but a regular file (or nothing) lies at its place. QSettings
+    // opens the file itself: a FIFO there would block it for ever, a device feed it without end;
+    // such a file is then neither read nor written, as for a user without a folder.
+    static QString settingsFile(const QString& strFolder);
 };

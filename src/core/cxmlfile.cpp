@@ -1,5 +1,7 @@
 #include "core/cxmlfile.h"
 
+#include "core/cregularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -161,13 +163,15 @@ bool CXmlFile::fail(const QString& strReason)
 
 bool CXmlFile::load(const QString& strPath)
 {
+    // Only a regular file: a FIFO would block the reader for ever, a device feed it without end.
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(tr("Cannot open the file: %1").arg(file.errorString()));
-    if (!file.isSequential() && file.size() > m_nMaxBytes)
+    QString why;
+    if (!CRegularFile::openForReading(file, -1, &why))
+        return fail(tr("Cannot open the file: %1").arg(why));
+    if (file.size() > m_nMaxBytes)
         return fail(tr("The file is larger than %1 bytes.").arg(m_nMaxBytes));
-    // In pieces up to one byte beyond the limit: the size of a pipe or device is not known
-    // beforehand, and a small file needs no buffer of the limit's size.
+    // In pieces up to one byte beyond the limit: the file may grow while it is read, and a small
+    // file needs no buffer of the limit's size.
     QByteArray content;
     while (content.size() <= m_nMaxBytes) {
         const QByteArray piece = file.read(qMin<qint64>(64 * 1024, m_nMaxBytes + 1 - content.size()));

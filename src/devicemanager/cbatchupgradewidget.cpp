@@ -3,6 +3,7 @@
 
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "widgets/cfixedsize.h"
 #include "widgets/citemprocessbardelegate.h"
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
@@ -71,6 +72,8 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent)
     m_pView->verticalHeader()->setVisible(false);
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->setColumnWidth(0, int(30 * CMainIni::GetGuiScale()));
+    // Every column as wide as its title at least ("Upgrade Progress" is wider than a default column).
+    CFixedSize::sectionsHoldingTitles(m_pView->horizontalHeader());
     m_pView->setItemDelegateForColumn(Column_Progress, new CItemProcessbarDelegate(m_pView));
     layout->addWidget(m_pView, 1);
 

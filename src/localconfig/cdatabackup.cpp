@@ -1,5 +1,7 @@
 #include "localconfig/cdatabackup.h"
 
+#include "core/cregularfile.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QDir>
@@ -107,8 +109,9 @@ bool CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
 {
     if (isDatabase(strSource))
         return copyDatabase(strSource, strTarget);
+    // The listing took only regular files, but what lies at a name may change before it is opened.
     QFile in(strSource);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!CRegularFile::openForReading(in))
         return false;
     QSaveFile out(strTarget);
     if (!out.open(QIODevice::WriteOnly))

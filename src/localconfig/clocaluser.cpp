@@ -28,6 +28,5 @@ QString CLocalUser::folder(bool bCreate)
 
 QString CLocalUser::settingsFile()
 {
-    const QString dir = folder(true);
-    return dir.isEmpty() ? QString() : dir + QStringLiteral("/config.ini");
+    return CUserFolder::settingsFile(folder(true));
 }

@@ -8,6 +8,7 @@
 #include "core/crecordtext.h"
 #include "core/cseams.h"
 #include "core/csqllogmanager.h"
+#include "core/cuserfolder.h"
 #include "localconfig/clocaluser.h"
 #include "shell/cappstartup.h"
 #include "shell/cmaintabbar.h"
@@ -364,8 +365,9 @@ void CSysBaseConfig::restartApplication()
 {
     CMainTabBar::storeLiveViewState();
     const QString folder = CLocalUser::folder();
-    if (!folder.isEmpty()
-        && QSettings(folder + QStringLiteral("/config.ini"), QSettings::IniFormat)
+    const QString settings = CUserFolder::settingsFile(folder);
+    if (!settings.isEmpty()
+        && QSettings(settings, QSettings::IniFormat)
                .value(QStringLiteral("Monitor/ResumePreview"), false)
                .toBool())
         save_resume_preview(folder);

@@ -115,8 +115,6 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     m_pEndEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTypeCombo = new QComboBox(this);
     m_pSubTypeCombo = new QComboBox(this);
-    CFixedSize::size({m_pTypeCombo}, 100, 25);
-    CFixedSize::size({m_pSubTypeCombo}, 120, 25);
     m_pSearchBtn = CLogForm::toolButton(tr("Search"), this);
     m_pExportBtn = CLogForm::toolButton(tr("Export"), this);
     CFixedSize::size({m_pSearchBtn, m_pExportBtn}, 100, 30);
@@ -154,6 +152,8 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
     const int widths[ColumnCount] = {40, 150, 100, 150, 150, 150, 100};
     for (int c = 0; c < ColumnCount; ++c)
         m_pTable->setColumnWidth(c, widths[c]);
+    // A title wider than its column (the number column's in Chinese) widens the column.
+    CFixedSize::sectionsHoldingTitles(m_pTable->horizontalHeader());
     grid->addWidget(m_pTable, 2, 0, 1, 6);
 
     m_pPreviousBtn = CLogForm::pageButton(tr("Previous Page"), this);
@@ -177,6 +177,10 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
 
     m_pTypeCombo->addItem(tr("Operation Log"));
     m_pTypeCombo->setCurrentIndex(0);
+    // Now that both combos hold their items: the form's widths where the items fit, wider where
+    // an item would be cut ("Operation Log", "Change Video Color").
+    CFixedSize::sizeHoldingText({m_pTypeCombo}, 100, 25);
+    CFixedSize::sizeHoldingText({m_pSubTypeCombo}, 120, 25);
 }
 
 CLogInfoClient::~CLogInfoClient()

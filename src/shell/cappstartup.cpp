@@ -211,10 +211,10 @@ bool CAppStartup::offersWizard()
 
 bool CAppStartup::isResumePreview(const QString& userName)
 {
-    const QString folder = userFolder(userName);
-    if (folder.isEmpty())
+    const QString file = CUserFolder::settingsFile(userFolder(userName));
+    if (file.isEmpty())
         return false;
-    QSettings settings(folder + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     return settings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool();
 }
 

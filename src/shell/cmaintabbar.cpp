@@ -474,8 +474,9 @@ void CMainTabBar::onSelectSkin(QString strName)
     std::memset(&user, 0, sizeof user);
     CGlobalLogic::Instance()->getCurrentUser(&user);
     const QString folder = CUserFolder::path(CRecordText::read(user.szUserName));
-    if (!folder.isEmpty()
-        && QSettings(folder + QStringLiteral("/config.ini"), QSettings::IniFormat)
+    const QString settings = CUserFolder::settingsFile(folder);
+    if (!settings.isEmpty()
+        && QSettings(settings, QSettings::IniFormat)
                .value(QStringLiteral("Monitor/ResumePreview"), false)
                .toBool())
         save_resume_preview(folder);

@@ -102,8 +102,7 @@ QString CWizardDlg::userSettingsFile(bool bCreate)
     std::memset(&user, 0, sizeof user);
     CGlobalLogic::Instance()->getCurrentUser(&user);
     const QString name = CRecordText::read(user.szUserName);
-    const QString dir = bCreate ? CUserFolder::ensure(name) : CUserFolder::path(name);
-    return dir.isEmpty() ? QString() : dir + QStringLiteral("/config.ini");
+    return CUserFolder::settingsFile(bCreate ? CUserFolder::ensure(name) : CUserFolder::path(name));
 }
 
 void CWizardDlg::onNext()

@@ -3,6 +3,7 @@
 #include "core/cmainini.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QWidget>
 
 void CFixedSize::size(std::initializer_list<QWidget*> widgets, int nWidth, int nHeight)
@@ -11,6 +12,30 @@ void CFixedSize::size(std::initializer_list<QWidget*> widgets, int nWidth, int n
     for (QWidget* w : widgets) {
         if (w)
             w->setFixedSize(fixed);
+    }
+}
+
+void CFixedSize::sizeHoldingText(std::initializer_list<QWidget*> widgets, int nWidth, int nHeight)
+{
+    const QSize fixed = scaled(nWidth, nHeight);
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        // The size the text asks for depends on the font and padding the skin's sheet gives.
+        w->ensurePolished();
+        w->setFixedSize(qMax(fixed.width(), w->sizeHint().width()), fixed.height());
+    }
+}
+
+void CFixedSize::sectionsHoldingTitles(QHeaderView* header)
+{
+    if (!header)
+        return;
+    header->ensurePolished();
+    for (int i = 0; i < header->count(); ++i) {
+        const int needed = header->sectionSizeHint(i);
+        if (!header->isSectionHidden(i) && header->sectionSize(i) < needed)
+            header->resizeSection(i, needed);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/cappfolder.h"
+#include "core/cappversioninfo.h"
 #include "testpaths.h"
 #include "shell/cappstartup.h"
 #include "core/cgloballogic.h"
@@ -21,6 +22,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,6 +63,27 @@ inline QStringList callsOf(const QStringList& calls, const QString& name)
             out << call.mid(prefix.size(), call.size() - prefix.size() - 1);
     return out;
 }
+
+// The client's look as start-up gives it, for tests that read what pages show under the skin: the
+// update check answers that there is none, and the application's sheet and font are put back when
+// the test class ends.
+class ClientLook
+{
+public:
+    ClientLook() { CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; }; }
+    ~ClientLook()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(m_font);
+        CAppVersionInfo::Uninstance();
+        CSeams::restore(&CSeams::checkAppUpdate);
+    }
+    ClientLook(const ClientLook&) = delete;
+    ClientLook& operator=(const ClientLook&) = delete;
+
+private:
+    const QFont m_font = QApplication::font();
+};
 
 class ClientSite
 {

@@ -114,4 +114,216 @@ inline QByteArray statedIco(const QList<QByteArray>& pictures)
     return head + directory + data;
 }
 
+// Entropy-coded bits of a JPEG scan: written from the most significant bit, a 0xFF byte followed by
+// a stuffed 0, the last byte filled up with 1 bits.
+class JpegBits
+{
+public:
+    void put(quint32 value, int nBits)
+    {
+        for (int i = nBits - 1; i >= 0; --i) {
+            m_byte = quint8((m_byte << 1) | ((value >> i) & 1));
+            if (++m_nBits == 8)
+                flushByte();
+        }
+    }
+    QByteArray finish()
+    {
+        while (m_nBits != 0)
+            put(1, 1);
+        return m_bytes;
+    }
+
+private:
+    void flushByte()
+    {
+        m_bytes += char(m_byte);
+        if (m_byte == 0xff)
+            m_bytes += '\0';
+        m_byte = 0;
+        m_nBits = 0;
+    }
+    QByteArray m_bytes;
+    quint8 m_byte = 0;
+    int m_nBits = 0;
+};
+
+inline QByteArray jpegSegment(quint8 marker, const QByteArray& body)
+{
+    QByteArray bytes(4, '\0');
+    bytes[0] = char(0xff);
+    bytes[1] = char(marker);
+    qToBigEndian(quint16(body.size() + 2), bytes.data() + 2);
+    return bytes + body;
+}
+
+// The scan header of the one component with its spectral band and successive approximation.
+inline QByteArray jpegScanHeader(int ss, int se, int ah, int al)
+{
+    return jpegSegment(0xda, QByteArray("\x01\x01\x00", 3) + char(ss) + char(se) + char((ah << 4) | al));
+}
+
+// The entropy data of an AC scan in which every block of the component ends its band at once: runs of
+// end-of-band codes (the table below codes the run class r, 0 to 14, in four bits).
+inline QByteArray jpegEndOfBandRuns(qint64 nBlocks)
+{
+    JpegBits bits;
+    while (nBlocks > 0) {
+        const qint64 run = qMin<qint64>(nBlocks, 32767);
+        int r = 0;
+        while ((qint64(2) << r) <= run)
+            ++r;
+        bits.put(quint32(r), 4);
+        bits.put(quint32(run - (qint64(1) << r)), r);
+        nBlocks -= run;
+    }
+    return bits.finish();
+}
+
+// A progressive JPEG file of w x h grey pixels, all of one shade, in nScans scans. Up to 127 scans it
+// is a sound progression, as an encoder may write one: the DC scan, then one scan for each of the
+// first coefficients, then refinement scans of those coefficients. Past that the scans are empty
+// refinements of the whole band repeated, which a decoder still walks block by block: a file of a
+// few hundred kilobytes that takes minutes to decode.
+inline QByteArray progressiveJpeg(quint16 w, quint16 h, int nScans)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    bytes += jpegSegment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame("\x08\0\0\0\0\x01\x01\x11\x00", 9);
+    qToBigEndian(h, frame.data() + 1);
+    qToBigEndian(w, frame.data() + 3);
+    bytes += jpegSegment(0xc2, frame);
+    // DC: the one difference 0 in one bit. AC: the end-of-band runs of class 0 to 14 in four bits each.
+    QByteArray tables("\x00\x01", 2);
+    tables += QByteArray(15, '\0') + QByteArray(1, '\0');
+    QByteArray acCounts(16, '\0');
+    acCounts[3] = 15;
+    tables += char(0x10) + acCounts;
+    for (int r = 0; r < 15; ++r)
+        tables += char(r << 4);
+    bytes += jpegSegment(0xc4, tables);
+
+    const qint64 nBlocks = qint64((w + 7) / 8) * ((h + 7) / 8);
+    const QByteArray runs = jpegEndOfBandRuns(nBlocks);
+    JpegBits dc;
+    for (qint64 i = 0; i < nBlocks; ++i)
+        dc.put(0, 1);
+    bytes += jpegScanHeader(0, 0, 0, 0) + dc.finish();
+    const int nFirst = qMin(nScans - 1, 63);
+    const int nRefined = qBound(0, nScans - 1 - nFirst, nFirst);
+    for (int k = 1; k <= nFirst; ++k)
+        bytes += jpegScanHeader(k, k, 0, k <= nRefined ? 1 : 0) + runs;
+    for (int k = 1; k <= nRefined; ++k)
+        bytes += jpegScanHeader(k, k, 1, 0) + runs;
+    for (int i = 1 + nFirst + nRefined; i < nScans; ++i)
+        bytes += jpegScanHeader(1, 63, 1, 0) + runs;
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+// A GIF file of w x h pixels, screen and frame alike (four colours), whose frame data are the given
+// codes, written at the widths a decoder reads them (minimum code size 2: clear 4, end 5), in
+// sub-blocks, followed by the end code.
+inline QByteArray gifOfCodes(quint16 w, quint16 h, const QList<int>& codes)
+{
+    QByteArray data;
+    quint32 bits = 0;
+    int nHeld = 0;
+    int nWidth = 3;
+    int next = 6;
+    bool bFirst = true;
+    auto put = [&](int code) {
+        bits |= quint32(code) << nHeld;
+        nHeld += nWidth;
+        while (nHeld >= 8) {
+            data += char(bits & 0xff);
+            bits >>= 8;
+            nHeld -= 8;
+        }
+        if (code == 4) {
+            nWidth = 3;
+            next = 6;
+            bFirst = true;
+        } else if (bFirst) {
+            bFirst = false;
+        } else if (next < 4096 && ++next == (1 << nWidth) && nWidth < 12) {
+            ++nWidth;
+        }
+    };
+    for (const int code : codes)
+        put(code);
+    put(5);
+    if (nHeld > 0)
+        data += char(bits & 0xff);
+    QByteArray sides(4, '\0');
+    qToLittleEndian(w, sides.data());
+    qToLittleEndian(h, sides.data() + 2);
+    QByteArray bytes = QByteArray("GIF89a") + sides + QByteArray("\x81\x00\x00", 3)
+                       + QByteArray("\x00\x00\x00\xff\xff\xff\xff\x00\x00\x00\xff\x00", 12);
+    bytes += QByteArray("\x2c\x00\x00\x00\x00", 5) + sides + QByteArray("\x00\x02", 2);
+    for (int i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        bytes += char(block.size()) + block;
+    }
+    return bytes + QByteArray("\x00\x3b", 2);
+}
+
+// A GIF file of w x h pixels whose frame data decode to exactly nPixels pixels (at least 1): strings
+// one longer each time, up to the longest the table holds, that one repeated, then single pixels.
+// Each code of a full table stands for 4091 pixels: half a megabyte of data decodes to 1.3 billion.
+inline QByteArray gifOfPixels(quint16 w, quint16 h, qint64 nPixels)
+{
+    QList<int> codes{4, 0};
+    qint64 left = nPixels - 1;
+    int next = 6;
+    qint64 length = 1;
+    while (left > 0) {
+        if (next < 4096 && length + 1 <= left) {
+            codes << next++;
+            left -= ++length;
+        } else if (next == 4096 && length <= left) {
+            codes << 4095;
+            left -= length;
+        } else {
+            codes << 0;
+            --left;
+            if (next < 4096)
+                ++next;
+            length = 1;
+            if (next == 4096)
+                break;
+        }
+    }
+    while (left-- > 0)
+        codes << 0;
+    return gifOfCodes(w, h, codes);
+}
+
+// The zlib stream of the bytes, as PNG texts hold them.
+inline QByteArray zlibStream(const QByteArray& bytes)
+{
+    return qCompress(bytes, 9).mid(4);
+}
+
+inline QByteArray pngZText(const QByteArray& keyword, const QByteArray& compressed)
+{
+    return pngChunk("zTXt", keyword + QByteArray(2, '\0') + compressed);
+}
+
+inline QByteArray pngIText(const QByteArray& keyword, const QByteArray& text, bool bCompressed)
+{
+    return pngChunk("iTXt", keyword + QByteArray(1, '\0') + char(bCompressed ? 1 : 0) + QByteArray(1, '\0')
+                                + QByteArray("en\0Comment\0", 11) + text);
+}
+
+// A PNG file of 64 x 48 grey pixels with these chunks (texts) before its image data and after it.
+inline QByteArray pngWithChunks(const QByteArray& chunks, const QByteArray& after = QByteArray())
+{
+    QByteArray ihdr = pictureBytesBigEndian(64) + pictureBytesBigEndian(48) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    QByteArray rows;
+    for (int y = 0; y < 48; ++y)
+        rows += QByteArray(1, '\0') + QByteArray(64, '\x80');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + chunks + pngChunk("IDAT", zlibStream(rows))
+           + after + pngChunk("IEND", QByteArray());
+}
+
 } // namespace KestoTest

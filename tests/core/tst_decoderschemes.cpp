@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "decoder/cxmldecoderpreprogrammanager.h"
+#include "fifowatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -183,6 +184,21 @@ private slots:
         // A later save creates or replaces the file at the remembered path, and clears the mark.
         QCOMPARE(store.saveFile(), 0);
         QVERIFY(!store.isPartlyRead());
+    }
+
+    // A FIFO at the file's place is a file that cannot be read, refused at once (opening it would
+    // wait for a writer for ever).
+    void fifoCannotBeRead()
+    {
+        const QString file = path("fifo.xml");
+        KestoTest::FifoWatch fifo(file);
+        QVERIFY(fifo.isMade());
+        Store store;
+        store.AddPreProgram(QStringLiteral("Gone"));
+        QCOMPARE(store.loadFile(file.toLocal8Bit().constData()), int(Store::FileFailed));
+        QVERIFY(store.GetPreProgramMap()->isEmpty());
+        QVERIFY(store.isPartlyRead());
+        QVERIFY(!fifo.blocked());
     }
 
     void parameterErrors()

@@ -1,13 +1,17 @@
 #include "core/cappfolder.h"
 #include "core/ckestocipher.h"
 #include "core/cmainini.h"
+#include "fifowatch.h"
 #include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestMainIni : public QObject
 {
@@ -460,6 +464,38 @@ private slots:
         CMainIni::setUser("bob", QString(), 0);
         QCOMPARE(CMainIni::GetRecordPlanDiskNo(), QString());
         QCOMPARE(CMainIni::GetLogExportPath(), m_dir->path() + "/data/users/bob/log");
+    }
+
+    // A user settings file that is no regular file is neither read nor written: QSettings would
+    // wait for ever for a writer of a FIFO. Reads give the defaults, as for a missing file, and the
+    // folder getters still name their folders.
+    void settingsFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void settingsFileThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        CMainIni::initData();
+        CMainIni::setUser("alice", QString(), 0);
+        const QString folder = m_dir->path() + "/data/users/alice";
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<KestoTest::FifoWatch> fifo;
+        if (kind == "fifo")
+            fifo = std::make_unique<KestoTest::FifoWatch>(folder + "/config.ini");
+        else
+            QVERIFY(QDir().mkpath(folder + "/config.ini"));
+        QVERIFY(CMainIni::userIniFile().isEmpty());
+        CMainIni::SetRecordPlanDiskReserveSpace(50);
+        QCOMPARE(CMainIni::GetRecordPlanDiskReserveSpace(), 5);
+        CMainIni::SetMaxAlarmInfoNum(60000);
+        QCOMPARE(CMainIni::GetAlarmInfoNum(), 30000);
+        QCOMPARE(CMainIni::GetLogExportPath(), folder + "/log");
+        const QFileInfo planted(folder + "/config.ini");
+        QVERIFY(kind == "fifo" ? !planted.isFile() && !planted.isDir() && planted.exists() : planted.isDir());
+        QVERIFY(!fifo || !fifo->blocked());
     }
 
     void loginAndDefaultPassword()

@@ -1,10 +1,12 @@
 #include "testregistry.h"
 
 #include "E-Map/cmapfile.h"
+#include "fifowatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -261,6 +263,23 @@ private slots:
         QVERIFY(again.keptCopy() != file.keptCopy());
         QCOMPARE(readMapFile(again.keptCopy()), content);
         QFile::remove(again.keptCopy());
+    }
+
+    // A FIFO at the file's place is neither read nor copied (either would wait for a writer for
+    // ever): the file counts as unreadable, nothing is kept, and the document starts empty.
+    void fifoIsUnreadable()
+    {
+        const QString path = m_dir.filePath("fifo.xml");
+        KestoTest::FifoWatch fifo(path);
+        QVERIFY(fifo.isMade());
+        CMapFile file;
+        QCOMPARE(file.load(path), CMapFile::Unreadable);
+        QVERIFY2(file.errorString().contains("FIFO"), qPrintable(file.errorString()));
+        QVERIFY(file.keptCopy().isEmpty());
+        QVERIFY(!QFileInfo::exists(path + ".unreadable"));
+        QVERIFY(file.maps());
+        QVERIFY(!file.maps()->FirstChildElement());
+        QVERIFY(!fifo.blocked());
     }
 
     void channelKeys_data()

@@ -2,6 +2,7 @@
 #include "testpaths.h"
 
 #include "core/cpicturereader.h"
+#include "fifowatch.h"
 #include "picturebytes.h"
 
 #include <QBuffer>
@@ -132,6 +133,46 @@ private slots:
             << KestoTest::statedIco({KestoTest::statedIconBitmap(16, 16), KestoTest::statedPng(256, 256)}) << false;
         QTest::newRow("ico entry that cannot be measured")
             << KestoTest::statedIco({QByteArray(40, 'x')}) << false;
+        // Every measured format exactly at each limit, one past it, non-square both ways.
+        using Stated = QByteArray (*)(int w, int h);
+        const QList<QPair<const char*, Stated>> formats = {
+            {"png", [](int w, int h) { return KestoTest::statedPng(quint32(w), quint32(h)); }},
+            {"bmp", [](int w, int h) { return KestoTest::statedBmp(w, h); }},
+            {"gif", [](int w, int h) { return KestoTest::statedGif(quint16(w), quint16(h)); }},
+            {"jpeg", [](int w, int h) { return KestoTest::progressiveJpeg(quint16(w), quint16(h), 1); }},
+            {"ppm", [](int w, int h) { return QByteArray("P6\n") + QByteArray::number(w) + ' ' + QByteArray::number(h) + "\n255\n"; }},
+            {"xbm", [](int w, int h) {
+                 return "#define map_width " + QByteArray::number(w) + "\n#define map_height " + QByteArray::number(h)
+                        + "\nstatic char map_bits[] = {\n0x00 };\n";
+             }},
+            {"xpm", [](int w, int h) {
+                 return "/* XPM */\nstatic char *map[] = {\n\"" + QByteArray::number(w) + ' ' + QByteArray::number(h)
+                        + " 1 1\",\n\"  c None\",\n};\n";
+             }},
+            {"ico holding a png", [](int w, int h) { return KestoTest::statedIco({KestoTest::statedPng(quint32(w), quint32(h))}); }},
+            {"ico holding a bitmap", [](int w, int h) { return KestoTest::statedIco({KestoTest::statedIconBitmap(w, h)}); }},
+        };
+        const int side = CPictureReader::MaxSide;
+        for (const auto& format : formats) {
+            const QString name = QString::fromLatin1(format.first);
+            auto row = [&](const char* what, int w, int h, bool refused) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 (%3 x %4)").arg(name, QLatin1String(what)).arg(w).arg(h)))
+                    << format.second(w, h) << refused;
+            };
+            row("at the side limit, wide", side, 2441, false);
+            row("at the side limit, high", 2441, side, false);
+            row("one column past the side limit", side + 1, 1, true);
+            row("one row past the side limit", 1, side + 1, true);
+            row("at the pixel limit, wide", 10000, 4000, false);
+            row("at the pixel limit, high", 4000, 10000, false);
+            row("one row past the pixel limit", 10000, 4001, true);
+            row("one column past the pixel limit", 4001, 10000, true);
+        }
+        QTest::newRow("16-bit rgba png at the byte limit, high") << KestoTest::statedPng(1220, side, 16, 6) << false;
+        QTest::newRow("16-bit rgba png one column beyond") << KestoTest::statedPng(1221, side, 16, 6) << true;
+        // A GIF's screen grows by its frame, on each side by that side.
+        QTest::newRow("gif frame one row past the side limit") << KestoTest::statedGif(1, 1, 1, side + 1) << true;
+        QTest::newRow("gif frame one column past the side limit") << KestoTest::statedGif(1, 1, side + 1, 1) << true;
         QTest::newRow("not a picture") << QByteArray("plain text, not a picture") << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
@@ -171,6 +212,109 @@ private slots:
             QCOMPARE(CPictureReader::measure(&buffer).size, QSize(48, 40));
             QCOMPARE(buffer.pos(), qint64(0));
         }
+    }
+
+    // Pictures within the size limits whose decoding costs far more than their pixels: a decoder
+    // would work for minutes on a file of a few hundred kilobytes. Each is refused at once, a JPEG
+    // with a text naming the limit, the others as files that cannot be read; a picture exactly at a
+    // limit is read.
+    void costlyPictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal"); // empty: read; "-": not read, without a text
+
+        const QString scans = QString::number(CPictureReader::MaxScans);
+        const int maxScans = CPictureReader::MaxScans;
+        QTest::newRow("jpeg of 6000 x 6000 in 20,000 scans") << KestoTest::progressiveJpeg(6000, 6000, 20000) << scans;
+        QTest::newRow("jpeg one scan past the limit") << KestoTest::progressiveJpeg(64, 48, maxScans + 1) << scans;
+        QTest::newRow("jpeg exactly at the scan limit") << KestoTest::progressiveJpeg(64, 48, maxScans) << QString();
+        // Scans the decoder never reaches: a second picture after the end (as cameras append one)
+        // and a picture inside a segment (a thumbnail).
+        const QByteArray picture = KestoTest::progressiveJpeg(64, 48, 10);
+        const QByteArray many = KestoTest::progressiveJpeg(64, 48, 100);
+        QTest::newRow("jpeg followed by a picture of many scans") << picture + many << QString();
+        QTest::newRow("jpeg followed by scans after its end") << picture + many.mid(2) << QString();
+        QTest::newRow("jpeg followed by other data, then scans after its end")
+            << picture + QByteArray(40000, 'x') + many.mid(2) << QString();
+        QTest::newRow("jpeg holding a thumbnail of many scans")
+            << picture.left(2) + KestoTest::jpegSegment(0xe1, KestoTest::progressiveJpeg(8, 8, 100)) + picture.mid(2)
+            << QString();
+        QTest::newRow("jpeg with scan markers inside a comment")
+            << picture.left(2) + KestoTest::jpegSegment(0xfe, QByteArray("\xff\xda\x00\x02", 4).repeated(40))
+                   + picture.mid(2)
+            << QString();
+
+        const qint64 framePixels = 64 * 48;
+        const qint64 gifLimit = 2 * framePixels + CPictureReader::GifSlackPixels;
+        QTest::newRow("gif of 100 x 100 whose half megabyte decodes to 1.3 billion pixels")
+            << KestoTest::gifOfPixels(100, 100, 333000LL * 4091) << "-";
+        QTest::newRow("gif decoding to its frame") << KestoTest::gifOfPixels(64, 48, framePixels) << QString();
+        QTest::newRow("gif decoding to exactly the limit") << KestoTest::gifOfPixels(64, 48, gifLimit) << QString();
+        QTest::newRow("gif decoding to one pixel past the limit") << KestoTest::gifOfPixels(64, 48, gifLimit + 1) << "-";
+        // Codes a decoder cannot read as GIF data: a string not yet in the table, a string first
+        // after a clear.
+        QTest::newRow("gif code past the next free one") << KestoTest::gifOfCodes(64, 48, {4, 0, 7}) << "-";
+        QTest::newRow("gif string first after a clear") << KestoTest::gifOfCodes(64, 48, {4, 0, 6, 4, 6}) << "-";
+
+        const QByteArray half = KestoTest::zlibStream(QByteArray(int(CPictureReader::MaxPngTextBytes / 2), 'a'));
+        const QByteArray halfAndOne =
+            KestoTest::zlibStream(QByteArray(int(CPictureReader::MaxPngTextBytes / 2 + 1), 'a'));
+        QByteArray bomb;
+        const QByteArray large = KestoTest::zlibStream(QByteArray(7900000, 'a'));
+        for (int i = 0; i < 60; ++i)
+            bomb += KestoTest::pngZText("Comment" + QByteArray::number(i), large);
+        QTest::newRow("png of 60 compressed texts of 7.9 MB") << KestoTest::pngWithChunks(bomb) << "-";
+        QTest::newRow("png whose texts inflate to exactly the limit")
+            << KestoTest::pngWithChunks(KestoTest::pngZText("A", half) + KestoTest::pngIText("B", half, true))
+            << QString();
+        QTest::newRow("png whose texts inflate to one byte past the limit")
+            << KestoTest::pngWithChunks(KestoTest::pngZText("A", half) + KestoTest::pngIText("B", halfAndOne, true))
+            << "-";
+        QTest::newRow("png whose compressed texts follow its image data")
+            << KestoTest::pngWithChunks(QByteArray(), KestoTest::pngZText("A", large) + KestoTest::pngIText("B", large, true)) << "-";
+        // An uncompressed text is not inflated, whatever it holds.
+        QTest::newRow("png of an uncompressed text holding a compressed one")
+            << KestoTest::pngWithChunks(KestoTest::pngIText("A", large + large, false)) << QString();
+        QTest::newRow("ico holding a png of 60 compressed texts")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(bomb)}) << "-";
+    }
+
+    void costlyPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        const QString path = writeFile(QStringLiteral("costly"), bytes);
+        QVERIFY(!path.isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        QString text = QStringLiteral("unchanged");
+        const QImage image = CPictureReader::read(path, &text);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(CPictureReader::refusal(path), text);
+        if (refusal.isEmpty()) {
+            QCOMPARE(image.size(), QSize(64, 48));
+            QVERIFY(text.isEmpty());
+        } else {
+            QVERIFY(image.isNull());
+            if (refusal == QLatin1String("-"))
+                QVERIFY2(text.isEmpty(), qPrintable(text));
+            else
+                QVERIFY2(text.contains(refusal), qPrintable(text));
+        }
+        QVERIFY(QFile::remove(path));
+    }
+
+    // A FIFO where a picture should be is not read: opening it would wait for a writer for ever.
+    void fifoIsNotRead()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("fifo.png"));
+        KestoTest::FifoWatch fifo(path);
+        QVERIFY(fifo.isMade());
+        QString refusal = QStringLiteral("unchanged");
+        QVERIFY(CPictureReader::read(path, &refusal).isNull());
+        QVERIFY(refusal.isEmpty());
+        QVERIFY(CPictureReader::refusal(path).isEmpty());
+        QVERIFY(!fifo.blocked());
     }
 
     static QByteArray encoded(const char* format, QImage::Format pixels = QImage::Format_RGB32)

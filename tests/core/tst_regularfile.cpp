@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -145,6 +148,81 @@ private slots:
         QFile check(path("regular"));
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray(opened ? "ab" : "a"));
+    }
+
+    // A copy is made only of a regular file (at once for anything else) and only into a new file.
+    void copying_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("planted"); // what lies at the target beforehand
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("regular") << "regular" << "" << true;
+        QTest::newRow("large regular") << "large" << "" << true;
+        QTest::newRow("empty regular") << "empty" << "" << true;
+        QTest::newRow("link to a regular file") << "link" << "" << true;
+        QTest::newRow("fifo") << "fifo" << "" << false;
+        QTest::newRow("folder") << "folder" << "" << false;
+        QTest::newRow("missing") << "missing" << "" << false;
+        QTest::newRow("a file at the target") << "regular" << "file" << false;
+        QTest::newRow("a dangling link at the target") << "regular" << "dangling" << false;
+        // The target takes only part of the file (the process may write no more): no part is left.
+        QTest::newRow("target cut short") << "large" << "limit" << false;
+    }
+
+    void copying()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, planted);
+        QFETCH(bool, copied);
+        const QByteArray large(300 * 1024 + 7, 'x');
+        write(path("regular"), "0123456789");
+        write(path("large"), large);
+        write(path("empty"), QByteArray());
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+        const QString target = path("copy");
+        if (planted == QLatin1String("file"))
+            write(target, "old");
+        else if (planted == QLatin1String("dangling"))
+            QVERIFY(QFile::link(path("elsewhere"), target));
+
+        QString why;
+        QElapsedTimer clock;
+        clock.start();
+        bool result = false;
+        if (planted == QLatin1String("limit")) {
+            // Writing past the limit fails with EFBIG once SIGXFSZ is ignored.
+            struct rlimit before {};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limited = before;
+            limited.rlim_cur = 100 * 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+            result = CRegularFile::copy(m_dir->filePath(from), target, &why);
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            result = CRegularFile::copy(m_dir->filePath(from), target, &why);
+        }
+        QCOMPARE(result, copied);
+        QVERIFY(clock.elapsed() < 2000);
+        QFile copy(target);
+        if (copied) {
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), from == QLatin1String("large") ? large
+                                     : from == QLatin1String("empty") ? QByteArray()
+                                                                       : QByteArray("0123456789"));
+            return;
+        }
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!QFile::exists(path("elsewhere")));
+        if (planted == QLatin1String("file")) {
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("old"));
+        } else if (planted.isEmpty() || planted == QLatin1String("limit")) {
+            QVERIFY(!QFileInfo::exists(target));
+        }
     }
 
     void isRegular()

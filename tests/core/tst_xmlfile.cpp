@@ -1,10 +1,14 @@
 #include "testregistry.h"
 
 #include "core/cxmlfile.h"
+#include "fifowatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace tinyxml2;
 
@@ -205,11 +209,33 @@ private slots:
         QCOMPARE(QByteArray(large.rootElement()->Attribute("v")), value);
     }
 
-    void missingFileNamesTheReason()
+    // A file that is missing, or anything but a regular file at its place, is refused at once with
+    // the reason: a FIFO would block the reader for ever, a device feed it without end.
+    void unreadableFileNamesTheReason_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void unreadableFileNamesTheReason()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir.filePath(kind + ".xml");
+        std::unique_ptr<KestoTest::FifoWatch> fifo;
+        if (kind == "fifo")
+            fifo = std::make_unique<KestoTest::FifoWatch>(path);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
         CXmlFile xml;
-        QVERIFY(!xml.load(m_dir.filePath("absent.xml")));
+        QVERIFY(!xml.load(path));
         QVERIFY2(xml.errorString().startsWith("Cannot open the file"), qPrintable(xml.errorString()));
+        QVERIFY(!xml.rootElement());
+        QVERIFY(!fifo || !fifo->blocked());
     }
 };
 

@@ -1,10 +1,16 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "rendercontrast.h"
+#include "testpaths.h"
 
 #include "E-Map/cmappreviewframe.h"
+#include "core/cmainini.h"
 #include "widgets/cdialogtitle.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace KestoTest;
@@ -183,6 +189,41 @@ private slots:
         QVERIFY(frame);
         QVERIFY(frame->titleBar()->title().endsWith(QStringLiteral("Channel1")));
         QCOMPARE(frame->titleBar()->title(), QStringLiteral("Front DVR Channel1"));
+    }
+
+    // The title reads in every shipped skin: the skin's title colour on the strip the sheet gives it.
+    void titleContrast_data()
+    {
+        QTest::addColumn<QString>("theme");
+        for (const QString& theme : shippedSkins())
+            QTest::newRow(qPrintable(theme)) << theme;
+    }
+    void titleContrast()
+    {
+        QFETCH(QString, theme);
+        const QString skins = m_site.dir.path() + "/skin";
+        QVERIFY(QFileInfo::exists(skins) || QFile::link(KestoTest::sourceDir() + "/runtime/files/skin", skins));
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&font] {
+            qApp->setStyleSheet(QString());
+            QApplication::setFont(font);
+            CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
+        });
+        CMainIni::_currentTheme = theme;
+        CStyleManager::m_styleMap.clear();
+        CAppStartup::prepareApplication();
+        MapFixture f;
+        QVERIFY(open(f));
+        f.view->onStartPreview(key(0));
+        CMapPreviewFrame* frame = f.view->findPreviewWnd(key(0));
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        CDialogTitle* title = frame->titleBar();
+        QVERIFY(!title->title().isEmpty());
+        // The middle of the strip, where the centred title stands, away from the window buttons.
+        const QRect middle = title->rect().adjusted(title->width() / 4, 2, -title->width() / 4, -2);
+        const InkOnGround seen = inkOnGround(title, middle);
+        QVERIFY2(seen.ratio >= kTextContrast, qPrintable(seen.describe()));
     }
 
     // Maximising plays the main stream, except for a relayed camera; restoring the sub stream.

@@ -1,7 +1,9 @@
 // Texts an operator met cut off, checked under the shipped skin's style sheet and font as the
 // client applies them at start-up: the About box, the wizard's countdown, the main window's tabs at
 // the two common screen sizes (and in Simplified Chinese), the network tab strip with its e-mail
-// page and the video analysis page's kind list.
+// page, the video analysis page's kind list, and in English and Simplified Chinese the lost-connection
+// detail's buttons, the client log's type, the tab bar's alarm tip, the batch upgrade table's header
+// and a live video window's title bar in a split of 25.
 #include "clientsite.h"
 #include "testpaths.h"
 #include "testregistry.h"
@@ -17,11 +19,22 @@
 #include "shell/cmaintab.h"
 #include "shell/cmaintabbar.h"
 #include "shell/cwizarddlg.h"
+#include "widgets/cdesktopinfotipwidget.h"
 #include "widgets/cwaitingwidget.h"
+#include "NetDetect/cnetlostconetlogdetail.h"
+#include "VideoWnd/cdisplaywidget.h"
+#include "VideoWnd/cmonitorwidget.h"
+#include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/cvideownd.h"
+#include "devicemanager/cbatchupgradewidget.h"
+#include "log/cloginfoclient.h"
+#include "shell/cfuncwidgetmanager.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScopeGuard>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -36,7 +49,7 @@ class TestTextFit : public QObject
     Q_OBJECT
 
     ClientSite m_site;
-    QFont m_appFont;
+    ClientLook m_look;
 
     void writeVersionFile(const QString& strEmail, const QString& strHomePage)
     {
@@ -61,27 +74,55 @@ class TestTextFit : public QObject
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
+    // The texts of a language, from the catalogue the build stages, while it lives (none: English).
+    struct Language {
+        QTranslator translator;
+        bool installed = false;
+        explicit Language(const QString& language)
+        {
+            if (language.isEmpty())
+                return;
+            const QString catalogue = KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + ".qm";
+            installed = translator.load(catalogue) && QCoreApplication::installTranslator(&translator);
+        }
+        ~Language()
+        {
+            if (installed)
+                QCoreApplication::removeTranslator(&translator);
+        }
+        Language(const Language&) = delete;
+        Language& operator=(const Language&) = delete;
+    };
+
+    static bool hasHan(const QString& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    }
+
+    // The main window at 1600 x 900 with the page of a function in front.
+    static QWidget* openPage(CKestoMainWidget& window, int id)
+    {
+        window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        window.onSelectedFuction(id);
+        settle();
+        return CFuncWidgetManager::Instance()->getFuncWidget(id);
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
         QVERIFY(m_site.addRecorder() > 0);
-        CSeams::get().checkAppUpdate = [](tagTavu_AppUpdateInfo*) { return 0; };
         // The runtime folder's skins, applied with the client's font as at start-up.
         QVERIFY(QFile::link(KestoTest::runtimeDir() + "/skin", m_site.dir.path() + "/skin"));
-        m_appFont = QApplication::font();
         CAppStartup::prepareApplication();
         QVERIFY(qApp->styleSheet().size() > 1000);
     }
 
-    void cleanupTestCase()
-    {
-        qApp->setStyleSheet(QString());
-        QApplication::setFont(m_appFont);
-        CAppVersionInfo::Uninstance();
-        CSeams::restore(&CSeams::checkAppUpdate);
-        m_site.stop();
-    }
+    void cleanupTestCase() { m_site.stop(); }
 
     void aboutBox_data()
     {
@@ -127,13 +168,8 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QString, language);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            const QString catalogue = KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + ".qm";
-            QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        Language use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), screen));
         window.show();
@@ -152,8 +188,7 @@ private slots:
         }
         if (!language.isEmpty()) {
             const QString name = bar->tab(FunctionWidget_DeviceManager)->button()->text();
-            QVERIFY2(std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Han; }),
-                     qPrintable(name));
+            QVERIFY2(hasHan(name), qPrintable(name));
         }
     }
 
@@ -178,6 +213,130 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         cut = clippedTexts(email);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("SimpChinese") << "SimpChinese";
+    }
+
+    // The lost-connection detail: "Network tools" and the other buttons show their whole names.
+    void netLostDetail_data() { languages_data(); }
+    void netLostDetail()
+    {
+        QFETCH(QString, language);
+        Language use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        CNetLostConetLogDetail detail(nullptr);
+        QCOMPARE(hasHan(detail.networkToolsButton()->text()), !language.isEmpty());
+        showAndCheck(&detail);
+        QCOMPARE(detail.networkToolsButton()->height(), 25);
+        QVERIFY(detail.networkToolsButton()->width() >= 90);
+    }
+
+    // The client log's search row: the log type and the sub-types show whole.
+    void clientLogSearch_data() { languages_data(); }
+    void clientLogSearch()
+    {
+        QFETCH(QString, language);
+        Language use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        CLogInfoClient tab(nullptr);
+        tab.resize(1400, 700);
+        QCOMPARE(hasHan(tab.typeCombo()->currentText()), !language.isEmpty());
+        showAndCheck(&tab);
+        QCOMPARE(tab.typeCombo()->height(), 25);
+        QVERIFY(tab.typeCombo()->width() >= 100);
+    }
+
+    // The tab bar's alarm tip shows its whole picture, quiet and with alarms waiting.
+    void alarmTip_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("English, quiet") << QString() << 0;
+        QTest::newRow("English, 3 waiting") << QString() << 3;
+        QTest::newRow("SimpChinese, 128 waiting") << "SimpChinese" << 128;
+    }
+    void alarmTip()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, waiting);
+        Language use(language);
+        CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
+        window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* tip = window.tabBar()->findChild<CDesktopInfoTipWidget*>();
+        QVERIFY(tip && tip->isVisible());
+        tip->onUpdateUnprocessedInfoNum(waiting, waiting);
+        QCoreApplication::processEvents();
+        const QStringList cut = clippedTexts(window.tabBar());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // The batch upgrade table names every column whole.
+    void batchUpgradeHeader_data() { languages_data(); }
+    void batchUpgradeHeader()
+    {
+        QFETCH(QString, language);
+        Language use(language);
+        // The model keeper named the columns when it was made, in this test before any language
+        // was installed: name them in the language as the client's start-up would have.
+        QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
+        const char* const titles[] = {"Device Name", "Device Status", "Device Type", "Group", "Upgrade Progress", "Result"};
+        for (int column = 1; column <= 6; ++column)
+            model->setHeaderData(column, Qt::Horizontal, QCoreApplication::translate("CModelManager", titles[column - 1]));
+        const auto english = qScopeGuard([model, &titles] {
+            for (int column = 1; column <= 6; ++column)
+                model->setHeaderData(column, Qt::Horizontal, QString::fromLatin1(titles[column - 1]));
+        });
+        CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
+        auto* page = qobject_cast<CBatchUpgradeWidget*>(openPage(window, FunctionWidget_BatchUpgrade));
+        QVERIFY(page && page->isVisible());
+        auto* view = page->findChild<QTableView*>();
+        QVERIFY(view);
+        QCOMPARE(hasHan(model->headerData(CBatchUpgradeWidget::Column_Progress, Qt::Horizontal).toString()),
+                 !language.isEmpty());
+        const QStringList cut = clippedTexts(page);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // A playing live video window in a split of 25: its title bar shows the proportion choice whole.
+    void liveWindowTitle_data() { languages_data(); }
+    void liveWindowTitle()
+    {
+        QFETCH(QString, language);
+        Language use(language);
+        CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
+        auto* page = qobject_cast<CRealPlayWidget*>(openPage(window, FunctionWidget_RealPlay1));
+        QVERIFY(page);
+        page->SetRealPreviewWndCount(25);
+        page->SetActiveWndNo(page->GetBaseWndID());
+        page->onRealPlay(m_site.dvr, 0, 0, 0);
+        settle();
+        page->SetActiveWndNo(page->GetBaseWndID());
+        QCoreApplication::processEvents();
+        CVideoWnd* grid = page->displayWidget()->videoWnd();
+        auto* cell = qobject_cast<CMonitorWidget*>(grid->GetVideoWidget(grid->HandleFromeIndex(0)));
+        QVERIFY(cell);
+        QVERIFY2(cell->titleWidget()->isVisible(), "the playing active window shows its title bar");
+        QVERIFY(cell->proportionCombo()->isVisible());
+        QCOMPARE(hasHan(cell->proportionCombo()->currentText()), !language.isEmpty());
+        const QStringList cut = clippedTexts(cell->titleWidget());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        // Nothing of the bar is pushed past its end: the close button stays in reach.
+        for (QWidget* child : cell->titleWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                QVERIFY2(child->x() >= 0 && child->geometry().right() < cell->titleWidget()->width(),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 in %7x%8")
+                                        .arg(child->metaObject()->className(), child->objectName())
+                                        .arg(child->x()).arg(child->y()).arg(child->width()).arg(child->height())
+                                        .arg(cell->titleWidget()->width()).arg(cell->titleWidget()->height())));
+        page->closeAllVideo(page->GetBaseWndID());
+        settle();
     }
 
     // The kind list offers every kind with its whole name.

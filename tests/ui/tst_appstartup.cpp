@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "fifowatch.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -13,6 +14,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <climits>
 #include <thread>
@@ -258,6 +260,32 @@ private slots:
         QCOMPARE(m_starts.size(), starts);
         QCOMPARE(QFile::exists(folder + "/preview.xml"), loggedIn);
         QVERIFY(QFile::exists(m_dir.path() + "/config.ini"));
+    }
+
+    // A FIFO at the place of the user's settings file holds nothing up (QSettings would wait for a
+    // writer for ever): the login reads the log retention, start-up and shutdown whether to reopen
+    // and save the preview, each as without the file.
+    void userSettingsFifo()
+    {
+        const QString folder = CUserFolder::ensure("admin");
+        QVERIFY(!folder.isEmpty());
+        QFile::remove(folder + "/config.ini");
+        QFile::remove(folder + "/preview.xml");
+        KestoTest::FifoWatch fifo(folder + "/config.ini");
+        QVERIFY(fifo.isMade());
+
+        CModelManager::Instance();
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(TavuTest_WaitIdle(5000));
+            QCoreApplication::processEvents();
+        }
+        CFuncWidgetManager::Instance();
+        QVERIFY(!CAppStartup::isResumePreview("admin"));
+        CAppStartup::shutdown("admin", 0, "/opt/kesto/KestoClient");
+        QVERIFY(!QFile::exists(folder + "/preview.xml"));
+        QVERIFY(!fifo.blocked());
+        QVERIFY(QFile::remove(folder + "/config.ini"));
     }
 };
 

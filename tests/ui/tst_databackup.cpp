@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "localconfig/cdatabackup.h"
+#include "fifowatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -184,6 +185,22 @@ private slots:
         QSqlDatabase::removeDatabase("tst_databackup_holder");
         QCOMPARE(copied.load(), 1);
         QCOMPARE(runOn(target, {"SELECT v FROM w"}).toInt(), 7);
+    }
+
+    // A file that became a FIFO after the folder was listed is refused at once, and no copy is left.
+    void fifoIsNotCopied()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.path() + "/config.ini";
+        KestoTest::FifoWatch fifo(source);
+        QVERIFY(fifo.isMade());
+        const QString target = dir.path() + "/copy.ini";
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!CDataBackup::copyFile(source, target));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!fifo.blocked());
+        QVERIFY(!QFileInfo::exists(target));
     }
 };
 

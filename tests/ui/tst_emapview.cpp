@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "fifowatch.h"
 #include "picturebytes.h"
 
 #include "E-Map/ceditmapsources.h"
@@ -377,6 +378,31 @@ private slots:
         QVERIFY(toast().contains("23000"));
         QVERIFY(f.view->switchMapScene(QStringLiteral("2"), QPointF()));
         QVERIFY(f.view->thumbnail()->hasPicture());
+    }
+
+    // A map picture that would block or take minutes to decode is not decoded: a FIFO in the
+    // picture folder (opening it would wait for a writer) is a picture that does not load; a
+    // progressive JPEG of 20,000 scans is refused and the operator reads why.
+    void blockingOrCostlyPictureIsNotDecoded()
+    {
+        MapFixture f;
+        QDir().mkpath(f.maps());
+        FifoWatch fifo(f.picture("fifo.png"));
+        QVERIFY(fifo.isMade());
+        QVERIFY(writeBytes(f.picture("scans.jpg"), progressiveJpeg(6000, 6000, 20000)));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(f.open("<MapInfo><Maps><Map id=\"1\" name=\"A\" image=\"%MAPS%/fifo.png\" />"
+                       "<Map id=\"2\" name=\"B\" image=\"%MAPS%/scans.jpg\" />"
+                       "<Map id=\"3\" name=\"C\" image=\"%MAPS%/plan.png\" /></Maps></MapInfo>",
+                       {"plan.png"}));
+        QVERIFY(f.scene("1")->getMapPicture()->isNull());
+        QVERIFY(f.scene("2")->getMapPicture()->isNull());
+        QVERIFY2(toast().contains(QString::number(CPictureReader::MaxScans)), qPrintable(toast()));
+        QVERIFY(f.view->switchMapScene(QStringLiteral("3"), QPointF()));
+        QVERIFY(f.view->thumbnail()->hasPicture());
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!fifo.blocked());
     }
 
     // Alarms: ignored in edit mode and for kind -1; a start blinks the point, counts on the map that

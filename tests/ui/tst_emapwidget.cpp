@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "fifowatch.h"
 #include "picturebytes.h"
 
 #include "E-Map/ceditmapsources.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <memory>
 #include <QStandardItemModel>
 
 using namespace KestoTest;
@@ -151,6 +153,8 @@ private slots:
         QTest::newRow("not a picture") << "anim.gif" << "Gif" << "The picture must be a PNG, XPM, JPG or BMP file!";
         QTest::newRow("no suffix") << "noextension" << "Plain" << "The picture must be a PNG, XPM, JPG or BMP file!";
         QTest::newRow("source gone") << "missing.png" << "Gone" << "FileName error, can not contain .[ ]%/\\*?<>|";
+        // A FIFO is neither measured nor copied: either would wait for a writer for ever.
+        QTest::newRow("source a fifo") << "fifo.png" << "Fifo" << "FileName error, can not contain .[ ]%/\\*?<>|";
         // Empty: the text naming the picture's size and the limits.
         QTest::newRow("picture too large") << "huge.png" << "Huge" << "";
     }
@@ -161,6 +165,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         QVERIFY(writeBytes(mapsFolder() + "/Stray.png", "not mine"));
+        std::unique_ptr<FifoWatch> fifo;
+        if (picture == QLatin1String("fifo.png"))
+            fifo = std::make_unique<FifoWatch>(source(picture));
         const Snapshot before = snapshot();
         QCOMPARE(addMap(source(picture), name), int(QDialog::Rejected));
         QCOMPARE(toast(), message.isEmpty() ? CPictureReader::refusal(source(picture)) : message);
@@ -172,6 +179,7 @@ private slots:
         QCOMPARE(after.rows, before.rows);
         QCOMPARE(fileBytes(mapsFolder() + "/Stray.png"), QByteArray("not mine"));
         QVERIFY(QFile::remove(mapsFolder() + "/Stray.png"));
+        QVERIFY(!fifo || !fifo->blocked());
     }
 
     // Sub-maps are stored under their parent at any depth, at the place chosen on the parent.

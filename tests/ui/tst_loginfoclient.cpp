@@ -259,9 +259,10 @@ private slots:
         QCOMPARE(m_tab->subTypeCombo()->itemText(3), QString("Start Preview"));
         QCOMPARE(m_tab->subTypeCombo()->itemData(3).toInt(), 5);
         QCOMPARE(m_tab->subTypeCombo()->itemData(18).toInt(), 20);
-        // Fixed sizes, whatever the length of the kinds' texts.
-        QCOMPARE(m_tab->typeCombo()->size(), scaled(100, 25));
-        QCOMPARE(m_tab->subTypeCombo()->size(), scaled(120, 25));
+        // The form's sizes, wider only where an item would be cut.
+        QCOMPARE(m_tab->typeCombo()->size(), QSize(qMax(scaled(100), m_tab->typeCombo()->sizeHint().width()), scaled(25)));
+        QCOMPARE(m_tab->subTypeCombo()->size(),
+                 QSize(qMax(scaled(120), m_tab->subTypeCombo()->sizeHint().width()), scaled(25)));
         QCOMPARE(m_tab->previousButton()->size(), QSize(100, 35));
         QCOMPARE(m_tab->nextButton()->size(), QSize(100, 35));
     }

@@ -365,7 +365,9 @@ private slots:
         QCOMPARE(detail.detailLabel()->text(), QStringLiteral("Device not connected"));
         QCOMPARE(detail.model()->rowCount(), 0);
         QVERIFY(!detail.networkToolsButton()->isEnabled());
-        QCOMPARE(detail.networkToolsButton()->size(), QSize(scaled(90), scaled(25)));
+        // The form's 90 x 25, wider where the name needs it.
+        QPushButton* tools = detail.networkToolsButton();
+        QCOMPARE(tools->size(), QSize(qMax(scaled(90), tools->sizeHint().width()), scaled(25)));
 
         QTemporaryDir out;
         int chosen = 0;

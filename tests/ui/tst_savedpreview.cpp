@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "fifowatch.h"
 
 #include "core/cappfolder.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -215,6 +216,21 @@ private slots:
         QVERIFY(!CPreviewFile::read(file(), &pages));
         parse_resume_preview(m_site.dir.path(), nullptr);
         QVERIFY(takeQueue(5000).isEmpty());
+    }
+
+    // A FIFO at the file's place is not read (opening it would wait for a writer for ever): as a
+    // missing file, nothing is reopened.
+    void fifoFile()
+    {
+        QFile::remove(file());
+        FifoWatch fifo(file());
+        QVERIFY(fifo.isMade());
+        QList<CPreviewFile::Page> pages;
+        QVERIFY(!CPreviewFile::read(file(), &pages));
+        parse_resume_preview(m_site.dir.path(), nullptr);
+        QVERIFY(takeQueue(5000).isEmpty());
+        QVERIFY(!fifo.blocked());
+        QVERIFY(QFile::remove(file()));
     }
 
     // Pages outside 0 to 3, windows of another page and incomplete entries are skipped; values

@@ -12,10 +12,10 @@
 #include "shell/cappstartup.h"
 #include "widgets/ccheckgroupwidget.h"
 #include "widgets/cdesktopinfotipwidget.h"
+#include "rendercontrast.h"
 #include "testregistry.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +25,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cmath>
 
 namespace {
 
@@ -43,23 +42,6 @@ void collectSkinSheetWarnings(QtMsgType type, const QMessageLogContext& context,
     if (g_skinSheetPrevious)
         g_skinSheetPrevious(type, context, text);
 }
-
-// Relative luminance and contrast ratio as the web content accessibility guidelines define them;
-// ordinary text needs a ratio of 4.5 to 1 with what it is written on.
-double skinSheetLuminance(const QColor& colour)
-{
-    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double skinSheetContrast(const QColor& a, const QColor& b)
-{
-    const double la = skinSheetLuminance(a);
-    const double lb = skinSheetLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-const double kSkinSheetTextContrast = 4.5;
 
 // The text and background colours the client writes with, by skin colour name or written out where
 // the code or a form fixes the colour. Disabled controls are left out: nothing is read off them.
@@ -145,10 +127,8 @@ private slots:
     void shippedSkinsParse_data()
     {
         QTest::addColumn<QString>("theme");
-        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
-        for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (!theme.contains('_')) // scaled picture sets, not skins
-                QTest::newRow(qPrintable(theme)) << theme;
+        for (const QString& theme : KestoTest::shippedSkins())
+            QTest::newRow(qPrintable(theme)) << theme;
     }
     void shippedSkinsParse()
     {
@@ -202,7 +182,7 @@ private slots:
 
     static QString describeContrast(const QColor& text, const QColor& back)
     {
-        return QStringLiteral("%1 on %2: %3 to 1").arg(text.name(), back.name()).arg(skinSheetContrast(text, back), 0, 'f', 2);
+        return QStringLiteral("%1 on %2: %3 to 1").arg(text.name(), back.name()).arg(KestoTest::contrastRatio(text, back), 0, 'f', 2);
     }
 
     void textContrast_data()
@@ -210,10 +190,7 @@ private slots:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("back");
-        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
-        for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (theme.contains('_'))
-                continue;
+        for (const QString& theme : KestoTest::shippedSkins()) {
             for (const auto& pair : kSkinSheetTextPairs)
                 QTest::newRow(qPrintable(theme + ": " + pair.where)) << theme << pair.text << pair.back;
         }
@@ -229,7 +206,7 @@ private slots:
         const QColor textColour = namedColor(text);
         const QColor backColour = namedColor(back);
         QVERIFY2(textColour.isValid() && backColour.isValid(), qPrintable(text + " / " + back));
-        QVERIFY2(skinSheetContrast(textColour, backColour) >= kSkinSheetTextContrast,
+        QVERIFY2(KestoTest::contrastRatio(textColour, backColour) >= KestoTest::kTextContrast,
                  qPrintable(describeContrast(textColour, backColour)));
     }
 
@@ -261,7 +238,7 @@ private slots:
             ++checked;
             const QColor t(text.captured(1));
             const QColor b(back.captured(1));
-            if (skinSheetContrast(t, b) < kSkinSheetTextContrast)
+            if (KestoTest::contrastRatio(t, b) < KestoTest::kTextContrast)
                 unreadable << selectors + ": " + describeContrast(t, b);
         }
         QVERIFY(checked >= 10);
@@ -292,9 +269,9 @@ private slots:
         const QImage shot = area.grab().toImage();
         const QColor white = title->palette().color(title->foregroundRole());
         QCOMPARE(white, QColor(Qt::white));
-        QVERIFY2(skinSheetContrast(white, shot.pixelColor(5, 10)) >= kSkinSheetTextContrast,
+        QVERIFY2(KestoTest::contrastRatio(white, shot.pixelColor(5, 10)) >= KestoTest::kTextContrast,
                  qPrintable("title: " + describeContrast(white, shot.pixelColor(5, 10))));
-        QVERIFY2(skinSheetContrast(white, shot.pixelColor(100, 80)) >= kSkinSheetTextContrast,
+        QVERIFY2(KestoTest::contrastRatio(white, shot.pixelColor(100, 80)) >= KestoTest::kTextContrast,
                  qPrintable("message: " + describeContrast(white, shot.pixelColor(100, 80))));
 
         // The About box's home page.
@@ -313,7 +290,7 @@ private slots:
             QVERIFY(homePage && homePage->isVisible());
             const QColor link = homePage->palette().color(QPalette::Link);
             const QColor back = about.grab().toImage().pixelColor(homePage->mapTo(&about, QPoint(0, 0)) - QPoint(2, 0));
-            QVERIFY2(skinSheetContrast(link, back) >= kSkinSheetTextContrast,
+            QVERIFY2(KestoTest::contrastRatio(link, back) >= KestoTest::kTextContrast,
                      qPrintable("link: " + describeContrast(link, back)));
         }
         CAppVersionInfo::Uninstance();
@@ -329,7 +306,7 @@ private slots:
         QVERIFY(number && badge);
         const QColor digits = number->palette().color(number->foregroundRole());
         const QColor grey = tip.grab().toImage().pixelColor(badge->mapTo(&tip, QPoint(badge->width() - 4, badge->height() / 2)));
-        QVERIFY2(skinSheetContrast(digits, grey) >= kSkinSheetTextContrast,
+        QVERIFY2(KestoTest::contrastRatio(digits, grey) >= KestoTest::kTextContrast,
                  qPrintable("badge: " + describeContrast(digits, grey)));
     }
 
@@ -339,10 +316,7 @@ private slots:
     {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<int>("count");
-        const QDir skins(KestoTest::sourceDir() + "/runtime/files/skin");
-        for (const QString& theme : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (theme.contains('_'))
-                continue;
+        for (const QString& theme : KestoTest::shippedSkins()) {
             for (int count : {1, 8, 10, 99, 100, 1000, 123456})
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(theme).arg(count))) << theme << count;
         }

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "fifowatch.h"
 #include "exitloop.h"
 
 #include "core/cappfolder.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -370,6 +372,28 @@ private slots:
         ui().toolButtonApply->click();
         QCOMPARE(userValue("System/LogSavingdays").toInt(), 30);
         QCOMPARE(userValue("System/MaxAlarmInfoNum").toInt(), 30000);
+    }
+
+    // A FIFO at the place of the user's settings file holds the page up nowhere (QSettings would
+    // wait for a writer for ever): shown, it reads the defaults; "Apply" and "Default" write nothing
+    // there and say they are done.
+    void userSettingsFifo()
+    {
+        const QString file = CUserFolder::path("admin") + "/config.ini";
+        QSettings(file, QSettings::IniFormat).setValue("System/LogSavingdays", 60);
+        QVERIFY(QFile::remove(file));
+        FifoWatch fifo(file);
+        QVERIFY(fifo.isMade());
+        reshow();
+        QCOMPARE(ui().comboBoxLogRetentionTime->currentIndex(), 0);
+        QVERIFY(!ui().checkBoxAutoSelectStream->isChecked());
+        ui().checkBoxAutoSelectStream->setChecked(true);
+        ui().toolButtonApply->click();
+        QCOMPARE(toast(), QString("Success!"));
+        ui().toolButtonDefault->click();
+        QVERIFY(!QFileInfo(file).isFile());
+        QVERIFY(!fifo.blocked());
+        QVERIFY(QFile::remove(file));
     }
 };
 

@@ -675,6 +675,9 @@ const QList<ShotPage>& shotPages()
         {"about", "the About dialog", shootAbout},
         {"adddevice-refused", "the add-device dialog refusing 999.1.1.1", shootAddDeviceRefused},
         {"tabs", "the main window's tab strip with ten function pages open", shootManyTabs},
+        {"skinmenu", "the skin menu opened from the main window's tab bar", shootSkinMenu},
+        {"batchupgrade", "the batch upgrade page listing the recorder", shootBatchUpgrade},
+        {"liveview25", "a 25-split live view, the first window playing and active", shootLiveView25},
     };
     return pages;
 }

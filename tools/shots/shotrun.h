@@ -123,8 +123,11 @@ bool shootRecordPlan(ShotRun& run);
 // The tour page and its project editor (shottour.cpp).
 bool shootTour(ShotRun& run);
 bool shootTourEditor(ShotRun& run);
-// The About dialog, the add-device dialog refusing a bad address and the main window's tabs with ten
-// pages open (shotshell.cpp).
+// The About dialog, the add-device dialog refusing a bad address, the main window's tabs with ten
+// pages open and its skin menu, the batch upgrade page and a live view of 25 (shotshell.cpp).
 bool shootAbout(ShotRun& run);
 bool shootAddDeviceRefused(ShotRun& run);
 bool shootManyTabs(ShotRun& run);
+bool shootSkinMenu(ShotRun& run);
+bool shootBatchUpgrade(ShotRun& run);
+bool shootLiveView25(ShotRun& run);

@@ -1,5 +1,6 @@
-// The About dialog, the add-device dialog refusing a bad address and the main window's tab strip with
-// many function pages open (shotshell.cpp).
+// The About dialog, the add-device dialog refusing a bad address, the main window's tab strip with
+// many function pages open and its skin menu, the batch upgrade page and a live view of 25 windows
+// (shotshell.cpp).
 #include "shotrun.h"
 
 #include "core/cfunctionpages.h"
@@ -7,9 +8,13 @@
 #include "shell/caboutdialog.h"
 #include "shell/ckestomainwidget.h"
 #include "shell/cmaintabbar.h"
+#include "VideoWnd/cdisplaywidget.h"
+#include "VideoWnd/crealplaywidget.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QScreen>
 
 #include <cstdio>
@@ -56,4 +61,42 @@ bool shootAddDeviceRefused(ShotRun& run)
     ShotRun::pause(1300);
     std::printf("999.1.1.1: %s\n", added ? "added" : "refused");
     return !added && run.saveScreen(QRect(), QStringLiteral("adddevice-refused"));
+}
+
+// The skin menu as the tab bar's skin button opens it, over the main window.
+bool shootSkinMenu(ShotRun& run)
+{
+    CKestoMainWidget* window = run.mainWindow();
+    ShotRun::pause(300);
+    QMenu* menu = window->tabBar()->createSkinMenu();
+    menu->popup(window->tabBar()->mapToGlobal(QPoint(window->tabBar()->width() - 300, window->tabBar()->height())));
+    ShotRun::pause(500);
+    const bool saved = run.saveScreen(window->frameGeometry(), QStringLiteral("skinmenu"));
+    delete menu;
+    return saved;
+}
+
+// The batch upgrade page opened from its tile, listing the recorder.
+bool shootBatchUpgrade(ShotRun& run)
+{
+    QWidget* page = run.openFunctionTile(FunctionWidget_BatchUpgrade);
+    return page && run.save(page, QStringLiteral("batchupgrade"));
+}
+
+// A live view split in 25 at 1600 x 900 with the first window playing and active: its title bar
+// with the proportion choice.
+bool shootLiveView25(ShotRun& run)
+{
+    CRealPlayWidget page(nullptr, 0);
+    page.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    page.show();
+    ShotRun::pause(500);
+    page.SetRealPreviewWndCount(25);
+    page.onRealPlay(run.recorder(), 0, 1, 0);
+    page.SetActiveWndNo(0);
+    ShotRun::pause(3000);
+    const bool saved = run.saveScreen(page.frameGeometry(), QStringLiteral("liveview25"));
+    page.displayWidget()->closeAllVideo();
+    ShotRun::pause(300);
+    return saved;
 }

@@ -39,6 +39,12 @@ QWidget#MainTabBar > QWidget {
     background: transparent;
 }
 
+/* the menus the bar opens (hidden tabs, skins) are windows of their own: a transparent one shows
+   black behind its texts */
+QWidget#MainTabBar > QMenu {
+    background-color: #BoxDialogBack;
+}
+
 /* the About button and the alarm count beside it belong to the bar: no box of their own */
 QToolButton#BtnAbout,
 QLabel#BtnAbout {
@@ -123,16 +129,24 @@ QWidget#DlgTitleBar {
     color: #BoxDialogTitleText;
 }
 
-/* the PTZ and colour panels write their titles in black: a light strip carries them */
+/* the small windows' titles (map previews, decoder output boxes and channel panels) are written in
+   the skin's title colour: the header colour carries it in every skin, and the white window
+   buttons keep a backing of their own */
+CDialogTitle#DlgTitleBar {
+    background-color: #HeaderBack;
+}
+
+CDialogTitle QToolButton#SysMax,
+CDialogTitle QToolButton#SysClose {
+    background-color: #BoxDialogTitlePartBack;
+    border-radius: 3px;
+}
+
+/* the PTZ and colour panels write their titles in black: a light strip carries them (their close
+   button keeps the backing above) */
 QDialog#PtzCtrlPanel QWidget#DlgTitleBar,
 QFrame#ColorControlWidget QWidget#DlgTitleBar {
     background-color: #BlackTextBack;
-}
-
-QDialog#PtzCtrlPanel QToolButton#SysClose,
-QFrame#ColorControlWidget QToolButton#SysClose {
-    background-color: #BoxDialogTitlePartBack;
-    border-radius: 3px;
 }
 
 /* ---- frameless dialogs and message boxes ---- */
@@ -266,10 +280,31 @@ QComboBox::drop-down {
     width: 18px;
 }
 
+/* the arrows of combo boxes, spin boxes and time edits: a grey that stands out from the field of
+   every skin, light or dark */
 QComboBox::down-arrow {
-    image: url(@skinpath/buttons/arrowdown.png);
-    width: 12px;
-    height: 12px;
+    image: url(@skinpath/buttons/field_arrowdown.png);
+    width: 10px;
+    height: 6px;
+}
+
+QAbstractSpinBox::up-button,
+QAbstractSpinBox::down-button {
+    border: none;
+    background: transparent;
+    width: 16px;
+}
+
+QAbstractSpinBox::up-arrow {
+    image: url(@skinpath/buttons/field_arrowup.png);
+    width: 10px;
+    height: 6px;
+}
+
+QAbstractSpinBox::down-arrow {
+    image: url(@skinpath/buttons/field_arrowdown.png);
+    width: 10px;
+    height: 6px;
 }
 
 QComboBox QAbstractItemView {
@@ -362,6 +397,13 @@ QGroupBox {
     padding-top: 6px;
 }
 
+/* the alarm tip's badge: as high as its picture, without the title room of other group boxes */
+QGroupBox#NoColorGroup,
+QGroupBox#ColorGroup {
+    margin: 0px;
+    padding: 0px;
+}
+
 /* the transport buttons' frame of the playback tool bar: its fixed height holds the 48-pixel
    buttons only without the group box's title room */
 QGroupBox#VToolBtnPanelGroup {
@@ -401,9 +443,12 @@ QListWidget {
     outline: none;
 }
 
+/* a hovered row is written in the text colour: cells with colours of their own (the alarm list's
+   processing status) would keep their text colour on the hover colour otherwise */
 QTreeView::item:hover,
 QListView::item:hover,
 QTableView::item:hover {
+    color: #StaticText;
     background-color: #HoverBack;
 }
 
