@@ -165,6 +165,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(CVideoFrame::isGLDriverPreloaded(), 60000);
         tick.stop();
         const qint64 loadMs = loading.elapsed();
+        // The last stretch counts too: a GUI thread held until the driver is loaded sees no tick at all.
+        longestMs = qMax(longestMs, loadMs - lastMs);
         QVERIFY2(longestMs < loadMs / 2, QByteArray::number(longestMs) + " ms away from the events while the driver "
                                              "took " + QByteArray::number(loadMs) + " ms to load");
         qInstallMessageHandler(previous);
