@@ -1,47 +1,132 @@
-// The device configuration frame: the time from making it to a shown frame bound to a recorder's
-// channel with the library's answers handled ("open"). The first open after start is reported on its
-// own (cold: nothing of the frame was made in the process before), then the median and spread of the
-// later (warm) opens; for comparison the time to make every page as well (what an open cost when all
-// pages were made with the frame); and the time each configuration page takes the first time its
-// function is selected (made, shown, its record read). The skin and its style sheet are applied as
-// the client's start-up applies them, and the main window is on screen first, as it is when an
-// operator opens the frame after start.
+// The device configuration frame as the operator opens it: from its tile ("Device Config") on the
+// home page of the shown main window, until the frame's picture has reached the X server. Each
+// measurement is a start of its own (this program run again), so that every open is a first open:
+//   early: the tile clicked the moment the main window's first picture reached the X server, while
+//          the work the client does once it is shown (tile pictures, the GL driver) is under way;
+//   idle:  the tile clicked once that work has ended (half a second later).
+// The click is posted to the tile as the window system's click would reach it: it waits for
+// whatever the GUI thread is busy with. The idle starts also time each event the GUI thread handles
+// from the start of the program to the end of the idle work, and report the longest.
+// The kinds alternate from start to start after one warm-up start of each; the median and spread
+// of each figure are printed.
 //
-// Run in a release build: bench/bench_configframe [opens]   (5 when not given)
+// Run in a release build, under an X server (the client's own platform, with its GL driver preload):
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_configframe [starts]   (5 of each kind when not given)
+// "bench_configframe pages" prints the time each configuration page takes the first time its
+// function is selected in the open frame (made, shown, its record read), slowest first.
 #include "core/cappfolder.h"
 #include "benchmedian.h"
 #include "benchsite.h"
 #include "core/cgloballogic.h"
 #include "core/cidlework.h"
-#include "core/cstylemanager.h"
 #include "core/globaldata.h"
+#include "VideoWnd/cvideoframe.h"
 #include "deviceconfig/frame/cdeviceconfigpanel.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "shell/chomewidget.h"
 #include "shell/ckestomainwidget.h"
+#include "widgets/cfuntoolbutton.h"
 
 #include "TavuClient.h"
 #include "TavuTestControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <memory>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-void settleFrame()
+// Times every event the GUI thread handles (the outermost one of nested deliveries) until stopped.
+class TimedApplication : public QApplication
+{
+public:
+    TimedApplication(int& argc, char** argv) : QApplication(argc, argv) { m_clock.start(); }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_bStopped || m_nDepth > 0 || QThread::currentThread() != thread()) {
+            ++m_nDepth;
+            const bool handled = QApplication::notify(receiver, event);
+            --m_nDepth;
+            return handled;
+        }
+        const qint64 start = m_clock.nsecsElapsed();
+        const QEvent::Type type = event->type();
+        const char* receiverClass = receiver->metaObject()->className();
+        ++m_nDepth;
+        const bool handled = QApplication::notify(receiver, event);
+        --m_nDepth;
+        const qint64 ns = m_clock.nsecsElapsed() - start;
+        if (ns > m_nLongestNs) {
+            m_nLongestNs = ns;
+            m_strLongest = QString("%1 to %2")
+                               .arg(QLatin1String(QMetaEnum::fromType<QEvent::Type>().valueToKey(type)))
+                               .arg(QLatin1String(receiverClass));
+        }
+        return handled;
+    }
+
+    void stop() { m_bStopped = true; }
+    double longestMs() const { return m_nLongestNs / 1e6; }
+    QString longestEvent() const { return m_strLongest; }
+
+private:
+    QElapsedTimer m_clock;
+    int m_nDepth = 0;
+    bool m_bStopped = false;
+    qint64 m_nLongestNs = 0;
+    QString m_strLongest;
+};
+
+// Whether a widget of the class has painted since the filter was installed.
+template <typename Widget>
+struct PaintSeen : QObject {
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<Widget*>(watched))
+            seen = true;
+        return false;
+    }
+};
+
+// Runs the event loop until a widget of the class has painted and the picture of that paint has
+// reached the X server (a pixel read back from the server is answered after the picture sent
+// before it; the read happens between events, so no event of the client is timed with it). False
+// when no such paint came within 20 s.
+template <typename Widget>
+bool waitUntilDrawn(QWidget* window)
+{
+    PaintSeen<Widget> paints;
+    qApp->installEventFilter(&paints);
+    QElapsedTimer timer;
+    timer.start();
+    while (!paints.seen && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    qApp->removeEventFilter(&paints);
+    if (paints.seen)
+        window->screen()->grabWindow(window->winId(), 0, 0, 1, 1);
+    return paints.seen;
+}
+
+void settle()
 {
     for (int i = 0; i < 3; ++i) {
         TavuTest_WaitIdle(10000);
@@ -49,14 +134,68 @@ void settleFrame()
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+CFunToolButton* deviceConfigTile(CKestoMainWidget* window)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int opens = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
+    for (CFunToolButton* tile : window->homeWidget()->findChildren<CFunToolButton*>())
+        if (tile->index() == FunctionWidget_DeviceConfig)
+            return tile;
+    return nullptr;
+}
+
+// Clicks the tile through the event queue, as a click of the window system reaches it, and returns
+// the milliseconds until the frame that opened has been painted and its picture has reached the X
+// server; negative when no frame opened.
+double clickAndWaitForFrame(CKestoMainWidget* window)
+{
+    CFunToolButton* tile = deviceConfigTile(window);
+    if (!tile)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    const QPointF at(tile->width() / 2, tile->height() / 2);
+    QCoreApplication::postEvent(tile, new QMouseEvent(QEvent::MouseButtonPress, at, tile->mapToGlobal(at.toPoint()),
+                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(tile, new QMouseEvent(QEvent::MouseButtonRelease, at, tile->mapToGlobal(at.toPoint()),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    // The frame has painted when its panel has.
+    if (!waitUntilDrawn<CDeviceConfigPanel>(window))
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+CDeviceConfigWidget* openFrame()
+{
+    return qobject_cast<CDeviceConfigWidget*>(
+        CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
+}
+
+// The pages of the open frame, each selected for the first time: milliseconds and name.
+std::vector<std::pair<double, QString>> timePages(CDeviceConfigWidget* frame, long dvr)
+{
+    std::vector<std::pair<double, QString>> pageMs;
+    frame->onBindDeviceChannel(dvr, 0);
+    frame->panel()->onBindDeviceChannel(dvr, 0);
+    settle();
+    for (int id = 0; id < 64; ++id) {
+        if (!frame->hasPage(id))
+            continue;
+        frame->onReturnMainPanel();
+        QElapsedTimer pageTimer;
+        pageTimer.start();
+        frame->onFunctionSelected(id);
+        settle();
+        QWidget* page = frame->page(id);
+        pageMs.emplace_back(pageTimer.nsecsElapsed() / 1e6,
+                            QString("%1 (%2)").arg(page ? page->metaObject()->className() : "?").arg(id));
+    }
+    std::sort(pageMs.begin(), pageMs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return pageMs;
+}
+
+// One start: prints "early <ms>" or "idle <ms>", then "event <ms> <which>" and
+// "drawn-to-idle <ms>". Returns the exit status.
+int runOnce(TimedApplication& app, const QByteArray& kind)
+{
     benchQuietDebug();
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -65,86 +204,57 @@ int main(int argc, char** argv)
     if (dvr <= 0)
         return 1;
     for (int i = 0; i < 200; ++i) {
-        settleFrame();
+        settle();
         QStandardItem* row = CModelManager::Instance()->findDeviceItem(ModelType_DeviceTree, dvr);
         if (row && row->rowCount() == 8)
             break;
         QThread::msleep(20);
     }
 
-    // After start the operator has the main window; whatever it made and loaded, and the work the
-    // client does while idle once it is on screen, are there before the frame is first opened.
     auto window = std::make_unique<CKestoMainWidget>(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
     window->resize(1600, 900);
     window->show();
-    QElapsedTimer idle;
-    idle.start();
-    while ((idle.elapsed() < 500 || CIdleWork::pendingCount() > 0) && idle.elapsed() < 10000)
-        settleFrame();
-    std::printf("main window on screen and idle work done after %.0f ms\n", double(idle.elapsed()));
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    if (!waitUntilDrawn<CKestoMainWidget>(window.get()))
+        return 1;
+    const double drawnMs = sinceShown.nsecsElapsed() / 1e6;
 
-    std::vector<double> openMs;
-    std::vector<double> allPagesMs;
-    std::vector<std::pair<double, QString>> pageMs;
-    for (int round = 0; round < opens; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        // Made as the client makes it: the page registry's page of the function. A frame made
-        // outside the registry would make the registry's own as well when its first page shows.
-        auto* frame = qobject_cast<CDeviceConfigWidget*>(
-            CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_DeviceConfig));
-        if (!frame)
+    std::vector<double> opens; // the one open of the start
+    if (kind == "early") {
+        const double ms = clickAndWaitForFrame(window.get());
+        if (ms < 0)
             return 1;
-        frame->resize(1600, 900);
-        frame->show();
-        QCoreApplication::processEvents();
-        frame->onBindDeviceChannel(dvr, 0);
-        frame->panel()->onBindDeviceChannel(dvr, 0);
-        settleFrame();
-        openMs.push_back(timer.nsecsElapsed() / 1e6);
-
-        if (round > 0) {
-            QElapsedTimer allTimer;
-            allTimer.start();
-            for (int id = 0; id < 64; ++id)
-                frame->page(id);
-            QCoreApplication::processEvents();
-            allPagesMs.push_back(allTimer.nsecsElapsed() / 1e6);
-        }
-
-        if (round == 0) {
-            for (int id = 0; id < 64; ++id) {
-                if (!frame->hasPage(id))
-                    continue;
-                frame->onReturnMainPanel();
-                QElapsedTimer pageTimer;
-                pageTimer.start();
-                frame->onFunctionSelected(id);
-                settleFrame();
-                QWidget* page = frame->page(id);
-                pageMs.emplace_back(pageTimer.nsecsElapsed() / 1e6,
-                                    QString("%1 (%2)").arg(page ? page->metaObject()->className() : "?").arg(id));
-            }
-        }
-        delete frame;
-        settleFrame();
+        opens.push_back(ms);
     }
-    const double coldMs = openMs.front();
-    std::printf("frame open, bind and show, first after start (cold): %.1f ms; goal under 200 ms\n", coldMs);
-    std::vector<double> warmMs(openMs.begin() + 1, openMs.end());
-    std::sort(warmMs.begin(), warmMs.end());
-    if (!warmMs.empty())
-        std::printf("frame open, bind and show, warm: median %.1f ms (%.1f-%.1f) over %d opens\n",
-                    benchMedian(warmMs), warmMs.front(), warmMs.back(), int(warmMs.size()));
-    if (!allPagesMs.empty()) {
-        std::sort(allPagesMs.begin(), allPagesMs.end());
-        std::printf("every page made after the open: median %.1f ms (%.1f-%.1f)\n", benchMedian(allPagesMs),
-                    allPagesMs.front(), allPagesMs.back());
+    const auto idleWorkDone = [] { return CIdleWork::pendingCount() == 0 && CVideoFrame::isGLDriverPreloaded(); };
+    while (!idleWorkDone() && sinceShown.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!idleWorkDone())
+        return 1;
+    app.stop();
+    const double idleMs = sinceShown.nsecsElapsed() / 1e6;
+    if (kind == "idle" || kind == "pages") {
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 500)
+            settle();
+        const double ms = clickAndWaitForFrame(window.get());
+        if (ms < 0)
+            return 1;
+        opens.push_back(ms);
     }
-    std::sort(pageMs.begin(), pageMs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::printf("first selection of each page (slowest first):\n");
-    for (const auto& p : pageMs)
-        std::printf("  %8.1f ms  %s\n", p.first, qPrintable(p.second));
+    if (kind == "pages") {
+        std::printf("first selection of each page (slowest first):\n");
+        for (const auto& p : timePages(openFrame(), dvr))
+            std::printf("  %8.1f ms  %s\n", p.first, qPrintable(p.second));
+    } else {
+        std::printf("%s %.1f\n", kind.constData(), opens.front());
+        // The early start's own click is an event in that time, and the open is what it measures.
+        if (kind == "idle")
+            std::printf("event %.1f %s\ndrawn-to-idle %.1f\n", app.longestMs(), qPrintable(app.longestEvent()),
+                        idleMs - drawnMs);
+    }
     std::fflush(stdout);
 
     window.reset();
@@ -153,5 +263,87 @@ int main(int argc, char** argv)
     CGlobalLogic::Uninstance();
     CGlobalData::UnInstance();
     CAppFolder::setPath(QString());
-    return coldMs < 200 ? 0 : 1;
+    return 0;
+}
+
+struct Spread {
+    std::vector<double> values;
+    void print(const char* what, const char* goal) const
+    {
+        if (values.empty())
+            return;
+        const auto range = std::minmax_element(values.begin(), values.end());
+        std::printf("  %s: median %.1f ms (%.1f-%.1f) over %zu starts%s\n", what, benchMedian(values), *range.first,
+                    *range.second, values.size(), goal);
+    }
+};
+
+// Runs one start of the kind in a process of its own; false when it failed.
+bool start(const QString& program, const char* kind, std::map<QString, Spread>* figures, bool count)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {QStringLiteral("--start"), QString::fromLatin1(kind)});
+    if (!child.waitForFinished(180000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "a start of kind %s failed\n", kind);
+        return false;
+    }
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines) {
+        const int space = line.indexOf(' ');
+        if (space < 0 || !count)
+            continue;
+        const QString key = QString::fromLatin1(line.left(space));
+        const double ms = line.mid(space + 1).split(' ').value(0).toDouble();
+        (*figures)[key].values.push_back(ms);
+        if (key == QLatin1String("event"))
+            std::printf("    %s start: longest event %.1f ms (%s)\n", kind, ms,
+                        line.mid(line.indexOf(' ', space + 1) + 1).constData());
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--start") == 0) {
+        TimedApplication app(argc, argv);
+        return runOnce(app, argv[2]);
+    }
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (argc > 1 && qstrcmp(argv[1], "pages") == 0) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, {QStringLiteral("--start"), QStringLiteral("pages")});
+        return child.waitForFinished(600000) ? child.exitCode() : 1;
+    }
+    const int starts = argc > 1 ? qMax(1, std::atoi(argv[1])) : 5;
+    std::map<QString, Spread> figures;
+    std::printf("configuration frame opened from its tile in the main window, %d starts of each kind:\n", starts);
+    std::fflush(stdout);
+    // One uncounted start of each kind, then the kinds alternate which goes first.
+    for (int round = -1; round < starts; ++round) {
+        const char* kinds[2] = {"early", "idle"};
+        if (round % 2 != 0)
+            std::swap(kinds[0], kinds[1]);
+        for (const char* kind : kinds)
+            if (!start(program, kind, &figures, round >= 0))
+                return 1;
+    }
+    std::printf("median (spread):\n");
+    figures[QStringLiteral("early")].print("tile clicked the moment the main window was drawn, to the frame drawn",
+                                           "; goal under 300 ms");
+    figures[QStringLiteral("idle")].print("tile clicked after the idle work (first open, cold), to the frame drawn",
+                                          "; goal under 200 ms");
+    figures[QStringLiteral("event")].print("longest GUI-thread event from the start to the end of the idle work",
+                                           "; goal under 100 ms");
+    figures[QStringLiteral("drawn-to-idle")].print("main window drawn to the end of the idle work", "");
+    std::fflush(stdout);
+    const bool met = benchMedian(figures[QStringLiteral("early")].values) < 300
+                     && benchMedian(figures[QStringLiteral("idle")].values) < 200
+                     && benchMedian(figures[QStringLiteral("event")].values) < 100;
+    return met ? 0 : 1;
 }

@@ -1,11 +1,17 @@
 // Client log database at 10,000, 100,000 and 1,000,000 entries: sustained writes through the queue
-// (every entry handed to writeLog, timed until the last is committed) against the same rows inserted
-// directly with SQLite in one transaction, in rounds: a warm-up round of both kinds, then rounds that
-// alternate which kind goes first, each into a new database, each checked to hold every row. It
-// prints the median and spread of the per-round ratios writes / raw, and the cost of the first page
-// over the whole time span, of a filtered page (one sub type, middle third of the span) and of the
-// next filtered page. The page figures should not grow with the table. Every size is checked against
-// the targets (writes at most 1.5 x raw, each page under 50 ms); the exit status is 2 when one is missed.
+// (every entry handed to writeLog, timed until the writer has committed the last one and ended)
+// against the same rows inserted directly with SQLite in one transaction, in rounds: a warm-up round
+// of both kinds, then rounds that alternate which kind goes first, each into a new database, each
+// checked to hold every row. Nothing reads the database while the writes are timed.
+//
+// The client hands entries over on one thread and writes them on another, so its wall time is what
+// the two threads take side by side (the overlap figure, writes / raw). Its cost in processor time
+// is printed beside it: the CPU time of both threads together / the raw inserts' CPU time (what the
+// writes cost where only one core is free). Both are medians of the per-round ratios, with their
+// spread. Then the cost of the first page over the whole time span, of a filtered page (one sub
+// type, middle third of the span) and of the next filtered page. The page figures should not grow
+// with the table. Every size is checked against the targets (writes at most 1.5 x raw on the wall
+// clock, each page under 50 ms); the exit status is 2 when one is missed.
 //
 // Run in a release build: bench/bench_logdb [rounds]   (5; 3 at 1,000,000 entries)
 #include "core/cseams.h"
@@ -21,6 +27,7 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include "benchmedian.h"
 
@@ -34,6 +41,21 @@
 namespace {
 
 const QDateTime kBase(QDate(2024, 1, 1), QTime(0, 0, 0));
+
+// The processor time of the whole process (every thread), in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of one round of writes; negative when a row is missing.
+struct Cost
+{
+    double wallMs = -1;
+    double cpuMs = -1;
+};
 const int kSecondsApart = 3;
 const int kPageSize = 128;
 const int kSubType = 7;
@@ -89,17 +111,18 @@ bool execRaw(sqlite3* db, const char* sql)
 
 // The same rows inserted directly into a table of the same layout and indexes, in one transaction
 // with one prepared statement.
-double rawInserts(const QString& path, int count)
+Cost rawInserts(const QString& path, int count)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        return -1;
+        return {};
     execRaw(db, "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,"
                 "ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)");
     execRaw(db, "create index operateLogInfo_time on operateLogInfo(time)");
     execRaw(db, "create index operateLogInfo_type on operateLogInfo(LogType,SubLogType)");
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processCpuMs();
     execRaw(db, "begin");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
@@ -124,9 +147,11 @@ double rawInserts(const QString& path, int count)
     }
     sqlite3_finalize(st);
     execRaw(db, "commit");
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    Cost cost;
+    cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
+    cost.cpuMs = processCpuMs() - cpuStart;
     sqlite3_close(db);
-    return ms;
+    return cost;
 }
 
 // Mean time of one page query over a few runs; rows counts the rows of the last one.
@@ -157,13 +182,14 @@ struct ManagerGuard
     ~ManagerGuard() { CSqlLogManager::Uninstance(); }
 };
 
-// One round of the manager's writes into a new database of its own; the time until every row is in
-// the file, or -1 when a row is missing.
-double managerWrites(int count)
+// One round of the manager's writes into a new database of its own: the time until every row is in
+// the file. The writer is asked to stop once the last entry is handed over: it commits what is
+// queued and ends, so the end is known without reading the database.
+Cost managerWrites(int count)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
-        return -1;
+        return {};
     CAppFolder::setPath(dir.path());
     ManagerGuard guard;
     CSqlLogManager* mgr = CSqlLogManager::Instance();
@@ -171,38 +197,42 @@ double managerWrites(int count)
         QThread::msleep(10);
     if (!mgr->isOpen()) {
         std::fprintf(stderr, "the log database did not open\n");
-        return -1;
+        return {};
     }
     const QString path = mgr->databasePath();
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = processCpuMs();
     for (int i = 0; i < count; ++i) {
         // A writer is never made to wait: at the queue's bound it is refused, and hands the entry
         // over again after a moment, as a steady producer would.
         while (mgr->writeLog(entry(i)) != 1)
             QThread::usleep(200);
     }
-    while (lastId(path) < count && timer.elapsed() < 600000)
-        QThread::msleep(2);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    return lastId(path) == count ? ms : -1;
+    mgr->stop();
+    mgr->wait();
+    Cost cost;
+    cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
+    cost.cpuMs = processCpuMs() - cpuStart;
+    return lastId(path) == count ? cost : Cost();
 }
 
-// The same rows inserted raw into a new database; -1 when a row is missing.
-double rawWrites(int count)
+// The same rows inserted raw into a new database.
+Cost rawWrites(int count)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
-        return -1;
+        return {};
     const QString path = dir.path() + "/raw.db";
-    const double ms = rawInserts(path, count);
-    return lastId(path) == count ? ms : -1;
+    const Cost cost = rawInserts(path, count);
+    return lastId(path) == count ? cost : Cost();
 }
 
 struct Figures
 {
     int entries = 0;
-    std::vector<double> ratios;
+    std::vector<double> ratios;    // wall time, writes / raw
+    std::vector<double> cpuRatios; // processor time, writes (both threads) / raw
     std::vector<double> writeMs, rawMs;
     double firstMs = 0, filteredMs = 0, nextMs = 0;
     int firstRows = 0, filteredRows = 0, nextRows = 0;
@@ -212,10 +242,10 @@ bool measure(int count, int rounds, Figures* f)
 {
     f->entries = count;
     // Warm-up of both kinds, not counted.
-    if (managerWrites(count) < 0 || rawWrites(count) < 0)
+    if (managerWrites(count).wallMs < 0 || rawWrites(count).wallMs < 0)
         return false;
     for (int r = 0; r < rounds; ++r) {
-        double w, raw;
+        Cost w, raw;
         if (r % 2) {
             raw = rawWrites(count);
             w = managerWrites(count);
@@ -223,13 +253,14 @@ bool measure(int count, int rounds, Figures* f)
             w = managerWrites(count);
             raw = rawWrites(count);
         }
-        if (w < 0 || raw < 0) {
+        if (w.wallMs < 0 || raw.wallMs < 0) {
             std::fprintf(stderr, "round %d of %d entries: a row is missing\n", r + 1, count);
             return false;
         }
-        f->writeMs.push_back(w);
-        f->rawMs.push_back(raw);
-        f->ratios.push_back(w / raw);
+        f->writeMs.push_back(w.wallMs);
+        f->rawMs.push_back(raw.wallMs);
+        f->ratios.push_back(w.wallMs / raw.wallMs);
+        f->cpuRatios.push_back(w.cpuMs / raw.cpuMs);
     }
 
     // Page queries over a table of this size.
@@ -248,7 +279,7 @@ bool measure(int count, int rounds, Figures* f)
             QThread::usleep(200);
     }
     while (lastId(mgr->databasePath()) < count)
-        QThread::msleep(5);
+        QThread::msleep(50);
     const QDateTime spanEnd = kBase.addSecs(qint64(count) * kSecondsApart);
     f->firstMs = pageMs(mgr, kBase, spanEnd, 0, 0, &f->firstRows);
     const QDateTime third = kBase.addSecs(qint64(count) * kSecondsApart / 3);
@@ -272,18 +303,21 @@ int main(int argc, char** argv)
 
     std::printf("log database benchmark: pages of %d rows; filtered page = sub type %d in the middle third\n",
                 kPageSize, kSubType);
-    std::printf("%9s | %6s | %-24s | %9s %9s | %11s %11s %11s\n", "entries", "rounds", "writes / raw: median (spread)",
-                "write ms", "raw ms", "first page", "filtered", "next filt.");
+    std::printf("%9s | %6s | %-24s | %-24s | %9s %9s | %11s %11s %11s\n", "entries", "rounds",
+                "writes / raw, wall clock", "CPU, both threads / raw", "write ms", "raw ms", "first page", "filtered",
+                "next filt.");
     std::vector<Figures> all;
     for (int count : {10000, 100000, 1000000}) {
         Figures f;
         if (!measure(count, count >= 1000000 ? qMin(rounds, 3) : rounds, &f))
             return 1;
         const auto range = std::minmax_element(f.ratios.begin(), f.ratios.end());
-        std::printf("%9d | %6zu | %5.2f (%5.2f - %5.2f)      | %9.0f %9.0f | %8.2f ms %8.2f ms %8.2f ms   (rows %d/%d/%d)\n",
+        const auto cpuRange = std::minmax_element(f.cpuRatios.begin(), f.cpuRatios.end());
+        std::printf("%9d | %6zu | %5.2f (%5.2f - %5.2f)      | %5.2f (%5.2f - %5.2f)      | %9.0f %9.0f | %8.2f ms "
+                    "%8.2f ms %8.2f ms   (rows %d/%d/%d)\n",
                     f.entries, f.ratios.size(), benchMedian(f.ratios), *range.first, *range.second,
-                    benchMedian(f.writeMs), benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows,
-                    f.filteredRows, f.nextRows);
+                    benchMedian(f.cpuRatios), *cpuRange.first, *cpuRange.second, benchMedian(f.writeMs),
+                    benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows, f.filteredRows, f.nextRows);
         std::fflush(stdout);
         all.push_back(f);
     }
@@ -294,10 +328,10 @@ int main(int argc, char** argv)
         const bool writesMet = ratio <= 1.5;
         const bool pagesMet = f.firstMs < 50 && f.filteredMs < 50 && f.nextMs < 50;
         met = met && writesMet && pagesMet;
-        std::printf("at %7d entries: writes %.2f x raw (target <= 1.50: %s); pages %.2f / %.2f / %.2f ms "
-                    "(target < 50 ms: %s)\n",
-                    f.entries, ratio, writesMet ? "met" : "NOT met", f.firstMs, f.filteredMs, f.nextMs,
-                    pagesMet ? "met" : "NOT met");
+        std::printf("at %7d entries: writes %.2f x raw on the wall clock (target <= 1.50: %s), %.2f x its CPU time "
+                    "on one thread; pages %.2f / %.2f / %.2f ms (target < 50 ms: %s)\n",
+                    f.entries, ratio, writesMet ? "met" : "NOT met", benchMedian(f.cpuRatios), f.firstMs,
+                    f.filteredMs, f.nextMs, pagesMet ? "met" : "NOT met");
     }
     return met ? 0 : 2;
 }

@@ -151,7 +151,12 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
             std::memcpy(buffer, names[size_t(d)].constData(), size_t(names[size_t(d)].size()));
     }
     const long middle = records[size_t(devices / 2)].lDeviceID;
-    QStandardItem* sample = keeper->findDeviceItem(ModelType_DeviceTree, middle)->child(10);
+    // A channel row to follow through the renaming; none when the device lost its rows.
+    const auto channelRow = [keeper, middle]() -> QStandardItem* {
+        QStandardItem* device = keeper->findDeviceItem(ModelType_DeviceTree, middle);
+        return device ? device->child(10) : nullptr;
+    };
+    QStandardItem* sample = channelRow();
     StructureWatch watch;
     for (int m = 0; m < 12; ++m)
         watch.watch(keeper->getModel(m));
@@ -162,8 +167,9 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
     }
     handleEvents();
     out.names = timer.nsecsElapsed();
-    QStandardItem* after = keeper->findDeviceItem(ModelType_DeviceTree, middle)->child(10);
-    out.inPlace = watch.changes == 0 && after == sample && after->text() == QString("Site %1 cam 11").arg(devices / 2);
+    QStandardItem* after = channelRow();
+    out.inPlace = watch.changes == 0 && after && after == sample
+                  && after->text() == QString("Site %1 cam 11").arg(devices / 2);
 
     tree.reset();
     MM::Uninstance();
@@ -176,9 +182,9 @@ Phases runModels(const std::vector<Tavu_DeviceInfo>& records, int devices)
 //            checkable channel rows) and the alarm tree; a row of eleven cells in the device list and
 //            of seven in the upgrade table; the shown tree's group expanded;
 //   connect: the shown tree's devices marked connected and given their channel rows, expanded; the
-//            check tree's channel rows brought to their connected state in place (one change per
-//            device); the decoder panel's camera tree given each device row and its channel rows; the
-//            alarm tree's devices marked connected; the status cells of the list and the table;
+//            check tree's channel rows made afresh for the connected device (the old rows removed);
+//            the decoder panel's camera tree given each device row and its channel rows; the alarm
+//            tree's devices marked connected; the status cells of the list and the table;
 //   names:   the channel rows renamed in the three trees that hold them (shown, check, camera tree),
 //            one change per device and tree.
 // The shown tree alone is timed too, for comparison with the floors of one tree used before.
@@ -213,7 +219,8 @@ QStandardItem* bareDevice(const BareIcons& icons, const Tavu_DeviceInfo& info)
     return device;
 }
 
-QList<QStandardItem*> bareChannels(const BareIcons& icons, bool checkable = false)
+// A device's channel rows; those of a connected device carry their stream and the device's maker.
+QList<QStandardItem*> bareChannels(const BareIcons& icons, bool checkable, const Tavu_DeviceInfo* connected)
 {
     QList<QStandardItem*> list;
     list.reserve(kChannels);
@@ -223,6 +230,10 @@ QList<QStandardItem*> bareChannels(const BareIcons& icons, bool checkable = fals
         c->setToolTip(text);
         c->setData(MM::Kind_Channel, MM::Role_Kind);
         c->setData(ch, MM::Role_ID);
+        if (connected) {
+            c->setData(2, MM::Role_Stream);
+            c->setData(connected->nVendor, MM::Role_Vendor);
+        }
         if (checkable)
             c->setCheckable(true);
         list << c;
@@ -294,7 +305,7 @@ Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
         groups[Shown]->appendRow(shownRows.back());
         checkRows.push_back(bareDevice(icons, info));
         checkRows.back()->setCheckable(true);
-        checkRows.back()->appendRows(bareChannels(icons, true));
+        checkRows.back()->appendRows(bareChannels(icons, true, nullptr));
         groups[Check]->appendRow(checkRows.back());
         alarmRows.push_back(bareDevice(icons, info));
         groups[Alarms]->appendRow(alarmRows.back());
@@ -327,28 +338,25 @@ Bare runBare(const std::vector<Tavu_DeviceInfo>& records, int devices)
 
     // Connect.
     timer.restart();
-    for (QStandardItem* device : shownRows) {
+    for (int d = 0; d < devices; ++d) {
+        QStandardItem* device = shownRows[size_t(d)];
         device->setIcon(icons.connected);
         device->setData(1, MM::Role_Online);
-        device->appendRows(bareChannels(icons));
+        device->appendRows(bareChannels(icons, false, &records[size_t(d)]));
         view.expand(device->index());
     }
     handleEvents();
     out.connectShown = timer.nsecsElapsed();
-    const QVector<int> connectRoles{Qt::DecorationRole, MM::Role_Online, MM::Role_Stream};
     for (int d = 0; d < devices; ++d) {
         QStandardItem* check = checkRows[size_t(d)];
+        check->removeRows(0, check->rowCount());
         check->setIcon(icons.connected);
         check->setData(1, MM::Role_Online);
-        bareChangeChildren(check, connectRoles, [&](QStandardItem* child, int) {
-            child->setIcon(icons.channel);
-            child->setData(1, MM::Role_Online);
-            child->setData(2, MM::Role_Stream);
-        });
+        check->appendRows(bareChannels(icons, true, &records[size_t(d)]));
         QStandardItem* camera = bareDevice(icons, records[size_t(d)]);
         camera->setIcon(icons.connected);
         camera->setData(1, MM::Role_Online);
-        camera->appendRows(bareChannels(icons));
+        camera->appendRows(bareChannels(icons, false, &records[size_t(d)]));
         groups[Cameras]->appendRow(camera);
         alarmRows[size_t(d)]->setIcon(icons.connected);
         alarmRows[size_t(d)]->setData(1, MM::Role_Online);
@@ -439,6 +447,10 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     benchUseFolder(dir.path());
+    // The site's devices cannot be reached; the library tries them again only after a day, so that
+    // no wave of reconnection reports lands inside a timed phase of the client (the bare models
+    // never hear of them).
+    TavuTest_SetReconnectDelay(24 * 3600 * 1000);
     CGlobalLogic* logic = CGlobalLogic::Instance();
     if (logic->userLogin("admin", "admin", 0, nullptr) != 1)
         return 1;

@@ -7,10 +7,13 @@
 // cache and make whichever path reads them look cheaper than it is with real video.
 //
 // Three kinds of frame stand side by side, each in its own grid of windows: the client's frames (the
-// copy on delivery, then on the GUI thread the texture upload and the draw); the one-copy frame (one
-// copy under a lock on delivery, the upload from it under the same lock); and a straight frame that
-// uploads the delivered picture from the feeder's memory with glTexSubImage2D, which only works
-// because the feeder's pictures outlive the call. The cost per picture of a kind is the time its
+// copy on delivery, then on the GUI thread the texture upload and the draw); the one-copy frame, the
+// plainest frame that keeps each picture as a library's frame must (one copy into a buffer no one
+// else sees, outside the lock, published by a swap under the lock; the paint takes the published
+// buffer under the lock and uploads it outside; program, samplers, texture units and unpack
+// alignment set once; nothing cleared under the picture); and a straight frame that uploads the
+// delivered picture from the feeder's memory, which only works because the feeder's pictures
+// outlive the call. The cost per picture of a kind is the time its
 // delivery call takes on the feeder thread plus the time of its paint events (upload, draw and the
 // buffer swap that shows the window) per picture shown.
 //
@@ -125,8 +128,11 @@ private:
 
 // The references. Straight: uploads the newest delivered picture from the sender's memory, which only
 // works because the feeder's pictures outlive the call. Copying: the plainest frame that keeps the
-// picture as a library's frame must (its buffer is gone once the delivery returns): one copy under a
-// lock on delivery, the upload from that copy under the same lock.
+// picture as a library's frame must (its buffer is gone once the delivery returns): the delivery
+// copies the picture into its own buffer outside the lock and swaps it with the published one under
+// the lock; the paint swaps the published buffer with its own under the lock and uploads outside.
+// Both set everything that does not change from picture to picture once, when the context is made,
+// and draw the picture over the whole window without clearing under it.
 class BareFrame : public QGLWidget, protected QOpenGLFunctions
 {
 public:
@@ -136,8 +142,12 @@ public:
         , m_height(height)
         , m_copying(copying)
     {
-        if (m_copying)
-            m_copy.resize(static_cast<size_t>(width) * height * 3 / 2);
+        if (m_copying) {
+            const size_t size = static_cast<size_t>(width) * height * 3 / 2;
+            m_back.resize(size);
+            m_published.resize(size);
+            m_front.resize(size);
+        }
     }
     ~BareFrame() override
     {
@@ -151,9 +161,10 @@ public:
     void deliver(const unsigned char* picture)
     {
         if (m_copying) {
+            std::memcpy(m_back.data(), picture, m_back.size());
             std::lock_guard<std::mutex> lock(m_mutex);
-            std::memcpy(m_copy.data(), picture, m_copy.size());
-            m_pending = m_copy.data();
+            m_back.swap(m_published);
+            m_newPicture = true;
         } else {
             m_pending = picture;
         }
@@ -173,16 +184,22 @@ protected:
         m_program->bindAttributeLocation("textureIn", 1);
         m_program->link();
         m_program->bind();
+        m_program->setUniformValue("tex_y", 0);
+        m_program->setUniformValue("tex_u", 1);
+        m_program->setUniformValue("tex_v", 2);
         static const GLfloat vertices[] = {-1, -1, 1, -1, -1, 1, 1, 1};
         static const GLfloat texture[] = {0, 1, 1, 1, 0, 0, 1, 0};
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, vertices);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, texture);
         glEnableVertexAttribArray(1);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glGenTextures(3, m_textures);
+        // Each plane's texture stays bound to its own unit.
         for (int i = 0; i < 3; ++i) {
             const int w = i ? m_width / 2 : m_width;
             const int h = i ? m_height / 2 : m_height;
+            glActiveTexture(GL_TEXTURE0 + i);
             glBindTexture(GL_TEXTURE_2D, m_textures[i]);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -199,37 +216,30 @@ protected:
 
     void paintGL() override
     {
-        glClear(GL_COLOR_BUFFER_BIT);
-        std::unique_lock<std::mutex> lock(m_mutex, std::defer_lock);
-        if (m_copying)
-            lock.lock();
-        const unsigned char* picture = m_pending.exchange(nullptr);
+        const unsigned char* picture = nullptr;
+        if (m_copying) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_newPicture) {
+                m_front.swap(m_published);
+                m_newPicture = false;
+                picture = m_front.data();
+            }
+        } else {
+            picture = m_pending.exchange(nullptr);
+        }
         if (picture) {
             const unsigned char* planes[3] = {picture, picture + m_width * m_height,
                                               picture + m_width * m_height * 5 / 4};
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             for (int i = 0; i < 3; ++i) {
                 glActiveTexture(GL_TEXTURE0 + i);
-                glBindTexture(GL_TEXTURE_2D, m_textures[i]);
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, i ? m_width / 2 : m_width, i ? m_height / 2 : m_height,
                                 GL_LUMINANCE, GL_UNSIGNED_BYTE, planes[i]);
             }
             ++m_uploads;
             m_shown = true;
         }
-        if (lock.owns_lock())
-            lock.unlock();
-        if (!m_shown)
-            return;
-        m_program->bind();
-        for (int i = 0; i < 3; ++i) {
-            glActiveTexture(GL_TEXTURE0 + i);
-            glBindTexture(GL_TEXTURE_2D, m_textures[i]);
-        }
-        m_program->setUniformValue("tex_y", 0);
-        m_program->setUniformValue("tex_u", 1);
-        m_program->setUniformValue("tex_v", 2);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        if (m_shown)
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
 
     void paintEvent(QPaintEvent* event) override
@@ -246,9 +256,14 @@ private:
     const int m_width;
     const int m_height;
     const bool m_copying;
-    std::mutex m_mutex;                // copying only: guards m_copy
-    std::vector<unsigned char> m_copy; // copying only: the kept picture
-    std::atomic<const unsigned char*> m_pending{nullptr};
+    // Copying only: the delivery's buffer (feeder thread), the published one (under the lock) and
+    // the paint's (GUI thread); only swaps move pictures between them.
+    std::mutex m_mutex;
+    std::vector<unsigned char> m_back;
+    std::vector<unsigned char> m_published;
+    std::vector<unsigned char> m_front;
+    bool m_newPicture = false; // under the lock
+    std::atomic<const unsigned char*> m_pending{nullptr}; // straight only
     long m_uploads = 0;
     bool m_shown = false;
     std::unique_ptr<QGLShaderProgram> m_program;
@@ -482,7 +497,7 @@ void report(const char* label, int windows, int width, int height, double second
 
     std::printf("%s: %d windows of %dx%d at 25 fps, %d interleaved rounds of %.1f s per kind\n", label, windows, width,
                 height, rounds, seconds);
-    printRatio("client / one-copy frame", toCopy, " (goal 1.10x or less)");
+    printRatio("client / one-copy frame", toCopy, " (goal 1.00x or less)");
     printRatio("client / straight upload", toStraight, "");
     printRatio("share of pictures shown, client / one-copy frame", shownToCopy, " (1.00x or more: no more dropped)");
     for (int k = 0; k < KindCount; ++k) {

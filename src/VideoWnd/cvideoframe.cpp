@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMutexLocker>
 #include <QOffscreenSurface>
@@ -558,7 +559,10 @@ bool CVideoFrame::createContext()
 
 namespace {
 // 0 before the driver was preloaded, 1 when the preload drew, -1 when it could not.
-int g_nDriverPreload = 0;
+std::atomic<int> g_nDriverPreload{0};
+// The thread that preloads (GUI thread only): waited for and deleted by the first waiter, or as the
+// application object ends.
+QThread* g_pPreloadThread = nullptr;
 
 bool preloadDriver()
 {
@@ -608,18 +612,50 @@ bool preloadDriver()
     context.doneCurrent();
     return bDrawn;
 }
+
+void waitForDriverPreload()
+{
+    if (!g_pPreloadThread)
+        return;
+    g_pPreloadThread->wait();
+    delete g_pPreloadThread;
+    g_pPreloadThread = nullptr;
+}
 } // namespace
+
+void CVideoFrame::startGLDriverPreload()
+{
+    if (g_nDriverPreload.load() != 0 || g_pPreloadThread)
+        return;
+    // X11 makes an offscreen surface without a window, so a thread other than the GUI thread may make
+    // it, and the GUI thread goes on with its events meanwhile. Other platforms may back the surface
+    // with a window, which only the GUI thread may make.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        g_nDriverPreload = preloadDriver() ? 1 : -1;
+        return;
+    }
+    g_pPreloadThread = QThread::create([] {
+        // Whether the driver lets contexts be made on other threads: Qt finds out by making a context
+        // itself, which loads the driver, so it is asked here. Without, the driver is loaded all the
+        // same, and nothing is drawn.
+        g_nDriverPreload = QOpenGLContext::supportsThreadedOpenGL() && preloadDriver() ? 1 : -1;
+    });
+    g_pPreloadThread->setObjectName(QStringLiteral("GL driver preload"));
+    // The surface and context of the preload must be gone before the platform they were made on.
+    qAddPostRoutine(&waitForDriverPreload);
+    g_pPreloadThread->start();
+}
 
 bool CVideoFrame::preloadGLDriver()
 {
-    if (g_nDriverPreload == 0)
-        g_nDriverPreload = preloadDriver() ? 1 : -1;
-    return g_nDriverPreload > 0;
+    startGLDriverPreload();
+    waitForDriverPreload();
+    return g_nDriverPreload.load() > 0;
 }
 
 bool CVideoFrame::isGLDriverPreloaded()
 {
-    return g_nDriverPreload != 0;
+    return g_nDriverPreload.load() != 0;
 }
 
 bool CVideoFrame::eventFilter(QObject* pWatched, QEvent* pEvent)

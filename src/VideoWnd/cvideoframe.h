@@ -93,7 +93,11 @@ public:
     // Loads the GL driver with a context made and dropped at once, so that the first video shown
     // later does not wait for the driver to load; what the driver keeps loaded is then part of the
     // program's idle memory, not of its video. Done once: later calls give the first call's answer.
-    // False when no context could be made or nothing drawn.
+    // startGLDriverPreload starts it and returns; on X11 it runs on a thread of its own (loading
+    // the driver and compiling the frames' program take half a second and more), elsewhere at
+    // once. preloadGLDriver starts it if needed and waits for it: false when no context could be
+    // made or nothing drawn. isGLDriverPreloaded: the preload has ended.
+    static void startGLDriverPreload();
     static bool preloadGLDriver();
     static bool isGLDriverPreloaded();
 

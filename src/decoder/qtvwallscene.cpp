@@ -71,7 +71,6 @@ void QTVWallScene::addWindow(CDecoderItem* pItem, long lDeviceID)
 {
     addItem(pItem);
     m_items.insert(lDeviceID, pItem);
-    m_order.append(pItem);
     connect(pItem, &CDecoderItem::doubleClicked, this, &QTVWallScene::doubleClicked);
     connect(pItem, &CDecoderItem::rightClicked, this, &QTVWallScene::rightClicked);
 }
@@ -90,7 +89,6 @@ void QTVWallScene::initScene(PREPROGRAM* pScheme)
         if (records.at(i))
             last.insert(records.at(i)->lDeviceID, i);
     }
-    m_order.reserve(last.size());
     for (int i = 0; i < records.size(); ++i) {
         DECODER_WND* pRecord = records.at(i);
         if (!pRecord || last.value(pRecord->lDeviceID) != i)
@@ -101,17 +99,12 @@ void QTVWallScene::initScene(PREPROGRAM* pScheme)
     }
 }
 
-void QTVWallScene::destroyWindow(CDecoderItem* pItem)
-{
-    QGraphicsScene::removeItem(pItem);
-    delete pItem;
-}
-
 void QTVWallScene::clear()
 {
-    for (int i = m_order.size() - 1; i >= 0; --i)
-        destroyWindow(m_order.at(i));
-    m_order.clear();
+    // The windows (with their handles) are the wall's only items. The scene's own clear drops its
+    // index in one step and then destroys the items; taking each window out of the index first
+    // searches every index cell the window lies in, which grows with the windows on the wall.
+    QGraphicsScene::clear();
     m_items.clear();
 }
 
@@ -120,8 +113,8 @@ bool QTVWallScene::removeItem(long lDeviceID)
     CDecoderItem* pItem = m_items.take(lDeviceID);
     if (!pItem)
         return false;
-    m_order.removeOne(pItem);
-    destroyWindow(pItem);
+    QGraphicsScene::removeItem(pItem);
+    delete pItem;
     if (m_pScheme) {
         for (int i = 0; i < m_pScheme->lstWnd.size(); ++i) {
             if (m_pScheme->lstWnd.at(i) && m_pScheme->lstWnd.at(i)->lDeviceID == lDeviceID)

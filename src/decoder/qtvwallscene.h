@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
-#include <QVector>
 
 class CDecoderItem;
 class QMimeData;
@@ -66,14 +65,9 @@ protected:
 
 private:
     void addWindow(CDecoderItem* pItem, long lDeviceID);
-    // Takes the window out of the scene and destroys it; the map entry is the caller's.
-    void destroyWindow(CDecoderItem* pItem);
 
     PREPROGRAM* m_pScheme = nullptr;
     bool m_bDecoderDrag = false;
     bool m_bEditable = false;
     QMap<long, CDecoderItem*> m_items;
-    // The same windows in the order they were added. The scene drops a top-level item cheaply only
-    // when it is the last one added, so the wall is cleared from the last window to the first.
-    QVector<CDecoderItem*> m_order;
 };

@@ -437,7 +437,7 @@ void CKestoMainWidget::paintEvent(QPaintEvent* event)
         // for while the operator looks: the pages' own idle work, then the GL driver for the
         // first live video.
         if (!CIdleWork::isStarted()) {
-            CIdleWork::add([] { CVideoFrame::preloadGLDriver(); });
+            CIdleWork::add([] { CVideoFrame::startGLDriverPreload(); });
             CIdleWork::start();
         }
     }

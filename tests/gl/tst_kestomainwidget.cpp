@@ -26,6 +26,7 @@
 #include "TavuTestControl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -35,6 +36,7 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -119,8 +121,10 @@ private slots:
 
     // Start-up up to the shown main window needs no GL: the login dialog and the main window are
     // raster windows, and no video frame makes a GL surface before it has video. Once the main window
-    // has painted, the GL driver is loaded for the first video. First in the class: its process has
-    // drawn no GL yet.
+    // has painted, the GL driver is loaded for the first video, off the GUI thread: the GUI thread
+    // keeps coming back to its events meanwhile (loading the driver and compiling the frames' program
+    // took half a second and more in one event, and a click waited for it). First in the class: its
+    // process has drawn no GL yet.
     void glDriverLoadedOnlyAfterFirstPaint()
     {
         CAppStartup::setGraphicsAttributes();
@@ -146,7 +150,27 @@ private slots:
         });
         window->show();
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
-        QTRY_VERIFY(CVideoFrame::isGLDriverPreloaded());
+        // From the first paint on: how long the GUI thread stayed away from its events at most, while
+        // the driver was loaded.
+        QTRY_VERIFY(!loadedWhenPainted.isEmpty());
+        QElapsedTimer loading;
+        loading.start();
+        qint64 lastMs = 0;
+        qint64 longestMs = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, [&] {
+            longestMs = qMax(longestMs, loading.elapsed() - lastMs);
+            lastMs = loading.elapsed();
+        });
+        tick.start(2);
+        QTRY_VERIFY_WITH_TIMEOUT(CVideoFrame::isGLDriverPreloaded(), 60000);
+        tick.stop();
+        const qint64 loadMs = loading.elapsed();
+        // The last stretch counts too: a GUI thread held until the driver is loaded sees no tick at all.
+        longestMs = qMax(longestMs, loadMs - lastMs);
+        QVERIFY2(longestMs < loadMs / 2, QByteArray::number(longestMs) + " ms away from the events while the driver "
+                                             "took " + QByteArray::number(loadMs) + " ms to load");
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY(exposed);

@@ -460,6 +460,80 @@ private slots:
         QVERIFY(m_scene->items().isEmpty());
     }
 
+    // The wall's item index keeps one depth whatever the number of windows. Left to itself the scene
+    // deepens its index with the item count (a cell per window and more at 8,000 windows), so that
+    // on a wall of fixed size each window lies in ever more cells: 80,000 windows took minutes.
+    void indexDepthStaysWithTheWindows()
+    {
+        int depth[2] = {0, 0};
+        const int counts[2] = {500, 8000};
+        for (int k = 0; k < 2; ++k) {
+            PREPROGRAM scheme;
+            for (int i = 0; i < counts[k]; ++i) {
+                auto* record = new DECODER_WND;
+                record->lDeviceID = i + 1;
+                record->rect = QRect((i * 37) % 1900, (i * 53) % 920, 100, 80);
+                scheme.lstWnd << record;
+            }
+            QTVWallScene scene(nullptr);
+            scene.setSceneRect(0, 0, 2000, 1000);
+            scene.initScene(&scheme);
+            QCOMPARE(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+            // A look-up builds the index.
+            QVERIFY(!scene.items(QPointF(1000, 500)).isEmpty());
+            depth[k] = scene.bspTreeDepth();
+            scene.clear();
+        }
+        QVERIFY(depth[0] > 0);
+        QCOMPARE(depth[1], depth[0]);
+    }
+
+    // Clearing a shown wall takes time in proportion to its windows: 32,000 windows under 16 times
+    // as long as 4,000 (8 times when linear). Taking the windows out of the scene one by one searched,
+    // for each, the index cells it lies in, whose lists grow with the windows there: with the windows
+    // crowded into a part of the wall, 32,000 took 25 times as long. Timed in
+    // processor time of this thread, the sizes in turns, the fastest of three runs counting; the
+    // windows are shown and their events handled first, as on the page.
+    void clearingStaysLinear()
+    {
+        struct Wall {
+            PREPROGRAM scheme;
+            qint64 bestNs = LLONG_MAX;
+            explicit Wall(int nWindows)
+            {
+                for (int i = 0; i < nWindows; ++i) {
+                    auto* record = new DECODER_WND;
+                    record->lDeviceID = i + 1;
+                    record->rect = QRect(900 + (i * 37) % 100, 450 + (i * 53) % 20, 100, 80);
+                    scheme.lstWnd << record;
+                }
+            }
+            bool clearOnce()
+            {
+                QTVWallScene scene(nullptr);
+                scene.setSceneRect(0, 0, 2000, 1000);
+                scene.initScene(&scheme);
+                if (scene.items(QPointF(1000, 500)).isEmpty())
+                    return false;
+                QCoreApplication::processEvents();
+                const qint64 start = wallThreadCpuNs();
+                scene.clear();
+                bestNs = qMin(bestNs, wallThreadCpuNs() - start);
+                return scene.items().isEmpty() && scene.windows().isEmpty();
+            }
+        };
+        Wall small(4000);
+        Wall large(32000);
+        QVERIFY(small.clearOnce());
+        for (int run = 0; run < 3; ++run) {
+            QVERIFY(large.clearOnce());
+            QVERIFY(small.clearOnce());
+        }
+        QVERIFY2(large.bestNs < 16 * small.bestNs + 20 * 1000 * 1000,
+                 QByteArray::number(large.bestNs / 1000) + " us to clear 32000 windows against "
+                     + QByteArray::number(small.bestNs / 1000) + " us for 4000");
+    }
+
     // Showing a scheme takes time in proportion to its windows: each step of showing a wall of 4n
     // windows (making them, the scene's first look-up, drawing, clearing) takes well under 16 times
     // as long as for n windows. The scene's own index, deepened with the item count on a wall of
