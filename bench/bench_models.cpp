@@ -535,7 +535,7 @@ int main(int argc, char** argv)
     const RatioSpread names = spreadOf(namesRatios);
     const RatioSpread connectShown = spreadOf(connectShownRatios);
     const RatioSpread namesShown = spreadOf(namesShownRatios);
-    std::printf("client / bare at %d x %d over %d rounds (median, spread; goal at most 2):\n"
+    std::printf("client / bare at %d x %d over %d rounds (median, spread; goal at most 1.0):\n"
                 "  fill %.2f (%.2f-%.2f)   connect %.2f (%.2f-%.2f)   names %.2f (%.2f-%.2f)\n"
                 "  (against the bare shown tree alone, the floor of one tree: connect %.2f (%.2f-%.2f), names %.2f "
                 "(%.2f-%.2f))\n",

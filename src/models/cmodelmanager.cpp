@@ -247,9 +247,21 @@ CModelManager::~CModelManager()
         QMutexLocker lock(&m_bufferMutex);
         down = m_bLibraryDown;
     }
-    // Buffers still pending belong to a library that is still running; they are left to it.
-    if (down)
+    // Buffers still pending belong to a library that is still running: they are freed once it has
+    // shut down with the bridge, and never while it may still write its answers into them.
+    if (down) {
         freeAllRequestBuffers();
+    } else if (CGlobalLogic* logic = CGlobalLogic::existing()) {
+        QSet<char*> buffers;
+        {
+            QMutexLocker lock(&m_bufferMutex);
+            buffers.swap(m_pendingBuffers);
+        }
+        QObject::connect(logic, &QObject::destroyed, [buffers] {
+            for (char* buffer : buffers)
+                std::free(buffer);
+        });
+    }
 }
 
 QStandardItemModel* CModelManager::getModel(ModelType type) const
