@@ -1098,6 +1098,22 @@ private slots:
         QCOMPARE(f.keeper->pendingBufferCount(), 0);
         QCOMPARE(f.keeper->findDeviceItem(0, m_dvr)->child(0)->text(), QString("Entrance"));
     }
+
+    // The keeper going while the bridge still runs (the bridge normally goes first): the buffers the
+    // library has not answered yet stay its own until the bridge, and the library with it, goes, and
+    // are freed then. LeakSanitizer checks at exit that none is left for ever.
+    void pendingBuffersFreedWithTheBridge()
+    {
+        f.keeper->onDeviceConnected(m_dvr);
+        QVERIFY(f.keeper->pendingBufferCount() > 0);
+        MM::Uninstance();
+        f.keeper = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            TavuTest_WaitIdle(5000);
+            QCoreApplication::processEvents();
+        }
+        CGlobalLogic::Uninstance();
+    }
 };
 
 // A site whose recorder has more channels than the library's answers describe.
