@@ -1648,7 +1648,8 @@ private:
         return out;
     }
 
-    static int logRows(int subType, const QString& info)
+    // The number of rows a count query finds in the client log database (-1: none open).
+    static int countLogRows(const QString& sql, const QVariantList& values)
     {
         const QString path = CSqlLogManager::Instance()->databasePath();
         if (path.isEmpty())
@@ -1659,9 +1660,9 @@ private:
             db.setDatabaseName(path);
             if (db.open()) {
                 QSqlQuery query(db);
-                query.prepare("select count(*) from operateLogInfo where SubLogType = ? and Info = ?");
-                query.addBindValue(subType);
-                query.addBindValue(info);
+                query.prepare(sql);
+                for (const QVariant& value : values)
+                    query.addBindValue(value);
                 if (query.exec() && query.next())
                     rows = query.value(0).toInt();
             }
@@ -1670,56 +1671,25 @@ private:
         return rows;
     }
 
+    static int logRows(int subType, const QString& info)
+    {
+        return countLogRows("select count(*) from operateLogInfo where SubLogType = ? and Info = ?", {subType, info});
+    }
+
     // Alarm entries of one device, kind and state.
     static int alarmLogRows(long device, int kind, int state)
     {
-        const QString path = CSqlLogManager::Instance()->databasePath();
-        if (path.isEmpty())
-            return -1;
-        int rows = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-alarm-reader");
-            db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare("select count(*) from alarmLogInfo where DeviceID = ? and SubLogType = ? and Status = ?"
-                              " and LogType = 1 and ChannelID = 2");
-                query.addBindValue(qlonglong(device));
-                query.addBindValue(kind);
-                query.addBindValue(state);
-                if (query.exec() && query.next())
-                    rows = query.value(0).toInt();
-            }
-        }
-        QSqlDatabase::removeDatabase("test-alarm-reader");
-        return rows;
+        return countLogRows("select count(*) from alarmLogInfo where DeviceID = ? and SubLogType = ? and Status = ?"
+                            " and LogType = 1 and ChannelID = 2",
+                            {qlonglong(device), kind, state});
     }
 
     // Operation entries of one sub type, text, device, channel and user.
     static int logRowsOf(int subType, const QString& info, long device, int channel, const QString& user)
     {
-        const QString path = CSqlLogManager::Instance()->databasePath();
-        if (path.isEmpty())
-            return -1;
-        int rows = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-log-reader-of");
-            db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare("select count(*) from operateLogInfo where SubLogType = ? and Info = ? and DeviceID = ?"
-                              " and ChannelID = ? and DeviceName = ? and LogType = 0 and Status = 0");
-                query.addBindValue(subType);
-                query.addBindValue(info);
-                query.addBindValue(qlonglong(device));
-                query.addBindValue(channel);
-                query.addBindValue(user);
-                if (query.exec() && query.next())
-                    rows = query.value(0).toInt();
-            }
-        }
-        QSqlDatabase::removeDatabase("test-log-reader-of");
-        return rows;
+        return countLogRows("select count(*) from operateLogInfo where SubLogType = ? and Info = ? and DeviceID = ?"
+                            " and ChannelID = ? and DeviceName = ? and LogType = 0 and Status = 0",
+                            {subType, info, qlonglong(device), channel, user});
     }
 
     long m_dvr = 0;
