@@ -827,10 +827,14 @@ bool CVideoFrame::ShowPlaybackPicture(QString path)
 // Drag and drop
 // ---------------------------------------------------------------------------------------------
 
+bool CVideoFrame::carriesVideo(const QMimeData* pMime)
+{
+    return pMime && (pMime->hasFormat(QLatin1String(kRealplayFormat)) || pMime->hasFormat(QLatin1String(kExchangeFormat)));
+}
+
 void CVideoFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QMimeData* pMime = event->mimeData();
-    if (pMime && (pMime->hasFormat(QLatin1String(kRealplayFormat)) || pMime->hasFormat(QLatin1String(kExchangeFormat)))) {
+    if (carriesVideo(event->mimeData())) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     }
@@ -839,9 +843,14 @@ void CVideoFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CVideoFrame::dropEvent(QDropEvent* event)
 {
+    takeDrop(event);
+}
+
+bool CVideoFrame::takeDrop(QDropEvent* event)
+{
     const QMimeData* pMime = event->mimeData();
     if (!pMime)
-        return;
+        return false;
     if (pMime->hasFormat(QLatin1String(kRealplayFormat))) {
         // Only a payload naming a device above 0 and a channel of 0 or more, both as numbers,
         // opens anything: a text that is not a number never stands for device or channel 0.
@@ -858,11 +867,12 @@ void CVideoFrame::dropEvent(QDropEvent* event)
         if (nWndNo >= 0)
             emit sig_changeWndByDrag(nWndNo);
     } else {
-        return;
+        return false;
     }
     // The source must not delete anything after the drop.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
+    return true;
 }
 
 void CVideoFrame::showEvent(QShowEvent* event)

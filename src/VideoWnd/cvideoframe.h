@@ -10,6 +10,7 @@
 
 class QDragEnterEvent;
 class QDropEvent;
+class QMimeData;
 class QShowEvent;
 
 // The OpenGL widget that draws a window's video. The device library knows a window by the address of
@@ -100,6 +101,13 @@ public:
     static void startGLDriverPreload();
     static bool preloadGLDriver();
     static bool isGLDriverPreloaded();
+
+    // Whether a drag carries what a video window takes: a channel to open or a window to exchange.
+    static bool carriesVideo(const QMimeData* pMime);
+    // Reads the drop of such a drag and reports it (sig_openVideoByDrag, sig_changeWndByDrag),
+    // accepting it with no action left for the source. The window's area calls it too for a drop
+    // beside or over a hidden frame. False when the drop carries neither.
+    bool takeDrop(QDropEvent* event);
 
 signals:
     void setWndStatus(int nStatus);

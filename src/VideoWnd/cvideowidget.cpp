@@ -111,6 +111,8 @@ void CVideoWidget::installEventFilter(QObject* pFilter)
 {
     if (CVideoFrame* pFrame = GetWndFrame())
         pFrame->installEventFilter(pFilter);
+    if (m_pSubWidget)
+        m_pSubWidget->installEventFilter(pFilter);
 }
 
 void CVideoWidget::SetFishEyeEnable(bool, int) {}

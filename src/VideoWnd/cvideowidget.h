@@ -29,7 +29,8 @@ public:
     ~CVideoWidget() override;
 
     virtual void OnActive(bool bActive, bool bRaise);
-    // Drop acceptance and event filters apply to the video frame, not to this widget.
+    // Drop acceptance and event filters apply to the video frame and the render area around it (which
+    // takes what is dropped while a text hides the frame), not to this widget.
     virtual void setAcceptDrops(bool bAccept);
     virtual void installEventFilter(QObject* pFilter);
     virtual void SetFishEyeEnable(bool bEnable, int nMode);

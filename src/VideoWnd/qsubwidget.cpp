@@ -120,8 +120,10 @@ void QSubWidget::initWndType(_WND_TYPE type)
 {
     m_wndType = type;
     updateFrameShown();
-    if (!showsFrame())
-        setAcceptDrops(true);
+    // The area takes what is dropped where the frame does not: all of a window that shows no frame,
+    // and of the others the title strip, the margins beside a proportioned frame and the whole area
+    // while a text or a still picture stands in for the frame.
+    setAcceptDrops(true);
 }
 
 void QSubWidget::updateFrameShown()
@@ -133,7 +135,9 @@ void QSubWidget::updateFrameShown()
 void QSubWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
-    if (m_wndType == WND_TYPE_TOUR && pMime && pMime->hasFormat(QLatin1String(MIME_REALPLAY_CHANNEL))) {
+    const bool bTaken = m_wndType == WND_TYPE_TOUR ? pMime && pMime->hasFormat(QLatin1String(MIME_REALPLAY_CHANNEL))
+                                                    : showsFrame() && CVideoFrame::carriesVideo(pMime);
+    if (bTaken) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;
@@ -144,6 +148,12 @@ void QSubWidget::dragEnterEvent(QDragEnterEvent* event)
 void QSubWidget::dropEvent(QDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
+    if (showsFrame()) {
+        // What the frame would do with it; its reports reach this area's own signals.
+        if (!m_pVideoFrame->takeDrop(event))
+            QWidget::dropEvent(event);
+        return;
+    }
     if (m_wndType != WND_TYPE_TOUR || !pMime || !pMime->hasFormat(QLatin1String(MIME_REALPLAY_CHANNEL))) {
         QWidget::dropEvent(event);
         return;

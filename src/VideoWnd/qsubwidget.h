@@ -37,7 +37,7 @@ public:
     static const double s_Multiple2;
 
     // Window kind. Kinds other than live (0), playback (2), decoder (3) and map preview (4) show no
-    // frame and take drops on the area itself.
+    // frame. The area takes drops wherever the frame is not under the mouse.
     void initWndType(_WND_TYPE type);
     _WND_TYPE wndType() const { return m_wndType; }
 
@@ -161,7 +161,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // A tour window shows no frame and takes a channel dropped on it itself.
+    // A tour window shows no frame and takes a channel dropped on it itself; a window with a frame
+    // takes here what its frame takes, dropped beside the frame or while the frame is hidden.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "VideoWnd/cmonitortoolbar.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
+#include "VideoWnd/qsubwidget.h"
 #include "decoder/qtvwallscene.h"
 #include "widgets/cdialogtitle.h"
 #include "widgets/fancymessagebox.h"
@@ -249,9 +250,15 @@ bool CDecoderDisplayBox::eventFilter(QObject* watched, QEvent* event)
         case QEvent::DragMove:
             event->accept();
             return true;
-        case QEvent::Drop:
-            onDropEvent(watched, static_cast<QDropEvent*>(event));
+        case QEvent::Drop: {
+            // A window is known by its frame, also when the drop lands on the render area around it
+            // (the frame is hidden while the window shows its text).
+            void* hWnd = watched;
+            if (auto* area = qobject_cast<QSubWidget*>(watched))
+                hWnd = area->frameHandle();
+            onDropEvent(hWnd, static_cast<QDropEvent*>(event));
             break;
+        }
         default:
             break;
         }

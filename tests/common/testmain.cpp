@@ -2,6 +2,8 @@
 
 #ifdef KESTO_TEST_GUI
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #endif
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -195,6 +197,69 @@ void duringClassHandler(QtMsgType type, const QMessageLogContext& context, const
     keepUnreportedFault(text);
 }
 
+#ifdef KESTO_TEST_GUI
+// Fails a test that gives input where no operator can: to a widget hidden inside a shown window (a
+// page behind another, a frame a text covers). Presses, double clicks, key presses, wheel turns,
+// moves with no button held and drags are checked; a release, and a move with a button held, belong
+// to the press before them and go to its widget even when the press hid it, as on screen.
+class HiddenInputGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    static const char* inputName(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress: return "mouse press";
+        case QEvent::MouseButtonDblClick: return "double click";
+        case QEvent::MouseMove: return "mouse move";
+        case QEvent::KeyPress: return "key press";
+        case QEvent::Wheel: return "wheel";
+        case QEvent::DragEnter: return "drag enter";
+        case QEvent::DragMove: return "drag move";
+        default: return "drop";
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            break;
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+                return false;
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        const QWidget* widget = static_cast<QWidget*>(watched);
+        const QWidget* window = widget->window();
+        if (widget->isVisible() || !window->isVisible())
+            return false;
+        const QByteArray what = QByteArray("Input (") + inputName(event->type())
+                                + ") went to the hidden " + widget->metaObject()->className() + " \""
+                                + widget->objectName().toLocal8Bit() + "\" of the shown window "
+                                + window->metaObject()->className()
+                                + ": no operator can reach it there; act on the widget shown at that point";
+        if (QThread::currentThread() == thread() && QTest::currentTestFunction())
+            QTest::qFail(what.constData(), __FILE__, __LINE__);
+        else
+            keepUnreportedFault(QString::fromLocal8Bit(what));
+        return false;
+    }
+};
+#endif
+
 void outsideClassHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg && isQtFaultWarning(text))
@@ -270,6 +335,8 @@ int main(int argc, char** argv)
 
 #ifdef KESTO_TEST_GUI
     QApplication app(argc, argv);
+    HiddenInputGuard guard;
+    app.installEventFilter(&guard);
 #else
     QCoreApplication app(argc, argv);
 #endif

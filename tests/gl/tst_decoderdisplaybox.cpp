@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "operatorinput.h"
 
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
@@ -138,16 +139,20 @@ class TstDecoderDisplayBox : public QObject
         return light;
     }
 
+    // The render area of a window: what the screen shows of it, frame or text.
+    static QWidget* areaOf(CDecoderDisplayBox* b, int window)
+    {
+        return static_cast<QWidget*>(b->videoView()->GetHWND(window))->parentWidget();
+    }
+
+    // Drops the rows at the middle of a window as the operator's drag does: on the widget shown there.
     void drop(CDecoderDisplayBox* b, int window, const QList<Roles>& records)
     {
         std::unique_ptr<QMimeData> data(dragData(records));
-        auto* target = static_cast<QWidget*>(b->videoView()->GetHWND(window));
-        // A drop reaches the widget that took the drag's entry.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
+        QWidget* target = nullptr;
+        dropOn(areaOf(b, window), data.get(), &target);
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
     }
 
 private slots:
@@ -298,6 +303,62 @@ private slots:
         QCOMPARE(b->windowText(4), QStringLiteral("192.168.1.11:3"));
         QTRY_VERIFY_WITH_TIMEOUT(shownWindow(b, 4) != before, 5000);
         QVERIFY(lightPixels(b, 4) > 30);
+    }
+
+    // Every digital channel's window takes a camera dropped on it, whatever it shows: its text (the
+    // frame is hidden then, and the area around it takes the drop) or the decoder's video.
+    void dropOnEveryWindow_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("shown"); // the window's text before the drop; empty: it plays
+        QTest::newRow("address") << 4 << "10.1.2.3:5";
+        QTest::newRow("Not Configured") << 5 << "Not Configured";
+        QTest::newRow("Multi-connection") << 6 << "Multi-connection";
+        QTest::newRow("UnEnable") << 7 << "UnEnable";
+        QTest::newRow("last window") << 15 << "UnEnable";
+        QTest::newRow("playing") << 8 << "";
+    }
+
+    void dropOnEveryWindow()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, shown);
+        QByteArray data = config(m_wall);
+        for (int j = 0; j < 12; ++j)
+            std::memset(&all(data)->stChannel[j], 0, sizeof(Block));
+        all(data)->stChannel[0].bEnable = 1;
+        all(data)->stChannel[0].nConnected = 1;
+        std::strcpy(all(data)->stChannel[0].stConfig[0].szDevIP, "10.1.2.3");
+        all(data)->stChannel[0].stConfig[0].nRemoteChannel = 4;
+        all(data)->stChannel[1].bEnable = 1;
+        all(data)->stChannel[2].bEnable = 1;
+        all(data)->stChannel[2].nLinkMode = 1;
+        all(data)->stChannel[2].nConnected = 2;
+        storeConfig(m_wall, data);
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(window));
+        const int playWindow = CDecoderDisplayBox::kFirstPlayWindow + window;
+        if (shown.isEmpty()) {
+            QVERIFY(m_site.logic->startRealPlay(m_wall, window, playWindow, 0) >= 0);
+            QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), 5000);
+        } else {
+            QCOMPARE(b->windowText(window), shown);
+            QVERIFY(frame->isHidden());
+        }
+
+        std::unique_ptr<QMimeData> drag(dragData({channelRow(m_hvr, 1)}));
+        QWidget* target = nullptr;
+        QVERIFY(dropOn(areaOf(b, window), drag.get(), &target));
+        QCOMPARE(target, shown.isEmpty() ? frame : areaOf(b, window));
+        QCOMPARE(toast(), QString());
+        QCOMPARE(b->windowText(window), QStringLiteral("192.168.1.11:2"));
+        QByteArray after = config(m_wall);
+        const Block& block = all(after)->stChannel[window - 4];
+        QCOMPARE(QByteArray(block.stConfig[0].szDevIP), QByteArray("192.168.1.11"));
+        QCOMPARE(block.stConfig[0].nRemoteChannel, 1);
+        m_site.logic->stopRealPlayByWnd(playWindow, 0);
     }
 
     void splitForChannels_data()
@@ -463,12 +524,7 @@ private slots:
         QVERIFY(b);
         for (const auto& drag : {qMakePair(model->index(2, 0, recorder), 8), qMakePair(camera, 9)}) {
             std::unique_ptr<QMimeData> data(model->mimeData({drag.first}));
-            auto* target = static_cast<QWidget*>(b->videoView()->GetHWND(drag.second));
-            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &enter);
-            QDropEvent event(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &event);
-            QVERIFY(event.isAccepted());
+            QVERIFY(dropOn(areaOf(b, drag.second), data.get()));
             QCOMPARE(toast(), QString());
         }
         QCOMPARE(b->windowText(8), QStringLiteral("192.168.1.11:3"));
@@ -506,40 +562,48 @@ private slots:
 
     void bindingRefusals_data()
     {
+        QTest::addColumn<int>("decoder"); // 0 wall (4 analog, 12 digital), 1 ten (10 digital)
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("source"); // 0 HVR, 1 lost camera, 2 unknown device
         QTest::addColumn<int>("channel");
         QTest::addColumn<QByteArray>("fail"); // a library call made to fail
         QTest::addColumn<QString>("toast");
-        QTest::newRow("analog window") << 1 << 0 << 0 << QByteArray() << "This channel is an analog channel.";
-        QTest::newRow("past the channels") << 16 << 0 << 0 << QByteArray()
+        QTest::newRow("analog window") << 0 << 1 << 0 << 0 << QByteArray() << "This channel is an analog channel.";
+        // The ten channels of a decoder fill 10 of the 16 windows of its split: the others are shown.
+        QTest::newRow("past the channels") << 1 << 12 << 0 << 0 << QByteArray()
                                            << "Set channel failed, check channel is exist.";
-        QTest::newRow("source offline") << 5 << 1 << 0 << QByteArray() << "The device is not Online.";
-        QTest::newRow("source unknown") << 5 << 2 << 0 << QByteArray() << "The device is not Online.";
-        QTest::newRow("digital channel of the source") << 5 << 0 << 5 << QByteArray() << "Digital channel can not set.";
-        QTest::newRow("read fails") << 5 << 0 << 0 << QByteArray("Tavu_Client_GetDeviceConfig_V2")
+        QTest::newRow("last window past the channels") << 1 << 15 << 0 << 0 << QByteArray()
+                                                       << "Set channel failed, check channel is exist.";
+        QTest::newRow("source offline") << 0 << 5 << 1 << 0 << QByteArray() << "The device is not Online.";
+        QTest::newRow("source unknown") << 0 << 5 << 2 << 0 << QByteArray() << "The device is not Online.";
+        QTest::newRow("digital channel of the source") << 0 << 5 << 0 << 5 << QByteArray()
+                                                       << "Digital channel can not set.";
+        QTest::newRow("read fails") << 0 << 5 << 0 << 0 << QByteArray("Tavu_Client_GetDeviceConfig_V2")
                                     << "set channel failed";
-        QTest::newRow("save fails") << 5 << 0 << 0 << QByteArray("Tavu_Client_SetDeviceConfig_V2")
+        QTest::newRow("save fails") << 0 << 5 << 0 << 0 << QByteArray("Tavu_Client_SetDeviceConfig_V2")
                                     << "set channel failed";
     }
 
     void bindingRefusals()
     {
+        QFETCH(int, decoder);
         QFETCH(int, window);
         QFETCH(int, source);
         QFETCH(int, channel);
         QFETCH(QByteArray, fail);
         QFETCH(QString, toast);
-        CDecoderDisplayBox* b = box(m_wall);
+        const long id = decoder == 0 ? m_wall : m_ten;
+        CDecoderDisplayBox* b = box(id);
         QVERIFY(b);
+        QVERIFY(window < b->videoView()->GetShowWndNum());
         const QString shown = b->windowText(window);
-        const QByteArray before = config(m_wall);
+        const QByteArray before = config(id);
         if (!fail.isEmpty())
             TavuTest_FixNextResult(fail.constData(), Tavu_Result_Timeout);
-        const long id = source == 0 ? m_hvr : source == 1 ? m_lost : 987654;
-        drop(b, window, {channelRow(id, channel)});
+        const long sourceId = source == 0 ? m_hvr : source == 1 ? m_lost : 987654;
+        drop(b, window, {channelRow(sourceId, channel)});
         QCOMPARE(KestoTest::toast(), toast);
-        QVERIFY(config(m_wall) == before);
+        QVERIFY(config(id) == before);
         QCOMPARE(b->windowText(window), shown);
     }
 

@@ -3,6 +3,7 @@
 #include "VideoWnd/cvrtoolwidget.h"
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
+#include "operatorinput.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -229,10 +230,77 @@ private slots:
         QSubWidget* pArea = makeArea(200, 150, _WND_TYPE(kind));
         pArea->setBackgroundImage(&background);
         QCOMPARE(pArea->GetVideoFrame()->isHidden(), kind == WND_TYPE_TOUR);
-        QCOMPARE(pArea->acceptDrops(), kind == WND_TYPE_TOUR);
+        // Every kind takes drops where the frame is not under the mouse.
+        QVERIFY(pArea->acceptDrops());
         // The strip above the frame shows what the area paints.
         const QImage strip = pArea->grab(QRect(0, 0, 200, 20)).toImage();
         QCOMPARE(strip.pixelColor(100, 10) == QColor(Qt::red), drawn);
+    }
+
+    // A window takes what is dropped anywhere on it: on its frame, and where the frame is not (the
+    // strip above it, or all of it while the window's text hides the frame), the area takes what the
+    // frame would. A tour window takes only channels.
+    void dropsAnywhereOnTheWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text"); // the window's message; empty: none
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("onFrame"); // the frame is what the screen shows there
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("exchanged");
+        const QString channel = QStringLiteral(MIME_REALPLAY_CHANNEL);
+        const QString window = QStringLiteral(MIME_EXCHANGE_CHANNEL);
+        QTest::newRow("decoder text, middle") << int(WND_TYPE_DECODER) << "Not Configured" << QPoint(200, 160)
+                                              << channel << false << 1 << 0;
+        QTest::newRow("decoder text, first pixel") << int(WND_TYPE_DECODER) << "UnEnable" << QPoint(0, 0) << channel
+                                                   << false << 1 << 0;
+        QTest::newRow("decoder text, last pixel") << int(WND_TYPE_DECODER) << "UnEnable" << QPoint(399, 321)
+                                                  << channel << false << 1 << 0;
+        QTest::newRow("decoder frame") << int(WND_TYPE_DECODER) << "" << QPoint(200, 160) << channel << true << 1 << 0;
+        QTest::newRow("live strip above the frame") << int(WND_TYPE_MONITOR) << "" << QPoint(200, 5) << channel
+                                                    << false << 1 << 0;
+        QTest::newRow("live text, window") << int(WND_TYPE_MONITOR) << "Busy" << QPoint(200, 160) << window << false
+                                           << 0 << 1;
+        QTest::newRow("playback text") << int(WND_TYPE_PLAYBACK) << "Busy" << QPoint(200, 160) << channel << false
+                                       << 1 << 0;
+        QTest::newRow("map preview text") << int(WND_TYPE_MAP_PREVIEW) << "Busy" << QPoint(200, 160) << channel
+                                          << false << 1 << 0;
+        QTest::newRow("tour channel") << int(WND_TYPE_TOUR) << "" << QPoint(200, 160) << channel << false << 1 << 0;
+        QTest::newRow("tour refuses a window") << int(WND_TYPE_TOUR) << "" << QPoint(200, 160) << window << false
+                                               << 0 << 0;
+        QTest::newRow("live text, other data") << int(WND_TYPE_MONITOR) << "Busy" << QPoint(200, 160)
+                                               << QStringLiteral("text/plain") << false << 0 << 0;
+    }
+
+    void dropsAnywhereOnTheWindow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QPoint, at);
+        QFETCH(QString, format);
+        QFETCH(bool, onFrame);
+        QFETCH(int, opened);
+        QFETCH(int, exchanged);
+        QSubWidget* pArea = makeArea(400, 322, _WND_TYPE(kind));
+        if (!text.isEmpty())
+            pArea->SetMessage(text);
+        QSignalSpy opens(pArea, &QSubWidget::sig_openVideoByDrag);
+        QSignalSpy exchanges(pArea, &QSubWidget::sig_changeWndByDrag);
+        QMimeData data;
+        data.setData(format, format == QStringLiteral(MIME_EXCHANGE_CHANNEL) ? QByteArray("3") : QByteArray("12_2"));
+        QWidget* target = nullptr;
+        QCOMPARE(KestoTest::dropAt(pArea, at, &data, Qt::CopyAction | Qt::MoveAction, &target), opened + exchanged > 0);
+        QVERIFY(target);
+        QCOMPARE(target, onFrame ? static_cast<QWidget*>(pArea->GetVideoFrame()) : static_cast<QWidget*>(pArea));
+        QCOMPARE(opens.count(), opened);
+        if (opened) {
+            QCOMPARE(opens.at(0).at(0).toLongLong(), 12LL);
+            QCOMPARE(opens.at(0).at(1).toInt(), 2);
+        }
+        QCOMPARE(exchanges.count(), exchanged);
+        if (exchanged)
+            QCOMPARE(exchanges.at(0).at(0).toInt(), 3);
     }
 
     // Picture mode: a still picture replaces the frame and the idle background; it is drawn inside a

@@ -1,6 +1,7 @@
 // Arming per channel: the rows of a device, the arm switches and the bytes they write, the link
 // panel under the pressed row, and what "Apply" writes to the device and in which order.
 #include "testregistry.h"
+#include "operatorinput.h"
 
 #include "clientsite.h"
 
@@ -65,9 +66,19 @@ QModelIndex deviceRow(long lDeviceID)
     return QModelIndex();
 }
 
+// Presses a row where the panel shows it, scrolled to first when it lies below the list's end, as
+// the operator does.
 void press(CAlarmChnlDefinedUint* row)
 {
-    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    for (QWidget* w = row->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* list = qobject_cast<QScrollArea*>(w)) {
+            list->ensureWidgetVisible(row, 0, 0);
+            break;
+        }
+    }
+    QWidget* pressed = KestoTest::pressAt(row, QPoint(10, 10));
+    QVERIFY2(pressed == row || row->isAncestorOf(pressed), pressed ? pressed->metaObject()->className() : "nothing");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "operatorinput.h"
 
 #include "widgets/cdrawerbox.h"
 #include "widgets/cdrawerboxitem.h"
@@ -35,10 +36,11 @@ class TestDrawerBox : public QObject
             box->resize(200, 300);
             box->show();
         }
+        // Presses an item where the box shows it.
         void press(CDrawerBoxItem* item, Qt::MouseButton button = Qt::LeftButton)
         {
-            QTest::mousePress(item, button, {}, QPoint(5, 5));
-            QTest::mouseRelease(item, button, {}, QPoint(5, 5));
+            QCOMPARE(KestoTest::pressAt(item, QPoint(5, 5), button), static_cast<QWidget*>(item));
+            KestoTest::pressAt(item, QPoint(5, 5), button, true);
         }
         // Which sections are shown, as a string such as "010".
         QString open() const
