@@ -10,7 +10,8 @@
 // read-only. Recordings go to the volume's root folder; on the volume that holds the user's video
 // folder they go to that folder, since the root of the system's volumes is not the user's to write.
 // A volume is offered when a test folder of a new name ("snvrtest-" and six random characters) can be
-// made in its record folder; that folder is removed again at once. The mounts, the video folder and the free space come through CSeams.
+// made in its record folder; that folder is removed again at once. The mounts, the video folder and
+// the free space come through CSeams.
 class CLocalVolumes
 {
 public:
