@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
 namespace {
 
-// The folder made on a volume to find out whether recordings can be written there.
-const char kProbeFolder[] = "snvrtest";
+// The folder made on a volume to find out whether recordings can be written there; the X's become
+// a name no folder, file or link there has yet.
+const char kProbeFolder[] = "snvrtest-XXXXXX";
 
 // Whether a folder lies in the tree of a root folder (both clean and absolute).
 bool inTree(const QString& strFolder, const QString& strRoot)
@@ -41,12 +44,16 @@ bool CLocalVolumes::isPseudoFileSystem(const QByteArray& type)
 
 bool CLocalVolumes::canRecordIn(const QString& strFolder)
 {
-    // A folder of the test folder's name already there is not ours: the volume is left out and the
-    // folder untouched.
-    QDir folder(strFolder);
-    if (!folder.exists() || !folder.mkdir(QLatin1String(kProbeFolder)))
+    if (!QFileInfo(strFolder).isDir())
         return false;
-    folder.rmdir(QLatin1String(kProbeFolder));
+    // Each test makes a folder of a new name, so a folder, file or link left there by a crash or by
+    // the user never hides the volume, and only the folder made here is removed again.
+    QTemporaryDir probe(QDir(strFolder).filePath(QLatin1String(kProbeFolder)));
+    if (!probe.isValid())
+        return false;
+    // Removed only while empty: whatever another program put into it meanwhile stays.
+    probe.setAutoRemove(false);
+    QDir(strFolder).rmdir(QFileInfo(probe.path()).fileName());
     return true;
 }
 

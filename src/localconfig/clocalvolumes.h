@@ -9,8 +9,9 @@
 // system is a candidate except those kept in memory or made up by the kernel and those mounted
 // read-only. Recordings go to the volume's root folder; on the volume that holds the user's video
 // folder they go to that folder, since the root of the system's volumes is not the user's to write.
-// A volume is offered when the test folder "snvrtest" can be made in its record folder (it is removed
-// again at once). The mounts, the video folder and the free space come through CSeams.
+// A volume is offered when a test folder of a new name ("snvrtest-" and six random characters) can be
+// made in its record folder; that folder is removed again at once. The mounts, the video folder and
+// the free space come through CSeams.
 class CLocalVolumes
 {
 public:
@@ -34,6 +35,6 @@ public:
     static int requiredGiB(int nReserveMB);
 
 private:
-    // Whether a test folder can be made (and removed) in a folder.
+    // Whether a test folder of a new name can be made in a folder (it is removed again).
     static bool canRecordIn(const QString& strFolder);
 };

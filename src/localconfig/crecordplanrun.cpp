@@ -125,11 +125,14 @@ CRecordPlanRun::Result CRecordPlanRun::apply(const Snapshot& snapshot)
     }
     qCDebug(lcApp) << "time2   ==" << clock.elapsed();
 
-    result.strError = sendPlans(result.plans);
+    // The storage settings go before the plans: the library starts a window's recording as soon as
+    // its plan asks for it, into the record folders it holds at that moment, so plans sent first
+    // would record the windows already playing into the folders of the old settings.
+    result.strError = sendSettings(settings);
     qCDebug(lcApp) << "time3   ==" << clock.elapsed();
     if (!result.strError.isEmpty())
         return result;
-    result.strError = sendSettings(settings);
+    result.strError = sendPlans(result.plans);
     qCDebug(lcApp) << "time4   ==" << clock.elapsed();
     result.bOk = result.strError.isEmpty();
     return result;

@@ -7,8 +7,8 @@
 
 #include <map>
 
-// One run of the local recording page's worker: "Apply" sends the window record plans and the
-// storage settings, "Restore Default" clears every window's plan and puts the storage settings
+// One run of the local recording page's worker: "Apply" sends the storage settings and then the
+// window record plans, "Restore Default" clears every window's plan and puts the storage settings
 // back. The run works on a snapshot of the form taken on the GUI thread and on a copy of the plans
 // the page holds, and hands the plans back when it ends; it never touches a widget.
 class CRecordPlanRun

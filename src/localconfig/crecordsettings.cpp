@@ -177,6 +177,8 @@ void CRecordSettings::updateDiskInfo()
         box->setToolTip(QDir::toNativeSeparators(volume.second));
         ui.gridLayoutDisks->addWidget(box, row, column);
         m_mapDiskCheckBox.insert(volume.second, box);
+        // The note says at once where recordings would go with the disks as they are ticked.
+        connect(box, &QCheckBox::toggled, this, &CRecordSettings::updateDiskNote);
         if (++column == kVolumesPerRow) {
             column = 0;
             ++row;
@@ -201,20 +203,23 @@ void CRecordSettings::updateSettings()
                 bChosen = true;
         it.value()->setChecked(bChosen);
     }
-    updateDiskNote(settings);
+    updateDiskNote();
 }
 
-void CRecordSettings::updateDiskNote(const RecordSettings& settings)
+bool CRecordSettings::anyDiskTicked() const
+{
+    return std::any_of(m_mapDiskCheckBox.cbegin(), m_mapDiskCheckBox.cend(),
+                       [](const QCheckBox* box) { return box->isChecked(); });
+}
+
+void CRecordSettings::updateDiskNote()
 {
     QStringList lines;
     if (m_bNoVolume)
         lines << tr("No disk can be recorded on: no mounted volume can be written.");
-    // Recordings go to a record folder the library holds that is still offered here; without one
-    // they go to the download folder, which is named so that they can be found.
-    bool bOffered = false;
-    for (const std::string& path : settings.lstRecordPath)
-        bOffered = bOffered || m_mapDiskCheckBox.contains(QString::fromLocal8Bit(path.data(), int(path.size())));
-    if (!bOffered)
+    // Recordings go to the ticked disks; without one they go to the download folder, which is named
+    // so that they can be found.
+    if (!anyDiskTicked())
         lines << tr("No disk chosen: recordings go to the download folder %1")
                      .arg(QDir::toNativeSeparators(CGlobalLogic::Instance()->getDownloadPath()));
     ui.labelDiskNote->setText(lines.join(QLatin1Char('\n')));
@@ -358,9 +363,7 @@ void CRecordSettings::onApply()
     }
     // Recording is switched on only with a disk to record on: without one the recordings would go
     // to a folder the operator never chose.
-    if (ui.m_ckbEnable->isChecked()
-        && std::none_of(m_mapDiskCheckBox.cbegin(), m_mapDiskCheckBox.cend(),
-                        [](const QCheckBox* box) { return box->isChecked(); })) {
+    if (ui.m_ckbEnable->isChecked() && !anyDiskTicked()) {
         FancyMessageBox::showMessage(tr("Please select a disk to record on first!"));
         return;
     }
@@ -430,11 +433,6 @@ void CRecordSettings::onRunFinished()
         ui.m_ckbEnable->setChecked(false);
         ui.m_teStart->setTime(QTime(0, 0, 0));
         ui.m_teEnd->setTime(QTime(23, 59, 59));
-    } else if (m_result.bOk) {
-        // The note names where recordings go now.
-        RecordSettings settings;
-        CGlobalLogic::Instance()->getRecordSetting(&settings);
-        updateDiskNote(settings);
     }
     // A stopped run tells why before the page is enabled again; a finished one after.
     if (m_result.bOk) {

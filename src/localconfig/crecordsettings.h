@@ -68,9 +68,10 @@ private:
     void updateDiskInfo();
     void removeDiskCheckBox();
     void updateSettings();
-    // Says when no volume can be recorded on, and names the folder recordings go to when none of
-    // the library's record folders is offered.
-    void updateDiskNote(const RecordSettings& settings);
+    // Says when no volume can be recorded on, and names the folder recordings go to while no disk is
+    // ticked.
+    void updateDiskNote();
+    bool anyDiskTicked() const;
     void updateWindows();
     void showPlan(const RecordPlanUnit& plan, int nIndex);
     void StartApplyThread();

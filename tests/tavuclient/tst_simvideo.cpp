@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QMap>
 #include <QtTest>
 
 #include <cstdlib>
@@ -441,6 +442,52 @@ private slots:
         RecordPlanUnit again;
         QCOMPARE(Tavu_Client_GetRecordPlan(8, &again), 1);
         QCOMPARE(int(again.bRecord), 1);
+    }
+
+    // A window recording goes into the record folder of the settings that hold when it starts: one
+    // started right after new settings into the new folder, while one started before keeps its file
+    // in the folder of the settings it started under.
+    void recordingFolderIsThatOfItsStart()
+    {
+        VideoSink first;
+        VideoSink second;
+        QVERIFY(play(first, 8, 5));
+        QVERIFY(play(second, 9, 6));
+        const QString downloads = QDir::cleanPath(fx->dir.path() + "/data/downloads");
+        const QString chosen = QDir::cleanPath(fx->dir.path() + "/chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        RecordPlanUnit plan;
+        QCOMPARE(Tavu_Client_GetRecordPlan(8, &plan), 1);
+        plan.nWndNo = 8;
+        plan.bRecord = 1;
+        QCOMPARE(Tavu_Client_SetRecordPlan(&plan), 1);
+        QCOMPARE(Tavu_Client_isRecording(8), 1);
+
+        RecordSettings settings;
+        settings.lstRecordPath.push_back((chosen + "/").toLocal8Bit().toStdString());
+        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
+        plan.nWndNo = 9;
+        QCOMPARE(Tavu_Client_SetRecordPlan(&plan), 1);
+        QCOMPARE(Tavu_Client_isRecording(9), 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn), 2, 5000);
+        QMap<int, QString> started;
+        for (const SimMessage& on : fx->take(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOn))
+            started.insert(on.b, QString::fromLocal8Bit(on.text));
+        QCOMPARE(QFileInfo(started.value(8)).absolutePath(), downloads);
+        QCOMPARE(QFileInfo(started.value(9)).absolutePath(), chosen);
+        QCOMPARE(QDir(chosen).entryList({"*.h264"}, QDir::Files), QStringList{QFileInfo(started.value(9)).fileName()});
+        QCOMPARE(QDir(downloads).entryList({"*.h264"}, QDir::Files), QStringList{QFileInfo(started.value(8)).fileName()});
+        // The earlier recording goes on growing in its own file.
+        const qint64 size = QFileInfo(started.value(8)).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(started.value(8)).size() > size, 5000);
+
+        QCOMPARE(Tavu_Client_StopPreviewByWnd(8, 0), 1);
+        QCOMPARE(Tavu_Client_StopPreviewByWnd(9, 0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_RecordOff), 2, 5000);
+        // Each recording ended in its one file: none was moved or begun again elsewhere.
+        QCOMPARE(QDir(chosen).entryList({"*.h264"}, QDir::Files), QStringList{QFileInfo(started.value(9)).fileName()});
+        QCOMPARE(QDir(downloads).entryList({"*.h264"}, QDir::Files), QStringList{QFileInfo(started.value(8)).fileName()});
     }
 
     void soundColourAndPtz()

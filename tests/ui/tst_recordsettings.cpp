@@ -17,6 +17,8 @@
 #include <QGridLayout>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +82,18 @@ private:
         m_page->show();
         QCoreApplication::processEvents();
     }
+    // Clicks a check box where the operator would: on its indicator, which must be what the shown
+    // page has at that point.
+    void clickBox(QCheckBox* box)
+    {
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QPoint at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        QCOMPARE(m_page->childAt(box->mapTo(m_page.get(), at)), static_cast<QWidget*>(box));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+    }
     static int countCalls(const QStringList& calls, const char* name)
     {
         return callsOf(calls, QString::fromLatin1(name)).size();
@@ -91,7 +105,8 @@ private slots:
         QVERIFY(m_volumes.isValid());
         for (const char* name : {"USB One", "data", "ext", "system", "disc", "proc", "shm", "unready"})
             QVERIFY(QDir().mkpath(m_volumes.path() + "/" + name));
-        // A volume that already holds the test folder is not offered, and its folder stays.
+        // A volume holding a folder of the test folder's plain name, left by an earlier crash or made
+        // by the user, is offered all the same, and that folder stays as it is.
         QVERIFY(QDir().mkpath(m_volumes.path() + "/busy/snvrtest"));
         QFile plain(m_volumes.path() + "/file-not-volume");
         QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -143,26 +158,101 @@ private slots:
 
     // Every mounted volume that can be written is offered, the one holding the user's video folder
     // with that folder (made when missing) as its record folder; read-only, kernel and memory file
-    // systems, one not ready and one where the test folder cannot be made are left out.
+    // systems, one not ready and one that is not a folder are left out.
     void volumes()
     {
         const QString root = m_volumes.path();
         QCOMPARE(m_page->diskCheckBoxes().keys(),
-                 QStringList({root + "/USB One/", root + "/data/", root + "/ext/", videoKey()}));
+                 QStringList({root + "/USB One/", root + "/busy/", root + "/data/", root + "/ext/", videoKey()}));
         QStringList texts;
         for (const auto& volume : CLocalVolumes::offeredVolumes())
             texts << volume.first;
-        QCOMPARE(texts, QStringList({"data", "ext", QString("Local Disk (%1)").arg(m_videos), "USB One"}));
+        QCOMPARE(texts, QStringList({"busy", "data", "ext", QString("Local Disk (%1)").arg(m_videos), "USB One"}));
         QCOMPARE(m_page->diskCheckBoxes().value(root + "/USB One/")->text(), QString("USB One"));
+        QCOMPARE(QDir(root + "/busy").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"snvrtest"});
         QVERIFY(QFileInfo(root + "/busy/snvrtest").isDir());
         // The test folder went again at once.
-        QCOMPARE(QDir(root + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-        QCOMPARE(QDir(m_videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(root + "/data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_videos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
         // The boxes stand in the order of their texts.
         QGridLayout* grid = ui().gridLayoutDisks;
         int row = -1, column = -1, span = 0;
         grid->getItemPosition(grid->indexOf(m_page->diskCheckBoxes().value(videoKey())), &row, &column, &span, &span);
-        QCOMPARE(QPoint(column, row), QPoint(2, 0));
+        QCOMPARE(QPoint(column, row), QPoint(3, 0));
+    }
+
+    // Whatever a volume's record folder already holds under the test folder's plain name never
+    // hides the volume, and the test touches nothing it did not make: a leftover stays as it was
+    // and the test leaves nothing behind. A folder nothing can be made in stays hidden.
+    void probeLeftovers_data()
+    {
+        QTest::addColumn<QString>("leftover"); // "folder", "file", "link", "dangling link", "" none
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<int>("probes");
+        QTest::newRow("leftover folder") << "folder" << true << 1;
+        QTest::newRow("leftover file") << "file" << true << 1;
+        QTest::newRow("leftover link to a folder") << "link" << true << 1;
+        QTest::newRow("leftover dangling link") << "dangling link" << true << 1;
+        QTest::newRow("second probe in the same run") << "folder" << true << 2;
+        QTest::newRow("unwritable volume") << "" << false << 1;
+    }
+
+    void probeLeftovers()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, writable);
+        QFETCH(int, probes);
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.path() + "/vol"));
+        QVERIFY(QDir().mkpath(root.path() + "/elsewhere"));
+        const QString probeName = root.path() + "/vol/snvrtest";
+        if (leftover == "folder") {
+            QVERIFY(QDir().mkpath(probeName));
+            QFile inside(probeName + "/keep.txt");
+            QVERIFY(inside.open(QIODevice::WriteOnly));
+        } else if (leftover == "file") {
+            QFile file(probeName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("mine"), qint64(4));
+        } else if (leftover == "link") {
+            QVERIFY(QFile::link(root.path() + "/elsewhere", probeName));
+        } else if (leftover == "dangling link") {
+            QVERIFY(QFile::link(root.path() + "/nowhere", probeName));
+        }
+        // Nothing can be made in the kernel's process folder, whoever runs the test.
+        const QString folder = writable ? root.path() + "/vol" : QString("/proc");
+        const QList<CMountedVolume> list{{folder, "vol", "ext4", false, true}};
+        CSeams::get().mountedVolumes = [&] { return list; };
+        CSeams::get().videoFolder = [] { return QString(); };
+        const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        const QStringList before = QDir(root.path() + "/vol").entryList(all);
+        QList<QStringList> offered;
+        for (int i = 0; i < probes; ++i) {
+            QStringList keys;
+            for (const auto& volume : CLocalVolumes::offeredVolumes())
+                keys << volume.second;
+            offered << keys;
+        }
+        CSeams::get().mountedVolumes = [this] { return m_mounts; };
+        CSeams::get().videoFolder = [this] { return m_videos; };
+        for (const QStringList& keys : offered)
+            QCOMPARE(keys, writable ? QStringList{folder + "/"} : QStringList{});
+        QCOMPARE(QDir(root.path() + "/vol").entryList(all), before);
+        const QFileInfo left(probeName);
+        if (leftover == "folder") {
+            QVERIFY(left.isDir() && !left.isSymLink());
+            QCOMPARE(QDir(probeName).entryList(QDir::Files), QStringList{"keep.txt"});
+        } else if (leftover == "file") {
+            QVERIFY(left.isFile() && !left.isSymLink());
+            QCOMPARE(left.size(), qint64(4));
+        } else if (leftover == "link") {
+            QCOMPARE(left.symLinkTarget(), root.path() + "/elsewhere");
+            QCOMPARE(QDir(root.path() + "/elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+        } else if (leftover == "dangling link") {
+            QCOMPARE(left.symLinkTarget(), root.path() + "/nowhere");
+            QVERIFY(!left.exists());
+        }
     }
 
     // Which volume holds the video folder: the one mounted deepest on its path.
@@ -253,7 +343,7 @@ private slots:
 
         const RecordSettings saved = settings();
         RecordSettings s = saved;
-        s.lstRecordPath = {(m_volumes.path() + "/busy/").toStdString()}; // a folder not offered
+        s.lstRecordPath = {(m_volumes.path() + "/gone/").toStdString()}; // a folder no longer offered
         Tavu_Client_SetRecordSettings(&s);
         reshow();
         QVERIFY(ui().labelDiskNote->isVisible());
@@ -262,6 +352,41 @@ private slots:
         Tavu_Client_SetRecordSettings(&s);
         reshow();
         QVERIFY(ui().labelDiskNote->isHidden());
+        RecordSettings back = saved;
+        Tavu_Client_SetRecordSettings(&back);
+    }
+
+    // The note follows the boxes as the operator ticks them, before anything is applied.
+    void diskNoteFollowsTicks()
+    {
+        const QString noDisk = QString("No disk chosen: recordings go to the download folder %1")
+                                   .arg(QDir::toNativeSeparators(m_site.logic->getDownloadPath()));
+        const RecordSettings saved = settings();
+        RecordSettings none = saved;
+        none.lstRecordPath.clear();
+        Tavu_Client_SetRecordSettings(&none);
+        reshow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(ui().labelDiskNote->isVisible());
+        QCOMPARE(ui().labelDiskNote->text(), noDisk);
+        QCheckBox* data = m_page->diskCheckBoxes().value(m_volumes.path() + "/data/");
+        QCheckBox* ext = m_page->diskCheckBoxes().value(m_volumes.path() + "/ext/");
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        clickBox(data);
+        QVERIFY(data->isChecked());
+        QVERIFY(ui().labelDiskNote->isHidden());
+        clickBox(ext);
+        clickBox(data);
+        QVERIFY(!data->isChecked());
+        QVERIFY(ui().labelDiskNote->isHidden()); // "ext" is still ticked
+        clickBox(ext);
+        QVERIFY(ui().labelDiskNote->isVisible());
+        QCOMPARE(ui().labelDiskNote->text(), noDisk);
+        // Ticking stores nothing: the library keeps its settings until Apply.
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordSettings"), 0);
         RecordSettings back = saved;
         Tavu_Client_SetRecordSettings(&back);
     }
@@ -275,7 +400,8 @@ private slots:
     }
 
     // A record folder checks the volume whose key it equals exactly; a folder without the trailing
-    // "/" or one of a volume not offered checks nothing. A value outside the spin box is clamped.
+    // "/" or one no longer offered checks nothing, wherever it stands in the list. The note names
+    // the download folder exactly when no box is checked. A value outside the spin box is clamped.
     void foldersCheckTheirVolumes_data()
     {
         QTest::addColumn<QStringList>("folders");
@@ -283,13 +409,23 @@ private slots:
         QTest::newRow("exact key") << QStringList{"/data/"} << QStringList{"/data/"};
         QTest::newRow("two, blanks kept") << QStringList{"/ext/", "/USB One/"} << QStringList{"/USB One/", "/ext/"};
         QTest::newRow("no trailing slash") << QStringList{"/data"} << QStringList{};
-        QTest::newRow("not offered") << QStringList{"/busy/"} << QStringList{};
+        QTest::newRow("offered, then one no longer offered") << QStringList{"/ext/", "/gone/"} << QStringList{"/ext/"};
+        QTest::newRow("no longer offered, then offered") << QStringList{"/gone/", "/ext/"} << QStringList{"/ext/"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("only ones no longer offered") << QStringList{"/gone/", "/lost/"} << QStringList{};
     }
     void foldersCheckTheirVolumes()
     {
         QFETCH(QStringList, folders);
         QFETCH(QStringList, checked);
         const RecordSettings saved = settings();
+        // Shown first with the opposite choice, so that the row's show has to change the note.
+        RecordSettings other;
+        if (checked.isEmpty())
+            other.lstRecordPath = {(m_volumes.path() + "/busy/").toStdString()};
+        Tavu_Client_SetRecordSettings(&other);
+        reshow();
+        QCOMPARE(ui().labelDiskNote->isVisible(), !checked.isEmpty());
         RecordSettings s;
         s.nReserveSpace = 6000000;
         s.nPacketTime = 1;
@@ -304,6 +440,8 @@ private slots:
                 shown << it.key().mid(m_volumes.path().size());
         }
         QCOMPARE(shown, checked);
+        QCOMPARE(ui().labelDiskNote->isVisible(), checked.isEmpty());
+        QCOMPARE(ui().labelDiskNote->text().isEmpty(), !checked.isEmpty());
         QCOMPARE(ui().m_sbLeaveSpace->value(), 5000000);
         QCOMPARE(ui().m_sbPackageTime->value(), 5);
         QVERIFY(ui().m_rbRecover->isChecked());
@@ -413,8 +551,16 @@ private slots:
         disconnect(onOk);
         disconnect(onEnable);
         QCOMPARE(events, (QStringList{"enable(0)", "enable(1)", "SaveSucess"}));
-        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 256);
-        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordSettings"), 1);
+        // The storage settings reach the library before the first plan, which may start a recording
+        // at once: the 256 plans follow the one settings call.
+        QStringList order;
+        for (const QString& call : calls)
+            if (call.startsWith("Tavu_Client_SetRecordSettings(") || call.startsWith("Tavu_Client_SetRecordPlan("))
+                order << call.left(call.indexOf('('));
+        QStringList expected{"Tavu_Client_SetRecordSettings"};
+        for (int i = 0; i < 256; ++i)
+            expected << "Tavu_Client_SetRecordPlan";
+        QCOMPARE(order, expected);
         QCOMPARE(toast(), QString("Success!"));
         QVERIFY(m_page->isEnabled());
 
@@ -528,7 +674,8 @@ private slots:
     }
 
     // Recordings go where the note says: with no disk chosen into the download folder it names,
-    // once the video folder's volume is applied into that folder.
+    // once the video folder's volume is applied into that folder, from the first Apply on, also for
+    // a window that was already playing when the disk was chosen and recording switched on at once.
     void recordPathUsed()
     {
         const long recorder = m_site.addDevice("192.168.1.10", "Front DVR", 8);
@@ -537,6 +684,21 @@ private slots:
         auto recordingsIn = [](const QString& folder) {
             return QDir(folder).entryList({"*.h264"}, QDir::Files);
         };
+        // No record folder yet, and the windows used here not recorded.
+        RecordSettings none = settings();
+        none.lstRecordPath.clear();
+        QCOMPARE(Tavu_Client_SetRecordSettings(&none), 1);
+        for (int w : {4, 5, 6}) {
+            RecordPlanUnit off = plan(w);
+            off.nWndNo = w;
+            off.bRecord = 0;
+            QCOMPARE(Tavu_Client_SetRecordPlan(&off), 1);
+        }
+        QVERIFY(m_site.logic->startRealPlay(recorder, 2, 4, 1) > 0);
+        settle();
+        QVERIFY(!m_site.logic->isRecording(4));
+        const QStringList downloadsBefore = recordingsIn(downloads);
+        const QStringList videosBefore = recordingsIn(m_videos);
 
         // Every window records the whole day, on the video folder's volume.
         reshow();
@@ -552,10 +714,18 @@ private slots:
         RecordSettings s = settings();
         QCOMPARE(s.lstRecordPath, std::list<std::string>({videoKey().toStdString()}));
         QVERIFY(ui().labelDiskNote->isHidden());
+        // The window playing all along records into the chosen folder, not the download folder.
+        QVERIFY(m_site.logic->isRecording(4));
+        QCOMPARE(recordingsIn(m_videos).size(), videosBefore.size() + 1);
+        QCOMPARE(recordingsIn(downloads), downloadsBefore);
+        // So does a window started afterwards.
         QVERIFY(m_site.logic->startRealPlay(recorder, 0, 5, 1) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!recordingsIn(m_videos).isEmpty(), 10000);
-        QVERIFY(m_site.logic->stopRealPlayByWnd(5, 0) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_site.logic->isRecording(5), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recordingsIn(m_videos).size(), videosBefore.size() + 2, 10000);
+        QCOMPARE(recordingsIn(downloads), downloadsBefore);
+        for (int w : {4, 5}) {
+            QVERIFY(m_site.logic->stopRealPlayByWnd(w, 0) > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_site.logic->isRecording(w), 5000);
+        }
 
         s.lstRecordPath.clear();
         QCOMPARE(Tavu_Client_SetRecordSettings(&s), 1);
