@@ -83,8 +83,18 @@ void CDeviceTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton)
         && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()
-        && m_lDragDeviceID > 0 && (m_type == DeviceTree_RealPlay || m_type == DeviceTree_RecordPlan))
-        emit dragStart(m_lDragDeviceID, m_nDragChannel, int(m_type));
+        && m_lDragDeviceID > 0 && (m_type == DeviceTree_RealPlay || m_type == DeviceTree_RecordPlan)) {
+        // One drag per press. The receiver runs the drag to its end before this returns, and the
+        // drag takes the button's release with it: the move that started it is over, and the view
+        // must not take it for a selection drag that no release would ever end (it would then let
+        // the next double click pass as a plain press).
+        const long lDeviceID = m_lDragDeviceID;
+        m_lDragDeviceID = 0;
+        emit dragStart(lDeviceID, m_nDragChannel, int(m_type));
+        stopAutoScroll();
+        setState(NoState);
+        return;
+    }
     QTreeView::mouseMoveEvent(event);
 }
 

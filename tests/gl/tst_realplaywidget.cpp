@@ -5,6 +5,8 @@
 #include "VideoWnd/cmonitorwidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "models/cdevicetreewidget.h"
+#include "models/cdevicetree.h"
+#include "models/cdevicetreeview.h"
 #include "core/cmainini.h"
 #include "core/cstylemanager.h"
 #include "shell/cfuncwidgetmanager.h"
@@ -22,6 +24,7 @@
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 #include "testregistry.h"
+#include "operatorinput.h"
 #include "clientsite.h"
 #include "VideoWnd/videowndtypes.h"
 
@@ -485,16 +488,71 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         CVideoWnd* wnd = page.displayWidget()->videoWnd();
-        CVideoFrame* frame = wnd->GetVideoWidget(wnd->GetHWND(2))->findChild<CVideoFrame*>();
-        QVERIFY(frame);
         QMimeData mime;
         mime.setData(MIME_REALPLAY_CHANNEL, payload);
-        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        // Straight to the frame: the application would route drops through its drag manager.
-        static_cast<QObject*>(frame)->event(&drop);
+        QVERIFY(dropOn(wnd->GetVideoWidget(wnd->GetHWND(2)), &mime));
         QCOMPARE(anyPlayingIn(2), valid);
         if (valid)
             QVERIFY(playingIn(2, m_dvr, channel));
+    }
+
+    // The operator drags a channel from the tree onto a window and then double-clicks another
+    // channel. The drag runs to its end inside the tree's move and takes the button's release with
+    // it; the double click still plays at the first try, where a double click plays: in the active
+    // window, which the drop made the dropped-on window; the next window becomes active.
+    void doubleClickAfterADrop()
+    {
+        CRealPlayWidget page(nullptr, 0);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CVideoWnd* wnd = page.displayWidget()->videoWnd();
+        CDeviceTreeView* view = page.deviceTree()->deviceTree()->treeView();
+        view->expandAll();
+        const auto channelRow = [view, this](int channel) {
+            QAbstractItemModel* model = view->model();
+            for (int g = 0; g < model->rowCount(); ++g) {
+                const QModelIndex group = model->index(g, 0);
+                for (int d = 0; d < model->rowCount(group); ++d) {
+                    const QModelIndex device = model->index(d, 0, group);
+                    if (device.data(CModelManager::Role_ID).toLongLong() == m_dvr)
+                        return model->index(channel, 0, device);
+                }
+            }
+            return QModelIndex();
+        };
+        const auto pointOf = [view](const QModelIndex& index) {
+            view->scrollTo(index);
+            const QRect rect = view->visualRect(index);
+            return QPoint(rect.left() + 30, rect.center().y());
+        };
+        // The drag: what a real one does while the tree's move waits for it, a drop on window 3.
+        int drags = 0;
+        CSeams::get().runDrag = [&](QDrag* drag) {
+            ++drags;
+            QWidget* window3 = wnd->GetVideoWidget(wnd->GetHWND(3));
+            QVERIFY(dropAt(window3, window3->rect().center(), drag->mimeData(), Qt::MoveAction));
+        };
+        const QPoint from = pointOf(channelRow(1));
+        QCOMPARE(pressAt(view->viewport(), from), view->viewport());
+        // The button is held until the drag starts; the drag then takes its release.
+        for (int step = 1; step <= 3 && drags == 0; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + QPoint(0, 6 * step), view->viewport()->mapToGlobal(from),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &move);
+        }
+        CSeams::restore(&CSeams::runDrag);
+        QCOMPARE(drags, 1);
+        QTRY_VERIFY(playingIn(3, m_dvr, 1));
+        QCOMPARE(page.GetActiveWndNo(), 3);
+
+        QVERIFY(doubleClickAt(view->viewport(), pointOf(channelRow(4))));
+        QTRY_VERIFY(playingIn(3, m_dvr, 4));
+        QCOMPARE(page.GetActiveWndNo(), 0);
+        // And the next one goes on from there, as any double click does.
+        QVERIFY(doubleClickAt(view->viewport(), pointOf(channelRow(5))));
+        QTRY_VERIFY(playingIn(0, m_dvr, 5));
+        QCOMPARE(page.GetActiveWndNo(), 1);
     }
 
     void windowPayloadParsing_data()
