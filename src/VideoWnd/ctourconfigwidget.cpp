@@ -116,16 +116,26 @@ void CTourConfigWidget::initProjectData(int nGroupID, QString strGroupName)
 void CTourConfigWidget::onProjectAdded(tagTavu_ProjectInfo info)
 {
     QMutexLocker lock(&m_mutex);
-    if (CTourNodeWidget* old = m_tiles.take(info.nProjectID))
-        closeTile(old);
     auto* tile = new CTourNodeWidget(m_pGroupBox);
     tile->init(info.nProjectID, &info);
-    m_tiles.insert(info.nProjectID, tile);
     connect(tile, &CTourNodeWidget::edit, this, &CTourConfigWidget::onEditProject);
     connect(tile, &CTourNodeWidget::remove, this, &CTourConfigWidget::onRemoveProject);
-    const int count = m_tiles.size();
-    placeTile(tile, count - 1);
-    placeAddButton(count);
+    // A project that arrives again replaces its tile in that tile's cell: the count stays, so the
+    // last cell belongs to another tile.
+    CTourNodeWidget* old = m_tiles.value(info.nProjectID);
+    const int oldIndex = old ? m_pGrid->indexOf(old) : -1;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    if (oldIndex >= 0)
+        m_pGrid->getItemPosition(oldIndex, &row, &column, &rowSpan, &columnSpan);
+    closeTile(old);
+    m_tiles.insert(info.nProjectID, tile);
+    if (oldIndex >= 0) {
+        m_pGrid->addWidget(tile, row, column, rowSpan, columnSpan);
+    } else {
+        const int count = m_tiles.size();
+        placeTile(tile, count - 1);
+        placeAddButton(count);
+    }
     tile->show();
 }
 

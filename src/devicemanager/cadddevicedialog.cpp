@@ -4,6 +4,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
+#include "widgets/ccapslocktipslineedit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -73,8 +74,10 @@ CAddDeviceDialog::CAddDeviceDialog(QWidget* parent, long lDeviceID)
 
     m_pUserEdit = new QLineEdit(CMainIni::DeviceDefaultUser(), body);
     form->addRow(tr("User Name"), m_pUserEdit);
-    m_pPasswordEdit = new QLineEdit(CMainIni::DeviceDefaultPwd(), body);
+    m_pPasswordEdit = new CCapsLockTipsLineEdit(body);
+    m_pPasswordEdit->setObjectName(QStringLiteral("Password"));
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
+    m_pPasswordEdit->setText(CMainIni::DeviceDefaultPwd());
     form->addRow(tr("Password"), m_pPasswordEdit);
 
     m_pGroupCombo = new QComboBox(body);

@@ -522,6 +522,53 @@ private slots:
         QVERIFY(grid.tiles().isEmpty());
     }
 
+    // A project that arrives again takes the cell of its earlier tile, wherever that is; no two
+    // tiles share a cell and the add tile stays after the last one.
+    void gridProjectArrivesTwice_data()
+    {
+        QTest::addColumn<int>("again");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("first tile") << 3 << QPoint(0, 0);
+        QTest::newRow("middle tile") << 5 << QPoint(1, 0);
+        QTest::newRow("last tile") << 4 << QPoint(2, 0);
+    }
+
+    void gridProjectArrivesTwice()
+    {
+        QFETCH(int, again);
+        QFETCH(QPoint, cell);
+        QWidget holder;
+        CTourConfigWidget& grid = *new CTourConfigWidget(&holder);
+        holder.resize(1100, 700);
+        holder.show();
+        grid.setGeometry(0, 0, 1040, 600);
+        grid.initProjectData(-5, "Twice");
+        for (int id : {3, 5, 4, again}) {
+            auto record = projectRecord(-5, QString("T%1").arg(id));
+            record->nProjectID = id;
+            grid.onProjectAdded(*record);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.tiles().size(), 3);
+        QMap<QPair<int, int>, QWidget*> cells;
+        QGridLayout* layout = grid.gridLayout();
+        for (QWidget* w : QList<QWidget*>{grid.tile(3), grid.tile(5), grid.tile(4), grid.addButton()}) {
+            int row, column, rowSpan, columnSpan;
+            layout->getItemPosition(layout->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+            const QPair<int, int> at(column, row);
+            QVERIFY2(!cells.contains(at), qPrintable(QString("two in cell %1,%2").arg(column).arg(row)));
+            cells.insert(at, w);
+            QVERIFY(w->isVisible());
+        }
+        QCOMPARE(cells.value(qMakePair(cell.x(), cell.y())), static_cast<QWidget*>(grid.tile(again)));
+        QCOMPARE(cells.value(qMakePair(3, 0)), static_cast<QWidget*>(grid.addButton()));
+        // Only the tiles of the map are shown in the group box.
+        int shownTiles = 0;
+        for (CTourNodeWidget* t : grid.groupBox()->findChildren<CTourNodeWidget*>())
+            shownTiles += t->isVisible() ? 1 : 0;
+        QCOMPARE(shownTiles, 3);
+    }
+
     void gridAddLimit()
     {
         const int full = groupWithProjects("Full", 30);

@@ -681,6 +681,11 @@ private slots:
         QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("Camera Masking"));
         auto* blind = qobject_cast<CVDBlindDetect*>(container.tabWidget()->widget(1));
         QVERIFY(blind);
+        // A page's channel change goes on to the frame through the container.
+        QSignalSpy channel(&container, SIGNAL(updateConfigByChannelChanged(long, int)));
+        emit blind->updateConfigByChannelChanged(Device, -1);
+        QCOMPARE(channel.count(), 1);
+        QCOMPARE(channel.at(0).at(1).toInt(), -1);
         container.tabWidget()->setCurrentIndex(1);
         QByteArray data = blank<tagTavu_BlindDetectConfig>();
         alarmHeader(as<tagTavu_BlindDetectConfig>(data));
@@ -989,6 +994,12 @@ private slots:
         QCOMPARE(container.tabWidget()->currentIndex(), 0);
         QCOMPARE(container.tabWidget()->tabText(0), QStringLiteral("Alarm Input"));
         QCOMPARE(container.tabWidget()->tabText(1), QStringLiteral("Alarm Output"));
+        // The container connects none of its pages' signals: a channel change of a page goes
+        // nowhere through it.
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(!QObject::disconnect(container.tabWidget()->widget(i), nullptr, &container, nullptr),
+                     qPrintable(container.tabWidget()->tabText(i)));
+        QCOMPARE(container.metaObject()->indexOfSignal("updateConfigByChannelChanged(long,int)"), -1);
         container.tabWidget()->setCurrentIndex(1);
         auto* output = qobject_cast<CAlarmOutputConfig*>(container.tabWidget()->widget(1));
         QVERIFY(output);

@@ -49,6 +49,7 @@ public:
     explicit TestContainer(Rebuild rebuild) : CConfigTabContainer(nullptr, rebuild, QSize(75, 25)) {}
 
 signals:
+    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
     void emitSearchWifiDevices(char* pBuffer);
     void updateNetEmailTestResult(long lDeviceID, int nChannel, int nResult);
     void getSeviceWifiDevices(char* pData);
@@ -185,7 +186,7 @@ private slots:
         emit c.getSeviceWifiDevices(buffer);
         QCOMPARE(first->m_results, (QList<int>{1, 9}));
         QCOMPARE(second->m_results, (QList<int>{1, 9}));
-        QSignalSpy channel(&c, &CConfigTabContainer::updateConfigByChannelChanged);
+        QSignalSpy channel(&c, &TestContainer::updateConfigByChannelChanged);
         emit first->updateConfigByChannelChanged(7, -1);
         QCOMPARE(channel.count(), 1);
         QCOMPARE(channel.at(0).at(1).toInt(), -1);

@@ -8,11 +8,13 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "core/ckestocipher.h"
 #include "devicemanager/cmycloudwidget.h"
+#include "widgets/ccapslocktipslineedit.h"
 #include "core/crecordtext.h"
 #include "models/csearchdevicethread.h"
 
 #include "core/cmainini.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
@@ -299,6 +301,30 @@ private slots:
             QVERIFY(!devices().contains("Checked " + address));
             QCOMPARE(dialog.addressEdit()->text(), address); // the form stays as typed
         }
+    }
+
+    // The password field is the caps-lock edit: named "Password", echoing dots; taking the focus
+    // shows no toast and typing goes into it as into a plain edit.
+    void passwordField()
+    {
+        clearToast();
+        CAddDeviceDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        auto* password = qobject_cast<CCapsLockTipsLineEdit*>(dialog.passwordEdit());
+        QVERIFY(password);
+        QCOMPARE(password->objectName(), QStringLiteral("Password"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->text(), CMainIni::DeviceDefaultPwd());
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Password")), dialog.passwordEdit());
+        QVERIFY(password->isVisible());
+        QTest::mouseClick(password, Qt::LeftButton, {}, password->rect().center());
+        QTRY_VERIFY(password->hasFocus());
+        QCOMPARE(toast(), QString());
+        password->selectAll();
+        QTest::keyClicks(password, "Gate9");
+        QCOMPARE(password->text(), QStringLiteral("Gate9"));
     }
 
     void backupFileRoundTrip()

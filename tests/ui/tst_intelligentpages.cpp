@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "tst_alarmfixture.h"
+#include "guiscale.h"
 
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdmotiondetect.h"
@@ -139,7 +140,7 @@ QString rows(QWidget* page)
 {
     CAlarmLinkagePanel* panel = panelOf(page);
     Ui::CAlarmLinkagePanel* f = panel->form();
-    // The plate page picks channels with combos, the others with rows of buttons.
+    // The blur, face and plate pages pick channels with combos, the others with rows of buttons.
     const auto picker = [panel](CAlarmLinkagePanel::PickerKind kind, QWidget* frame) -> QWidget* {
         return panel->channelCombo(kind) ? static_cast<QWidget*>(panel->channelCombo(kind)) : frame;
     };
@@ -547,6 +548,159 @@ private slots:
         }
         QCOMPARE(c->minimumSize(), scaled(size.width(), size.height()));
         QCOMPARE(c->maximumSize(), scaled(size.width(), size.height()));
+    }
+
+    // The blur, face and plate pages pick linkage channels with one combo per kind, "Channel3" or
+    // "Channel3 Enable", and an "Enable" box beside it that shows and sets the chosen channel's
+    // flag; the save writes the flags.
+    void channelCombos_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"blur", "face", "plate"})
+            QTest::newRow(page) << page;
+    }
+    void channelCombos()
+    {
+        QFETCH(QString, page);
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1000, 750);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QByteArray data = offerRecord(p, 0x3f, 3);
+        tagTavu_AlarmLinkage* l = linkOf(data, p);
+        l->byRecordChannel[1] = 1;
+        l->byAlarmOutChannel[2] = 1;
+        l->byTourChannel[0] = 1;
+        deliver(w.get(), data);
+        CAlarmLinkagePanel* panel = panelOf(w.get());
+        Ui::CAlarmLinkagePanel* f = panel->form();
+        for (QWidget* frame : {f->alarmOutFrame, f->recordFrame, f->snapFrame, f->tourFrame})
+            QVERIFY(!frame->isVisibleTo(w.get()));
+        const auto combo = [&w](const char* kind) {
+            return w->findChild<QComboBox*>(QStringLiteral("comboBox%1Channel").arg(QLatin1String(kind)));
+        };
+        const auto box = [&w](const char* kind) {
+            return w->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable%1").arg(QLatin1String(kind)));
+        };
+        for (const char* kind : {"AlarmOut", "Record", "Snapshot", "Tour"}) {
+            QVERIFY2(combo(kind) && combo(kind)->isVisible(), kind);
+            QVERIFY2(box(kind) && box(kind)->isVisible(), kind);
+            QCOMPARE(box(kind)->text(), QStringLiteral("Enable"));
+            QCOMPARE(box(kind)->layoutDirection(), Qt::RightToLeft);
+        }
+        const auto texts = [](QComboBox* c) {
+            QStringList out;
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+            return out;
+        };
+        QCOMPARE(texts(combo("AlarmOut")), (QStringList{"Channel1", "Channel2", "Channel3 Enable"}));
+        QCOMPARE(texts(combo("Record")), (QStringList{"Channel1", "Channel2 Enable", "Channel3", "Channel4", "Channel5",
+                                                      "Channel6", "Channel7", "Channel8"}));
+        QCOMPARE(texts(combo("Tour")).first(), QStringLiteral("Channel1 Enable"));
+        QCOMPARE(texts(combo("Snapshot")).first(), QStringLiteral("Channel1"));
+        // After the load each box shows channel 1's flag.
+        QVERIFY(!box("Record")->isChecked());
+        QVERIFY(box("Tour")->isChecked());
+        QVERIFY(!box("AlarmOut")->isChecked());
+        // Clicks on the box where it is shown.
+        const auto click = [&w](QCheckBox* b) {
+            const QPoint at = b->rect().center();
+            QCOMPARE(w->childAt(b->mapTo(w.get(), at)), static_cast<QWidget*>(b));
+            QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        };
+
+        QTest::keyClick(combo("Record"), Qt::Key_Down);
+        QCOMPARE(combo("Record")->currentIndex(), 1);
+        QVERIFY(box("Record")->isChecked());
+        QTest::keyClick(combo("Record"), Qt::Key_Down);
+        QVERIFY(!box("Record")->isChecked());
+        click(box("Record"));
+        QCOMPARE(combo("Record")->itemText(2), QStringLiteral("Channel3 Enable"));
+        QTest::keyClick(combo("Record"), Qt::Key_Up);
+        QVERIFY(box("Record")->isChecked());
+        click(box("Tour"));
+        QCOMPARE(combo("Tour")->itemText(0), QStringLiteral("Channel1"));
+        QTest::keyClick(combo("AlarmOut"), Qt::Key_End);
+        QVERIFY(box("AlarmOut")->isChecked());
+        click(box("AlarmOut"));
+        QCOMPARE(combo("AlarmOut")->itemText(2), QStringLiteral("Channel3"));
+        QTest::keyClick(combo("Snapshot"), Qt::Key_End);
+        click(box("Snapshot"));
+        QCOMPARE(combo("Snapshot")->itemText(7), QStringLiteral("Channel8 Enable"));
+
+        SentRecords sent(w.get());
+        QVERIFY2(w->applyConfig(), qPrintable(toast()));
+        const tagTavu_AlarmLinkage* o = linkOf(sent.records[0].second, p);
+        QCOMPARE(o->byRecordChannel[1], uchar(1));
+        QCOMPARE(o->byRecordChannel[2], uchar(1));
+        QCOMPARE(o->bRecordEnable, uchar(1));
+        QCOMPARE(o->byTourChannel[0], uchar(0));
+        QCOMPARE(o->bTourEnable, uchar(0));
+        QCOMPARE(o->byAlarmOutChannel[2], uchar(0));
+        QCOMPARE(o->bAlarmOutEnable, uchar(0));
+        QCOMPARE(o->bySnapChannel[7], uchar(1));
+        QCOMPARE(o->bSnapEnable, uchar(1));
+
+        // The combos and boxes feed the panel's named slots.
+        const auto selected = QOverload<int>::of(&QComboBox::currentIndexChanged);
+        using P = CAlarmLinkagePanel;
+        QVERIFY(QObject::disconnect(combo("AlarmOut"), selected, panel, &P::onAlarmOutChannelSelected));
+        QVERIFY(QObject::disconnect(combo("Record"), selected, panel, &P::onRecordChannelSelected));
+        QVERIFY(QObject::disconnect(combo("Snapshot"), selected, panel, &P::onSnapshotChannelSelected));
+        QVERIFY(QObject::disconnect(combo("Tour"), selected, panel, &P::onTourChannelSelected));
+        QVERIFY(QObject::disconnect(box("AlarmOut"), &QCheckBox::stateChanged, panel,
+                                    &CAlarmLinkagePanel::onAlarmOutEnableStatusChanged));
+        QVERIFY(QObject::disconnect(box("Record"), &QCheckBox::stateChanged, panel,
+                                    &CAlarmLinkagePanel::onRecordEnableStatusChanged));
+        QVERIFY(QObject::disconnect(box("Snapshot"), &QCheckBox::stateChanged, panel,
+                                    &CAlarmLinkagePanel::onSnapshotEnableStatusChanged));
+        QVERIFY(QObject::disconnect(box("Tour"), &QCheckBox::stateChanged, panel,
+                                    &CAlarmLinkagePanel::onTourEnableStatusChanged));
+    }
+
+    // The plate page's linkage rows keep the form's minimum sizes, not scaled with the GUI and free
+    // to grow: switch labels and combos 80 wide, 6 apart, "Setting" 80 x 25, the PTZ action 80 and
+    // the PTZ channel 130 wide; the panel's fixed sizes are gone.
+    void plateLinkageSizes_data() { addGuiScaleRows(); }
+    void plateLinkageSizes()
+    {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
+        bindRecorder(); // a recorder shows "Show Message"
+        auto page = shown(new CLPRDetectConfig);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        deliver(page.get(), offerRecord(linkPages()[pageIndex("plate")], 0x3f, 2));
+        Ui::CAlarmLinkagePanel* l = panelOf(page.get())->form();
+        const int free = QWIDGETSIZE_MAX;
+        const QList<QWidget*> switches{l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail,
+                                       l->comboBoxSendEmail,  l->labelWriteLog,       l->comboBoxWriteLog,
+                                       l->labelBuzzer,        l->comboBoxBuzzer,      l->labelFTP,
+                                       l->comboBoxFTP,        l->labelPMS,            l->comboBoxPhoneReport};
+        for (QWidget* w : switches) {
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            QCOMPARE(w->minimumWidth(), 80);
+            QCOMPARE(w->maximumSize(), QSize(free, free));
+            QVERIFY(w->width() >= 80);
+        }
+        // Row spacing 6, as shown.
+        QCOMPARE(l->comboBoxShowMessage->x() - l->labelShowMessage->geometry().right() - 1, 6);
+        QCOMPARE(l->comboBoxFTP->x() - l->labelFTP->geometry().right() - 1, 6);
+        QToolButton* period = l->toolButtonPeriodSetting;
+        QVERIFY(period->isVisible());
+        QCOMPARE(period->objectName(), QStringLiteral("CommonToolButton"));
+        QCOMPARE(period->minimumSize(), QSize(80, 25));
+        QCOMPARE(period->maximumSize(), QSize(free, free));
+        QVERIFY(period->width() >= 80 && period->height() >= 25);
+        QCOMPARE(l->comboBoxPTZActionOpr->minimumWidth(), 80);
+        QCOMPARE(l->comboBoxPTZActionOpr->maximumWidth(), free);
+        QCOMPARE(l->comboBoxPTZActivitionChannel->minimumWidth(), 130);
+        QCOMPARE(l->comboBoxPTZActivitionChannel->maximumWidth(), free);
+        QCOMPARE(panelOf(page.get())->channelCombo(CAlarmLinkagePanel::PickRecord)->minimumWidth(), 130);
+        const QList<QWidget*> unsized{l->lineEditAlarmOutDelay, l->lineEditInterval, l->labelPTZLink, l->labelRecord};
+        for (QWidget* w : unsized)
+            QCOMPARE(w->maximumSize(), QSize(free, free));
     }
 
     // The enable box switches every control but itself; a failed read draws the buffer (alarm off)

@@ -491,6 +491,16 @@ private slots:
         QSignalSpy back(&container, &CEncodeConfig::returnToMainPanel);
         container.cancelButton()->click();
         QCOMPARE(back.count(), 1);
+
+        // The page's channel change goes on to the frame through the container.
+        container.resize(1000, 750);
+        container.show();
+        auto* page = qobject_cast<CEncodeMediaConfig*>(container.page(0));
+        QVERIFY(page);
+        QSignalSpy channel(&container, &CEncodeConfig::updateConfigByChannelChanged);
+        emit page->updateConfigByChannelChanged(kMediaDevice, 3);
+        QCOMPARE(channel.count(), 1);
+        QCOMPARE(channel.at(0).at(1).toInt(), 3);
     }
 
     // ---- bit-rate lists ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "tst_alarmfixture.h"
 #include "picturebytes.h"
+#include "guiscale.h"
 
 #include "core/ccapturefile.h"
 #include "core/cmainini.h"
@@ -1228,6 +1229,47 @@ private slots:
         QWidget* analysisChild = linkageChild(page.get(), qPrintable(widget));
         QVERIFY(analysisChild);
         QCOMPARE(analysisChild->isVisibleTo(page.get()), shown);
+    }
+
+    // The linkage rows take this page's sizes at the GUI scale: the alarm-out delay and the PTZ
+    // action and value 80 x 22, the PTZ and switch labels and the switches 90 x 22, the interval,
+    // record delay and PTZ channel 130 x 22; the labels the page gives no size have none.
+    void linkageSizes_data() { addGuiScaleRows(); }
+    void linkageSizes()
+    {
+        QFETCH(float, scale);
+        GuiScale guiScale(scale);
+        auto page = shown();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QByteArray data = analysis();
+        rec(data)->stLinkage.stPtzLink[0] = {1, 7}; // channel 1 on a preset: the value edit shows
+        rec(data)->bShowPhoneReport = 1;
+        deliver(page.get(), data);
+        const struct {
+            const char* name;
+            QSize size;
+        } sized[] = {{"lineEditAlarmOutDelay", {80, 22}},    {"comboBoxPTZActionOpr", {80, 22}},
+                     {"lineEditPTZActivitionParam", {80, 22}}, {"labelPTZLink", {90, 22}},
+                     {"labelShowMessage", {90, 22}},        {"comboBoxShowMessage", {90, 22}},
+                     {"labelSendEmail", {90, 22}},          {"comboBoxSendEmail", {90, 22}},
+                     {"labelWriteLog", {90, 22}},           {"comboBoxWriteLog", {90, 22}},
+                     {"labelBuzzer", {90, 22}},             {"comboBoxBuzzer", {90, 22}},
+                     {"labelFTP", {90, 22}},                {"comboBoxFTP", {90, 22}},
+                     {"labelPMS", {90, 22}},                {"comboBoxPhoneReport", {90, 22}},
+                     {"lineEditInterval", {130, 22}},       {"lineEditRecordDelay", {130, 22}},
+                     {"comboBoxPTZActivitionChannel", {130, 22}}};
+        for (const auto& c : sized) {
+            QWidget* w = linkageChild(page.get(), c.name);
+            QVERIFY2(w && w->isVisible(), c.name);
+            QCOMPARE(w->size(), scaled(c.size.width(), c.size.height()));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+        }
+        for (const char* name :
+             {"label_2", "labelAlarmOut", "labelRecord", "labelSnapshot", "labelTour", "labelInterval"}) {
+            QWidget* w = linkageChild(page.get(), name);
+            QVERIFY2(w && w->isVisible(), name);
+            QVERIFY2(w->minimumWidth() == 0 && w->maximumWidth() == QWIDGETSIZE_MAX, name);
+        }
     }
 
     // Stored kinds 3 and 4 keep the linkage disabled while Enable is ticked; the diagnosis hides

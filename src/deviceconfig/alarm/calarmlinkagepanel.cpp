@@ -2,6 +2,7 @@
 #include "ui_calarmlinkagepanel.h"
 
 #include "deviceconfig/alarm/calarmperiod.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/fancymessagebox.h"
@@ -68,27 +69,54 @@ CAlarmLinkagePanel::~CAlarmLinkagePanel()
     delete ui;
 }
 
+QVector<CAlarmLinkagePanel::FixedSize> CAlarmLinkagePanel::fixedSizes() const
+{
+    return {{{ui->lineEditInterval, ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay,
+              ui->comboBoxPTZActivitionChannel},
+             130, 22},
+            {{ui->comboBoxPTZActionOpr, ui->lineEditPTZActivitionParam}, 80, 22},
+            {{ui->toolButtonPeriodSetting}, 75, 25},
+            {{ui->label_2, ui->labelInterval, ui->labelAlarmOut, ui->labelRecord, ui->labelDelayRecord,
+              ui->labelSnapshot, ui->labelTour, ui->labelPTZLink},
+             110, 0},
+            {{ui->alarmOutFrame, ui->recordFrame, ui->snapFrame, ui->tourFrame}, 0, 25},
+            {{ui->labelWriteLog, ui->comboBoxWriteLog, ui->labelShowMessage, ui->comboBoxShowMessage,
+              ui->labelSendEmail, ui->comboBoxSendEmail, ui->labelBuzzer, ui->comboBoxBuzzer, ui->labelFTP,
+              ui->comboBoxFTP, ui->labelPMS, ui->comboBoxPhoneReport, ui->labelAlarmSound, ui->comboBoxAlarmSound},
+             90, 22}};
+}
+
 void CAlarmLinkagePanel::limitUi()
 {
     // A little room below the last row: the skin may draw the switch boxes a few pixels taller.
     CFixedSize::margins(ui->gridLayout, 0, 0, 0, 6);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
-    CFixedSize::size({ui->lineEditInterval, ui->lineEditRecordDelay, ui->lineEditAlarmOutDelay,
-                      ui->comboBoxPTZActivitionChannel},
-                     130, 22);
-    CFixedSize::size({ui->comboBoxPTZActionOpr, ui->lineEditPTZActivitionParam}, 80, 22);
-    CFixedSize::size({ui->toolButtonPeriodSetting}, 75, 25);
-    CFixedSize::width({ui->label_2, ui->labelInterval, ui->labelAlarmOut, ui->labelRecord, ui->labelDelayRecord,
-                       ui->labelSnapshot, ui->labelTour, ui->labelPTZLink},
-                      110);
-    CFixedSize::height({ui->alarmOutFrame, ui->recordFrame, ui->snapFrame, ui->tourFrame}, 25);
-    CFixedSize::size({ui->labelWriteLog, ui->comboBoxWriteLog, ui->labelShowMessage, ui->comboBoxShowMessage,
-                      ui->labelSendEmail, ui->comboBoxSendEmail, ui->labelBuzzer, ui->comboBoxBuzzer, ui->labelFTP,
-                      ui->comboBoxFTP, ui->labelPMS, ui->comboBoxPhoneReport, ui->labelAlarmSound,
-                      ui->comboBoxAlarmSound},
-                     90, 22);
+    for (const FixedSize& f : fixedSizes()) {
+        for (QWidget* w : f.widgets) {
+            if (f.nWidth > 0)
+                w->setFixedWidth(scaled(f.nWidth));
+            if (f.nHeight > 0)
+                w->setFixedHeight(scaled(f.nHeight));
+        }
+    }
     ui->horizontalLayout->setSpacing(scaled(15));
     ui->horizontalLayout_2->setSpacing(scaled(15));
+}
+
+void CAlarmLinkagePanel::clearSizes()
+{
+    for (const FixedSize& f : fixedSizes()) {
+        for (QWidget* w : f.widgets) {
+            if (f.nWidth > 0) {
+                w->setMinimumWidth(0);
+                w->setMaximumWidth(QWIDGETSIZE_MAX);
+            }
+            if (f.nHeight > 0) {
+                w->setMinimumHeight(0);
+                w->setMaximumHeight(QWIDGETSIZE_MAX);
+            }
+        }
+    }
 }
 
 QWidget* CAlarmLinkagePanel::picker(PickerKind kind) const
@@ -126,11 +154,17 @@ void CAlarmLinkagePanel::useChannelCombos()
         delete ui->gridLayout->replaceWidget(frame, row);
         frame->hide();
         m_comboRows[k] = row;
-        connect(m_combos[k], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, kind](int nIndex) { onChannelSelected(kind, nIndex); });
-        connect(m_enables[k], &QCheckBox::stateChanged, this,
-                [this, kind](int nState) { onChannelEnableChanged(kind, nState); });
     }
+    const auto selected = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(m_combos[PickAlarmOut], selected, this, &CAlarmLinkagePanel::onAlarmOutChannelSelected);
+    connect(m_combos[PickRecord], selected, this, &CAlarmLinkagePanel::onRecordChannelSelected);
+    connect(m_combos[PickSnapshot], selected, this, &CAlarmLinkagePanel::onSnapshotChannelSelected);
+    connect(m_combos[PickTour], selected, this, &CAlarmLinkagePanel::onTourChannelSelected);
+    const auto changed = &QCheckBox::stateChanged;
+    connect(m_enables[PickAlarmOut], changed, this, &CAlarmLinkagePanel::onAlarmOutEnableStatusChanged);
+    connect(m_enables[PickRecord], changed, this, &CAlarmLinkagePanel::onRecordEnableStatusChanged);
+    connect(m_enables[PickSnapshot], changed, this, &CAlarmLinkagePanel::onSnapshotEnableStatusChanged);
+    connect(m_enables[PickTour], changed, this, &CAlarmLinkagePanel::onTourEnableStatusChanged);
 }
 
 void CAlarmLinkagePanel::loadPicker(PickerKind kind, int nCount, unsigned char* pBytes)
@@ -141,11 +175,8 @@ void CAlarmLinkagePanel::loadPicker(PickerKind kind, int nCount, unsigned char* 
         return;
     }
     combo->clear();
-    for (int i = 0; i < nCount; ++i) {
-        const bool set = pBytes[i] != 0;
-        combo->addItem(tr("Channel") + QString::number(i + 1) + (set ? QLatin1Char(' ') + tr("Enable") : QString()),
-                       set);
-    }
+    for (int i = 0; i < nCount; ++i)
+        combo->addItem(channelItemText(i, pBytes[i] != 0), pBytes[i] != 0);
     combo->setCurrentIndex(nCount > 0 ? 0 : -1);
 }
 
@@ -154,13 +185,13 @@ bool CAlarmLinkagePanel::pickerPower(PickerKind kind, unsigned char* pBytes) con
     QComboBox* combo = m_combos[kind];
     if (!combo)
         return static_cast<CCheckGroupWidget*>(picker(kind))->getPower(reinterpret_cast<char*>(pBytes));
-    std::memset(pBytes, 0, MaxChannel);
-    bool any = false;
-    for (int i = 0; i < std::min(combo->count(), int(MaxChannel)); ++i) {
-        pBytes[i] = static_cast<unsigned char>(combo->itemData(i).toBool() ? 1 : 0);
-        any = any || pBytes[i] != 0;
-    }
-    return any;
+    return CConfigPageBase::getPower(reinterpret_cast<char*>(pBytes), combo);
+}
+
+QString CAlarmLinkagePanel::channelItemText(int nIndex, bool bSet)
+{
+    const QString text = QStringLiteral("%1%2").arg(tr("Channel")).arg(nIndex + 1);
+    return bSet ? text + QLatin1Char(' ') + tr("Enable") : text;
 }
 
 void CAlarmLinkagePanel::onChannelSelected(PickerKind kind, int nIndex)
@@ -175,8 +206,48 @@ void CAlarmLinkagePanel::onChannelEnableChanged(PickerKind kind, int nState)
     if (i < 0)
         return;
     const bool set = nState == Qt::Checked;
-    combo->setItemText(i, tr("Channel") + QString::number(i + 1) + (set ? QLatin1Char(' ') + tr("Enable") : QString()));
+    combo->setItemText(i, channelItemText(i, set));
     combo->setItemData(i, set);
+}
+
+void CAlarmLinkagePanel::onRecordChannelSelected(int nIndex)
+{
+    onChannelSelected(PickRecord, nIndex);
+}
+
+void CAlarmLinkagePanel::onAlarmOutChannelSelected(int nIndex)
+{
+    onChannelSelected(PickAlarmOut, nIndex);
+}
+
+void CAlarmLinkagePanel::onSnapshotChannelSelected(int nIndex)
+{
+    onChannelSelected(PickSnapshot, nIndex);
+}
+
+void CAlarmLinkagePanel::onTourChannelSelected(int nIndex)
+{
+    onChannelSelected(PickTour, nIndex);
+}
+
+void CAlarmLinkagePanel::onRecordEnableStatusChanged(int nState)
+{
+    onChannelEnableChanged(PickRecord, nState);
+}
+
+void CAlarmLinkagePanel::onAlarmOutEnableStatusChanged(int nState)
+{
+    onChannelEnableChanged(PickAlarmOut, nState);
+}
+
+void CAlarmLinkagePanel::onSnapshotEnableStatusChanged(int nState)
+{
+    onChannelEnableChanged(PickSnapshot, nState);
+}
+
+void CAlarmLinkagePanel::onTourEnableStatusChanged(int nState)
+{
+    onChannelEnableChanged(PickTour, nState);
 }
 
 bool CAlarmLinkagePanel::alarmOutShown() const

@@ -2,7 +2,9 @@
 
 #include "TavuClient.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class CAlarmPeriod;
@@ -100,14 +102,29 @@ public:
     static QString ptzItemText(int nChannel, int nType, const QString& strValue);
 
     // The channel pickers as a combo of channels beside an "Enable" box instead of rows of channel
-    // buttons (the plate detection page): the box shows and sets the flag of the channel shown in
-    // the combo, whose item reads "Channel3 Enable" when set. Call once, before the first load.
+    // buttons (the blur, face and plate detection pages): the box shows and sets the flag of the
+    // channel shown in the combo, whose item reads "Channel3 Enable" when set. Call once, before
+    // the first load.
     enum PickerKind { PickAlarmOut, PickRecord, PickSnapshot, PickTour, PickerKinds };
     void useChannelCombos();
     QComboBox* channelCombo(PickerKind kind) const { return m_combos[kind]; }
     QCheckBox* channelEnable(PickerKind kind) const { return m_enables[kind]; }
 
+    // Drops the fixed, scaled sizes the panel gives its controls, for a page whose form sizes them
+    // itself; the page then sets its own.
+    void clearSizes();
+
 public slots:
+    // Channel combos: choosing a channel shows its flag in the row's "Enable" box; the box sets the
+    // flag of the channel shown.
+    void onRecordChannelSelected(int nIndex);
+    void onAlarmOutChannelSelected(int nIndex);
+    void onSnapshotChannelSelected(int nIndex);
+    void onTourChannelSelected(int nIndex);
+    void onRecordEnableStatusChanged(int nState);
+    void onAlarmOutEnableStatusChanged(int nState);
+    void onSnapshotEnableStatusChanged(int nState);
+    void onTourEnableStatusChanged(int nState);
     void onPTZActivitionChannelSelected(int nIndex);
     void onPTZActiveOprSelected(int nAction);
     void onPTZActivitionParamEdit(const QString& strText);
@@ -116,6 +133,13 @@ public slots:
     void onGetAlarmPeriod();
 
 private:
+    // The fixed sizes limitUi gives controls, at scale 1 (0: that dimension is left free).
+    struct FixedSize {
+        QList<QWidget*> widgets;
+        int nWidth;
+        int nHeight;
+    };
+    QVector<FixedSize> fixedSizes() const;
     void limitUi();
     static QString actionName(int nType);
     bool checkAlarmOutDelay(int nDelay) const;
@@ -124,6 +148,8 @@ private:
     void loadPicker(PickerKind kind, int nCount, unsigned char* pBytes);
     // Clears the 128 bytes and sets those of the chosen channels; whether any is chosen.
     bool pickerPower(PickerKind kind, unsigned char* pBytes) const;
+    // "Channel3", or "Channel3 Enable" for a set channel (index 2).
+    static QString channelItemText(int nIndex, bool bSet);
     void onChannelSelected(PickerKind kind, int nIndex);
     void onChannelEnableChanged(PickerKind kind, int nState);
 

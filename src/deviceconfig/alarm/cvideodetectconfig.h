@@ -13,6 +13,8 @@ public:
     explicit CVideoDetectConfig(QWidget* parent = nullptr);
 
 signals:
+    // Page to frame: the operator picked another channel on a page.
+    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
     void catchPicture();
     void updateCapturePic(QString strPath);
 };

@@ -89,6 +89,17 @@ void CVideoAnalyseConfig::limitUi()
     ui->comboBoxArithmetic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     CFixedSize::size({ui->label}, 90, 22);
     ui->horizontalLayoutRegulation->setSpacing(scaled(15));
+    // The linkage rows take this page's sizes, not the panel's.
+    Ui::CAlarmLinkagePanel* l = ui->linkage->form();
+    ui->linkage->clearSizes();
+    CFixedSize::size({l->toolButtonPeriodSetting}, 75, 25);
+    CFixedSize::size({l->lineEditInterval, l->lineEditRecordDelay, l->comboBoxPTZActivitionChannel}, 130, 22);
+    CFixedSize::size({l->comboBoxPTZActionOpr, l->lineEditPTZActivitionParam, l->lineEditAlarmOutDelay}, 80, 22);
+    CFixedSize::size({l->labelPTZLink, l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail,
+                      l->comboBoxSendEmail, l->labelWriteLog, l->comboBoxWriteLog, l->labelBuzzer, l->comboBoxBuzzer,
+                      l->labelFTP, l->comboBoxFTP, l->labelPMS, l->comboBoxPhoneReport},
+                     90, 22);
+    CFixedSize::height({l->alarmOutFrame, l->recordFrame, l->snapFrame, l->tourFrame}, 25);
 }
 
 int CVideoAnalyseConfig::selectedKind() const

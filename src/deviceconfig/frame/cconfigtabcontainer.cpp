@@ -140,10 +140,10 @@ void CConfigTabContainer::connectRelays(QWidget* page)
 {
     const QMetaObject* mine = metaObject();
     const QMetaObject* theirs = page->metaObject();
-    const int own = CConfigTabContainer::staticMetaObject.methodOffset();
-    for (int i = own; i < mine->methodCount(); ++i) {
+    // Only the signals of the container class: those of this base relay nothing.
+    for (int i = CConfigTabContainer::staticMetaObject.methodCount(); i < mine->methodCount(); ++i) {
         const QMetaMethod signal = mine->method(i);
-        if (signal.methodType() != QMetaMethod::Signal || signal.name() == "returnToMainPanel")
+        if (signal.methodType() != QMetaMethod::Signal)
             continue;
         const QByteArray signature = signal.methodSignature();
         const int pageSignal = methodIndex(theirs, signature);

@@ -28,8 +28,10 @@ class QTabWidget;
 // Relays: when a page is created, every signal declared by the container class (not by this base)
 // is connected by signature: a page signal of the same signature feeds the container's signal
 // (page to frame); otherwise a page slot "on" + the signal's name (first letter as it is, or
-// capitalised) of the same signature receives it (frame to page). The page's channel change feeds
-// the container's updateConfigByChannelChanged. Irregular relays go into pageCreated().
+// capitalised) of the same signature receives it (frame to page). A container that carries its
+// pages' channel changes to the frame declares updateConfigByChannelChanged(long, int) itself; one
+// that declares no signal connects none of its pages' signals. Irregular relays go into
+// pageCreated().
 //
 // Apply and OK act on the page of the current tab only, through its own save; OK leaves only when
 // that save was sent (with no tab it just leaves). Cancel leaves.
@@ -66,7 +68,6 @@ public:
 
 signals:
     void returnToMainPanel();
-    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
 
 public slots:
     // Saves the current tab's page; true when its record was sent.

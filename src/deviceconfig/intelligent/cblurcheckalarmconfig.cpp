@@ -33,6 +33,7 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     ui->comboBoxChannel->hide();
     m_pRecord = initRecord<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect);
     ui->lineEditLevel->setValidator(new QIntValidator(kLevelMin, kLevelMax, ui->lineEditLevel));
+    ui->linkage->useChannelCombos();
     // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);

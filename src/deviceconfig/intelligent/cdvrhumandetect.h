@@ -8,8 +8,8 @@ class CDVRHumanDetect;
 
 // Human detection of a recorder (configuration type 302, the frame's "Human Detect"): per channel
 // the switch, sensitivity, wandering time, alarm lights and the alarm linkage. The record holds all
-// 64 channels under one offer header; the page shows the bound channel's entry ("ALL": channel 1's,
-// which a save then copies to every channel) and sends the whole record back.
+// 64 channels under one offer header; the page shows and edits the bound channel's entry ("ALL":
+// channel 1's) and sends the whole record back, the other entries as they came.
 class CDVRHumanDetect : public CAlarmPageBase
 {
     Q_OBJECT

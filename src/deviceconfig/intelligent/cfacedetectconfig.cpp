@@ -31,6 +31,7 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pa
     m_pRecord = initRecord<tagTavu_FaceDetectAlarmCfg>(Tavu_Cfg_FaceAlarm);
     m_pArea = new CFaceDetectSelectAreaConfig(this);
     m_pArea->hide();
+    ui->linkage->useChannelCombos();
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
     connect(ui->toolButtonDetectAreaSetting, &QToolButton::clicked, this, &CFaceDetectConfig::onBtnLprInfoSetting);
 }

@@ -3,6 +3,7 @@
 #include "core/cseams.h"
 #include "core/kestologging.h"
 #include "deviceconfig/plate/clprconfig.h"
+#include "ui_calarmlinkagepanel.h"
 #include "ui_clprdetectconfig.h"
 
 #include "deviceconfig/intelligent/cintelligentalarmconfig.h"
@@ -37,6 +38,7 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
                               QT_TR_NOOP("Very High"), QT_TR_NOOP("Highest")})
         ui->comboBoxSensitivity->addItem(tr(level));
     ui->linkage->useChannelCombos();
+    limitLinkage();
     // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);
@@ -53,6 +55,25 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pare
 CLPRDetectConfig::~CLPRDetectConfig()
 {
     delete ui;
+}
+
+void CLPRDetectConfig::limitLinkage()
+{
+    // The form's minimum sizes, not scaled with the GUI, in place of the panel's fixed ones.
+    Ui::CAlarmLinkagePanel* l = ui->linkage->form();
+    ui->linkage->clearSizes();
+    l->gridLayout->setSpacing(15);
+    l->toolButtonPeriodSetting->setMinimumSize(80, 25);
+    l->comboBoxPTZActivitionChannel->setMinimumWidth(130);
+    l->comboBoxPTZActionOpr->setMinimumWidth(80);
+    const QList<QWidget*> switches{l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail,
+                                   l->comboBoxSendEmail,  l->labelWriteLog,       l->comboBoxWriteLog,
+                                   l->labelBuzzer,        l->comboBoxBuzzer,      l->labelFTP,
+                                   l->comboBoxFTP,        l->labelPMS,            l->comboBoxPhoneReport};
+    for (QWidget* w : switches)
+        w->setMinimumWidth(80);
+    l->horizontalLayout->setSpacing(6);
+    l->horizontalLayout_2->setSpacing(6);
 }
 
 void CLPRDetectConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)

@@ -39,6 +39,8 @@ protected:
     virtual void openPlateSettings(const QString& strPath);
 
 private:
+    void limitLinkage();
+
     Ui::CLPRDetectConfig* ui;
     tagTavu_PlateDetectAlarmCfg* m_pRecord = nullptr;
     CLPRConfig* m_pPlateDialog = nullptr;

@@ -17,6 +17,8 @@ public slots:
     void tabCurrentChanged(int nIndex);
 
 signals:
+    // Page to frame: the operator picked another channel on a page.
+    void updateConfigByChannelChanged(long lDeviceID, int nChannel);
     void getCodeStearmValue(char* pRecord, int nChannel, int nStream, int* pBuffer);
     void getCodeStreamValueByFrameChanged(char* pRecord, int nChannel, char* pPrevious, int nStream, int* pBuffer);
     void updateEncodeBitRateValue(int nStream, char* pValues, int nCurrent);
