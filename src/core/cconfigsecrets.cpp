@@ -12,6 +12,7 @@
 
 #include <openssl/crypto.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -100,6 +101,10 @@ void replaceKept(const QByteArray& key, const QByteArray& read, const QVector<Ke
         keptSecrets().remove(key);
 }
 
+// How much an entry is like the one a password was read from, 0 to kMostAlike: the same place, the
+// same login, nothing else changed.
+constexpr int kMostAlike = 7;
+
 int likeness(const Field& f, const Kept& k)
 {
     return (f.place == k.place ? 4 : 0) + (f.user == k.user ? 2 : 0) + (f.rest == k.rest ? 1 : 0);
@@ -108,24 +113,28 @@ int likeness(const Field& f, const Kept& k)
 // For each entry that wants its password back, the kept password it gets (-1: none). Only an entry
 // that names the same device (service, account) as the entry a password was read from gets it,
 // wherever that entry now stands. Each kept password goes first to the entry most like the one it
-// was read from (same place, same login, nothing else changed), so that entries naming one device
-// each get their own; an entry left over that names such a device then takes the one most like it.
+// was read from, so that entries naming one device each get their own; an entry left over that
+// names such a device then takes the one most like it. The work grows with the pairs of entries
+// and kept passwords that name one device, each looked at once.
 std::vector<int> match(const QVector<Kept>& kept, const std::vector<const Field*>& wants)
 {
-    std::vector<int> chosen(wants.size(), -1);
     QHash<QByteArray, QVector<int>> byIdentity;
     for (int k = 0; k < kept.size(); ++k)
         byIdentity[kept[k].identity].append(k);
-    std::vector<QVector<int>> candidates(wants.size());
-    for (size_t w = 0; w < wants.size(); ++w)
-        candidates[w] = byIdentity.value(wants[w]->identity);
+    // The candidates of each entry by likeness, in the order they were read.
+    std::vector<std::array<QVector<int>, kMostAlike + 1>> alike(wants.size());
+    for (size_t w = 0; w < wants.size(); ++w) {
+        for (int k : byIdentity.value(wants[w]->identity))
+            alike[w][size_t(likeness(*wants[w], kept[k]))].append(k);
+    }
+    std::vector<int> chosen(wants.size(), -1);
     std::vector<bool> taken(size_t(kept.size()), false);
-    for (int level = 7; level >= 0; --level) {
+    for (int level = kMostAlike; level >= 0; --level) {
         for (size_t w = 0; w < wants.size(); ++w) {
             if (chosen[w] >= 0)
                 continue;
-            for (int k : candidates[w]) {
-                if (!taken[size_t(k)] && likeness(*wants[w], kept[k]) == level) {
+            for (int k : alike[w][size_t(level)]) {
+                if (!taken[size_t(k)]) {
                     chosen[w] = k;
                     taken[size_t(k)] = true;
                     break;
@@ -134,11 +143,9 @@ std::vector<int> match(const QVector<Kept>& kept, const std::vector<const Field*
         }
     }
     for (size_t w = 0; w < wants.size(); ++w) {
-        if (chosen[w] >= 0)
-            continue;
-        for (int k : candidates[w]) {
-            if (chosen[w] < 0 || likeness(*wants[w], kept[k]) > likeness(*wants[w], kept[chosen[w]]))
-                chosen[w] = k;
+        for (int level = kMostAlike; level >= 0 && chosen[w] < 0; --level) {
+            if (!alike[w][size_t(level)].isEmpty())
+                chosen[w] = alike[w][size_t(level)].first();
         }
     }
     return chosen;
