@@ -479,8 +479,9 @@ QByteArray textAt(const char* pRecord, int offset, int width)
 }
 
 // The sources of one digital channel of the decoder as the tests set them up; the second and third
-// name one device (two of its channels). Another channel lists the second source too, with a
-// password of its own.
+// name one device (two of its channels), the fourth and fifth one camera alike in all but their
+// passwords (one of them stale). Another channel lists the second source too, with a password of
+// its own.
 struct Source {
     const char* address;
     int port;
@@ -493,6 +494,7 @@ const Source kSources[] = {
     {"192.168.1.22", 34567, 0, 0, "pw-b"},
     {"192.168.1.22", 34567, 0, 1, "pw-b1"},
     {"192.168.1.23", 34567, 0, 0, "pw-c"},
+    {"192.168.1.23", 34567, 0, 0, "pw-c2"},
 };
 constexpr int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
 constexpr int kSourcesBlock = 5;
@@ -1147,17 +1149,19 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QStringList>("expected"); // the channel's passwords afterwards, entry by entry
-        QTest::newRow("delete first") << "delete 0" << QStringList{"pw-b", "pw-b1", "pw-c"};
-        QTest::newRow("delete middle") << "delete 1" << QStringList{"pw-a", "pw-b1", "pw-c"};
-        QTest::newRow("delete last") << "delete 3" << QStringList{"pw-a", "pw-b", "pw-b1"};
-        QTest::newRow("reorder") << "reverse" << QStringList{"pw-c", "pw-b1", "pw-b", "pw-a"};
-        QTest::newRow("insert at the front") << "insert 0" << QStringList{"", "pw-a", "pw-b", "pw-b1", "pw-c"};
-        QTest::newRow("port only") << "port 1" << QStringList{"pw-a", "", "pw-b1", "pw-c"};
-        QTest::newRow("protocol only") << "protocol 1" << QStringList{"pw-a", "", "pw-b1", "pw-c"};
-        QTest::newRow("password typed") << "type 1" << QStringList{"pw-a", "typed-pw", "pw-b1", "pw-c"};
+        QTest::newRow("delete first") << "delete 0" << QStringList{"pw-b", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("delete middle") << "delete 1" << QStringList{"pw-a", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("delete last") << "delete 4" << QStringList{"pw-a", "pw-b", "pw-b1", "pw-c"};
+        // Entries alike in all but their passwords take them in the order they were read.
+        QTest::newRow("reorder") << "reverse" << QStringList{"pw-c", "pw-c2", "pw-b1", "pw-b", "pw-a"};
+        QTest::newRow("insert at the front")
+            << "insert 0" << QStringList{"", "pw-a", "pw-b", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("port only") << "port 1" << QStringList{"pw-a", "", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("protocol only") << "protocol 1" << QStringList{"pw-a", "", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("password typed") << "type 1" << QStringList{"pw-a", "typed-pw", "pw-b1", "pw-c", "pw-c2"};
         // A further channel of a device the list names logs in as the list's entries for it do.
         QTest::newRow("another channel of a listed device added")
-            << "append 1" << QStringList{"pw-a", "pw-b", "pw-b1", "pw-c", "pw-b"};
+            << "append 1" << QStringList{"pw-a", "pw-b", "pw-b1", "pw-c", "pw-c2", "pw-b"};
     }
 
     // A user who may configure the decoder but not see its sources' passwords edits a channel's
@@ -1358,6 +1362,25 @@ private slots:
             QCOMPARE(QByteArray(save.record(), r.password), own.left(r.password));
         }
         QCOMPARE(record, own);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // An answer shorter than its record (cut inside the e-mail password) loses what it holds of the
+    // password for a user who may only watch, and nothing else; the administrator's stays whole.
+    void shortAnswerLosesItsPasswordBytes()
+    {
+        const int size = int(sizeof(tagTavu_NetEmailConfig));
+        const int password = int(offsetof(tagTavu_NetEmailConfig, szPassword));
+        const int length = password + 10;
+        QVERIFY(loginAs("administrator"));
+        QByteArray answer(size, 'x');
+        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        QCOMPARE(answer, QByteArray(size, 'x'));
+        QVERIFY(loginAs("monitor"));
+        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        QCOMPARE(answer.left(password), QByteArray(password, 'x'));
+        QCOMPARE(answer.mid(password, 10), QByteArray(10, '\0'));
+        QCOMPARE(answer.mid(length), QByteArray(size - length, 'x'));
         QVERIFY(loginAs("administrator"));
     }
 
