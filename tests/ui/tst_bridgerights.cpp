@@ -1234,6 +1234,56 @@ private slots:
             QVERIFY(QByteArray(e[i].szPassword).isEmpty() || QByteArray(e[i].szPassword) == "typed-pw");
     }
 
+    void accountPasswordsFollowTheirName_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("delete first") << "delete";
+        QTest::newRow("reorder") << "reverse";
+    }
+
+    // The device's accounts saved back by a user who may configure but not manage devices keep
+    // each its own password, by name, wherever the account now stands in the list.
+    void accountPasswordsFollowTheirName()
+    {
+        QFETCH(QString, edit);
+        using Info = tagTavu_UserManageInfo;
+        std::vector<char> bytes(sizeof(Info), 0);
+        Info& info = *reinterpret_cast<Info*>(bytes.data());
+        const int size = int(bytes.size());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        std::vector<char> original = bytes;
+        const int count = info.nUserNum;
+        QVERIFY(count >= 3);
+        for (int i = 0; i < count; ++i) {
+            tagTavu_UserAccountInfo& a = info.userList[i];
+            std::memset(a.szPassword, 0, sizeof a.szPassword);
+            std::strcpy(a.szPassword, ("acct-" + QByteArray(a.szName)).constData());
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, bytes.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        QCOMPARE(QByteArray(info.userList[0].szPassword), QByteArray());
+        if (edit == "delete") {
+            std::memmove(&info.userList[0], &info.userList[1], sizeof info.userList[0] * size_t(count - 1));
+            std::memset(&info.userList[count - 1], 0, sizeof info.userList[0]);
+            --info.nUserNum;
+        } else {
+            std::reverse(info.userList, info.userList + count);
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, bytes.data(), size) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        QCOMPARE(info.nUserNum, edit == "delete" ? count - 1 : count);
+        for (int i = 0; i < info.nUserNum; ++i) {
+            const tagTavu_UserAccountInfo& a = info.userList[i];
+            QCOMPARE(QByteArray(a.szPassword), "acct-" + QByteArray(a.szName));
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, original.data(), size) > 0);
+    }
+
     void slotPasswordFollowsItsSource_data()
     {
         QTest::addColumn<QString>("key");
