@@ -1,40 +1,50 @@
 #include "core/cconfigsecrets.h"
 
-#include "core/cdevicepasswords.h"
 #include "core/cjsonanswer.h"
+#include "core/csecretfields.h"
 #include "core/kestojson.h"
 
 #include "TavuClient.h"
 
 #include <QHash>
 #include <QMutex>
+#include <QVector>
 
 #include <openssl/crypto.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
 
 namespace {
 
-using DigitalAll = tagTavu_NetDecorderConfigAll_V3;
-constexpr int kDigitalBlocks = int(sizeof(DigitalAll::stChannel) / sizeof(DigitalAll::stChannel[0]));
-constexpr int kDigitalEntries = int(sizeof(tagTavu_DigitalChannelBlock::stConfig) / sizeof(tagTavu_DigitalChannelBlock::stConfig[0]));
-constexpr int kDeviceAccounts =
-    int(sizeof(tagTavu_UserManageInfo::userList) / sizeof(tagTavu_UserManageInfo::userList[0]));
+using Field = CSecretFields::Field;
+
 constexpr char kDevInfo[] = "DevInfo";
 constexpr char kPassWord[] = "PassWord";
+constexpr char kNamed[] = "named";
 
-// The withheld passwords, by device, place and the device the place names.
+// A withheld password and the entry it was read from.
+struct Kept {
+    QByteArray read; // the named configuration it was read with; empty for a whole record
+    QByteArray identity;
+    QByteArray place;
+    QByteArray user;
+    uint rest = 0;
+    QByteArray password;
+};
+
+// The withheld passwords, by kind of record and device.
 QMutex& keptMutex()
 {
     static QMutex mutex;
     return mutex;
 }
 
-QHash<QByteArray, QByteArray>& keptSecrets()
+QHash<QByteArray, QVector<Kept>>& keptSecrets()
 {
-    static QHash<QByteArray, QByteArray> secrets;
+    static QHash<QByteArray, QVector<Kept>> secrets;
     return secrets;
 }
 
@@ -59,30 +69,86 @@ void wipeSecret(QByteArray* p)
     p->clear();
 }
 
-void keepSecret(const QByteArray& key, const char* p, int n)
+bool mayRead(tagTavu_UserRight right)
 {
-    QMutexLocker lock(&keptMutex());
-    QByteArray& slot = keptSecrets()[key];
-    wipeSecret(&slot);
-    slot = QByteArray(p, n);
+    return Tavu_Client_GetUserPower(right) & 1;
 }
 
-// The kept secret for the key into the field pOut of nWidth bytes, zero-terminated and zero past
-// it; false, and the field untouched, when none is kept.
-bool keptSecretInto(const QByteArray& key, char* pOut, int nWidth)
+QByteArray storeKey(const char* kind, long lDeviceID)
 {
-    QMutexLocker lock(&keptMutex());
-    const auto it = keptSecrets().constFind(key);
-    if (it == keptSecrets().constEnd())
-        return false;
-    std::memset(pOut, 0, size_t(nWidth));
-    std::memcpy(pOut, it->constData(), size_t(qMin(nWidth - 1, it->size())));
-    return true;
+    return QByteArray(kind) + '\n' + QByteArray::number(qint64(lDeviceID));
 }
 
-QByteArray boundedField(const char* p, int width)
+Kept keptOf(const Field& f, const QByteArray& read, const QByteArray& password)
 {
-    return QByteArray(p, int(qstrnlen(p, uint(width))));
+    return Kept{read, f.identity, f.place, f.user, f.rest, password};
+}
+
+// What a read of the record (a named configuration: of that name) withheld now, in place of what an
+// earlier read of it withheld: a read gives the whole of it as the device keeps it.
+void replaceKept(const QByteArray& key, const QByteArray& read, const QVector<Kept>& fresh)
+{
+    QMutexLocker lock(&keptMutex());
+    QVector<Kept>& kept = keptSecrets()[key];
+    for (int i = kept.size() - 1; i >= 0; --i) {
+        if (kept[i].read == read) {
+            wipeSecret(&kept[i].password);
+            kept.remove(i);
+        }
+    }
+    kept += fresh;
+    if (kept.isEmpty())
+        keptSecrets().remove(key);
+}
+
+// How much an entry is like the one a password was read from, 0 to kMostAlike: the same place, the
+// same login, nothing else changed.
+constexpr int kMostAlike = 7;
+
+int likeness(const Field& f, const Kept& k)
+{
+    return (f.place == k.place ? 4 : 0) + (f.user == k.user ? 2 : 0) + (f.rest == k.rest ? 1 : 0);
+}
+
+// For each entry that wants its password back, the kept password it gets (-1: none). Only an entry
+// that names the same device (service, account) as the entry a password was read from gets it,
+// wherever that entry now stands. Each kept password goes first to the entry most like the one it
+// was read from, so that entries naming one device each get their own; an entry left over that
+// names such a device then takes the one most like it. The work grows with the pairs of entries
+// and kept passwords that name one device, each looked at once.
+std::vector<int> match(const QVector<Kept>& kept, const std::vector<const Field*>& wants)
+{
+    QHash<QByteArray, QVector<int>> byIdentity;
+    for (int k = 0; k < kept.size(); ++k)
+        byIdentity[kept[k].identity].append(k);
+    // The candidates of each entry by likeness, in the order they were read.
+    std::vector<std::array<QVector<int>, kMostAlike + 1>> alike(wants.size());
+    for (size_t w = 0; w < wants.size(); ++w) {
+        for (int k : byIdentity.value(wants[w]->identity))
+            alike[w][size_t(likeness(*wants[w], kept[k]))].append(k);
+    }
+    std::vector<int> chosen(wants.size(), -1);
+    std::vector<bool> taken(size_t(kept.size()), false);
+    for (int level = kMostAlike; level >= 0; --level) {
+        for (size_t w = 0; w < wants.size(); ++w) {
+            if (chosen[w] >= 0)
+                continue;
+            for (int k : alike[w][size_t(level)]) {
+                if (!taken[size_t(k)]) {
+                    chosen[w] = k;
+                    taken[size_t(k)] = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (size_t w = 0; w < wants.size(); ++w) {
+        for (int level = kMostAlike; level >= 0 && chosen[w] < 0; --level) {
+            if (!alike[w][size_t(level)].isEmpty())
+                chosen[w] = alike[w][size_t(level)].first();
+        }
+    }
+    return chosen;
 }
 
 bool anyByteSet(const char* p, int width)
@@ -93,21 +159,9 @@ bool anyByteSet(const char* p, int width)
     return false;
 }
 
-QByteArray secretKeyPrefix(const char* kind, long lDeviceID)
+QByteArray boundedField(const char* p, int width)
 {
-    return QByteArray(kind) + '\n' + QByteArray::number(qint64(lDeviceID)) + '\n';
-}
-
-QByteArray sourceKey(long lDeviceID, int nBlock, int nEntry, const tagTavu_NetDecorderConfigV3& e)
-{
-    return secretKeyPrefix("source", lDeviceID) + QByteArray::number(nBlock) + '/' + QByteArray::number(nEntry) + '\n' +
-           boundedField(e.szDevIP, int(sizeof e.szDevIP)) + '\n' + QByteArray::number(e.nPort) + '\n' +
-           QByteArray::number(e.nProtocol);
-}
-
-QByteArray accountKey(long lDeviceID, int nIndex, const tagTavu_UserAccountInfo& a)
-{
-    return secretKeyPrefix("account", lDeviceID) + QByteArray::number(nIndex) + '\n' + boundedField(a.szName, int(sizeof a.szName));
+    return QByteArray(p, int(qstrnlen(p, uint(width))));
 }
 
 // A member of a JSON object, read without adding it.
@@ -121,12 +175,20 @@ QByteArray jsonText(const KestoJson::Value& v)
     return v.isString() ? QByteArray::fromStdString(v.asString()) : QByteArray();
 }
 
-// Where a connected device's login sits in a named configuration: the path to its "DevInfo" and the
-// device it names.
-QByteArray devInfoKey(long lDeviceID, const QByteArray& name, const QByteArray& path, const KestoJson::Value& info)
+// A connected device's login in a named configuration: the device it names (where it is reached:
+// address, port and protocol, serial number, stream addresses), at the path to its "DevInfo" in the
+// configuration of that name.
+Field devInfoField(const QByteArray& name, const QByteArray& path, const KestoJson::Value& info)
 {
-    return secretKeyPrefix("named", lDeviceID) + name + '\n' + path + '\n' + jsonText(jsonMember(info, "IPAddress")) + '\n' +
-           QByteArray::number(CJsonAnswer::toInt64(jsonMember(info, "Port"))) + '\n' + jsonText(jsonMember(info, "Protocol"));
+    Field f;
+    f.identity = CSecretFields::identity({jsonText(jsonMember(info, "IPAddress")), jsonText(jsonMember(info, "Protocol")),
+                                          jsonText(jsonMember(info, "SerialNo")),
+                                          jsonText(jsonMember(info, "MainRtspUrl")),
+                                          jsonText(jsonMember(info, "SubRtspUrl"))},
+                                         {CJsonAnswer::toInt64(jsonMember(info, "Port"))});
+    f.place = name + '\n' + path;
+    f.user = jsonText(jsonMember(info, "UserName"));
+    return f;
 }
 
 // Calls visit(path, info) for every "DevInfo" object in v, depth first.
@@ -174,6 +236,7 @@ void withholdNamed(long lDeviceID, char* pRecord)
     const QByteArray name = requestName(request);
     KestoJson::Value root;
     bool whole = !CJsonAnswer::read(text, length, &root);
+    QVector<Kept> fresh;
     if (!whole) {
         forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
                        [&](const QByteArray& path, KestoJson::Value& info) {
@@ -189,7 +252,9 @@ void withholdNamed(long lDeviceID, char* pRecord)
                                return;
                            }
                            std::string secret = password.asString();
-                           keepSecret(devInfoKey(lDeviceID, name, path, info), secret.data(), int(secret.size()));
+                           const Field f = devInfoField(name, path, info);
+                           if (!f.identity.isEmpty())
+                               fresh.append(keptOf(f, name, QByteArray(secret.data(), int(secret.size()))));
                            OPENSSL_cleanse(&secret[0], secret.size());
                            OPENSSL_cleanse(text + start + 1, size_t(limit - start - 1));
                            std::memset(text + start + 1, ' ', size_t(limit - start - 1));
@@ -197,8 +262,13 @@ void withholdNamed(long lDeviceID, char* pRecord)
                        });
     }
     // An answer whose passwords cannot be told apart is not handed on at all.
-    if (whole)
+    if (whole) {
         OPENSSL_cleanse(text, size_t(request.nOutSize));
+        for (Kept& k : fresh)
+            wipeSecret(&k.password);
+        return;
+    }
+    replaceKept(storeKey(kNamed, lDeviceID), name, fresh);
 }
 
 } // namespace
@@ -207,41 +277,35 @@ void CConfigSecrets::withhold(long lDeviceID, int nCommand, char* pRecord, int n
 {
     if (!pRecord || nLength <= 0)
         return;
-    switch (nCommand) {
-    case Tavu_Cfg_DigitalChannels:
-        if (nLength < int(sizeof(DigitalAll)) || CDevicePasswords::mayRead())
-            return;
-        for (int b = 0; b < kDigitalBlocks; ++b) {
-            for (int e = 0; e < kDigitalEntries; ++e) {
-                auto& entry = reinterpret_cast<DigitalAll*>(pRecord)->stChannel[b].stConfig[e];
-                if (!anyByteSet(entry.szPassword, int(sizeof entry.szPassword)))
-                    continue;
-                keepSecret(sourceKey(lDeviceID, b, e, entry), entry.szPassword,
-                     int(qstrnlen(entry.szPassword, sizeof entry.szPassword)));
-                OPENSSL_cleanse(entry.szPassword, sizeof entry.szPassword);
-            }
-        }
-        return;
-    case Tavu_Cfg_UserManager:
-    case Tavu_Cfg_UserInfo:
-        if (nLength < int(sizeof(tagTavu_UserManageInfo)) || CDevicePasswords::mayRead())
-            return;
-        for (int i = 0; i < kDeviceAccounts; ++i) {
-            auto& account = reinterpret_cast<tagTavu_UserManageInfo*>(pRecord)->userList[i];
-            if (!anyByteSet(account.szPassword, int(sizeof account.szPassword)))
-                continue;
-            keepSecret(accountKey(lDeviceID, i, account), account.szPassword,
-                 int(qstrnlen(account.szPassword, sizeof account.szPassword)));
-            OPENSSL_cleanse(account.szPassword, sizeof account.szPassword);
-        }
-        return;
-    case Tavu_Cfg_Json:
-        if (nLength >= int(sizeof(tagTavu_JsonConfigRequest)) && !CDevicePasswords::mayRead())
+    if (nCommand == Tavu_Cfg_Json) {
+        if (nLength >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
             withholdNamed(lDeviceID, pRecord);
         return;
-    default:
+    }
+    const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
+    if (!kind || mayRead(kind->right))
+        return;
+    if (nLength < kind->size) {
+        // A short answer: whatever it holds of a password field is emptied, and nothing is kept.
+        QByteArray whole(kind->size, '\0');
+        std::memcpy(whole.data(), pRecord, size_t(nLength));
+        for (const Field& f : CSecretFields::fields(nCommand, whole.data())) {
+            const int offset = int(f.password - whole.constData());
+            if (offset < nLength)
+                OPENSSL_cleanse(pRecord + offset, size_t(qMin(f.width, nLength - offset)));
+        }
+        wipeSecret(&whole);
         return;
     }
+    QVector<Kept> fresh;
+    for (const Field& f : CSecretFields::fields(nCommand, pRecord)) {
+        if (!anyByteSet(f.password, f.width))
+            continue;
+        if (!f.identity.isEmpty())
+            fresh.append(keptOf(f, QByteArray(), boundedField(f.password, f.width)));
+        OPENSSL_cleanse(f.password, size_t(f.width));
+    }
+    replaceKept(storeKey(kind->name, lDeviceID), QByteArray(), fresh);
 }
 
 CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int nSize)
@@ -249,36 +313,38 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int 
 {
     if (!pRecord || nSize <= 0)
         return;
-    const bool digital = nCommand == Tavu_Cfg_DigitalChannels && nSize == int(sizeof(DigitalAll));
-    const bool accounts = (nCommand == Tavu_Cfg_UserManager || nCommand == Tavu_Cfg_UserInfo) &&
-                          nSize == int(sizeof(tagTavu_UserManageInfo));
-    const bool named = nCommand == Tavu_Cfg_Json && nSize >= int(sizeof(tagTavu_JsonConfigRequest));
-    if ((!digital && !accounts && !named) || CDevicePasswords::mayRead())
-        return;
-
-    if (digital) {
-        m_copy = QByteArray(pRecord, nSize);
-        for (int b = 0; b < kDigitalBlocks; ++b) {
-            for (int e = 0; e < kDigitalEntries; ++e) {
-                auto& entry = reinterpret_cast<DigitalAll*>(m_copy.data())->stChannel[b].stConfig[e];
-                if (entry.szPassword[0] == '\0' && entry.szDevIP[0] != '\0')
-                    keptSecretInto(sourceKey(lDeviceID, b, e, entry), entry.szPassword, int(sizeof entry.szPassword));
-            }
-        }
-        m_pSend = m_copy.data();
+    if (nCommand == Tavu_Cfg_Json) {
+        if (nSize >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
+            restoreNamed(lDeviceID, pRecord);
         return;
     }
-    if (accounts) {
-        m_copy = QByteArray(pRecord, nSize);
-        for (int i = 0; i < kDeviceAccounts; ++i) {
-            auto& account = reinterpret_cast<tagTavu_UserManageInfo*>(m_copy.data())->userList[i];
-            if (account.szPassword[0] == '\0' && account.szName[0] != '\0')
-                keptSecretInto(accountKey(lDeviceID, i, account), account.szPassword, int(sizeof account.szPassword));
-        }
-        m_pSend = m_copy.data();
+    const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
+    if (!kind || nSize != kind->size || mayRead(kind->right))
         return;
+    m_copy = QByteArray(pRecord, nSize);
+    m_pSend = m_copy.data();
+    const std::vector<Field> fields = CSecretFields::fields(nCommand, m_copy.data());
+    // A password left empty in an entry that names a device (service, account) is asked back; one
+    // the user typed goes as typed.
+    std::vector<const Field*> wants;
+    for (const Field& f : fields) {
+        if (f.password[0] == '\0' && !f.identity.isEmpty())
+            wants.push_back(&f);
     }
+    QMutexLocker lock(&keptMutex());
+    const QVector<Kept> kept = keptSecrets().value(storeKey(kind->name, lDeviceID));
+    const std::vector<int> chosen = match(kept, wants);
+    for (size_t w = 0; w < wants.size(); ++w) {
+        if (chosen[w] < 0)
+            continue;
+        const QByteArray& password = kept[chosen[w]].password;
+        std::memset(wants[w]->password, 0, size_t(wants[w]->width));
+        std::memcpy(wants[w]->password, password.constData(), size_t(qMin(wants[w]->width - 1, password.size())));
+    }
+}
 
+void CConfigSecrets::restoreNamed(long lDeviceID, char* pRecord)
+{
     tagTavu_JsonConfigRequest request;
     std::memcpy(&request, pRecord, sizeof request);
     if (!request.pInJson || request.nInLen <= 0)
@@ -288,19 +354,36 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int 
     if (!CJsonAnswer::read(request.pInJson, length, &root))
         return;
     const QByteArray name = requestName(request);
-    bool restored = false;
+    std::vector<Field> fields;
+    std::vector<KestoJson::Value*> infos;
     forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
                    [&](const QByteArray& path, KestoJson::Value& info) {
                        const KestoJson::Value& password = jsonMember(info, kPassWord);
-                       if (!password.isString() || !password.asString().empty() || jsonText(jsonMember(info, "IPAddress")).isEmpty())
+                       if (!password.isString() || !password.asString().empty())
                            return;
-                       QMutexLocker lock(&keptMutex());
-                       const auto it = keptSecrets().constFind(devInfoKey(lDeviceID, name, path, info));
-                       if (it == keptSecrets().constEnd())
-                           return;
-                       info[kPassWord] = it->toStdString();
-                       restored = true;
+                       fields.push_back(devInfoField(name, path, info));
+                       infos.push_back(&info);
                    });
+    std::vector<const Field*> wants;
+    std::vector<KestoJson::Value*> wantInfos;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].identity.isEmpty()) {
+            wants.push_back(&fields[i]);
+            wantInfos.push_back(infos[i]);
+        }
+    }
+    bool restored = false;
+    {
+        QMutexLocker lock(&keptMutex());
+        const QVector<Kept> kept = keptSecrets().value(storeKey(kNamed, lDeviceID));
+        const std::vector<int> chosen = match(kept, wants);
+        for (size_t w = 0; w < wants.size(); ++w) {
+            if (chosen[w] < 0)
+                continue;
+            (*wantInfos[w])[kPassWord] = kept[chosen[w]].password.toStdString();
+            restored = true;
+        }
+    }
     if (!restored)
         return;
     KestoJson::StreamWriterBuilder writer;

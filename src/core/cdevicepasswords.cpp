@@ -33,6 +33,20 @@ void CDevicePasswords::withholdAll(Tavu_DeviceInfo* pArray, int nCount)
         OPENSSL_cleanse(pArray[i].szPassword, sizeof pArray[i].szPassword);
 }
 
+namespace {
+
+// The text of the source's field into the entry's field of at least its width: the entry's field
+// is cleared whole first.
+template <size_t To, size_t From>
+void copySourceField(char (&to)[To], const char (&from)[From])
+{
+    static_assert(To >= From, "the entry's field holds the source's");
+    OPENSSL_cleanse(to, To);
+    std::memcpy(to, from, qstrnlen(from, uint(From - 1)));
+}
+
+} // namespace
+
 int CDevicePasswords::saveDecoderBinding(long lDecoderID, int nChannel, char* pBuffer, int nSize, long lSourceID)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
@@ -54,17 +68,13 @@ int CDevicePasswords::saveDecoderBinding(long lDecoderID, int nChannel, char* pB
         OPENSSL_cleanse(info.szPassword, sizeof info.szPassword);
         return Tavu_Result_DeviceNotExist;
     }
-    // Whom the decoder logs in to, and how, is the source device's own record: an address or port
-    // from the caller's buffer would hand the source's password to whatever the caller named.
-    static_assert(sizeof source.szPassword == sizeof info.szPassword, "password fields");
-    static_assert(sizeof source.szUserName == sizeof info.szUserName, "user fields");
-    static_assert(sizeof source.szDevIP > sizeof info.szIP, "address fields");
-    std::memcpy(source.szUserName, info.szUserName, sizeof source.szUserName);
-    source.szUserName[sizeof source.szUserName - 1] = '\0';
-    std::memcpy(source.szPassword, info.szPassword, sizeof source.szPassword);
-    source.szPassword[sizeof source.szPassword - 1] = '\0';
-    std::memset(source.szDevIP, 0, sizeof source.szDevIP);
-    std::memcpy(source.szDevIP, info.szIP, qstrnlen(info.szIP, sizeof info.szIP));
+    // Whom the decoder logs in to, and how, is the source device's own record: an address, port or
+    // user from the caller's buffer would hand the source's password to whatever the caller named.
+    // Each field is cleared whole before the source's value goes in, so that nothing of a longer
+    // value the caller left there ("192.168.1.77.evil.example") stays behind it.
+    copySourceField(source.szUserName, info.szUserName);
+    copySourceField(source.szPassword, info.szPassword);
+    copySourceField(source.szDevIP, info.szIP);
     source.nPort = info.nPort;
     source.nProtocol = 0; // by address
     OPENSSL_cleanse(info.szPassword, sizeof info.szPassword);

@@ -351,8 +351,22 @@ void CGlobalLogic::onGetDecoderStatus(long lDeviceID, char* pBuffer)
 // ---------------------------------------------------------------------------------------------
 // Device configuration
 // ---------------------------------------------------------------------------------------------
+namespace {
+
+// The configuration file of a device, exported (69 as data, 359 to a file the device writes) or
+// imported (69, 360): the whole configuration, the passwords of the device's services with it.
+bool isConfigFile(int nCommand)
+{
+    return nCommand == Tavu_Cfg_ExportImportConfig || nCommand == Tavu_Cfg_ExportConfig ||
+           nCommand == Tavu_Cfg_ImportConfig;
+}
+
+} // namespace
+
 int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
 {
+    if (isConfigFile(nCommand) && !isAllowed(CRightsTable::ConfigFile))
+        return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
     return Tavu_Client_GetDeviceConfig(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
@@ -360,7 +374,7 @@ int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, ch
 
 int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!isAllowed(CRightsTable::DeviceConfig))
+    if (!isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
@@ -373,6 +387,8 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
 int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
                                           int nFlag)
 {
+    if (isConfigFile(nCommand) && !isAllowed(CRightsTable::ConfigFile))
+        return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
     const int result = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
@@ -382,7 +398,7 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
 
 int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!isAllowed(CRightsTable::DeviceConfig))
+    if (!isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;

@@ -43,6 +43,8 @@ constexpr CRightsTable::Row kRows[] = {
     {CRightsTable::DeviceUpgrade, Tavu_Right_DeviceManager, "DeviceUpgrade"},
     // The device configuration page's right.
     {CRightsTable::DeviceConfig, Tavu_Right_DeviceConfig, "DeviceConfig"},
+    // The file holds the whole configuration, the passwords of the device's services too.
+    {CRightsTable::ConfigFile, Tavu_Right_DeviceConfig, "ConfigFile"},
     // The clock is part of a device's configuration (its system time record).
     {CRightsTable::DeviceTime, Tavu_Right_DeviceConfig, "DeviceTime"},
     // The decoder page needs no right of its own; the split is saved in the decoder's configuration.
@@ -70,8 +72,9 @@ constexpr CRightsTable::Row kRows[] = {
 //   opening it needed the live video right;
 // - stopping (video, talk, recording, playback, downloads, tours): never refused, so that nothing
 //   keeps running that its user cannot end;
-// - reading device configuration, device lists, window state and sound of an open window: the pages
-//   that show them are guarded by their own rights.
+// - reading device configuration (but for its configuration file), device lists, window state and
+//   sound of an open window: the pages that show them are guarded by their own rights, and the
+//   passwords in configuration records reach only who may read them (CConfigSecrets).
 
 constexpr bool rowsInOrder()
 {

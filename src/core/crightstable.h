@@ -33,6 +33,7 @@ public:
         DeviceAddress, // change a device's address, with or without a login, or let the library do it
         DeviceUpgrade, // single and batch firmware upgrades
         DeviceConfig,  // save a device configuration record
+        ConfigFile,    // export a device's configuration file, or import one into it
         DeviceTime,    // set a device's clock to this computer's time
         DecoderSplit,  // split a decoder's screen
         AlarmOut,      // switch a device's alarm output by hand

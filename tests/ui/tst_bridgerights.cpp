@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "core/cappfolder.h"
+#include "core/cconfigsecrets.h"
 #include "core/cdevicelisting.h"
 #include "core/cdevicepasswords.h"
 #include "core/cseams.h"
@@ -15,10 +16,15 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +47,15 @@ char* buffer()
     std::fill(bytes.begin(), bytes.end(), 0);
     return bytes.data();
 }
+
+// A configuration file block, as the export and import send it.
+char* fileBlock()
+{
+    static std::vector<char> bytes(sizeof(tagTavu_ConfigFileBlock), 0);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    return bytes.data();
+}
+constexpr int kFileBlock = int(sizeof(tagTavu_ConfigFileBlock));
 
 const std::vector<RightsCase>& rightsCases()
 {
@@ -172,6 +187,26 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long dev) {
              std::vector<char> record(sizeof(tagTavu_NetDecorderConfigAll_V3), 0);
              CDevicePasswords::saveDecoderBinding(9999, 0, record.data(), int(record.size()), dev);
+         }},
+        {"export config file", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long) { b->getDeviceConfig(9999, -1, Tavu_Cfg_ExportConfig, fileBlock(), kFileBlock, -1); }},
+        {"export config file waiting", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long) {
+             b->getDeviceConfig_By_Sync(9999, -1, Tavu_Cfg_ExportConfig, fileBlock(), kFileBlock, -1);
+         }},
+        {"export config data", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long) {
+             b->getDeviceConfig(9999, -1, Tavu_Cfg_ExportImportConfig, fileBlock(), kFileBlock, -1);
+         }},
+        {"export config data waiting", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long) {
+             b->getDeviceConfig_By_Sync(9999, -1, Tavu_Cfg_ExportImportConfig, fileBlock(), kFileBlock, -1);
+         }},
+        {"import config file", CRightsTable::ConfigFile, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long) { b->saveDeviceConfig(9999, -1, Tavu_Cfg_ImportConfig, fileBlock(), kFileBlock); }},
+        {"import config data waiting", CRightsTable::ConfigFile, "Tavu_Client_SetDeviceConfig_V2",
+         [](CGlobalLogic* b, long) {
+             b->saveDeviceConfig_By_Sync(9999, -1, Tavu_Cfg_ExportImportConfig, fileBlock(), kFileBlock);
          }},
         {"save config by function", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long) { b->setDeviceConfigByFunction(9999, 0, 0, buffer(), 0, 16, buffer()); }},
@@ -309,6 +344,9 @@ public:
         std::strcpy(request().szName, kSlot);
     }
 
+    // A member of the slot's "DevInfo" (a named slot only).
+    void setMember(const QString& key, const QVariant& value) { m_info.insert(key, QJsonValue::fromVariant(value)); }
+
     QByteArray password() const { return field("PassWord", 0); }
     // The device the password is for (an account: its name).
     QByteArray target() const { return field("IPAddress", 1); }
@@ -369,6 +407,113 @@ private:
     QByteArray m_text;
     QJsonObject m_info;
 };
+
+// The records of the device's own services: where each keeps its password, and a text that says
+// whom the password is for (its server, or its account where there is no server); a record that is
+// also sent under another command (to test it, to register) names that command. A record of several
+// entries gives the first entry's fields and the distance to the next entry's.
+struct ServiceRecord {
+    const char* name;
+    int command;
+    int alsoSavedAs;
+    int size;
+    int password;
+    int passwordWidth;
+    int target;
+    int targetWidth;
+    int entries = 1;
+    int entrySize = 0;
+};
+
+#define SERVICE_RECORD(name, command, alsoSavedAs, Type, passwordField, targetField)                              \
+    ServiceRecord                                                                                                 \
+    {                                                                                                             \
+        name, command, alsoSavedAs, int(sizeof(Type)), int(offsetof(Type, passwordField)),                        \
+            int(sizeof(std::declval<Type&>().passwordField)), int(offsetof(Type, targetField)),                   \
+            int(sizeof(std::declval<Type&>().targetField))                                                        \
+    }
+
+ServiceRecord entries(ServiceRecord r, int nCount, int nSize)
+{
+    r.entries = nCount;
+    r.entrySize = nSize;
+    return r;
+}
+
+const std::vector<ServiceRecord>& serviceRecords()
+{
+    static const std::vector<ServiceRecord> records = {
+        SERVICE_RECORD("registration server", Tavu_Cfg_NetDAS, 0, tagTavu_NetDASConfig, szPassword, szServerAddr),
+        SERVICE_RECORD("e-mail", Tavu_Cfg_NetEmail, Tavu_Cfg_NetEmailTest, tagTavu_NetEmailConfig, szPassword, szServer),
+        SERVICE_RECORD("FTP", Tavu_Cfg_NetFtp, Tavu_Cfg_NetFtpTest, tagTavu_NetFTPConfig, szPassword, szServer),
+        entries(SERVICE_RECORD("DDNS", Tavu_Cfg_NetDDNS, Tavu_Cfg_NetDDNSRegister, tagTavu_NetDDNSConfig,
+                               stEntry[0].szPassword, stEntry[0].szDomain),
+                5, int(sizeof(tagTavu_NetDDNSEntry))),
+        SERVICE_RECORD("PPPoE", Tavu_Cfg_NetPPPoE, 0, tagTavu_NetPPPoEConfig, szPassword, szUserName),
+        entries(SERVICE_RECORD("ARSP", Tavu_Cfg_NetARSP, 0, tagTavu_NetARSPConfig, stEntry[0].szPassword,
+                               stEntry[0].szServer),
+                5, int(sizeof(tagTavu_NetARSPEntry))),
+        SERVICE_RECORD("mobile data", Tavu_Cfg_NetMobileData, 0, tagTavu_Net3GConfig, szPassword, szAPN),
+        SERVICE_RECORD("Wi-Fi", Tavu_Cfg_NetWifi, 0, tagTavu_NetWifiConfig, szPassword, szSSID),
+        SERVICE_RECORD("domain server", Tavu_Cfg_NetDomainServer, 0, tagTavu_NetDomainServerConfig, szPassword,
+                       szServerName),
+        SERVICE_RECORD("platform", Tavu_Cfg_NetLocalSDKPlatform, 0, tagTavu_NetLocalSDKPlatformConfig, szPassword, szID),
+        SERVICE_RECORD("SIP platform", Tavu_Cfg_NetSPVMN, 0, tagTavu_NetSPVMNConfig, szRegPassword, szServerIP),
+        SERVICE_RECORD("VPN", Tavu_Cfg_NetVPN, 0, tagTavu_NetVPNConfig, szPassword, szUserName),
+    };
+    return records;
+}
+
+#undef SERVICE_RECORD
+
+// The text field of width bytes at offset of the record, set whole to value.
+void setText(QByteArray* pRecord, int offset, int width, const QByteArray& value)
+{
+    std::memset(pRecord->data() + offset, 0, size_t(width));
+    std::memcpy(pRecord->data() + offset, value.constData(), size_t(qMin(value.size(), width - 1)));
+}
+
+QByteArray textAt(const char* pRecord, int offset, int width)
+{
+    return QByteArray(pRecord + offset, int(qstrnlen(pRecord + offset, uint(width))));
+}
+
+// The sources of one digital channel of the decoder as the tests set them up; the second and third
+// name one device (two of its channels), the fourth and fifth one camera alike in all but their
+// passwords (one of them stale). Another channel lists the second source too, with a password of
+// its own.
+struct Source {
+    const char* address;
+    int port;
+    int protocol;
+    int remoteChannel;
+    const char* password;
+};
+const Source kSources[] = {
+    {"192.168.1.21", 34567, 0, 0, "pw-a"},
+    {"192.168.1.22", 34567, 0, 0, "pw-b"},
+    {"192.168.1.22", 34567, 0, 1, "pw-b1"},
+    {"192.168.1.23", 34567, 0, 0, "pw-c"},
+    {"192.168.1.23", 34567, 0, 0, "pw-c2"},
+};
+constexpr int kSourceCount = int(sizeof kSources / sizeof kSources[0]);
+constexpr int kSourcesBlock = 5;
+constexpr int kTwinBlock = 6;
+constexpr char kTwinPassword[] = "pw-b6";
+constexpr int kEntries = int(sizeof(tagTavu_DigitalChannelBlock::stConfig) / sizeof(tagTavu_NetDecorderConfigV3));
+
+void setSource(tagTavu_NetDecorderConfigV3* pEntry, const Source& source)
+{
+    std::memset(pEntry, 0, sizeof *pEntry);
+    pEntry->bEnable = 1;
+    std::strcpy(pEntry->szUserName, "admin");
+    std::strcpy(pEntry->szPassword, source.password);
+    std::strcpy(pEntry->szDevIP, source.address);
+    pEntry->nPort = source.port;
+    pEntry->nProtocol = source.protocol;
+    pEntry->nRemoteChannel = source.remoteChannel;
+    std::strcpy(pEntry->szConfigName, "camera");
+}
 
 } // namespace
 
@@ -669,19 +814,34 @@ private slots:
     void decoderBindingPassword_data()
     {
         QTest::addColumn<bool>("manager");
-        QTest::addColumn<QByteArray>("address"); // what the caller's buffer names
+        // What the caller's buffer holds in the entry: address, user, password, port, protocol.
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("password");
         QTest::addColumn<int>("port");
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("connected"); // the block's connected entry, counted from 1
-        QTest::newRow("administrator") << true << QByteArray("192.168.1.77") << 34567 << 0 << 1;
+        const QByteArray source = "192.168.1.77";
+        QTest::newRow("administrator") << true << source << QByteArray("intruder") << QByteArray() << 34567 << 0 << 1;
         QTest::newRow("configuration right without device management")
-            << false << QByteArray("192.168.1.77") << 34567 << 0 << 1;
+            << false << source << QByteArray("intruder") << QByteArray() << 34567 << 0 << 1;
         QTest::newRow("administrator, another address in the buffer")
-            << true << QByteArray("10.66.6.6") << 6666 << 3 << 1;
+            << true << QByteArray("10.66.6.6") << QByteArray("intruder") << QByteArray() << 6666 << 3 << 1;
         QTest::newRow("configuration right, another address in the buffer")
-            << false << QByteArray("10.66.6.6") << 6666 << 3 << 1;
+            << false << QByteArray("10.66.6.6") << QByteArray("intruder") << QByteArray() << 6666 << 3 << 1;
         QTest::newRow("configuration right, another address in the last entry")
-            << false << QByteArray("10.66.6.6") << 34567 << 0 << 32;
+            << false << QByteArray("10.66.6.6") << QByteArray("intruder") << QByteArray() << 34567 << 0 << 32;
+        // Values that begin like the source's own and go on: only clearing the whole field first
+        // keeps their tails from staying behind the source's value.
+        QTest::newRow("configuration right, a longer address in the buffer")
+            << false << source + ".evil.example" << QByteArray("admin") << QByteArray() << 34567 << 0 << 1;
+        QTest::newRow("configuration right, a longer user in the buffer")
+            << false << source << QByteArray("admin.evil.example") << QByteArray() << 34567 << 0 << 1;
+        QTest::newRow("configuration right, a longer password in the buffer")
+            << false << source << QByteArray("admin") << QByteArray("pw-77.and.more") << 34567 << 0 << 1;
+        QTest::newRow("administrator, longer values in every field")
+            << true << source + ".evil.example" << QByteArray("administrator") << QByteArray("pw-77.and.more") << 6666
+            << 1 << 2;
     }
 
     // Binding a decoder's digital channel to a device gives the decoder the device's password,
@@ -693,6 +853,8 @@ private slots:
     {
         QFETCH(bool, manager);
         QFETCH(QByteArray, address);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, password);
         QFETCH(int, port);
         QFETCH(int, protocol);
         QFETCH(int, connected);
@@ -713,7 +875,8 @@ private slots:
         block.nConnected = connected;
         tagTavu_NetDecorderConfigV3& sent = block.stConfig[connected - 1];
         sent.bEnable = 1;
-        std::strcpy(sent.szUserName, "intruder");
+        std::strcpy(sent.szUserName, user.constData());
+        std::strcpy(sent.szPassword, password.constData());
         std::strcpy(sent.szDevIP, address.constData());
         sent.nPort = port;
         sent.nProtocol = protocol;
@@ -726,11 +889,13 @@ private slots:
                                                   int(stored.size()), -1) > 0);
         const tagTavu_DigitalChannelBlock& kept = reinterpret_cast<All*>(stored.data())->stChannel[1];
         const tagTavu_NetDecorderConfigV3& entry = kept.stConfig[connected - 1];
-        QCOMPARE(QByteArray(entry.szPassword), QByteArray("pw-77"));
-        QCOMPARE(QByteArray(entry.szDevIP), QByteArray("192.168.1.77"));
+        // Each field whole: the source's value and nothing after it.
+        auto whole = [](const char* value, int width) { return QByteArray(value) + QByteArray(width - int(qstrlen(value)), '\0'); };
+        QCOMPARE(QByteArray(entry.szPassword, 64), whole("pw-77", 64));
+        QCOMPARE(QByteArray(entry.szDevIP, 131), whole("192.168.1.77", 131));
+        QCOMPARE(QByteArray(entry.szUserName, 64), whole("admin", 64));
         QCOMPARE(entry.nPort, full.nPort);
         QCOMPARE(entry.nProtocol, 0);
-        QCOMPARE(QByteArray(entry.szUserName), QByteArray("admin"));
         // No other entry of the channel holds the password.
         for (int e = 0; e < 32; ++e)
             if (e != connected - 1)
@@ -752,26 +917,30 @@ private:
         return m_device;
     }
 
-    // Reads the record as a page does, waiting for the answer of an asynchronous read.
+    // Reads nSize bytes of configuration nCommand into pData as a page does, waiting for the answer
+    // of an asynchronous read.
+    bool readRaw(bool bSync, long lDevice, int nCommand, char* pData, int nSize, int nChannel = -1)
+    {
+        if (bSync)
+            return m_bridge->getDeviceConfig_By_Sync(lDevice, nChannel, nCommand, pData, nSize, -1) > 0;
+        int result = 0;
+        const QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+                    [&](long id, int, int command, const char* p, int, int r) {
+                        if (id == lDevice && command == nCommand && p == pData)
+                            result = r;
+                    });
+        const bool asked = m_bridge->getDeviceConfig(lDevice, nChannel, nCommand, pData, nSize, -1) >= 0;
+        const bool answered = asked && QTest::qWaitFor([&] { return result != 0; }, 5000);
+        disconnect(c);
+        return answered && result > 0;
+    }
+
+    // Reads the record as a page does.
     bool readConfig(bool bSync, long lDevice, ConfigRecord* pRecord)
     {
         pRecord->forRead();
-        if (bSync)
-            return m_bridge->getDeviceConfig_By_Sync(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size(),
-                                                     -1) > 0
-                && pRecord->read();
-        int result = 0;
-        const QMetaObject::Connection c = connect(
-            m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
-            [&](long id, int, int command, const char* p, int, int r) {
-                if (id == lDevice && command == pRecord->command() && p == pRecord->data())
-                    result = r;
-            });
-        const bool asked =
-            m_bridge->getDeviceConfig(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size(), -1) >= 0;
-        const bool answered = asked && QTest::qWaitFor([&] { return result != 0; }, 5000);
-        disconnect(c);
-        return answered && result > 0 && pRecord->read();
+        return readRaw(bSync, lDevice, pRecord->command(), pRecord->data(), pRecord->size()) && pRecord->read();
     }
 
     // Saves the record as a page does, waiting for the answer of an asynchronous save; the answer to
@@ -835,8 +1004,27 @@ private:
         return saveConfig(true, device, &record);
     }
 
+    // As the administrator: the service record names target and holds secret; *pFull is the record
+    // as the device keeps it afterwards.
+    bool storeService(const ServiceRecord& r, const QByteArray& target, const QByteArray& secret, QByteArray* pFull)
+    {
+        QByteArray record(r.size, '\0');
+        if (!loginAs("administrator") || !readRaw(true, m_device, r.command, record.data(), r.size))
+            return false;
+        setText(&record, r.target, r.targetWidth, target);
+        setText(&record, r.password, r.passwordWidth, secret);
+        // The first entry alone holds a password.
+        for (int i = 1; i < r.entries; ++i)
+            setText(&record, r.password + i * r.entrySize, r.passwordWidth, QByteArray());
+        *pFull = QByteArray(r.size, '\0');
+        return m_bridge->saveDeviceConfig_By_Sync(m_device, -1, r.command, record.data(), r.size) > 0 &&
+               readRaw(true, m_device, r.command, pFull->data(), r.size) &&
+               textAt(pFull->constData(), r.password, r.passwordWidth) == secret;
+    }
+
     // The user of a row: "administrator", "manager" (device management), "configurator" (device
-    // configuration without device management) or "monitor" (live video only).
+    // configuration without device management), "monitor" (live video only), "configuration only"
+    // (device configuration and live video) or "all but configuration".
     bool loginAs(const QString& user)
     {
         const unsigned manager = 1u << Tavu_Right_DeviceManager;
@@ -848,6 +1036,10 @@ private:
             return loginWithRights(kEveryRight & ~manager);
         if (user == "monitor")
             return loginWithRights(monitor);
+        if (user == "configuration only")
+            return loginWithRights(config | monitor);
+        if (user == "all but configuration")
+            return loginWithRights(kEveryRight & ~config);
         return m_bridge->userLogin("admin", "admin", 0, nullptr) == 1;
     }
 
@@ -953,6 +1145,308 @@ private slots:
         QCOMPARE(after.password(), stored);
     }
 
+    void sourcePasswordsFollowTheirEntry_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("expected"); // the channel's passwords afterwards, entry by entry
+        QTest::newRow("delete first") << "delete 0" << QStringList{"pw-b", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("delete middle") << "delete 1" << QStringList{"pw-a", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("delete last") << "delete 4" << QStringList{"pw-a", "pw-b", "pw-b1", "pw-c"};
+        // Entries alike in all but their passwords take them in the order they were read.
+        QTest::newRow("reorder") << "reverse" << QStringList{"pw-c", "pw-c2", "pw-b1", "pw-b", "pw-a"};
+        QTest::newRow("insert at the front")
+            << "insert 0" << QStringList{"", "pw-a", "pw-b", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("port only") << "port 1" << QStringList{"pw-a", "", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("protocol only") << "protocol 1" << QStringList{"pw-a", "", "pw-b1", "pw-c", "pw-c2"};
+        QTest::newRow("password typed") << "type 1" << QStringList{"pw-a", "typed-pw", "pw-b1", "pw-c", "pw-c2"};
+        // A further channel of a device the list names logs in as the list's entries for it do.
+        QTest::newRow("another channel of a listed device added")
+            << "append 1" << QStringList{"pw-a", "pw-b", "pw-b1", "pw-c", "pw-c2", "pw-b"};
+    }
+
+    // A user who may configure the decoder but not see its sources' passwords edits a channel's
+    // list of sources as the page does (delete closes the gap) and applies it, twice: every
+    // password the user did not see goes back to the entry that names its device, wherever that
+    // entry now stands; an entry pointed at another port or protocol of the address gets none; two
+    // entries naming one device keep their own, and so does another channel listing the device.
+    void sourcePasswordsFollowTheirEntry()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, expected);
+        using All = tagTavu_NetDecorderConfigAll_V3;
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(decoder());
+        std::vector<char> record(sizeof(All), 0);
+        tagTavu_DigitalChannelBlock& block = reinterpret_cast<All*>(record.data())->stChannel[kSourcesBlock];
+        tagTavu_DigitalChannelBlock& twin = reinterpret_cast<All*>(record.data())->stChannel[kTwinBlock];
+        const int size = int(record.size());
+        QVERIFY(readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, record.data(), size));
+        std::memset(block.stConfig, 0, sizeof block.stConfig);
+        std::memset(twin.stConfig, 0, sizeof twin.stConfig);
+        for (int i = 0; i < kSourceCount; ++i)
+            setSource(&block.stConfig[i], kSources[i]);
+        setSource(&twin.stConfig[0], {kSources[1].address, 34567, 0, 0, kTwinPassword});
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, record.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, record.data(), size));
+        QCOMPARE(QByteArray(block.stConfig[1].szDevIP), QByteArray(kSources[1].address));
+        QCOMPARE(QByteArray(block.stConfig[1].szPassword), QByteArray());
+        const QStringList op = edit.split(' ');
+        const int at = op.value(1).toInt();
+        tagTavu_NetDecorderConfigV3* e = block.stConfig;
+        if (op[0] == "delete") {
+            std::memmove(&e[at], &e[at + 1], sizeof *e * size_t(kEntries - 1 - at));
+            std::memset(&e[kEntries - 1], 0, sizeof *e);
+        } else if (op[0] == "reverse") {
+            std::reverse(e, e + kSourceCount);
+        } else if (op[0] == "insert") {
+            std::memmove(&e[at + 1], &e[at], sizeof *e * size_t(kEntries - 1 - at));
+            setSource(&e[at], {"10.1.1.1", 34567, 0, 0, ""});
+        } else if (op[0] == "port") {
+            e[at].nPort += 1;
+        } else if (op[0] == "protocol") {
+            e[at].nProtocol = 1;
+        } else if (op[0] == "type") {
+            std::strcpy(e[at].szPassword, "typed-pw");
+        } else if (op[0] == "append") {
+            e[kSourceCount] = e[at];
+            e[kSourceCount].nRemoteChannel = 7;
+        }
+
+        // A page applies again without reading first: the passwords kept from its read serve both.
+        for (int save = 1; save <= 2; ++save) {
+            QVERIFY(loginAs("configurator"));
+            QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, record.data(), size) > 0);
+            QVERIFY(loginAs("administrator"));
+            std::vector<char> stored(sizeof(All), 0);
+            QVERIFY(readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, stored.data(), size));
+            const All& all = *reinterpret_cast<const All*>(stored.data());
+            QStringList passwords;
+            for (int i = 0; i < expected.size(); ++i)
+                passwords << QString::fromLatin1(all.stChannel[kSourcesBlock].stConfig[i].szPassword);
+            QVERIFY2(passwords == expected, qPrintable(QString("save %1: %2").arg(save).arg(passwords.join(", "))));
+            QCOMPARE(QByteArray(all.stChannel[kSourcesBlock].stConfig[expected.size()].szDevIP), QByteArray());
+            QCOMPARE(QByteArray(all.stChannel[kTwinBlock].stConfig[0].szPassword), QByteArray(kTwinPassword));
+        }
+        // The caller's record never held a password it did not type.
+        for (int i = 0; i < kEntries; ++i)
+            QVERIFY(QByteArray(e[i].szPassword).isEmpty() || QByteArray(e[i].szPassword) == "typed-pw");
+    }
+
+    void accountPasswordsFollowTheirName_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("delete first") << "delete";
+        QTest::newRow("reorder") << "reverse";
+    }
+
+    // The device's accounts saved back by a user who may configure but not manage devices keep
+    // each its own password, by name, wherever the account now stands in the list.
+    void accountPasswordsFollowTheirName()
+    {
+        QFETCH(QString, edit);
+        using Info = tagTavu_UserManageInfo;
+        std::vector<char> bytes(sizeof(Info), 0);
+        Info& info = *reinterpret_cast<Info*>(bytes.data());
+        const int size = int(bytes.size());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        std::vector<char> original = bytes;
+        const int count = info.nUserNum;
+        QVERIFY(count >= 3);
+        for (int i = 0; i < count; ++i) {
+            tagTavu_UserAccountInfo& a = info.userList[i];
+            std::memset(a.szPassword, 0, sizeof a.szPassword);
+            std::strcpy(a.szPassword, ("acct-" + QByteArray(a.szName)).constData());
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, bytes.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        QCOMPARE(QByteArray(info.userList[0].szPassword), QByteArray());
+        if (edit == "delete") {
+            std::memmove(&info.userList[0], &info.userList[1], sizeof info.userList[0] * size_t(count - 1));
+            std::memset(&info.userList[count - 1], 0, sizeof info.userList[0]);
+            --info.nUserNum;
+        } else {
+            std::reverse(info.userList, info.userList + count);
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, bytes.data(), size) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserManager, bytes.data(), size));
+        QCOMPARE(info.nUserNum, edit == "delete" ? count - 1 : count);
+        for (int i = 0; i < info.nUserNum; ++i) {
+            const tagTavu_UserAccountInfo& a = info.userList[i];
+            QCOMPARE(QByteArray(a.szPassword), "acct-" + QByteArray(a.szName));
+        }
+        QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_UserManager, original.data(), size) > 0);
+    }
+
+    void slotPasswordFollowsItsSource_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("its name changed") << "ConfName" << QVariant("renamed") << true;
+        QTest::newRow("address") << "IPAddress" << QVariant("192.168.1.99") << false;
+        QTest::newRow("port only") << "Port" << QVariant(34568) << false;
+        QTest::newRow("protocol only") << "Protocol" << QVariant("ONVIF") << false;
+        QTest::newRow("serial number") << "SerialNo" << QVariant("ffffeeee0000") << false;
+        QTest::newRow("main stream address") << "MainRtspUrl" << QVariant("rtsp://10.66.6.6/main") << false;
+        QTest::newRow("sub stream address") << "SubRtspUrl" << QVariant("rtsp://10.66.6.6/sub") << false;
+    }
+
+    // An AI box slot's withheld password goes back on save only while the slot names the same
+    // source by everything that says where the box connects to; saved twice, it stays.
+    void slotPasswordFollowsItsSource()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(bool, kept);
+        const QByteArray secret = "slot-secret";
+        QVERIFY(storeSecret(NamedSlot, secret));
+        QVERIFY(loginAs("configurator"));
+        ConfigRecord record(NamedSlot);
+        QVERIFY(readConfig(true, m_aiBox, &record));
+        QCOMPARE(record.password(), QByteArray());
+        record.setMember(key, value);
+        for (int save = 1; save <= 2; ++save) {
+            QVERIFY(loginAs("configurator"));
+            QVERIFY(saveConfig(true, m_aiBox, &record));
+            QVERIFY(!record.held().contains(secret));
+            QVERIFY(loginAs("administrator"));
+            ConfigRecord after(NamedSlot);
+            QVERIFY(readConfig(true, m_aiBox, &after));
+            QCOMPARE(after.password(), kept ? secret : QByteArray());
+        }
+    }
+
+    void servicePasswordsByRight_data()
+    {
+        QTest::addColumn<int>("service");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("seen");
+        const QPair<const char*, bool> users[] = {{"administrator", true},
+                                                   {"configuration only", true},
+                                                   {"monitor", false},
+                                                   {"all but configuration", false}};
+        for (size_t i = 0; i < serviceRecords().size(); ++i) {
+            for (bool sync : {true, false}) {
+                for (const auto& user : users)
+                    QTest::addRow("%s, %s, %s", serviceRecords()[i].name, sync ? "waiting" : "answered later", user.first)
+                        << int(i) << sync << QString(user.first) << user.second;
+            }
+        }
+    }
+
+    // The passwords of the device's own services reach only a user who may configure the device,
+    // on the waiting and the answered-later read alike; everything else of the record reaches every
+    // user as the device keeps it.
+    void servicePasswordsByRight()
+    {
+        QFETCH(int, service);
+        QFETCH(bool, sync);
+        QFETCH(QString, user);
+        QFETCH(bool, seen);
+        const ServiceRecord& r = serviceRecords()[size_t(service)];
+        const QByteArray secret = "svc-" + QByteArray::number(r.command);
+        QByteArray full;
+        QVERIFY(storeService(r, "server-" + QByteArray::number(r.command), secret, &full));
+        QVERIFY(loginAs(user));
+        QByteArray read(r.size, '\0');
+        QVERIFY(readRaw(sync, m_device, r.command, read.data(), r.size));
+        QCOMPARE(read.mid(r.password, r.passwordWidth),
+                 seen ? full.mid(r.password, r.passwordWidth) : QByteArray(r.passwordWidth, '\0'));
+        QCOMPARE(read.left(r.password), full.left(r.password));
+        QCOMPARE(read.mid(r.password + r.passwordWidth), full.mid(r.password + r.passwordWidth));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void servicePasswordsKeptForSave_data()
+    {
+        QTest::addColumn<int>("service");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("sent"); // the password the save sends; "secret": the device's own
+        for (size_t i = 0; i < serviceRecords().size(); ++i) {
+            const char* name = serviceRecords()[i].name;
+            QTest::addRow("%s, unchanged", name) << int(i) << "none" << QByteArray("secret");
+            QTest::addRow("%s, pointed elsewhere", name) << int(i) << "target" << QByteArray();
+            QTest::addRow("%s, a password typed", name) << int(i) << "typed" << QByteArray("typed-pw");
+        }
+    }
+
+    // A user who may only watch gets a service record without its password; saving it is refused
+    // at the bridge, and the record it would send carries the device's own password back while it
+    // names the same service and account (also under the command that tests or registers it),
+    // none when pointed elsewhere, a typed one as typed. The caller's record stays as it was.
+    void servicePasswordsKeptForSave()
+    {
+        QFETCH(int, service);
+        QFETCH(QString, change);
+        QFETCH(QByteArray, sent);
+        const ServiceRecord& r = serviceRecords()[size_t(service)];
+        const QByteArray secret = "kept-" + QByteArray::number(r.command);
+        if (sent == "secret")
+            sent = secret;
+        QByteArray full;
+        QVERIFY(storeService(r, "server-" + QByteArray::number(r.command), secret, &full));
+        QVERIFY(loginAs("monitor"));
+        QByteArray record(r.size, '\0');
+        QVERIFY(readRaw(true, m_device, r.command, record.data(), r.size));
+        QCOMPARE(textAt(record.constData(), r.password, r.passwordWidth), QByteArray());
+        if (change == "target")
+            setText(&record, r.target, r.targetWidth, "elsewhere");
+        else if (change == "typed")
+            setText(&record, r.password, r.passwordWidth, "typed-pw");
+        const QByteArray own = record;
+        QCOMPARE(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, r.command, record.data(), r.size),
+                 int(Tavu_Result_NoPower));
+        for (int command : {r.command, r.alsoSavedAs}) {
+            if (command == 0)
+                continue;
+            const CConfigSecrets save(m_device, command, record.data(), r.size);
+            QCOMPARE(textAt(save.record(), r.password, r.passwordWidth), sent);
+            QCOMPARE(QByteArray(save.record(), r.password), own.left(r.password));
+        }
+        QCOMPARE(record, own);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // An answer shorter than its record (cut inside the e-mail password) loses what it holds of the
+    // password for a user who may only watch, and nothing else; the administrator's stays whole.
+    void shortAnswerLosesItsPasswordBytes()
+    {
+        const int size = int(sizeof(tagTavu_NetEmailConfig));
+        const int password = int(offsetof(tagTavu_NetEmailConfig, szPassword));
+        const int length = password + 10;
+        QVERIFY(loginAs("administrator"));
+        QByteArray answer(size, 'x');
+        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        QCOMPARE(answer, QByteArray(size, 'x'));
+        QVERIFY(loginAs("monitor"));
+        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        QCOMPARE(answer.left(password), QByteArray(password, 'x'));
+        QCOMPARE(answer.mid(password, 10), QByteArray(10, '\0'));
+        QCOMPARE(answer.mid(length), QByteArray(size - length, 'x'));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // What the live view reads for a user who may only watch still comes: a channel's colour
+    // settings and the device's abilities.
+    void monitorReadsKeepWorking()
+    {
+        QVERIFY(loginAs("monitor"));
+        QByteArray colour(int(sizeof(tagTavu_VideoColorConfig)), '\0');
+        QVERIFY(readRaw(false, m_device, Tavu_Cfg_VideoColor, colour.data(), colour.size(), 0));
+        QByteArray ability(int(sizeof(tagTavu_DeviceAbility)), '\0');
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_Ability, ability.data(), ability.size()));
+        QVERIFY(ability.count('\0') < ability.size());
+        QVERIFY(loginAs("administrator"));
+    }
+
     // The refusal is the library's own "no power" result, so that callers show the usual text.
     void refusalResult()
     {
@@ -965,6 +1459,26 @@ private slots:
         const int played = m_bridge->startRealPlay(m_device, 0, 0, 1);
         QVERIFY2(played > 0, qPrintable(QString::number(played)));
         m_bridge->stopRealPlayByWnd(0, 0);
+
+        // The device's configuration file, which holds its services' passwords, is not exported
+        // for such a user: no file is written, and the caller shows the rights text.
+        const QString exported = m_dir.path() + "/device.cfg";
+        auto* block = reinterpret_cast<tagTavu_ConfigFileBlock*>(fileBlock());
+        std::strcpy(block->szData, QFile::encodeName(exported).constData());
+        const int refused = m_bridge->getDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_ExportConfig,
+                                                              reinterpret_cast<char*>(block), kFileBlock, -1);
+        QCOMPARE(refused, int(Tavu_Result_NoPower));
+        QCOMPARE(CGlobalLogic::parseError(refused), QString("No power"));
+        QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, Tavu_Cfg_ExportConfig, reinterpret_cast<char*>(block),
+                                           kFileBlock, -1),
+                 int(Tavu_Result_NoPower));
+        TavuTest_WaitIdle(1000);
+        QVERIFY(!QFile::exists(exported));
+        // With the configuration right it is.
+        QVERIFY(loginAs("configuration only"));
+        QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_device, -1, Tavu_Cfg_ExportConfig, reinterpret_cast<char*>(block),
+                                                  kFileBlock, -1) > 0);
+        QVERIFY(QFile::exists(exported));
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
     }
 };
