@@ -263,6 +263,12 @@ private slots:
             stopped = CPageThreads::stopAll();
         const qint64 took = clock.elapsed();
         release();
+        // A closed page is made again for the rows that follow.
+        if (how == "close") {
+            m_page.reset(qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup)));
+            QVERIFY(m_page);
+            m_page->setParent(nullptr);
+        }
         QVERIFY(started);
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
         // Only whole copies of the files copied before are there.
@@ -275,12 +281,8 @@ private slots:
                 QCOMPARE(read(target.path() + "/" + name), read(m_user + "/" + name));
         }
 
-        if (how == "close") {
-            m_page.reset(qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup)));
-            QVERIFY(m_page);
-            m_page->setParent(nullptr);
+        if (how == "close")
             return;
-        }
         QVERIFY(stopped >= 1);
         QTRY_COMPARE(toast(), QString("Backup data cancelled"));
         QVERIFY(!m_page->isBackingUp());
