@@ -422,7 +422,10 @@ private slots:
             if (!asideBefore.contains(name))
                 QCOMPARE(QFileInfo(userFolder() + "/" + name).size(), qint64(2) << 30);
         QVERIFY(QFileInfo(mapFile()).size() < 1000);
-        QCOMPARE(addMap(source("yard.jpg"), "Garden"), int(QDialog::Accepted));
+        QCOMPARE(addMap(source("yard.jpg"), "Orchard"), int(QDialog::Accepted));
+        CMapFile file;
+        QCOMPARE(file.load(mapFile()), CMapFile::Loaded);
+        QVERIFY(file.topLevelNameExists("Orchard"));
         for (const QString& name : asideAfter)
             if (!asideBefore.contains(name))
                 QVERIFY(QFile::remove(userFolder() + "/" + name));
