@@ -1395,6 +1395,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Backup data cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Prompt</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1399,6 +1399,10 @@
         <translation>备份数据成功</translation>
     </message>
     <message>
+        <source>Backup data cancelled</source>
+        <translation>备份数据已取消</translation>
+    </message>
+    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>

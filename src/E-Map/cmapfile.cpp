@@ -61,6 +61,13 @@ void collectMaps(const XMLElement* pMap, QStringList* pIDs, QStringList* pImages
         collectMaps(child, pIDs, pImages);
 }
 
+// Whether anything lies at the path, a dangling link included (a save would write where it points).
+bool mapFileSomethingAt(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    return !strPath.isEmpty() && (info.exists() || info.isSymLink());
+}
+
 } // namespace
 
 CMapFile::CMapFile() : m_pFile(new CXmlFile)
@@ -76,7 +83,7 @@ CMapFile::LoadResult CMapFile::load(const QString& strPath)
     m_strError.clear();
     m_strKeptCopy.clear();
     m_pFile.reset(new CXmlFile);
-    if (!QFileInfo::exists(strPath)) {
+    if (!mapFileSomethingAt(strPath)) {
         makeEmpty(&m_pFile->document());
         save();
         return Created;
@@ -85,13 +92,19 @@ CMapFile::LoadResult CMapFile::load(const QString& strPath)
         return Loaded;
 
     m_strError = m_pFile->errorString().isEmpty() ? tr("The file holds no element.") : m_pFile->errorString();
-    // Keep what could not be read before a later save replaces it.
-    QString copy = strPath + QStringLiteral(".unreadable");
-    if (QFileInfo::exists(copy))
-        copy += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    // Only a regular file holds anything to keep (copying a FIFO would wait for a writer for ever).
-    if (CRegularFile::copy(strPath, copy))
-        m_strKeptCopy = copy;
+    // What could not be read is moved aside before a later save replaces it: renamed, never copied
+    // (a file over the size limit may be gigabytes), so the next load finds no file and starts a new
+    // one at once. Whatever lies there moves, a link itself and not what it names, a FIFO unopened.
+    const QString first = strPath + QStringLiteral(".unreadable");
+    const QString stamped =
+        first + QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    for (int n = 0; n < 100 && m_strKeptCopy.isEmpty(); ++n) {
+        const QString name = n == 0 ? first : n == 1 ? stamped : stamped + QLatin1Char('-') + QString::number(n);
+        if (CRegularFile::moveToNew(strPath, name))
+            m_strKeptCopy = name;
+        else if (!mapFileSomethingAt(name))
+            break; // not a taken name: the file cannot be moved
+    }
     qCWarning(lcApp) << "map file" << strPath << "unreadable:" << m_strError << "kept as" << m_strKeptCopy;
     m_pFile.reset(new CXmlFile);
     makeEmpty(&m_pFile->document());

@@ -33,7 +33,7 @@ public:
     enum LoadResult {
         Loaded,    // the file was read
         Created,   // no file existed: an empty one was written
-        Unreadable // the file could not be read: a copy was kept and an empty document stands in
+        Unreadable // the file could not be read: it was moved aside and an empty document stands in
     };
 
     CMapFile();
@@ -41,9 +41,11 @@ public:
     CMapFile(const CMapFile&) = delete;
     CMapFile& operator=(const CMapFile&) = delete;
 
-    // Reads the file at strPath. A missing file is created empty. A file that cannot be read is
-    // copied aside (keptCopy()) before anything can overwrite it, and the document starts empty, so
-    // that the operator can go on and the old file is not lost.
+    // Reads the file at strPath. A missing file is created empty. Whatever lies at the path and
+    // cannot be read (too large, malformed, a FIFO, a dangling link) is moved aside to a new name
+    // (keptCopy(); empty when it could not be moved) before anything can overwrite it, and the
+    // document starts empty, so that the operator can go on, the old file is not lost and the next
+    // load starts a new file.
     LoadResult load(const QString& strPath);
     QString path() const { return m_strPath; }
     QString errorString() const { return m_strError; }

@@ -382,7 +382,10 @@ bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
         if (length > INT_MAX || type == "IEND")
             return true;
         const bool bZText = type == "zTXt";
-        if (bZText || type == "iTXt") {
+        if (type == "tEXt") {
+            // A text held as it stands costs the decoder its bytes: the whole chunk counts.
+            nText += length;
+        } else if (bZText || type == "iTXt") {
             // zTXt: keyword, 0, method, compressed text. iTXt: keyword, 0, flag, method, language, 0,
             // translated keyword, 0, text (compressed when the flag is 1).
             PictureReaderBytes in(pDevice, pos + 8);
@@ -407,12 +410,15 @@ bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
                 else
                     bCompressed = take() == 1 && take() >= 0 && pastZero() && pastZero();
             }
-            if (bCompressed) {
+            // A text that is not compressed, or whose header does not lead to compressed bytes, is
+            // read whole all the same.
+            if (bCompressed)
                 nText += pictureReaderInflated(in, left, MaxPngTextBytes - nText);
-                if (nText > MaxPngTextBytes)
-                    return false;
-            }
+            else
+                nText += length;
         }
+        if (nText > MaxPngTextBytes)
+            return false;
         pos += 12 + length;
     }
 }

@@ -20,8 +20,9 @@ class QIODevice;
 // walks all blocks of a scan even when it holds no data), so the scans are counted and limited; a
 // GIF frame's compressed codes can each stand for thousands of pixels, which the decoder walks
 // whether or not they fall inside the frame, so the pixels its data decodes to are counted; and the
-// compressed texts of a PNG file are inflated whole while its size is read, so their inflated size
-// is counted. Files are opened only when they are regular files: a FIFO would block the reader.
+// texts of a PNG file are read whole (the compressed ones inflated) while its size is read, so the
+// bytes they hold are counted. Files are opened only when they are regular files: a FIFO would
+// block the reader.
 class CPictureReader
 {
 public:
@@ -38,9 +39,10 @@ public:
     // A GIF frame's data may decode to at most twice the frame's pixels and this many more (one code's
     // string at most); real encoders write exactly the frame's pixels.
     enum { GifSlackPixels = 4096 };
-    // The compressed texts of a PNG file may inflate to at most this many bytes in all: a megabyte of
-    // text costs the decoder 0.1 to 0.2 s each time it reads the file (and it reads the texts already
-    // for the size). Texts as pictures hold them (profiles, descriptions) are far smaller.
+    // The texts of a PNG file may hold at most this many bytes in all, a compressed text counted by
+    // what it inflates to, any other by the bytes of its chunk: a megabyte of text costs the decoder
+    // 0.1 to 0.2 s each time it reads the file (and it reads the texts already for the size). Texts
+    // as pictures hold them (profiles, descriptions) are far smaller.
     static constexpr qint64 MaxPngTextBytes = 1000000;
 
     // The picture of the file; a null image when the file holds no picture that can be read (or
@@ -76,8 +78,7 @@ private:
     static bool gifFrameFits(QIODevice* pDevice, qint64 frame);
     // The scans of a JPEG file, counted as the decoder finds them, up to one beyond MaxScans.
     static int jpegScans(QIODevice* pDevice);
-    // Whether the compressed texts of the PNG file that begins at `start` inflate to at most
-    // MaxPngTextBytes in all.
+    // Whether the texts of the PNG file that begins at `start` hold at most MaxPngTextBytes in all.
     static bool pngTextFits(QIODevice* pDevice, qint64 start);
     static bool icoEntries(QIODevice* pDevice, Measure* pMeasure);
     // The size and bytes per pixel of the PNG or bitmap that begins with these bytes.

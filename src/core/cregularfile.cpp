@@ -1,6 +1,7 @@
 #include "core/cregularfile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,6 +124,37 @@ bool CRegularFile::copy(const QString& strFrom, const QString& strTo, QString* w
         return false;
     }
     return true;
+}
+
+bool CRegularFile::moveToNew(const QString& strFrom, const QString& strTo, QString* why)
+{
+    const QByteArray from = QFile::encodeName(strFrom);
+    const QByteArray to = QFile::encodeName(strTo);
+    if (from.isEmpty() || to.isEmpty()) {
+        setWhy(why, QStringLiteral("no file name"));
+        return false;
+    }
+    // The rename refuses a taken name itself, so nothing can appear there between a check and it.
+    int result = -1;
+#ifdef RENAME_NOREPLACE
+    result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result == 0 || (errno != EINVAL && errno != ENOSYS)) {
+        if (result != 0)
+            setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+        return result == 0;
+    }
+#endif
+    // A file system without that rename: a second name made new (link() follows no link), then the
+    // first one taken away.
+    result = ::link(from.constData(), to.constData());
+    if (result == 0 && ::unlink(from.constData()) != 0) {
+        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+        ::unlink(to.constData());
+        return false;
+    }
+    if (result != 0)
+        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+    return result == 0;
 }
 
 bool CRegularFile::isRegular(const QString& strPath)

@@ -24,6 +24,10 @@ public:
     // Copies the regular file at strFrom (opened as openForReading does) to a new file at strTo
     // (created as createNew does). A copy that fails part way is removed.
     static bool copy(const QString& strFrom, const QString& strTo, QString* why = nullptr);
+    // Renames what lies at strFrom (of any kind; a link is moved itself, never what it names) to
+    // strTo within the same file system, nothing copied: fails when anything, a dangling link
+    // included, already lies at strTo, which is never replaced.
+    static bool moveToNew(const QString& strFrom, const QString& strTo, QString* why = nullptr);
     // Whether the path itself (not what a link names) is a regular file.
     static bool isRegular(const QString& strPath);
 };

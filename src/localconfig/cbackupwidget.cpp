@@ -134,9 +134,10 @@ CBackupWidget::CBackupWidget(QWidget* parent)
 
 CBackupWidget::~CBackupWidget()
 {
-    // A running copy ends before the page goes (its result is then not shown).
+    // A running copy is cancelled and has ended before the page goes (its result is then not shown).
     if (m_pBackupThread) {
         m_pBackupThread->disconnect(this);
+        m_pBackup->cancel();
         m_pBackupThread->wait();
         delete m_pBackupThread;
     }
@@ -227,23 +228,32 @@ void CBackupWidget::onDevicesExportClicked()
     if (m_pBackupThread)
         return;
     const QString database = CSqlLogManager::Instance()->databasePath();
-    auto failed = std::make_shared<QStringList>();
-    m_pBackupThread = QThread::create([folder, target, database, failed] {
-        *failed = CDataBackup::backup(folder, target, database);
+    auto job = std::make_shared<CDataBackup>();
+    auto outcome = std::make_shared<CDataBackup::Outcome>();
+    m_pBackupThread = QThread::create([job, folder, target, database, outcome] {
+        *outcome = job->backup(folder, target, database);
     });
-    connect(m_pBackupThread, &QThread::finished, this, [this, failed] { backupFinished(*failed); });
+    m_pBackup = job;
+    connect(m_pBackupThread, &QThread::finished, this, [this, outcome] { backupFinished(*outcome); });
     m_pBackupBtn->setEnabled(false);
     m_pBackupProgress->show();
     m_pBackupThread->start(QThread::LowPriority);
-    CPageThreads::add(m_pBackupThread, {});
+    // Shutdown and log-out cancel the copy rather than wait for it.
+    CPageThreads::add(m_pBackupThread, [job] { job->cancel(); });
 }
 
-void CBackupWidget::backupFinished(const QStringList& failed)
+void CBackupWidget::backupFinished(const CDataBackup::Outcome& outcome)
 {
     m_pBackupThread->deleteLater();
     m_pBackupThread = nullptr;
+    m_pBackup.reset();
     m_pBackupBtn->setEnabled(true);
     m_pBackupProgress->hide();
+    if (outcome.bCancelled) {
+        FancyMessageBox::showMessage(tr("Backup data cancelled"));
+        return;
+    }
+    const QStringList& failed = outcome.failed;
     if (!failed.isEmpty()) {
         FancyMessageBox::showMessage(tr("Backup data failed: %1").arg(failed.join(QStringLiteral(", "))));
         return;

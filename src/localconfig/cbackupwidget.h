@@ -1,8 +1,11 @@
 #pragma once
 
+#include "localconfig/cdatabackup.h"
 #include "widgets/cdropwidget.h"
 
 #include <QStringList>
+
+#include <memory>
 
 class QLineEdit;
 class QProgressBar;
@@ -10,8 +13,9 @@ class QThread;
 class QToolButton;
 
 // The backup function page. "Database Backup" copies the user's data files into a chosen folder (on
-// a thread of its own, the log database can be large: the page shows that it runs and stays usable)
-// and restores such a copy through the data restorer, after which the client ends; "Record Backup"
+// a thread of its own, the log database can be large: the page shows that it runs and stays usable;
+// closing the page, quitting and logging out cancel the copy, which stops at once and leaves no part
+// of a file) and restores such a copy through the data restorer, after which the client ends; "Record Backup"
 // converts a raw H.264/H.265 record file into an AVI file through the client library.
 class CBackupWidget : public CDropWidget
 {
@@ -29,6 +33,7 @@ public:
     // Shown while a backup runs.
     QProgressBar* backupProgress() const { return m_pBackupProgress; }
     bool isBackingUp() const { return m_pBackupThread != nullptr; }
+    QThread* backupThread() const { return m_pBackupThread; }
 
     // The path of the data restorer in the application folder.
     static QString restorerPath();
@@ -51,7 +56,7 @@ private:
     // Puts a chosen path into a field, refusing paths with a single quote.
     void takePath(QLineEdit* edit, const QString& strPath);
     bool allowed();
-    void backupFinished(const QStringList& failed);
+    void backupFinished(const CDataBackup::Outcome& outcome);
 
     QLineEdit* m_pBackupPath = nullptr;
     QLineEdit* m_pRecoveryPath = nullptr;
@@ -60,4 +65,6 @@ private:
     QToolButton* m_pBackupBtn = nullptr;
     QProgressBar* m_pBackupProgress = nullptr;
     QThread* m_pBackupThread = nullptr;
+    // The running copy, shared with its thread and with the way shutdown cancels it.
+    std::shared_ptr<CDataBackup> m_pBackup;
 };

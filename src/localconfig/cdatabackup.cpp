@@ -30,8 +30,12 @@ QFileInfoList regularFiles(const QString& strFolder, const QStringList& patterns
     return out;
 }
 
-// How long a database copy waits in all for the writers to let go of the file.
+// How long a database copy waits in a row for the writers to let go of the file.
 const qint64 kLockWaitMs = 30000;
+// The pages a step of the database copy takes: a few megabytes, so that a cancel waits for little.
+const int kPagesPerStep = 1024;
+// A file is copied in pieces of this size, the cancel looked at between two.
+const qint64 kPieceBytes = 1 << 20;
 
 bool isDatabase(const QString& strPath)
 {
@@ -60,13 +64,16 @@ bool CDataBackup::replace(const QString& strTemp, const QString& strTarget)
     return true;
 }
 
-bool CDataBackup::copyDatabase(const QString& strSource, const QString& strTarget)
+CDataBackup::Result CDataBackup::copyDatabase(const QString& strSource, const QString& strTarget)
 {
+    if (isCancelled())
+        return Cancelled;
     QTemporaryFile temp(strTarget + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        return false;
+        return Failed;
     const QString tempPath = temp.fileName();
     temp.close();
+    temp.setAutoRemove(false);
 
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
@@ -74,72 +81,122 @@ bool CDataBackup::copyDatabase(const QString& strSource, const QString& strTarge
             == SQLITE_OK
         && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target, SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK;
+    bool cancelled = false;
+    // Tries again while a writer holds the file (BUSY or LOCKED), up to a wait in a row that no
+    // commit of the log writer comes near; false when the wait ran out or the copy was cancelled.
+    QElapsedTimer busy;
+    auto waitForWriter = [&]() {
+        if (!busy.isValid())
+            busy.start();
+        if (busy.elapsed() >= kLockWaitMs)
+            return false;
+        sqlite3_sleep(10);
+        cancelled = isCancelled();
+        return !cancelled;
+    };
+    auto isBusy = [](int rc) { return rc == SQLITE_BUSY || rc == SQLITE_LOCKED; };
+
+    // The copy reads the source in one read transaction from its first page to its last, taken in
+    // steps: the copy is of one moment, and no writer can change the file under it (which would make
+    // it start over, for ever while the writer goes on); the writer waits meanwhile (its entries
+    // stay queued). Between two steps the copy can be cancelled.
+    bool reading = false;
+    if (ok) {
+        ok = sqlite3_exec(source, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        reading = ok;
+    }
+    if (ok) {
+        int rc = SQLITE_BUSY;
+        while (!(cancelled = isCancelled())) {
+            rc = sqlite3_exec(source, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            if (!isBusy(rc) || !waitForWriter())
+                break;
+        }
+        ok = !cancelled && rc == SQLITE_OK;
+    }
     if (ok) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
         ok = backup != nullptr;
         if (backup) {
-            // All pages in one step: the step holds the source's read lock from its first page to its
-            // last, so the copy is consistent and a writer cannot make it start over; the writer waits
-            // meanwhile (its entries stay queued). The lock is tried again while a writer's commit
-            // holds the file, up to a total wait that no commit of the log writer comes near.
-            QElapsedTimer waited;
-            waited.start();
-            int rc = sqlite3_backup_step(backup, -1);
-            while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < kLockWaitMs) {
-                sqlite3_sleep(10);
-                rc = sqlite3_backup_step(backup, -1);
+            int rc = SQLITE_OK;
+            while (!(cancelled = isCancelled())) {
+                rc = sqlite3_backup_step(backup, kPagesPerStep);
+                if (rc == SQLITE_OK) {
+                    busy.invalidate();
+                    continue;
+                }
+                if (!isBusy(rc) || !waitForWriter())
+                    break;
             }
-            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+            // Finishing an unfinished copy rolls back what it wrote.
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && !cancelled && rc == SQLITE_DONE;
         }
     }
-    if (!ok)
+    if (!ok && !cancelled)
         qWarning() << "backup of the database failed:" << strSource
                    << (source ? sqlite3_errmsg(source) : "") << (target ? sqlite3_errmsg(target) : "");
+    if (reading)
+        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(source);
     sqlite3_close(target);
-    temp.setAutoRemove(false);
     if (!ok) {
         QFile::remove(tempPath);
-        return false;
+        QFile::remove(tempPath + QStringLiteral("-journal"));
+        return cancelled ? Cancelled : Failed;
     }
-    return replace(tempPath, strTarget);
+    return replace(tempPath, strTarget) ? Copied : Failed;
 }
 
-bool CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
+CDataBackup::Result CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
 {
     if (isDatabase(strSource))
         return copyDatabase(strSource, strTarget);
+    if (isCancelled())
+        return Cancelled;
     // The listing took only regular files, but what lies at a name may change before it is opened.
     QFile in(strSource);
     if (!CRegularFile::openForReading(in))
-        return false;
+        return Failed;
+    // Written under a temporary name: a copy that fails or is cancelled leaves nothing.
     QSaveFile out(strTarget);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return Failed;
     while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 20);
+        if (isCancelled()) {
+            out.cancelWriting();
+            return Cancelled;
+        }
+        const QByteArray block = in.read(kPieceBytes);
         if (block.isEmpty() && in.error() != QFileDevice::NoError) {
             out.cancelWriting();
-            return false;
+            return Failed;
         }
         if (out.write(block) != block.size()) {
             out.cancelWriting();
-            return false;
+            return Failed;
         }
     }
-    return out.commit();
+    return out.commit() ? Copied : Failed;
 }
 
-QStringList CDataBackup::backup(const QString& strUserFolder, const QString& strTarget,
-                                const QString& strExtraDatabase, int* pnCopied)
+CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QString& strTarget,
+                                         const QString& strExtraDatabase)
 {
-    QStringList failed;
-    int copied = 0;
+    Outcome outcome;
     auto copyOne = [&](const QString& source, const QString& target, const QString& name) {
-        if (copyFile(source, target))
-            ++copied;
-        else
-            failed << name;
+        if (outcome.bCancelled)
+            return;
+        switch (copyFile(source, target)) {
+        case Copied:
+            ++outcome.nCopied;
+            break;
+        case Failed:
+            outcome.failed << name;
+            break;
+        case Cancelled:
+            outcome.bCancelled = true;
+            break;
+        }
     };
 
     const QFileInfoList files = regularFiles(strUserFolder, dataPatterns());
@@ -156,16 +213,24 @@ QStringList CDataBackup::backup(const QString& strUserFolder, const QString& str
             && !names.contains(extra.fileName(), Qt::CaseInsensitive))
             copyOne(extra.absoluteFilePath(), strTarget + QLatin1Char('/') + extra.fileName(), extra.fileName());
     }
+    if (isCancelled())
+        outcome.bCancelled = true;
+    if (outcome.bCancelled)
+        return outcome;
 
     const QString mapsTarget = strTarget + QStringLiteral("/maps");
-    if (!QDir(mapsTarget).exists() && !QDir().mkdir(mapsTarget))
-        failed << QStringLiteral("maps");
+    bool madeMaps = false;
+    if (!QDir(mapsTarget).exists()) {
+        madeMaps = QDir().mkdir(mapsTarget);
+        if (!madeMaps)
+            outcome.failed << QStringLiteral("maps");
+    }
     const QFileInfoList pictures = regularFiles(strUserFolder + QStringLiteral("/maps"), mapPatterns());
     for (const QFileInfo& picture : pictures)
         copyOne(picture.absoluteFilePath(), mapsTarget + QLatin1Char('/') + picture.fileName(),
                 QStringLiteral("maps/") + picture.fileName());
-
-    if (pnCopied)
-        *pnCopied = copied;
-    return failed;
+    // Only an empty folder goes.
+    if (outcome.bCancelled && madeMaps)
+        QDir().rmdir(mapsTarget);
+    return outcome;
 }

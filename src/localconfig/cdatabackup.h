@@ -3,29 +3,55 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Copies a client user's data into a backup folder: the databases, settings and XML files of the
 // user's folder and the pictures of its "maps" folder (regular files only, names matched without
 // regard to case). Each file is written under a temporary name and renamed over the old copy, so a
 // failed copy never leaves a half-written file under the real name; SQLite databases of any size are
 // copied with SQLite's online backup, which reads a consistent state while the log writer writes.
+//
+// A copy runs on a thread of its own and can be cancelled from any other: it stops between two
+// pieces of a file, two steps of a database copy or two tries of a database held by a writer, and
+// removes the file it was writing. The files copied whole before stay.
 class CDataBackup
 {
 public:
+    enum Result {
+        Copied,
+        Failed,
+        Cancelled
+    };
+
+    struct Outcome
+    {
+        // The names of the files that could not be copied.
+        QStringList failed;
+        int nCopied = 0;
+        // The backup was cancelled before it copied everything.
+        bool bCancelled = false;
+    };
+
     // The name patterns of the user's folder and of its maps folder.
     static QStringList dataPatterns();
     static QStringList mapPatterns();
 
+    // Asks the running copy (and any later one of this object) to stop soon. Any thread.
+    void cancel() { m_bCancel.store(true); }
+    bool isCancelled() const { return m_bCancel.load(); }
+
     // Copies from strUserFolder into strTarget (which must exist); strExtraDatabase, when it is not
     // empty and lies outside the user folder (a cloud account's log database), is copied as well
-    // under its own name unless the user folder has a file of that name. Returns the names of the
-    // files that could not be copied (empty: everything was copied); *pnCopied counts the copies.
-    static QStringList backup(const QString& strUserFolder, const QString& strTarget,
-                              const QString& strExtraDatabase = QString(), int* pnCopied = nullptr);
+    // under its own name unless the user folder has a file of that name. A cancelled backup stops at
+    // once and leaves no part of a file; a "maps" folder it made and left empty goes too.
+    Outcome backup(const QString& strUserFolder, const QString& strTarget, const QString& strExtraDatabase = QString());
 
     // One file, through a temporary name; SQLite databases through the online backup.
-    static bool copyFile(const QString& strSource, const QString& strTarget);
-    static bool copyDatabase(const QString& strSource, const QString& strTarget);
+    Result copyFile(const QString& strSource, const QString& strTarget);
+    Result copyDatabase(const QString& strSource, const QString& strTarget);
 
 private:
     static bool replace(const QString& strTemp, const QString& strTarget);
+
+    std::atomic<bool> m_bCancel{false};
 };

@@ -184,15 +184,17 @@ inline QByteArray jpegEndOfBandRuns(qint64 nBlocks)
 // is a sound progression, as an encoder may write one: the DC scan, then one scan for each of the
 // first coefficients, then refinement scans of those coefficients. Past that the scans are empty
 // refinements of the whole band repeated, which a decoder still walks block by block: a file of a
-// few hundred kilobytes that takes minutes to decode.
-inline QByteArray progressiveJpeg(quint16 w, quint16 h, int nScans)
+// few hundred kilobytes that takes minutes to decode. Every marker after the start of the picture
+// may be preceded by nFill fill bytes (0xFF), which a decoder passes over.
+inline QByteArray progressiveJpeg(quint16 w, quint16 h, int nScans, int nFill = 0)
 {
+    const QByteArray fill(nFill, '\xff');
     QByteArray bytes("\xff\xd8", 2);
-    bytes += jpegSegment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    bytes += fill + jpegSegment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1'));
     QByteArray frame("\x08\0\0\0\0\x01\x01\x11\x00", 9);
     qToBigEndian(h, frame.data() + 1);
     qToBigEndian(w, frame.data() + 3);
-    bytes += jpegSegment(0xc2, frame);
+    bytes += fill + jpegSegment(0xc2, frame);
     // DC: the one difference 0 in one bit. AC: the end-of-band runs of class 0 to 14 in four bits each.
     QByteArray tables("\x00\x01", 2);
     tables += QByteArray(15, '\0') + QByteArray(1, '\0');
@@ -201,23 +203,23 @@ inline QByteArray progressiveJpeg(quint16 w, quint16 h, int nScans)
     tables += char(0x10) + acCounts;
     for (int r = 0; r < 15; ++r)
         tables += char(r << 4);
-    bytes += jpegSegment(0xc4, tables);
+    bytes += fill + jpegSegment(0xc4, tables);
 
     const qint64 nBlocks = qint64((w + 7) / 8) * ((h + 7) / 8);
     const QByteArray runs = jpegEndOfBandRuns(nBlocks);
     JpegBits dc;
     for (qint64 i = 0; i < nBlocks; ++i)
         dc.put(0, 1);
-    bytes += jpegScanHeader(0, 0, 0, 0) + dc.finish();
+    bytes += fill + jpegScanHeader(0, 0, 0, 0) + dc.finish();
     const int nFirst = qMin(nScans - 1, 63);
     const int nRefined = qBound(0, nScans - 1 - nFirst, nFirst);
     for (int k = 1; k <= nFirst; ++k)
-        bytes += jpegScanHeader(k, k, 0, k <= nRefined ? 1 : 0) + runs;
+        bytes += fill + jpegScanHeader(k, k, 0, k <= nRefined ? 1 : 0) + runs;
     for (int k = 1; k <= nRefined; ++k)
-        bytes += jpegScanHeader(k, k, 1, 0) + runs;
+        bytes += fill + jpegScanHeader(k, k, 1, 0) + runs;
     for (int i = 1 + nFirst + nRefined; i < nScans; ++i)
-        bytes += jpegScanHeader(1, 63, 1, 0) + runs;
-    return bytes + QByteArray("\xff\xd9", 2);
+        bytes += fill + jpegScanHeader(1, 63, 1, 0) + runs;
+    return bytes + fill + QByteArray("\xff\xd9", 2);
 }
 
 // A GIF file of w x h pixels, screen and frame alike (four colours), whose frame data are the given
@@ -302,6 +304,12 @@ inline QByteArray gifOfPixels(quint16 w, quint16 h, qint64 nPixels)
 inline QByteArray zlibStream(const QByteArray& bytes)
 {
     return qCompress(bytes, 9).mid(4);
+}
+
+// A text held as it stands: keyword, 0, text.
+inline QByteArray pngText(const QByteArray& keyword, const QByteArray& text)
+{
+    return pngChunk("tEXt", keyword + QByteArray(1, '\0') + text);
 }
 
 inline QByteArray pngZText(const QByteArray& keyword, const QByteArray& compressed)

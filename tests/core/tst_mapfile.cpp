@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "E-Map/cmapfile.h"
+#include "core/cregularfile.h"
 #include "fifowatch.h"
 
 #include <QDir>
@@ -9,6 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
 
 using namespace tinyxml2;
 
@@ -237,8 +242,8 @@ private slots:
         QCOMPARE(CMapFile::imagesBelow(map), (QStringList{QString::fromUtf8("/u/maps/Hallé.png"), "/u/maps/Cellar.png"}));
     }
 
-    // A file that cannot be read is kept aside before anything can overwrite it; the document
-    // starts empty.
+    // A file that cannot be read is moved aside before anything can overwrite it; the document
+    // starts empty, and the next load starts a new file.
     void unreadableFileIsKept_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -250,41 +255,136 @@ private slots:
     void unreadableFileIsKept()
     {
         QFETCH(QByteArray, content);
-        const QString path = m_dir.filePath("bad.xml");
-        QFile::remove(path + ".unreadable");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("map.xml");
         QVERIFY(writeMapFile(path, content));
         CMapFile file;
         QCOMPARE(file.load(path), CMapFile::Unreadable);
         QVERIFY(!file.errorString().isEmpty());
         QCOMPARE(file.keptCopy(), path + ".unreadable");
         QCOMPARE(readMapFile(file.keptCopy()), content);
-        QCOMPARE(readMapFile(path), content);
+        QVERIFY(!QFileInfo::exists(path));
         QVERIFY(file.maps());
         QVERIFY(!file.maps()->FirstChildElement());
 
-        // A second failure keeps a second copy beside the first.
+        CMapFile next;
+        QCOMPARE(next.load(path), CMapFile::Created);
+        QCOMPARE(readMapFile(path), kEmptyFile);
+
+        // A later failure is moved beside the first, which it never replaces.
+        QVERIFY(writeMapFile(path, content + "again"));
         CMapFile again;
         QCOMPARE(again.load(path), CMapFile::Unreadable);
-        QVERIFY(again.keptCopy() != file.keptCopy());
-        QCOMPARE(readMapFile(again.keptCopy()), content);
-        QFile::remove(again.keptCopy());
+        QVERIFY(again.keptCopy().startsWith(path + ".unreadable-"));
+        QCOMPARE(readMapFile(again.keptCopy()), content + "again");
+        QCOMPARE(readMapFile(file.keptCopy()), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
     }
 
-    // A FIFO at the file's place is neither read nor copied (either would wait for a writer for
-    // ever): the file counts as unreadable, nothing is kept, and the document starts empty.
-    void fifoIsUnreadable()
+    // A file over the size limit (a sparse file of 2 GB, made at once) is moved aside at the first
+    // load, not copied: every load returns at once, and three loads leave one file aside.
+    void oversizedFileIsSetAsideOnce()
     {
-        const QString path = m_dir.filePath("fifo.xml");
-        KestoTest::FifoWatch fifo(path);
-        QVERIFY(fifo.isMade());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("map.xml");
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(2) << 30));
+        }
+        const QList<CMapFile::LoadResult> expected{CMapFile::Unreadable, CMapFile::Created, CMapFile::Loaded};
+        for (const CMapFile::LoadResult result : expected) {
+            CMapFile file;
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(file.load(path), result);
+            QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(file.maps());
+            QVERIFY(!file.maps()->FirstChildElement());
+        }
+        QCOMPARE(QFileInfo(path + ".unreadable").size(), qint64(2) << 30);
+        QCOMPARE(readMapFile(path), kEmptyFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name),
+                 (QStringList{"map.xml", "map.xml.unreadable"}));
+    }
+
+    // What lies in the file's place and is no file that can be read moves aside as it is: a link
+    // itself (what it names stays where it is, untouched), a FIFO unopened. No name aside is
+    // replaced, not even a dangling link.
+    void whatCannotBeReadMovesAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("planted"); // what lies at "map.xml.unreadable" beforehand
+        QTest::newRow("link to a file over the limit") << "oversized link" << "";
+        QTest::newRow("link to a malformed file") << "malformed link" << "";
+        QTest::newRow("dangling link") << "dangling" << "";
+        QTest::newRow("fifo") << "fifo" << "";
+        QTest::newRow("fifo, a file aside already") << "fifo" << "file";
+        QTest::newRow("malformed file, a dangling link aside already") << "malformed" << "dangling";
+    }
+
+    void whatCannotBeReadMovesAsItIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, planted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("map.xml");
+        const QString target = dir.filePath("elsewhere.xml");
+        std::unique_ptr<KestoTest::FifoWatch> fifo;
+        if (kind == "oversized link") {
+            QFile big(target);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(64) << 20));
+        } else if (kind.startsWith("malformed")) {
+            QVERIFY(writeMapFile(kind == "malformed" ? path : target, "<MapInfo><Maps>"));
+        } else if (kind == "fifo") {
+            fifo = std::make_unique<KestoTest::FifoWatch>(path);
+            QVERIFY(fifo->isMade());
+        }
+        if (kind.endsWith("link") || kind == "dangling")
+            QVERIFY(QFile::link(target, path));
+        const QString first = path + ".unreadable";
+        if (planted == "file")
+            QVERIFY(writeMapFile(first, "earlier"));
+        else if (planted == "dangling")
+            QVERIFY(QFile::link(dir.filePath("earlier.xml"), first));
+        const QFileInfo before(target);
+
         CMapFile file;
+        QElapsedTimer clock;
+        clock.start();
         QCOMPARE(file.load(path), CMapFile::Unreadable);
-        QVERIFY2(file.errorString().contains("FIFO"), qPrintable(file.errorString()));
-        QVERIFY(file.keptCopy().isEmpty());
-        QVERIFY(!QFileInfo::exists(path + ".unreadable"));
-        QVERIFY(file.maps());
-        QVERIFY(!file.maps()->FirstChildElement());
-        QVERIFY(!fifo.blocked());
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        const QString kept = file.keptCopy();
+        QCOMPARE(kept.startsWith(first + "-"), !planted.isEmpty());
+        if (planted.isEmpty())
+            QCOMPARE(kept, first);
+        const QFileInfo aside(kept);
+        QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+        if (kind.endsWith("link") || kind == "dangling") {
+            QVERIFY(aside.isSymLink());
+            QCOMPARE(aside.symLinkTarget(), target);
+        }
+        if (kind == "fifo") {
+            struct stat info {};
+            QCOMPARE(::lstat(QFile::encodeName(kept).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            QVERIFY(!fifo->blocked());
+        }
+        // What a link named is untouched; nothing was made where a dangling one points.
+        QCOMPARE(QFileInfo(target).exists(), before.exists());
+        QCOMPARE(QFileInfo(target).size(), before.size());
+        QVERIFY(!QFileInfo::exists(dir.filePath("earlier.xml")));
+        if (planted == "file")
+            QCOMPARE(readMapFile(first), QByteArray("earlier"));
+        if (planted == "dangling")
+            QVERIFY(QFileInfo(first).isSymLink());
+
+        CMapFile next;
+        QCOMPARE(next.load(path), CMapFile::Created);
+        QVERIFY(CRegularFile::isRegular(path));
+        QCOMPARE(readMapFile(path), kEmptyFile);
+        QCOMPARE(QFileInfo(target).size(), before.size());
     }
 
     void channelKeys_data()

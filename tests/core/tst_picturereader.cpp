@@ -228,6 +228,15 @@ private slots:
         QTest::newRow("jpeg of 6000 x 6000 in 20,000 scans") << KestoTest::progressiveJpeg(6000, 6000, 20000) << scans;
         QTest::newRow("jpeg one scan past the limit") << KestoTest::progressiveJpeg(64, 48, maxScans + 1) << scans;
         QTest::newRow("jpeg exactly at the scan limit") << KestoTest::progressiveJpeg(64, 48, maxScans) << QString();
+        // Any number of fill bytes may stand before a marker: each scan counts all the same.
+        for (const int nFill : {1, 2, 3, 1000}) {
+            QTest::addRow("jpeg at the scan limit, %d fill bytes before each marker", nFill)
+                << KestoTest::progressiveJpeg(64, 48, maxScans, nFill) << QString();
+            QTest::addRow("jpeg one scan past the limit, %d fill bytes before each marker", nFill)
+                << KestoTest::progressiveJpeg(64, 48, maxScans + 1, nFill) << scans;
+        }
+        QTest::newRow("jpeg of 6000 x 6000 in 20,000 scans, a fill byte before each marker")
+            << KestoTest::progressiveJpeg(6000, 6000, 20000, 1) << scans;
         // Scans the decoder never reaches: a second picture after the end (as cameras append one)
         // and a picture inside a segment (a thumbnail).
         const QByteArray picture = KestoTest::progressiveJpeg(64, 48, 10);
@@ -277,6 +286,34 @@ private slots:
             << KestoTest::pngWithChunks(KestoTest::pngIText("A", large + large, false)) << QString();
         QTest::newRow("ico holding a png of 60 compressed texts")
             << KestoTest::statedIco({KestoTest::pngWithChunks(bomb)}) << "-";
+
+        // Texts held as they stand count by the bytes of their chunks, toward the same bound as the
+        // compressed ones: an uncompressed iTXt chunk holds 14 bytes besides its keyword and text.
+        const int limit = int(CPictureReader::MaxPngTextBytes);
+        auto plain = [](int nChunkBytes) { return KestoTest::pngText("A", QByteArray(nChunkBytes - 2, 't')); };
+        auto plainI = [](int nChunkBytes) { return KestoTest::pngIText("B", QByteArray(nChunkBytes - 15, 'i'), false); };
+        QTest::newRow("png of 20 MB of plain text") << KestoTest::pngWithChunks(plain(20000000)) << "-";
+        QTest::newRow("png of a plain text of exactly the limit") << KestoTest::pngWithChunks(plain(limit)) << QString();
+        QTest::newRow("png of a plain text one byte past the limit") << KestoTest::pngWithChunks(plain(limit + 1)) << "-";
+        QTest::newRow("png of an uncompressed iTXt of exactly the limit")
+            << KestoTest::pngWithChunks(plainI(limit)) << QString();
+        QTest::newRow("png of an uncompressed iTXt one byte past the limit")
+            << KestoTest::pngWithChunks(plainI(limit + 1)) << "-";
+        QTest::newRow("png of plain texts of exactly the limit in all")
+            << KestoTest::pngWithChunks(plain(limit / 2) + plainI(limit / 2)) << QString();
+        QTest::newRow("png of plain texts one byte past the limit in all")
+            << KestoTest::pngWithChunks(plain(limit / 2), plainI(limit / 2 + 1)) << "-";
+        QTest::newRow("png of a compressed and a plain text of exactly the limit in all")
+            << KestoTest::pngWithChunks(KestoTest::pngZText("A", half) + plain(limit / 2)) << QString();
+        QTest::newRow("png of a compressed and a plain text one byte past the limit in all")
+            << KestoTest::pngWithChunks(plain(limit / 2 + 1) + KestoTest::pngZText("A", half)) << "-";
+        // A compressed text whose header leads to no compressed bytes is read whole as it stands.
+        QTest::newRow("png of a zTXt without a keyword end one byte past the limit")
+            << KestoTest::pngWithChunks(KestoTest::pngChunk("zTXt", QByteArray(limit + 1, 'z'))) << "-";
+        QTest::newRow("ico holding a png of a plain text one byte past the limit")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(plain(limit + 1))}) << "-";
+        QTest::newRow("ico holding a png of a plain text of exactly the limit")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(plain(limit))}) << QString();
     }
 
     void costlyPictures()

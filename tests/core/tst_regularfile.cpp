@@ -225,6 +225,70 @@ private slots:
         }
     }
 
+    // A move renames what lies at the path, whatever it is, and never replaces what lies at the new
+    // name, a dangling link included.
+    void movingToNew_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("planted"); // what lies at the new name beforehand
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("regular") << "regular" << "" << true;
+        QTest::newRow("link") << "link" << "" << true;
+        QTest::newRow("dangling link") << "dangling" << "" << true;
+        QTest::newRow("fifo") << "fifo" << "" << true;
+        QTest::newRow("folder") << "folder" << "" << true;
+        QTest::newRow("missing") << "missing" << "" << false;
+        QTest::newRow("a file at the new name") << "regular" << "file" << false;
+        QTest::newRow("a dangling link at the new name") << "regular" << "dangling" << false;
+    }
+
+    void movingToNew()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, planted);
+        QFETCH(bool, moved);
+        write(path("regular"), "0123456789");
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QVERIFY(QFile::link(path("elsewhere"), path("dangling")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+        const QString target = path("aside");
+        if (planted == QLatin1String("file"))
+            write(target, "old");
+        else if (planted == QLatin1String("dangling"))
+            QVERIFY(QFile::link(path("earlier"), target));
+        struct stat before {};
+        const bool there = ::lstat(QFile::encodeName(m_dir->filePath(from)).constData(), &before) == 0;
+
+        QString why;
+        QCOMPARE(CRegularFile::moveToNew(m_dir->filePath(from), target, &why), moved);
+        struct stat after {};
+        if (moved) {
+            QVERIFY(!QFileInfo(m_dir->filePath(from)).exists() && !QFileInfo(m_dir->filePath(from)).isSymLink());
+            QCOMPARE(::lstat(QFile::encodeName(target).constData(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+        } else {
+            QVERIFY(!why.isEmpty());
+            if (there) {
+                QCOMPARE(::lstat(QFile::encodeName(m_dir->filePath(from)).constData(), &after), 0);
+                QCOMPARE(after.st_ino, before.st_ino);
+            }
+        }
+        // What a link names stays where it is; nothing planted is replaced.
+        QFile regular(path(from == QLatin1String("regular") && moved ? "aside" : "regular"));
+        QVERIFY(regular.open(QIODevice::ReadOnly));
+        QCOMPARE(regular.readAll(), QByteArray("0123456789"));
+        QVERIFY(!QFileInfo::exists(path("elsewhere")) && !QFileInfo::exists(path("earlier")));
+        if (planted == QLatin1String("file")) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old"));
+        } else if (planted == QLatin1String("dangling")) {
+            QCOMPARE(QFileInfo(target).symLinkTarget(), path("earlier"));
+        }
+    }
+
     void isRegular()
     {
         write(path("regular"), "a");

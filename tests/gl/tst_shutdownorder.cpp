@@ -6,6 +6,8 @@
 #include "core/cpagethreads.h"
 #include "core/cseams.h"
 #include "core/csqllogmanager.h"
+#include "core/cuserfolder.h"
+#include "localconfig/cbackupwidget.h"
 #include "log/cloginfoclient.h"
 #include "log/cloginfowidget.h"
 #include "shell/cappstartup.h"
@@ -15,11 +17,13 @@
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
+#include "openfileoffset.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -260,6 +264,93 @@ private slots:
         // Nothing else waits out the 30 s search either.
         QVERIFY2(took < 10000, qPrintable(QString::number(took)));
         QCOMPARE(started, exitCode ? QStringList{"/opt/kesto/kesto"} : QStringList());
+    }
+
+    void quittingDuringABackup_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("copying");
+        for (const char* copying : {"large file", "held database"}) {
+            QTest::addRow("quit, %s", copying) << 0 << copying;
+            QTest::addRow("log-out, %s", copying) << int(CAppStartup::RestartExitCode) << copying;
+        }
+    }
+
+    // Quit and log-out while the backup page copies a large file (sparse, made at once) or waits for
+    // a database that a writer holds: the copy is cancelled and has ended within a second, before the
+    // bridge goes, and nothing of the file it was writing is left.
+    void quittingDuringABackup()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, copying);
+        QVERIFY(logIn());
+        CSeams::get().startDetached = [](const QString&, const QStringList&) { return true; };
+        const QString user = CUserFolder::ensure(QStringLiteral("admin"));
+        QVERIFY(!user.isEmpty());
+        const QString partial = copying == "large file" ? "big.ini" : "held.db";
+        const QString holderName = QStringLiteral("tst_backupholder");
+        std::unique_ptr<QSqlQuery> holding;
+        if (copying == "large file") {
+            QFile file(user + "/big.ini");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(2) << 30));
+        } else {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", holderName);
+            holder.setDatabaseName(user + "/held.db");
+            QVERIFY(holder.open());
+            holding = std::make_unique<QSqlQuery>(holder);
+            QVERIFY(holding->exec("CREATE TABLE IF NOT EXISTS t(v TEXT)"));
+            QVERIFY(holding->exec("BEGIN EXCLUSIVE"));
+            QVERIFY(holding->exec("INSERT INTO t VALUES('held')"));
+        }
+        QTemporaryDir target;
+        auto* page = qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup));
+        QVERIFY(page);
+        page->backupPathEdit()->setText(target.path());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTest::mouseClick(page->backupButton(), Qt::LeftButton);
+        QThread* copy = page->backupThread();
+        QVERIFY(copy);
+        // Under way: the large file read a few megabytes far, the held database's copy made.
+        auto writing = [&] {
+            if (!holding)
+                return KestoTest::openFileOffset(user + "/big.ini") >= (4 << 20);
+            for (const QFileInfo& entry : QDir(target.path()).entryInfoList(QDir::Files | QDir::Hidden))
+                if (entry.fileName().startsWith(partial + "."))
+                    return true;
+            return false;
+        };
+        const bool started = QTest::qWaitFor(writing, 10000);
+        QTest::qWait(50);
+        QVERIFY(copy->isRunning());
+        const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();
+        QElapsedTimer timer;
+        std::atomic<qint64> copyEnded{-1};
+        connect(copy, &QThread::finished, copy, [&timer, &copyEnded] { copyEnded = timer.elapsed(); },
+                Qt::DirectConnection);
+        timer.start();
+        CAppStartup::shutdown(QStringLiteral("admin"), exitCode, QStringLiteral("/opt/kesto/kesto"));
+        const qint64 took = timer.elapsed();
+        CSeams::restore(&CSeams::startDetached);
+        QFile::remove(user + "/big.ini");
+        if (holding) {
+            holding->exec("ROLLBACK");
+            holding.reset();
+            QSqlDatabase::database(holderName, false).close();
+        }
+        QSqlDatabase::removeDatabase(holderName);
+        QVERIFY(started);
+        QVERIFY(!CGlobalLogic::existing());
+        QCOMPARE(*runningAtTheEnd, 0);
+        qInfo("backup ended after %lld ms, shutdown took %lld ms", qint64(copyEnded), took);
+        QVERIFY2(copyEnded >= 0 && copyEnded < 1000, qPrintable(QString::number(copyEnded)));
+        QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+        for (const QString& name : QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            QVERIFY2(!name.startsWith(partial), qPrintable(name));
+            QVERIFY2(QFileInfo(user + "/" + name).isFile(), qPrintable(name));
+        }
+        QCOMPARE(CPageThreads::count(), 0);
     }
 };
 

@@ -2,9 +2,11 @@
 #include "testpaths.h"
 #include "clientsite.h"
 #include "exitloop.h"
+#include "openfileoffset.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
+#include "core/cpagethreads.h"
 #include "core/cseams.h"
 #include "core/cuserfolder.h"
 #include "localconfig/cbackupwidget.h"
@@ -14,6 +16,7 @@
 #include "TavuTestControl.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -188,6 +191,109 @@ private slots:
         QStringList got = tree(target.path());
         got.removeAll("logs.db");
         QCOMPARE(got, QStringList({"Map.XML", "config.ini", "extra.db", "maps", "preview.xml"}));
+    }
+
+    // The page closed, or its thread stopped as quitting and logging out stop it, while the backup
+    // copies a large file (sparse, made at once) or waits for a database that a writer holds: either
+    // returns within a second, and nothing of the file the backup was writing is left. Stopped, the
+    // page says that the backup was cancelled and takes a new one.
+    void leavingABackup_data()
+    {
+        QTest::addColumn<QString>("copying");
+        QTest::addColumn<QString>("how");
+        for (const char* copying : {"large file", "held database"})
+            for (const char* how : {"close", "stop"})
+                QTest::addRow("%s, %s", copying, how) << copying << how;
+    }
+
+    void leavingABackup()
+    {
+        QFETCH(QString, copying);
+        QFETCH(QString, how);
+        QTemporaryDir target;
+        const QString big = m_user + "/big.ini";
+        const QString partial = copying == "large file" ? "big.ini" : "extra.db";
+        const QString holderName = QStringLiteral("backupholder");
+        std::unique_ptr<QSqlQuery> holding;
+        if (copying == "large file") {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(2) << 30));
+        } else {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", holderName);
+            holder.setDatabaseName(m_user + "/extra.db");
+            QVERIFY(holder.open());
+            holding = std::make_unique<QSqlQuery>(holder);
+            QVERIFY(holding->exec("BEGIN EXCLUSIVE"));
+            QVERIFY(holding->exec("INSERT INTO t VALUES('held')"));
+        }
+        auto release = [&] {
+            QFile::remove(big);
+            if (holding) {
+                holding->exec("ROLLBACK");
+                holding.reset();
+                QSqlDatabase::database(holderName, false).close();
+            }
+            QSqlDatabase::removeDatabase(holderName);
+        };
+
+        m_page->backupPathEdit()->setText(target.path());
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::mouseClick(m_page->backupButton(), Qt::LeftButton);
+        QVERIFY(m_page->isBackingUp());
+        // The copy is under way: the large file has been read a few megabytes far, the held
+        // database's copy is made and waits for the writer.
+        auto writing = [&] {
+            if (copying == "large file")
+                return openFileOffset(big) >= (4 << 20);
+            for (const QFileInfo& entry : QDir(target.path()).entryInfoList(QDir::Files | QDir::Hidden))
+                if (entry.fileName().startsWith(partial + "."))
+                    return true;
+            return false;
+        };
+        const bool started = QTest::qWaitFor(writing, 10000);
+        QTest::qWait(50);
+        QElapsedTimer clock;
+        clock.start();
+        int stopped = -1;
+        if (how == "close")
+            m_page.reset();
+        else
+            stopped = CPageThreads::stopAll();
+        const qint64 took = clock.elapsed();
+        release();
+        // A closed page is made again for the rows that follow.
+        if (how == "close") {
+            m_page.reset(qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup)));
+            QVERIFY(m_page);
+            m_page->setParent(nullptr);
+        }
+        QVERIFY(started);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        // Only whole copies of the files copied before are there.
+        const QStringList got = tree(target.path());
+        QVERIFY(!got.isEmpty());
+        for (const QString& name : got) {
+            QVERIFY2(QFileInfo(m_user + "/" + name).isFile(), qPrintable(name));
+            QVERIFY2(!name.startsWith(partial), qPrintable(name));
+            if (!name.endsWith(".db"))
+                QCOMPARE(read(target.path() + "/" + name), read(m_user + "/" + name));
+        }
+
+        if (how == "close")
+            return;
+        QVERIFY(stopped >= 1);
+        QTRY_COMPARE(toast(), QString("Backup data cancelled"));
+        QVERIFY(!m_page->isBackingUp());
+        QVERIFY(m_page->backupButton()->isEnabled());
+        QVERIFY(m_page->backupProgress()->isHidden());
+        // The next backup completes.
+        clearToast();
+        QTest::mouseClick(m_page->backupButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QString("Backup data succeed"), 20000);
+        QVERIFY(tree(target.path()).contains("extra.db"));
+        m_page->hide();
     }
 
     void pathChecks_data()

@@ -2,6 +2,7 @@
 
 #include "localconfig/cdatabackup.h"
 #include "fifowatch.h"
+#include "openfileoffset.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -71,6 +73,38 @@ bool makeBackupSourceOf(const QString& path, int nPages)
     return base > 0 && makeBackupSource(path, 100000 + qint64(kOverflowBytes) * (nPages - base)) == nPages;
 }
 
+// The size of the largest entry of a folder; -1 when it holds none.
+qint64 largestEntry(const QString& folder)
+{
+    qint64 largest = -1;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        largest = qMax(largest, entry.size());
+    return largest;
+}
+
+// Every entry below a folder, sub-folders with a "/" of their own.
+QStringList entriesBelow(const QString& folder)
+{
+    QStringList out;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (entry.isDir()) {
+            out << entry.fileName() + "/";
+            for (const QString& below : entriesBelow(entry.absoluteFilePath()))
+                out << entry.fileName() + "/" + below;
+        } else {
+            out << entry.fileName();
+        }
+    }
+    return out;
+}
+
+bool makeSparse(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 } // namespace
 
 // The data backup's database copy: any size, and a consistent copy while another connection writes.
@@ -96,7 +130,8 @@ private slots:
         const QString source = dir.path() + "/logs.db";
         QVERIFY(makeBackupSourceOf(source, pages));
         const QString target = dir.path() + "/copy.db";
-        QVERIFY(CDataBackup::copyDatabase(source, target));
+        CDataBackup backup;
+        QCOMPARE(backup.copyDatabase(source, target), CDataBackup::Copied);
         QCOMPARE(runOn(target, {"PRAGMA page_count"}).toInt(), pages);
         QCOMPARE(runOn(target, {"PRAGMA integrity_check"}).toString(), QString("ok"));
         QCOMPARE(runOn(target, {"SELECT length(b) FROM t"}).toLongLong(),
@@ -145,7 +180,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return committed.load() >= 20 || failed.load(); }, 5000));
         const int before = committed.load();
         const QString target = dir.path() + "/copy.db";
-        const bool copied = CDataBackup::copyDatabase(source, target);
+        CDataBackup backup;
+        const bool copied = backup.copyDatabase(source, target) == CDataBackup::Copied;
         const int after = committed.load();
         // The writer goes on after the copy.
         QVERIFY(QTest::qWaitFor([&] { return committed.load() >= after + 20 || failed.load(); }, 5000));
@@ -175,7 +211,8 @@ private slots:
             QSqlQuery q(holder);
             QVERIFY(q.exec("BEGIN EXCLUSIVE"));
             QVERIFY(q.exec("INSERT INTO w(v) VALUES(7)"));
-            std::thread copy([&] { copied = CDataBackup::copyDatabase(source, target) ? 1 : 0; });
+            CDataBackup backup;
+            std::thread copy([&] { copied = backup.copyDatabase(source, target) == CDataBackup::Copied ? 1 : 0; });
             QTest::qWait(300);
             const int early = copied.load();
             QVERIFY(q.exec("COMMIT"));
@@ -185,6 +222,127 @@ private slots:
         QSqlDatabase::removeDatabase("tst_databackup_holder");
         QCOMPARE(copied.load(), 1);
         QCOMPARE(runOn(target, {"SELECT v FROM w"}).toInt(), 7);
+    }
+
+    // A copy cancelled from another thread stops soon and leaves nothing of the file it was writing:
+    // a large file (sparse, made at once) between two pieces, a large database between two steps,
+    // a database a writer holds between two tries (it would wait 30 s for the writer otherwise).
+    void cancelledCopyStopsSoon_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("large file") << "file";
+        QTest::newRow("large database") << "database";
+        QTest::newRow("database held by a writer") << "held";
+    }
+
+    void cancelledCopyStopsSoon()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString out = dir.path() + "/out";
+        QVERIFY(QDir().mkdir(out));
+        const QString source = dir.path() + (kind == "file" ? "/big.ini" : "/logs.db");
+        if (kind == "file")
+            QVERIFY(makeSparse(source, qint64(2) << 30));
+        else
+            QVERIFY(makeBackupSourceOf(source, kind == "database" ? 400000 : 1000));
+        const QString holderName = QStringLiteral("tst_databackup_holder");
+        std::unique_ptr<QSqlQuery> holding;
+        if (kind == "held") {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", holderName);
+            holder.setDatabaseName(source);
+            QVERIFY(holder.open());
+            holding = std::make_unique<QSqlQuery>(holder);
+            QVERIFY(holding->exec("BEGIN EXCLUSIVE"));
+            QVERIFY(holding->exec("INSERT INTO w(v) VALUES(7)"));
+        }
+
+        CDataBackup backup;
+        std::atomic<int> result{-1};
+        std::thread copy([&] { result = backup.copyFile(source, out + "/" + QFileInfo(source).fileName()); });
+        // Under way: a file has been read a few megabytes far, a database's copy has grown that far
+        // (a held database's copy is made and waits).
+        auto underWay = [&] {
+            if (kind == "file")
+                return KestoTest::openFileOffset(source) >= (4 << 20);
+            return largestEntry(out) >= (kind == "held" ? 0 : 4 << 20);
+        };
+        const bool started = QTest::qWaitFor([&] { return underWay() || result.load() >= 0; }, 10000);
+        if (kind == "held")
+            QTest::qWait(100);
+        QElapsedTimer clock;
+        clock.start();
+        backup.cancel();
+        copy.join();
+        const qint64 took = clock.elapsed();
+        if (holding) {
+            QVERIFY(holding->exec("ROLLBACK"));
+            holding.reset();
+            QSqlDatabase::database(holderName, false).close();
+        }
+        QSqlDatabase::removeDatabase(holderName);
+        QVERIFY(started);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QCOMPARE(result.load(), int(CDataBackup::Cancelled));
+        QCOMPARE(entriesBelow(out), QStringList());
+        // A cancelled object copies nothing more.
+        QCOMPARE(backup.copyFile(source, out + "/again"), CDataBackup::Cancelled);
+        QCOMPARE(entriesBelow(out), QStringList());
+    }
+
+    // A whole backup cancelled while it copies a map picture: the files copied before stay whole,
+    // nothing of the picture is left, and a "maps" folder the backup made goes with it; one that was
+    // there stays. The outcome says cancelled, not copied nor failed.
+    void cancelledBackup_data()
+    {
+        QTest::addColumn<bool>("mapsThere");
+        QTest::newRow("maps folder made by the backup") << false;
+        QTest::newRow("maps folder there before") << true;
+    }
+
+    void cancelledBackup()
+    {
+        QFETCH(bool, mapsThere);
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QFile config(user.path() + "/config.ini");
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("[System]\n") > 0);
+        config.close();
+        QVERIFY(makeSparse(user.path() + "/maps/floor.png", qint64(2) << 30));
+        if (mapsThere)
+            QVERIFY(QDir().mkdir(target.path() + "/maps"));
+
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        std::atomic<bool> done{false};
+        std::thread run([&] {
+            outcome = backup.backup(user.path(), target.path());
+            done = true;
+        });
+        const bool started = QTest::qWaitFor(
+            [&] { return KestoTest::openFileOffset(user.path() + "/maps/floor.png") >= (4 << 20) || done; }, 10000);
+        QElapsedTimer clock;
+        clock.start();
+        backup.cancel();
+        run.join();
+        const qint64 took = clock.elapsed();
+        QVERIFY(started);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY(outcome.bCancelled);
+        QCOMPARE(outcome.nCopied, 1);
+        QCOMPARE(outcome.failed, QStringList());
+        QCOMPARE(entriesBelow(target.path()), mapsThere ? QStringList({"config.ini", "maps/"}) : QStringList({"config.ini"}));
+
+        // Not cancelled, the same backup of small files completes.
+        QVERIFY(QFile::remove(user.path() + "/maps/floor.png"));
+        QFile picture(user.path() + "/maps/floor.png");
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("png") == 3);
+        picture.close();
+        CDataBackup again;
+        const CDataBackup::Outcome whole = again.backup(user.path(), target.path());
+        QVERIFY(!whole.bCancelled);
+        QCOMPARE(whole.nCopied, 2);
+        QCOMPARE(entriesBelow(target.path()), QStringList({"config.ini", "maps/", "maps/floor.png"}));
     }
 
     // A file that became a FIFO after the folder was listed is refused at once, and no copy is left.
@@ -197,7 +355,8 @@ private slots:
         const QString target = dir.path() + "/copy.ini";
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!CDataBackup::copyFile(source, target));
+        CDataBackup backup;
+        QCOMPARE(backup.copyFile(source, target), CDataBackup::Failed);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!fifo.blocked());
         QVERIFY(!QFileInfo::exists(target));

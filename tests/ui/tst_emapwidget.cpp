@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QSettings>
@@ -393,6 +394,41 @@ private slots:
         QCOMPARE(file.load(mapFile()), CMapFile::Loaded);
         QVERIFY(file.findMap("1"));
         QCOMPARE(fileBytes(mapFile() + ".unreadable"), QByteArray("<MapInfo><Maps>"));
+    }
+
+    // A map file over the size limit (2 GB, sparse) is moved aside by the first opening of the page,
+    // which opens at once each time, empty; one file is set aside in all.
+    void oversizedFileOpensAtOnce()
+    {
+        const QStringList asideBefore = QDir(userFolder()).entryList({"map.xml.unreadable*"}, QDir::Files);
+        {
+            QFile big(mapFile());
+            QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(big.resize(qint64(2) << 30));
+        }
+        for (int i = 0; i < 3; ++i) {
+            clearToast();
+            QElapsedTimer clock;
+            clock.start();
+            m_page->initMap(mapFile());
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(m_page->mapModel()->rowCount(), 0);
+            QVERIFY(!m_page->view()->currentScene());
+            QCOMPARE(toast().contains("map.xml.unreadable"), i == 0);
+        }
+        const QStringList asideAfter = QDir(userFolder()).entryList({"map.xml.unreadable*"}, QDir::Files);
+        QCOMPARE(asideAfter.size(), asideBefore.size() + 1);
+        for (const QString& name : asideAfter)
+            if (!asideBefore.contains(name))
+                QCOMPARE(QFileInfo(userFolder() + "/" + name).size(), qint64(2) << 30);
+        QVERIFY(QFileInfo(mapFile()).size() < 1000);
+        QCOMPARE(addMap(source("yard.jpg"), "Orchard"), int(QDialog::Accepted));
+        CMapFile file;
+        QCOMPARE(file.load(mapFile()), CMapFile::Loaded);
+        QVERIFY(file.topLevelNameExists("Orchard"));
+        for (const QString& name : asideAfter)
+            if (!asideBefore.contains(name))
+                QVERIFY(QFile::remove(userFolder() + "/" + name));
     }
 
     // A hand-written file: elements after the first map of Maps are top-level maps whatever their
