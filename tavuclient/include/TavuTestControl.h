@@ -34,6 +34,9 @@ TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
 // Frames per second of every simulated stream (default 25).
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
+// How an ended video is reported to its window's frame object: by default an empty picture first
+// and then the end-of-video callback; on, through the end-of-video callback alone.
+TAVU_TEST_API void TavuTest_SetEndByCallbackOnly(bool bOn);
 // Interval in ms between two pieces of a running device data stream ("ping", "netflow"; default 1000).
 TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
 
