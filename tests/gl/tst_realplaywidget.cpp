@@ -31,6 +31,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -811,6 +812,13 @@ private slots:
         const long lost = m_logic->addDevice(group, 0, "192.168.1.99", 34567, "", "admin", "", "Lost Device", 0, 4, 0, 0);
         const long relay = m_logic->addDevice(group, 2, "", 0, "7c3e90a1d2b4108c", "admin", "admin", "Relay Camera", 0,
                                               1, 2, 0);
+        // The group and its devices go however the row ends.
+        const auto removal = qScopeGuard([this, camera, lost, relay, group] {
+            stopEverything();
+            for (long id : {camera, lost, relay})
+                m_logic->removeDevice(id);
+            m_logic->removeGroup(group);
+        });
         QVERIFY(camera > 0 && lost > 0 && relay > 0);
         QVERIFY(m_site.waitOnline(camera));
         QVERIFY(m_site.waitOnline(relay));
@@ -829,10 +837,6 @@ private slots:
             for (const QString& call : callsOf(calls, "Tavu_Client_StopPreview"))
                 QVERIFY2(!call.startsWith(QString("%1, ").arg(lost)), qPrintable(call));
         }
-        stopEverything();
-        for (long id : {camera, lost, relay})
-            QVERIFY(m_logic->removeDevice(id) > 0);
-        QVERIFY(m_logic->removeGroup(group) > 0);
     }
 
     // The tree's device commands need their right: without it the page neither asks nor calls the

@@ -328,6 +328,7 @@ private slots:
         const bool hadZone = qEnvironmentVariableIsSet("TZ");
         qputenv("TZ", "XST-5:30");
         tzset();
+        setAlarmSwitches(true);
         QSignalSpy alarms(m_bridge, &CGlobalLogic::alarmInfo);
         TavuTest_PostMessageMixed(8, 2, 3, 1, 1700000000, QVariant(qlonglong(0)), QVariant(), 0);
         settle();
