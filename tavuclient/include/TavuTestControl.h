@@ -30,6 +30,9 @@ TAVU_TEST_API void TavuTest_SetClock(time_t tNow);
 TAVU_TEST_API time_t TavuTest_Now();
 // LAN searches return as soon as the site is scanned instead of waiting for their time-out.
 TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
+// LAN search answers leave the search id empty, as some devices answer: the client then tells the
+// devices found apart by serial number, else by address. Device look-ups by search id still work.
+TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 // Interval of the site's alarm timer in ms; 0 stops it.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
 // Frames per second of every simulated stream (default 25).

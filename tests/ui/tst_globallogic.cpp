@@ -1742,10 +1742,11 @@ private slots:
         QVERIFY(m_siteDir.isValid());
         QStringList devices;
         for (int i = 0; i < 1030; ++i)
-            devices << QString(R"({"name": "cam %1", "ip": "10.1.%2.%3", "type": 2, "channels": 1})")
+            devices << QString(R"({"name": "cam %1", "ip": "10.1.%2.%3", "type": 2, "channels": 1%4})")
                            .arg(i)
                            .arg(i / 250)
-                           .arg(i % 250 + 1);
+                           .arg(i % 250 + 1)
+                           .arg(i == 7 ? R"(, "serial": "SN0007")" : "");
         QFile file(m_siteDir.filePath("site.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QString("{\"devices\": [%1]}").arg(devices.join(",\n")).toUtf8());
@@ -1802,20 +1803,42 @@ private slots:
             QVERIFY2(slices >= 2 && slices <= timeout / CGlobalLogic::s_nSearchSliceMs + 1, qPrintable(QString::number(slices)));
     }
 
-    // A device that answers again in a later slice with changed details (its address moved after
-    // the first slice answered) keeps its place and is announced once, with its later answer.
+    // A device that answers again in a later slice with changed details (its address or mask
+    // changed after the first slice answered) keeps its place and is announced once, with its
+    // later answer. Devices are told apart by their search id; answers without one, by serial
+    // number (cam 7 has one), else by address.
+    void deviceFoundAgainTakesItsLaterAnswer_data()
+    {
+        QTest::addColumn<bool>("withIds");
+        QTest::addColumn<int>("index"); // cam <index>, search id SITE<index + 1>
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QByteArray>("mask");
+        QTest::newRow("by search id: moved") << true << 5 << QByteArray("10.9.9.9") << 34568 << QByteArray("255.255.0.0");
+        QTest::newRow("by serial: moved") << false << 7 << QByteArray("10.9.9.8") << 34568 << QByteArray("255.255.0.0");
+        QTest::newRow("by address: new mask") << false << 5 << QByteArray("10.1.0.6") << 34567 << QByteArray("255.255.0.0");
+    }
     void deviceFoundAgainTakesItsLaterAnswer()
     {
+        QFETCH(bool, withIds);
+        QFETCH(int, index);
+        QFETCH(QByteArray, ip);
+        QFETCH(int, port);
+        QFETCH(QByteArray, mask);
+        const QByteArray searchId = "SITE" + QByteArray::number(index + 1);
+        const QByteArray name = "cam " + QByteArray::number(index);
+        const QByteArray oldIp = "10.1.0." + QByteArray::number(index + 1);
         CGlobalLogic* logic = m_site.logic;
         QList<Tavu_LanDeviceInfo> found;
         const QMetaObject::Connection connection = connect(
             logic, &CGlobalLogic::searchedOneDevice, this, [&found](Tavu_LanDeviceInfo info, int) { found << info; });
         TavuTest_SetInstantSearch(false);
+        TavuTest_SetSearchWithoutIds(!withIds);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         std::atomic<int> moved{0};
-        std::thread mover([&moved] {
-            // The second slice has begun once the first one answered: the device moves then.
+        std::thread mover([&] {
+            // The second slice has begun once the first one answered: the device changes then.
             int slices = 0;
             QElapsedTimer clock;
             clock.start();
@@ -1823,27 +1846,30 @@ private slots:
                 slices += TavuTest_TakeCalls().filter("Tavu_Client_SearchDevice(").size();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            moved = Tavu_Client_ModifyIPWithoutLogin("SITE6", "10.9.9.9", 34568, "255.255.0.0", "10.9.0.1", "admin", "");
+            moved = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), ip.constData(), port, mask.constData(), "",
+                                                     "admin", "");
         });
         logic->searchDevices(5 * CGlobalLogic::s_nSearchSliceMs, true, Tavu_Search_Lan);
         mover.join();
         TavuTest_RecordCalls(false);
+        TavuTest_SetSearchWithoutIds(false);
         TavuTest_SetInstantSearch(true);
         disconnect(connection);
+        const int restored = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), oldIp.constData(), 34567,
+                                                              "255.255.255.0", "", "admin", "");
         QCOMPARE(moved.load(), int(Tavu_Result_Success));
+        QCOMPARE(restored, int(Tavu_Result_Success));
         QCOMPARE(found.size(), 1024);
         int announced = 0;
         for (const Tavu_LanDeviceInfo& d : found)
-            announced += QByteArray(d.szSearchID) == "SITE6";
+            announced += QByteArray(d.szDevName) == name;
         QCOMPARE(announced, 1);
-        const Tavu_LanDeviceInfo& again = found.at(5);
-        QCOMPARE(QByteArray(again.szSearchID), QByteArray("SITE6"));
-        QCOMPARE(QByteArray(again.szHostIP), QByteArray("10.9.9.9"));
-        QCOMPARE(again.nPort, 34568);
-        QCOMPARE(QByteArray(again.szSubmask), QByteArray("255.255.0.0"));
-        QCOMPARE(QByteArray(again.szGateway), QByteArray("10.9.0.1"));
-        QCOMPARE(Tavu_Client_ModifyIPWithoutLogin("SITE6", "10.1.0.6", 34567, "255.255.255.0", "", "admin", ""),
-                 int(Tavu_Result_Success));
+        const Tavu_LanDeviceInfo& again = found.at(index);
+        QCOMPARE(QByteArray(again.szDevName), name);
+        QCOMPARE(QByteArray(again.szSearchID), withIds ? searchId : QByteArray());
+        QCOMPARE(QByteArray(again.szHostIP), ip);
+        QCOMPARE(again.nPort, port);
+        QCOMPARE(QByteArray(again.szSubmask), mask);
     }
 
     // A cancelled search ends within one slice and announces nothing; a library that answers at
