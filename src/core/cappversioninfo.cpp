@@ -48,6 +48,11 @@ void CAppVersionInfo::setCheckCounter(int nValue)
     s_nCheckCounter.store(nValue);
 }
 
+int CAppVersionInfo::checkCounter()
+{
+    return s_nCheckCounter.load();
+}
+
 CAppVersionInfo::CAppVersionInfo()
 {
     const QString path = CAppFolder::path() + QStringLiteral("/version.txt");

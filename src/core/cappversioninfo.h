@@ -37,9 +37,10 @@ public:
     static CAppVersionInfo* Instance();
     static void Uninstance();
 
-    // Sets the check counter (100 ms steps; a check runs when it reaches 6000). It starts at 5990,
-    // so that the first check runs about one second after start.
+    // Sets and reads the check counter (100 ms steps; a check runs when it reaches 6000 and sets it
+    // to 0). It starts at 5990, so that the first check runs about one second after start.
     static void setCheckCounter(int nValue);
+    static int checkCounter();
 
     const AppVersionRecord* versionInfo() const { return &m_appVersion; }
     const AppVersionRecord* recordPlanVersionInfo() const { return &m_recordPlanVersion; }

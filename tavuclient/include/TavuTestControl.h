@@ -30,10 +30,16 @@ TAVU_TEST_API void TavuTest_SetClock(time_t tNow);
 TAVU_TEST_API time_t TavuTest_Now();
 // LAN searches return as soon as the site is scanned instead of waiting for their time-out.
 TAVU_TEST_API void TavuTest_SetInstantSearch(bool bInstant);
+// LAN search answers leave the search id empty, as some devices answer: the client then tells the
+// devices found apart by serial number, else by address. Device look-ups by search id still work.
+TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 // Interval of the site's alarm timer in ms; 0 stops it.
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
 // Frames per second of every simulated stream (default 25).
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
+// How an ended video is reported to its window's frame object: by default an empty picture first
+// and then the end-of-video callback; on, through the end-of-video callback alone.
+TAVU_TEST_API void TavuTest_SetEndByCallbackOnly(bool bOn);
 // Interval in ms between two pieces of a running device data stream ("ping", "netflow"; default 1000).
 TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace tavusim {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMaxSearchMs = 120000;
 
 std::atomic<bool> g_instantSearch{false};
+std::atomic<bool> g_searchWithoutIds{false};
 std::atomic<bool> g_autoModifyIP{false};
 std::atomic<bool> g_autoModDeviceIP{false};
 
@@ -77,7 +79,10 @@ int Tavu_Client_SearchDevice(Tavu_LanDeviceInfo* pArray, int* pCount, bool bFlag
             continue;
         if (!bFlag && isSiteDeviceAdded(s))
             continue;
-        fillLan(s, &pArray[n++], nType);
+        fillLan(s, &pArray[n], nType);
+        if (g_searchWithoutIds.load())
+            std::memset(pArray[n].szSearchID, 0, sizeof pArray[n].szSearchID);
+        ++n;
     }
     *pCount = n;
     return Tavu_Result_Success;
@@ -135,4 +140,9 @@ int Tavu_Client_GetLanDeviceInfo(const QString& strKey, Tavu_LanDeviceInfo* pInf
 void TavuTest_SetInstantSearch(bool bInstant)
 {
     g_instantSearch.store(bInstant);
+}
+
+void TavuTest_SetSearchWithoutIds(bool bOn)
+{
+    g_searchWithoutIds.store(bOn);
 }

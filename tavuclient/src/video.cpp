@@ -60,6 +60,9 @@ struct State {
     std::thread producer;
     std::atomic<int> fps{25};
     std::atomic<bool> running{false};
+    // An ended video is reported through the end-of-video callback alone, without the empty
+    // picture handed to the window's frame object first.
+    std::atomic<bool> endByCallbackOnly{false};
 };
 
 State& st()
@@ -153,7 +156,8 @@ void deliverWindow(int index)
         }
     }
     if (endObj) {
-        invokeSlot(endSlot, endObj, 0, 0, 0, 0);
+        if (!s.endByCallbackOnly.load())
+            invokeSlot(endSlot, endObj, 0, 0, 0, 0);
         fTavuVideoDataEndCallBack fn = Core::instance().videoDataEnd();
         if (fn)
             fn(reinterpret_cast<long>(endObj));
@@ -691,6 +695,11 @@ void TavuTest_DropStream(long lDeviceID, int nChannel)
 void TavuTest_SetFrameRate(int nFps)
 {
     st().fps.store(nFps <= 0 ? 25 : std::min(nFps, 100));
+}
+
+void TavuTest_SetEndByCallbackOnly(bool bOn)
+{
+    st().endByCallbackOnly.store(bOn);
 }
 
 long TavuTest_FramesDelivered(int nWndNo)

@@ -21,6 +21,7 @@ namespace {
 // What the stand-in update check saw and answers.
 struct CheckStub {
     std::atomic<int> calls{0};
+    std::atomic<int> counterAtCheck{-1}; // the check counter while the last check ran
     QByteArray question;
     QByteArray answerVersion;
     QByteArray answerInfo;
@@ -72,6 +73,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_app));
         CAppFolder::setPath(m_app);
         m_check.calls = 0;
+        m_check.counterAtCheck = -1;
         m_check.question.clear();
         m_check.answerVersion = "2.20.6.1";
         m_check.answerInfo = "http://updates.example/info";
@@ -85,6 +87,7 @@ private slots:
             std::memcpy(p->szVersion, s_stub->answerVersion.constData(), size_t(s_stub->answerVersion.size()));
             std::memcpy(p->szUpdateInfo, s_stub->answerInfo.constData(), size_t(s_stub->answerInfo.size()));
             std::memcpy(p->szWhatsNew, "fixes", 5);
+            s_stub->counterAtCheck = CAppVersionInfo::checkCounter();
             ++s_stub->calls;
             return s_stub->result;
         };
@@ -224,6 +227,37 @@ private slots:
         t.start();
         CAppVersionInfo::Uninstance();
         QVERIFY(t.elapsed() < 1000);
+    }
+
+    // The check loop's cadence: a check runs in the pass that takes the counter's value 6000 and
+    // then sets the counter to 0; every pass adds one and waits about 100 ms. So the next check runs
+    // 6001 passes, about ten minutes, after the one before.
+    void checksEveryTenMinutes()
+    {
+        writeVersionFile("[info]\nversion=V2.0.5.7.1\nupdatable=true\n");
+        CAppVersionInfo::setCheckCounter(5990); // as at program start
+        CAppVersionInfo* v = CAppVersionInfo::Instance();
+        QSignalSpy spy(v, &CAppVersionInfo::appUpdated);
+        QTRY_COMPARE_WITH_TIMEOUT(m_check.calls.load(), 1, 5000);
+        QCOMPARE(m_check.counterAtCheck.load(), 6001); // the pass that took 6000
+        // After the check the counter starts again from 0 ...
+        QTRY_VERIFY_WITH_TIMEOUT(CAppVersionInfo::checkCounter() < 100, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        const int from = CAppVersionInfo::checkCounter();
+        QTest::qWait(1000);
+        const int steps = CAppVersionInfo::checkCounter() - from;
+        const qint64 took = clock.elapsed();
+        // ... and moves one step per pass of 100 ms (a loaded machine makes a pass longer, never
+        // shorter).
+        QVERIFY2(steps >= 3 && steps <= took / 100 + 1, qPrintable(QString("%1 steps in %2 ms").arg(steps).arg(took)));
+        QCOMPARE(m_check.calls.load(), 1);
+        // Ten minutes on: the next check runs at 6000 again and is announced again.
+        CAppVersionInfo::setCheckCounter(5995);
+        QTRY_COMPARE_WITH_TIMEOUT(m_check.calls.load(), 2, 5000);
+        QCOMPARE(m_check.counterAtCheck.load(), 6001);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(CAppVersionInfo::checkCounter() < 100, 5000);
     }
 
     void startWithoutUpdateDoesNothing()

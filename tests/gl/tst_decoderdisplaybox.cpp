@@ -187,6 +187,7 @@ private slots:
         clearToast();
         CSeams::restore(&CSeams::runMenu);
         TavuTest_RecordCalls(false);
+        TavuTest_SetEndByCallbackOnly(false);
         if (m_box)
             m_box->syncCheckBox()->setChecked(false);
     }
@@ -657,6 +658,35 @@ private slots:
         auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(2));
         QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, 2) > 30, 5000);
+    }
+
+    // A library that reports the end of a video through its end-of-video callback alone, without
+    // an empty picture first: the window's frame goes all the same and its text shows again.
+    void previewEndedByTheCallbackAlone()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        TavuTest_SetEndByCallbackOnly(true);
+        QString choose = QStringLiteral("Preview");
+        CSeams::get().runMenu = [&choose](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text() == choose)
+                    return a;
+            return nullptr;
+        };
+        constexpr int window = 3;
+        auto* frame = static_cast<QWidget*>(b->videoView()->GetHWND(window));
+        QVERIFY(!b->windowText(window).isEmpty());
+        b->videoView()->SetActiveWnd(window);
+        b->onRightMenu(b->videoView()->GetHWND(window));
+        QVERIFY(QTest::qWaitFor(
+            [] { return TavuTest_FramesDelivered(CDecoderDisplayBox::kFirstPlayWindow + window) > 2; }, 5000));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), 5000); // the video covers the text
+        choose = QStringLiteral("Close Window");
+        b->onRightMenu(b->videoView()->GetHWND(window));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, window) > 30, 5000);
     }
 
     // The box is a window of its own over the page that made it; its video windows draw the

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +229,63 @@ private slots:
         QCOMPARE(f.bar->tabCount(), before);
         QVERIFY(f.bar->tab(10)->button()->isChecked());
         QCOMPARE(f.bar->tab(10)->button()->text(), QString("F10"));
+    }
+
+    // The menu button lists the hidden tabs in the order they were pushed out, from its bottom-left
+    // corner moved left by 40 x scale; clicking an entry brings that tab into the row as the current
+    // tab (the last visible one goes into the menu) and asks for its page.
+    void hiddenTabPickedFromTheMenu()
+    {
+        Fixture f;
+        fill(f, {6, 7, 8, 9});
+        showWithRoom(f, 3);
+        QCOMPARE(f.bar->visibleTabIds(), QList<int>({0, 9, 8}));
+        QCOMPARE(f.bar->hiddenTabIds(), QList<int>({6, 7}));
+        QSignalSpy selected(f.bar, &CMainTabBar::selectedFunction);
+        QToolButton* button = f.bar->hiddenTabsButton();
+        QVERIFY(button->isVisible());
+        const QPoint corner = button->mapToGlobal(button->rect().bottomLeft());
+        const QPoint expectedAt(corner.x() - int(40 * CMainIni::GetGuiScale()), corner.y());
+
+        QStringList offered;
+        QPoint shownAt;
+        bool picked = false;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible()) {
+                if (waited.elapsed() > 5000)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            shownAt = menu->pos();
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == QStringLiteral("F6"))
+                    entry = action;
+            }
+            if (!entry) {
+                menu->close();
+                return;
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            picked = true;
+        });
+        poll.start(10);
+        QTest::mouseClick(button, Qt::LeftButton); // returns when the menu has closed
+        QVERIFY(picked);
+        QCOMPARE(offered, QStringList({"F6", "F7"}));
+        QCOMPARE(shownAt, expectedAt);
+        QCOMPARE(f.bar->visibleTabIds(), QList<int>({0, 6, 9}));
+        QCOMPARE(f.bar->hiddenTabIds(), QList<int>({7, 8}));
+        QVERIFY(f.bar->tab(6)->button()->isChecked());
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 6);
+        checkInvariants(f.bar);
     }
 
     void closeKeepsListsConsistent()

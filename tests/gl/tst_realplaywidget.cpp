@@ -34,6 +34,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -814,6 +815,88 @@ private slots:
         QVERIFY(creates.first().endsWith(", 0, 4"));
     }
 
+    // A saved view of split 9 with windows 0 and 5 bound, played on the page of block 64: every
+    // window of the page stops (playing or not), the split becomes 9 and exactly the two bound
+    // windows start, each with its channel.
+    void playSavedView()
+    {
+        CRealPlayWidget page(nullptr, 64);
+        QVERIFY(m_logic->startRealPlay(m_dvr, 2, 64, 0) > 0);
+        QVERIFY(m_logic->startRealPlay(m_dvr, 6, 69, 0) > 0);
+        TavuTest_WaitIdle(5000);
+        const int view = m_logic->createViewProject("Split nine", 64, 9);
+        QVERIFY(view > 0);
+        stopEverything();
+        // Another channel plays in a window the view leaves empty: it stops with the rest.
+        QVERIFY(m_logic->startRealPlay(m_dvr, 1, 67, 0) > 0);
+        TavuTest_WaitIdle(5000);
+        TavuTest_TakeCalls();
+
+        page.onPlayView(view);
+        const QStringList calls = TavuTest_TakeCalls();
+        QStringList stops;
+        for (int n = 64; n < 128; ++n)
+            stops << QString("%1, 0").arg(n);
+        QCOMPARE(callsOf(calls, "Tavu_Client_StopPreviewByWnd"), stops);
+        QCOMPARE(callsOf(calls, "Tavu_Client_StartPreview"),
+                 QStringList({QString("%1, 64, 2, 0, 0").arg(m_dvr), QString("%1, 69, 6, 0, 0").arg(m_dvr)}));
+        // Each bound channel is stopped wherever it played before it starts in its window.
+        QCOMPARE(callsOf(calls, "Tavu_Client_StopPreview"),
+                 QStringList({QString("%1, 2").arg(m_dvr), QString("%1, 6").arg(m_dvr)}));
+        QCOMPARE(page.GetRealPreviewWndCount(), 9);
+        QVERIFY(playingIn(64, m_dvr, 2));
+        QVERIFY(playingIn(69, m_dvr, 6));
+        QVERIFY(!anyPlayingIn(67));
+        QVERIFY(m_logic->removeViewProject(view) > 0);
+    }
+
+    // A group opened automatically: each online device of the group in turn, as "open all" opens
+    // it, from the active window on; a device offline is passed over, and so, for the main stream,
+    // is one that connects through the cloud relay.
+    void autoOpenGroup_data()
+    {
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<bool>("relayOpened");
+        QTest::newRow("main stream: the relay camera is passed over") << 0 << false;
+        QTest::newRow("extra stream: both cameras") << 1 << true;
+    }
+    void autoOpenGroup()
+    {
+        QFETCH(int, stream);
+        QFETCH(bool, relayOpened);
+        const long group = m_logic->addGroup("Yard");
+        QVERIFY(group > 0);
+        const long camera = m_logic->addDevice(group, 0, "192.168.1.21", 34567, "", "admin", "", "Yard Camera", 0, 1, 2, 0);
+        const long lost = m_logic->addDevice(group, 0, "192.168.1.99", 34567, "", "admin", "", "Lost Device", 0, 4, 0, 0);
+        const long relay = m_logic->addDevice(group, 2, "", 0, "7c3e90a1d2b4108c", "admin", "admin", "Relay Camera", 0,
+                                              1, 2, 0);
+        // The group and its devices go however the row ends.
+        const auto removal = qScopeGuard([this, camera, lost, relay, group] {
+            stopEverything();
+            for (long id : {camera, lost, relay})
+                m_logic->removeDevice(id);
+            m_logic->removeGroup(group);
+        });
+        QVERIFY(camera > 0 && lost > 0 && relay > 0);
+        QVERIFY(m_site.waitOnline(camera));
+        QVERIFY(m_site.waitOnline(relay));
+        {
+            CRealPlayWidget page(nullptr, 0);
+            TavuTest_TakeCalls();
+            page.onAutoRealPlayByGroup(group, stream);
+            const QStringList calls = TavuTest_TakeCalls();
+            QStringList started{QString("%1, 0, 0, %2, 1").arg(camera).arg(stream)};
+            if (relayOpened)
+                started << QString("%1, 1, 0, %2, 1").arg(relay).arg(stream);
+            QCOMPARE(callsOf(calls, "Tavu_Client_StartPreview"), started);
+            QVERIFY(playingIn(0, camera, 0));
+            QCOMPARE(playingIn(1, relay, 0), relayOpened);
+            QCOMPARE(page.GetActiveWndNo(), relayOpened ? 2 : 1);
+            for (const QString& call : callsOf(calls, "Tavu_Client_StopPreview"))
+                QVERIFY2(!call.startsWith(QString("%1, ").arg(lost)), qPrintable(call));
+        }
+    }
+
     // The tree's device commands need their right: without it the page neither asks nor calls the
     // library and says so; a talk refused leaves no device marked as talking.
     void deviceCommandsNeedTheirRight_data()
@@ -880,6 +963,12 @@ private slots:
         QVERIFY(sets.first().startsWith(QString("%1, -100, 40, ").arg(m_dvr)));
         QVERIFY(sets.first().endsWith(", 14"));
         CSeams::restore(&CSeams::ask);
+        // The record as the device keeps it: three bytes 0, then the ten category flags and the
+        // factory flag set.
+        QByteArray received(14, '\x7f');
+        QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -100, Tavu_Cfg_RestoreDefault, received.data(), 14, 0) > 0);
+        QCOMPARE(received, QByteArray(3, '\0') + QByteArray(11, '\1'));
+        QVERIFY(m_site.waitOnline(m_dvr));
     }
 
     // The registry makes the four live views on their blocks; the saved preview gives a reopened

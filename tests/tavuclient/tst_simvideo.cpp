@@ -73,6 +73,7 @@ private slots:
 
     void cleanup()
     {
+        TavuTest_SetEndByCallbackOnly(false);
         fx->stop();
         delete fx;
         fx = nullptr;
@@ -175,6 +176,20 @@ private slots:
         QCOMPARE(sink.frames(), frames);
         QCOMPARE(Tavu_Client_IsWindowPlaying(5), 0);
         QVERIFY(Tavu_Client_StopPreviewByWnd(5, 0) <= 0);
+    }
+
+    // Switched to report the end through the callback alone, the library hands the frame object no
+    // empty picture: the callback is the end's only report.
+    void stopEndsThroughTheCallbackAlone()
+    {
+        TavuTest_SetEndByCallbackOnly(true);
+        VideoSink sink;
+        QVERIFY(play(sink, 5, 1));
+        QCOMPARE(Tavu_Client_StopPreviewByWnd(5, 0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(fx->endedFrames().contains(reinterpret_cast<long>(&sink)), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx->count(Tavu_Msg_PlayWnd, Tavu_WndMsg_Closed), 1, 5000);
+        QCOMPARE(sink.markers(), QList<unsigned long>{1UL});
+        QCOMPARE(fx->endedFrames().count(reinterpret_cast<long>(&sink)), 1);
     }
 
     // A stopped window's decoder buffers go once its end marker is out; another window's stay until

@@ -663,6 +663,37 @@ private slots:
         QCOMPARE(box->currentText(), QString("ALL"));
     }
 
+    // The container relays the motion page's snapshot exchange with the frame: the page's region
+    // button asks through the container, and the picture the frame then hands the container opens
+    // the page's region grid over it.
+    void snapshotRelayReachesTheMotionPage()
+    {
+        CVideoDetectConfig container;
+        container.resize(1000, 750);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        auto* page = qobject_cast<CVDMotionDetect*>(container.tabWidget()->currentWidget());
+        QVERIFY(page);
+        deliver(page, motion());
+        auto* button = page->findChild<QToolButton*>(QStringLiteral("CommonToolButton"), Qt::FindDirectChildrenOnly);
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QSignalSpy asked(&container, &CVideoDetectConfig::catchPicture);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+
+        const QString picture = m_dir.path() + "/relayed.png";
+        QVERIFY(QImage(64, 48, QImage::Format_RGB32).save(picture));
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, &container, [&opened] {
+            opened = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(opened))
+                dialog->reject();
+        });
+        emit container.updateCapturePic(picture);
+        QCOMPARE(opened, static_cast<QWidget*>(page->areaDialog()));
+        QVERIFY(page->areaDialog()->grid()->hasPicture());
+    }
+
     // Tabs by the ability bytes; Apply saves the current tab's page only.
     void tabs()
     {

@@ -268,13 +268,21 @@ private slots:
     }
 
     // An address of digits and dots is an IPv4 address: four parts of 0 to 255, or the dialog
-    // refuses it before the library is asked. A name with letters is a domain and goes through.
+    // refuses it before the library is asked. A name with letters is a domain and goes through. The
+    // operator types into the dialog's field and presses its OK: a refused address keeps the dialog
+    // open with the form as typed.
     void addressChecked_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("part above 255") << "999.1.1.1" << false;
+        QTest::newRow("first part 256") << "256.1.1.1" << false;
+        QTest::newRow("second part 256") << "1.256.1.1" << false;
+        QTest::newRow("third part 256") << "1.1.256.1" << false;
         QTest::newRow("last part 256") << "10.0.0.256" << false;
+        QTest::newRow("first part 255") << "255.1.1.1" << true;
+        QTest::newRow("second part 255") << "1.255.1.1" << true;
+        QTest::newRow("third part 255") << "1.1.255.1" << true;
         QTest::newRow("every part 255") << "255.255.255.255" << true;
         QTest::newRow("three parts") << "192.168.1" << false;
         QTest::newRow("five parts") << "1.2.3.4.5" << false;
@@ -289,15 +297,26 @@ private slots:
         QFETCH(bool, accepted);
         clearToast();
         CAddDeviceDialog dialog(nullptr);
-        dialog.nameEdit()->setText("Checked " + address);
-        dialog.addressEdit()->setText(address);
-        QCOMPARE(dialog.commit(), accepted);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                ok = button;
+        QVERIFY(ok && ok->isVisible() && dialog.addressEdit()->isVisible() && dialog.nameEdit()->isVisible());
+        QTest::keyClicks(dialog.nameEdit(), "Checked " + address);
+        QTest::keyClicks(dialog.addressEdit(), address);
+        QTest::mouseClick(ok, Qt::LeftButton);
         if (accepted) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
             QVERIFY(dialog.deviceID() > 0);
             QCOMPARE(devices().value("Checked " + address).ip, address);
             QVERIFY(CGlobalLogic::Instance()->removeDevice(dialog.deviceID()) > 0);
         } else {
             QCOMPARE(toast(), QStringLiteral("Please input a valid IP address"));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
             QVERIFY(!devices().contains("Checked " + address));
             QCOMPARE(dialog.addressEdit()->text(), address); // the form stays as typed
         }

@@ -33,6 +33,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 using namespace KestoTest;
@@ -159,23 +160,21 @@ private slots:
         QTest::addColumn<QVariant>("data");
         QTest::addColumn<qulonglong>("n");
         QTest::addColumn<bool>("switches");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("expected"); // in the order of emission
 
         const QVariant none;
         auto num = [](long v) { return QVariant(qlonglong(v)); };
         auto txt = [](const char* v) { return QVariant(QByteArray(v)); };
 
         QTest::newRow("device online") << 1 << 3 << 5000 << 0 << 5 << none << none << 0ull << true
-                                       << QStringList{"deviceConnected(5000)", "updateDeviceDisconnectStatus(5000,1)",
-                                                      "updateDeviceStatus(5000,1)"};
+                                       << QStringList{"updateDeviceStatus(5000,1)", "deviceConnected(5000)",
+                                                      "updateDeviceDisconnectStatus(5000,1)"};
         QTest::newRow("device login failed") << 1 << 3 << 5000 << 0 << -3 << none << none << 0ull << true
-                                             << QStringList{"deviceDisconected(5000)",
-                                                            "updateDeviceDisconnectStatus(5000,-3)",
-                                                            "updateDeviceStatus(5000,-3)"};
+                                             << QStringList{"updateDeviceStatus(5000,-3)", "deviceDisconected(5000)",
+                                                            "updateDeviceDisconnectStatus(5000,-3)"};
         QTest::newRow("device offline") << 1 << 4 << 5000 << 0 << 0 << none << none << 0ull << true
-                                        << QStringList{"deviceDisconected(5000)",
-                                                       "updateDeviceDisconnectStatus(5000,0)",
-                                                       "updateDeviceStatus(5000,0)"};
+                                        << QStringList{"updateDeviceStatus(5000,0)", "deviceDisconected(5000)",
+                                                       "updateDeviceDisconnectStatus(5000,0)"};
         QTest::newRow("reboot answer") << 1 << 7 << 9 << 0 << 1 << none << none << 0ull << true
                                        << QStringList{"notifyRebootResult(9,1)", "toast(\"Reboot device success\")"};
         QTest::newRow("device log without record") << 1 << 10 << 9 << 0 << 1 << none << none << 0ull << true
@@ -185,17 +184,20 @@ private slots:
             << QStringList{"recordSearched(9,3,rec{0,0,0},-1)"};
         QTest::newRow("clear log answer") << 1 << 17 << 9 << 0 << -3 << none << none << 0ull << true
                                           << QStringList{"notifyClearLogResult(9,-3)", "toast(\"Clear device log error,Offline\")"};
+        QTest::newRow("address changed") << 1 << 16 << 9 << 0 << 1 << none << none << 0ull << true
+                                         << QStringList{"updateModifyDeviceIPResult(9,1)",
+                                                        "updateModifyDeviceIPResultOnTableView(9,1)"};
         QTest::newRow("stream opened sub") << 2 << 0 << 9 << 1 << 1 << none << none << 0ull << true
-                                           << QStringList{"realPlayStarted(9,1,1)", "updateRealPlayStatus(9,1,1)"};
+                                           << QStringList{"updateRealPlayStatus(9,1,1)", "realPlayStarted(9,1,1)"};
         QTest::newRow("stream open failed") << 2 << 0 << 9 << 1 << 1 << none << none << 0x80000000ull << true
                                             << QStringList{"updateRealPlayStatus(9,1,-1)"};
         QTest::newRow("stream closed") << 2 << 1 << 9 << 1 << 0 << none << none << 0ull << true
-                                       << QStringList{"realPlayStoped(9,1)", "updateRealPlayStatus(9,1,2)"};
+                                       << QStringList{"updateRealPlayStatus(9,1,2)", "realPlayStoped(9,1)"};
         QTest::newRow("channel drop") << 2 << 4 << 9 << 2 << 0 << none << none << 0ull << true
                                       << QStringList{"deviceSubDisconnect(9,2)"};
         QTest::newRow("window shown key") << 3 << 0 << 7 << 2 << 5 << none << none << 0ull << true
-                                          << QStringList{"showFishEyeEnable(5,7,2)",
-                                                         QString("showVideoRsp(5,%1)").arg(7 | (2 << 24))};
+                                          << QStringList{QString("showVideoRsp(5,%1)").arg(7 | (2 << 24)),
+                                                         "showFishEyeEnable(5,7,2)"};
         QTest::newRow("window closed") << 3 << 1 << 7 << 2 << 5 << none << none << 0ull << true
                                        << QStringList{"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"};
         QTest::newRow("capture without path") << 3 << 2 << 7 << 0 << 0 << none << none << 0ull << true
@@ -225,7 +227,7 @@ private slots:
         QTest::newRow("tour mode without tour") << 3 << 17 << 0 << 0 << 4 << none << none << 0ull << true
                                                 << QStringList{};
         QTest::newRow("ptz result") << 3 << 18 << 7 << 0 << 17 << num(-1) << none << 0ull << true
-                                    << QStringList{"toast(\"Add Point Success\")", "updatePtzCtrResult(17,-1)"};
+                                    << QStringList{"updatePtzCtrResult(17,-1)", "toast(\"Add Point Success\")"};
         QTest::newRow("view removed without record") << 3 << 22 << 0 << 0 << 0 << none << none << 0ull << true
                                                      << QStringList{};
         QTest::newRow("picture copied") << 3 << 23 << 3 << 1 << 2 << txt("JPEGDATA") << num(9) << 8ull << true
@@ -236,8 +238,8 @@ private slots:
         QTest::newRow("conversion failed") << 3 << 26 << 0 << 0 << 0 << none << none << 0ull << true
                                            << QStringList{"conversionEnded(false)", "emitConverSuccess()"};
         QTest::newRow("conversion with path") << 3 << 26 << 0 << 0 << 1 << txt("/x/a.h264") << none << 0ull << true
-                                              << QStringList{"conversionEnded(true)", "emitConverSuccess()",
-                                                             "emitRemoveConverFile(\"/x/a.h264\")"};
+                                              << QStringList{"emitRemoveConverFile(\"/x/a.h264\")", "conversionEnded(true)",
+                                                             "emitConverSuccess()"};
         QTest::newRow("proportion") << 3 << 27 << 0 << 1 << 6 << none << none << 0ull << true
                                     << QStringList{"changeVideoProportion(6,true)"};
         QTest::newRow("too many previews") << 3 << 28 << 0 << 0 << 3 << none << none << 0ull << true
@@ -246,9 +248,9 @@ private slots:
         QTest::newRow("save 42 failed") << 4 << 1 << 3 << 0 << 42 << num(0) << none << 0ull << true
                                         << QStringList{"deviceConfigSaved(3,0,42,0)"};
         QTest::newRow("save 42 ok") << 4 << 1 << 3 << 0 << 42 << num(1) << none << 0ull << true
-                                    << QStringList{"deviceConfigSaved(3,0,42,1)", "outputModeConfigChanged(3,0)"};
+                                    << QStringList{"outputModeConfigChanged(3,0)", "deviceConfigSaved(3,0,42,1)"};
         QTest::newRow("save 63 ok") << 4 << 1 << 3 << 1 << 63 << num(1) << none << 0ull << true
-                                    << QStringList{"deviceConfigSaved(3,1,63,1)", "outputModeConfigChanged(3,1)"};
+                                    << QStringList{"outputModeConfigChanged(3,1)", "deviceConfigSaved(3,1,63,1)"};
         QTest::newRow("save 343") << 4 << 1 << 3 << -1 << 343 << num(1) << none << 0ull << true
                                   << QStringList{"devAlarmOutResult(1)", "toast(\"Manual alarm success\")"};
         QTest::newRow("save 361 json") << 4 << 1 << 3 << 0 << 361 << num(1) << txt("{\"Ret\":100}") << 11ull << true
@@ -313,9 +315,36 @@ private slots:
         SignalLog log(m_bridge, QObject::staticMetaObject, argText);
         TavuTest_PostMessageMixed(type, sub, id, a, b, text, data, n);
         settle();
-        expected.sort();
-        QCOMPARE(log.takeSorted(), expected);
+        QCOMPARE(log.takeInOrder(), expected);
         setAlarmSwitches(true);
+    }
+
+    // The record of an accepted alarm: its six date and time fields are b's seconds since 1970 in
+    // local time (a zone 5 h 30 east of UTC here, so that local time is not UTC), its reserved
+    // number -1; it names no user and carries no text.
+    void alarmRecordFields()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "XST-5:30");
+        tzset();
+        setAlarmSwitches(true);
+        QSignalSpy alarms(m_bridge, &CGlobalLogic::alarmInfo);
+        TavuTest_PostMessageMixed(8, 2, 3, 1, 1700000000, QVariant(qlonglong(0)), QVariant(), 0);
+        settle();
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QCOMPARE(alarms.size(), 1);
+        const auto info = alarms.at(0).at(0).value<tagTavu_LogInfo>();
+        // 1700000000 is 2023-11-14 22:13:20 UTC.
+        QCOMPARE(QList<int>({info.nYear, info.nMonth, info.nDay, info.nHour, info.nMinute, info.nSecond}),
+                 QList<int>({2023, 11, 15, 3, 43, 20}));
+        QCOMPARE(info.nReserved, -1);
+        QCOMPARE(QByteArray(info.szUserName, int(sizeof info.szUserName)), QByteArray(int(sizeof info.szUserName), '\0'));
+        QCOMPARE(QByteArray(info.szInfo, int(sizeof info.szInfo)), QByteArray(int(sizeof info.szInfo), '\0'));
     }
 
     // What the bridge does with one alarm. Every kind but motion detection is written to the client
@@ -1713,10 +1742,11 @@ private slots:
         QVERIFY(m_siteDir.isValid());
         QStringList devices;
         for (int i = 0; i < 1030; ++i)
-            devices << QString(R"({"name": "cam %1", "ip": "10.1.%2.%3", "type": 2, "channels": 1})")
+            devices << QString(R"({"name": "cam %1", "ip": "10.1.%2.%3", "type": 2, "channels": 1%4})")
                            .arg(i)
                            .arg(i / 250)
-                           .arg(i % 250 + 1);
+                           .arg(i % 250 + 1)
+                           .arg(i == 7 ? R"(, "serial": "SN0007")" : "");
         QFile file(m_siteDir.filePath("site.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QString("{\"devices\": [%1]}").arg(devices.join(",\n")).toUtf8());
@@ -1771,6 +1801,75 @@ private slots:
             QCOMPARE(slices, 1);
         else
             QVERIFY2(slices >= 2 && slices <= timeout / CGlobalLogic::s_nSearchSliceMs + 1, qPrintable(QString::number(slices)));
+    }
+
+    // A device that answers again in a later slice with changed details (its address or mask
+    // changed after the first slice answered) keeps its place and is announced once, with its
+    // later answer. Devices are told apart by their search id; answers without one, by serial
+    // number (cam 7 has one), else by address.
+    void deviceFoundAgainTakesItsLaterAnswer_data()
+    {
+        QTest::addColumn<bool>("withIds");
+        QTest::addColumn<int>("index"); // cam <index>, search id SITE<index + 1>
+        QTest::addColumn<QByteArray>("ip");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QByteArray>("mask");
+        QTest::newRow("by search id: moved") << true << 5 << QByteArray("10.9.9.9") << 34568 << QByteArray("255.255.0.0");
+        QTest::newRow("by serial: moved") << false << 7 << QByteArray("10.9.9.8") << 34568 << QByteArray("255.255.0.0");
+        QTest::newRow("by address: new mask") << false << 5 << QByteArray("10.1.0.6") << 34567 << QByteArray("255.255.0.0");
+    }
+    void deviceFoundAgainTakesItsLaterAnswer()
+    {
+        QFETCH(bool, withIds);
+        QFETCH(int, index);
+        QFETCH(QByteArray, ip);
+        QFETCH(int, port);
+        QFETCH(QByteArray, mask);
+        const QByteArray searchId = "SITE" + QByteArray::number(index + 1);
+        const QByteArray name = "cam " + QByteArray::number(index);
+        const QByteArray oldIp = "10.1.0." + QByteArray::number(index + 1);
+        CGlobalLogic* logic = m_site.logic;
+        QList<Tavu_LanDeviceInfo> found;
+        const QMetaObject::Connection connection = connect(
+            logic, &CGlobalLogic::searchedOneDevice, this, [&found](Tavu_LanDeviceInfo info, int) { found << info; });
+        TavuTest_SetInstantSearch(false);
+        TavuTest_SetSearchWithoutIds(!withIds);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        std::atomic<int> moved{0};
+        std::thread mover([&] {
+            // The second slice has begun once the first one answered: the device changes then.
+            int slices = 0;
+            QElapsedTimer clock;
+            clock.start();
+            while (slices < 2 && clock.elapsed() < 10000) {
+                slices += TavuTest_TakeCalls().filter("Tavu_Client_SearchDevice(").size();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            moved = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), ip.constData(), port, mask.constData(), "",
+                                                     "admin", "");
+        });
+        logic->searchDevices(5 * CGlobalLogic::s_nSearchSliceMs, true, Tavu_Search_Lan);
+        mover.join();
+        TavuTest_RecordCalls(false);
+        TavuTest_SetSearchWithoutIds(false);
+        TavuTest_SetInstantSearch(true);
+        disconnect(connection);
+        const int restored = Tavu_Client_ModifyIPWithoutLogin(searchId.constData(), oldIp.constData(), 34567,
+                                                              "255.255.255.0", "", "admin", "");
+        QCOMPARE(moved.load(), int(Tavu_Result_Success));
+        QCOMPARE(restored, int(Tavu_Result_Success));
+        QCOMPARE(found.size(), 1024);
+        int announced = 0;
+        for (const Tavu_LanDeviceInfo& d : found)
+            announced += QByteArray(d.szDevName) == name;
+        QCOMPARE(announced, 1);
+        const Tavu_LanDeviceInfo& again = found.at(index);
+        QCOMPARE(QByteArray(again.szDevName), name);
+        QCOMPARE(QByteArray(again.szSearchID), withIds ? searchId : QByteArray());
+        QCOMPARE(QByteArray(again.szHostIP), ip);
+        QCOMPARE(again.nPort, port);
+        QCOMPARE(QByteArray(again.szSubmask), mask);
     }
 
     // A cancelled search ends within one slice and announces nothing; a library that answers at
