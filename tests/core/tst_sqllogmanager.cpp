@@ -1772,6 +1772,33 @@ private slots:
         QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
     }
 
+    // A kept file that a stopping client still writes (it holds the file's lock) is left for a later
+    // start; the other kept files are written meanwhile.
+    void keptFileBeingWrittenWaits()
+    {
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        QVERIFY(storeBytes(folder + "/" + name, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "done")})));
+        const QByteArray writing = keptBytes({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "writing")});
+        QFile file(folder + "/" + name + ".1");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(file.write(writing.left(100)), qint64(100));
+        QVERIFY(file.flush());
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "done"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList{name + ".1"}, 5000);
+        CSqlLogManager::Uninstance();
+        QCOMPARE(file.write(writing.mid(100)), qint64(writing.size() - 100));
+        file.close();
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "done", "writing"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
+        QCOMPARE(namesIn(folder, name + ".bad"), QStringList());
+    }
+
     // What lies at the lock's name and can never be locked as a file would leave the kept entries to
     // a client that does not exist, start after start: it is set aside (never waited for), a new lock
     // is made and the entries are written at once. A file that can be read is a lock as it is.
