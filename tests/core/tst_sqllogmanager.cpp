@@ -2096,17 +2096,19 @@ private slots:
     void quitDuringTheLoadIsPrompt_data()
     {
         QTest::addColumn<bool>("reading");
-        QTest::newRow("reading the files") << true;
-        QTest::newRow("writing their entries") << false;
+        QTest::addColumn<int>("files"); // of MaxQueued entries in all
+        QTest::newRow("reading many files") << true << 1000;
+        QTest::newRow("reading one large file") << true << 1;
+        QTest::newRow("writing their entries") << false << 1000;
     }
 
     void quitDuringTheLoadIsPrompt()
     {
         QFETCH(bool, reading);
+        QFETCH(int, files);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
-        const int files = 1000;
         const int each = CSqlLogManager::MaxQueued / files;
         writeManyKeptFiles(folder, files, each);
         const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
