@@ -581,7 +581,9 @@ void CSqlLogManager::run()
                 QSqlQuery shorter(QSqlDatabase::database(QLatin1String(kWriterConnection), false));
                 shorter.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nWriterBusyMs));
             }
-            writeQueued(bLast);
+            // A batch given up for the stop is not tried once more: it was too long to finish then.
+            if (!m_bGivenUp)
+                writeQueued(bLast);
             if (m_bRetention.exchange(false)) {
                 QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
                 deleteOld(db);
@@ -637,8 +639,10 @@ void CSqlLogManager::writeQueued(bool bLast)
         dropLoadedPending();
     }
     // A batch given up for the stop says nothing about the database.
-    if (result == WriteResult::Stopped)
+    if (result == WriteResult::Stopped) {
+        m_bGivenUp = true;
         return;
+    }
     const bool bBlocked = !bWritten;
     if (bBlocked != m_bBlocked) {
         if (bBlocked)

@@ -226,6 +226,7 @@ private:
     bool m_bDropTold = false;
     bool m_bRefusalTold = false;
     bool m_bOpenFailed = false;    // the logged-in user's database could not be opened
+    bool m_bGivenUp = false;       // a batch was given up for the stop
     QString m_strPendingPath;      // the first kept file's name in the user's folder, once known
     bool m_bPendingLoaded = false; // the kept files were read this run
     // The kept files whose entries are queued and not yet committed, in the order of their entries,

@@ -2122,6 +2122,7 @@ private slots:
         QElapsedTimer quitting;
         quitting.start();
         CSqlLogManager::Uninstance();
+        qDebug("stopped in %lld ms", quitting.elapsed());
         QVERIFY2(quitting.elapsed() < 1000, qPrintable(QString::number(quitting.elapsed())));
         QCOMPARE(keptIn(folder).size(), files);
 
