@@ -110,7 +110,7 @@ std::atomic<int> s_logRetryIntervalMs{1000};
 std::atomic<int> s_logQueueLimit{CSqlLogManager::MaxQueued};
 // How long the attempt to write after a stop may insert before it gives up (the rest is kept for
 // the next start), so that shutting down does not wait for a long batch.
-const qint64 kLastWriteMs = 250;
+const qint64 kLastWriteMs = 100;
 // How long the database remembers a kept file it took. Such a file is removed right after; one that
 // cannot be removed renews the record at every start that finds it.
 const int kKeptFileDays = 400;
@@ -1075,6 +1075,12 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
     const auto failure = [](const QSqlError& error) {
         return isDamage(error) ? WriteResult::Damaged : WriteResult::Failed;
     };
+    const auto givenUp = [&] {
+        if (!(bLast ? clock.elapsed() > kLastWriteMs : m_bStop.load()))
+            return false;
+        qCDebug(lcLog) << Q_FUNC_INFO << "a batch of" << batch.size() << "entries is given up for the stop";
+        return true;
+    };
     {
         // The write lock is taken at the start (waiting up to the busy timeout for another
         // connection), so that a busy database fails the batch before any row.
@@ -1099,6 +1105,10 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
         QSqlQuery taken(db);
         std::size_t from = 0;
         for (const KeptFile& file : m_loadedPending) {
+            if (givenUp()) {
+                result = WriteResult::Stopped;
+                break;
+            }
             const QString id = pendingFileId(file.header);
             taken.prepare(QStringLiteral("insert or ignore into logKeptFiles(fileId, takenAt) values (?, ?)"));
             taken.addBindValue(id);
@@ -1143,8 +1153,7 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i < skip.size() && skip[i])
                 continue;
-            if (i % 256 == 255 && (bLast ? clock.elapsed() > kLastWriteMs : m_bStop.load())) {
-                qCDebug(lcLog) << Q_FUNC_INFO << "a batch of" << batch.size() << "entries is given up for the stop";
+            if (i % 256 == 255 && givenUp()) {
                 result = WriteResult::Stopped;
                 break;
             }

@@ -2091,20 +2091,22 @@ private slots:
         QVERIFY2(many < 3 * one + 100, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(many).arg(one)));
     }
 
-    // A stop while the kept entries are read, or while they are written, ends the manager within a
-    // second; nothing was taken from the files, and the next start writes every entry once.
+    // A stop while the kept entries are read, or while they are written (also when the database
+    // takes them only as the manager stops), ends the manager within a second; nothing was taken
+    // from the files, and the next start writes every entry once.
     void quitDuringTheLoadIsPrompt_data()
     {
-        QTest::addColumn<bool>("reading");
-        QTest::addColumn<int>("files"); // of MaxQueued entries in all
-        QTest::newRow("reading many files") << true << 1000;
-        QTest::newRow("reading one large file") << true << 1;
-        QTest::newRow("writing their entries") << false << 1000;
+        QTest::addColumn<QString>("when"); // "reading", "writing" or "stop": the database held until then
+        QTest::addColumn<int>("files");    // of MaxQueued entries in all
+        QTest::newRow("reading many files") << "reading" << 1000;
+        QTest::newRow("reading one large file") << "reading" << 1;
+        QTest::newRow("writing their entries") << "writing" << 1000;
+        QTest::newRow("writing them at the stop") << "stop" << 1000;
     }
 
     void quitDuringTheLoadIsPrompt()
     {
-        QFETCH(bool, reading);
+        QFETCH(QString, when);
         QFETCH(int, files);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
@@ -2112,18 +2114,37 @@ private slots:
         const int each = CSqlLogManager::MaxQueued / files;
         writeManyKeptFiles(folder, files, each);
         const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
+        std::unique_ptr<LogDatabaseHolder> holder;
+        std::unique_ptr<MessageCatcher> taken;
+        if (when == "stop") {
+            // The writer then waits between attempts to open the database, not in one.
+            CSqlLogManager::setWaitTimes(30, 20);
+            holder = std::make_unique<LogDatabaseHolder>(path);
+            QVERIFY(holder->holding());
+            QLoggingCategory::setFilterRules(QStringLiteral("kesto.log.debug=true"));
+            taken = std::make_unique<MessageCatcher>(QString::fromLatin1(kTakenText));
+        }
         startManager();
+        // The lock is taken before the first file is read; the database opens once all are read.
+        const auto ready = [&] {
+            if (when == "reading")
+                return QFileInfo::exists(lock);
+            return when == "writing" ? mgr()->isOpen() : !taken->caught().isEmpty();
+        };
         QElapsedTimer waited;
         waited.start();
-        // The lock is taken before the first file is read; the database opens once all are read.
-        while (!(reading ? QFileInfo::exists(lock) : mgr()->isOpen()) && waited.elapsed() < 30000)
+        while (!ready() && waited.elapsed() < 30000)
             QThread::usleep(200);
-        QVERIFY(reading || mgr()->isOpen());
+        QVERIFY(ready());
+        if (holder)
+            QVERIFY(holder->letGo());
         QElapsedTimer quitting;
         quitting.start();
         CSqlLogManager::Uninstance();
         qDebug("stopped in %lld ms", quitting.elapsed());
         QVERIFY2(quitting.elapsed() < 1000, qPrintable(QString::number(quitting.elapsed())));
+        taken.reset();
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(keptIn(folder).size(), files);
 
         startManager();
