@@ -196,6 +196,12 @@ private:
 const char kTakenText[] = "kept at an earlier stop are written now";
 const char kLeftText[] = "another client holds the kept log entries";
 
+// The n-th name of the kept files in a folder: the kept file's name, then that name, "." and n.
+QString keptPath(const QString& folder, int n)
+{
+    return folder + "/" + CSqlLogManager::pendingFileName() + (n ? "." + QString::number(n) : QString());
+}
+
 // Files of `each` entries, all different, as stops keep them.
 void writeManyKeptFiles(const QString& folder, int files, int each)
 {
@@ -203,8 +209,7 @@ void writeManyKeptFiles(const QString& folder, int files, int each)
         QList<tagTavu_LogInfo> entries;
         for (int i = 0; i < each; ++i)
             entries << makeEntry(0, 1, kBase.addSecs(1), 1, 0, QByteArray::number(f) + "-" + QByteArray::number(i));
-        QVERIFY(storeBytes(folder + "/" + CSqlLogManager::pendingFileName() + (f ? "." + QString::number(f) : QString()),
-                           keptBytes(entries)));
+        QVERIFY(storeBytes(keptPath(folder, f), keptBytes(entries)));
     }
 }
 
@@ -275,8 +280,7 @@ class TestSqlLogManager : public QObject
                 entries << makeEntry(0, 1, kBase.addSecs(1 + infos.size()), 1, 0, infos.last().toLatin1());
             }
             const QByteArray tail = torn && f == 1 ? QByteArray("torn") : QByteArray();
-            if (!storeBytes(folder + "/" + CSqlLogManager::pendingFileName() + (f ? "." + QString::number(f) : QString()),
-                            keptBytes(entries) + tail))
+            if (!storeBytes(keptPath(folder, f), keptBytes(entries) + tail))
                 return QStringList();
         }
         return infos;
@@ -1953,6 +1957,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
         const QStringList kept = writeKeptFiles(folder, 3, false);
+        QCOMPARE(kept.size(), 6);
         LogDatabaseHolder holder(path);
         QVERIFY(holder.holding());
         std::unique_ptr<QProcess> clients[2] = {startClient("client a"), startClient("client b")};
@@ -2003,6 +2008,7 @@ private slots:
         const QString folder = QFileInfo(path).path();
         const QString name = CSqlLogManager::pendingFileName();
         const QStringList kept = writeKeptFiles(folder, 3, true);
+        QCOMPARE(kept.size(), 6);
         const QByteArray torn = readBytes(folder + "/" + name + ".1");
         QByteArray output;
         {
@@ -2049,9 +2055,10 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
         const QString name = CSqlLogManager::pendingFileName();
-        for (int n = 0; n < 1000; ++n)
-            QVERIFY(storeBytes(folder + "/" + name + (n ? "." + QString::number(n) : QString()),
-                               keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "k" + QByteArray::number(n))})));
+        for (int n = 0; n < 1000; ++n) {
+            const tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0, "k" + QByteArray::number(n));
+            QVERIFY(storeBytes(keptPath(folder, n), keptBytes({entry})));
+        }
         MessageCatcher lost(QStringLiteral("log entries are lost"));
         {
             LogDatabaseHolder holder(path);
