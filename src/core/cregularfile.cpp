@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,4 +162,68 @@ bool CRegularFile::isRegular(const QString& strPath)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+CRegularFile::Lock CRegularFile::openLocked(QFile& file, bool bCreate, QString* why)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (path.isEmpty()) {
+        setWhy(why, QStringLiteral("no file name"));
+        return Lock::Failed;
+    }
+    // Looked at before the open, so that a FIFO or a device is never opened at all.
+    struct stat there {};
+    const bool bExists = ::lstat(path.constData(), &there) == 0;
+    if (bExists && !S_ISREG(there.st_mode)) {
+        setWhy(why, kindOf(there.st_mode));
+        return Lock::Unusable;
+    }
+    if (!bExists && (errno != ENOENT || !bCreate)) {
+        setWhy(why, QString::fromLocal8Bit(std::strerror(errno)));
+        return Lock::Failed;
+    }
+    const int fd = ::open(path.constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (bCreate ? O_CREAT : 0), 0600);
+    if (fd < 0) {
+        const int error = errno;
+        setWhy(why, error == ELOOP ? QStringLiteral("a link") : QString::fromLocal8Bit(std::strerror(error)));
+        // Something else took the file's place meanwhile, or this user may not read the file; a file
+        // that cannot be made (a folder that refuses it) is no such thing.
+        const bool bUnusable = error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV ||
+                               (bExists && (error == EACCES || error == EPERM));
+        return bUnusable ? Lock::Unusable : Lock::Failed;
+    }
+    if (!keepRegular(fd, -1, why))
+        return Lock::Unusable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        setWhy(why, error == EWOULDBLOCK ? QStringLiteral("locked by another process")
+                                         : QString::fromLocal8Bit(std::strerror(error)));
+        return error == EWOULDBLOCK ? Lock::Busy : Lock::Failed;
+    }
+    return adopt(file, fd, QIODevice::ReadOnly, why) ? Lock::Held : Lock::Failed;
+}
+
+bool CRegularFile::createNewLocked(QFile& file, QString* why)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (!createNew(file, why))
+        return false;
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        setWhy(why, QStringLiteral("locked by another process"));
+        file.close();
+        return false;
+    }
+    // A reader that locked the empty file first may have removed it: what is written must land in the
+    // file that the name still names.
+    struct stat opened {};
+    struct stat there {};
+    if (::fstat(file.handle(), &opened) != 0 || ::lstat(path.constData(), &there) != 0 ||
+        opened.st_dev != there.st_dev || opened.st_ino != there.st_ino) {
+        setWhy(why, QStringLiteral("moved by another process"));
+        file.close();
+        return false;
+    }
+    return true;
 }

@@ -30,4 +30,19 @@ public:
     static bool moveToNew(const QString& strFrom, const QString& strTo, QString* why = nullptr);
     // Whether the path itself (not what a link names) is a regular file.
     static bool isRegular(const QString& strPath);
+
+    enum class Lock { Held, Busy, Unusable, Failed };
+    // Opens the regular file at the path of `file` read-only, the last component not followed, and
+    // takes an exclusive lock of it without waiting; with bCreate the file is made (owner-only) when
+    // nothing lies there. Held: `file` is open and holds the lock until it is closed or the process
+    // ends, however it ends. Busy: another open file holds the lock. Unusable: what lies at the path
+    // is no regular file this user can open (a FIFO, socket, device, folder or link, or a file it may
+    // not read); a FIFO or a device is never opened. Failed: nothing lies there (without bCreate), or
+    // it cannot be made or locked. Only Held leaves `file` open.
+    static Lock openLocked(QFile& file, bool bCreate, QString* why = nullptr);
+    // Creates `file` new as createNew does and takes an exclusive lock of it, so that a reader that
+    // locks a file before reading it never reads this one while it is being written. False, with
+    // nothing left open, when the name is taken, or when another process locked the new file or moved
+    // it away between its creation and the lock (it is then that process's to deal with).
+    static bool createNewLocked(QFile& file, QString* why = nullptr);
 };

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,10 +22,10 @@
 #include <QVariant>
 
 #include <sqlite3.h>
-#include <sys/file.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -43,11 +43,17 @@ const char* tableName(int logType)
     return logType == 0 || logType == 1 ? kTables[logType] : nullptr;
 }
 
+// Whether a date and time can be stored (see timeText).
+bool isStorableTime(int year, int month, int day, int hour, int minute, int second, int msec)
+{
+    return year >= 1 && year <= 9999 && QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second, msec);
+}
+
 // The stored form of a time, as the SQL driver writes a date-time value: "yyyy-MM-ddTHH:mm:ss.zzz".
 // Text of this form sorts as the times do. An entry without a valid date and time stores NULL.
 QString timeText(int year, int month, int day, int hour, int minute, int second, int msec)
 {
-    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, msec))
+    if (!isStorableTime(year, month, day, hour, minute, second, msec))
         return QString();
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
@@ -102,6 +108,12 @@ bool isLogRowRefused(const QSqlError& error)
 std::atomic<int> s_logBusyTimeoutMs{5000};
 std::atomic<int> s_logRetryIntervalMs{1000};
 std::atomic<int> s_logQueueLimit{CSqlLogManager::MaxQueued};
+// How long the attempt to write after a stop may insert before it gives up (the rest is kept for
+// the next start), so that shutting down does not wait for a long batch.
+const qint64 kLastWriteMs = 100;
+// How long the database remembers a kept file it took. Such a file is removed right after; one that
+// cannot be removed renews the record at every start that finds it.
+const int kKeptFileDays = 400;
 
 // A connection of the calling thread, removed when the scope ends.
 class ScopedConnection
@@ -406,6 +418,8 @@ CSqlLogManager::OpenResult CSqlLogManager::openAt(const QString& path)
         "create index if not exists alarmLogInfo_type on alarmLogInfo(LogType,SubLogType)",
         "create table if not exists logTimeOrder(tableName text primary key, checkedId integer, maxTime text,"
         " lateId integer)",
+        // The kept files (see pendingFileName) whose entries are in the database, by their id.
+        "create table if not exists logKeptFiles(fileId text primary key, takenAt integer)",
     };
     for (const char* sql : setup) {
         if (!query.exec(QLatin1String(sql))) {
@@ -567,7 +581,9 @@ void CSqlLogManager::run()
                 QSqlQuery shorter(QSqlDatabase::database(QLatin1String(kWriterConnection), false));
                 shorter.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nWriterBusyMs));
             }
-            writeQueued();
+            // A batch given up for the stop is not tried once more: it was too long to finish then.
+            if (!m_bGivenUp)
+                writeQueued(bLast);
             if (m_bRetention.exchange(false)) {
                 QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
                 deleteOld(db);
@@ -585,11 +601,9 @@ void CSqlLogManager::run()
     }
 }
 
-void CSqlLogManager::writeQueued()
+void CSqlLogManager::writeQueued(bool bLast)
 {
     std::vector<tagTavu_LogInfo> batch;
-    // The kept entries are queued first: a batch taken now holds all of them.
-    const bool bWithPending = !m_loadedPending.isEmpty();
     {
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_queue);
@@ -597,19 +611,19 @@ void CSqlLogManager::writeQueued()
     }
     WriteResult result = WriteResult::Written;
     if (!batch.empty()) {
-        result = writeBatch(batch);
+        result = writeBatch(batch, bLast);
         // A file found damaged while writing is replaced and the batch written into the new one.
         if (result == WriteResult::Damaged)
-            result = replaceDatabase(QStringLiteral("found damaged while writing")) ? writeBatch(batch)
+            result = replaceDatabase(QStringLiteral("found damaged while writing")) ? writeBatch(batch, bLast)
                                                                                    : WriteResult::Failed;
     }
-    const bool bBlocked = result != WriteResult::Written;
+    const bool bWritten = result == WriteResult::Written;
     std::size_t nWaiting = 0;
     {
         QMutexLocker lock(&m_queueMutex);
         // Entries stay queued, in their order and before those accepted meanwhile, until a commit
         // takes them.
-        if (bBlocked) {
+        if (!bWritten) {
             if (m_queue.empty())
                 m_queue.swap(batch);
             else
@@ -618,9 +632,18 @@ void CSqlLogManager::writeQueued()
         m_nInFlight = 0;
         nWaiting = m_queue.size();
     }
-    // The entries kept at an earlier stop are in the database now.
-    if (!bBlocked && bWithPending)
+    // The entries kept at an earlier stop are in the database now, their files recorded as taken.
+    if (bWritten && !m_loadedPending.empty()) {
+        qCDebug(lcLog) << Q_FUNC_INFO << "the entries of" << m_loadedPending.size()
+                       << "kept files are in the database; the files go";
         dropLoadedPending();
+    }
+    // A batch given up for the stop says nothing about the database.
+    if (result == WriteResult::Stopped) {
+        m_bGivenUp = true;
+        return;
+    }
+    const bool bBlocked = !bWritten;
     if (bBlocked != m_bBlocked) {
         if (bBlocked)
             qWarning() << Q_FUNC_INFO << "the log database takes no entries for now;" << nWaiting
@@ -651,25 +674,49 @@ void CSqlLogManager::reportRefused()
 
 namespace {
 
-// A kept file: this header, then the entries as they were queued, each a whole record.
+// A kept file: this header, then the entries as they were queued, each a whole record. The id is
+// made at random for each file; the database records the ids of the files it took.
 const char kPendingMagic[8] = {'K', 'L', 'O', 'G', 'P', 'E', 'N', 'D'};
 struct PendingLogHeader {
     char magic[8];
     quint32 nVersion;
     quint32 nRecordSize;
+    quint32 id[4];
 };
+static_assert(sizeof(PendingLogHeader) == 32, "the header of a kept file has no padding");
+const quint32 kPendingVersion = 2;
 const qint64 kPendingHeaderSize = qint64(sizeof(PendingLogHeader));
 const qint64 kEntrySize = qint64(sizeof(tagTavu_LogInfo));
 // Names of a series tried for a new kept or set-aside file before giving up.
 const int kPendingNames = 1000;
+// Records read from a kept file between two looks at a stop.
+const std::size_t kRecordsPerLook = 4096;
 
-QByteArray pendingHeader()
+QByteArray newPendingHeader()
 {
     PendingLogHeader header;
     std::memcpy(header.magic, kPendingMagic, sizeof kPendingMagic);
-    header.nVersion = 1;
+    header.nVersion = kPendingVersion;
     header.nRecordSize = sizeof(tagTavu_LogInfo);
+    QRandomGenerator::system()->fillRange(header.id);
     return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
+}
+
+// Whether `header` is the header of a kept file of this client's records, whatever its id.
+bool isPendingHeader(const QByteArray& header)
+{
+    if (header.size() != kPendingHeaderSize)
+        return false;
+    PendingLogHeader read;
+    std::memcpy(&read, header.constData(), sizeof read);
+    return std::memcmp(read.magic, kPendingMagic, sizeof kPendingMagic) == 0 && read.nVersion == kPendingVersion &&
+           read.nRecordSize == sizeof(tagTavu_LogInfo);
+}
+
+// The id of a kept file as the database records it.
+QString pendingFileId(const QByteArray& header)
+{
+    return QString::fromLatin1(header.mid(int(offsetof(PendingLogHeader, id))).toHex());
 }
 
 // Whether a record of a kept file is a log entry as the client queues them: of a type that the
@@ -682,7 +729,7 @@ bool isKeptEntry(const tagTavu_LogInfo& entry)
 {
     if (entry.nLogType != 0 && entry.nLogType != 1)
         return false;
-    if (entryTime(entry).isEmpty())
+    if (!isStorableTime(entry.nYear, entry.nMonth, entry.nDay, entry.nHour, entry.nMinute, entry.nSecond, 0))
         return false;
     if (!std::memchr(entry.szUserName, 0, sizeof entry.szUserName))
         return false;
@@ -717,32 +764,55 @@ QString moveToFreeName(const QString& path, const QString& strFirst)
     return QString();
 }
 
-// Writes the header and `body` to a new file of the series, through a temporary name, so that a
-// start never reads it half written. The name it got; empty when it could not be written.
-QString writeToFreeName(const QString& strFirst, const QByteArray& body)
+// Writes `header` and the body to a new file of the series, never replacing one. A kept file is
+// written while it is locked (CRegularFile::createNewLocked), so that a start never takes one that a
+// stop is still writing. The name it got; empty when no file could be written.
+QString writeToFreeName(const QString& strFirst, const QByteArray& header, const char* pBody, qint64 nBody,
+                        bool bLocked)
 {
-    QTemporaryFile temp(strFirst + QStringLiteral("-XXXXXX.tmp"));
-    const QByteArray header = pendingHeader();
-    if (!temp.open() || temp.write(header) != header.size() || temp.write(body) != body.size() || !temp.flush())
-        return QString();
-    temp.close();
-    const QString name = moveToFreeName(temp.fileName(), strFirst);
-    temp.setAutoRemove(name.isEmpty());
-    return name;
+    for (int n = 0; n < kPendingNames; ++n) {
+        const QString name = seriesName(strFirst, n);
+        if (somethingAt(name))
+            continue;
+        QFile file(name);
+        // Taken meanwhile, or a starting client found the new file still empty and removed it: the
+        // next name.
+        if (!(bLocked ? CRegularFile::createNewLocked(file) : CRegularFile::createNew(file)))
+            continue;
+        qCDebug(lcLog) << Q_FUNC_INFO << "writing" << nBody << "bytes to" << name;
+        if (file.write(header) != header.size() || file.write(pBody, nBody) != nBody || !file.flush()) {
+            qWarning() << Q_FUNC_INFO << "cannot write" << name << ":" << file.errorString();
+            // Removed while still locked: nobody has read any of it.
+            QFile::remove(name);
+            return QString();
+        }
+        return name;
+    }
+    return QString();
 }
 
-// Takes the lock of the kept files without waiting; false when another client holds it. The system
-// lets go of it when the process ends, however it ends.
-std::unique_ptr<QFile> lockPendingFiles(const QString& path)
+// Takes the lock of the kept files without waiting. What lies at its name and can never be locked
+// as a file (a FIFO, a folder, a link, a file this user may not read) would make every start leave
+// the kept entries to a client that does not exist: it is set aside and a new lock made.
+CRegularFile::Lock lockPendingFiles(const QString& path, QFile& lock)
 {
-    {
-        QFile create(path);
-        CRegularFile::createNew(create); // made by an earlier run: fine
+    CRegularFile::Lock result = CRegularFile::Lock::Failed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QString why;
+        lock.setFileName(path);
+        result = CRegularFile::openLocked(lock, true, &why);
+        if (result != CRegularFile::Lock::Unusable) {
+            if (result == CRegularFile::Lock::Failed)
+                qWarning() << Q_FUNC_INFO << "cannot lock" << path << ":" << why;
+            return result;
+        }
+        const QString keptAs = moveToFreeName(path, path + QStringLiteral(".bad"));
+        if (!keptAs.isEmpty())
+            qWarning() << Q_FUNC_INFO << path << "was" << why << "; set aside as" << keptAs << "and a new lock made";
+        else if (somethingAt(path))
+            qWarning() << Q_FUNC_INFO << path << "is" << why << "and cannot be moved aside";
     }
-    auto lock = std::make_unique<QFile>(path);
-    if (!CRegularFile::openForAppending(*lock) || ::flock(lock->handle(), LOCK_EX | LOCK_NB) != 0)
-        return nullptr;
-    return lock;
+    return result;
 }
 
 } // namespace
@@ -760,12 +830,12 @@ void CSqlLogManager::loadPending()
     const QFileInfo first(m_strPendingPath);
     const QRegularExpression keptName(
         QStringLiteral("^%1(?:\\.([0-9]{1,9}))?$").arg(QRegularExpression::escape(first.fileName())));
-    struct KeptFile {
+    struct Candidate {
         QDateTime modified;
         int nNumber;
         QString strPath;
     };
-    std::vector<KeptFile> files;
+    std::vector<Candidate> files;
     const QFileInfoList entries = first.dir().entryInfoList(
         {first.fileName() + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
@@ -775,38 +845,59 @@ void CSqlLogManager::loadPending()
     }
     // Oldest first, so that the entries go in the order in which they were kept; the files of one
     // stop have rising numbers.
-    std::sort(files.begin(), files.end(), [](const KeptFile& a, const KeptFile& b) {
+    std::sort(files.begin(), files.end(), [](const Candidate& a, const Candidate& b) {
         return a.modified != b.modified ? a.modified < b.modified : a.nNumber < b.nNumber;
     });
     if (files.empty())
         return;
     // Another client of the same user that has read them and not yet written them keeps them.
-    m_pPendingLock = lockPendingFiles(m_strPendingPath + QStringLiteral(".lock"));
-    if (!m_pPendingLock) {
+    auto lock = std::make_unique<QFile>();
+    switch (lockPendingFiles(m_strPendingPath + QStringLiteral(".lock"), *lock)) {
+    case CRegularFile::Lock::Held:
+        m_pPendingLock = std::move(lock);
+        break;
+    case CRegularFile::Lock::Busy:
         qWarning() << Q_FUNC_INFO << "another client holds the kept log entries of" << first.path()
                    << "; they are left to it";
         return;
+    default:
+        // The database records every file it took, so no entry is written twice without the lock.
+        qWarning() << Q_FUNC_INFO << "the kept log entries of" << first.path() << "are read without the lock";
+        break;
     }
     std::vector<tagTavu_LogInfo> kept;
-    for (const KeptFile& file : files) {
-        const PendingFile result = loadPendingFile(file.strPath, kept);
+    for (const Candidate& file : files) {
+        KeptFile loaded;
+        const PendingFile result = loadPendingFile(file.strPath, kept, loaded);
+        if (result == PendingFile::Stopped) {
+            // Nothing was taken from the files read so far: a later start reads them again.
+            m_loadedPending.clear();
+            m_nLoadedEntries = 0;
+            m_pPendingLock.reset();
+            return;
+        }
         if (result == PendingFile::Left)
             break;
-        if (result == PendingFile::Loaded)
-            m_loadedPending << file.strPath;
+        if (result == PendingFile::Loaded) {
+            m_nLoadedEntries += loaded.nEntries;
+            m_loadedPending.push_back(std::move(loaded));
+        }
     }
-    if (m_loadedPending.isEmpty()) {
+    if (m_loadedPending.empty()) {
         m_pPendingLock.reset();
         return;
     }
     qCDebug(lcLog) << Q_FUNC_INFO << kept.size() << "log entries kept at an earlier stop are written now";
-    QMutexLocker lock(&m_queueMutex);
+    QMutexLocker queueLock(&m_queueMutex);
     // Older than anything accepted in this run: they go first.
     m_queue.insert(m_queue.begin(), kept.begin(), kept.end());
 }
 
-CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept)
+CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept,
+                                                            KeptFile& loaded)
 {
+    if (m_bStop.load())
+        return PendingFile::Stopped;
     const QString aside = m_strPendingPath + QStringLiteral(".bad");
     const auto setAside = [&](const QString& why) {
         const QString keptAs = moveToFreeName(path, aside);
@@ -814,28 +905,58 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
             qWarning() << Q_FUNC_INFO << path << "holds no kept log entries:" << why << "; it cannot be moved aside";
         else
             qWarning() << Q_FUNC_INFO << path << "holds no kept log entries:" << why << "; set aside as" << keptAs;
-        return PendingFile::Gone;
+        return PendingFile::Skipped;
     };
     QFile file(path);
     QString why;
-    // A file larger than a stop writes is set aside unread; a FIFO or a device is never opened.
-    if (!CRegularFile::openForReading(file, maxPendingFileSize(int(m_nQueueLimit)), &why))
-        return somethingAt(path) ? setAside(why) : PendingFile::Gone;
+    // A stopping client holds the lock of the file it writes: that file waits for a later start. A
+    // FIFO, a device or a link is never opened.
+    switch (CRegularFile::openLocked(file, false, &why)) {
+    case CRegularFile::Lock::Held:
+        break;
+    case CRegularFile::Lock::Busy:
+        qCDebug(lcLog) << Q_FUNC_INFO << path << "is being written; it waits for a later start";
+        return PendingFile::Skipped;
+    case CRegularFile::Lock::Unusable:
+        return setAside(why);
+    case CRegularFile::Lock::Failed:
+        if (somethingAt(path))
+            qWarning() << Q_FUNC_INFO << "cannot read" << path << ":" << why;
+        return PendingFile::Skipped;
+    }
     const qint64 size = file.size();
+    // A file larger than a stop writes is set aside unread.
+    const qint64 maxSize = maxPendingFileSize(int(m_nQueueLimit));
+    if (size > maxSize) {
+        file.close();
+        return setAside(QStringLiteral("larger than %1 bytes").arg(maxSize));
+    }
+    if (size == 0) {
+        // A stopping client's new file before it locked it (it then finds it gone and writes another),
+        // or one killed at that moment: nothing is in it.
+        QFile::remove(path);
+        return PendingFile::Skipped;
+    }
     const std::size_t nRecords = std::size_t(qMax<qint64>(0, size - kPendingHeaderSize) / kEntrySize);
     // What the queue cannot take besides the files read before waits for a later start.
     if (!kept.empty() && kept.size() + nRecords > m_nQueueLimit)
         return PendingFile::Left;
-    if (file.read(kPendingHeaderSize) != pendingHeader()) {
+    const QByteArray header = file.read(kPendingHeaderSize);
+    if (!isPendingHeader(header)) {
         file.close();
         return setAside(QStringLiteral("no header of kept entries"));
     }
-    // Each whole record is checked; those that are no log entries and a torn tail are set aside.
+    // Each whole record is checked; those that are no log entries and a torn tail are set aside once
+    // the entries are written. The queue grows as it does for any entry: reserving each file's exact
+    // room would copy everything read before once per file.
     const std::size_t before = kept.size();
-    kept.reserve(before + nRecords);
     QByteArray rejected;
     tagTavu_LogInfo entry;
     for (std::size_t i = 0; i < nRecords; ++i) {
+        if (i % kRecordsPerLook == kRecordsPerLook - 1 && m_bStop.load()) {
+            kept.resize(before);
+            return PendingFile::Stopped;
+        }
         const qint64 got = file.read(reinterpret_cast<char*>(&entry), kEntrySize);
         if (got != kEntrySize) {
             rejected.append(reinterpret_cast<const char*>(&entry), int(qMax<qint64>(0, got)));
@@ -850,30 +971,42 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
         rejected += file.read(size - file.pos());
     file.close();
     const std::size_t nTaken = kept.size() - before;
-    if (!rejected.isEmpty()) {
-        if (nTaken == 0)
-            return setAside(QStringLiteral("no whole log entry"));
-        const QString keptAs = writeToFreeName(aside, rejected);
-        if (keptAs.isEmpty()) {
-            kept.resize(before);
-            return setAside(QStringLiteral("its damaged part cannot be written aside"));
-        }
-        qWarning() << Q_FUNC_INFO << rejected.size() << "bytes of" << path << "are no log entries; set aside as"
-                   << keptAs;
-    }
     if (nTaken == 0) {
+        if (!rejected.isEmpty())
+            return setAside(QStringLiteral("no whole log entry"));
         // Only the header: nothing to write.
         QFile::remove(path);
-        return PendingFile::Gone;
+        return PendingFile::Skipped;
     }
+    loaded.strPath = path;
+    loaded.header = header;
+    loaded.nEntries = nTaken;
+    loaded.rejected = rejected;
     return PendingFile::Loaded;
 }
 
 void CSqlLogManager::dropLoadedPending()
 {
-    for (const QString& path : qAsConst(m_loadedPending))
-        QFile::remove(path);
+    const QString aside = m_strPendingPath + QStringLiteral(".bad");
+    for (const KeptFile& file : m_loadedPending) {
+        if (!file.rejected.isEmpty()) {
+            const QString keptAs = writeToFreeName(aside, file.header, file.rejected.constData(), file.rejected.size(), false);
+            if (keptAs.isEmpty()) {
+                // Its entries are recorded as taken: a later start only tries this again.
+                qWarning() << Q_FUNC_INFO << "what in" << file.strPath << "is no log entry cannot be set aside; the file stays";
+                continue;
+            }
+            qWarning() << Q_FUNC_INFO << file.rejected.size() << "bytes of" << file.strPath
+                       << "are no log entries; set aside as" << keptAs;
+        }
+        if (QFile::remove(file.strPath))
+            qCDebug(lcLog) << Q_FUNC_INFO << "removed" << file.strPath;
+        else if (somethingAt(file.strPath))
+            qWarning() << Q_FUNC_INFO << "cannot remove" << file.strPath
+                       << "; its entries are in the database and are not written again";
+    }
     m_loadedPending.clear();
+    m_nLoadedEntries = 0;
     m_pPendingLock.reset();
 }
 
@@ -884,37 +1017,41 @@ void CSqlLogManager::savePending()
         QMutexLocker lock(&m_queueMutex);
         left.swap(m_queue);
     }
+    // The entries read from kept files and not written lead the queue. They are still in those files,
+    // which stay for a later start: keeping them again would put them in two files.
+    left.erase(left.begin(), left.begin() + std::ptrdiff_t(std::min(m_nLoadedEntries, left.size())));
+    m_loadedPending.clear();
+    m_nLoadedEntries = 0;
+    m_pPendingLock.reset();
     // The database never takes entries of other types; they are not kept either.
     left.erase(std::remove_if(left.begin(), left.end(),
                               [](const tagTavu_LogInfo& entry) { return entry.nLogType != 0 && entry.nLogType != 1; }),
                left.end());
-    if (left.empty()) {
-        m_pPendingLock.reset();
+    if (left.empty())
         return;
-    }
     if (m_strPendingPath.isEmpty()) {
         qWarning() << Q_FUNC_INFO << left.size() << "log entries are lost: nobody logged in, so they have no folder";
         return;
     }
     // Files of their own, each holding at most as many entries as the queue: what a start reads.
-    // Those read at the start and not yet written are among them.
     QStringList keptIn;
     for (std::size_t from = 0; from < left.size(); from += m_nQueueLimit) {
         const std::size_t n = std::min(m_nQueueLimit, left.size() - from);
-        const QString name = writeToFreeName(
-            m_strPendingPath, QByteArray::fromRawData(reinterpret_cast<const char*>(left.data() + from),
-                                                      int(n * sizeof(tagTavu_LogInfo))));
+        const QString name = writeToFreeName(m_strPendingPath, newPendingHeader(),
+                                             reinterpret_cast<const char*>(left.data() + from),
+                                             qint64(n) * kEntrySize, true);
         if (name.isEmpty()) {
             qWarning() << Q_FUNC_INFO << left.size() - from << "log entries are lost: the database and the folder"
                        << QFileInfo(m_strPendingPath).path() << "refused them";
-            m_pPendingLock.reset();
+            if (!keptIn.isEmpty())
+                qWarning() << Q_FUNC_INFO << from << "log entries could not be written; kept in" << keptIn
+                           << "for the next start";
             return;
         }
         keptIn << name;
     }
     qWarning() << Q_FUNC_INFO << left.size() << "log entries could not be written; kept in" << keptIn
                << "for the next start";
-    dropLoadedPending();
 }
 
 QString CSqlLogManager::connectOptions(bool bReadOnly) const
@@ -927,12 +1064,22 @@ QString CSqlLogManager::connectOptions(bool bReadOnly) const
 
 // Writes the batch in one transaction. A single row refused for its own sake (a constraint, a
 // value that does not fit) is reported and skipped; any other failure leaves the whole batch
-// unwritten, rolled back, for the caller to keep.
-CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu_LogInfo>& batch)
+// unwritten, rolled back, for the caller to keep. So does a stop: a batch being written when the
+// manager stops is given up, and the attempt after the stop gives up after kLastWriteMs, so that
+// shutting down never waits for a long batch; what is not written is kept for the next start.
+CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu_LogInfo>& batch, bool bLast)
 {
+    QElapsedTimer clock;
+    clock.start();
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kWriterConnection), false);
     const auto failure = [](const QSqlError& error) {
         return isDamage(error) ? WriteResult::Damaged : WriteResult::Failed;
+    };
+    const auto givenUp = [&] {
+        if (!(bLast ? clock.elapsed() > kLastWriteMs : m_bStop.load()))
+            return false;
+        qCDebug(lcLog) << Q_FUNC_INFO << "a batch of" << batch.size() << "entries is given up for the stop";
+        return true;
     };
     {
         // The write lock is taken at the start (waiting up to the busy timeout for another
@@ -948,7 +1095,54 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
     const QString keptMaxTime[2] = {m_maxTime[0], m_maxTime[1]};
     const qint64 keptLate[2] = {m_lateId[0].load(), m_lateId[1].load()};
     WriteResult result = WriteResult::Written;
-    {
+    // The entries of the kept files read at the start lead the batch. A file that the database took
+    // before (the client was killed before it removed the file, or another client took it too) adds
+    // nothing; the others are recorded as taken in this transaction, with their entries.
+    std::vector<bool> skip;
+    if (!m_loadedPending.empty()) {
+        skip.assign(std::min(m_nLoadedEntries, batch.size()), false);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QSqlQuery taken(db);
+        std::size_t from = 0;
+        for (const KeptFile& file : m_loadedPending) {
+            if (givenUp()) {
+                result = WriteResult::Stopped;
+                break;
+            }
+            const QString id = pendingFileId(file.header);
+            taken.prepare(QStringLiteral("insert or ignore into logKeptFiles(fileId, takenAt) values (?, ?)"));
+            taken.addBindValue(id);
+            taken.addBindValue(now);
+            bool bDone = taken.exec();
+            if (bDone && taken.numRowsAffected() == 0) {
+                // The record of a file taken before is renewed: a file that could not be removed is
+                // never taken again.
+                qCDebug(lcLog) << Q_FUNC_INFO << file.strPath << "was taken before; its entries are not written again";
+                const std::size_t to = std::min(from + file.nEntries, skip.size());
+                std::fill(skip.begin() + std::ptrdiff_t(std::min(from, to)), skip.begin() + std::ptrdiff_t(to), true);
+                taken.prepare(QStringLiteral("update logKeptFiles set takenAt = ? where fileId = ?"));
+                taken.addBindValue(now);
+                taken.addBindValue(id);
+                bDone = taken.exec();
+            }
+            if (!bDone) {
+                qWarning() << Q_FUNC_INFO << "cannot record a kept file as taken:" << taken.lastError().text();
+                result = failure(taken.lastError());
+                break;
+            }
+            from += file.nEntries;
+        }
+        // Records of files taken long ago: their files are gone.
+        if (result == WriteResult::Written) {
+            taken.prepare(QStringLiteral("delete from logKeptFiles where takenAt < ?"));
+            taken.addBindValue(now - qint64(kKeptFileDays) * 86400);
+            if (!taken.exec()) {
+                qWarning() << Q_FUNC_INFO << taken.lastError().text();
+                result = failure(taken.lastError());
+            }
+        }
+    }
+    if (result == WriteResult::Written) {
         QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
         bool bPrepared[2] = {false, false};
         QString maxTime[2] = {m_maxTime[0], m_maxTime[1]};
@@ -956,7 +1150,14 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
         qint64 lastId[2] = {0, 0};
         const QVariant nullText(QVariant::String);
         int nFailed = 0;
-        for (const tagTavu_LogInfo& info : batch) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (i < skip.size() && skip[i])
+                continue;
+            if (i % 256 == 255 && givenUp()) {
+                result = WriteResult::Stopped;
+                break;
+            }
+            const tagTavu_LogInfo& info = batch[i];
             const int t = info.nLogType;
             if (t != 0 && t != 1)
                 continue; // not a client log type

@@ -64,10 +64,14 @@ public:
 
     // The files beside the database that keep the entries left unwritten at a stop: this name, or
     // this name, "." and a number when it is taken. Every stop keeps its entries in files of its
-    // own, so two clients of one user never overwrite each other's; a start reads them all, oldest
-    // first. A file that cannot be read as kept entries, and the records and torn tail of a file
-    // that are no log entries, are set aside under this name and ".bad" (then ".bad.1", ...): a set
-    // aside file is never replaced.
+    // own, written under their own name while locked, so two clients of one user never overwrite
+    // each other's and a start never reads one half written; a start reads them all, oldest first.
+    // Each file is taken once: its header carries an id that the database records in the transaction
+    // that writes the file's entries, so a file found again (the client was killed before it could
+    // remove the file, or another client read it too) is only removed. Entries read at a start and
+    // not written stay in their file. A file that cannot be read as kept entries, and the records
+    // and torn tail of a file that are no log entries, are set aside under this name and ".bad"
+    // (then ".bad.1", ...): a set aside file is never replaced.
     static QString pendingFileName() { return QStringLiteral("logs.pending"); }
     // The largest kept file: its header and as many entries as the queue holds. A stop never puts
     // more into one file; a larger one is set aside unread.
@@ -159,27 +163,40 @@ private:
     enum class OpenResult { Open, Unusable, Failed };
     // Written: committed. Damaged: the file is damaged or no database; nothing was written.
     // Failed: not committed for another reason (locked, disk full); nothing was written.
-    enum class WriteResult { Written, Damaged, Failed };
+    // Stopped: given up because the manager stops; nothing was written.
+    enum class WriteResult { Written, Damaged, Failed, Stopped };
+
+    // A kept file read at the start, whose entries are queued.
+    struct KeptFile {
+        QString strPath;
+        QByteArray header;       // as read: it carries the file's id
+        std::size_t nEntries = 0;
+        QByteArray rejected;     // what is no log entry: set aside once the entries are written
+    };
 
     int initDB();
     OpenResult openAt(const QString& path);
     bool replaceDatabase(const QString& reason);
     void closeWriter();
     bool waitForInit();
-    WriteResult writeBatch(const std::vector<tagTavu_LogInfo>& batch);
+    // bLast: the attempt after a stop, which gives up after a short while instead.
+    WriteResult writeBatch(const std::vector<tagTavu_LogInfo>& batch, bool bLast);
     // Writes what is queued; entries that could not be committed go back to the head of the queue.
-    void writeQueued();
+    void writeQueued(bool bLast);
     void reportDropped();
     void reportRefused();
     // The entries kept at earlier stops, put at the head of the queue (once per run).
     void loadPending();
-    // Loaded: its entries were added to `kept`. Gone: it held none (set aside, or only a header).
-    // Left: the queue has no room for it besides the files read before.
-    enum class PendingFile { Loaded, Gone, Left };
-    PendingFile loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept);
-    // The kept files read at the start are in the database (or kept again): they go.
+    // Loaded: its entries were added to `kept` and the file described in `loaded`. Skipped: nothing
+    // to take from it now (set aside, removed, or being written by a stopping client). Left: the
+    // queue has no room for it besides the files read before. Stopped: the manager stops.
+    enum class PendingFile { Loaded, Skipped, Left, Stopped };
+    PendingFile loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept, KeptFile& loaded);
+    // The entries of the kept files read at the start are in the database: what was no entry in
+    // them is set aside, and the files go.
     void dropLoadedPending();
-    // Keeps the entries still queued in new files beside the database.
+    // Keeps the entries still queued, but those still in the kept files they were read from, in new
+    // files beside the database.
     void savePending();
     QString connectOptions(bool bReadOnly) const;
     void loadTimeOrder(QSqlDatabase& db);
@@ -209,11 +226,15 @@ private:
     bool m_bDropTold = false;
     bool m_bRefusalTold = false;
     bool m_bOpenFailed = false;    // the logged-in user's database could not be opened
+    bool m_bGivenUp = false;       // a batch was given up for the stop
     QString m_strPendingPath;      // the first kept file's name in the user's folder, once known
     bool m_bPendingLoaded = false; // the kept files were read this run
-    QStringList m_loadedPending;   // the kept files whose entries are queued and not yet committed
-    // Held from reading the kept files until their entries are committed or kept again, so that a
-    // second client of the same user starting meanwhile does not read them too.
+    // The kept files whose entries are queued and not yet committed, in the order of their entries,
+    // which are the first of the queue.
+    std::vector<KeptFile> m_loadedPending;
+    std::size_t m_nLoadedEntries = 0;
+    // Held from reading the kept files until their entries are committed or the manager stops, so
+    // that a second client of the same user starting meanwhile leaves them to this one.
     std::unique_ptr<QFile> m_pPendingLock;
 
     const int m_nBusyTimeoutMs;

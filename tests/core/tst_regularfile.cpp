@@ -12,6 +12,7 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -297,6 +298,91 @@ private slots:
         QVERIFY(!CRegularFile::isRegular(path("link")));
         QVERIFY(!CRegularFile::isRegular(m_dir->path()));
         QVERIFY(!CRegularFile::isRegular(path("missing")));
+    }
+
+    // A lock is taken only on a regular file, opened without following a link and without waiting
+    // for anything; another open file of the same path finds it held until it is let go.
+    void locking_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<int>("result"); // a CRegularFile::Lock
+        const int held = int(CRegularFile::Lock::Held);
+        const int busy = int(CRegularFile::Lock::Busy);
+        const int unusable = int(CRegularFile::Lock::Unusable);
+        const int failed = int(CRegularFile::Lock::Failed);
+        QTest::newRow("regular") << "regular" << false << held;
+        QTest::newRow("regular, made when missing") << "regular" << true << held;
+        QTest::newRow("read-only") << "readonly" << false << held;
+        QTest::newRow("missing") << "missing" << false << failed;
+        QTest::newRow("missing, made") << "missing" << true << held;
+        QTest::newRow("locked by another") << "locked" << true << busy;
+        QTest::newRow("fifo") << "fifo" << true << unusable;
+        QTest::newRow("folder") << "folder" << true << unusable;
+        QTest::newRow("link to a regular file") << "link" << true << unusable;
+        QTest::newRow("dangling link") << "dangling" << true << unusable;
+    }
+
+    void locking()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, create);
+        QFETCH(int, result);
+        write(path("regular"), "a");
+        write(path("locked"), "a");
+        write(path("readonly"), "a");
+        QVERIFY(QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::link(path("regular"), path("link")));
+        QVERIFY(QFile::link(path("nowhere"), path("dangling")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+        QFile other(path("locked"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+
+        QFile file(m_dir->filePath(kind));
+        QString why;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(CRegularFile::openLocked(file, create, &why)), result);
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(file.isOpen(), result == int(CRegularFile::Lock::Held));
+        // Nothing was made where a link points.
+        QVERIFY(!QFileInfo::exists(path("nowhere")));
+        if (result != int(CRegularFile::Lock::Held)) {
+            QVERIFY(!why.isEmpty());
+            return;
+        }
+        if (kind == "missing") {
+            QVERIFY(CRegularFile::isRegular(path("missing")));
+            struct stat made {};
+            QCOMPARE(::lstat(QFile::encodeName(path("missing")).constData(), &made), 0);
+            QCOMPARE(int(made.st_mode & 0777), 0600);
+        }
+        QFile second(m_dir->filePath(kind));
+        QCOMPARE(CRegularFile::openLocked(second, false), CRegularFile::Lock::Busy);
+        QVERIFY(!second.isOpen());
+        file.close();
+        QCOMPARE(CRegularFile::openLocked(second, false), CRegularFile::Lock::Held);
+    }
+
+    // A file made new holds its lock from the start: a reader that locks files before reading them
+    // waits for it to be written. A taken name is never written to.
+    void creatingLocked()
+    {
+        QFile file(path("new"));
+        QVERIFY(CRegularFile::createNewLocked(file));
+        QFile reader(path("new"));
+        QCOMPARE(CRegularFile::openLocked(reader, false), CRegularFile::Lock::Busy);
+        QCOMPARE(file.write("written"), qint64(7));
+        file.close();
+        QCOMPARE(CRegularFile::openLocked(reader, false), CRegularFile::Lock::Held);
+        QCOMPARE(reader.readAll(), QByteArray("written"));
+        QFile again(path("new"));
+        QString why;
+        QVERIFY(!CRegularFile::createNewLocked(again, &why));
+        QVERIFY(!again.isOpen());
+        QVERIFY(!why.isEmpty());
     }
 };
 

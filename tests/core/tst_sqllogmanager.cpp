@@ -3,12 +3,18 @@
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "core/csqllogmanager.h"
+#include "core/cuserfolder.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSqlError>
 #include <QThread>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -18,8 +24,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -52,14 +61,23 @@ tagTavu_LogInfo makeEntry(int type, int sub, const QDateTime& t, long device = 1
 
 const QDateTime kBase(QDate(2024, 3, 1), QTime(10, 0, 0));
 
-// A kept file as a stop writes it: the header, then the records.
+// A kept file as a stop writes it: the header with an id of its own, then the records.
 QByteArray keptHeader(quint32 recordSize = sizeof(tagTavu_LogInfo))
 {
     QByteArray bytes("KLOGPEND", 8);
-    const quint32 version = 1;
+    const quint32 version = 2;
     bytes.append(reinterpret_cast<const char*>(&version), sizeof version);
     bytes.append(reinterpret_cast<const char*>(&recordSize), sizeof recordSize);
+    quint32 id[4];
+    QRandomGenerator::global()->fillRange(id);
+    bytes.append(reinterpret_cast<const char*>(id), sizeof id);
     return bytes;
+}
+
+// The size of a kept file's header.
+qint64 headerSize()
+{
+    return CSqlLogManager::maxPendingFileSize(0);
 }
 
 QByteArray recordBytes(const tagTavu_LogInfo& e)
@@ -141,6 +159,60 @@ struct FifoUnblocker {
     }
 };
 
+// Collects the messages that hold a text, from any thread, while it lives; they still reach the
+// test's log.
+class MessageCatcher
+{
+public:
+    explicit MessageCatcher(const QString& text)
+    {
+        s_text = text;
+        s_previous = qInstallMessageHandler(&MessageCatcher::handle);
+    }
+    ~MessageCatcher() { qInstallMessageHandler(s_previous); }
+    QStringList caught() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_caught;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        {
+            QMutexLocker lock(&s_mutex);
+            if (text.contains(s_text))
+                s_caught << text;
+        }
+        s_previous(type, context, text);
+    }
+    static inline QMutex s_mutex;
+    static inline QString s_text;
+    static inline QStringList s_caught;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// What the log manager says when it has read the kept entries, and when another client holds them.
+const char kTakenText[] = "kept at an earlier stop are written now";
+const char kLeftText[] = "another client holds the kept log entries";
+
+// The n-th name of the kept files in a folder: the kept file's name, then that name, "." and n.
+QString keptPath(const QString& folder, int n)
+{
+    return folder + "/" + CSqlLogManager::pendingFileName() + (n ? "." + QString::number(n) : QString());
+}
+
+// Files of `each` entries, all different, as stops keep them.
+void writeManyKeptFiles(const QString& folder, int files, int each)
+{
+    for (int f = 0; f < files; ++f) {
+        QList<tagTavu_LogInfo> entries;
+        for (int i = 0; i < each; ++i)
+            entries << makeEntry(0, 1, kBase.addSecs(1), 1, 0, QByteArray::number(f) + "-" + QByteArray::number(i));
+        QVERIFY(storeBytes(keptPath(folder, f), keptBytes(entries)));
+    }
+}
+
 struct Page {
     QList<tagTavu_LogInfo> rows;
     int index = -1, count = -1;
@@ -173,6 +245,80 @@ class TestSqlLogManager : public QObject
     }
 
     static CSqlLogManager* mgr() { return CSqlLogManager::Instance(); }
+
+    // The file whose appearance makes the clients of startClient stop.
+    QString stopFile() const { return m_dir->path() + "/stop-clients"; }
+
+    // Another client of alice on the same folder, in a process of its own (TestSqlLogClient): it
+    // writes `entry` (when given) and stops once the stop file appears. With `killAt` it kills itself
+    // at the first message of its log manager that holds this text.
+    std::unique_ptr<QProcess> startClient(const QString& entry, const QString& killAt = QString())
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KESTO_LOG_CLIENT_DIR", m_dir->path());
+        env.insert("KESTO_LOG_CLIENT_ENTRY", entry);
+        env.insert("KESTO_LOG_CLIENT_KILL", killAt);
+        env.insert("KESTO_LOG_CLIENT_STOP", stopFile());
+        // Its exit code is its own test's result; a leak check adds nothing here.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(), {"-class", "TestSqlLogClient"});
+        return process;
+    }
+
+    // Kept files of two entries each, "kept 0.0" and on, oldest first; with `torn` the second ends in
+    // a torn record. The entries in their order.
+    QStringList writeKeptFiles(const QString& folder, int files, bool torn)
+    {
+        QStringList infos;
+        for (int f = 0; f < files; ++f) {
+            QList<tagTavu_LogInfo> entries;
+            for (int i = 0; i < 2; ++i) {
+                infos << QStringLiteral("kept %1.%2").arg(f).arg(i);
+                entries << makeEntry(0, 1, kBase.addSecs(1 + infos.size()), 1, 0, infos.last().toLatin1());
+            }
+            const QByteArray tail = torn && f == 1 ? QByteArray("torn") : QByteArray();
+            if (!storeBytes(keptPath(folder, f), keptBytes(entries) + tail))
+                return QStringList();
+        }
+        return infos;
+    }
+
+    // How long a start takes to read the kept files (files of `each` entries) of a new user.
+    qint64 loadTime(const QString& user, int files, int each)
+    {
+        m_user = user;
+        const QString folder = CUserFolder::ensure(user);
+        writeManyKeptFiles(folder, files, each);
+        QElapsedTimer timer;
+        timer.start();
+        startManager();
+        // The database opens once the kept files are read.
+        while (!mgr()->isOpen() && timer.elapsed() < 120000)
+            QThread::usleep(100);
+        const qint64 took = timer.elapsed();
+        CSqlLogManager::Uninstance();
+        return took;
+    }
+
+    // The number of different Info texts of the operation table.
+    int distinctInfos()
+    {
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_distinct");
+            db.setDatabaseName(mgr()->databasePath());
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec("select count(distinct Info) from operateLogInfo") && q.next())
+                    n = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_distinct");
+        return n;
+    }
 
     int rowCount(const QString& table)
     {
@@ -1208,8 +1354,8 @@ private slots:
                 QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(4), 1, 0, "c")), 1);
                 QTest::qWait(100);
                 CSqlLogManager::Uninstance();
-                // Kept again in a new file, in place of the one read.
-                QCOMPARE(keptIn(folder).size(), 1);
+                // The entries read stay in their file; the new one is kept in a file of its own.
+                QCOMPARE(keptIn(folder).size(), 2);
             }
             q.finish();
             QVERIFY(q.exec("ROLLBACK"));
@@ -1400,14 +1546,19 @@ private slots:
         QTest::newRow("exactly at the bound") << four << QStringList{"a", "b", "c", "d"} << 0 << false << QByteArray() << 4;
         QTest::newRow("one byte past the bound") << four + "x" << QStringList() << 0 << true << four + "x" << 4;
         QTest::newRow("a whole record past the bound") << four + recordBytes(a) << QStringList() << 0 << true << four + recordBytes(a) << 4;
-        QTest::newRow("one byte torn") << three.left(three.size() - 1) << QStringList{"a", "b"} << 0 << true << keptHeader() + recordBytes(c).left(383) << 4;
-        QTest::newRow("a torn first record") << keptHeader() + recordBytes(a).left(100) << QStringList() << 0 << true << keptHeader() + recordBytes(a).left(100) << 4;
+        // What is set aside keeps the file's own header, with its id.
+        const QByteArray header = three.left(int(headerSize()));
+        QTest::newRow("one byte torn") << three.left(three.size() - 1) << QStringList{"a", "b"} << 0 << true << header + recordBytes(c).left(383) << 4;
+        QTest::newRow("a torn first record") << header + recordBytes(a).left(100) << QStringList() << 0 << true << header + recordBytes(a).left(100) << 4;
         QTest::newRow("a torn header") << three.left(15) << QStringList() << 0 << true << three.left(15) << 4;
-        QTest::newRow("an empty file") << QByteArray() << QStringList() << 0 << true << QByteArray() << 4;
+        QTest::newRow("a header one byte short") << header.left(header.size() - 1) << QStringList() << 0 << true << header.left(header.size() - 1) << 4;
+        // A stop's new file before it is locked and written, or left so by a kill: it holds nothing.
+        QTest::newRow("an empty file") << QByteArray() << QStringList() << 0 << false << QByteArray() << 4;
         QTest::newRow("no records") << keptHeader() << QStringList() << 0 << false << QByteArray() << 4;
         const QByteArray zeros = keptBytes({zero, zero, zero});
         QTest::newRow("records of zeros") << zeros << QStringList() << 0 << true << zeros << 4;
-        QTest::newRow("a zero record among entries") << keptBytes({a, zero, b}) << QStringList{"a", "b"} << 0 << true << keptHeader() + recordBytes(zero) << 4;
+        const QByteArray zeroAmong = keptBytes({a, zero, b});
+        QTest::newRow("a zero record among entries") << zeroAmong << QStringList{"a", "b"} << 0 << true << zeroAmong.left(int(headerSize())) + recordBytes(zero) << 4;
         // Each way a record can fail, between two entries; an alarm's text is not stored, so an
         // alarm without a terminator in it is still an entry.
         QList<tagTavu_LogInfo> odd;
@@ -1427,14 +1578,13 @@ private slots:
         bad([](tagTavu_LogInfo& e) { e.nSecond = 60; });
         bad([](tagTavu_LogInfo& e) { std::memset(e.szUserName, 'u', sizeof e.szUserName); });
         bad([](tagTavu_LogInfo& e) { std::memset(e.szInfo, 'i', sizeof e.szInfo); });
-        QByteArray oddAside = keptHeader();
-        for (const tagTavu_LogInfo& e : odd)
-            oddAside += recordBytes(e);
         tagTavu_LogInfo alarm = makeEntry(1, 3, kBase.addSecs(6), 1, 0, QByteArray(), 1);
         std::memset(alarm.szInfo, 'i', sizeof alarm.szInfo);
-        QTest::newRow("records that are no entries")
-            << keptBytes(QList<tagTavu_LogInfo>{a} + odd + QList<tagTavu_LogInfo>{alarm, b}) << QStringList{"a", "b"}
-            << 1 << true << oddAside << 16;
+        const QByteArray oddFile = keptBytes(QList<tagTavu_LogInfo>{a} + odd + QList<tagTavu_LogInfo>{alarm, b});
+        QByteArray oddAside = oddFile.left(int(headerSize()));
+        for (const tagTavu_LogInfo& e : odd)
+            oddAside += recordBytes(e);
+        QTest::newRow("records that are no entries") << oddFile << QStringList{"a", "b"} << 1 << true << oddAside << 16;
         QByteArray other = keptHeader(380) + recordBytes(a);
         QTest::newRow("another record size") << other << QStringList() << 0 << true << other << 4;
         other = QByteArray("SQLite format 3") + QByteArray(1009, '\0');
@@ -1491,7 +1641,7 @@ private slots:
         QTest::newRow("64 GB of records") << "sparse" << (qint64(64) << 30) / 384 * 384;
         QTest::newRow("200 MB of zero records") << "sparse" << qint64(546133) * 384;
         QTest::newRow("one record past the bound")
-            << "sparse" << CSqlLogManager::maxPendingFileSize(CSqlLogManager::MaxQueued) - 16 + 384;
+            << "sparse" << CSqlLogManager::maxPendingFileSize(CSqlLogManager::MaxQueued) - headerSize() + 384;
     }
 
     void keptFileOfAnotherKindOrSize()
@@ -1514,8 +1664,8 @@ private slots:
         } else {
             QFile f(kept);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write(keptHeader()) == 16);
-            QVERIFY(f.resize(16 + size));
+            QVERIFY(f.write(keptHeader()) == headerSize());
+            QVERIFY(f.resize(headerSize() + size));
         }
         QElapsedTimer timer;
         timer.start();
@@ -1538,7 +1688,7 @@ private slots:
         else if (kind == "device")
             QVERIFY(S_ISLNK(info.st_mode));
         else
-            QCOMPARE(qint64(info.st_size), 16 + size);
+            QCOMPARE(qint64(info.st_size), headerSize() + size);
     }
 
     // Files set aside are never replaced: each gets a name of its own, an earlier one kept whole.
@@ -1564,7 +1714,7 @@ private slots:
         QCOMPARE(readBytes(folder + "/" + bad), first);
         QCOMPARE(readBytes(folder + "/" + bad + ".1"), QByteArray("there before"));
         QCOMPARE(readBytes(folder + "/" + bad + ".2"), second);
-        QCOMPARE(readBytes(folder + "/" + bad + ".3"), keptHeader() + "torn");
+        QCOMPARE(readBytes(folder + "/" + bad + ".3"), third.left(int(headerSize())) + "torn");
         QCOMPARE(infosIn(path), (QStringList{"before", "third"}));
     }
 
@@ -1597,17 +1747,9 @@ private slots:
     }
 
     // Kept entries that another client has read and not yet written are left to it; once it lets
-    // go, the next start writes them. A FIFO in the lock's place is never waited for.
-    void keptEntriesReadByAnotherClientAreLeftToIt_data()
-    {
-        QTest::addColumn<bool>("fifo");
-        QTest::newRow("lock held") << false;
-        QTest::newRow("a FIFO in the lock's place") << true;
-    }
-
+    // go, the next start writes them.
     void keptEntriesReadByAnotherClientAreLeftToIt()
     {
-        QFETCH(bool, fifo);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
@@ -1615,26 +1757,16 @@ private slots:
         const QByteArray file = keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "kept")});
         QVERIFY(storeBytes(kept, file));
         QFile lock(kept + ".lock");
-        FifoUnblocker unblock{lock.fileName()};
-        if (fifo) {
-            QCOMPARE(::mkfifo(QFile::encodeName(lock.fileName()).constData(), 0600), 0);
-        } else {
-            QVERIFY(lock.open(QIODevice::ReadWrite));
-            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
-        }
-        QElapsedTimer timer;
-        timer.start();
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
         startManager();
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
         writeAll({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "new")});
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new"}), 5000);
         QCOMPARE(readBytes(kept), file);
         CSqlLogManager::Uninstance();
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-        if (fifo)
-            QVERIFY(QFile::remove(lock.fileName()));
-        else
-            lock.close();
+        QCOMPARE(readBytes(kept), file);
+        lock.close();
 
         startManager();
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "new", "kept"}), 5000);
@@ -1642,6 +1774,101 @@ private slots:
         // Let go of once they are written.
         QVERIFY(lock.open(QIODevice::ReadWrite));
         QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    // A kept file that a stopping client still writes (it holds the file's lock) is left for a later
+    // start; the other kept files are written meanwhile.
+    void keptFileBeingWrittenWaits()
+    {
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        QVERIFY(storeBytes(folder + "/" + name, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "done")})));
+        const QByteArray writing = keptBytes({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "writing")});
+        QFile file(folder + "/" + name + ".1");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(file.write(writing.left(100)), qint64(100));
+        QVERIFY(file.flush());
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "done"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList{name + ".1"}, 5000);
+        CSqlLogManager::Uninstance();
+        QCOMPARE(file.write(writing.mid(100)), qint64(writing.size() - 100));
+        file.close();
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "done", "writing"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
+        QCOMPARE(namesIn(folder, name + ".bad"), QStringList());
+    }
+
+    // What lies at the lock's name and can never be locked as a file would leave the kept entries to
+    // a client that does not exist, start after start: it is set aside (never waited for), a new lock
+    // is made and the entries are written at once. A file that can be read is a lock as it is.
+    void unlockableLockIsSetAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("read-only file") << "readonly";
+    }
+
+    void unlockableLockIsSetAside()
+    {
+        QFETCH(QString, kind);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        const QString lock = kept + ".lock";
+        const QString target = folder + "/elsewhere";
+        QVERIFY(storeBytes(target, "not a lock"));
+        FifoUnblocker unblock{lock};
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(lock + "/inside"));
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(target, lock));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(folder + "/nothing", lock));
+        } else {
+            QVERIFY(storeBytes(lock, QByteArray()));
+            QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner));
+        }
+        // Two starts in turn: the second finds the new lock and takes it as well.
+        for (const char* info : {"first", "second"}) {
+            QVERIFY(storeBytes(kept, keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, info)})));
+            QElapsedTimer timer;
+            timer.start();
+            startManager();
+            QTRY_VERIFY_WITH_TIMEOUT(infosIn(path).contains(info), 5000);
+            QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
+            CSqlLogManager::Uninstance();
+        }
+        QCOMPARE(infosIn(path), (QStringList{"before", "first", "second"}));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        const QString bad = CSqlLogManager::pendingFileName() + ".lock.bad";
+        if (kind == "readonly") {
+            QCOMPARE(namesIn(folder, bad), QStringList());
+            return;
+        }
+        QCOMPARE(namesIn(folder, bad), QStringList{bad});
+        QCOMPARE(::lstat(QFile::encodeName(folder + "/" + bad).constData(), &info), 0);
+        if (kind == "fifo")
+            QVERIFY(S_ISFIFO(info.st_mode));
+        else if (kind == "folder")
+            QVERIFY(QFileInfo::exists(folder + "/" + bad + "/inside"));
+        else
+            QVERIFY(S_ISLNK(info.st_mode));
+        // What a link named is left as it was.
+        QCOMPARE(readBytes(target), QByteArray("not a lock"));
     }
 
     // The queue's bound counts the batch being written: while the database refuses every batch, the
@@ -1708,9 +1935,10 @@ private slots:
             QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(6), 1, 0, "refused")), -1);
             CSqlLogManager::Uninstance();
         }
-        QCOMPARE(namesIn(folder, name), (QStringList{name + ".1", name + ".2", name + ".lock"}));
-        QCOMPARE(QFileInfo(folder + "/" + name + ".1").size(), CSqlLogManager::maxPendingFileSize(limit));
-        QCOMPARE(QFileInfo(folder + "/" + name + ".2").size(), CSqlLogManager::maxPendingFileSize(2));
+        // The kept entries read stay in their file; the new ones are kept in a file of their own.
+        QCOMPARE(namesIn(folder, name), (QStringList{name, name + ".1", name + ".lock"}));
+        QCOMPARE(QFileInfo(folder + "/" + name).size(), CSqlLogManager::maxPendingFileSize(limit));
+        QCOMPARE(QFileInfo(folder + "/" + name + ".1").size(), CSqlLogManager::maxPendingFileSize(2));
         startManager();
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k1", "k2", "k3"}), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(namesIn(folder, name).size(), 2, 5000);
@@ -1719,7 +1947,267 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k1", "k2", "k3", "n1", "n2"}), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(namesIn(folder, name), QStringList{name + ".lock"}, 5000);
     }
+
+    // Two clients of one user that start together while the database is held: one takes the kept
+    // entries and holds them, the other leaves them to it. Once the database lets go, each kept entry
+    // is stored once, and so is each client's own entry.
+    void twoClientsStartingTogetherTakeEachEntryOnce()
+    {
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QStringList kept = writeKeptFiles(folder, 3, false);
+        QCOMPARE(kept.size(), 6);
+        LogDatabaseHolder holder(path);
+        QVERIFY(holder.holding());
+        std::unique_ptr<QProcess> clients[2] = {startClient("client a"), startClient("client b")};
+        QByteArray output[2];
+        // Each client has looked at the kept files: taken them, or found them held.
+        const auto looked = [&](int i) {
+            output[i] += clients[i]->readAll();
+            return output[i].contains(kTakenText) || output[i].contains(kLeftText);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(looked(0) && looked(1), 30000);
+        QCOMPARE(int(output[0].contains(kTakenText)) + int(output[1].contains(kTakenText)), 1);
+        QVERIFY(holder.letGo());
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 10000);
+        QVERIFY(storeBytes(stopFile(), "stop"));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(clients[i]->waitForFinished(30000));
+            output[i] += clients[i]->readAll();
+            QVERIFY2(clients[i]->exitStatus() == QProcess::NormalExit && clients[i]->exitCode() == 0,
+                     output[i].constData());
+        }
+        QStringList infos = infosIn(path);
+        infos.sort();
+        QStringList expected = QStringList{"before", "client a", "client b"} + kept;
+        expected.sort();
+        QCOMPARE(infos, expected);
+    }
+
+    // A client killed at any point of taking the kept entries, or of keeping its own at a stop,
+    // leaves the files so that the next start writes each kept entry once and sets aside once what in
+    // them is no entry; no file is left behind. (The entries a stop had not yet written into its
+    // file were only in the killed process.)
+    void killedClientWritesEachEntryOnce_data()
+    {
+        QTest::addColumn<QString>("killAt"); // a message of the log manager
+        QTest::addColumn<bool>("atStop");    // the database is held, and the client stops
+        QTest::newRow("read, not yet written") << QString(kTakenText) << false;
+        QTest::newRow("written, no file removed") << "kept files are in the database" << false;
+        QTest::newRow("the first file removed") << "removed \"" << false;
+        QTest::newRow("a stop's file made, not yet written") << "bytes to" << true;
+    }
+
+    void killedClientWritesEachEntryOnce()
+    {
+        QFETCH(QString, killAt);
+        QFETCH(bool, atStop);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        const QStringList kept = writeKeptFiles(folder, 3, true);
+        QCOMPARE(kept.size(), 6);
+        const QByteArray torn = readBytes(folder + "/" + name + ".1");
+        QByteArray output;
+        {
+            std::unique_ptr<LogDatabaseHolder> holder;
+            if (atStop) {
+                holder = std::make_unique<LogDatabaseHolder>(path);
+                QVERIFY(holder->holding());
+            }
+            std::unique_ptr<QProcess> client = startClient(atStop ? "client" : "", killAt);
+            if (atStop) {
+                QTRY_VERIFY_WITH_TIMEOUT((output += client->readAll()).contains(kTakenText), 30000);
+                QVERIFY(storeBytes(stopFile(), "stop"));
+            }
+            QVERIFY(client->waitForFinished(30000));
+            output += client->readAll();
+            // Killed where it was asked to be.
+            QVERIFY2(client->exitStatus() == QProcess::CrashExit, output.constData());
+        }
+        if (atStop)
+            QCOMPARE(namesIn(folder, name).size(), 5); // the kept files, the lock and the stop's new file
+
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + kept, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
+        const QString bad = name + ".bad";
+        QCOMPARE(namesIn(folder, bad), QStringList{bad});
+        QCOMPARE(readBytes(folder + "/" + bad), torn.left(int(headerSize())) + "torn");
+        // The start after finds nothing more.
+        CSqlLogManager::Uninstance();
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(50), 1, 0, "last")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), QStringList{"before"} + kept + QStringList{"last"}, 5000);
+        QCOMPARE(namesIn(folder, bad), QStringList{bad});
+    }
+
+    // With every name of the kept files taken, a stop cannot keep the entries of its run: it says
+    // how many it lost, not counting the entries it read from kept files, which stay in them.
+    void lostEntriesAreCountedWhenEveryNameIsTaken()
+    {
+        CSqlLogManager::setWaitTimes(30, 10);
+        CSqlLogManager::setQueueLimit(3);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        for (int n = 0; n < 1000; ++n) {
+            const tagTavu_LogInfo entry = makeEntry(0, 1, kBase.addSecs(1), 1, 0, "k" + QByteArray::number(n));
+            QVERIFY(storeBytes(keptPath(folder, n), keptBytes({entry})));
+        }
+        MessageCatcher lost(QStringLiteral("log entries are lost"));
+        {
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
+            // Two entries before anybody logs in, then the three oldest kept ones at the login.
+            m_loginType = 2;
+            startManager();
+            writeAll({makeEntry(0, 1, kBase.addSecs(4), 1, 0, "n1"), makeEntry(0, 1, kBase.addSecs(5), 1, 0, "n2")});
+            m_loginType = 0;
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/" + name + ".lock"), 5000);
+            QTest::qWait(100);
+            CSqlLogManager::Uninstance();
+        }
+        const QStringList caught = lost.caught();
+        QCOMPARE(caught.size(), 1);
+        QVERIFY2(caught.first().contains(QRegularExpression("\\b2 log entries are lost")), qPrintable(caught.first()));
+        QCOMPARE(keptIn(folder).size(), 1000);
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "k0", "k1", "k2"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder).size(), 997, 5000);
+    }
+
+    // Kept files are read in time proportional to what they hold: many small files about as fast as
+    // one file of the same entries.
+    void keptFilesLoadInLinearTime()
+    {
+        const int files = 400;
+        const int each = 100;
+        qint64 many = LLONG_MAX;
+        qint64 one = LLONG_MAX;
+        // The best of a few rounds each, alternating, so that a busy moment of the machine does not count.
+        for (int round = 0; round < 3; ++round) {
+            many = qMin(many, loadTime(QStringLiteral("many%1").arg(round), files, each));
+            one = qMin(one, loadTime(QStringLiteral("one%1").arg(round), 1, files * each));
+        }
+        qDebug("%d files of %d entries: %lld ms; one file of %d entries: %lld ms", files, each, many, files * each, one);
+        QVERIFY2(many < 3 * one + 100, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(many).arg(one)));
+    }
+
+    // A stop while the kept entries are read, or while they are written (also when the database
+    // takes them only as the manager stops), ends the manager within a second; nothing was taken
+    // from the files, and the next start writes every entry once.
+    void quitDuringTheLoadIsPrompt_data()
+    {
+        QTest::addColumn<QString>("when"); // "reading", "writing" or "stop": the database held until then
+        QTest::addColumn<int>("files");    // of MaxQueued entries in all
+        QTest::newRow("reading many files") << "reading" << 1000;
+        QTest::newRow("reading one large file") << "reading" << 1;
+        QTest::newRow("writing their entries") << "writing" << 1000;
+        QTest::newRow("writing them at the stop") << "stop" << 1000;
+    }
+
+    void quitDuringTheLoadIsPrompt()
+    {
+        QFETCH(QString, when);
+        QFETCH(int, files);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const int each = CSqlLogManager::MaxQueued / files;
+        writeManyKeptFiles(folder, files, each);
+        const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
+        std::unique_ptr<LogDatabaseHolder> holder;
+        std::unique_ptr<MessageCatcher> taken;
+        if (when == "stop") {
+            // The writer then waits between attempts to open the database, not in one.
+            CSqlLogManager::setWaitTimes(30, 20);
+            holder = std::make_unique<LogDatabaseHolder>(path);
+            QVERIFY(holder->holding());
+            QLoggingCategory::setFilterRules(QStringLiteral("kesto.log.debug=true"));
+            taken = std::make_unique<MessageCatcher>(QString::fromLatin1(kTakenText));
+        }
+        startManager();
+        // The lock is taken before the first file is read; the database opens once all are read.
+        const auto ready = [&] {
+            if (when == "reading")
+                return QFileInfo::exists(lock);
+            return when == "writing" ? mgr()->isOpen() : !taken->caught().isEmpty();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!ready() && waited.elapsed() < 30000)
+            QThread::usleep(200);
+        QVERIFY(ready());
+        if (holder)
+            QVERIFY(holder->letGo());
+        QElapsedTimer quitting;
+        quitting.start();
+        CSqlLogManager::Uninstance();
+        qDebug("stopped in %lld ms", quitting.elapsed());
+        QVERIFY2(quitting.elapsed() < 1000, qPrintable(QString::number(quitting.elapsed())));
+        taken.reset();
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(keptIn(folder).size(), files);
+
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 120000);
+        QCOMPARE(rowCount("operateLogInfo"), files * each + 1);
+        QCOMPARE(distinctInfos(), files * each + 1);
+    }
+};
+
+// Another client of the same user, in a process of its own, for TestSqlLogManager: it starts the log
+// manager on the application folder it is given, writes its entry and stops when the stop file
+// appears; it kills itself at the first message of the manager that holds the text it is given.
+// Without a folder (an ordinary run) it does nothing.
+class TestSqlLogClient : public QObject
+{
+    Q_OBJECT
+
+    static inline QString s_killAt;
+    static inline QtMessageHandler s_previous = nullptr;
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_previous(type, context, text);
+        if (!s_killAt.isEmpty() && text.contains(s_killAt))
+            ::kill(::getpid(), SIGKILL);
+    }
+
+private slots:
+    void run()
+    {
+        const QString folder = qEnvironmentVariable("KESTO_LOG_CLIENT_DIR");
+        if (folder.isEmpty())
+            QSKIP("run by TestSqlLogManager");
+        CAppFolder::setPath(folder);
+        CSqlLogManager::setWaitTimes(30, 20);
+        s_killAt = qEnvironmentVariable("KESTO_LOG_CLIENT_KILL");
+        QLoggingCategory::setFilterRules(QStringLiteral("kesto.log.debug=true"));
+        s_previous = qInstallMessageHandler(&TestSqlLogClient::handle);
+        CSeams::get().currentUser = [](Tavu_UserInfo* p) {
+            std::memset(p, 0, sizeof *p);
+            std::memcpy(p->szUserName, "alice", 5);
+            p->nLoginType = 0;
+            return 1;
+        };
+        CSqlLogManager::Instance();
+        const QByteArray entry = qgetenv("KESTO_LOG_CLIENT_ENTRY");
+        if (!entry.isEmpty())
+            QCOMPARE(CSqlLogManager::Instance()->writeLog(makeEntry(0, 1, kBase.addSecs(100), 1, 0, entry)), 1);
+        const QString stop = qEnvironmentVariable("KESTO_LOG_CLIENT_STOP");
+        const bool bStopped = QTest::qWaitFor([&] { return QFileInfo::exists(stop); }, 30000);
+        CSqlLogManager::Uninstance();
+        qInstallMessageHandler(s_previous);
+        QVERIFY(bStopped);
+    }
 };
 
 KESTO_TEST(TestSqlLogManager)
+KESTO_TEST(TestSqlLogClient)
 #include "tst_sqllogmanager.moc"
