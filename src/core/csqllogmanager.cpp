@@ -7,6 +7,7 @@
 #include "core/cuserfolder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -702,15 +703,30 @@ QByteArray newPendingHeader()
     return QByteArray(reinterpret_cast<const char*>(&header), sizeof header);
 }
 
-// Whether `header` is the header of a kept file of this client's records, whatever its id.
-bool isPendingHeader(const QByteArray& header)
+// The header's length of a kept file of this client's records by its first 16 bytes (magic, format,
+// record size): 32 for this format, 16 for the format before it (no id), 0 for anything else.
+qint64 pendingHeaderSize(const QByteArray& start)
 {
-    if (header.size() != kPendingHeaderSize)
-        return false;
+    const qint64 kStart = qint64(offsetof(PendingLogHeader, id));
+    if (start.size() != kStart)
+        return 0;
     PendingLogHeader read;
-    std::memcpy(&read, header.constData(), sizeof read);
-    return std::memcmp(read.magic, kPendingMagic, sizeof kPendingMagic) == 0 && read.nVersion == kPendingVersion &&
-           read.nRecordSize == sizeof(tagTavu_LogInfo);
+    std::memcpy(&read, start.constData(), std::size_t(kStart));
+    if (std::memcmp(read.magic, kPendingMagic, sizeof kPendingMagic) != 0 || read.nRecordSize != sizeof(tagTavu_LogInfo))
+        return 0;
+    if (read.nVersion == kPendingVersion)
+        return kPendingHeaderSize;
+    return read.nVersion == 1 ? kStart : 0;
+}
+
+// A header of this format for a kept file of the format before it, whose id is drawn from the file's
+// bytes: the same file read again after a kill has the same id, so its entries are written once.
+QByteArray upgradedPendingHeader(const QByteArray& fileHash)
+{
+    QByteArray header = newPendingHeader();
+    std::memcpy(header.data() + offsetof(PendingLogHeader, id), fileHash.constData(),
+                std::size_t(qMin<qint64>(fileHash.size(), sizeof(PendingLogHeader::id))));
+    return header;
 }
 
 // The id of a kept file as the database records it.
@@ -937,14 +953,29 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
         QFile::remove(path);
         return PendingFile::Skipped;
     }
-    const std::size_t nRecords = std::size_t(qMax<qint64>(0, size - kPendingHeaderSize) / kEntrySize);
-    // What the queue cannot take besides the files read before waits for a later start.
-    if (!kept.empty() && kept.size() + nRecords > m_nQueueLimit)
-        return PendingFile::Left;
-    const QByteArray header = file.read(kPendingHeaderSize);
-    if (!isPendingHeader(header)) {
+    // The file's format by its first bytes; a file of the format before this one (kept by an earlier
+    // version of the client) is read as well, under an id drawn from its bytes.
+    QByteArray header = file.read(offsetof(PendingLogHeader, id));
+    const qint64 headerSize = pendingHeaderSize(header);
+    if (headerSize == 0) {
         file.close();
         return setAside(QStringLiteral("no header of kept entries"));
+    }
+    const bool bEarlierFormat = headerSize != kPendingHeaderSize;
+    QCryptographicHash fileHash(QCryptographicHash::Sha256);
+    if (bEarlierFormat)
+        fileHash.addData(header);
+    else
+        header += file.read(headerSize - header.size());
+    if (header.size() != headerSize) {
+        file.close();
+        return setAside(QStringLiteral("no header of kept entries"));
+    }
+    const std::size_t nRecords = std::size_t(qMax<qint64>(0, size - headerSize) / kEntrySize);
+    // What the queue cannot take besides the files read before waits for a later start.
+    if (!kept.empty() && kept.size() + nRecords > m_nQueueLimit) {
+        file.close();
+        return PendingFile::Left;
     }
     // Each whole record is checked; those that are no log entries and a torn tail are set aside once
     // the entries are written. The queue grows as it does for any entry: reserving each file's exact
@@ -958,6 +989,8 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
             return PendingFile::Stopped;
         }
         const qint64 got = file.read(reinterpret_cast<char*>(&entry), kEntrySize);
+        if (bEarlierFormat && got > 0)
+            fileHash.addData(reinterpret_cast<const char*>(&entry), int(got));
         if (got != kEntrySize) {
             rejected.append(reinterpret_cast<const char*>(&entry), int(qMax<qint64>(0, got)));
             break;
@@ -967,9 +1000,15 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
         else
             rejected.append(reinterpret_cast<const char*>(&entry), int(kEntrySize));
     }
-    if (size > file.pos())
-        rejected += file.read(size - file.pos());
+    if (size > file.pos()) {
+        const QByteArray tail = file.read(size - file.pos());
+        if (bEarlierFormat)
+            fileHash.addData(tail);
+        rejected += tail;
+    }
     file.close();
+    if (bEarlierFormat)
+        header = upgradedPendingHeader(fileHash.result());
     const std::size_t nTaken = kept.size() - before;
     if (nTaken == 0) {
         if (!rejected.isEmpty())

@@ -5,6 +5,7 @@
 #include "core/csqllogmanager.h"
 #include "core/cuserfolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,6 +84,31 @@ qint64 headerSize()
 QByteArray recordBytes(const tagTavu_LogInfo& e)
 {
     return QByteArray(reinterpret_cast<const char*>(&e), sizeof e);
+}
+
+// The header under which a file of the format before is taken (and what of it is no entry set
+// aside): this format's, with the first 16 bytes of the SHA-256 of the file's bytes as its id.
+QByteArray upgradedHeader(const QByteArray& fileBytes)
+{
+    QByteArray bytes("KLOGPEND", 8);
+    const quint32 version = 2;
+    const quint32 recordSize = sizeof(tagTavu_LogInfo);
+    bytes.append(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(&recordSize), sizeof recordSize);
+    return bytes + QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).left(16);
+}
+
+// A kept file as the client's version before wrote it: a 16-byte header without an id.
+QByteArray earlierKeptBytes(const QList<tagTavu_LogInfo>& entries)
+{
+    QByteArray bytes("KLOGPEND", 8);
+    const quint32 version = 1;
+    const quint32 recordSize = sizeof(tagTavu_LogInfo);
+    bytes.append(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(&recordSize), sizeof recordSize);
+    for (const tagTavu_LogInfo& e : entries)
+        bytes += recordBytes(e);
+    return bytes;
 }
 
 QByteArray keptBytes(const QList<tagTavu_LogInfo>& entries)
@@ -1587,6 +1613,16 @@ private slots:
         QTest::newRow("records that are no entries") << oddFile << QStringList{"a", "b"} << 1 << true << oddAside << 16;
         QByteArray other = keptHeader(380) + recordBytes(a);
         QTest::newRow("another record size") << other << QStringList() << 0 << true << other << 4;
+        // A file kept by the client's version before (its header has no id) is read as well.
+        const QByteArray earlier = earlierKeptBytes({a, b, c});
+        QTest::newRow("the format before") << earlier << QStringList{"a", "b", "c"} << 0 << false << QByteArray() << 4;
+        const QByteArray earlierTorn = earlier.left(earlier.size() - 1);
+        QTest::newRow("the format before, a torn record") << earlierTorn << QStringList{"a", "b"} << 0 << true
+                                                          << upgradedHeader(earlierTorn) + recordBytes(c).left(383) << 4;
+        QTest::newRow("the format before, header only") << earlier.left(16) << QStringList() << 0 << false
+                                                        << QByteArray() << 4;
+        QTest::newRow("the format before, torn header") << earlier.left(15) << QStringList() << 0 << true
+                                                        << earlier.left(15) << 4;
         other = QByteArray("SQLite format 3") + QByteArray(1009, '\0');
         QTest::newRow("another kind of file") << other << QStringList() << 0 << true << other << 4;
     }
@@ -1625,6 +1661,32 @@ private slots:
         QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(10), 1, 0, "last")), 1);
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before"} + written + QStringList{"after", "last"}), 5000);
         QCOMPARE(namesIn(folder, bad).size(), setAside ? 1 : 0);
+    }
+
+    // A file of the format before found again after its entries were taken (a kill came between the
+    // commit and its removal) is known by its bytes: its entries are written once.
+    void earlierFormatTakenOnce()
+    {
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString kept = folder + "/" + CSqlLogManager::pendingFileName();
+        const QByteArray earlier = earlierKeptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "a"),
+                                                     makeEntry(0, 1, kBase.addSecs(2), 1, 0, "b")});
+        QVERIFY(storeBytes(kept, earlier));
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "a", "b"}), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept), 5000);
+        CSqlLogManager::Uninstance();
+        // The same file again, and a file of the same format with other entries beside it.
+        QVERIFY(storeBytes(kept, earlier));
+        QVERIFY(storeBytes(kept + ".1", earlierKeptBytes({makeEntry(0, 1, kBase.addSecs(3), 1, 0, "c")})));
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(kept) && !QFileInfo::exists(kept + ".1"), 5000);
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(9), 1, 0, "after")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "a", "b", "c", "after"}), 5000);
     }
 
     // What lies at the kept file's name and is no file of it, or is larger than a stop writes, is
