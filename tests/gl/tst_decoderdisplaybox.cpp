@@ -107,6 +107,25 @@ class TstDecoderDisplayBox : public QObject
     }
     static All* all(QByteArray& data) { return reinterpret_cast<All*>(data.data()); }
 
+    // The wall decoder's digital channels 0 to 3: bound to 10.1.2.3 channel 5, not configured,
+    // multi-connection, switched off; the others switched off too.
+    void storeChannelStates()
+    {
+        QByteArray data = config(m_wall);
+        QVERIFY(!data.isEmpty());
+        for (int j = 0; j < 12; ++j)
+            std::memset(&all(data)->stChannel[j], 0, sizeof(Block));
+        all(data)->stChannel[0].bEnable = 1;
+        all(data)->stChannel[0].nConnected = 1;
+        std::strcpy(all(data)->stChannel[0].stConfig[0].szDevIP, "10.1.2.3");
+        all(data)->stChannel[0].stConfig[0].nRemoteChannel = 4;
+        all(data)->stChannel[1].bEnable = 1;
+        all(data)->stChannel[2].bEnable = 1;
+        all(data)->stChannel[2].nLinkMode = 1;
+        all(data)->stChannel[2].nConnected = 2;
+        storeConfig(m_wall, data);
+    }
+
     CDecoderDisplayBox* box(long id)
     {
         if (!m_box) {
@@ -251,19 +270,7 @@ private slots:
     // channels' states as the decoder has them.
     void windowTexts()
     {
-        QByteArray data = config(m_wall);
-        QVERIFY(!data.isEmpty());
-        for (int j = 0; j < 12; ++j)
-            std::memset(&all(data)->stChannel[j], 0, sizeof(Block));
-        all(data)->stChannel[0].bEnable = 1;
-        all(data)->stChannel[0].nConnected = 1;
-        std::strcpy(all(data)->stChannel[0].stConfig[0].szDevIP, "10.1.2.3");
-        all(data)->stChannel[0].stConfig[0].nRemoteChannel = 4;
-        all(data)->stChannel[1].bEnable = 1;
-        all(data)->stChannel[2].bEnable = 1;
-        all(data)->stChannel[2].nLinkMode = 1;
-        all(data)->stChannel[2].nConnected = 2;
-        storeConfig(m_wall, data);
+        storeChannelStates();
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
         QCOMPARE(b->split(), 16);
@@ -324,18 +331,7 @@ private slots:
     {
         QFETCH(int, window);
         QFETCH(QString, shown);
-        QByteArray data = config(m_wall);
-        for (int j = 0; j < 12; ++j)
-            std::memset(&all(data)->stChannel[j], 0, sizeof(Block));
-        all(data)->stChannel[0].bEnable = 1;
-        all(data)->stChannel[0].nConnected = 1;
-        std::strcpy(all(data)->stChannel[0].stConfig[0].szDevIP, "10.1.2.3");
-        all(data)->stChannel[0].stConfig[0].nRemoteChannel = 4;
-        all(data)->stChannel[1].bEnable = 1;
-        all(data)->stChannel[2].bEnable = 1;
-        all(data)->stChannel[2].nLinkMode = 1;
-        all(data)->stChannel[2].nConnected = 2;
-        storeConfig(m_wall, data);
+        storeChannelStates();
         CDecoderDisplayBox* b = box(m_wall);
         QVERIFY(b);
         QVERIFY(QTest::qWaitForWindowExposed(b));
