@@ -1,4 +1,5 @@
 #include "core/cidlework.h"
+#include "core/kestologging.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -41,6 +42,8 @@ void runNextIdleTask()
     CIdleWork::Task task = std::move(queue.tasks.front());
     queue.tasks.pop_front();
     task();
+    if (queue.tasks.empty())
+        qCDebug(lcApp) << "idle work done";
     scheduleIdleWork();
 }
 
