@@ -59,8 +59,28 @@ void hover(QAbstractItemView* view, const QPoint& at)
     QWidget* window = view->window();
     const QPoint inWindow = view->viewport()->mapTo(window, at);
     QCOMPARE(window->childAt(inWindow), view->viewport());
+    // From next to the point: a move to where the mouse already is moves nothing.
+    moveMouse(window, inWindow + QPoint(1, 0));
     moveMouse(window, inWindow);
     view->viewport()->repaint();
+}
+
+// The mouse over a cell of an item view, and what the cell shows then, once it shows the hover
+// colour: on the display the test classes share, another class's window shown over this one under
+// the server's pointer takes the hover away again, so the move is repeated a few times until it
+// holds.
+InkOnGround hoveredCell(QAbstractItemView* view, const QModelIndex& index, QWidget* window, const QColor& hoverBack)
+{
+    const QRect area =
+        view->visualRect(index).translated(view->viewport()->mapTo(window, QPoint(0, 0))).adjusted(1, 1, -1, -1);
+    InkOnGround seen;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        hover(view, view->visualRect(index).center());
+        seen = inkOnGround(window, area);
+        if (seen.ground == hoverBack)
+            break;
+    }
+    return seen;
 }
 
 // How far apart two colours are: the largest difference of their components.
@@ -147,9 +167,8 @@ class TestSkinContrast : public QObject
     }
 
     // A text written in the colour of its state, readably.
-    static void checkStateText(const QString& what, QWidget* widget, const QRect& area, const QColor& state)
+    static void checkStateText(const QString& what, const InkOnGround& seen, const QColor& state)
     {
-        const InkOnGround seen = inkOnGround(widget, area);
         QVERIFY2(seen.ratio >= kTextContrast, qPrintable(what + ": " + seen.describe()));
         QVERIFY2(colourDistance(seen.ink, state) <= 40,
                  qPrintable(what + ": written in " + seen.ink.name() + ", not in the state's " + state.name()));
@@ -336,8 +355,7 @@ private slots:
         const QColor hoverBack = CStyleManager::namedColor("#HoverBack");
         for (int row = 0; row < 2; ++row) {
             // The row's time under the mouse shows the hover colour; its status keeps its own.
-            hover(table, table->visualRect(model->index(row, 3)).center());
-            QCOMPARE(inkOnGround(&page, cellAt(row, 3)).ground.name(), hoverBack.name());
+            QCOMPARE(hoveredCell(table, model->index(row, 3), &page, hoverBack).ground.name(), hoverBack.name());
             hover(table, table->visualRect(model->index(row, 1)).center());
             const InkOnGround seen = inkOnGround(&page, cellAt(row, 1));
             QVERIFY2(seen.ratio >= kTextContrast,
@@ -410,12 +428,12 @@ private slots:
             QVERIFY(!cell.isEmpty());
             moveMouse(shown.get(), awayFrom(shown.get(), table));
             table->viewport()->repaint();
-            checkStateText(page + ", " + state.state, shown.get(), cell.adjusted(1, 1, -1, -1), state.colour);
-            hover(table, table->visualRect(index).center());
-            QCOMPARE(inkOnGround(shown.get(), cell.adjusted(1, 1, -1, -1)).ground.name(),
-                     CStyleManager::namedColor("#HoverBack").name());
-            checkStateText(page + ", " + state.state + ", under the mouse", shown.get(), cell.adjusted(1, 1, -1, -1),
+            checkStateText(page + ", " + state.state, inkOnGround(shown.get(), cell.adjusted(1, 1, -1, -1)),
                            state.colour);
+            const QColor hoverBack = CStyleManager::namedColor("#HoverBack");
+            const InkOnGround hovered = hoveredCell(table, index, shown.get(), hoverBack);
+            QCOMPARE(hovered.ground.name(), hoverBack.name());
+            checkStateText(page + ", " + state.state + ", under the mouse", hovered, state.colour);
         }
     }
 
