@@ -4,8 +4,9 @@
 //   early: the tile clicked the moment the main window's first picture reached the X server, while
 //          the work the client does once it is shown (tile pictures, the GL driver) is under way;
 //   idle:  the tile clicked once that work has ended (half a second later).
-// The click is posted to the tile as the window system's click would reach it: it waits for
-// whatever the GUI thread is busy with. The idle starts also time each event the GUI thread handles
+// The tile is clicked as the mouse clicks it: the X server moves its pointer onto the tile and presses
+// and releases its button (XTest), and the client reads the click from the server like any other,
+// after whatever the GUI thread is busy with. The idle starts also time each event the GUI thread handles
 // from the start of the program to the end of the idle work, and report the longest.
 // The kinds alternate from start to start after one warm-up start of each; the median and spread
 // of each figure are printed.
@@ -35,12 +36,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMetaEnum>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,21 +145,60 @@ CFunToolButton* deviceConfigTile(CKestoMainWidget* window)
     return nullptr;
 }
 
-// Clicks the tile through the event queue, as a click of the window system reaches it, and returns
-// the milliseconds until the frame that opened has been painted and its picture has reached the X
+// The X server's pointer, moved and pressed through a connection of the benchmark's own (XTest), so
+// that the client receives the click as it receives the operator's.
+class ServerMouse
+{
+public:
+    ServerMouse()
+        : m_conn(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+        if (xcb_connection_has_error(m_conn.get()))
+            return;
+        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(m_conn.get(), &xcb_test_id);
+        if (!xtest || !xtest->present)
+            return;
+        std::unique_ptr<xcb_test_get_version_reply_t, decltype(&std::free)> version(
+            xcb_test_get_version_reply(m_conn.get(), xcb_test_get_version(m_conn.get(), 2, 2), nullptr), &std::free);
+        if (version)
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn.get())).data->root;
+    }
+
+    bool isValid() const { return m_root != 0; }
+
+    void moveTo(const QPoint& global)
+    {
+        xcb_test_fake_input(m_conn.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(global.x()),
+                            int16_t(global.y()), 0);
+        xcb_flush(m_conn.get());
+    }
+
+    void clickLeft()
+    {
+        xcb_test_fake_input(m_conn.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_conn.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_conn.get());
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_conn;
+    xcb_window_t m_root = 0;
+};
+
+// Clicks the tile with the server's pointer, as the operator clicks it, and returns the milliseconds
+// from the press until the frame that opened has been painted and its picture has reached the X
 // server; negative when no frame opened.
 double clickAndWaitForFrame(CKestoMainWidget* window)
 {
     CFunToolButton* tile = deviceConfigTile(window);
-    if (!tile)
+    static ServerMouse mouse;
+    if (!tile || !mouse.isValid())
         return -1;
+    // The pointer comes onto the tile first, as the operator's hand brings it there before pressing.
+    mouse.moveTo(tile->mapToGlobal(QPoint(tile->width() / 2, tile->height() / 2)));
     QElapsedTimer timer;
     timer.start();
-    const QPointF at(tile->width() / 2, tile->height() / 2);
-    QCoreApplication::postEvent(tile, new QMouseEvent(QEvent::MouseButtonPress, at, tile->mapToGlobal(at.toPoint()),
-                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(tile, new QMouseEvent(QEvent::MouseButtonRelease, at, tile->mapToGlobal(at.toPoint()),
-                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    mouse.clickLeft();
     // The frame has painted when its panel has.
     if (!waitUntilDrawn<CDeviceConfigPanel>(window))
         return -1;

@@ -4,14 +4,15 @@
 // of both kinds, then rounds that alternate which kind goes first, each into a new database, each
 // checked to hold every row. Nothing reads the database while the writes are timed.
 //
-// The client hands entries over on one thread and writes them on another, so its wall time is what
-// the two threads take side by side (the overlap figure, writes / raw). Its cost in processor time
-// is printed beside it: the CPU time of both threads together / the raw inserts' CPU time (what the
-// writes cost where only one core is free). Both are medians of the per-round ratios, with their
-// spread. Then the cost of the first page over the whole time span, of a filtered page (one sub
-// type, middle third of the span) and of the next filtered page. The page figures should not grow
-// with the table. Every size is checked against the targets (writes at most 1.5 x raw on the wall
-// clock, each page under 50 ms); the exit status is 2 when one is missed.
+// The client hands entries over on one thread and writes them on another. What the writes cost is
+// their processor time: the CPU time of both threads together / the raw inserts' CPU time, what the
+// writes take where only one core is free. The wall-clock ratio is printed beside it for
+// information: with two free cores the threads overlap and it comes out lower than the cost, so it
+// says nothing of a machine whose other core is busy. Both are medians of the per-round ratios, with
+// their spread. Then the cost of the first page over the whole time span, of a filtered page (one
+// sub type, middle third of the span) and of the next filtered page. The page figures should not
+// grow with the table. Every size is checked against the targets (writes at most 1.5 x the raw
+// inserts' CPU time, each page under 50 ms); the exit status is 2 when one is missed.
 //
 // Run in a release build: bench/bench_logdb [rounds]   (5; 3 at 1,000,000 entries)
 #include "core/cseams.h"
@@ -304,7 +305,7 @@ int main(int argc, char** argv)
     std::printf("log database benchmark: pages of %d rows; filtered page = sub type %d in the middle third\n",
                 kPageSize, kSubType);
     std::printf("%9s | %6s | %-24s | %-24s | %9s %9s | %11s %11s %11s\n", "entries", "rounds",
-                "writes / raw, wall clock", "CPU, both threads / raw", "write ms", "raw ms", "first page", "filtered",
+                "CPU, both threads / raw", "writes / raw, wall clock", "write ms", "raw ms", "first page", "filtered",
                 "next filt.");
     std::vector<Figures> all;
     for (int count : {10000, 100000, 1000000}) {
@@ -315,8 +316,8 @@ int main(int argc, char** argv)
         const auto cpuRange = std::minmax_element(f.cpuRatios.begin(), f.cpuRatios.end());
         std::printf("%9d | %6zu | %5.2f (%5.2f - %5.2f)      | %5.2f (%5.2f - %5.2f)      | %9.0f %9.0f | %8.2f ms "
                     "%8.2f ms %8.2f ms   (rows %d/%d/%d)\n",
-                    f.entries, f.ratios.size(), benchMedian(f.ratios), *range.first, *range.second,
-                    benchMedian(f.cpuRatios), *cpuRange.first, *cpuRange.second, benchMedian(f.writeMs),
+                    f.entries, f.ratios.size(), benchMedian(f.cpuRatios), *cpuRange.first, *cpuRange.second,
+                    benchMedian(f.ratios), *range.first, *range.second, benchMedian(f.writeMs),
                     benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows, f.filteredRows, f.nextRows);
         std::fflush(stdout);
         all.push_back(f);
@@ -324,14 +325,15 @@ int main(int argc, char** argv)
     // Every size is checked against the targets, not only the largest.
     bool met = true;
     for (const Figures& f : all) {
-        const double ratio = benchMedian(f.ratios);
-        const bool writesMet = ratio <= 1.5;
+        const double cost = benchMedian(f.cpuRatios);
+        const bool writesMet = cost <= 1.5;
         const bool pagesMet = f.firstMs < 50 && f.filteredMs < 50 && f.nextMs < 50;
         met = met && writesMet && pagesMet;
-        std::printf("at %7d entries: writes %.2f x raw on the wall clock (target <= 1.50: %s), %.2f x its CPU time "
-                    "on one thread; pages %.2f / %.2f / %.2f ms (target < 50 ms: %s)\n",
-                    f.entries, ratio, writesMet ? "met" : "NOT met", benchMedian(f.cpuRatios), f.firstMs,
-                    f.filteredMs, f.nextMs, pagesMet ? "met" : "NOT met");
+        std::printf("at %7d entries: writes cost %.2f x the raw inserts' CPU time (target <= 1.50: %s; %.2f x raw "
+                    "on the wall clock with the threads overlapping); pages %.2f / %.2f / %.2f ms (target < 50 ms: "
+                    "%s)\n",
+                    f.entries, cost, writesMet ? "met" : "NOT met", benchMedian(f.ratios), f.firstMs, f.filteredMs,
+                    f.nextMs, pagesMet ? "met" : "NOT met");
     }
     return met ? 0 : 2;
 }

@@ -632,6 +632,7 @@ void CVideoFrame::startGLDriverPreload()
     // with a window, which only the GUI thread may make.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         g_nDriverPreload = preloadDriver() ? 1 : -1;
+        qCDebug(lcApp) << "GL driver preloaded";
         return;
     }
     g_pPreloadThread = QThread::create([] {
@@ -639,6 +640,7 @@ void CVideoFrame::startGLDriverPreload()
         // itself, which loads the driver, so it is asked here. Without, the driver is loaded all the
         // same, and nothing is drawn.
         g_nDriverPreload = QOpenGLContext::supportsThreadedOpenGL() && preloadDriver() ? 1 : -1;
+        qCDebug(lcApp) << "GL driver preloaded";
     });
     g_pPreloadThread->setObjectName(QStringLiteral("GL driver preload"));
     // The surface and context of the preload must be gone before the platform they were made on.

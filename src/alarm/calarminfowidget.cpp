@@ -3,6 +3,7 @@
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
+#include "widgets/cstatecelldelegate.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,6 +83,8 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent)
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTable->setFocusPolicy(Qt::NoFocus);
+    // The processing status keeps its colours under the mouse.
+    m_pTable->setItemDelegateForColumn(1, new CStateCellDelegate(m_pTable));
     const int widths[] = {kFirstColumnWidth, 300, 180, 180, 180, 180};
     for (int i = 0; i < 6; ++i)
         m_pTable->setColumnWidth(i, widths[i]);

@@ -1,4 +1,5 @@
 #include "core/cidlework.h"
+#include "core/kestologging.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -10,6 +11,7 @@ namespace {
 struct IdleWorkQueue {
     std::deque<CIdleWork::Task> tasks;
     bool started = false;
+    bool held = false;
     bool scheduled = false;
 };
 
@@ -26,7 +28,7 @@ void runNextIdleTask();
 void scheduleIdleWork()
 {
     IdleWorkQueue& queue = idleWorkQueue();
-    if (!queue.started || queue.scheduled || queue.tasks.empty() || !QCoreApplication::instance())
+    if (!queue.started || queue.held || queue.scheduled || queue.tasks.empty() || !QCoreApplication::instance())
         return;
     queue.scheduled = true;
     QTimer::singleShot(0, QCoreApplication::instance(), &runNextIdleTask);
@@ -36,11 +38,14 @@ void runNextIdleTask()
 {
     IdleWorkQueue& queue = idleWorkQueue();
     queue.scheduled = false;
-    if (queue.tasks.empty())
+    // Held after this pass was asked for: the task waits for the release.
+    if (queue.tasks.empty() || queue.held)
         return;
     CIdleWork::Task task = std::move(queue.tasks.front());
     queue.tasks.pop_front();
     task();
+    if (queue.tasks.empty())
+        qCDebug(lcApp) << "idle work done";
     scheduleIdleWork();
 }
 
@@ -60,6 +65,17 @@ void CIdleWork::start()
     if (queue.started)
         return;
     queue.started = true;
+    scheduleIdleWork();
+}
+
+void CIdleWork::hold()
+{
+    idleWorkQueue().held = true;
+}
+
+void CIdleWork::release()
+{
+    idleWorkQueue().held = false;
     scheduleIdleWork();
 }
 

@@ -16,6 +16,13 @@ public:
     // Starts running the tasks added so far and those added later. Calls after the first do nothing.
     static void start();
     static bool isStarted();
+    // Holds the tasks back until release(), also when the work was started: the start-up holds them
+    // from showing the main window (whose first paint starts the work) until it has done its own steps
+    // and enters its event loop. The GL driver preload, one of the tasks, keeps the dynamic loader
+    // while it loads the driver, and a thread the start-up made meanwhile (or a library it loaded)
+    // would keep the GUI thread waiting for it.
+    static void hold();
+    static void release();
     // Tasks not run yet.
     static int pendingCount();
 };

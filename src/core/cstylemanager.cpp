@@ -218,6 +218,13 @@ void CStyleManager::parseRGB(QString text, QColor& color)
     }
 }
 
+QColor CStyleManager::namedColor(const QString& name, const QColor& fallback)
+{
+    QColor colour = fallback;
+    parseRGB(m_styleMap.value(name), colour);
+    return colour.isValid() ? colour : fallback;
+}
+
 QString CStyleManager::styleSheet()
 {
     QString sheet;

@@ -71,6 +71,9 @@ public:
     // Sets color from "#rrggbb" or "rgb(r,g,b)"; anything else leaves it untouched. A component out
     // of 0 to 255 makes it invalid.
     static void parseRGB(QString text, QColor& color);
+    // The colour the skin gives a name outside the colour table (for example "#LinkText"); the
+    // fallback when the skin gives it none, or no colour.
+    static QColor namedColor(const QString& name, const QColor& fallback = QColor());
     // The sheet "/style.ss" of the skin folder, read as UTF-8 and passed through transStyles; start-up
     // applies it to the application.
     static QString styleSheet();

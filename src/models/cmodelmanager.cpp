@@ -122,12 +122,20 @@ void changeChildRows(QStandardItem* parent, int first, int last, const QVector<i
     }
 }
 
-const QColor kRed(255, 0, 0);
-// Connected: a light blue that reads on the dark skin.
-const QColor kBlue(80, 170, 255);
+// An unprocessed alarm: white on a red dark enough for the white to read (pure red gives 4 to 1).
+const QColor kAlarmRed(208, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kLightGrey(219, 221, 225);
+
+// The text colour of a device's connection state, as the skin writes it readably on its lists and
+// their hovered rows: its link colour for a connected device, its warning colour for one offline or
+// refused; blue and red where the skin names neither.
+QColor connectionColour(int nStatus)
+{
+    return nStatus < 1 ? CStyleManager::namedColor(QStringLiteral("#WarningText"), QColor(255, 0, 0))
+                       : CStyleManager::namedColor(QStringLiteral("#LinkText"), QColor(0, 0, 255));
+}
 
 } // namespace
 
@@ -989,7 +997,7 @@ void CModelManager::onDeviceStatusChanged(long lDeviceID, int nStatus)
         text = tr("Offline");
     else
         text = CGlobalLogic::parseError(nStatus);
-    const QColor colour = nStatus < 1 ? kRed : kBlue;
+    const QColor colour = connectionColour(nStatus);
 
     QStandardItemModel* list = m_models[ModelType_DeviceList];
     if (QStandardItem* first = findDeviceItem(ModelType_DeviceList, lDeviceID)) {
@@ -1415,7 +1423,7 @@ void CModelManager::onAlarmInfo(Tavu_LogInfo info)
     QStandardItem* status = row.at(1);
     status->setData(false, Role_Processed);
     status->setForeground(kWhite);
-    status->setBackground(kRed);
+    status->setBackground(kAlarmRed);
     model->appendRow(row);
 }
 
@@ -1442,7 +1450,7 @@ void CModelManager::onProcessSatusChanged(int nRow, bool bProcessed)
             --m_nUnprocessedAlarmNum;
         } else {
             item->setForeground(kWhite);
-            item->setBackground(kRed);
+            item->setBackground(kAlarmRed);
             ++m_nUnprocessedAlarmNum;
         }
     };

@@ -8,10 +8,14 @@
 #include "VideoWnd/ccapturedialog.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "core/cidlework.h"
 #include "core/cmainini.h"
 #include "core/cpagethreads.h"
 #include "core/csqllogmanager.h"
 #include "models/cmodelmanager.h"
+#include "shell/ckestomainwidget.h"
+#include "shell/cwizarddlg.h"
+#include "core/crecordtext.h"
 #include "shell/savedpreview.h"
 #include "core/cstylemanager.h"
 #include "core/cuserfolder.h"
@@ -33,6 +37,7 @@
 #include <QTranslator>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -170,8 +175,7 @@ void CAppStartup::prepareApplication()
     qApp->setStyleSheet(CStyleManager::styleSheet());
     // Links in rich texts (the About box's home page, the login's sign-up link) take the skin's
     // link colour: the style sheet cannot set it, and Qt's own dark blue does not read on a dark skin.
-    QColor link;
-    CStyleManager::parseRGB(CStyleManager::m_styleMap.value(QStringLiteral("#LinkText")), link);
+    const QColor link = CStyleManager::namedColor(QStringLiteral("#LinkText"));
     if (link.isValid()) {
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Link, link);
@@ -191,6 +195,73 @@ void CAppStartup::prepareApplication()
     font.setPointSize(CMainIni::currentGUIFontSize());
     font.setFamily(CMainIni::currentGUIFont());
     QApplication::setFont(font);
+}
+
+int CAppStartup::runLoggedIn(QString& userName)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    std::unique_ptr<QSplashScreen> splash;
+    const QPixmap logo(CStyleManager::styleDir() + QStringLiteral("/logos/logo.png"));
+    if (!logo.isNull()) {
+        splash.reset(new QSplashScreen(logo));
+        splash->show();
+        splash->showMessage(QObject::tr("Loading"), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    }
+
+    CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+    QObject::connect(registry, &CFuncWidgetManager::closeAllWidget, qApp, &QApplication::closeAllWindows);
+    // The one snapshot review dialog of the run.
+    CCaptureDialog::installReview();
+
+    // The work after start-up (the GL driver preload among it) waits until the start-up below has
+    // done its steps, its threads made among them.
+    CIdleWork::hold();
+    CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main); // the start-up's own window
+    CGlobalLogic* bridge = CGlobalLogic::Instance();
+    bridge->updateDeviceList();
+    bridge->updateViewProjectList();
+    window.setWindowTitle(QCoreApplication::applicationName());
+    placeMainWindow(&window);
+    window.showWndStatus(CMainIni::windowStatus());
+    if (splash)
+        splash->finish(&window);
+
+    CModelManager::Instance()->StartJudgeDeviceStatusThread();
+    QObject::connect(registry, &CFuncWidgetManager::activated, &window, &CKestoMainWidget::OnSystemTrayClicked);
+
+    Tavu_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    bridge->getCurrentUser(&user);
+    userName = CRecordText::read(user.szUserName);
+    const QString folder = userFolder(userName);
+
+    if (isResumePreview(userName)) {
+        CGlobalData::Instance()->SetResumePreviewState(true);
+        parse_resume_preview(folder, &window);
+    }
+    QSettings appSettings(CAppFolder::path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    if (appSettings.value(QStringLiteral("Gui/AutoStartTour"), false).toBool())
+        parse_preview_start_tour(&window);
+
+    bool autoModifyIp = false;
+    const QString userSettingsFile = CUserFolder::settingsFile(folder);
+    if (!userSettingsFile.isEmpty()) {
+        QSettings userSettings(userSettingsFile, QSettings::IniFormat);
+        autoModifyIp = userSettings.value(QStringLiteral("System/automodifyip"), false).toBool();
+    }
+    bridge->enableAutoModDeviceIP(autoModifyIp);
+
+    if (offersWizard()) {
+        auto* wizard = new CWizardDlg(&window);
+        QObject::connect(wizard, &CWizardDlg::sig_action, &window, &CKestoMainWidget::onSelectedFuction);
+        wizard->show();
+    }
+
+    CAutoCapture::Instance()->onAutoCapture(CMainIni::isAutoCapture(), CMainIni::GetAutoCaptureTime());
+
+    CIdleWork::release();
+    return QApplication::exec();
 }
 
 QString CAppStartup::userFolder(const QString& userName)

@@ -11,8 +11,8 @@
 class CGlobalLogic;
 class QWidget;
 
-// What the program entry does besides running the event loop: the start-up look, the placement of
-// the main window, the shutdown order and the restart. Each outside effect (screen, process start)
+// What the program entry does: the start-up look, the run after the login with the placement of the
+// main window, the shutdown order and the restart. Each outside effect (screen, process start)
 // goes through the seam object (CSeams) so that tests run without a screen or a new process.
 class CAppStartup
 {
@@ -61,6 +61,13 @@ public:
     // Whether start-up offers the first-run wizard to the logged-in user: the setting asks for it,
     // the account is a local one, and it may manage devices (the wizard adds them).
     static bool offersWizard();
+
+    // Everything after a successful login: the start splash, the main window shown and placed, the
+    // status poll, the saved preview and tour, the first-run wizard and automatic capture, then the
+    // event loop. Returns the loop's exit code and gives the logged-in user's name; the main window
+    // and the splash end with it. The work after start-up (CIdleWork, the GL driver preload among it)
+    // begins with the event loop, once the steps before it are done.
+    static int runLoggedIn(QString& userName);
 
     // The shutdown that follows the event loop, or a login that never succeeded (an empty user name):
     // the stop splash, the end of the status poll, the saved preview (only for a logged-in user),

@@ -100,6 +100,30 @@ private slots:
         }
     }
 
+    // A colour outside the table by its skin name: what the skin gives, else the fallback, also for a
+    // value that names no colour or an impossible one.
+    void namedColor_data()
+    {
+        QTest::addColumn<QString>("value"); // empty: the skin does not name it
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("hex") << "#1f5f9f" << QColor(31, 95, 159);
+        QTest::newRow("rgb") << "rgb(192,0,0)" << QColor(192, 0, 0);
+        QTest::newRow("not named") << "" << QColor(0, 0, 255);
+        QTest::newRow("no colour") << "blue" << QColor(0, 0, 255);
+        QTest::newRow("above 255") << "rgb(300,0,0)" << QColor(0, 0, 255);
+    }
+    void namedColor()
+    {
+        QFETCH(QString, value);
+        QFETCH(QColor, expected);
+        CStyleManager::m_styleMap.clear();
+        if (!value.isEmpty())
+            CStyleManager::m_styleMap.insert("#LinkText", value);
+        QCOMPARE(CStyleManager::namedColor("#LinkText", QColor(0, 0, 255)), expected);
+        QVERIFY(!CStyleManager::namedColor("#Other").isValid());
+        CStyleManager::m_styleMap.clear();
+    }
+
     void colourInheritance()
     {
         writeSkin("default", colours({{"#StaticText", "#102030"}, {"#TitleBackBegin", "bogus"},

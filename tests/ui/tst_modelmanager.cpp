@@ -267,7 +267,8 @@ private slots:
         QCOMPARE(list->item(row, 3)->text(), QString("192.168.1.10:34567"));
         QCOMPARE(list->item(row, 5)->text(), QString("Default Group"));
         QCOMPARE(list->item(row, 6)->text(), QString("Connected"));
-        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(80, 170, 255));
+        // No skin is loaded here: the plain blue (a skin gives its link colour).
+        QCOMPARE(list->item(row, 6)->foreground().color(), QColor(0, 0, 255));
         QCOMPARE(list->item(row, 9)->text(), QString("2"));
         QVERIFY(!list->item(row, 4)->text().isEmpty());
         QCOMPARE(list->item(row, 3)->textAlignment(), Qt::AlignCenter);
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(pswd.count(), 1);
         const int row = f.keeper->findDeviceItem(6, m_ipc)->row();
         QCOMPARE(model(6)->item(row, 6)->text(), text);
-        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(80, 170, 255));
+        QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
         const int up = f.keeper->findDeviceItem(11, m_ipc)->row();
         QCOMPARE(model(11)->item(up, 2)->text(), text);
         f.keeper->onDeviceStatusChanged(m_ipc, 1);
@@ -960,7 +961,7 @@ private slots:
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 3}));
         QCOMPARE(m->item(2, 0)->text(), QString("3"));
         QCOMPARE(m->item(0, 1)->text(), QString("Unprocess"));
-        QCOMPARE(m->item(0, 1)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(m->item(0, 1)->background().color(), QColor(208, 0, 0));
         QCOMPARE(m->item(0, 4)->text(), QString());
         QCOMPARE(m->item(0, 5)->text(), QString());
 
@@ -980,7 +981,7 @@ private slots:
         f.keeper->onProcessSatusChanged(0, false);
         QCOMPARE(counts.takeLast(), (QList<QVariant>{3, 1}));
         QCOMPARE(m->item(0, 1)->text(), QString("Unprocess"));
-        QCOMPARE(m->item(0, 1)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(m->item(0, 1)->background().color(), QColor(208, 0, 0));
         QCOMPARE(m->item(0, 1)->foreground().color(), QColor(255, 255, 255));
         QCOMPARE(m->item(2, 1)->text(), QString("Processed"));
         f.keeper->onProcessSatusChanged(2, false);

@@ -1,7 +1,9 @@
 // What every shipped skin actually paints, read back from the pixels: the texts of menus, edit fields,
 // item views, title bars and tab bars stand out from what they are written on (4.5 to 1), and the
-// arrows of combo boxes, spin boxes and time edits from their field (3 to 1). Each control is a real
-// widget of the client or of Qt with the skin's sheet applied as start-up applies it.
+// arrows of combo boxes, spin boxes and time edits from their field (3 to 1). Texts coloured by a
+// state (a device's connection, an alarm's processing) read too, and keep their state's colour under
+// the mouse. Each control is a real widget of the client or of Qt with the skin's sheet applied as
+// start-up applies it.
 #include "clientsite.h"
 #include "rendercontrast.h"
 #include "testpaths.h"
@@ -9,6 +11,8 @@
 
 #include "alarm/calarminfowidget.h"
 #include "core/cmainini.h"
+#include "devicemanager/cbatchupgradewidget.h"
+#include "devicemanager/cdevicemanagerwidget.h"
 #include "shell/cmaintab.h"
 #include "shell/cmaintabbar.h"
 #include "widgets/cdialogwidget.h"
@@ -30,6 +34,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "TavuTestControl.h"
+
 #include <memory>
 
 using namespace KestoTest;
@@ -39,12 +45,60 @@ namespace {
 // An arrow is this many pixels at least.
 constexpr int kArrowPixels = 6;
 
-// The mouse over a point of an item view: the view takes the row under it as hovered.
+// The mouse moved onto a point of a shown window (at, in the window's coordinates), delivered as the
+// window system delivers a move: to the window, which hands it to the widget shown there.
+void moveMouse(QWidget* window, const QPoint& at)
+{
+    QTest::mouseMove(window->windowHandle(), at);
+}
+
+// The mouse over a point of an item view's visible viewport: the view takes the row under it as
+// hovered.
 void hover(QAbstractItemView* view, const QPoint& at)
 {
-    QHoverEvent event(QEvent::HoverMove, at, QPoint(-1, -1));
-    QCoreApplication::sendEvent(view->viewport(), &event);
+    QWidget* window = view->window();
+    const QPoint inWindow = view->viewport()->mapTo(window, at);
+    QCOMPARE(window->childAt(inWindow), view->viewport());
+    // From next to the point: a move to where the mouse already is moves nothing.
+    moveMouse(window, inWindow + QPoint(1, 0));
+    moveMouse(window, inWindow);
     view->viewport()->repaint();
+}
+
+// The mouse over a cell of an item view, and what the cell shows then, once it shows the hover
+// colour: on the display the test classes share, another class's window shown over this one under
+// the server's pointer takes the hover away again, so the move is repeated a few times until it
+// holds.
+InkOnGround hoveredCell(QAbstractItemView* view, const QModelIndex& index, QWidget* window, const QColor& hoverBack)
+{
+    const QRect area =
+        view->visualRect(index).translated(view->viewport()->mapTo(window, QPoint(0, 0))).adjusted(1, 1, -1, -1);
+    InkOnGround seen;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        hover(view, view->visualRect(index).center());
+        seen = inkOnGround(window, area);
+        if (seen.ground == hoverBack)
+            break;
+    }
+    return seen;
+}
+
+// How far apart two colours are: the largest difference of their components.
+int colourDistance(const QColor& a, const QColor& b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// A point of a shown window away from a widget of it, where the mouse leaves nothing of the widget
+// hovered: a corner of the window outside the widget.
+QPoint awayFrom(QWidget* window, QWidget* widget)
+{
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QPoint& corner : {QPoint(2, 2), QPoint(window->width() - 3, 2), QPoint(2, window->height() - 3),
+                                 QPoint(window->width() - 3, window->height() - 3)})
+        if (!inWindow.contains(corner))
+            return corner;
+    return QPoint(-1, -1);
 }
 
 // The room of an edit field's text and of its arrows, as the style lays them out.
@@ -112,10 +166,30 @@ class TestSkinContrast : public QObject
         QVERIFY2(seen.ratio >= kTextContrast, qPrintable(what + ": " + seen.describe()));
     }
 
+    // A text written in the colour of its state, readably.
+    static void checkStateText(const QString& what, const InkOnGround& seen, const QColor& state)
+    {
+        QVERIFY2(seen.ratio >= kTextContrast, qPrintable(what + ": " + seen.describe()));
+        QVERIFY2(colourDistance(seen.ink, state) <= 40,
+                 qPrintable(what + ": written in " + seen.ink.name() + ", not in the state's " + state.name()));
+    }
+
+    // The text of a device's connection state in the device list.
+    static QString connectionText(long lDeviceID)
+    {
+        QStandardItem* first = CModelManager::Instance()->findDeviceItem(ModelType_DeviceList, lDeviceID);
+        QStandardItem* cell = first ? CModelManager::Instance()->getModel(ModelType_DeviceList)->item(first->row(), 6)
+                                    : nullptr;
+        return cell ? cell->text() : QString();
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_site.start());
+        QVERIFY(m_site.addRecorder() > 0);
+        m_site.ipc = m_site.addDevice("192.168.1.21", "parking camera", 1, 2);
+        QVERIFY(m_site.ipc > 0);
         // The skins as the source tree ships them.
         QVERIFY(QFile::link(KestoTest::sourceDir() + "/runtime/files/skin", m_site.dir.path() + "/skin"));
     }
@@ -236,8 +310,9 @@ private slots:
         }
     }
 
-    // The alarm list colours its status cells itself: a processed alarm's cell keeps a readable text
-    // in the list and under the mouse; an untreated one under the mouse too.
+    // The alarm list colours its status cells itself: a processed alarm and an untreated one each
+    // read (4.5 to 1), in the list and under the mouse, and keep their colours under the mouse: an
+    // untreated alarm stays red there.
     void alarmListRows_data() { skins_data(); }
     void alarmListRows()
     {
@@ -262,15 +337,104 @@ private slots:
         QStandardItemModel* model = models->getModel(ModelType_AlarmList);
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->index(0, 1).data().toString(), QString("Processed"));
-        auto statusCell = [&](int row) {
-            return table->visualRect(model->index(row, 1)).translated(table->viewport()->mapTo(&page, QPoint(0, 0)));
+        QCOMPARE(model->index(1, 1).data().toString(), QString("Unprocess"));
+        auto cellAt = [&](int row, int column) {
+            return table->visualRect(model->index(row, column))
+                .translated(table->viewport()->mapTo(&page, QPoint(0, 0)))
+                .adjusted(1, 1, -1, -1);
         };
-        checkText("processed", &page, statusCell(0).adjusted(1, 1, -1, -1));
+        moveMouse(&page, awayFrom(&page, table));
+        table->viewport()->repaint();
+        QColor grounds[2];
         for (int row = 0; row < 2; ++row) {
+            const InkOnGround seen = inkOnGround(&page, cellAt(row, 1));
+            QVERIFY2(seen.ratio >= kTextContrast, qPrintable(QString("row %1: ").arg(row) + seen.describe()));
+            grounds[row] = seen.ground;
+        }
+        QVERIFY2(colourDistance(grounds[1], Qt::red) <= 64, qPrintable("untreated on " + grounds[1].name()));
+        const QColor hoverBack = CStyleManager::namedColor("#HoverBack");
+        for (int row = 0; row < 2; ++row) {
+            // The row's time under the mouse shows the hover colour; its status keeps its own.
+            QCOMPARE(hoveredCell(table, model->index(row, 3), &page, hoverBack).ground.name(), hoverBack.name());
             hover(table, table->visualRect(model->index(row, 1)).center());
-            checkText(QString("row %1 under the mouse").arg(row), &page, statusCell(row).adjusted(1, 1, -1, -1));
+            const InkOnGround seen = inkOnGround(&page, cellAt(row, 1));
+            QVERIFY2(seen.ratio >= kTextContrast,
+                     qPrintable(QString("row %1 under the mouse: ").arg(row) + seen.describe()));
+            QVERIFY2(seen.ground == grounds[row], qPrintable(QString("row %1 under the mouse: on %2 instead of %3")
+                                                                 .arg(row)
+                                                                 .arg(seen.ground.name(), grounds[row].name())));
         }
         models->onClearList();
+    }
+
+    // A device's connection state is written in a colour of its own in the device list and in the
+    // batch upgrade's table: the skin's link colour when connected, its warning colour when offline.
+    // Each reads on the rows (4.5 to 1) and keeps its colour under the mouse.
+    void connectionStates_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("page");
+        for (const QString& theme : shippedSkins())
+            for (const char* page : {"device list", "batch upgrade"})
+                QTest::newRow(qPrintable(theme + ": " + page)) << theme << QString(page);
+    }
+    void connectionStates()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, page);
+        useSkin(theme);
+        const QColor linkColour = CStyleManager::namedColor("#LinkText");
+        const QColor warningColour = CStyleManager::namedColor("#WarningText");
+        QVERIFY(linkColour.isValid() && warningColour.isValid());
+        // The states arrive under this skin (a skin is chosen before the start): both devices drop,
+        // the recorder comes back.
+        for (long id : {m_site.dvr, m_site.ipc}) {
+            if (connectionText(id) != QLatin1String("Connected")) {
+                TavuTest_SetDeviceOnline(id, true);
+                QVERIFY(m_site.waitOnline(id));
+                QTRY_COMPARE(connectionText(id), QString("Connected"));
+            }
+            TavuTest_SetDeviceOnline(id, false);
+            QTRY_COMPARE(connectionText(id), QString("Offline"));
+        }
+        TavuTest_SetDeviceOnline(m_site.dvr, true);
+        QVERIFY(m_site.waitOnline(m_site.dvr));
+        QTRY_COMPARE(connectionText(m_site.dvr), QString("Connected"));
+
+        const bool deviceList = page == "device list";
+        std::unique_ptr<QWidget> shown(deviceList ? static_cast<QWidget*>(new CDeviceManagerWidget(nullptr))
+                                                  : new CBatchUpgradeWidget(nullptr));
+        const ModelType type = deviceList ? ModelType_DeviceList : ModelType_BatchUpgrade;
+        const int column = deviceList ? 6 : 2;
+        QStandardItemModel* model = CModelManager::Instance()->getModel(type);
+        QTableView* table = nullptr;
+        for (QTableView* view : shown->findChildren<QTableView*>())
+            if (view->model() == model)
+                table = view;
+        QVERIFY(table);
+        shown->resize(1400, 700);
+        showAndWait(shown.get());
+        const struct {
+            long id;
+            QColor colour;
+            const char* state;
+        } states[] = {{m_site.dvr, linkColour, "connected"}, {m_site.ipc, warningColour, "offline"}};
+        for (const auto& state : states) {
+            QStandardItem* first = CModelManager::Instance()->findDeviceItem(type, state.id);
+            QVERIFY(first);
+            const QModelIndex index = model->index(first->row(), column);
+            table->scrollTo(index);
+            const QRect cell = table->visualRect(index).translated(table->viewport()->mapTo(shown.get(), QPoint(0, 0)));
+            QVERIFY(!cell.isEmpty());
+            moveMouse(shown.get(), awayFrom(shown.get(), table));
+            table->viewport()->repaint();
+            checkStateText(page + ", " + state.state, inkOnGround(shown.get(), cell.adjusted(1, 1, -1, -1)),
+                           state.colour);
+            const QColor hoverBack = CStyleManager::namedColor("#HoverBack");
+            const InkOnGround hovered = hoveredCell(table, index, shown.get(), hoverBack);
+            QCOMPARE(hovered.ground.name(), hoverBack.name());
+            checkStateText(page + ", " + state.state + ", under the mouse", hovered, state.colour);
+        }
     }
 
     // The title band of the frameless dialogs.

@@ -83,6 +83,13 @@ const struct {
     {"toast, bottom", "#FancyMessageBoxTitleTextColor", "#FancyMessageBoxTitleBackEnd"},
     {"video window titles and messages (white)", "#ffffff", "#VideoBack"},
     {"links in dialogs", "#LinkText", "#BoxDialogBack"},
+    {"connected devices in the lists", "#LinkText", "#EditBack"},
+    {"connected devices on alternate rows", "#LinkText", "#MainBack"},
+    {"connected devices, hovered", "#LinkText", "#HoverBack"},
+    {"devices offline in the lists", "#WarningText", "#EditBack"},
+    {"devices offline on alternate rows", "#WarningText", "#MainBack"},
+    {"devices offline, hovered", "#WarningText", "#HoverBack"},
+    {"untreated alarms (white on the alarm list's red)", "#ffffff", "#d00000"},
     {"alarm count on the grey badge", "#BadgeText", "#969696"},
 };
 

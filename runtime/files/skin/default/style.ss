@@ -443,12 +443,12 @@ QListWidget {
     outline: none;
 }
 
-/* a hovered row is written in the text colour: cells with colours of their own (the alarm list's
-   processing status) would keep their text colour on the hover colour otherwise */
+/* a hovered row takes the hover colour behind its texts; a text coloured by its state (a device's
+   connection, in the skin's link or warning colour) keeps that colour, which reads on it too, and a
+   cell with a background of its own (the alarm list's processing status) keeps both under the mouse */
 QTreeView::item:hover,
 QListView::item:hover,
 QTableView::item:hover {
-    color: #StaticText;
     background-color: #HoverBack;
 }
 
