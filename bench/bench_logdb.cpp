@@ -1,8 +1,9 @@
 // Client log database at 10,000, 100,000 and 1,000,000 entries: sustained writes through the queue
-// (every entry handed to writeLog, timed until the writer has committed the last one and ended)
+// (every entry handed to writeLog, timed until the writer has committed the last one)
 // against the same rows inserted directly with SQLite in one transaction, in rounds: a warm-up round
 // of both kinds, then rounds that alternate which kind goes first, each into a new database, each
-// checked to hold every row. Nothing reads the database while the writes are timed.
+// checked to hold every row. While the writes are timed, only a look at the last row id every 10 ms
+// reads the database.
 //
 // The client hands entries over on one thread and writes them on another. What the writes cost is
 // their processor time: the CPU time of both threads together / the raw inserts' CPU time, what the
@@ -184,8 +185,7 @@ struct ManagerGuard
 };
 
 // One round of the manager's writes into a new database of its own: the time until every row is in
-// the file. The writer is asked to stop once the last entry is handed over: it commits what is
-// queued and ends, so the end is known without reading the database.
+// the file, read from the file itself every 10 ms.
 Cost managerWrites(int count)
 {
     QTemporaryDir dir;
@@ -210,11 +210,17 @@ Cost managerWrites(int count)
         while (mgr->writeLog(entry(i)) != 1)
             QThread::usleep(200);
     }
-    mgr->stop();
-    mgr->wait();
+    // The writer is stopped once every row is in the file: a stop writes for a moment at most and
+    // keeps what is still queued for the next start, as a quitting client must.
+    QElapsedTimer waited;
+    waited.start();
+    while (lastId(path) < count && waited.elapsed() < 600000)
+        QThread::msleep(10);
     Cost cost;
     cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
     cost.cpuMs = processCpuMs() - cpuStart;
+    mgr->stop();
+    mgr->wait();
     return lastId(path) == count ? cost : Cost();
 }
 
