@@ -1007,7 +1007,8 @@ void CModelManager::onDeviceStatusChanged(long lDeviceID, int nStatus)
             setTheDeviceNum(DeviceNum_Online, 1);
         else if (previous >= 1 && nStatus < 1)
             setTheDeviceNum(DeviceNum_Online, -1);
-        setTextAndTip(list, row, 6, text, false);
+        // The cell's tip follows its text: the "Not Connected" it was made with would contradict it.
+        setTextAndTip(list, row, 6, text);
         first->setData(nStatus, Role_Status);
         first->setToolTip(text);
         if (QStandardItem* cell = list->item(row, 6))

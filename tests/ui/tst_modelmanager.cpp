@@ -419,6 +419,7 @@ private slots:
         QCOMPARE(pswd.count(), 1);
         const int row = f.keeper->findDeviceItem(6, m_ipc)->row();
         QCOMPARE(model(6)->item(row, 6)->text(), text);
+        QCOMPARE(model(6)->item(row, 6)->toolTip(), text);
         QCOMPARE(model(6)->item(row, 6)->foreground().color(), second < 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
         const int up = f.keeper->findDeviceItem(11, m_ipc)->row();
         QCOMPARE(model(11)->item(up, 2)->text(), text);
