@@ -231,7 +231,7 @@ private slots:
     }
 
     // The shipped skin's tiles with the captions of the main window's functions: every caption is
-    // written whole over its tile's lower edge; a click on the tile opens it, one on the caption does not.
+    // written whole over its tile's lower edge, inside the tile; a click on the tile opens it, one on the caption does not.
     void shippedTilesHoldTheirCaptions()
     {
         const QString savedFolder = CAppFolder::path();
@@ -269,6 +269,12 @@ private slots:
                                         .arg(tiles[i].second).arg(text.x()).arg(text.y()).arg(text.width())
                                         .arg(text.height()).arg(caption->x()).arg(caption->y()).arg(caption->width())
                                         .arg(caption->height())));
+                // ... and every line of it over the tile: below it the text would be white on the
+                // page's ground, which the light skin makes light too.
+                QVERIFY2(tile->geometry().contains(text), qPrintable(QString("%1 runs out of its tile: text %2,%3 %4x%5, tile %6,%7 %8x%9")
+                                        .arg(tiles[i].second).arg(text.x()).arg(text.y()).arg(text.width())
+                                        .arg(text.height()).arg(tile->x()).arg(tile->y()).arg(tile->width())
+                                        .arg(tile->height())));
                 // The caption floats over the tile's lower edge.
                 QCOMPARE(caption->pos(), tile->pos() + QPoint(int(10 * CMainIni::GetGuiScale()),
                                                               tile->height() - int(30 * CMainIni::GetGuiScale())));

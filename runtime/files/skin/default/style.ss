@@ -693,9 +693,12 @@ QToolButton#MainTapButton {
 
 /* ---- captions of the function tiles, written on the tile's darker lower band ---- */
 
+/* a tile's caption floats over the tile's lower edge and reaches 10 px below it: its text is centred
+   on the part over the tile, so that a caption of two lines stays on the tile's band */
 QLabel#FunToolButtonCaption {
     color: #ButtonText;
     font-size: 8pt;
+    padding-bottom: 10px;
 }
 
 /* ---- the countdown dialog: its one-line message fits beside the count ---- */
