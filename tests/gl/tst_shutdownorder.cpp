@@ -17,7 +17,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include "TavuTestControl.h"
-#include "openfileoffset.h"
+#include "backupobstacle.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -287,22 +287,12 @@ private slots:
         CSeams::get().startDetached = [](const QString&, const QStringList&) { return true; };
         const QString user = CUserFolder::ensure(QStringLiteral("admin"));
         QVERIFY(!user.isEmpty());
-        const QString partial = copying == "large file" ? "big.ini" : "held.db";
-        const QString holderName = QStringLiteral("tst_backupholder");
-        std::unique_ptr<QSqlQuery> holding;
-        if (copying == "large file") {
-            QFile file(user + "/big.ini");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(qint64(2) << 30));
-        } else {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", holderName);
-            holder.setDatabaseName(user + "/held.db");
-            QVERIFY(holder.open());
-            holding = std::make_unique<QSqlQuery>(holder);
-            QVERIFY(holding->exec("CREATE TABLE IF NOT EXISTS t(v TEXT)"));
-            QVERIFY(holding->exec("BEGIN EXCLUSIVE"));
-            QVERIFY(holding->exec("INSERT INTO t VALUES('held')"));
-        }
+        const bool large = copying == "large file";
+        KestoTest::BackupObstacle obstacle(
+            large ? KestoTest::BackupObstacle::LargeFile : KestoTest::BackupObstacle::HeldDatabase, user,
+            large ? "big.ini" : "held.db");
+        QVERIFY(obstacle.isMade());
+        const QString partial = obstacle.fileName();
         QTemporaryDir target;
         auto* page = qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup));
         QVERIFY(page);
@@ -313,15 +303,7 @@ private slots:
         QThread* copy = page->backupThread();
         QVERIFY(copy);
         // Under way: the large file read a few megabytes far, the held database's copy made.
-        auto writing = [&] {
-            if (!holding)
-                return KestoTest::openFileOffset(user + "/big.ini") >= (4 << 20);
-            for (const QFileInfo& entry : QDir(target.path()).entryInfoList(QDir::Files | QDir::Hidden))
-                if (entry.fileName().startsWith(partial + "."))
-                    return true;
-            return false;
-        };
-        const bool started = QTest::qWaitFor(writing, 10000);
+        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, 10000);
         QTest::qWait(50);
         QVERIFY(copy->isRunning());
         const std::shared_ptr<int> runningAtTheEnd = threadsRunningWhenTheBridgeGoes();
@@ -333,13 +315,7 @@ private slots:
         CAppStartup::shutdown(QStringLiteral("admin"), exitCode, QStringLiteral("/opt/kesto/kesto"));
         const qint64 took = timer.elapsed();
         CSeams::restore(&CSeams::startDetached);
-        QFile::remove(user + "/big.ini");
-        if (holding) {
-            holding->exec("ROLLBACK");
-            holding.reset();
-            QSqlDatabase::database(holderName, false).close();
-        }
-        QSqlDatabase::removeDatabase(holderName);
+        obstacle.release();
         QVERIFY(started);
         QVERIFY(!CGlobalLogic::existing());
         QCOMPARE(*runningAtTheEnd, 0);

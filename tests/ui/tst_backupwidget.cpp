@@ -2,7 +2,7 @@
 #include "testpaths.h"
 #include "clientsite.h"
 #include "exitloop.h"
-#include "openfileoffset.h"
+#include "backupobstacle.h"
 
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
@@ -211,31 +211,11 @@ private slots:
         QFETCH(QString, copying);
         QFETCH(QString, how);
         QTemporaryDir target;
-        const QString big = m_user + "/big.ini";
-        const QString partial = copying == "large file" ? "big.ini" : "extra.db";
-        const QString holderName = QStringLiteral("backupholder");
-        std::unique_ptr<QSqlQuery> holding;
-        if (copying == "large file") {
-            QFile file(big);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(qint64(2) << 30));
-        } else {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", holderName);
-            holder.setDatabaseName(m_user + "/extra.db");
-            QVERIFY(holder.open());
-            holding = std::make_unique<QSqlQuery>(holder);
-            QVERIFY(holding->exec("BEGIN EXCLUSIVE"));
-            QVERIFY(holding->exec("INSERT INTO t VALUES('held')"));
-        }
-        auto release = [&] {
-            QFile::remove(big);
-            if (holding) {
-                holding->exec("ROLLBACK");
-                holding.reset();
-                QSqlDatabase::database(holderName, false).close();
-            }
-            QSqlDatabase::removeDatabase(holderName);
-        };
+        const bool large = copying == "large file";
+        BackupObstacle obstacle(large ? BackupObstacle::LargeFile : BackupObstacle::HeldDatabase, m_user,
+                                large ? "big.ini" : "extra.db");
+        QVERIFY(obstacle.isMade());
+        const QString partial = obstacle.fileName();
 
         m_page->backupPathEdit()->setText(target.path());
         m_page->show();
@@ -244,15 +224,7 @@ private slots:
         QVERIFY(m_page->isBackingUp());
         // The copy is under way: the large file has been read a few megabytes far, the held
         // database's copy is made and waits for the writer.
-        auto writing = [&] {
-            if (copying == "large file")
-                return openFileOffset(big) >= (4 << 20);
-            for (const QFileInfo& entry : QDir(target.path()).entryInfoList(QDir::Files | QDir::Hidden))
-                if (entry.fileName().startsWith(partial + "."))
-                    return true;
-            return false;
-        };
-        const bool started = QTest::qWaitFor(writing, 10000);
+        const bool started = QTest::qWaitFor([&] { return obstacle.isReached(target.path()); }, 10000);
         QTest::qWait(50);
         QElapsedTimer clock;
         clock.start();
@@ -262,7 +234,7 @@ private slots:
         else
             stopped = CPageThreads::stopAll();
         const qint64 took = clock.elapsed();
-        release();
+        obstacle.release();
         // A closed page is made again for the rows that follow.
         if (how == "close") {
             m_page.reset(qobject_cast<CBackupWidget*>(CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_Backup)));
