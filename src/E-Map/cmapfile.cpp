@@ -61,13 +61,6 @@ void collectMaps(const XMLElement* pMap, QStringList* pIDs, QStringList* pImages
         collectMaps(child, pIDs, pImages);
 }
 
-// Whether anything lies at the path, a dangling link included (a save would write where it points).
-bool mapFileSomethingAt(const QString& strPath)
-{
-    const QFileInfo info(strPath);
-    return !strPath.isEmpty() && (info.exists() || info.isSymLink());
-}
-
 } // namespace
 
 CMapFile::CMapFile() : m_pFile(new CXmlFile)
@@ -83,7 +76,7 @@ CMapFile::LoadResult CMapFile::load(const QString& strPath)
     m_strError.clear();
     m_strKeptCopy.clear();
     m_pFile.reset(new CXmlFile);
-    if (!mapFileSomethingAt(strPath)) {
+    if (!CRegularFile::somethingAt(strPath)) {
         makeEmpty(&m_pFile->document());
         save();
         return Created;
@@ -102,7 +95,7 @@ CMapFile::LoadResult CMapFile::load(const QString& strPath)
         const QString name = n == 0 ? first : n == 1 ? stamped : stamped + QLatin1Char('-') + QString::number(n);
         if (CRegularFile::moveToNew(strPath, name))
             m_strKeptCopy = name;
-        else if (!mapFileSomethingAt(name))
+        else if (!CRegularFile::somethingAt(name))
             break; // not a taken name: the file cannot be moved
     }
     qCWarning(lcApp) << "map file" << strPath << "unreadable:" << m_strError << "kept as" << m_strKeptCopy;

@@ -164,6 +164,12 @@ bool CRegularFile::isRegular(const QString& strPath)
     return ::lstat(QFile::encodeName(strPath).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool CRegularFile::somethingAt(const QString& strPath)
+{
+    struct stat info {};
+    return !strPath.isEmpty() && ::lstat(QFile::encodeName(strPath).constData(), &info) == 0;
+}
+
 CRegularFile::Lock CRegularFile::openLocked(QFile& file, bool bCreate, QString* why)
 {
     const QByteArray path = QFile::encodeName(file.fileName());

@@ -30,6 +30,9 @@ public:
     static bool moveToNew(const QString& strFrom, const QString& strTo, QString* why = nullptr);
     // Whether the path itself (not what a link names) is a regular file.
     static bool isRegular(const QString& strPath);
+    // Whether anything at all lies at the path, a dangling link included (a write there would go
+    // where the link points).
+    static bool somethingAt(const QString& strPath);
 
     enum class Lock { Held, Busy, Unusable, Failed };
     // Opens the regular file at the path of `file` read-only, the last component not followed, and

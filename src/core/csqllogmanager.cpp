@@ -758,23 +758,17 @@ QString seriesName(const QString& strFirst, int n)
     return n == 0 ? strFirst : strFirst + QLatin1Char('.') + QString::number(n);
 }
 
-bool somethingAt(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Moves what lies at `path` to the first free name of the series: a name that is taken is never
 // replaced (the rename itself refuses it). The name it got; empty when it could not be moved.
 QString moveToFreeName(const QString& path, const QString& strFirst)
 {
     for (int n = 0; n < kPendingNames; ++n) {
         const QString name = seriesName(strFirst, n);
-        if (somethingAt(name))
+        if (CRegularFile::somethingAt(name))
             continue;
         if (QFile::rename(path, name))
             return name;
-        if (!somethingAt(name))
+        if (!CRegularFile::somethingAt(name))
             return QString();
     }
     return QString();
@@ -788,7 +782,7 @@ QString writeToFreeName(const QString& strFirst, const QByteArray& header, const
 {
     for (int n = 0; n < kPendingNames; ++n) {
         const QString name = seriesName(strFirst, n);
-        if (somethingAt(name))
+        if (CRegularFile::somethingAt(name))
             continue;
         QFile file(name);
         // Taken meanwhile, or a starting client found the new file still empty and removed it: the
@@ -825,7 +819,7 @@ CRegularFile::Lock lockPendingFiles(const QString& path, QFile& lock)
         const QString keptAs = moveToFreeName(path, path + QStringLiteral(".bad"));
         if (!keptAs.isEmpty())
             qWarning() << Q_FUNC_INFO << path << "was" << why << "; set aside as" << keptAs << "and a new lock made";
-        else if (somethingAt(path))
+        else if (CRegularFile::somethingAt(path))
             qWarning() << Q_FUNC_INFO << path << "is" << why << "and cannot be moved aside";
     }
     return result;
@@ -936,7 +930,7 @@ CSqlLogManager::PendingFile CSqlLogManager::loadPendingFile(const QString& path,
     case CRegularFile::Lock::Unusable:
         return setAside(why);
     case CRegularFile::Lock::Failed:
-        if (somethingAt(path))
+        if (CRegularFile::somethingAt(path))
             qWarning() << Q_FUNC_INFO << "cannot read" << path << ":" << why;
         return PendingFile::Skipped;
     }
@@ -1040,7 +1034,7 @@ void CSqlLogManager::dropLoadedPending()
         }
         if (QFile::remove(file.strPath))
             qCDebug(lcLog) << Q_FUNC_INFO << "removed" << file.strPath;
-        else if (somethingAt(file.strPath))
+        else if (CRegularFile::somethingAt(file.strPath))
             qWarning() << Q_FUNC_INFO << "cannot remove" << file.strPath
                        << "; its entries are in the database and are not written again";
     }

@@ -135,8 +135,7 @@ QString CLogCsvFile::createFree(QFile& file, const QString& strFolder, const QSt
         if (CRegularFile::createNew(file, &why))
             return candidate;
         // Anything at the name, a dangling link too, makes it taken; any other failure ends the search.
-        const QFileInfo taken(candidate);
-        if (!taken.exists() && !taken.isSymLink()) {
+        if (!CRegularFile::somethingAt(candidate)) {
             if (pWhy)
                 *pWhy = QCoreApplication::translate("CLogCsvFile", "Cannot create the file %1: %2")
                             .arg(QDir::toNativeSeparators(candidate), why);

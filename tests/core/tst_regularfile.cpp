@@ -300,6 +300,20 @@ private slots:
         QVERIFY(!CRegularFile::isRegular(path("missing")));
     }
 
+    // Anything at a name makes it taken, a link that names nothing too; an empty path names nothing.
+    void somethingAt()
+    {
+        write(path("regular"), "a");
+        QVERIFY(QFile::link(path("missing"), path("dangling")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(CRegularFile::somethingAt(path("regular")));
+        QVERIFY(CRegularFile::somethingAt(path("dangling")));
+        QVERIFY(CRegularFile::somethingAt(path("fifo")));
+        QVERIFY(CRegularFile::somethingAt(m_dir->path()));
+        QVERIFY(!CRegularFile::somethingAt(path("missing")));
+        QVERIFY(!CRegularFile::somethingAt(QString()));
+    }
+
     // A lock is taken only on a regular file, opened without following a link and without waiting
     // for anything; another open file of the same path finds it held until it is let go.
     void locking_data()
