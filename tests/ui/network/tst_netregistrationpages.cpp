@@ -910,18 +910,19 @@ private slots:
                                          QOverload<int>::of(&QComboBox::currentIndexChanged), &fresh,
                                          &CNetARSPConfig::onchangedDDNSType));
         }
-        const auto r = arspRecord({"ARSP", "None", "NanRui", "None", "None"});
+        auto r = arspRecord({"ARSP", "None", "NanRui", "None", "None"});
+        r.stEntry[0].bEnable = 1; // its fields take typing
         auto* page = open<CNetARSPConfig>(14, Tavu_Cfg_NetARSP, r);
         QVERIFY(page);
         QVERIFY(page->metaObject()->indexOfSlot("onchangedDDNSType(int)") >= 0);
         auto* port = child<QLineEdit>(page, "lineEditHostPort");
-        regTyped(port, QStringLiteral("1234"));
+        QCOMPARE(regTyped(port, QStringLiteral("1234")), QStringLiteral("1234"));
         page = m_site.reload<CNetARSPConfig>(m_site.dvr, 14);
         QVERIFY(page && page->isConfigLoaded());
         auto* list = child<QComboBox>(page, "comboBoxDDNSType");
         QCOMPARE(list->count(), 2);
         QCOMPARE(port->text(), QStringLiteral("8000"));
-        regTyped(port, QStringLiteral("9000"));
+        QCOMPARE(regTyped(port, QStringLiteral("9000")), QStringLiteral("9000"));
         list->setCurrentIndex(1); // IPServer, entry 2
         QCOMPARE(port->text(), QStringLiteral("8002"));
         list->setCurrentIndex(0);
