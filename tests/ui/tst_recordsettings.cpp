@@ -412,17 +412,22 @@ private slots:
                 rects << QRect(w->mapTo(m_page.get(), QPoint(0, 0)), w->size());
             return rects;
         };
+        // A change inside a nested layout reaches the page's layout one level per round of events.
+        auto laidOut = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
         const QList<QRect> before = places();
         QCheckBox* data = m_page->diskCheckBoxes().value(m_volumes.path() + "/data/");
         clickBox(data);
-        QCoreApplication::processEvents(); // the layout follows what the click changed
+        laidOut();
         QVERIFY(ui().labelDiskNote->isHidden());
         QCOMPARE(places(), before);
         // The operator's next click, aimed where "Enable Record" was, reaches it.
         QCOMPARE(shownWidgetAt(m_page.get(), before.at(below.indexOf(ui().m_ckbEnable)).center()),
                  static_cast<QWidget*>(ui().m_ckbEnable));
         clickBox(data);
-        QCoreApplication::processEvents();
+        laidOut();
         QVERIFY(ui().labelDiskNote->isVisible());
         QCOMPARE(places(), before);
         RecordSettings back = saved;
