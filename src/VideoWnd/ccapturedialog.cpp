@@ -9,7 +9,6 @@
 #include "core/cmainini.h"
 #include "core/cpicturereader.h"
 #include "core/crecordtext.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -59,13 +58,12 @@ int CCaptureDialog::setImage(long lDeviceID, int nChannel, int nResult, const QS
     ui->labelChannel->setText(QStringLiteral("%1").arg(nChannel + 1));
 
     m_strPath = strPath;
-    QString refusal;
-    const QImage image = CPictureReader::read(strPath, &refusal);
+    m_strRefusal.clear();
+    // The reason of a refusal is kept for the one who reports the failure (the registry's review).
+    const QImage image = CPictureReader::read(strPath, &m_strRefusal);
     if (image.isNull()) {
         m_bLoaded = false;
         m_image = QImage();
-        if (!refusal.isEmpty())
-            FancyMessageBox::showMessage(refusal);
         return -1;
     }
     m_image = image;
@@ -158,7 +156,7 @@ void CCaptureDialog::removeReview()
     delete dialog;
 }
 
-int CCaptureDialog::review(long lDeviceID, int nChannel, int nResult, const QString& strPath)
+int CCaptureDialog::review(long lDeviceID, int nChannel, int nResult, const QString& strPath, QString* pRefusal)
 {
     // The client's own timed captures are kept as written; showing each would stack a modal dialog
     // per playing window at every interval.
@@ -169,8 +167,11 @@ int CCaptureDialog::review(long lDeviceID, int nChannel, int nResult, const QStr
     if (!s_pReviewDialog)
         s_pReviewDialog = new CCaptureDialog(nullptr);
     CCaptureDialog* dialog = s_pReviewDialog;
-    if (dialog->setImage(lDeviceID, nChannel, nResult, strPath) < 0)
+    if (dialog->setImage(lDeviceID, nChannel, nResult, strPath) < 0) {
+        if (pRefusal)
+            *pRefusal = dialog->refusal();
         return -1;
+    }
     const int answer = CSeams::get().runDialog(dialog);
     return answer == QDialog::Accepted ? 1 : 0;
 }

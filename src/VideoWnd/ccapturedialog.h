@@ -26,6 +26,9 @@ public:
 
     // Fills the dialog for one capture: 0 when the file loaded as a picture, -1 otherwise.
     int setImage(long lDeviceID, int nChannel, int nResult, const QString& strPath);
+    // Why the last setImage refused its picture (too large to decode); empty after a load and after
+    // a file that is simply not a readable picture.
+    QString refusal() const { return m_strRefusal; }
 
     QString picturePath() const { return m_strPath; }
     bool isPictureLoaded() const { return m_bLoaded; }
@@ -36,9 +39,9 @@ public:
     static void installReview();
     static void removeReview();
     static CCaptureDialog* reviewDialog() { return s_pReviewDialog; }
-    // One review: -1 when the picture cannot be loaded, 1 kept, 0 discarded. Automatic captures of
-    // the client are kept without asking.
-    static int review(long lDeviceID, int nChannel, int nResult, const QString& strPath);
+    // One review: -1 when the picture cannot be loaded (*pRefusal gets the reason, if one was
+    // stated), 1 kept, 0 discarded. Automatic captures of the client are kept without asking.
+    static int review(long lDeviceID, int nChannel, int nResult, const QString& strPath, QString* pRefusal);
 
 
 public slots:
@@ -59,6 +62,7 @@ private:
     QString m_strPath;
     bool m_bLoaded = false;
     QImage m_image;
+    QString m_strRefusal;
 
     static CCaptureDialog* s_pReviewDialog;
 };

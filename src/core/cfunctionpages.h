@@ -42,9 +42,11 @@ class CFunctionPages
 public:
     // Makes the page of a function (made with no parent).
     using PageFactory = std::function<QWidget*(int functionId)>;
-    // Shows a snapshot for review: -1 when the picture cannot be loaded, 1 when the operator kept it,
-    // 0 when they cancelled.
-    using CaptureReviewer = std::function<int(long lDeviceID, int nChannel, int nResult, const QString& strPath)>;
+    // Shows a snapshot for review: -1 when the picture cannot be loaded (*pRefusal then gets the
+    // reason the picture was refused, or stays empty when the file is simply not a readable
+    // picture), 1 when the operator kept it, 0 when they cancelled.
+    using CaptureReviewer = std::function<int(long lDeviceID, int nChannel, int nResult, const QString& strPath,
+                                              QString* pRefusal)>;
 
     // Replaces (or, with an empty factory, removes) the maker of a page.
     static void setPageFactory(int functionId, PageFactory factory);

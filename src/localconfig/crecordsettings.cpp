@@ -113,6 +113,12 @@ CRecordSettings::CRecordSettings(QWidget* parent)
                        static_cast<QWidget*>(ui.m_btnPaste)})
         w->hide();
 
+    // The note keeps its room while it is hidden: ticking a disk must not move the controls below
+    // it under the operator's pointer.
+    QSizePolicy notePolicy = ui.labelDiskNote->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    ui.labelDiskNote->setSizePolicy(notePolicy);
+
     ui.comboBoxWindow->setFixedSize(scaled(80, 25));
     ui.m_ckbEnable->setFixedHeight(scaled(25));
     ui.m_btnApply->setFixedSize(scaled(80, 30));
@@ -218,12 +224,12 @@ void CRecordSettings::updateDiskNote()
     if (m_bNoVolume)
         lines << tr("No disk can be recorded on: no mounted volume can be written.");
     // Recordings go to the ticked disks; without one they go to the download folder, which is named
-    // so that they can be found.
-    if (!anyDiskTicked())
-        lines << tr("No disk chosen: recordings go to the download folder %1")
-                     .arg(QDir::toNativeSeparators(CGlobalLogic::Instance()->getDownloadPath()));
+    // so that they can be found. The note keeps its text while a disk is ticked and only hides, so
+    // that the room it keeps is the room it takes when it shows.
+    lines << tr("No disk chosen: recordings go to the download folder %1")
+                 .arg(QDir::toNativeSeparators(CGlobalLogic::Instance()->getDownloadPath()));
     ui.labelDiskNote->setText(lines.join(QLatin1Char('\n')));
-    ui.labelDiskNote->setVisible(!lines.isEmpty());
+    ui.labelDiskNote->setVisible(!anyDiskTicked());
 }
 
 void CRecordSettings::updateWindows()

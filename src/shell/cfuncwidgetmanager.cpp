@@ -299,9 +299,11 @@ void CFuncWidgetManager::reviewCapture(const Capture& capture)
     const CFunctionPages::CaptureReviewer& review = CFunctionPages::s_fnReviewCapture;
     if (!review)
         return;
-    const int answer = review(capture.lDeviceID, capture.nChannel, capture.nResult, capture.strPath);
+    QString refusal;
+    const int answer = review(capture.lDeviceID, capture.nChannel, capture.nResult, capture.strPath, &refusal);
+    // One message: why the picture was refused when the reader says so, else that it did not load.
     if (answer < 0)
-        FancyMessageBox::showMessage(tr("load picture failed"));
+        FancyMessageBox::showMessage(refusal.isEmpty() ? tr("load picture failed") : refusal);
     if (answer != 1)
         removeSnapshot(capture.strPath);
 }

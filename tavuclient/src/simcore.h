@@ -33,6 +33,8 @@ inline QString argText(const char* v) { return v ? QStringLiteral("\"%1\"").arg(
 inline QString argText(char* v) { return v ? QStringLiteral("buf") : QStringLiteral("null"); }
 inline QString argText(const QString& v) { return QStringLiteral("\"%1\"").arg(v); }
 template <typename T> QString argText(T* v) { return v ? QStringLiteral("ptr") : QStringLiteral("null"); }
+// A window's record plan names its window, so that a log shows which plans went in which order.
+inline QString argText(RecordPlanUnit* v) { return v ? QStringLiteral("window %1").arg(v->nWndNo) : QStringLiteral("null"); }
 template <typename T> QString argText(const T& v) { return QStringLiteral("{}"); }
 inline QString argList() { return QString(); }
 template <typename A, typename... R> QString argList(const A& a, const R&... rest)

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,7 +151,8 @@ private slots:
     }
 
     // A snapshot whose file states more pixels than a picture may have is refused before it is
-    // decoded, and the operator reads why; the previous picture stays.
+    // decoded, and the dialog keeps why; the previous picture stays, and a later good load forgets
+    // the reason.
     void oversizedSnapshotIsRefused()
     {
         CCaptureDialog dialog(nullptr);
@@ -161,12 +163,64 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(KestoTest::statedPng(30000, 30000));
         file.close();
-        FancyMessageBox::Instance()->setText(QString());
         QCOMPARE(dialog.setImage(0, 1, 0, huge), -1);
         QVERIFY(!dialog.isPictureLoaded());
-        QCOMPARE(FancyMessageBox::Instance()->text(), CPictureReader::refusal(huge));
-        QVERIFY(FancyMessageBox::Instance()->text().contains("30000"));
+        QCOMPARE(dialog.refusal(), CPictureReader::refusal(huge));
+        QVERIFY(dialog.refusal().contains("30000"));
         QCOMPARE(Form(&dialog).groupBoxPic->title(), QString("first.png"));
+        QCOMPARE(dialog.setImage(0, 0, 0, good), 0);
+        QCOMPARE(dialog.refusal(), QString());
+    }
+
+    // A snapshot that arrives through the registry and cannot be shown is reported in one message:
+    // the reader's reason when it refused the picture, "load picture failed" when the file is simply
+    // no picture. The dialog is not shown and the file goes.
+    void failedSnapshotSaysWhyOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("stated"); // a text the reason holds; empty: no reason
+        QTest::newRow("over the pixel limit") << KestoTest::statedPng(30000, 30000) << "30000";
+        QTest::newRow("one past the side limit") << KestoTest::statedPng(16385, 2) << "16385";
+        QTest::newRow("not a picture") << QByteArray("x") << "";
+    }
+
+    void failedSnapshotSaysWhyOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, stated);
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        CCaptureDialog::installReview();
+        const QString path = m_captures + "/refused.png";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        const QString reason = CPictureReader::refusal(path);
+        QCOMPARE(reason.isEmpty(), stated.isEmpty());
+        QVERIFY(reason.contains(stated));
+
+        int dialogs = 0;
+        CSeams::get().runDialog = [&](QDialog*) {
+            ++dialogs;
+            return int(QDialog::Accepted);
+        };
+        // Every toast shown restarts its fade.
+        FancyMessageBox* box = FancyMessageBox::Instance();
+        QStringList toasts;
+        const QMetaObject::Connection shown =
+            connect(box->fadeAnimation(), &QAbstractAnimation::stateChanged, [&](QAbstractAnimation::State state) {
+                if (state == QAbstractAnimation::Running)
+                    toasts << box->text();
+            });
+        registry->onPictureCaptured(1, 0, 0, path);
+        disconnect(shown);
+        CSeams::restore(&CSeams::runDialog);
+        CCaptureDialog::removeReview();
+
+        QCOMPARE(toasts, QStringList{stated.isEmpty() ? QString("load picture failed") : reason});
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void scaledPicture()

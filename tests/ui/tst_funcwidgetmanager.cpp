@@ -299,7 +299,7 @@ private slots:
         int depth = 0;
         int maxDepth = 0;
         int pendingDuringFirst = -1;
-        CFunctionPages::s_fnReviewCapture = [&](long, int, int, const QString& path) -> int {
+        CFunctionPages::s_fnReviewCapture = [&](long, int, int, const QString& path, QString*) -> int {
             ++depth;
             maxDepth = qMax(maxDepth, depth);
             reviewed << QFileInfo(path).fileName();

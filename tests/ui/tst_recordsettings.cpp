@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "core/cgloballogic.h"
 #include "clientsite.h"
+#include "operatorinput.h"
 
 #include "core/cseams.h"
 #include "core/cuserfolder.h"
@@ -391,6 +392,48 @@ private slots:
         Tavu_Client_SetRecordSettings(&back);
     }
 
+    // The note keeps its room when a ticked disk hides it: "Enable Record" and every control below
+    // the note stay where the operator saw them, so the next click lands where it was aimed.
+    void controlsStayWhileDisksAreTicked()
+    {
+        const RecordSettings saved = settings();
+        RecordSettings none = saved;
+        none.lstRecordPath.clear();
+        Tavu_Client_SetRecordSettings(&none);
+        reshow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(ui().labelDiskNote->isVisible());
+        const QList<QWidget*> below{ui().m_sbLeaveSpace, ui().m_sbPackageTime, ui().m_rbStopRec, ui().m_rbRecover,
+                                    ui().comboBoxWindow,  ui().m_ckbEnable,     ui().m_teStart,   ui().m_teEnd,
+                                    ui().m_btnApply,      ui().m_btnDefault};
+        auto places = [&] {
+            QList<QRect> rects;
+            for (QWidget* w : below)
+                rects << QRect(w->mapTo(m_page.get(), QPoint(0, 0)), w->size());
+            return rects;
+        };
+        // A change inside a nested layout reaches the page's layout one level per round of events.
+        auto laidOut = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        const QList<QRect> before = places();
+        QCheckBox* data = m_page->diskCheckBoxes().value(m_volumes.path() + "/data/");
+        clickBox(data);
+        laidOut();
+        QVERIFY(ui().labelDiskNote->isHidden());
+        QCOMPARE(places(), before);
+        // The operator's next click, aimed where "Enable Record" was, reaches it.
+        QCOMPARE(shownWidgetAt(m_page.get(), before.at(below.indexOf(ui().m_ckbEnable)).center()),
+                 static_cast<QWidget*>(ui().m_ckbEnable));
+        clickBox(data);
+        laidOut();
+        QVERIFY(ui().labelDiskNote->isVisible());
+        QCOMPARE(places(), before);
+        RecordSettings back = saved;
+        Tavu_Client_SetRecordSettings(&back);
+    }
+
     void ranges()
     {
         QCOMPARE(ui().labelLeaveSpaceRange->text(), QString("5000-5000000(MB)"));
@@ -441,7 +484,9 @@ private slots:
         }
         QCOMPARE(shown, checked);
         QCOMPARE(ui().labelDiskNote->isVisible(), checked.isEmpty());
-        QCOMPARE(ui().labelDiskNote->text().isEmpty(), !checked.isEmpty());
+        // Hidden, the note keeps its text, and so the room it takes when shown.
+        QCOMPARE(ui().labelDiskNote->text(), QString("No disk chosen: recordings go to the download folder %1")
+                                                 .arg(QDir::toNativeSeparators(m_site.logic->getDownloadPath())));
         QCOMPARE(ui().m_sbLeaveSpace->value(), 5000000);
         QCOMPARE(ui().m_sbPackageTime->value(), 5);
         QVERIFY(ui().m_rbRecover->isChecked());
@@ -755,7 +800,16 @@ private slots:
         QVERIFY(run(&CRecordSettings::onDefault));
         const QStringList calls = TavuTest_TakeCalls();
         TavuTest_RecordCalls(false);
-        QCOMPARE(countCalls(calls, "Tavu_Client_SetRecordPlan"), 256);
+        // The cleared plans go first, window by window upwards, then the storage settings.
+        QStringList order;
+        for (const QString& call : calls)
+            if (call.startsWith("Tavu_Client_SetRecordPlan(") || call.startsWith("Tavu_Client_SetRecordSettings("))
+                order << call;
+        QStringList expected;
+        for (int w = 0; w < 256; ++w)
+            expected << QString("Tavu_Client_SetRecordPlan(window %1)").arg(w);
+        expected << "Tavu_Client_SetRecordSettings(ptr)";
+        QCOMPARE(order, expected);
         for (int w : {0, 24, 100, 255}) {
             const RecordPlanUnit p = plan(w);
             QCOMPARE(int(p.bRecord), 0);

@@ -811,6 +811,58 @@ private slots:
         settle();
     }
 
+    // A mode the form does not know selects "Close" and leaves both frames as the channel shown
+    // before left them, also when the page's controls were all enabled again by the reply; it is
+    // sent back as received.
+    void scheduleUnknownModeKeepsFrames_data()
+    {
+        QTest::addColumn<int>("mode"); // of the channel shown first
+        QTest::addColumn<bool>("interval");
+        QTest::addColumn<bool>("upload");
+        QTest::newRow("after Interval") << 0 << true << false;
+        QTest::newRow("after Uploading") << 1 << false << true;
+        QTest::newRow("after Close") << 2 << false << false;
+    }
+
+    void scheduleUnknownModeKeepsFrames()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, interval);
+        QFETCH(bool, upload);
+        QByteArray stored = pattern(591112);
+        auto* plan = as<tagTavu_SnapSchedule>(stored);
+        plan->stChannel[2].nMode = mode;
+        plan->stChannel[3].nMode = 3;
+        store(2, 252, stored);
+        store(3, 252, stored);
+
+        auto* page = open<CSnapScheduleConfig>(ConfigFunction_SnapSchedule);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(page->pageChannel(), 2);
+        auto* intervalFrame = child<QWidget>(page, "IntervalFrame");
+        auto* uploadFrame = child<QWidget>(page, "UploadFrame");
+        QCOMPARE(intervalFrame->isEnabled(), interval);
+        QCOMPARE(uploadFrame->isEnabled(), upload);
+
+        // The operator moves to channel 4; its record is read and shown.
+        auto* channel = child<QComboBox>(page, "comboBoxCho");
+        channel->setFocus();
+        QTest::keyClick(channel, Qt::Key_Down);
+        settle();
+        QCOMPARE(page->pageChannel(), 3);
+        QVERIFY(page->isConfigLoaded() && page->isEnabled());
+        QCOMPARE(page->currentMode(), 3);
+        QVERIFY(child<QRadioButton>(page, "radioButtonClose")->isChecked());
+        QCOMPARE(intervalFrame->isEnabled(), interval);
+        QCOMPARE(uploadFrame->isEnabled(), upload);
+
+        SentRecords sent(page);
+        page->onSaveConfig();
+        QCOMPARE(sent.records.size(), 1);
+        QCOMPARE(reinterpret_cast<const tagTavu_SnapSchedule*>(sent.records[0].second.constData())->stChannel[3].nMode, 3);
+        settle();
+    }
+
     void scheduleAddRules()
     {
         auto* page = open<CSnapScheduleConfig>(ConfigFunction_SnapSchedule);

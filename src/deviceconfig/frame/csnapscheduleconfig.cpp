@@ -169,7 +169,13 @@ void CSnapScheduleConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel
         CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
         return;
     }
+    // The mode decides the two frames, and a mode the form does not know leaves them as they were:
+    // enabling the page's controls must not enable them first.
+    const bool bIntervalFrame = ui->IntervalFrame->isEnabledTo(this);
+    const bool bUploadFrame = ui->UploadFrame->isEnabledTo(this);
     onEnableAllControl(true);
+    ui->IntervalFrame->setEnabled(bIntervalFrame);
+    ui->UploadFrame->setEnabled(bUploadFrame);
     const tagTavu_SnapScheduleChannel& block = m_pRecord->stChannel[m_nChannel];
 
     const int mode = block.nMode;

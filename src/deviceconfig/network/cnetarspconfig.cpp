@@ -39,7 +39,8 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent) : CConfigPageBase(parent), ui(ne
     connect(ui->checkBoxEnableDDNS, &QCheckBox::stateChanged, this, &CNetARSPConfig::onstateChanged);
     m_pEntries = new CNetEntryList(
         ui->comboBoxDDNSType, [this](int nEntry) { storeEntry(nEntry); }, [this](int nEntry) { showEntry(nEntry); },
-        this);
+        this, false);
+    // The list is connected to onchangedDDNSType by the first read.
 }
 
 CNetARSPConfig::~CNetARSPConfig()
@@ -118,8 +119,17 @@ void CNetARSPConfig::onUpdateConfig(int nType, long lDeviceID, int nChannel, cha
         if (name != QLatin1String("None"))
             items.append(qMakePair(i, typeText(name)));
     }
+    disconnect(ui->comboBoxDDNSType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CNetARSPConfig::onchangedDDNSType);
     m_pEntries->rebuild(items);
+    connect(ui->comboBoxDDNSType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetARSPConfig::onchangedDDNSType);
     CConfigPageBase::onUpdateConfig(nType, lDeviceID, nChannel, pConfig, nResult);
+}
+
+void CNetARSPConfig::onchangedDDNSType(int index)
+{
+    m_pEntries->select(index);
 }
 
 void CNetARSPConfig::onSaveConfig()

@@ -23,6 +23,9 @@ public:
 public slots:
     void onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult) override;
     void onSaveConfig() override;
+    // The server type list's selection moved: the shown entry keeps the form's values, the chosen
+    // one is shown.
+    void onchangedDDNSType(int index);
     void onstateChanged(int state);
 
 private:

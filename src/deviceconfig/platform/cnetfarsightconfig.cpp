@@ -70,7 +70,9 @@ void CNetFarsightConfig::onSaveConfig()
     w.flag(ui->checkBoxEnable, &m_pRecord->bEnable);
     w.text(ui->lineEditMainAddress, m_pRecord->szMainAddress, fieldName(ui->labelMainAddress));
     w.number(ui->lineEditMainPort, &m_pRecord->nMainPort, 0, 65535, fieldName(ui->labelMainPort));
-    w.text(ui->lineEditExtraAddress, m_pRecord->szExtraAddress, fieldName(ui->labelExtraAddress));
+    // The extra address may fill its 64 bytes without a terminator; the port field follows it.
+    w.fullText(ui->lineEditExtraAddress, m_pRecord->szExtraAddress, int(sizeof m_pRecord->szExtraAddress),
+               fieldName(ui->labelExtraAddress));
     w.number(ui->lineEditExtraPort, &m_pRecord->nExtraPort, 0, 65535, fieldName(ui->labelExtraPort));
     if (!w.commit())
         return;

@@ -899,6 +899,48 @@ private slots:
         m_site.settle();
     }
 
+    // The server type list reaches the page through onchangedDDNSType, from the first answer on:
+    // a second answer rebuilds the list without writing the form into any entry, and a change of
+    // selection afterwards keeps the shown entry's edits and shows the chosen one.
+    void arspReread()
+    {
+        {
+            CNetARSPConfig fresh;
+            QVERIFY(!QObject::disconnect(child<QComboBox>(&fresh, "comboBoxDDNSType"),
+                                         QOverload<int>::of(&QComboBox::currentIndexChanged), &fresh,
+                                         &CNetARSPConfig::onchangedDDNSType));
+        }
+        auto r = arspRecord({"ARSP", "None", "NanRui", "None", "None"});
+        r.stEntry[0].bEnable = 1; // its fields take typing
+        auto* page = open<CNetARSPConfig>(14, Tavu_Cfg_NetARSP, r);
+        QVERIFY(page);
+        QVERIFY(page->metaObject()->indexOfSlot("onchangedDDNSType(int)") >= 0);
+        auto* port = child<QLineEdit>(page, "lineEditHostPort");
+        QCOMPARE(regTyped(port, QStringLiteral("1234")), QStringLiteral("1234"));
+        page = m_site.reload<CNetARSPConfig>(m_site.dvr, 14);
+        QVERIFY(page && page->isConfigLoaded());
+        auto* list = child<QComboBox>(page, "comboBoxDDNSType");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(port->text(), QStringLiteral("8000"));
+        QCOMPARE(regTyped(port, QStringLiteral("9000")), QStringLiteral("9000"));
+        list->setCurrentIndex(1); // IPServer, entry 2
+        QCOMPARE(port->text(), QStringLiteral("8002"));
+        list->setCurrentIndex(0);
+        QCOMPARE(port->text(), QStringLiteral("9000"));
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        expected.stEntry[0].nPort = 9000;
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetARSPConfig>(), expected), -1);
+        m_site.settle();
+        QVERIFY(QObject::disconnect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), page,
+                                    &CNetARSPConfig::onchangedDDNSType));
+        // The next read connects it again.
+        QVERIFY(m_site.reload<CNetARSPConfig>(m_site.dvr, 14));
+        QVERIFY(!QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), page,
+                                  &CNetARSPConfig::onchangedDDNSType, Qt::UniqueConnection));
+    }
+
     // A port the device cannot take is refused and nothing is sent.
     void dasRefusesPort()
     {

@@ -242,6 +242,38 @@ private slots:
             QCOMPARE(page->findChild<QLineEdit*>(control)->text(), stored);
     }
 
+    // The extra platform address may fill its 64 bytes without a terminator; the port behind it
+    // keeps the value typed, and the next read shows both.
+    void farsightExtraAddressFillsItsField_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("63 characters") << 63;
+        QTest::newRow("64 characters") << 64;
+    }
+    void farsightExtraAddressFillsItsField()
+    {
+        QFETCH(int, length);
+        CConfigPageBase* page = open(m_site.nvr, kFarsight);
+        QVERIFY(page);
+        auto* address = page->findChild<QLineEdit*>("lineEditExtraAddress");
+        auto* port = page->findChild<QLineEdit*>("lineEditExtraPort");
+        page->findChild<QCheckBox*>("checkBoxEnable")->setChecked(true);
+        const QString typed(length, QLatin1Char('e'));
+        address->clear();
+        QTest::keyClicks(address, typed);
+        port->clear();
+        QTest::keyClicks(port, QString::number(8100 + length));
+        QVERIFY2(page->applyConfig(), qPrintable(toast()));
+        m_site.settle();
+        const QByteArray device = deviceRecord(m_site.nvr, Tavu_Cfg_NetFarsight, 140);
+        QCOMPARE(device.mid(72, 64), typed.toLatin1() + QByteArray(64 - length, '\0'));
+        QCOMPARE(intAt(device, 136), 8100 + length);
+        page = open(m_site.nvr, kFarsight);
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLineEdit*>("lineEditExtraAddress")->text(), typed);
+        QCOMPARE(page->findChild<QLineEdit*>("lineEditExtraPort")->text(), QString::number(8100 + length));
+    }
+
     void pmsClearRequest()
     {
         auto* page = qobject_cast<CNetPMSConfig*>(open(m_site.nvr, kPMS));
