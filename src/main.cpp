@@ -2,7 +2,6 @@
 #include "core/cgloballogic.h"
 #include "widgets/fancymessagebox.h"
 #include "shell/clogindlg.h"
-#include "core/cmainini.h"
 #include "models/cmodelmanager.h"
 
 #include <QApplication>
@@ -22,9 +21,7 @@ int main(int argc, char* argv[])
     CAppStartup::showBridgeTexts(CGlobalLogic::Instance());
 
     CLoginDlg login(nullptr);
-    bool loggedIn = CMainIni::isAutoLogin() && login.onAccept();
-    if (!loggedIn)
-        loggedIn = login.exec() == QDialog::Accepted;
+    const bool loggedIn = CAppStartup::logIn(login);
 
     int exitCode = 0;
     QString userName;

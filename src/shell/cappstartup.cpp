@@ -14,6 +14,7 @@
 #include "core/csqllogmanager.h"
 #include "models/cmodelmanager.h"
 #include "shell/ckestomainwidget.h"
+#include "shell/clogindlg.h"
 #include "shell/cwizarddlg.h"
 #include "core/crecordtext.h"
 #include "shell/savedpreview.h"
@@ -195,6 +196,13 @@ void CAppStartup::prepareApplication()
     font.setPointSize(CMainIni::currentGUIFontSize());
     font.setFamily(CMainIni::currentGUIFont());
     QApplication::setFont(font);
+}
+
+bool CAppStartup::logIn(CLoginDlg& dialog)
+{
+    if (CMainIni::isAutoLogin() && dialog.onAccept())
+        return true;
+    return CSeams::get().runDialog(&dialog) == QDialog::Accepted;
 }
 
 int CAppStartup::runLoggedIn(QString& userName)

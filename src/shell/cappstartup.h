@@ -9,6 +9,7 @@
 #include <functional>
 
 class CGlobalLogic;
+class CLoginDlg;
 class QWidget;
 
 // What the program entry does: the start-up look, the run after the login with the placement of the
@@ -61,6 +62,10 @@ public:
     // Whether start-up offers the first-run wizard to the logged-in user: the setting asks for it,
     // the account is a local one, and it may manage devices (the wizard adds them).
     static bool offersWizard();
+
+    // The login of start-up: with automatic login on, the remembered login is tried on the hidden
+    // dialog; when that is off or fails, the dialog is run modally. True when a login succeeded.
+    static bool logIn(CLoginDlg& dialog);
 
     // Everything after a successful login: the start splash, the main window shown and placed, the
     // status poll, the saved preview and tour, the first-run wizard and automatic capture, then the

@@ -10,6 +10,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -113,6 +114,20 @@ inline QWidget* pressAt(QWidget* over, const QPoint& pos, Qt::MouseButton button
         QTest::mouseRelease(target, button, Qt::NoModifier, local);
     else
         QTest::mousePress(target, button, Qt::NoModifier, local);
+    return target;
+}
+
+// Moves the mouse, no button held, to pos of over: the widget shown there gets the move when it
+// tracks the mouse, as Qt delivers it. Returns that widget, null when nothing is shown there.
+inline QWidget* moveAt(QWidget* over, const QPoint& pos)
+{
+    QWidget* target = shownWidgetAt(over, pos);
+    if (!target)
+        return nullptr;
+    const QPoint local = target->mapFrom(over->window(), over->mapTo(over->window(), pos));
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
     return target;
 }
 

@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "clientsite.h"
+#include "operatorinput.h"
 
 #include "alarm/calarmlinkdelegate.h"
 #include "alarm/calarmlinkpanel.h"
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <cstring>
 
@@ -119,6 +121,68 @@ private slots:
         QTEST(panel.linkList()->rowCount(), "shown");
         panel.saveData();
         QTEST(m_record.stArmConfig[0].nLinkNum, "shown");
+    }
+
+    // A double click on a row of the panel's own device tree, where the operator gives it: a channel
+    // and a single camera's device row are linked after the links present, in the window after the
+    // highest one; a recorder's device row, a group and a channel already linked add nothing.
+    void doubleClickInTheTree_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("added"); // device, channel, window, preset, stay time
+        QTest::newRow("channel") << "dvr:4" << QStringList{"Front DVR", "5", "4", "None", "20"};
+        QTest::newRow("single camera") << "ipc" << QStringList{"parking camera", "1", "4", "None", "20"};
+        QTest::newRow("recorder") << "dvr" << QStringList{};
+        QTest::newRow("group") << "group" << QStringList{};
+        QTest::newRow("channel already linked") << "dvr:2" << QStringList{};
+    }
+
+    void doubleClickInTheTree()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, added);
+        m_record.stArmConfig[0].nLinkNum = 2;
+        m_record.stArmConfig[0].stLinkVideo[0] = policy(m_site.dvr, 2, 0, -1, 20);
+        m_record.stArmConfig[0].stLinkVideo[1] = policy(m_site.foreign, 0, 2, 7, 30);
+        CAlarmLinkPanel panel;
+        panel.resize(772, 613);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setChannel(m_site.dvr, 0, 0, &m_record);
+        QTreeView* tree = panel.form()->m_deviceTree;
+        tree->expandAll();
+        QStandardItem* item = row == "group" ? ClientSite::device(m_site.dvr)->parent()
+                              : row == "ipc" ? ClientSite::device(m_site.ipc)
+                              : row == "dvr" ? ClientSite::device(m_site.dvr)
+                                             : ClientSite::channel(m_site.dvr, row.section(':', 1).toInt());
+        QVERIFY(item);
+        tree->scrollTo(item->index());
+        QCoreApplication::processEvents();
+        const QRect rect = tree->visualRect(item->index());
+        QVERIFY(!rect.isEmpty());
+        const QPoint at(rect.left() + qMin(10, rect.width() / 2), rect.center().y());
+        QVERIFY(doubleClickAt(tree->viewport(), at) == tree->viewport());
+
+        QTableWidget* table = panel.linkList();
+        QCOMPARE(table->rowCount(), 2 + (added.isEmpty() ? 0 : 1));
+        QCOMPARE(cell(panel, 0, 0), QString("Front DVR"));
+        QCOMPARE(cell(panel, 1, 0), QString("Other Vendor HVR"));
+        if (!added.isEmpty()) {
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(cell(panel, 2, c), added.at(c));
+        }
+        // The record takes the table at the save, not before.
+        QCOMPARE(m_record.stArmConfig[0].nLinkNum, 2);
+        panel.saveData();
+        QCOMPARE(m_record.stArmConfig[0].nLinkNum, table->rowCount());
+        if (!added.isEmpty()) {
+            const Tavu_LinkVideoPolicy& link = m_record.stArmConfig[0].stLinkVideo[2];
+            QCOMPARE(link.lDeviceID, row == "ipc" ? m_site.ipc : m_site.dvr);
+            QCOMPARE(link.nChannel, added.at(1).toInt() - 1);
+            QCOMPARE(link.nWindow, 3);
+            QCOMPARE(link.nPreset, 0);
+            QCOMPARE(link.nStayTime, 20);
+        }
     }
 
     void addingChannels()

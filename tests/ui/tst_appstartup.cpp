@@ -1,12 +1,16 @@
 #include "testregistry.h"
 #include "fifowatch.h"
+#include "operatorinput.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
 #include "shell/cappstartup.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
+#include "core/ckestocipher.h"
 #include "core/cmainini.h"
+#include "core/globaldata.h"
+#include "shell/clogindlg.h"
 #include "models/cmodelmanager.h"
 #include "core/csqllogmanager.h"
 #include "widgets/fancymessagebox.h"
@@ -20,10 +24,12 @@
 #include <thread>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 class TestAppStartup : public QObject
@@ -221,6 +227,101 @@ private slots:
         CMainIni::setShowWizard(showWizard);
         QCOMPARE(CAppStartup::offersWizard(), offered);
         CMainIni::setShowWizard(true);
+        CGlobalLogic::Uninstance();
+    }
+
+    // Start-up's login. With automatic login on, the remembered login is tried first, with no dialog;
+    // only when it fails (or automatic login is off) the dialog is shown, after the failure's message,
+    // and a login typed there goes on. The steps are what the library and the operator saw, in order.
+    void loginFallsBackToTheDialog_data()
+    {
+        QTest::addColumn<bool>("autoLogin");
+        QTest::addColumn<QString>("remembered"); // the remembered password
+        QTest::addColumn<int>("forced");         // the library's answer to the first login, 0: its own
+        QTest::addColumn<bool>("typesLogin");    // in the dialog: the right password and Login, or Exit
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("automatic, succeeds") << true << "admin" << 0 << true << QStringList{"login"} << true;
+        QTest::newRow("automatic, wrong password")
+            << true << "nimda" << 0 << true
+            << QStringList{"login", "toast: Invalid Password", "dialog", "login", "accepted"} << true;
+        QTest::newRow("automatic, server unreachable")
+            << true << "admin" << int(Tavu_Result_ConnectServerError) << true
+            << QStringList{"login", "toast: Connect Server Error!", "dialog", "login", "accepted"} << true;
+        QTest::newRow("automatic fails, the operator leaves")
+            << true << "nimda" << 0 << false
+            << QStringList{"login", "toast: Invalid Password", "dialog", "rejected"} << false;
+        QTest::newRow("automatic off") << false << "admin" << 0 << true
+                                       << QStringList{"dialog", "login", "accepted"} << true;
+    }
+
+    void loginFallsBackToTheDialog()
+    {
+        QFETCH(bool, autoLogin);
+        QFETCH(QString, remembered);
+        QFETCH(int, forced);
+        QFETCH(bool, typesLogin);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, loggedIn);
+        const QStringList expected = steps;
+
+        CGlobalLogic::Instance();
+        CMainIni::setUser("admin", EncryptRememberedPassword(remembered), 0);
+        CMainIni::setSavePassword(true);
+        CMainIni::setAutoLogin(autoLogin);
+        CGlobalData::_User.clear();
+        FancyMessageBox::Instance()->setText(QString());
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+
+        steps.clear();
+        const auto takeLogins = [&steps] {
+            for (const QString& call : TavuTest_TakeCalls())
+                if (call.startsWith("Tavu_Client_UserLogin("))
+                    steps << "login";
+        };
+        CLoginDlg dialog;
+        CSeams::get().runDialog = [&](QDialog* shown) {
+            takeLogins();
+            const QString message = FancyMessageBox::Instance()->text();
+            if (!message.isEmpty())
+                steps << "toast: " + message;
+            steps << "dialog";
+            if (shown != &dialog || shown->isVisible())
+                return int(QDialog::Rejected);
+            shown->show();
+            if (!QTest::qWaitForWindowExposed(shown))
+                return int(QDialog::Rejected);
+            QToolButton* button = nullptr;
+            for (QToolButton* b : shown->findChildren<QToolButton*>())
+                if (b->text() == (typesLogin ? "Login" : "Exit"))
+                    button = b;
+            if (typesLogin) {
+                auto* password = shown->findChild<QLineEdit*>("Password");
+                QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(password, "admin");
+            }
+            if (!button || !KestoTest::clickAt(button, button->rect().center()))
+                return int(QDialog::Rejected);
+            takeLogins();
+            steps << (shown->result() == QDialog::Accepted ? "accepted" : "rejected");
+            return shown->result();
+        };
+        if (forced != 0)
+            TavuTest_FixNextResult("Tavu_Client_UserLogin", forced);
+
+        const bool result = CAppStartup::logIn(dialog);
+        takeLogins();
+        CSeams::restore(&CSeams::runDialog);
+        TavuTest_RecordCalls(false);
+        CMainIni::setAutoLogin(false);
+
+        QCOMPARE(steps, expected);
+        QCOMPARE(result, loggedIn);
+        QCOMPARE(CGlobalData::_User, loggedIn ? QString("admin") : QString());
+        QVERIFY(!dialog.isVisible());
+        Tavu_UserInfo user;
+        QCOMPARE(CGlobalLogic::Instance()->getCurrentUser(&user) == 1, loggedIn);
         CGlobalLogic::Uninstance();
     }
 

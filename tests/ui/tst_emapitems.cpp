@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
+#include "operatorinput.h"
 
 #include "E-Map/ceditmapsources.h"
 #include "E-Map/cmapimageitem.h"
@@ -222,34 +223,73 @@ private slots:
         QCOMPARE(thumb.size(), QSize(15, 15));
     }
 
-    // The dialog's own checks keep it open with a toast; an opener's refusal keeps it open too.
+    // The dialog's own checks, as the operator meets them: the name typed into the shown field and
+    // OK clicked. Every refused character keeps the dialog open with the toast and the fields as they
+    // were; a name at the length limit, and whatever the field takes beyond it, goes to the opener.
     void dialogChecks_data()
     {
+        const QString refused = "The name can not contain <>.[]%\"\\/|:*'?!";
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name"); // what the field holds after typing
         QTest::addColumn<QString>("message");
-        QTest::newRow("no picture") << "" << "A" << "The path of picture is empty!";
-        QTest::newRow("no name") << "/p/a.png" << "" << "The name of picture is empty!";
-        QTest::newRow("full stop") << "/p/a.png" << "A.png" << "The name can not contain <>.[]%\"\\/|:*'?!";
-        QTest::newRow("colon") << "/p/a.png" << "A:B" << "The name can not contain <>.[]%\"\\/|:*'?!";
-        QTest::newRow("apostrophe") << "/p/a.png" << "Bob's" << "The name can not contain <>.[]%\"\\/|:*'?!";
-        QTest::newRow("blanks only") << "/p/a.png" << "   " << "";
+        QTest::newRow("no picture") << "" << "A" << "A" << "The path of picture is empty!";
+        QTest::newRow("no name") << "/p/a.png" << "" << "" << "The name of picture is empty!";
+        const QList<QPair<const char*, QString>> characters = {
+            {"less-than", "<Hall"},         {"greater-than", "Hall>"},     {"full stop", "A.png"},
+            {"opening bracket", "[Hall"},   {"closing bracket", "Hall]"},  {"percent sign", "50%"},
+            {"double quote", "\"Hall\""},   {"backslash", "Hall\\2"},      {"slash", "Hall/2"},
+            {"vertical bar", "A|B"},        {"colon", "A:B"},              {"asterisk", "Hall*"},
+            {"apostrophe", "Bob's"},        {"question mark", "Hall?"},
+            {"refused as the sixteenth character", "ABCDEFGHIJKLMNO."},
+        };
+        for (const auto& c : characters)
+            QTest::newRow(c.first) << "/p/a.png" << c.second << c.second << refused;
+        QTest::newRow("one character") << "/p/a.png" << "A" << "A" << "";
+        QTest::newRow("sixteen characters") << "/p/a.png" << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOP" << "";
+        QTest::newRow("a seventeenth is not taken") << "/p/a.png" << "ABCDEFGHIJKLMNOPQ" << "ABCDEFGHIJKLMNOP" << "";
+        QTest::newRow("nor a refused seventeenth") << "/p/a.png" << "ABCDEFGHIJKLMNOP?" << "ABCDEFGHIJKLMNOP" << "";
+        QTest::newRow("blanks only") << "/p/a.png" << "   " << "   " << "";
+        QTest::newRow("other punctuation") << "/p/a.png" << "!#$&()+,;=@^_`{}" << "!#$&()+,;=@^_`{}" << "";
+        QTest::newRow("letters beyond ASCII") << "/p/a.png" << QString::fromUtf8("Büro 北 ~") << QString::fromUtf8("Büro 北 ~") << "";
     }
 
     void dialogChecks()
     {
         QFETCH(QString, path);
+        QFETCH(QString, typed);
         QFETCH(QString, name);
         QFETCH(QString, message);
         CEditMapSources dialog;
         QSignalSpy asked(&dialog, &CEditMapSources::addMap);
         dialog.setFile(path);
-        dialog.findChild<QLineEdit*>("mapName")->setText(name);
         dialog.show();
-        dialog.on_btnOK_clicked();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* nameEdit = dialog.findChild<QLineEdit*>("mapName");
+        // Each character as its key gives it (QTest's own typing knows only ASCII keys).
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, nameEdit, c.unicode() < 0x80 ? Qt::Key(QTest::asciiToKey(char(c.unicode()))) : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        QCOMPARE(nameEdit->text(), name);
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                ok = b;
+        QVERIFY(ok);
+        QVERIFY(clickAt(ok, ok->rect().center()) == ok);
         QCOMPARE(toast(), message);
-        QCOMPARE(asked.count(), message.isEmpty() ? 1 : 0);
-        QCOMPARE(dialog.isVisible(), !message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(asked.count(), 1);
+            QCOMPARE(asked.first().at(0).toString(), path);
+            QCOMPARE(asked.first().at(1).toString(), name);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(asked.count(), 0);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(nameEdit->text(), name);
+            QCOMPARE(dialog.findChild<QLineEdit*>("filepath")->text(), path);
+        }
     }
 
     void dialogRefusedByOpener()

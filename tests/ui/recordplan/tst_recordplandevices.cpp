@@ -4,13 +4,18 @@
 #include "testregistry.h"
 
 #include "tst_recordplanfixture.h"
+#include "operatorinput.h"
 
 #include "recordplan/crecordplandevicesetitem.h"
 #include "recordplan/crecordplandevicesetwidget.h"
 #include "recordplan/cscrollarea.h"
+#include "models/cdevicetree.h"
 #include "models/cdevicetreeview.h"
+#include "models/cdevicetreewidget.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QDrag>
 #include <QMimeData>
 #include <QToolButton>
@@ -188,6 +193,86 @@ private slots:
         QCOMPARE(page.items()[2]->getItemDeviceInfo()->nChannel, 2);
         QCOMPARE(page.items()[7]->getItemDeviceInfo()->nChannel, 7);
         QCOMPARE(toast(), QStringLiteral("This device's id has added."));
+    }
+
+    // A row of the page's tree dragged by the operator and let go over the drop area: a channel and a
+    // single camera come in as one tile each, a whole recorder asks first and then brings each of its
+    // channels, in order; "No" brings nothing. Data of another kind is not taken.
+    void dropOnTheDropArea_data()
+    {
+        const QString stream = "Please select the video stream";
+        const QString all = "Do you want to add all channel of this device?";
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::newRow("channel") << "dvr:3" << QList<int>{0} << QStringList{stream}
+                                 << QStringList{"Front DVR:Ch4-Main"};
+        QTest::newRow("single camera") << "ipc" << QList<int>{1} << QStringList{stream}
+                                       << QStringList{"parking camera:Ch1-Sub"};
+        QStringList eight;
+        for (int ch = 1; ch <= 8; ++ch)
+            eight << QStringLiteral("Front DVR:Ch%1-%2").arg(ch).arg(ch % 2 ? "Main" : "Sub");
+        QTest::newRow("whole recorder") << "dvr" << QList<int>{0, 0, 1, 0, 1, 0, 1, 0, 1}
+                                        << (QStringList{all} + QStringList(QVector<QString>(8, stream).toList()))
+                                        << eight;
+        QTest::newRow("whole recorder, No") << "dvr" << QList<int>{1} << QStringList{all} << QStringList{};
+        QTest::newRow("other data") << "text" << QList<int>{} << QStringList{} << QStringList{};
+    }
+
+    void dropOnTheDropArea()
+    {
+        QFETCH(QString, row);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, tiles);
+        CRecordPlanDeviceSetWidget page;
+        page.resize(1000, 640);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* area = page.findChild<CScrollArea*>();
+        QVERIFY(area && area->isVisible());
+        m_questions.answers = answers;
+
+        bool dropped = false;
+        QWidget* target = nullptr;
+        if (row == "text") {
+            QMimeData data;
+            data.setText(QStringLiteral("%1_3").arg(m_site.dvr));
+            dropped = dropOn(area, &data, &target);
+        } else {
+            CDeviceTreeView* view = page.deviceTree()->deviceTree()->treeView();
+            view->expandAll();
+            QStandardItem* item = row == "ipc" ? ClientSite::device(m_site.ipc)
+                                  : row == "dvr" ? ClientSite::device(m_site.dvr)
+                                                 : ClientSite::channel(m_site.dvr, row.section(':', 1).toInt());
+            QVERIFY(item);
+            view->scrollTo(item->index());
+            QCoreApplication::processEvents();
+            const QRect rect = view->visualRect(item->index());
+            const QPoint at(rect.left() + 30, rect.center().y());
+            int drags = 0;
+            // The operator lets go over the middle of the drop area.
+            CSeams::get().runDrag = [&](QDrag* drag) {
+                ++drags;
+                dropped = dropOn(area, drag->mimeData(), &target);
+            };
+            QWidget* pressed = pressAt(view->viewport(), at);
+            QVERIFY(pressed == view->viewport());
+            QMouseEvent move(QEvent::MouseMove, at + QPoint(QApplication::startDragDistance() + 2, 0), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pressed, &move);
+            pressAt(view->viewport(), at, Qt::LeftButton, true);
+            CSeams::restore(&CSeams::runDrag);
+            QCOMPARE(drags, 1);
+        }
+        QCOMPARE(dropped, row != "text");
+        if (dropped)
+            QVERIFY(target == area->viewport());
+        QTEST(m_questions.asked, "asked");
+        QCOMPARE(tileTexts(page), tiles);
+        QCOMPARE(librarySlots().size(), tiles.size());
+        for (CRecordPlanDeviceSetItem* tile : page.items())
+            QVERIFY(tile->isVisible());
     }
 
     // A drag starts only from the record-plan tree and carries "<id>_<channel>".
