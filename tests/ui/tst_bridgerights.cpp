@@ -1491,6 +1491,47 @@ private slots:
         QVERIFY(loginAs("administrator"));
     }
 
+    void answerFollowsItsQuestion_data()
+    {
+        QTest::addColumn<int>("first");  // the question the first entry names when saved
+        QTest::addColumn<int>("second"); // and the second
+        QTest::addColumn<QByteArrayList>("expected"); // the two answers afterwards
+        QTest::newRow("unchanged") << 3 << 4 << QByteArrayList{"BLUEBLUE", "RIVERRIV"};
+        QTest::newRow("the two questions swapped") << 4 << 3 << QByteArrayList{"RIVERRIV", "BLUEBLUE"};
+        QTest::newRow("another question chosen") << 5 << 4 << QByteArrayList{"", "RIVERRIV"};
+    }
+
+    // A security answer withheld from a user who may not manage devices goes back with its question,
+    // wherever that question now stands; an entry that names another question gets none.
+    void answerFollowsItsQuestion()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QByteArrayList, expected);
+        using Questions = tagTavu_SafeQuestionInfo;
+        QByteArray record(int(sizeof(Questions)), '\0');
+        auto* q = reinterpret_cast<Questions*>(record.data());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        q->stAnswer[0].nQuestionIndex = 3;
+        q->stAnswer[1].nQuestionIndex = 4;
+        setText(&record, int(offsetof(Questions, stAnswer[0].szAnswer)), 512, "BLUEBLUE");
+        setText(&record, int(offsetof(Questions, stAnswer[1].szAnswer)), 512, "RIVERRIV");
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        QCOMPARE(QByteArray(q->stAnswer[0].szAnswer) + QByteArray(q->stAnswer[1].szAnswer), QByteArray());
+        q->stAnswer[0].nQuestionIndex = first;
+        q->stAnswer[1].nQuestionIndex = second;
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        QCOMPARE(QByteArrayList({q->stAnswer[0].szAnswer, q->stAnswer[1].szAnswer}), expected);
+        QCOMPARE(q->stAnswer[0].nQuestionIndex, first);
+    }
+
     void saveNotSentWhenTheDeviceCannotBeRead_data()
     {
         QTest::addColumn<bool>("sync");
