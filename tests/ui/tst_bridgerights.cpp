@@ -1558,8 +1558,8 @@ private slots:
         QVERIFY(readRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size));
         reinterpret_cast<Questions*>(record.data())->nVerifyType = 1;
         TavuTest_TakeCalls();
-        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Timeout);
-        QCOMPARE(saveRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size), int(Tavu_Result_Timeout));
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Offline);
+        QCOMPARE(saveRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size), int(Tavu_Result_Offline));
         const QStringList calls = TavuTest_TakeCalls();
         QVERIFY2(!namesOf(calls).contains("Tavu_Client_SetDeviceConfig"), qPrintable(calls.join("; ")));
         QVERIFY2(!namesOf(calls).contains("Tavu_Client_SetDeviceConfig_V2"), qPrintable(calls.join("; ")));
