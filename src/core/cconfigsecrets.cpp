@@ -23,30 +23,17 @@ using Field = CSecretFields::Field;
 
 constexpr char kDevInfo[] = "DevInfo";
 constexpr char kPassWord[] = "PassWord";
-constexpr char kNamed[] = "named";
+// The device's message code that reads a named configuration (its save goes with another code).
+constexpr int kNamedRead = 1042;
 
-// A withheld password and the entry it was read from.
-struct Kept {
-    QByteArray read; // the named configuration it was read with; empty for a whole record
+// A secret as the device holds it when a save is readied, and the entry it stands in.
+struct Held {
     QByteArray identity;
     QByteArray place;
     QByteArray user;
     uint rest = 0;
-    QByteArray password;
+    QByteArray secret;
 };
-
-// The withheld passwords, by kind of record and device.
-QMutex& keptMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-QHash<QByteArray, QVector<Kept>>& keptSecrets()
-{
-    static QHash<QByteArray, QVector<Kept>> secrets;
-    return secrets;
-}
 
 // The JSON save records that point at a copy of their text, with their bytes as their callers
 // made them.
@@ -69,66 +56,51 @@ void wipeSecret(QByteArray* p)
     p->clear();
 }
 
+void wipeAll(QVector<Held>* held)
+{
+    for (Held& h : *held)
+        wipeSecret(&h.secret);
+    held->clear();
+}
+
 bool mayRead(tagTavu_UserRight right)
 {
     return Tavu_Client_GetUserPower(right) & 1;
 }
 
-QByteArray storeKey(const char* kind, long lDeviceID)
+Held heldOf(const Field& f, const QByteArray& secret)
 {
-    return QByteArray(kind) + '\n' + QByteArray::number(qint64(lDeviceID));
+    return Held{f.identity, f.place, f.user, f.rest, secret};
 }
 
-Kept keptOf(const Field& f, const QByteArray& read, const QByteArray& password)
-{
-    return Kept{read, f.identity, f.place, f.user, f.rest, password};
-}
-
-// What a read of the record (a named configuration: of that name) withheld now, in place of what an
-// earlier read of it withheld: a read gives the whole of it as the device keeps it.
-void replaceKept(const QByteArray& key, const QByteArray& read, const QVector<Kept>& fresh)
-{
-    QMutexLocker lock(&keptMutex());
-    QVector<Kept>& kept = keptSecrets()[key];
-    for (int i = kept.size() - 1; i >= 0; --i) {
-        if (kept[i].read == read) {
-            wipeSecret(&kept[i].password);
-            kept.remove(i);
-        }
-    }
-    kept += fresh;
-    if (kept.isEmpty())
-        keptSecrets().remove(key);
-}
-
-// How much an entry is like the one a password was read from, 0 to kMostAlike: the same place, the
+// How much an entry is like the one a secret is held in, 0 to kMostAlike: the same place, the
 // same login, nothing else changed.
 constexpr int kMostAlike = 7;
 
-int likeness(const Field& f, const Kept& k)
+int likeness(const Field& f, const Held& h)
 {
-    return (f.place == k.place ? 4 : 0) + (f.user == k.user ? 2 : 0) + (f.rest == k.rest ? 1 : 0);
+    return (f.place == h.place ? 4 : 0) + (f.user == h.user ? 2 : 0) + (f.rest == h.rest ? 1 : 0);
 }
 
-// For each entry that wants its password back, the kept password it gets (-1: none). Only an entry
-// that names the same device (service, account) as the entry a password was read from gets it,
-// wherever that entry now stands. Each kept password goes first to the entry most like the one it
-// was read from, so that entries naming one device each get their own; an entry left over that
-// names such a device then takes the one most like it. The work grows with the pairs of entries
-// and kept passwords that name one device, each looked at once.
-std::vector<int> match(const QVector<Kept>& kept, const std::vector<const Field*>& wants)
+// For each entry that wants its secret back, the held secret it gets (-1: none). Only an entry
+// that names the same device and account (service, account, question) as the entry a secret is
+// held in gets it, wherever that entry now stands. Each held secret goes first to the entry most
+// like its own, so that entries naming one device and account each get their own; an entry left
+// over that names such a device and account then takes the one most like it. The work grows with
+// the pairs of entries and held secrets that name one device and account, each looked at once.
+std::vector<int> match(const QVector<Held>& held, const std::vector<const Field*>& wants)
 {
     QHash<QByteArray, QVector<int>> byIdentity;
-    for (int k = 0; k < kept.size(); ++k)
-        byIdentity[kept[k].identity].append(k);
-    // The candidates of each entry by likeness, in the order they were read.
+    for (int k = 0; k < held.size(); ++k)
+        byIdentity[held[k].identity].append(k);
+    // The candidates of each entry by likeness, in the device's order.
     std::vector<std::array<QVector<int>, kMostAlike + 1>> alike(wants.size());
     for (size_t w = 0; w < wants.size(); ++w) {
         for (int k : byIdentity.value(wants[w]->identity))
-            alike[w][size_t(likeness(*wants[w], kept[k]))].append(k);
+            alike[w][size_t(likeness(*wants[w], held[k]))].append(k);
     }
     std::vector<int> chosen(wants.size(), -1);
-    std::vector<bool> taken(size_t(kept.size()), false);
+    std::vector<bool> taken(size_t(held.size()), false);
     for (int level = kMostAlike; level >= 0; --level) {
         for (size_t w = 0; w < wants.size(); ++w) {
             if (chosen[w] >= 0)
@@ -176,18 +148,19 @@ QByteArray jsonText(const KestoJson::Value& v)
 }
 
 // A connected device's login in a named configuration: the device it names (where it is reached:
-// address, port and protocol, serial number, stream addresses), at the path to its "DevInfo" in the
-// configuration of that name.
+// address, port and protocol, serial number, stream addresses) and the account it logs in with, at
+// the path to its "DevInfo" in the configuration of that name.
 Field devInfoField(const QByteArray& name, const QByteArray& path, const KestoJson::Value& info)
 {
     Field f;
-    f.identity = CSecretFields::identity({jsonText(jsonMember(info, "IPAddress")), jsonText(jsonMember(info, "Protocol")),
-                                          jsonText(jsonMember(info, "SerialNo")),
-                                          jsonText(jsonMember(info, "MainRtspUrl")),
-                                          jsonText(jsonMember(info, "SubRtspUrl"))},
-                                         {CJsonAnswer::toInt64(jsonMember(info, "Port"))});
-    f.place = name + '\n' + path;
     f.user = jsonText(jsonMember(info, "UserName"));
+    const QByteArray device = CSecretFields::identity(
+        {jsonText(jsonMember(info, "IPAddress")), jsonText(jsonMember(info, "Protocol")),
+         jsonText(jsonMember(info, "SerialNo")), jsonText(jsonMember(info, "MainRtspUrl")),
+         jsonText(jsonMember(info, "SubRtspUrl"))},
+        {CJsonAnswer::toInt64(jsonMember(info, "Port"))});
+    f.identity = CSecretFields::account(device, f.user);
+    f.place = name + '\n' + path;
     return f;
 }
 
@@ -223,7 +196,7 @@ QByteArray requestName(const tagTavu_JsonConfigRequest& r)
     return boundedField(r.szName, int(sizeof r.szName));
 }
 
-void withholdNamed(long lDeviceID, char* pRecord)
+void withholdNamed(char* pRecord)
 {
     tagTavu_JsonConfigRequest request;
     std::memcpy(&request, pRecord, sizeof request);
@@ -233,13 +206,11 @@ void withholdNamed(long lDeviceID, char* pRecord)
     const int length = int(qstrnlen(text, uint(request.nOutSize)));
     if (length == 0)
         return;
-    const QByteArray name = requestName(request);
     KestoJson::Value root;
     bool whole = !CJsonAnswer::read(text, length, &root);
-    QVector<Kept> fresh;
     if (!whole) {
-        forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
-                       [&](const QByteArray& path, KestoJson::Value& info) {
+        forEachDevInfo(namedValue(root, requestName(request).toStdString()), QByteArray(),
+                       [&](const QByteArray&, KestoJson::Value& info) {
                            const KestoJson::Value& password = jsonMember(info, kPassWord);
                            if (!password.isString() || password.asString().empty())
                                return;
@@ -251,42 +222,67 @@ void withholdNamed(long lDeviceID, char* pRecord)
                                whole = true;
                                return;
                            }
-                           std::string secret = password.asString();
-                           const Field f = devInfoField(name, path, info);
-                           if (!f.identity.isEmpty())
-                               fresh.append(keptOf(f, name, QByteArray(secret.data(), int(secret.size()))));
-                           OPENSSL_cleanse(&secret[0], secret.size());
                            OPENSSL_cleanse(text + start + 1, size_t(limit - start - 1));
                            std::memset(text + start + 1, ' ', size_t(limit - start - 1));
                            text[start + 1] = '"';
                        });
     }
     // An answer whose passwords cannot be told apart is not handed on at all.
-    if (whole) {
+    if (whole)
         OPENSSL_cleanse(text, size_t(request.nOutSize));
-        for (Kept& k : fresh)
-            wipeSecret(&k.password);
-        return;
-    }
-    replaceKept(storeKey(kNamed, lDeviceID), name, fresh);
+}
+
+// The logins of the named configuration as the device holds it now, read into *pHeld; the read's
+// result (a failure also when the answer cannot be read).
+int readNamed(long lDeviceID, int nChannel, const tagTavu_JsonConfigRequest& save, QVector<Held>* pHeld)
+{
+    QByteArray answer(int(CJsonAnswer::kMaxBytes), '\0');
+    tagTavu_JsonConfigRequest read{};
+    read.pOutJson = answer.data();
+    read.nOutSize = answer.size();
+    read.nMsgCode = kNamedRead;
+    std::memcpy(read.szName, save.szName, sizeof read.szName);
+    int result = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, Tavu_Cfg_Json, reinterpret_cast<char*>(&read),
+                                                int(sizeof read), -1);
+    KestoJson::Value root;
+    if (result > 0 && !CJsonAnswer::read(answer.constData(), qstrnlen(answer.constData(), uint(answer.size())), &root))
+        result = Tavu_Result_Unknown;
+    wipeSecret(&answer);
+    if (result <= 0)
+        return result;
+    const QByteArray name = requestName(save);
+    forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
+                   [&](const QByteArray& path, KestoJson::Value& info) {
+                       KestoJson::Value& password = info[kPassWord];
+                       if (!password.isString())
+                           return;
+                       std::string secret = password.asString();
+                       const Field f = devInfoField(name, path, info);
+                       if (!f.identity.isEmpty())
+                           pHeld->append(heldOf(f, QByteArray(secret.data(), int(secret.size()))));
+                       if (!secret.empty())
+                           OPENSSL_cleanse(&secret[0], secret.size());
+                       password = std::string();
+                   });
+    return result;
 }
 
 } // namespace
 
-void CConfigSecrets::withhold(long lDeviceID, int nCommand, char* pRecord, int nLength)
+void CConfigSecrets::withhold(int nCommand, char* pRecord, int nLength)
 {
     if (!pRecord || nLength <= 0)
         return;
     if (nCommand == Tavu_Cfg_Json) {
         if (nLength >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
-            withholdNamed(lDeviceID, pRecord);
+            withholdNamed(pRecord);
         return;
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
     if (!kind || mayRead(kind->right))
         return;
     if (nLength < kind->size) {
-        // A short answer: whatever it holds of a password field is emptied, and nothing is kept.
+        // A short answer: whatever it holds of a secret field is emptied.
         QByteArray whole(kind->size, '\0');
         std::memcpy(whole.data(), pRecord, size_t(nLength));
         for (const Field& f : CSecretFields::fields(nCommand, whole.data())) {
@@ -297,53 +293,73 @@ void CConfigSecrets::withhold(long lDeviceID, int nCommand, char* pRecord, int n
         wipeSecret(&whole);
         return;
     }
-    QVector<Kept> fresh;
     for (const Field& f : CSecretFields::fields(nCommand, pRecord)) {
-        if (!anyByteSet(f.password, f.width))
-            continue;
-        if (!f.identity.isEmpty())
-            fresh.append(keptOf(f, QByteArray(), boundedField(f.password, f.width)));
-        OPENSSL_cleanse(f.password, size_t(f.width));
+        if (anyByteSet(f.password, f.width))
+            OPENSSL_cleanse(f.password, size_t(f.width));
     }
-    replaceKept(storeKey(kind->name, lDeviceID), QByteArray(), fresh);
 }
 
-CConfigSecrets::CConfigSecrets(long lDeviceID, int nCommand, char* pRecord, int nSize)
+CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize)
     : m_pSend(pRecord)
 {
     if (!pRecord || nSize <= 0)
         return;
     if (nCommand == Tavu_Cfg_Json) {
         if (nSize >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
-            restoreNamed(lDeviceID, pRecord);
+            restoreNamed(lDeviceID, nChannel, pRecord);
         return;
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
     if (!kind || nSize != kind->size || mayRead(kind->right))
         return;
     m_copy = QByteArray(pRecord, nSize);
-    m_pSend = m_copy.data();
     const std::vector<Field> fields = CSecretFields::fields(nCommand, m_copy.data());
-    // A password left empty in an entry that names a device (service, account) is asked back; one
+    // A secret left empty in an entry that names a device (service, account) is asked back; one
     // the user typed goes as typed.
     std::vector<const Field*> wants;
     for (const Field& f : fields) {
         if (f.password[0] == '\0' && !f.identity.isEmpty())
             wants.push_back(&f);
     }
-    QMutexLocker lock(&keptMutex());
-    const QVector<Kept> kept = keptSecrets().value(storeKey(kind->name, lDeviceID));
-    const std::vector<int> chosen = match(kept, wants);
-    for (size_t w = 0; w < wants.size(); ++w) {
-        if (chosen[w] < 0)
-            continue;
-        const QByteArray& password = kept[chosen[w]].password;
-        std::memset(wants[w]->password, 0, size_t(wants[w]->width));
-        std::memcpy(wants[w]->password, password.constData(), size_t(qMin(wants[w]->width - 1, password.size())));
+    if (wants.empty()) {
+        m_copy.clear();
+        return;
     }
+    m_pSend = m_copy.data();
+    // What the device holds now goes back, not what it held when the user read the record: a
+    // password changed since then stays as it was changed.
+    QByteArray now(nSize, '\0');
+    const int read = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, kind->readCommand, now.data(), nSize, -1);
+    if (read <= 0) {
+        wipeSecret(&now);
+        refuse(read);
+        return;
+    }
+    QVector<Held> held;
+    for (const Field& f : CSecretFields::fields(nCommand, now.data())) {
+        if (!f.identity.isEmpty())
+            held.append(heldOf(f, QByteArray(f.password, f.width)));
+    }
+    wipeSecret(&now);
+    const std::vector<int> chosen = match(held, wants);
+    for (size_t w = 0; w < wants.size(); ++w) {
+        if (chosen[w] >= 0) {
+            const QByteArray& secret = held[chosen[w]].secret;
+            std::memcpy(wants[w]->password, secret.constData(), size_t(qMin(wants[w]->width, secret.size())));
+        }
+    }
+    wipeAll(&held);
 }
 
-void CConfigSecrets::restoreNamed(long lDeviceID, char* pRecord)
+void CConfigSecrets::refuse(int nResult)
+{
+    wipeSecret(&m_copy);
+    wipeSecret(&m_text);
+    m_pSend = nullptr;
+    m_nFailure = nResult;
+}
+
+void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
 {
     tagTavu_JsonConfigRequest request;
     std::memcpy(&request, pRecord, sizeof request);
@@ -372,18 +388,25 @@ void CConfigSecrets::restoreNamed(long lDeviceID, char* pRecord)
             wantInfos.push_back(infos[i]);
         }
     }
-    bool restored = false;
-    {
-        QMutexLocker lock(&keptMutex());
-        const QVector<Kept> kept = keptSecrets().value(storeKey(kNamed, lDeviceID));
-        const std::vector<int> chosen = match(kept, wants);
-        for (size_t w = 0; w < wants.size(); ++w) {
-            if (chosen[w] < 0)
-                continue;
-            (*wantInfos[w])[kPassWord] = kept[chosen[w]].password.toStdString();
-            restored = true;
-        }
+    if (wants.empty())
+        return;
+    // As for a record: the passwords the device holds now.
+    QVector<Held> held;
+    const int read = readNamed(lDeviceID, nChannel, request, &held);
+    if (read <= 0) {
+        wipeAll(&held);
+        refuse(read);
+        return;
     }
+    bool restored = false;
+    const std::vector<int> chosen = match(held, wants);
+    for (size_t w = 0; w < wants.size(); ++w) {
+        if (chosen[w] < 0)
+            continue;
+        (*wantInfos[w])[kPassWord] = held[chosen[w]].secret.toStdString();
+        restored = true;
+    }
+    wipeAll(&held);
     if (!restored)
         return;
     KestoJson::StreamWriterBuilder writer;

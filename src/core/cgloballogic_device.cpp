@@ -380,7 +380,23 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
         return Tavu_Result_InvalidParam;
     // The device's state is left to the device's own status messages: a save is no proof that it
     // is connected.
-    const CConfigSecrets secrets(lDeviceID, nCommand, pBuffer, nSize);
+    const CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    if (!secrets.record()) {
+        // Not sent, as the device could not be read: the answer says so, as the library's answer
+        // to a save the device did not take.
+        const int failure = secrets.failure();
+        const QByteArray request = nCommand == Tavu_Cfg_Json ? QByteArray(pBuffer, nSize) : QByteArray();
+        QMetaObject::invokeMethod(
+            this,
+            [this, lDeviceID, nChannel, nCommand, nSize, failure, request] {
+                if (nCommand == Tavu_Cfg_Json)
+                    emit deviceJsonConfigSaved(lDeviceID, nChannel, nCommand, request, nSize, failure);
+                else
+                    emit deviceConfigSaved(lDeviceID, nChannel, nCommand, failure);
+            },
+            Qt::QueuedConnection);
+        return Tavu_Result_Success;
+    }
     return Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
 }
 
@@ -392,7 +408,7 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
     const int result = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
-    CConfigSecrets::withhold(lDeviceID, nCommand, pBuffer, nSize);
+    CConfigSecrets::withhold(nCommand, pBuffer, nSize);
     return result;
 }
 
@@ -402,11 +418,13 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCo
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    const CConfigSecrets secrets(lDeviceID, nCommand, pBuffer, nSize);
+    const CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    if (!secrets.record())
+        return secrets.failure();
     const int result = Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
     // A named configuration's save answers with the configuration as the device keeps it.
     if (nCommand == Tavu_Cfg_Json)
-        CConfigSecrets::withhold(lDeviceID, nCommand, pBuffer, nSize);
+        CConfigSecrets::withhold(nCommand, pBuffer, nSize);
     return result;
 }
 

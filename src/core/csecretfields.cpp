@@ -49,17 +49,35 @@ constexpr int countOf(const Array& a)
     return int(sizeof a / sizeof a[0]);
 }
 
-// A digital channel's source: the device it logs in to, by address (or serial number or MAC text),
-// port and protocol.
+// The sources of the digital channels, one block per channel: each logs in to a device, by address
+// (or serial number or MAC text), port and protocol, with an account of that device.
+void sourceBlocks(tagTavu_DigitalChannelBlock* blocks, int count, Fields* out)
+{
+    for (int b = 0; b < count; ++b) {
+        for (auto& e : blocks[b].stConfig) {
+            const QByteArray device = CSecretFields::identity({text(e.szDevIP)}, {e.nPort, e.nProtocol});
+            out->push_back(fieldOf(e, e.szPassword, CSecretFields::account(device, text(e.szUserName)), number(b),
+                                   text(e.szUserName)));
+        }
+    }
+}
+
 void digitalChannels(char* p, Fields* out)
 {
     auto& all = as<tagTavu_NetDecorderConfigAll_V3>(p);
-    for (int b = 0; b < countOf(all.stChannel); ++b) {
-        for (auto& e : all.stChannel[b].stConfig) {
-            out->push_back(fieldOf(e, e.szPassword, CSecretFields::identity({text(e.szDevIP)}, {e.nPort, e.nProtocol}),
-                                   number(b), text(e.szUserName)));
-        }
-    }
+    sourceBlocks(all.stChannel, countOf(all.stChannel), out);
+}
+
+// The channel titles carry the digital channels' sources for the channel name dialog, their
+// passwords too.
+void channelTitles(char* p, Fields* out)
+{
+    auto& c = as<tagTavu_ChannelTitleConfig>(p);
+    constexpr int kBlocks = int(sizeof c.byDecoderConfig / sizeof(tagTavu_DigitalChannelBlock));
+    static_assert(sizeof c.byDecoderConfig == kBlocks * sizeof(tagTavu_DigitalChannelBlock), "whole blocks");
+    static_assert(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig) % alignof(tagTavu_DigitalChannelBlock) == 0,
+                  "aligned blocks");
+    sourceBlocks(reinterpret_cast<tagTavu_DigitalChannelBlock*>(c.byDecoderConfig), kBlocks, out);
 }
 
 // A device account: its name.
@@ -68,6 +86,21 @@ void accounts(char* p, Fields* out)
     auto& info = as<tagTavu_UserManageInfo>(p);
     for (auto& a : info.userList)
         out->push_back(fieldOf(a, a.szPassword, CSecretFields::identity({text(a.szName)}, {}), QByteArray(), QByteArray()));
+}
+
+// The security questions of the device's accounts: each answer belongs to its question, and the
+// reserved contact to the kind of contact it is. Like the account passwords, they let whoever knows
+// them reset the device's password.
+void securityQuestions(char* p, Fields* out)
+{
+    auto& c = as<tagTavu_SafeQuestionInfo>(p);
+    for (int i = 0; i < countOf(c.stAnswer); ++i) {
+        auto& a = c.stAnswer[i];
+        out->push_back(fieldOf(a, a.szAnswer, CSecretFields::identity({"answer"}, {a.nQuestionIndex}), number(i),
+                               QByteArray()));
+    }
+    out->push_back(fieldOf(c, c.szSafeEmail, CSecretFields::identity({"e-mail"}, {}), QByteArray(), QByteArray()));
+    out->push_back(fieldOf(c, c.szPhoneNum, CSecretFields::identity({"phone"}, {}), QByteArray(), QByteArray()));
 }
 
 // The services: the server and the account at it.
@@ -186,33 +219,40 @@ struct Entry {
 };
 
 template <typename Record>
-constexpr CSecretFields::Kind kind(const char* name, tagTavu_UserRight right)
+constexpr CSecretFields::Kind kind(tagTavu_UserRight right, int readCommand)
 {
-    return {name, right, int(sizeof(Record))};
+    return {right, int(sizeof(Record)), readCommand};
 }
 
 constexpr tagTavu_UserRight kManager = Tavu_Right_DeviceManager;
 constexpr tagTavu_UserRight kConfig = Tavu_Right_DeviceConfig;
 
 const Entry kEntries[] = {
-    {Tavu_Cfg_DigitalChannels, kind<tagTavu_NetDecorderConfigAll_V3>("sources", kManager), digitalChannels},
-    {Tavu_Cfg_UserManager, kind<tagTavu_UserManageInfo>("accounts", kManager), accounts},
-    {Tavu_Cfg_UserInfo, kind<tagTavu_UserManageInfo>("accounts", kManager), accounts},
-    {Tavu_Cfg_NetDAS, kind<tagTavu_NetDASConfig>("registration", kConfig), registration},
-    {Tavu_Cfg_NetEmail, kind<tagTavu_NetEmailConfig>("email", kConfig), email},
-    {Tavu_Cfg_NetEmailTest, kind<tagTavu_NetEmailConfig>("email", kConfig), email},
-    {Tavu_Cfg_NetFtp, kind<tagTavu_NetFTPConfig>("ftp", kConfig), ftp},
-    {Tavu_Cfg_NetFtpTest, kind<tagTavu_NetFTPConfig>("ftp", kConfig), ftp},
-    {Tavu_Cfg_NetDDNS, kind<tagTavu_NetDDNSConfig>("ddns", kConfig), ddns},
-    {Tavu_Cfg_NetDDNSRegister, kind<tagTavu_NetDDNSConfig>("ddns", kConfig), ddns},
-    {Tavu_Cfg_NetPPPoE, kind<tagTavu_NetPPPoEConfig>("pppoe", kConfig), pppoe},
-    {Tavu_Cfg_NetARSP, kind<tagTavu_NetARSPConfig>("arsp", kConfig), arsp},
-    {Tavu_Cfg_NetMobileData, kind<tagTavu_Net3GConfig>("mobile", kConfig), mobileData},
-    {Tavu_Cfg_NetWifi, kind<tagTavu_NetWifiConfig>("wifi", kConfig), wifi},
-    {Tavu_Cfg_NetDomainServer, kind<tagTavu_NetDomainServerConfig>("domain", kConfig), domainServer},
-    {Tavu_Cfg_NetLocalSDKPlatform, kind<tagTavu_NetLocalSDKPlatformConfig>("platform", kConfig), platform},
-    {Tavu_Cfg_NetSPVMN, kind<tagTavu_NetSPVMNConfig>("sip", kConfig), sipPlatform},
-    {Tavu_Cfg_NetVPN, kind<tagTavu_NetVPNConfig>("vpn", kConfig), vpn},
+    {Tavu_Cfg_DigitalChannels,
+     kind<tagTavu_NetDecorderConfigAll_V3>(kManager, Tavu_Cfg_DigitalChannels), digitalChannels},
+    {Tavu_Cfg_ChannelTitle, kind<tagTavu_ChannelTitleConfig>(kManager, Tavu_Cfg_ChannelTitle),
+     channelTitles},
+    {Tavu_Cfg_UserManager, kind<tagTavu_UserManageInfo>(kManager, Tavu_Cfg_UserManager), accounts},
+    {Tavu_Cfg_UserInfo, kind<tagTavu_UserManageInfo>(kManager, Tavu_Cfg_UserManager), accounts},
+    {Tavu_Cfg_UserGroup, kind<tagTavu_SafeQuestionInfo>(kManager, Tavu_Cfg_UserGroup),
+     securityQuestions},
+    {Tavu_Cfg_NetDAS, kind<tagTavu_NetDASConfig>(kConfig, Tavu_Cfg_NetDAS), registration},
+    {Tavu_Cfg_NetEmail, kind<tagTavu_NetEmailConfig>(kConfig, Tavu_Cfg_NetEmail), email},
+    {Tavu_Cfg_NetEmailTest, kind<tagTavu_NetEmailConfig>(kConfig, Tavu_Cfg_NetEmail), email},
+    {Tavu_Cfg_NetFtp, kind<tagTavu_NetFTPConfig>(kConfig, Tavu_Cfg_NetFtp), ftp},
+    {Tavu_Cfg_NetFtpTest, kind<tagTavu_NetFTPConfig>(kConfig, Tavu_Cfg_NetFtp), ftp},
+    {Tavu_Cfg_NetDDNS, kind<tagTavu_NetDDNSConfig>(kConfig, Tavu_Cfg_NetDDNS), ddns},
+    {Tavu_Cfg_NetDDNSRegister, kind<tagTavu_NetDDNSConfig>(kConfig, Tavu_Cfg_NetDDNS), ddns},
+    {Tavu_Cfg_NetPPPoE, kind<tagTavu_NetPPPoEConfig>(kConfig, Tavu_Cfg_NetPPPoE), pppoe},
+    {Tavu_Cfg_NetARSP, kind<tagTavu_NetARSPConfig>(kConfig, Tavu_Cfg_NetARSP), arsp},
+    {Tavu_Cfg_NetMobileData, kind<tagTavu_Net3GConfig>(kConfig, Tavu_Cfg_NetMobileData), mobileData},
+    {Tavu_Cfg_NetWifi, kind<tagTavu_NetWifiConfig>(kConfig, Tavu_Cfg_NetWifi), wifi},
+    {Tavu_Cfg_NetDomainServer, kind<tagTavu_NetDomainServerConfig>(kConfig, Tavu_Cfg_NetDomainServer),
+     domainServer},
+    {Tavu_Cfg_NetLocalSDKPlatform,
+     kind<tagTavu_NetLocalSDKPlatformConfig>(kConfig, Tavu_Cfg_NetLocalSDKPlatform), platform},
+    {Tavu_Cfg_NetSPVMN, kind<tagTavu_NetSPVMNConfig>(kConfig, Tavu_Cfg_NetSPVMN), sipPlatform},
+    {Tavu_Cfg_NetVPN, kind<tagTavu_NetVPNConfig>(kConfig, Tavu_Cfg_NetVPN), vpn},
 };
 
 const Entry* entryOf(int nCommand)
@@ -239,6 +279,13 @@ std::vector<CSecretFields::Field> CSecretFields::fields(int nCommand, char* pRec
     if (e && pRecord)
         e->collect(pRecord, &out);
     return out;
+}
+
+QByteArray CSecretFields::account(const QByteArray& device, const QByteArray& user)
+{
+    if (device.isEmpty())
+        return device;
+    return device + '@' + QByteArray::number(user.size()) + ':' + user;
 }
 
 QByteArray CSecretFields::identity(std::initializer_list<QByteArray> texts, std::initializer_list<qint64> numbers)

@@ -7,24 +7,26 @@
 #include <initializer_list>
 #include <vector>
 
-// The password fields of the fixed-size configuration records that carry one, each with what says
-// whom the password is for. Two families:
-// - passwords of other devices and of the device's accounts: the sources of the digital channels
-//   (63) and the device's own accounts (54 and 62); like every device password they belong to who
-//   may manage devices;
+// The secret fields of the fixed-size configuration records that carry one, each with what says
+// whom the secret is for. Two families:
+// - secrets of other devices and of the device's accounts: the sources of the digital channels (63,
+//   and carried along in the channel titles, 42), the device's own accounts (54 and 62) and the
+//   security questions that reset their passwords (75: the answers and the reserved contact); like
+//   every device password they belong to who may manage devices;
 // - passwords of the device's own services: registration with a server (3), e-mail (5, tested as 6),
 //   FTP (7, tested as 347), DDNS (8, registered as 10), PPPoE (11), ARSP registration (17), mobile
 //   data (18), Wi-Fi (21), domain server (28), platform access (31), SIP platform (32) and VPN (33);
 //   they belong to who may configure the device.
-// Records that are read one way and saved another (the e-mail record and its test, the account
-// list read as 54 or 62) share their kind.
+// Records that are saved under another command than they are read with (the e-mail record and its
+// test, the account list read as 54 or 62) name the command that reads them as the device keeps
+// them.
 class CSecretFields
 {
 public:
     struct Kind {
-        const char* name;        // records of one kind share what was withheld from them
-        tagTavu_UserRight right; // the right that may read the passwords
+        tagTavu_UserRight right; // the right that may read the secrets
         int size;                // the record's size
+        int readCommand;         // the command that reads the record as the device keeps it
     };
 
     // One password field and the entry it belongs to.
@@ -41,12 +43,15 @@ public:
         uint rest = 0;
     };
 
-    // The kind of configuration nCommand's record, or null when it carries none of these passwords
+    // The kind of configuration nCommand's record, or null when it carries none of these secrets
     // (a named JSON configuration is not one of these records).
     static const Kind* kindOf(int nCommand);
-    // The password fields of pRecord, a whole record of the kind of nCommand.
+    // The secret fields of pRecord, a whole record of the kind of nCommand.
     static std::vector<Field> fields(int nCommand, char* pRecord);
 
     // An identity made of texts and numbers; empty when every text is empty.
     static QByteArray identity(std::initializer_list<QByteArray> texts, std::initializer_list<qint64> numbers);
+    // The identity of an account of a device: a login's password belongs to that account alone.
+    // Empty when the device is.
+    static QByteArray account(const QByteArray& device, const QByteArray& user);
 };

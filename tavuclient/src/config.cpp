@@ -116,8 +116,16 @@ bool sizeAccepted(int nCommand, int nSize)
     return true;
 }
 
+// A device keeps one configuration of all its digital channels: a read or a save of it on any
+// channel addresses that one.
+int storageChannel(int nCommand, int nChannel)
+{
+    return nCommand == Tavu_Cfg_DigitalChannels ? -1 : nChannel;
+}
+
 QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
+    nChannel = storageChannel(nCommand, nChannel);
     nCommand = netStorageCommand(nCommand);
     Core& core = Core::instance();
     {
@@ -135,6 +143,7 @@ QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int
 
 void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
+    nChannel = storageChannel(nCommand, nChannel);
     nCommand = netStorageCommand(nCommand);
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());

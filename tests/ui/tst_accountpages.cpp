@@ -3,6 +3,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "operatorinput.h"
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -1220,6 +1221,72 @@ private slots:
         }
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
         settle();
+    }
+
+    // An operator who may configure the device but not manage devices sees the questions without
+    // their answers and the contact, like the account passwords; the answers typed go as typed, and
+    // the contact the window could not show stays what the device holds.
+    void safeQuestionsWithoutDeviceManagement()
+    {
+        tagTavu_SafeQuestionInfo stored = {};
+        stored.nQuestionNum = 3;
+        setAccountText(stored.szQuestion[1], 256, "first pet?");
+        setAccountText(stored.szQuestion[2], 256, "first school?");
+        stored.stAnswer[0].nQuestionIndex = 1;
+        setAccountText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
+        stored.stAnswer[1].nQuestionIndex = 2;
+        setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
+        setAccountText(stored.szSafeEmail, 64, "admin@example.com");
+        setAccountText(stored.szPhoneNum, 64, "13800138000");
+        QVERIFY(m_logic->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&stored),
+                                          int(sizeof stored)) > 0);
+        settle();
+        storeAccounts(*smallAccounts());
+        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
+        if (!m_logic->CheckUserExist(const_cast<char*>("configurator")))
+            QVERIFY(m_logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
+        QCOMPARE(m_logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        struct AdminAgain {
+            CGlobalLogic* logic;
+            ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }
+        } adminAgain{m_logic};
+
+        CUserManagerConfig* page = open();
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 1;
+        page->on_btnSafeQuestion_clicked();
+        settle();
+        CUserManagerSafeQuestion* w = page->safeQuestionWindow();
+        QVERIFY(w && w->isVisible() && w->isEnabled());
+        QCOMPARE(w->comboBoxQuestion1->currentIndex(), 1);
+        QCOMPARE(w->comboBoxQuestion2->currentIndex(), 2);
+        QCOMPARE(w->lineEditAnswer1->text(), QString());
+        QCOMPARE(w->lineEditAnswer2->text(), QString());
+        QCOMPARE(w->lineEditContent->text(), QString());
+        QByteArray shown(reinterpret_cast<const char*>(w->record()), int(sizeof stored));
+        for (const char* secret : {"AAAAAAAA", "BBBBBBBB", "admin@example.com", "13800138000"})
+            QVERIFY2(!shown.contains(secret), secret);
+
+        for (QLineEdit* edit : {w->lineEditAnswer1, w->lineEditConfirm1, w->lineEditAnswer2, w->lineEditConfirm2}) {
+            QCOMPARE(clickAt(edit, edit->rect().center()), static_cast<QWidget*>(edit));
+            QTest::keyClicks(edit, edit == w->lineEditAnswer1 || edit == w->lineEditConfirm1 ? "cat" : "elm");
+        }
+        QCOMPARE(clickAt(w->btnOK, w->btnOK->rect().center()), static_cast<QWidget*>(w->btnOK));
+        QCOMPARE(toast(), QString());
+        QVERIFY(!w->isVisible());
+        settle();
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
+
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        tagTavu_SafeQuestionInfo after = {};
+        QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&after),
+                                                 int(sizeof after), -1) > 0);
+        QCOMPARE(after.stAnswer[0].nQuestionIndex, 1);
+        QCOMPARE(QByteArray(after.stAnswer[0].szAnswer).size(), 8);
+        QVERIFY(QByteArray(after.stAnswer[0].szAnswer) != "AAAAAAAA");
+        QVERIFY(QByteArray(after.stAnswer[1].szAnswer) != "BBBBBBBB");
+        QVERIFY(QByteArray(after.stAnswer[0].szAnswer) != QByteArray(after.stAnswer[1].szAnswer));
+        QCOMPARE(QByteArray(after.szSafeEmail), QByteArray("admin@example.com"));
+        QCOMPARE(QByteArray(after.szPhoneNum), QByteArray("13800138000"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "core/crightstable.h"
+#include "core/csecretfields.h"
 #include "devicemanager/cadddevicedialog.h"
 
 #include "TavuTestControl.h"
@@ -183,10 +184,12 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) { b->saveDeviceConfig(9999, 0, 1, buffer(), 64); }},
         {"save config waiting", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
          [](CGlobalLogic* b, long) { b->saveDeviceConfig_By_Sync(9999, 0, 1, buffer(), 64); }},
+        // A device that answers: for a user who may not see the sources' passwords the save first
+        // reads what the device holds.
         {"decoder binding", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
          [](CGlobalLogic* b, long dev) {
              std::vector<char> record(sizeof(tagTavu_NetDecorderConfigAll_V3), 0);
-             CDevicePasswords::saveDecoderBinding(9999, 0, record.data(), int(record.size()), dev);
+             CDevicePasswords::saveDecoderBinding(dev, 0, record.data(), int(record.size()), dev);
          }},
         {"export config file", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig",
          [](CGlobalLogic* b, long) { b->getDeviceConfig(9999, -1, Tavu_Cfg_ExportConfig, fileBlock(), kFileBlock, -1); }},
@@ -465,6 +468,79 @@ const std::vector<ServiceRecord>& serviceRecords()
 }
 
 #undef SERVICE_RECORD
+
+// Every secret field of a fixed configuration record, with the right that may read it: the
+// device's own services' passwords (device configuration) and the secrets of other devices and of
+// the device's accounts (device management). A field is set up as its first entry, with the text
+// that says whom it is for; a record read (or saved) under more than one command has a row for each.
+struct SecretField {
+    QByteArray name;
+    int command;      // the command the device keeps the record under
+    int readAs;       // the command a page reads it with
+    int savedAs;      // the command a page saves it with
+    tagTavu_UserRight right;
+    int size;
+    int offset;
+    int width;
+    int target = 0; // a text that says whom the secret is for (width 0: none)
+    int targetWidth = 0;
+    QByteArray targetText;
+    bool decoder = false; // a decoder's record
+};
+
+const std::vector<SecretField>& secretFields()
+{
+    static const std::vector<SecretField> fields = [] {
+        std::vector<SecretField> out;
+        for (const ServiceRecord& r : serviceRecords()) {
+            const QByteArray server = "server-" + QByteArray::number(r.command);
+            for (int savedAs : {r.command, r.alsoSavedAs}) {
+                if (savedAs == 0)
+                    continue;
+                out.push_back({QByteArray(r.name) + " (" + QByteArray::number(savedAs) + ")", r.command, r.command,
+                               savedAs, Tavu_Right_DeviceConfig, r.size, r.password, r.passwordWidth, r.target,
+                               r.targetWidth, server});
+            }
+        }
+        using All = tagTavu_NetDecorderConfigAll_V3;
+        using Block = tagTavu_DigitalChannelBlock;
+        using Source = tagTavu_NetDecorderConfigV3;
+        const int source = int(offsetof(Block, stConfig));
+        const int sources = int(offsetof(All, stChannel) + kDigitalBlock * sizeof(Block)) + source;
+        out.push_back({"digital channel sources (63), password", Tavu_Cfg_DigitalChannels, Tavu_Cfg_DigitalChannels,
+                       Tavu_Cfg_DigitalChannels, Tavu_Right_DeviceManager, int(sizeof(All)),
+                       sources + int(offsetof(Source, szPassword)), 64, sources + int(offsetof(Source, szDevIP)), 131,
+                       "192.168.1.21", true});
+        const int titles = int(offsetof(tagTavu_ChannelTitleConfig, byDecoderConfig)) + source;
+        out.push_back({"channel titles (42), digital channel source's password", Tavu_Cfg_ChannelTitle,
+                       Tavu_Cfg_ChannelTitle, Tavu_Cfg_ChannelTitle, Tavu_Right_DeviceManager,
+                       int(sizeof(tagTavu_ChannelTitleConfig)), titles + int(offsetof(Source, szPassword)), 64,
+                       titles + int(offsetof(Source, szDevIP)), 131, "192.168.1.21"});
+        using Accounts = tagTavu_UserManageInfo;
+        using Account = tagTavu_UserAccountInfo;
+        const int account = int(offsetof(Accounts, userList) + kAccount * sizeof(Account));
+        for (int readAs : {Tavu_Cfg_UserManager, Tavu_Cfg_UserInfo}) {
+            out.push_back({"device accounts (" + QByteArray::number(readAs) + "), password", Tavu_Cfg_UserManager,
+                           readAs, Tavu_Cfg_UserManager, Tavu_Right_DeviceManager, int(sizeof(Accounts)),
+                           account + int(offsetof(Account, szPassword)), 128, account + int(offsetof(Account, szName)),
+                           32, "default"});
+        }
+        using Questions = tagTavu_SafeQuestionInfo;
+        using Answer = tagTavu_SafeAnswerInfo;
+        auto question = [&out](const QByteArray& field, int offset, int width) {
+            out.push_back({"security questions (75), " + field, Tavu_Cfg_UserGroup, Tavu_Cfg_UserGroup,
+                           Tavu_Cfg_UserGroup, Tavu_Right_DeviceManager, int(sizeof(Questions)), offset, width, 0, 0,
+                           QByteArray()});
+        };
+        for (int i = 0; i < 4; ++i)
+            question("answer " + QByteArray::number(i + 1),
+                     int(offsetof(Questions, stAnswer) + i * sizeof(Answer) + offsetof(Answer, szAnswer)), 512);
+        question("reserved e-mail", int(offsetof(Questions, szSafeEmail)), 64);
+        question("reserved phone", int(offsetof(Questions, szPhoneNum)), 64);
+        return out;
+    }();
+    return fields;
+}
 
 // The text field of width bytes at offset of the record, set whole to value.
 void setText(QByteArray* pRecord, int offset, int width, const QByteArray& value)
@@ -936,6 +1012,25 @@ private:
         return answered && result > 0;
     }
 
+    // Saves nSize bytes of configuration nCommand from pData as a page does, waiting for the answer
+    // of an asynchronous save; the save's result.
+    int saveRaw(bool bSync, long lDevice, int nCommand, char* pData, int nSize)
+    {
+        if (bSync)
+            return m_bridge->saveDeviceConfig_By_Sync(lDevice, -1, nCommand, pData, nSize);
+        int result = 0;
+        const QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::deviceConfigSaved, this, [&](long id, int, int command, int r) {
+                if (id == lDevice && command == nCommand)
+                    result = r;
+            });
+        const int sent = m_bridge->saveDeviceConfig(lDevice, -1, nCommand, pData, nSize);
+        if (sent > 0 && !QTest::qWaitFor([&] { return result != 0; }, 5000))
+            result = Tavu_Result_Timeout;
+        disconnect(c);
+        return sent > 0 ? result : sent;
+    }
+
     // Reads the record as a page does.
     bool readConfig(bool bSync, long lDevice, ConfigRecord* pRecord)
     {
@@ -1108,13 +1203,15 @@ private slots:
                 << int(kind) << sync << "target" << QByteArray();
             QTest::addRow("%s, a password typed", qPrintable(name))
                 << int(kind) << sync << "typed" << QByteArray("typed-pw");
+            QTest::addRow("%s, a stale read saved after the administrator changed the password", qPrintable(name))
+                << int(kind) << sync << "stale" << QByteArray("changed");
         }, true);
     }
 
     // A user who may configure but not see passwords saves such a record back: a password left as
-    // it was read (empty) stays what the device had, as long as its entry still names the same
-    // device; an entry pointed elsewhere gets none, a typed one goes as typed. The caller's record
-    // holds no password afterwards.
+    // it was read (empty) stays what the device has at the save, as long as its entry still names
+    // the same device; an entry pointed elsewhere gets none, a typed one goes as typed. The caller's
+    // record holds no password afterwards.
     void withheldPasswordsKeptOnSave()
     {
         QFETCH(int, kind);
@@ -1123,13 +1220,20 @@ private slots:
         QFETCH(QByteArray, stored);
         const SecretKind k = SecretKind(kind);
         const QByteArray secret = "k3pt-" + QByteArray::number(kind);
+        const QByteArray changed = "n3w-" + QByteArray::number(kind);
         if (stored == "secret")
             stored = secret;
+        else if (stored == "changed")
+            stored = changed;
         QVERIFY(storeSecret(k, secret));
         QVERIFY(loginAs("configurator"));
         ConfigRecord record(k);
         QVERIFY(readConfig(sync, deviceOf(k), &record));
         QCOMPARE(record.password(), QByteArray());
+        if (change == "stale") {
+            QVERIFY(storeSecret(k, changed));
+            QVERIFY(loginAs("configurator"));
+        }
         record.touch();
         if (change == "target")
             record.setTarget(k == DigitalChannels || k == NamedSlot ? "10.66.6.6" : "intruder");
@@ -1234,6 +1338,238 @@ private slots:
             QVERIFY(QByteArray(e[i].szPassword).isEmpty() || QByteArray(e[i].szPassword) == "typed-pw");
     }
 
+    void sourcePasswordStaysWithItsAccount_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("expected"); // the two entries' passwords afterwards
+        for (bool sync : {true, false}) {
+            const char* path = sync ? "waiting" : "answered later";
+            QTest::addRow("one of two accounts renamed to the other's, %s", path)
+                << sync << "rename viewer" << QStringList{"pw-viewer", "pw-viewer"};
+            QTest::addRow("an account renamed to one the camera has no entry for, %s", path)
+                << sync << "rename operator" << QStringList{"", "pw-viewer"};
+            QTest::addRow("a stale read saved after the administrator changed the password, %s", path)
+                << sync << "stale" << QStringList{"pw-admin", "pw-viewer2"};
+        }
+    }
+
+    // Two sources of a channel name one camera, with its accounts "admin" and "viewer". A user who
+    // may configure the decoder but not see the sources' passwords applies the channel: an entry
+    // gets the password of its own account as the device holds it at the save, never another
+    // account's; entries of one account share its password.
+    void sourcePasswordStaysWithItsAccount()
+    {
+        QFETCH(bool, sync);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, expected);
+        using All = tagTavu_NetDecorderConfigAll_V3;
+        constexpr int kAccountsBlock = 7;
+        std::vector<char> record(sizeof(All), 0);
+        const int size = int(record.size());
+        tagTavu_NetDecorderConfigV3* e = reinterpret_cast<All*>(record.data())->stChannel[kAccountsBlock].stConfig;
+        // As the administrator: the viewer's password set to viewerPassword.
+        auto storeAs = [&](const char* viewerPassword) {
+            std::vector<char> admin(sizeof(All), 0);
+            tagTavu_NetDecorderConfigV3* a = reinterpret_cast<All*>(admin.data())->stChannel[kAccountsBlock].stConfig;
+            if (!loginAs("administrator") || !readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, admin.data(), size))
+                return false;
+            std::memset(a, 0, sizeof(tagTavu_NetDecorderConfigV3) * 2);
+            setSource(&a[0], {"192.168.1.24", 34567, 0, 0, "pw-admin"});
+            setSource(&a[1], {"192.168.1.24", 34567, 0, 0, viewerPassword});
+            std::strcpy(a[1].szUserName, "viewer");
+            return saveRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, admin.data(), size) > 0;
+        };
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(decoder());
+        QVERIFY(storeAs("pw-viewer"));
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(sync, m_decoder, Tavu_Cfg_DigitalChannels, record.data(), size));
+        QCOMPARE(QByteArray(e[1].szUserName), QByteArray("viewer"));
+        QCOMPARE(QByteArray(e[1].szPassword), QByteArray());
+        const QStringList op = edit.split(' ');
+        if (op[0] == "rename") {
+            std::memset(e[0].szUserName, 0, sizeof e[0].szUserName);
+            std::strcpy(e[0].szUserName, qPrintable(op[1]));
+        } else {
+            QVERIFY(storeAs("pw-viewer2"));
+            QVERIFY(loginAs("configurator"));
+        }
+        QVERIFY(saveRaw(sync, m_decoder, Tavu_Cfg_DigitalChannels, record.data(), size) > 0);
+        QCOMPARE(QByteArray(e[0].szPassword) + QByteArray(e[1].szPassword), QByteArray());
+
+        QVERIFY(loginAs("administrator"));
+        std::vector<char> stored(sizeof(All), 0);
+        QVERIFY(readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, stored.data(), size));
+        const tagTavu_NetDecorderConfigV3* after =
+            reinterpret_cast<const All*>(stored.data())->stChannel[kAccountsBlock].stConfig;
+        QCOMPARE(QStringList({after[0].szPassword, after[1].szPassword}), expected);
+        QCOMPARE(QByteArray(after[0].szUserName), op[0] == "rename" ? op[1].toLatin1() : QByteArray("admin"));
+    }
+
+    void everySecretByRight_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("sync");
+        for (size_t i = 0; i < secretFields().size(); ++i) {
+            for (bool sync : {true, false})
+                QTest::addRow("%s, %s", secretFields()[i].name.constData(), sync ? "waiting" : "answered later")
+                    << int(i) << sync;
+        }
+    }
+
+    // Each secret of a configuration record reaches a user with the right that may read it, and
+    // nobody else, a user who may only watch included: to them the whole field reads empty and the
+    // rest of the record as the device keeps it. A save of what such a user read puts back the
+    // secret as the device holds it at the save, though the administrator changed it after that
+    // read. Who may save the record (device management's secrets: the configuration right) saves
+    // it; for the others the bridge refuses the save, and what it would send is looked at.
+    void everySecretByRight()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, sync);
+        const SecretField& f = secretFields()[size_t(field)];
+        QVERIFY(loginAs("administrator"));
+        const long device = f.decoder ? (decoder() ? m_decoder : 0) : m_device;
+        QVERIFY(device > 0);
+        const QByteArray first = "first-" + QByteArray::number(field);
+        const QByteArray changed = "changed-" + QByteArray::number(field);
+        // As the administrator: the field holds secret, and no other secret field of the record holds
+        // anything; the record as the device keeps it then.
+        auto store = [&](const QByteArray& secret) {
+            QByteArray record(f.size, '\0');
+            if (!loginAs("administrator") || !readRaw(true, device, f.command, record.data(), f.size))
+                return QByteArray();
+            for (const CSecretFields::Field& other : CSecretFields::fields(f.command, record.data()))
+                std::memset(other.password, 0, size_t(other.width));
+            if (f.targetWidth > 0)
+                setText(&record, f.target, f.targetWidth, f.targetText);
+            setText(&record, f.offset, f.width, secret);
+            QByteArray kept(f.size, '\0');
+            if (saveRaw(true, device, f.command, record.data(), f.size) <= 0
+                || !readRaw(true, device, f.command, kept.data(), f.size))
+                return QByteArray();
+            return kept;
+        };
+        const QByteArray full = store(first);
+        QCOMPARE(textAt(full.constData(), f.offset, f.width), first);
+
+        const bool manager = f.right == Tavu_Right_DeviceManager;
+        QVERIFY(loginAs(manager ? "manager" : "configuration only"));
+        QByteArray read(f.size, '\0');
+        QVERIFY(readRaw(sync, device, f.readAs, read.data(), f.size));
+        QCOMPARE(read, full);
+
+        const QString without = manager ? "configurator" : "all but configuration";
+        for (const QString& user : {QString("monitor"), without}) {
+            QVERIFY(loginAs(user));
+            read.fill('\0');
+            QVERIFY(readRaw(sync, device, f.readAs, read.data(), f.size));
+            QCOMPARE(read.mid(f.offset, f.width), QByteArray(f.width, '\0'));
+            QCOMPARE(read.left(f.offset), full.left(f.offset));
+            QCOMPARE(read.mid(f.offset + f.width), full.mid(f.offset + f.width));
+        }
+
+        QCOMPARE(textAt(store(changed).constData(), f.offset, f.width), changed);
+        QVERIFY(loginAs(without));
+        const QByteArray own = read;
+        if (manager) {
+            QVERIFY(saveRaw(sync, device, f.savedAs, read.data(), f.size) > 0);
+            QCOMPARE(read, own);
+            QVERIFY(loginAs("administrator"));
+            QByteArray after(f.size, '\0');
+            QVERIFY(readRaw(true, device, f.command, after.data(), f.size));
+            QCOMPARE(textAt(after.constData(), f.offset, f.width), changed);
+        } else {
+            QCOMPARE(saveRaw(sync, device, f.savedAs, read.data(), f.size), int(Tavu_Result_NoPower));
+            const CConfigSecrets save(device, -1, f.savedAs, read.data(), f.size);
+            QVERIFY(save.record());
+            QCOMPARE(textAt(save.record(), f.offset, f.width), changed);
+            QCOMPARE(read, own);
+        }
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void answerFollowsItsQuestion_data()
+    {
+        QTest::addColumn<int>("first");  // the question the first entry names when saved
+        QTest::addColumn<int>("second"); // and the second
+        QTest::addColumn<QByteArrayList>("expected"); // the two answers afterwards
+        QTest::newRow("unchanged") << 3 << 4 << QByteArrayList{"BLUEBLUE", "RIVERRIV"};
+        QTest::newRow("the two questions swapped") << 4 << 3 << QByteArrayList{"RIVERRIV", "BLUEBLUE"};
+        QTest::newRow("another question chosen") << 5 << 4 << QByteArrayList{"", "RIVERRIV"};
+    }
+
+    // A security answer withheld from a user who may not manage devices goes back with its question,
+    // wherever that question now stands; an entry that names another question gets none.
+    void answerFollowsItsQuestion()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QByteArrayList, expected);
+        using Questions = tagTavu_SafeQuestionInfo;
+        QByteArray record(int(sizeof(Questions)), '\0');
+        auto* q = reinterpret_cast<Questions*>(record.data());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        q->stAnswer[0].nQuestionIndex = 3;
+        q->stAnswer[1].nQuestionIndex = 4;
+        setText(&record, int(offsetof(Questions, stAnswer[0].szAnswer)), 512, "BLUEBLUE");
+        setText(&record, int(offsetof(Questions, stAnswer[1].szAnswer)), 512, "RIVERRIV");
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        QCOMPARE(QByteArray(q->stAnswer[0].szAnswer) + QByteArray(q->stAnswer[1].szAnswer), QByteArray());
+        q->stAnswer[0].nQuestionIndex = first;
+        q->stAnswer[1].nQuestionIndex = second;
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), record.size()));
+        QCOMPARE(QByteArrayList({q->stAnswer[0].szAnswer, q->stAnswer[1].szAnswer}), expected);
+        QCOMPARE(q->stAnswer[0].nQuestionIndex, first);
+    }
+
+    void saveNotSentWhenTheDeviceCannotBeRead_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("waiting") << true;
+        QTest::newRow("answered later") << false;
+    }
+
+    // When what the device holds cannot be read at the save of a user who may not see its secrets,
+    // nothing is sent, and the save fails with the read's result: the device keeps its answers.
+    void saveNotSentWhenTheDeviceCannotBeRead()
+    {
+        QFETCH(bool, sync);
+        using Questions = tagTavu_SafeQuestionInfo;
+        const int size = int(sizeof(Questions));
+        QVERIFY(loginAs("administrator"));
+        QByteArray full(size, '\0');
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, full.data(), size));
+        setText(&full, int(offsetof(Questions, stAnswer[0].szAnswer)), 512, "AAAAAAAA");
+        setText(&full, int(offsetof(Questions, szSafeEmail)), 64, "admin@example.com");
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, full.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QByteArray record(size, '\0');
+        QVERIFY(readRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        reinterpret_cast<Questions*>(record.data())->nVerifyType = 1;
+        TavuTest_TakeCalls();
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Offline);
+        QCOMPARE(saveRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size), int(Tavu_Result_Offline));
+        const QStringList calls = TavuTest_TakeCalls();
+        QVERIFY2(!namesOf(calls).contains("Tavu_Client_SetDeviceConfig"), qPrintable(calls.join("; ")));
+        QVERIFY2(!namesOf(calls).contains("Tavu_Client_SetDeviceConfig_V2"), qPrintable(calls.join("; ")));
+
+        QVERIFY(loginAs("administrator"));
+        QByteArray after(size, '\0');
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, after.data(), size));
+        QCOMPARE(after, full);
+    }
+
     void accountPasswordsFollowTheirName_data()
     {
         QTest::addColumn<QString>("edit");
@@ -1290,6 +1626,8 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<bool>("kept");
         QTest::newRow("its name changed") << "ConfName" << QVariant("renamed") << true;
+        // A password belongs to its account: another login name gets none.
+        QTest::newRow("another account") << "UserName" << QVariant("viewer") << false;
         QTest::newRow("address") << "IPAddress" << QVariant("192.168.1.99") << false;
         QTest::newRow("port only") << "Port" << QVariant(34568) << false;
         QTest::newRow("protocol only") << "Protocol" << QVariant("ONVIF") << false;
@@ -1407,7 +1745,7 @@ private slots:
         for (int command : {r.command, r.alsoSavedAs}) {
             if (command == 0)
                 continue;
-            const CConfigSecrets save(m_device, command, record.data(), r.size);
+            const CConfigSecrets save(m_device, -1, command, record.data(), r.size);
             QCOMPARE(textAt(save.record(), r.password, r.passwordWidth), sent);
             QCOMPARE(QByteArray(save.record(), r.password), own.left(r.password));
         }
@@ -1424,10 +1762,10 @@ private slots:
         const int length = password + 10;
         QVERIFY(loginAs("administrator"));
         QByteArray answer(size, 'x');
-        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        CConfigSecrets::withhold(Tavu_Cfg_NetEmail, answer.data(), length);
         QCOMPARE(answer, QByteArray(size, 'x'));
         QVERIFY(loginAs("monitor"));
-        CConfigSecrets::withhold(m_device, Tavu_Cfg_NetEmail, answer.data(), length);
+        CConfigSecrets::withhold(Tavu_Cfg_NetEmail, answer.data(), length);
         QCOMPARE(answer.left(password), QByteArray(password, 'x'));
         QCOMPARE(answer.mid(password, 10), QByteArray(10, '\0'));
         QCOMPARE(answer.mid(length), QByteArray(size - length, 'x'));

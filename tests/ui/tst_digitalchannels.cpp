@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "operatorinput.h"
 
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -743,6 +744,72 @@ private slots:
         QVERIFY(!toast().isEmpty());
         QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[31].szDevIP), QByteArray("10.0.1.32"));
         QCOMPARE(page->record()->stChannel[1].stConfig[0].szDevIP[0], '\0');
+    }
+
+    // Two sources of channel 1 name one camera with its accounts "admin" and "viewer". An operator
+    // who may configure the recorder but not manage devices (the sources' passwords are withheld)
+    // sets the first source's account to "viewer" in the source dialog and applies: each source
+    // logs in with its own account's password, the second keeps the viewer's, and the first now
+    // takes it too.
+    void accountChangedWithoutSeeingPasswords()
+    {
+        QByteArray data = emptyRecord();
+        DigitalRecord* r = as<DigitalRecord>(data);
+        r->stChannel[0].bEnable = 1;
+        r->stChannel[0].nConnected = 1;
+        tagTavu_NetDecorderConfigV3* e = r->stChannel[0].stConfig;
+        setEntry(e[0], "192.168.1.24", "cam");
+        setEntry(e[1], "192.168.1.24", "cam");
+        std::strcpy(e[0].szPassword, "pw-admin");
+        std::strcpy(e[1].szUserName, "viewer");
+        std::strcpy(e[1].szPassword, "pw-viewer");
+        m.store(Tavu_Cfg_DigitalChannels, 0, data);
+
+        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
+        if (!m.site.logic->CheckUserExist(const_cast<char*>("configurator")))
+            QVERIFY(m.site.logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
+        QCOMPARE(m.site.logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        struct AdminAgain {
+            CGlobalLogic* logic;
+            ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }
+        } adminAgain{m.site.logic};
+        m.bindTo(0);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelConfig>(m.frame, ConfigFunction_DigitalChannel);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[0].szPassword), QByteArray());
+
+        QString shownPassword;
+        m_onDialog = [&](CRemoteChannelDlg* dlg) {
+            dlg->show();
+            settle(); // the capabilities arrive
+            auto* user = digitalChild<QLineEdit>(dlg, "lineEditUserName");
+            shownPassword = digitalChild<QLineEdit>(dlg, "lineEditPassword")->text();
+            if (clickAt(user, user->rect().center()) != user)
+                return int(QDialog::Rejected);
+            QTest::keyClick(user, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(user, "viewer");
+            clickAt(button(dlg, "OK"), button(dlg, "OK")->rect().center());
+            dlg->hide();
+            return dlg->result();
+        };
+        QTableView* table = digitalChild<QTableView>(page, "tableViewNetConfigList");
+        doubleClickAt(table->viewport(), table->visualRect(page->model()->index(0, 1)).center());
+        QCOMPARE(m_nDialogs, 1);
+        QCOMPARE(shownPassword, QString());
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[0].szUserName), QByteArray("viewer"));
+        QToolButton* apply = button(page, "Apply");
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        settle();
+
+        QCOMPARE(m.site.logic->userLogin("admin", "admin", 0, nullptr), 1);
+        std::vector<char> stored(sizeof(DigitalRecord), 0);
+        QVERIFY(m.site.logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, stored.data(),
+                                                      int(stored.size()), -1) > 0);
+        const tagTavu_NetDecorderConfigV3* after = reinterpret_cast<DigitalRecord*>(stored.data())->stChannel[0].stConfig;
+        QCOMPARE(QByteArray(after[0].szUserName), QByteArray("viewer"));
+        QCOMPARE(QByteArray(after[0].szPassword), QByteArray("pw-viewer"));
+        QCOMPARE(QByteArray(after[1].szUserName), QByteArray("viewer"));
+        QCOMPARE(QByteArray(after[1].szPassword), QByteArray("pw-viewer"));
     }
 
     // Cancel leaves the page's record as it was, a NAT entry's port included.
