@@ -1509,6 +1509,27 @@ private slots:
             QVERIFY2(since.elapsed() < 100, qPrintable(QString::number(since.elapsed())));
     }
 
+    // Entries handed over before the database is open (nobody has logged in yet: the login entry,
+    // the saved preview's, alarms of the library's threads) are all taken, not only the first, and
+    // written in their order once a login opens the database.
+    void entriesBeforeTheDatabaseOpensAreWritten()
+    {
+        m_user.clear(); // nobody logged in yet
+        startManager();
+        QStringList expected;
+        for (int i = 0; i < 3; ++i) {
+            expected << QStringLiteral("start-up %1").arg(i);
+            QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(i), 1, 0, expected.last().toUtf8())), 1);
+        }
+        QTest::qWait(200);
+        QVERIFY(!mgr()->isOpen());
+        m_user = "alice";
+        expected << QStringLiteral("logged in");
+        QCOMPARE(mgr()->writeLog(makeEntry(0, 1, kBase.addSecs(3), 1, 0, expected.last().toUtf8())), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(mgr()->databasePath()), expected, 5000);
+    }
+
     void newEntryWakesTheWriter()
     {
         startManager();
