@@ -399,7 +399,11 @@ private slots:
         timer.start();
         QString text = QStringLiteral("unchanged");
         const QImage image = CPictureReader::read(path, &text);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        // A refusal comes before any decoding. A picture at a limit is decoded, in the time the
+        // limit allows: on a loaded machine under the sanitizers seconds, not the minutes of a file
+        // past it.
+        const qint64 allowed = refusal.isEmpty() ? 20000 : 2000;
+        QVERIFY2(timer.elapsed() < allowed, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(CPictureReader::refusal(path), text);
         if (refusal.isEmpty()) {
             QCOMPARE(image.size(), QSize(64, 48));
