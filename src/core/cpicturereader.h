@@ -27,14 +27,15 @@ class QIODevice;
 //
 // The metadata of a PNG or JPEG file costs the decoder as much: it keeps PNG palette suggestions,
 // EXIF and profiles and JPEG comments, EXIF and profiles in memory (a comment several times over),
-// and it works on every chunk or segment it is handed, however small (libpng a few microseconds a
-// chunk, comments in a time that grows with the square of their number). The client shows none of
-// it, so the decoder is handed the metadata only while it stays within the bounds below; from the
-// first piece past them on, metadata is dropped from what the decoder reads, and the picture is read
-// all the same. What a PNG file's pixels need (its critical chunks, and the first chunk of each kind
-// that tells how the pixels are drawn) and what a JPEG file's colours need (its first APP0 and first
-// APP14, of which the decoder reads a few bytes) is always handed on. A PNG file inside an ICO file
-// cannot lose bytes without its directory going wrong: there metadata past the bounds is refused.
+// and it works on every chunk or segment it is handed, however small (a warning for each repeated
+// or malformed chunk, comments in a time that grows with the square of their number). The client
+// shows none of it, so the decoder is handed the metadata only while it stays within the bounds
+// below; from the first piece past them on, metadata is dropped from what the decoder reads, and
+// the picture is read all the same. What a PNG file's pixels need (its critical chunks, and the
+// first chunk of each kind that tells how the pixels are drawn) and what a JPEG file's colours need
+// (its first APP0 and first APP14, of which the decoder reads a few bytes) is always handed on. A
+// PNG file inside an ICO file cannot lose bytes without its directory going wrong: there metadata
+// past the bounds is refused.
 // Files are opened only when they are regular files: a FIFO would block the reader.
 class CPictureReader
 {
