@@ -479,6 +479,18 @@ private slots:
         png("png of a plain text of twice the text bound past the bounds", QByteArray(),
             filler(bound + 1) + KestoTest::pngText("A", QByteArray(2 * CPictureReader::MaxPngTextBytes, 't')));
 
+        // A chunk past the bounds that runs past the end of the file is left out up to the end: the
+        // picture inside it is not read, as the decoder would not read it from the whole file either.
+        const QByteArray plain = KestoTest::pngWithChunks(QByteArray());
+        const QByteArray pngData = plain.mid(33); // after the header: the image data and the end
+        const QByteArray swallowing = KestoTest::pngChunk("prIv", pngData + QByteArray(1000, 'p')).left(12 + pngData.size());
+        QTest::newRow("png of a chunk past the bounds that runs past the end, the picture inside it")
+            << plain.left(33) + filler(bound) + swallowing << QByteArray();
+        // After the image data the size is read all the same; the file ends without its end chunk.
+        const QByteArray endless = KestoTest::pngWithChunks(QByteArray(), filler(bound)).chopped(12);
+        QTest::newRow("png of a chunk past the bounds after the image data that runs past the end")
+            << endless + KestoTest::pngChunk("prIv", QByteArray(1000, 'p')).left(100) << endless;
+
         // Segments after the start and the JFIF segment.
         auto jpeg = [](const QString& name, const QByteArray& segments, const QByteArray& kept) {
             QTest::newRow(qPrintable(name)) << pictureJpegWith(segments) << pictureJpegWith(kept);
@@ -518,6 +530,17 @@ private slots:
              full + comment + (restart + comment).repeated(nRuns - 1), full + restart.repeated(nRuns - 1));
         QTest::newRow("jpeg of metadata past the bounds in one place more")
             << pictureJpegWith(full + comment + (restart + comment).repeated(nRuns)) << QByteArray();
+        // A comment past the bounds that runs past the end of the file, before the picture's frame
+        // (which lies inside it) and after its scan (where the picture ends).
+        const QByteArray jpegBytes = pictureJpeg();
+        const QByteArray jpegHead = jpegBytes.left(4 + qFromBigEndian<quint16>(jpegBytes.constData() + 4)); // start, JFIF
+        const QByteArray jpegData = jpegBytes.mid(jpegHead.size());
+        const QByteArray swallowed = KestoTest::jpegSegment(0xfe, jpegData + QByteArray(1000, 'c')).left(4 + jpegData.size());
+        QTest::newRow("jpeg of a comment past the bounds that runs past the end, the picture inside it")
+            << jpegHead + full + swallowed << QByteArray();
+        const QByteArray unended = pictureJpegWith(full).chopped(2);
+        QTest::newRow("jpeg of a comment past the bounds after the scan that runs past the end")
+            << unended + KestoTest::jpegSegment(0xfe, QByteArray(1000, 'c')).left(100) << unended;
 
         // Comments between the scans of a progressive picture, five of the largest before each
         // scan but the first: the first fifteen fit.
