@@ -56,16 +56,20 @@ qint64 pictureReaderBytes(const CPictureReader::Measure& measure)
 
 const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
-// The bytes of a device read forward in pieces, for the walks that pass over a whole file.
+// The bytes of a device read forward in pieces, for the walks that pass over a whole file. After a
+// jump the first piece is small: a walk that jumps from segment to segment reads little more than
+// their heads.
 class PictureReaderBytes
 {
 public:
     // (Positions past the end are not sought: a buffer warns of them.)
     PictureReaderBytes(QIODevice* pDevice, qint64 pos)
-        : m_pDevice(pDevice), m_pos(pos), m_ok(pos <= pDevice->size() && pDevice->seek(pos))
+        : m_pDevice(pDevice), m_size(pDevice->size()), m_pos(pos), m_ok(pos <= m_size && pDevice->seek(pos))
     {
     }
 
+    qint64 size() const { return m_size; }
+    qint64 pos() const { return m_pos; }
     // The next byte; -1 at the end.
     int next()
     {
@@ -107,24 +111,142 @@ public:
         } else {
             m_piece.clear();
             m_at = 0;
-            m_ok = m_ok && m_pos + n <= m_pDevice->size() && m_pDevice->seek(m_pos + n);
+            m_nFill = kFirstPiece;
+            m_ok = m_ok && m_pos + n <= m_size && m_pDevice->seek(m_pos + n);
         }
         m_pos += n;
     }
 
 private:
+    static constexpr int kFirstPiece = 512;
+    static constexpr int kPiece = 64 * 1024;
+
     bool fill()
     {
-        m_piece = m_ok ? m_pDevice->read(64 * 1024) : QByteArray();
+        m_piece = m_ok ? m_pDevice->read(m_nFill) : QByteArray();
+        m_nFill = std::min(m_nFill * 8, kPiece);
         m_at = 0;
         return !m_piece.isEmpty();
     }
 
     QIODevice* m_pDevice;
+    const qint64 m_size;
     qint64 m_pos;
     bool m_ok;
     QByteArray m_piece;
     int m_at = 0;
+    int m_nFill = kPiece;
+};
+
+// The metadata of a file, chunk by chunk (or segment by segment) in the order of the file: handed to
+// the decoder while within the bounds; from the first chunk past them on, every further one is left
+// out of what the decoder reads. Without a list of places to leave out, or with too many places,
+// the file is not read.
+class PictureReaderMetadata
+{
+public:
+    enum Fate { HandedOn, Dropped, Refused };
+
+    explicit PictureReaderMetadata(QVector<QPair<qint64, qint64>>* pDropped) : m_pDropped(pDropped) {}
+
+    // The chunk that takes the bytes from `from` to `to` of the file, of which nBytes count toward
+    // the bound of bytes.
+    Fate take(qint64 from, qint64 to, qint64 nBytes)
+    {
+        if (!m_bPast && m_nChunks < CPictureReader::MaxMetadataChunks
+            && m_nBytes + nBytes <= CPictureReader::MaxMetadataBytes) {
+            ++m_nChunks;
+            m_nBytes += nBytes;
+            return HandedOn;
+        }
+        m_bPast = true;
+        if (!m_pDropped)
+            return Refused;
+        if (!m_pDropped->isEmpty() && m_pDropped->last().second == from)
+            m_pDropped->last().second = to;
+        else if (m_pDropped->size() == CPictureReader::MaxDroppedRuns)
+            return Refused;
+        else
+            m_pDropped->append(qMakePair(from, to));
+        return Dropped;
+    }
+
+private:
+    QVector<QPair<qint64, qint64>>* m_pDropped;
+    int m_nChunks = 0;
+    qint64 m_nBytes = 0;
+    bool m_bPast = false;
+};
+
+// A device that reads as another but for the places left out: what the decoder is handed. It reads
+// from the other device where it stands, so one of them is used at a time.
+class PictureReaderView : public QIODevice
+{
+public:
+    PictureReaderView(QIODevice* pSource, const QVector<QPair<qint64, qint64>>& dropped) : m_pSource(pSource)
+    {
+        const qint64 sourceSize = pSource->size();
+        qint64 from = 0;
+        for (const auto& place : dropped) {
+            addPiece(from, std::min(place.first, sourceSize));
+            from = std::max(from, place.second);
+        }
+        addPiece(from, sourceSize);
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 done = 0;
+        qint64 at = pos();
+        // The last piece that begins at or before `at`.
+        auto piece = std::upper_bound(m_pieces.cbegin(), m_pieces.cend(), at,
+                                      [](qint64 value, const Piece& p) { return value < p.at; });
+        if (piece == m_pieces.cbegin())
+            return 0;
+        for (--piece; piece != m_pieces.cend() && done < maxSize; ++piece) {
+            const qint64 into = at - piece->at;
+            const qint64 n = std::min(maxSize - done, piece->length - into);
+            if (n <= 0)
+                continue;
+            const qint64 from = piece->from + into;
+            if (m_pSource->pos() != from && !m_pSource->seek(from))
+                break;
+            const qint64 got = m_pSource->read(data + done, n);
+            if (got <= 0)
+                break;
+            done += got;
+            at += got;
+            if (got < n)
+                break;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    struct Piece
+    {
+        qint64 at;     // in this device
+        qint64 from;   // in the source
+        qint64 length;
+    };
+
+    void addPiece(qint64 from, qint64 to)
+    {
+        if (to <= from)
+            return;
+        m_pieces.append(Piece{m_size, from, to - from});
+        m_size += to - from;
+    }
+
+    QIODevice* m_pSource;
+    QVector<Piece> m_pieces;
+    qint64 m_size = 0;
 };
 
 // The bytes the next `n` bytes of `in` inflate to, counted up to a little beyond `limit`.
@@ -338,17 +460,22 @@ bool CPictureReader::gifFrameFits(QIODevice* pDevice, qint64 frame)
     }
 }
 
-int CPictureReader::jpegScans(QIODevice* pDevice)
+int CPictureReader::jpegScans(QIODevice* pDevice, Dropped* pDropped)
 {
     PictureReaderBytes in(pDevice, 0);
     if (in.next() != 0xff || in.next() != 0xd8)
         return 0;
+    PictureReaderMetadata metadata(pDropped);
     int nScans = 0;
+    bool bApp0 = false;
+    bool bApp14 = false;
     // Markers are found as the decoder finds them: the next 0xFF byte, any number of them, then a
     // marker byte; 0 after 0xFF is a data byte of a scan. A marker without a length (a restart, TEM)
     // is passed over, every other one with its length. The decoder stops at the end of the picture
     // and at a second start, so what follows is never decoded.
     while (in.toNextFF()) {
+        // A segment left out takes its fill bytes with it.
+        const qint64 from = in.pos();
         int marker = in.next();
         while (marker == 0xff)
             marker = in.next();
@@ -363,24 +490,63 @@ int CPictureReader::jpegScans(QIODevice* pDevice)
         if (low < 0 || ((high << 8) | low) < 2)
             break;
         in.skip(((high << 8) | low) - 2);
+        // Comments and application segments are metadata, but for the first APP0 (JFIF) and the
+        // first APP14 (Adobe), which tell the decoder how the colours are stored.
+        bool bMetadata = marker == 0xfe || (marker >= 0xe0 && marker <= 0xef);
+        if (marker == 0xe0 || marker == 0xee) {
+            bool& bSeen = marker == 0xe0 ? bApp0 : bApp14;
+            bMetadata = bSeen;
+            bSeen = true;
+        }
+        const qint64 to = std::min(in.pos(), in.size());
+        if (bMetadata && metadata.take(from, to, to - from) == PictureReaderMetadata::Refused)
+            return -1;
     }
     return nScans;
 }
 
-bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
+bool CPictureReader::pngChunksFit(QIODevice* pDevice, qint64 start, Dropped* pDropped)
 {
-    qint64 pos = start + 8;
+    // The ancillary chunks that tell how the pixels are drawn; a second one of a kind is not used.
+    static const char* const kDrawing[] = {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "oFFs"};
+    constexpr int nDrawing = int(sizeof kDrawing / sizeof kDrawing[0]);
+    bool seen[nDrawing] = {};
+    PictureReaderMetadata metadata(pDropped);
+    PictureReaderBytes in(pDevice, start + 8);
     qint64 nText = 0;
     for (;;) {
-        if (pos >= pDevice->size() || !pDevice->seek(pos))
-            return true;
-        const QByteArray head = pDevice->read(8);
-        if (head.size() < 8)
-            return true;
-        const qint64 length = pictureReaderBe32(head, 0);
-        const QByteArray type = head.mid(4);
+        const qint64 pos = in.pos();
+        std::array<uchar, 8> head;
+        for (uchar& byte : head) {
+            const int next = in.next();
+            if (next < 0)
+                return true;
+            byte = uchar(next);
+        }
+        const qint64 length = qFromBigEndian<quint32>(head.data());
+        const QByteArray type(reinterpret_cast<const char*>(head.data()) + 4, 4);
         if (length > INT_MAX || type == "IEND")
             return true;
+        const qint64 end = pos + 12 + length;
+        const bool bText = type == "tEXt" || type == "zTXt" || type == "iTXt";
+        // A critical chunk (its first letter upper case) is the picture's own.
+        bool bMetadata = (head[4] & 0x20) != 0;
+        for (int i = 0; i < nDrawing && bMetadata; ++i) {
+            if (type == kDrawing[i]) {
+                bMetadata = seen[i];
+                seen[i] = true;
+            }
+        }
+        if (bMetadata) {
+            // Texts count by their own bound below.
+            const auto fate = metadata.take(pos, std::min(end, in.size()), bText ? 0 : end - pos);
+            if (fate == PictureReaderMetadata::Refused)
+                return false;
+            if (fate == PictureReaderMetadata::Dropped) {
+                in.skip(end - in.pos());
+                continue;
+            }
+        }
         const bool bZText = type == "zTXt";
         if (type == "tEXt") {
             // A text held as it stands costs the decoder its bytes: the whole chunk counts.
@@ -388,7 +554,6 @@ bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
         } else if (bZText || type == "iTXt") {
             // zTXt: keyword, 0, method, compressed text. iTXt: keyword, 0, flag, method, language, 0,
             // translated keyword, 0, text (compressed when the flag is 1).
-            PictureReaderBytes in(pDevice, pos + 8);
             qint64 left = length;
             auto take = [&]() {
                 if (left <= 0)
@@ -419,7 +584,7 @@ bool CPictureReader::pngTextFits(QIODevice* pDevice, qint64 start)
         }
         if (nText > MaxPngTextBytes)
             return false;
-        pos += 12 + length;
+        in.skip(end - in.pos());
     }
 }
 
@@ -451,8 +616,8 @@ bool CPictureReader::icoEntries(QIODevice* pDevice, Measure* pMeasure)
         const QByteArray header = pDevice->read(32);
         if (!embeddedPicture(header, &entry))
             return false;
-        // An entry holding a PNG file is decoded as one, texts included.
-        if (header.startsWith(QByteArray(kPngSignature, 8)) && !pngTextFits(pDevice, offset))
+        // An entry holding a PNG file is decoded as one, texts and metadata included.
+        if (header.startsWith(QByteArray(kPngSignature, 8)) && !pngChunksFit(pDevice, offset, nullptr))
             return false;
         entry.size = entry.size.expandedTo(QSize(listedW, listedH));
         if (!fits(entry)) {
@@ -468,20 +633,34 @@ bool CPictureReader::icoEntries(QIODevice* pDevice, Measure* pMeasure)
 
 CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice)
 {
+    Dropped dropped;
+    return measure(pDevice, &dropped);
+}
+
+CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice, Dropped* pDropped)
+{
     Measure measure;
     if (!pDevice || !pDevice->isOpen() || pDevice->isSequential() || !pDevice->seek(0))
         return measure;
-    // The decoder reads a PNG file's texts while it reads its size.
-    if (pDevice->peek(8) == QByteArray(kPngSignature, 8)) {
-        const bool bFits = pngTextFits(pDevice, 0);
-        if (!pDevice->seek(0) || !bFits)
-            return measure;
+    // The decoder reads a PNG file's texts and metadata while it reads its size, and a JPEG file's
+    // metadata before its first scan: what it is not handed is known first.
+    const QByteArray head = pDevice->peek(8);
+    bool bFits = true;
+    int nScans = 0;
+    if (head == QByteArray(kPngSignature, 8)) {
+        bFits = pngChunksFit(pDevice, 0, pDropped);
+    } else if (head.startsWith("\xff\xd8")) {
+        nScans = jpegScans(pDevice, pDropped);
+        bFits = nScans >= 0;
     }
+    if (!pDevice->seek(0) || !bFits)
+        return measure;
     QByteArray format;
     QSize stated;
     QImage::Format pixels = QImage::Format_Invalid;
     {
-        QImageReader reader(pDevice);
+        PictureReaderView view(pDevice, *pDropped);
+        QImageReader reader(&view);
         reader.setDecideFormatFromContent(true);
         format = reader.format().toLower();
         stated = reader.size();
@@ -502,7 +681,7 @@ CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice)
             measure.nBytesPerPixel = std::max(measure.nBytesPerPixel, header.nBytesPerPixel);
         }
     } else if (format == "jpeg" || format == "jpg") {
-        measure.nScans = jpegScans(pDevice);
+        measure.nScans = nScans;
     } else if (format == "gif") {
         qint64 frame = -1;
         measure.size = measure.size.expandedTo(gifScreen(pDevice, &frame));
@@ -515,6 +694,8 @@ CPictureReader::Measure CPictureReader::measure(QIODevice* pDevice)
         else
             measure = entries;
     }
+    for (const auto& place : *pDropped)
+        measure.nDropped += place.second - place.first;
     pDevice->seek(0);
     return measure;
 }
@@ -540,7 +721,8 @@ QImage CPictureReader::read(const QString& strPath, QString* pRefusal)
     QFile file(strPath);
     if (!CRegularFile::openForReading(file))
         return QImage();
-    const Measure m = measure(&file);
+    Dropped dropped;
+    const Measure m = measure(&file, &dropped);
     // A picture whose decoded size cannot be known first is not decoded.
     if (!m.size.isValid())
         return QImage();
@@ -549,7 +731,8 @@ QImage CPictureReader::read(const QString& strPath, QString* pRefusal)
             *pRefusal = refusalText(m);
         return QImage();
     }
-    QImageReader reader(&file);
+    PictureReaderView view(&file, dropped);
+    QImageReader reader(&view);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

@@ -6,16 +6,25 @@
 #include <QList>
 #include <QtEndian>
 
+#include <array>
+
 namespace KestoTest {
 
 inline quint32 pictureBytesCrc32(const QByteArray& bytes)
 {
+    static const auto table = [] {
+        std::array<quint32, 256> t;
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+            t[n] = c;
+        }
+        return t;
+    }();
     quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
+    for (const char c : bytes)
+        crc = table[(crc ^ quint8(c)) & 0xff] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -321,6 +330,48 @@ inline QByteArray pngIText(const QByteArray& keyword, const QByteArray& text, bo
 {
     return pngChunk("iTXt", keyword + QByteArray(1, '\0') + char(bCompressed ? 1 : 0) + QByteArray(1, '\0')
                                 + QByteArray("en\0Comment\0", 11) + text);
+}
+
+// A suggested palette of 8-bit entries whose chunk takes exactly nChunkBytes bytes (at least 15): the
+// name's length makes up what the entries of 6 bytes do not.
+inline QByteArray pngSplt(int nChunkBytes)
+{
+    const int nData = nChunkBytes - 12;
+    const int nName = (nData - 3) % 6 + 1;
+    return pngChunk("sPLT", QByteArray(nName, 'P') + QByteArray("\0\x08", 2) + QByteArray(nData - nName - 2, '\x40'));
+}
+
+// Chunks of one kind, each of at most maxChunk bytes, taking exactly nBytes bytes in all (12 a chunk
+// besides its data): the data of each is `prefix` filled up with 'm'.
+inline QList<QByteArray> pngChunksOf(const QByteArray& type, qint64 nBytes, const QByteArray& prefix = QByteArray(),
+                                     int maxChunk = 7900000)
+{
+    QList<QByteArray> chunks;
+    const int nLeast = 12 + prefix.size();
+    while (nBytes > 0) {
+        qint64 n = qMin<qint64>(nBytes, maxChunk);
+        if (nBytes - n > 0 && nBytes - n < nLeast)
+            n = nBytes - nLeast;
+        chunks << pngChunk(type, prefix + QByteArray(int(n) - nLeast, 'm'));
+        nBytes -= n;
+    }
+    return chunks;
+}
+
+// Segments of one kind, each as long as a segment can be, taking exactly nBytes bytes in all (4 a
+// segment besides its data): the data of each is `prefix` filled up with 'm'.
+inline QList<QByteArray> jpegSegmentsOf(quint8 marker, qint64 nBytes, const QByteArray& prefix = QByteArray())
+{
+    QList<QByteArray> segments;
+    const int nLeast = 4 + prefix.size();
+    while (nBytes > 0) {
+        qint64 n = qMin<qint64>(nBytes, 65537);
+        if (nBytes - n > 0 && nBytes - n < nLeast)
+            n = nBytes - nLeast;
+        segments << jpegSegment(marker, prefix + QByteArray(int(n) - nLeast, 'm'));
+        nBytes -= n;
+    }
+    return segments;
 }
 
 // A PNG file of 64 x 48 grey pixels with these chunks (texts) before its image data and after it.

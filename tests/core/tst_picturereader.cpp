@@ -6,6 +6,7 @@
 #include "picturebytes.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 // The sources read as text: every place that decodes a picture from a file names either a picture of
 // the skin or of the built-in resources, or the file of a helper that only ever gets such a name.
@@ -71,6 +74,56 @@ QStringList pictureScanSplit(const QString& arguments)
     }
     out << arguments.mid(start).trimmed();
     return out;
+}
+
+// A buffer that counts the bytes read from it.
+class PictureReadCounter : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 nRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        nRead += std::max<qint64>(n, 0);
+        return n;
+    }
+};
+
+QByteArray pictureJoined(const QList<QByteArray>& pieces)
+{
+    QByteArray bytes;
+    for (const QByteArray& piece : pieces)
+        bytes += piece;
+    return bytes;
+}
+
+// A picture of 64 x 48 pixels, a gradient, as Qt writes one in the format.
+QByteArray pictureEncoded(const char* format)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(4 * x, 5 * y, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray pictureJpeg()
+{
+    return pictureEncoded("JPG");
+}
+
+// The JPEG file with these segments after its start and its JFIF segment.
+QByteArray pictureJpegWith(const QByteArray& segments, const QByteArray& jpeg = pictureJpeg())
+{
+    const int at = jpeg.mid(2, 2) == "\xff\xe0" ? 4 + qFromBigEndian<quint16>(jpeg.constData() + 4) : 2;
+    return jpeg.left(at) + segments + jpeg.mid(at);
 }
 
 } // namespace
@@ -314,6 +367,26 @@ private slots:
             << KestoTest::statedIco({KestoTest::pngWithChunks(plain(limit + 1))}) << "-";
         QTest::newRow("ico holding a png of a plain text of exactly the limit")
             << KestoTest::statedIco({KestoTest::pngWithChunks(plain(limit))}) << QString();
+
+        // A PNG file inside an ICO file keeps all its bytes: metadata past the bounds is not read.
+        const qint64 bound = CPictureReader::MaxMetadataBytes;
+        const int nChunks = CPictureReader::MaxMetadataChunks;
+        const QByteArray empty = KestoTest::pngChunk("prIv", QByteArray());
+        QTest::newRow("ico holding a png of private chunks at the byte bound")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(KestoTest::pngChunk("prIv", QByteArray(int(bound) - 12, 'p')))})
+            << QString();
+        QTest::newRow("ico holding a png of private chunks one byte past the bound")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(KestoTest::pngChunk("prIv", QByteArray(int(bound) - 11, 'p')))})
+            << "-";
+        QTest::newRow("ico holding a png of suggested palettes one byte past the bound")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(KestoTest::pngSplt(int(bound) + 1))}) << "-";
+        QTest::newRow("ico holding a png of as many chunks as the bound")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(empty.repeated(nChunks))}) << QString();
+        QTest::newRow("ico holding a png of one chunk more")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(empty.repeated(nChunks + 1))}) << "-";
+        QTest::newRow("ico holding a png of one text more")
+            << KestoTest::statedIco({KestoTest::pngWithChunks(KestoTest::pngText("A", QByteArray()).repeated(nChunks + 1))})
+            << "-";
     }
 
     void costlyPictures()
@@ -326,7 +399,11 @@ private slots:
         timer.start();
         QString text = QStringLiteral("unchanged");
         const QImage image = CPictureReader::read(path, &text);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        // A refusal comes before any decoding. A picture at a limit is decoded, in the time the
+        // limit allows: on a loaded machine under the sanitizers seconds, not the minutes of a file
+        // past it.
+        const qint64 allowed = refusal.isEmpty() ? 20000 : 2000;
+        QVERIFY2(timer.elapsed() < allowed, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(CPictureReader::refusal(path), text);
         if (refusal.isEmpty()) {
             QCOMPARE(image.size(), QSize(64, 48));
@@ -339,6 +416,278 @@ private slots:
                 QVERIFY2(text.contains(refusal), qPrintable(text));
         }
         QVERIFY(QFile::remove(path));
+    }
+
+    // Metadata the client does not show is handed to the decoder while within the bounds, in the
+    // order of the file; past them it is left out and the picture read all the same: as Qt decodes
+    // `handed`, the file without what is past the bounds (texts, comments and profiles included).
+    // An empty `handed`: the file is not read.
+    void metadataPastTheBounds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("handed");
+
+        const qint64 bound = CPictureReader::MaxMetadataBytes;
+        const int nChunks = CPictureReader::MaxMetadataChunks;
+        // Chunks before the image data and after it, of which those past the bounds are left out.
+        auto png = [](const char* name, const QByteArray& kept, const QByteArray& past,
+                      const QByteArray& keptAfter = QByteArray(), const QByteArray& pastAfter = QByteArray()) {
+            QTest::newRow(name) << KestoTest::pngWithChunks(kept + past, keptAfter + pastAfter)
+                                << KestoTest::pngWithChunks(kept, keptAfter);
+        };
+        auto filler = [](qint64 nBytes) { return KestoTest::pngChunk("prIv", QByteArray(int(nBytes) - 12, 'p')); };
+        png("png suggested palette at the bound", KestoTest::pngSplt(int(bound)), QByteArray());
+        png("png suggested palette one byte past", QByteArray(), KestoTest::pngSplt(int(bound) + 1));
+        const QByteArray exif("MM\0*\0\0\0\x08", 8);
+        png("png exif at the bound", pictureJoined(KestoTest::pngChunksOf("eXIf", bound, exif)), QByteArray());
+        png("png exif one byte past", QByteArray(), pictureJoined(KestoTest::pngChunksOf("eXIf", bound + 1, exif)));
+        // A colour profile, on a picture of colours.
+        const QByteArray profile = KestoTest::pngChunk(
+            "iCCP", QByteArray("sRGB\0\0", 6) + KestoTest::zlibStream(QColorSpace(QColorSpace::SRgb).iccProfile()));
+        const QByteArray colours = pictureEncoded("PNG");
+        auto beforeData = [&](const QByteArray& chunks) {
+            const int at = colours.indexOf("IDAT") - 4;
+            return colours.left(at) + chunks + colours.mid(at);
+        };
+        QTest::newRow("png colour profile at the bound")
+            << beforeData(filler(bound - profile.size()) + profile) << beforeData(filler(bound - profile.size()) + profile);
+        QTest::newRow("png colour profile one byte past")
+            << beforeData(filler(bound - profile.size() + 1) + profile) << beforeData(filler(bound - profile.size() + 1));
+        png("png private chunk at the bound", filler(bound), QByteArray());
+        png("png private chunk one byte past", QByteArray(), filler(bound + 1));
+        const QByteArray frame(4, '\0');
+        png("png animation frames after the image data at the bound", QByteArray(), QByteArray(),
+            pictureJoined(KestoTest::pngChunksOf("fdAT", bound, frame)));
+        png("png animation frames after the image data one byte past", QByteArray(), QByteArray(), QByteArray(),
+            pictureJoined(KestoTest::pngChunksOf("fdAT", bound + 1, frame)));
+        // The first chunk of a kind that tells how the pixels are drawn is the picture's own; a
+        // second one is not used and counts.
+        const QByteArray gamma = KestoTest::pngChunk("gAMA", QByteArray("\0\0\xb1\x8f", 4));
+        png("png second gamma at the bound", filler(bound - gamma.size()) + gamma + gamma, QByteArray());
+        png("png second gamma one byte past", filler(bound - gamma.size() + 1) + gamma, gamma);
+        const QByteArray empty = KestoTest::pngChunk("prIv", QByteArray());
+        const QByteArray text = KestoTest::pngText("A", QByteArray());
+        png("png of as many chunks as the bound", empty.repeated(nChunks), QByteArray());
+        png("png of one chunk more", empty.repeated(nChunks), empty);
+        png("png of as many texts as the bound", text.repeated(nChunks), QByteArray());
+        png("png of one text more", text.repeated(nChunks), KestoTest::pngText("B", QByteArray()));
+        png("png of 100,000 empty private chunks", empty.repeated(nChunks), empty.repeated(100000 - nChunks));
+        png("png of 100,000 empty texts", text.repeated(nChunks), text.repeated(100000 - nChunks));
+        // Past the bounds in two places; a text past them is left out, whatever its size.
+        png("png metadata past the bounds before and after the image data", filler(bound), filler(100), QByteArray(),
+            filler(200));
+        png("png of a plain text of twice the text bound past the bounds", QByteArray(),
+            filler(bound + 1) + KestoTest::pngText("A", QByteArray(2 * CPictureReader::MaxPngTextBytes, 't')));
+
+        // A chunk past the bounds that runs past the end of the file is left out up to the end: the
+        // picture inside it is not read, as the decoder would not read it from the whole file either.
+        const QByteArray plain = KestoTest::pngWithChunks(QByteArray());
+        const QByteArray pngData = plain.mid(33); // after the header: the image data and the end
+        const QByteArray swallowing = KestoTest::pngChunk("prIv", pngData + QByteArray(1000, 'p')).left(12 + pngData.size());
+        QTest::newRow("png of a chunk past the bounds that runs past the end, the picture inside it")
+            << plain.left(33) + filler(bound) + swallowing << QByteArray();
+        // After the image data the size is read all the same; the file ends without its end chunk.
+        const QByteArray endless = KestoTest::pngWithChunks(QByteArray(), filler(bound)).chopped(12);
+        QTest::newRow("png of a chunk past the bounds after the image data that runs past the end")
+            << endless + KestoTest::pngChunk("prIv", QByteArray(1000, 'p')).left(100) << endless;
+
+        // Segments after the start and the JFIF segment.
+        auto jpeg = [](const QString& name, const QByteArray& segments, const QByteArray& kept) {
+            QTest::newRow(qPrintable(name)) << pictureJpegWith(segments) << pictureJpegWith(kept);
+        };
+        const QList<QPair<QString, QPair<quint8, QByteArray>>> kinds = {
+            {"comments", {0xfe, QByteArray()}},
+            {"APP1 (XMP)", {0xe1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)}},
+            {"APP2", {0xe2, QByteArray("MPF\0", 4)}},
+            {"APP3", {0xe3, QByteArray()}},
+            {"APP13", {0xed, QByteArray("Photoshop 3.0\0", 14)}},
+            {"APP15", {0xef, QByteArray()}},
+            {"second APP0", {0xe0, QByteArray("JFXX\0", 5)}},
+            {"second APP14", {0xee, QByteArray()}},
+        };
+        // The first APP14 tells how the colours are stored (here it tells nothing) and counts not.
+        const QByteArray app14 = KestoTest::jpegSegment(0xee, QByteArray(100, 'x'));
+        for (const auto& kind : kinds) {
+            const QByteArray first = kind.second.first == 0xee ? app14 : QByteArray();
+            const QByteArray full = pictureJoined(KestoTest::jpegSegmentsOf(kind.second.first, bound, kind.second.second));
+            QList<QByteArray> past = KestoTest::jpegSegmentsOf(kind.second.first, bound + 1, kind.second.second);
+            const QByteArray last = past.takeLast();
+            jpeg("jpeg " + kind.first + " at the bound", first + full, first + full);
+            jpeg("jpeg " + kind.first + " one byte past", first + pictureJoined(past) + last, first + pictureJoined(past));
+        }
+        const QByteArray comment = KestoTest::jpegSegment(0xfe, QByteArray());
+        jpeg("jpeg of as many segments as the bound", comment.repeated(nChunks), comment.repeated(nChunks));
+        jpeg("jpeg of one segment more", comment.repeated(nChunks + 1), comment.repeated(nChunks));
+        jpeg("jpeg of 100,000 empty comments", comment.repeated(100000), comment.repeated(nChunks));
+        // Fill bytes before a segment go with it.
+        const QByteArray filled = "\xff\xff\xff" + comment;
+        jpeg("jpeg of 100,000 empty comments after 3 fill bytes each", filled.repeated(100000), filled.repeated(nChunks));
+        // In as many places as allowed between segments that are handed on, and in one more.
+        const QByteArray full = pictureJoined(KestoTest::jpegSegmentsOf(0xfe, bound));
+        const QByteArray restart = KestoTest::jpegSegment(0xdd, QByteArray(2, '\0'));
+        const int nRuns = CPictureReader::MaxDroppedRuns;
+        jpeg("jpeg of metadata past the bounds in as many places as allowed",
+             full + comment + (restart + comment).repeated(nRuns - 1), full + restart.repeated(nRuns - 1));
+        QTest::newRow("jpeg of metadata past the bounds in one place more")
+            << pictureJpegWith(full + comment + (restart + comment).repeated(nRuns)) << QByteArray();
+        // A comment past the bounds that runs past the end of the file, before the picture's frame
+        // (which lies inside it) and after its scan (where the picture ends).
+        const QByteArray jpegBytes = pictureJpeg();
+        const QByteArray jpegHead = jpegBytes.left(4 + qFromBigEndian<quint16>(jpegBytes.constData() + 4)); // start, JFIF
+        const QByteArray jpegData = jpegBytes.mid(jpegHead.size());
+        const QByteArray swallowed = KestoTest::jpegSegment(0xfe, jpegData + QByteArray(1000, 'c')).left(4 + jpegData.size());
+        QTest::newRow("jpeg of a comment past the bounds that runs past the end, the picture inside it")
+            << jpegHead + full + swallowed << QByteArray();
+        const QByteArray unended = pictureJpegWith(full).chopped(2);
+        QTest::newRow("jpeg of a comment past the bounds after the scan that runs past the end")
+            << unended + KestoTest::jpegSegment(0xfe, QByteArray(1000, 'c')).left(100) << unended;
+
+        // Comments between the scans of a progressive picture, five of the largest before each
+        // scan but the first: the first fifteen fit.
+        const QByteArray progressive = KestoTest::progressiveJpeg(64, 48, 10);
+        const QByteArray five = KestoTest::jpegSegment(0xfe, QByteArray(65533, 'c')).repeated(5);
+        auto withComments = [&](int nGaps) {
+            const QByteArray scan("\xff\xda");
+            QByteArray bytes = progressive;
+            int at = bytes.indexOf(scan, bytes.indexOf(scan) + 2);
+            for (int i = 0; i < nGaps && at >= 0; ++i) {
+                bytes.insert(at, five);
+                at = bytes.indexOf(scan, at + five.size() + 2);
+            }
+            return bytes;
+        };
+        QTest::newRow("jpeg of comments between its scans") << withComments(9) << withComments(3);
+    }
+
+    void metadataPastTheBounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, handed);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const CPictureReader::Measure measure = CPictureReader::measure(&buffer);
+        QCOMPARE(buffer.pos(), qint64(0));
+        const QString path = writeFile(QStringLiteral("metadata"), bytes);
+        QVERIFY(!path.isEmpty());
+        QString refusal = QStringLiteral("unchanged");
+        const QImage image = CPictureReader::read(path, &refusal);
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QVERIFY(QFile::remove(path));
+        if (handed.isEmpty()) {
+            QVERIFY(!measure.size.isValid());
+            QVERIFY(image.isNull());
+            return;
+        }
+        QCOMPARE(measure.size, QSize(64, 48));
+        QCOMPARE(measure.nDropped, qint64(bytes.size() - handed.size()));
+        const QImage expected = QImage::fromData(handed);
+        QCOMPARE(image, expected);
+        QCOMPARE(image.text(), expected.text());
+        QCOMPARE(image.colorSpace(), expected.colorSpace());
+    }
+
+    // Metadata of megabytes costs the decoder nothing: it is handed the picture and the
+    // metadata within the bounds, and the walk over the file reads little more than the heads of
+    // the chunks and segments, so that the device is read for hardly more than what is handed on.
+    void largeMetadataNotHandedOn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("dropped");
+        QTest::addColumn<QByteArray>("plain");
+
+        const QByteArray plainPng = KestoTest::pngWithChunks(QByteArray());
+        // Chunks of 2 MB (libpng takes up to 8 MB a chunk).
+        const int nChunk = 2000000;
+        const qint64 nLarge = 3 * nChunk;
+        QTest::newRow("png of 6 MB of suggested palettes")
+            << KestoTest::pngWithChunks(KestoTest::pngSplt(nChunk).repeated(3)) << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of exif")
+            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("eXIf", nLarge, QByteArray("MM\0*", 4), nChunk)))
+            << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of private chunks")
+            << KestoTest::pngWithChunks(pictureJoined(KestoTest::pngChunksOf("prIv", nLarge, QByteArray(), nChunk)))
+            << nLarge << plainPng;
+        QTest::newRow("png of 6 MB of animation frames after the image data")
+            << KestoTest::pngWithChunks(QByteArray(), pictureJoined(KestoTest::pngChunksOf("fdAT", nLarge, QByteArray(), nChunk)))
+            << nLarge << plainPng;
+        // Of the largest segments, fifteen fit.
+        const QByteArray plainJpeg = pictureJpeg();
+        for (const int marker : {0xfe, 0xe0, 0xe1, 0xe2, 0xe4, 0xed, 0xee, 0xef}) {
+            QByteArray segments = pictureJoined(KestoTest::jpegSegmentsOf(quint8(marker), nLarge));
+            // The first APP14 is the picture's own.
+            if (marker == 0xee)
+                segments.prepend(KestoTest::jpegSegment(0xee, QByteArray(100, 'x')));
+            QTest::addRow("jpeg of 6 MB of segments 0xff%02x", marker)
+                << pictureJpegWith(segments) << nLarge - 15 * 65537 << plainJpeg;
+        }
+    }
+
+    void largeMetadataNotHandedOn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, dropped);
+        QFETCH(QByteArray, plain);
+        PictureReadCounter buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const CPictureReader::Measure measure = CPictureReader::measure(&buffer);
+        QCOMPARE(measure.size, QSize(64, 48));
+        QCOMPARE(measure.nDropped, dropped);
+        const qint64 handedOn = bytes.size() - dropped;
+        QVERIFY2(buffer.nRead <= handedOn + 512 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read, %2 handed on").arg(buffer.nRead).arg(handedOn)));
+        const QString path = writeFile(QStringLiteral("large"), bytes);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(CPictureReader::read(path), QImage::fromData(plain));
+        QVERIFY(QFile::remove(path));
+    }
+
+    // A picture's metadata of usual sizes is handed on whole and decoded as Qt decodes it: a camera's
+    // JPEG with EXIF, a colour profile and comments, a PNG file with a profile, a text, a pixel size,
+    // a suggested palette, EXIF and a private chunk.
+    void ordinaryMetadataKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QImage picture = QImage::fromData(pictureJpeg());
+        picture.setColorSpace(QColorSpace::AdobeRgb);
+        picture.setText(QStringLiteral("Title"), QStringLiteral("Gate 3"));
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(3780);
+        auto written = [&](const char* format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, format);
+            return bytes;
+        };
+        // EXIF of a camera: the orientation (turned a quarter), then the rest of a usual block.
+        QByteArray exif("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+        exif += QByteArray(12000, '\0');
+        const QByteArray jpeg = written("JPG");
+        QVERIFY(jpeg.contains("ICC_PROFILE"));
+        QTest::newRow("camera jpeg")
+            << pictureJpegWith(KestoTest::jpegSegment(0xe1, exif) + KestoTest::jpegSegment(0xfe, "Camera 12"), jpeg);
+        const QByteArray png = written("PNG");
+        QVERIFY(png.contains("iCCP"));
+        const int at = png.indexOf("IDAT") - 4;
+        QTest::newRow("png") << png.left(at) + KestoTest::pngSplt(3000) + KestoTest::pngChunk("eXIf", exif.mid(6))
+                                    + KestoTest::pngChunk("prIv", QByteArray(5000, 'p')) + png.mid(at);
+    }
+
+    void ordinaryMetadataKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(CPictureReader::measure(&buffer).nDropped, qint64(0));
+        const QImage expected = QImage::fromData(bytes);
+        QVERIFY(!expected.isNull());
+        const QString path = writeFile(QStringLiteral("ordinary"), bytes);
+        const QImage image = CPictureReader::read(path);
+        QCOMPARE(image, expected);
+        QVERIFY(image.colorSpace().isValid());
+        QCOMPARE(image.colorSpace(), expected.colorSpace());
+        QCOMPARE(image.text(), expected.text());
+        QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
     }
 
     // A FIFO where a picture should be is not read: opening it would wait for a writer for ever.
