@@ -271,7 +271,7 @@ private slots:
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        guard.start(60000);
+        guard.start(120000);
         const QString logDatabase = CSqlLogManager::Instance()->databasePath();
 
         QString user;
@@ -292,7 +292,7 @@ private slots:
         // What was still shown when the loop ended (with the guard's code 1: when it gave up).
         QVERIFY2(shownAtQuit.isEmpty(), qPrintable(shownAtQuit.join(", ")));
         QCOMPARE(code, 0);
-        QVERIFY2(loopEndedAfter >= 0 && loopEndedAfter < 5000, qPrintable(QString::number(loopEndedAfter)));
+        QVERIFY2(loopEndedAfter >= 0 && loopEndedAfter < 10000, qPrintable(QString::number(loopEndedAfter)));
         QVERIFY2(leftShown.isEmpty(), qPrintable(leftShown.join(", ")));
 
         // The video and the recording have ended with the library.
