@@ -1,8 +1,8 @@
 // Ending the client through its main window, as the program runs it after the login: with every kind
-// of window the client shows left open, "No" to the close question keeps all of it as it was, and
-// "Yes" closes every window, ends the event loop and lets the shutdown stop the video and the
-// recording, keep the log entry and write the saved preview. A window made from a torn-off tab closes
-// on its own without taking anything else along.
+// of window the client shows left open, the close button asks in a message box on screen; "No" keeps
+// all of it as it was, and "Yes" closes every window, ends the event loop and lets the shutdown stop
+// the video and the recording, keep the log entry and write the saved preview. A window made from a
+// torn-off tab closes on its own without taking anything else along.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
@@ -13,7 +13,10 @@
 #include "models/cdevicetreeview.h"
 #include "NetDetect/cstreamstatistics.h"
 #include "VideoWnd/ccapturedialog.h"
+#include "VideoWnd/ccolorcontrolwidget.h"
+#include "VideoWnd/cptzctrlpanel.h"
 #include "VideoWnd/crealplaywidget.h"
+#include "VideoWnd/cvideownd.h"
 #include "core/cmainini.h"
 #include "core/csqllogmanager.h"
 #include "core/cuserfolder.h"
@@ -25,6 +28,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -41,8 +45,9 @@ class TestClientClose : public QObject
 
     ClientSite m_site;
     long m_decoder = 0;
-    int m_nAnswer = 1;
     int m_nCloseQuestions = 0;
+    // Ends a run whose loop does not end.
+    QTimer m_guard;
     // The windows the run opened, by kind; the start-up's main window.
     QList<QPair<QString, QPointer<QWidget>>> m_windows;
     QPointer<CKestoMainWidget> m_main;
@@ -111,12 +116,38 @@ class TestClientClose : public QObject
         return view->findPreviewWnd(key(channel));
     }
 
-    // The main window's own close button, clicked; the close question is answered with `answer`.
-    bool clickClose(int answer)
+    // The main window's own close button, clicked; the close question, once its box is on screen,
+    // is answered by a click on the button named `answer`. While the box shows, every window kept so
+    // far still shows.
+    void clickClose(const QString& answer)
     {
-        m_nAnswer = answer;
-        QToolButton* button = m_main->tabBar()->closeButton();
-        return clickAt(button, button->rect().center()) == button;
+        QString asked;
+        QStringList shownWithBox;
+        bool bAnswered = false;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            answerer.stop();
+            asked = box->text();
+            shownWithBox = shownWindows();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    bAnswered = clickAt(button, button->rect().center()) == button;
+        });
+        answerer.start(20);
+        const QStringList shownBefore = shownWindows();
+        const int questionsBefore = m_nCloseQuestions;
+        QToolButton* close = m_main->tabBar()->closeButton();
+        QCOMPARE(clickAt(close, close->rect().center()), close);
+        QCOMPARE(m_nCloseQuestions, questionsBefore + 1);
+        QVERIFY2(asked.startsWith(QLatin1String("Do you want to close")), qPrintable(asked));
+        QVERIFY2(bAnswered, qPrintable(answer));
+        QStringList shownAsked = shownBefore;
+        shownAsked << QStringLiteral("QMessageBox");
+        shownAsked.sort();
+        QCOMPARE(shownWithBox, shownAsked);
     }
 
     // What the operator does while the client runs, from the first turn of its event loop.
@@ -149,9 +180,16 @@ class TestClientClose : public QObject
         QCOMPARE(plan.data().toString(), QStringLiteral("Plan"));
         QVERIFY(clickAt(maps->viewport(), maps->visualRect(plan).center()));
         QVERIFY(m_map->view()->currentScene());
-        for (int channel : {1, 2})
-            keep(QStringLiteral("map preview %1").arg(channel), previewByDoubleClick(channel));
+        CMapPreviewFrame* preview = previewByDoubleClick(1);
+        keep("map preview 1", preview);
+        keep("map preview 2", previewByDoubleClick(2));
         QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(393) > 0 && TavuTest_FramesDelivered(394) > 0, 5000);
+        // The PTZ and colour panels of a preview's video, windows of their own.
+        CVideoWnd* previewVideo = preview->videoWnd();
+        previewVideo->slot_PtzBtnClicked();
+        keep("PTZ panel", previewVideo->ptzPanel());
+        previewVideo->slot_ColorBtnClicked();
+        keep("colour panel", previewVideo->colorPanel());
 
         // The statistics and the capture review run modally in the client; here they stand open
         // without their own loop, as they would when the client is ended while they show.
@@ -199,8 +237,9 @@ class TestClientClose : public QObject
 
         // "No": nothing closes, the video and the recording go on.
         const QStringList shownBefore = shownWindows();
-        QVERIFY(clickClose(1));
-        QCOMPARE(m_nCloseQuestions, 1);
+        clickClose(QStringLiteral("No"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_main->isVisible());
         for (const auto& window : qAsConst(m_windows))
             QVERIFY2(window.second && window.second->isVisible(), qPrintable(window.first));
@@ -211,8 +250,8 @@ class TestClientClose : public QObject
 
         // "Yes": the event loop ends once this turn is over.
         m_sinceYes.start();
-        QVERIFY(clickClose(0));
-        QCOMPARE(m_nCloseQuestions, 2);
+        clickClose(QStringLiteral("Yes"));
+        m_guard.start(20000);
     }
 
 private slots:
@@ -226,7 +265,7 @@ private slots:
             if (!question.strText.startsWith(QLatin1String("Do you want to close")))
                 return question.nEscapeButton;
             ++m_nCloseQuestions;
-            return m_nAnswer;
+            return CSeams::defaults().ask(question);
         };
 
         // The user's map: one picture with three channel points of the recorder.
@@ -268,16 +307,15 @@ private slots:
         });
         start.start(50);
         // A run whose loop never ends stops here with an error.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        guard.start(120000);
+        m_guard.setSingleShot(true);
+        connect(&m_guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        m_guard.start(120000);
         const QString logDatabase = CSqlLogManager::Instance()->databasePath();
 
         QString user;
         const int code = CAppStartup::runLoggedIn(user);
         const qint64 loopEndedAfter = m_sinceYes.isValid() ? m_sinceYes.elapsed() : -1;
-        guard.stop();
+        m_guard.stop();
         disconnect(qApp, &QCoreApplication::aboutToQuit, this, nullptr);
         QStringList leftShown = shownWindows();
         for (const auto& window : qAsConst(m_windows))
