@@ -71,8 +71,8 @@ const OfferedFunction kOfferedFunctions[] = {
      48, "BatchUpgrade"},
 };
 
-// Closes every shown window of the application but `keep`; a window that refuses to close is
-// hidden. Closing a window may show, close or delete others, so the list is taken again after each.
+// Closes every shown window of the application but `keep`, each once. Closing a window may show,
+// close or delete others, so the list is taken again after each.
 void closeWindowsBut(QWidget* keep)
 {
     QSet<QWidget*> tried;
@@ -87,8 +87,7 @@ void closeWindowsBut(QWidget* keep)
         if (!next)
             return;
         tried.insert(next);
-        if (!next->close() && next)
-            next->hide();
+        next->close();
     }
 }
 
