@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QSet>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -68,6 +70,26 @@ const OfferedFunction kOfferedFunctions[] = {
     {48, QT_TRANSLATE_NOOP("CKestoMainWidget", "Batch Upgrade"), "/buttons/BatchUpgrade.png", PanelType_Extensions,
      48, "BatchUpgrade"},
 };
+
+// Closes every shown window of the application but `keep`, each once. Closing a window may show,
+// close or delete others, so the list is taken again after each.
+void closeWindowsBut(QWidget* keep)
+{
+    QSet<QWidget*> tried;
+    for (;;) {
+        QPointer<QWidget> next;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != keep && window->isVisible() && !tried.contains(window)) {
+                next = window;
+                break;
+            }
+        }
+        if (!next)
+            return;
+        tried.insert(next);
+        next->close();
+    }
+}
 
 bool isAdministrator()
 {
@@ -371,6 +393,11 @@ void CKestoMainWidget::closeEvent(QCloseEvent* event)
     CMainTabBar::storeLiveViewState();
     if (QWidget* tip = CFuncWidgetManager::Instance()->getFuncWidget(FunctionWidget_AlarmTip))
         tip->close();
+    // The client ends with the start-up's window: a window of its own left on screen (a map preview,
+    // a window made from a torn-off tab, a dialog) would keep the event loop, and with it the video
+    // and the recordings, running with no main window.
+    if (m_nType == MainWidgetType_Main)
+        closeWindowsBut(this);
     event->accept();
 }
 
