@@ -685,8 +685,12 @@ void CSqlLogManager::loadPending()
     m_nLoadedEntries = kept.size();
     qCDebug(lcLog) << Q_FUNC_INFO << kept.size() << "log entries kept at an earlier stop are written now";
     QMutexLocker queueLock(&m_queueMutex);
-    // Older than anything accepted in this run: they go first.
-    m_queue.insert(m_queue.begin(), kept.begin(), kept.end());
+    // Older than anything accepted in this run: they go first. Taken over whole when nothing else
+    // waits: a copy of a full queue would hold a stop meanwhile.
+    if (m_queue.empty())
+        m_queue.swap(kept);
+    else
+        m_queue.insert(m_queue.begin(), kept.begin(), kept.end());
 }
 
 void CSqlLogManager::dropLoadedPending()
