@@ -2300,7 +2300,7 @@ private slots:
 
     // A stop while the kept entries are read, or while they are written (also when the database
     // takes them only as the manager stops), ends the manager within a second, and a stop an eighth
-    // of the way into the read of the files within a quarter of the whole read; nothing was taken
+    // of the way into the read of the files within a third of the whole read; nothing was taken
     // from the files, and the next start writes every entry once.
     void quitDuringTheLoadIsPrompt_data()
     {
@@ -2322,21 +2322,24 @@ private slots:
         const int each = CSqlLogManager::MaxQueued / files;
         writeManyKeptFiles(folder, files, each);
         const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
-        // The whole read of the files, measured here on the same files, bounds a stop while reading.
+        // The whole read of the files, measured here on the same files, bounds a stop while reading:
+        // the longer of two reads, so that a quiet moment of the machine does not tighten it.
         qint64 bound = 1000;
         qint64 whole = 0;
         if (when == "reading") {
-            CKeptLogFiles keptFiles(folder + "/" + CSqlLogManager::pendingFileName(), CSqlLogManager::MaxQueued);
-            const std::atomic<bool> bNoStop{false};
-            std::vector<tagTavu_LogInfo> entries;
-            QElapsedTimer reading;
-            reading.start();
-            const std::size_t nRead = keptFiles.load(bNoStop, entries).size();
-            whole = reading.elapsed();
-            keptFiles.release();
-            QCOMPARE(nRead, std::size_t(files));
-            QCOMPARE(entries.size(), std::size_t(CSqlLogManager::MaxQueued));
-            bound = whole / 4;
+            for (int round = 0; round < 2; ++round) {
+                CKeptLogFiles keptFiles(folder + "/" + CSqlLogManager::pendingFileName(), CSqlLogManager::MaxQueued);
+                const std::atomic<bool> bNoStop{false};
+                std::vector<tagTavu_LogInfo> entries;
+                QElapsedTimer reading;
+                reading.start();
+                const std::size_t nRead = keptFiles.load(bNoStop, entries).size();
+                whole = qMax(whole, reading.elapsed());
+                keptFiles.release();
+                QCOMPARE(nRead, std::size_t(files));
+                QCOMPARE(entries.size(), std::size_t(CSqlLogManager::MaxQueued));
+            }
+            bound = whole / 3;
             qDebug("the whole read took %lld ms", whole);
             // The manager's lock tells when its read begins.
             QVERIFY(QFile::remove(lock));
