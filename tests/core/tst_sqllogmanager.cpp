@@ -282,7 +282,7 @@ struct Page {
 } // namespace
 
 // Every flock of the test program passes here, the log manager's included.
-extern "C" int flock(int fd, int operation)
+extern "C" int flock(int fd, int operation) noexcept
 {
     if (s_startBeforeLockArmed.load())
         startBeforeLock(fd);
