@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "core/ckeptlogfiles.h"
 #include "core/tavumetatypes.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QFile;
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -62,20 +62,10 @@ public:
     // beside the database and written at the next start.
     int writeLog(tagTavu_LogInfo info);
 
-    // The files beside the database that keep the entries left unwritten at a stop: this name, or
-    // this name, "." and a number when it is taken. Every stop keeps its entries in files of its
-    // own, written under their own name while locked, so two clients of one user never overwrite
-    // each other's and a start never reads one half written; a start reads them all, oldest first.
-    // Each file is taken once: its header carries an id that the database records in the transaction
-    // that writes the file's entries, so a file found again (the client was killed before it could
-    // remove the file, or another client read it too) is only removed. Entries read at a start and
-    // not written stay in their file. A file that cannot be read as kept entries, and the records
-    // and torn tail of a file that are no log entries, are set aside under this name and ".bad"
-    // (then ".bad.1", ...): a set aside file is never replaced.
-    static QString pendingFileName() { return QStringLiteral("logs.pending"); }
-    // The largest kept file: its header and as many entries as the queue holds. A stop never puts
-    // more into one file; a larger one is set aside unread.
-    static qint64 maxPendingFileSize(int nEntries);
+    // The files beside the database that keep the entries left unwritten at a stop (CKeptLogFiles):
+    // their first name, and the largest of them for nEntries entries.
+    static QString pendingFileName() { return CKeptLogFiles::fileName(); }
+    static qint64 maxPendingFileSize(int nEntries) { return CKeptLogFiles::maxFileSize(nEntries); }
 
     // One page of rows of one table (logType 0 operations, 1 alarms). direction: 0 first page of a
     // new search, 1 previous page, 2 next page. device is not used.
@@ -126,6 +116,8 @@ public:
     // date-time read in ISO form gives them (a time without a valid date and time gives a year,
     // month and day of 0 and an hour, minute and second of -1).
     static void readStoredTime(const QString& strTime, tagTavu_LogInfo* pInfo);
+    // Whether a date and time can be stored: a valid one of the years 1 to 9999.
+    static bool isStorableTime(int year, int month, int day, int hour, int minute, int second, int msec);
     // A row read back carries the first InfoReadBack bytes of its stored text (whole characters).
     enum { InfoReadBack = 64 };
     static void readStoredInfo(const QString& strInfo, tagTavu_LogInfo* pInfo);
@@ -167,12 +159,7 @@ private:
     enum class WriteResult { Written, Damaged, Failed, Stopped };
 
     // A kept file read at the start, whose entries are queued.
-    struct KeptFile {
-        QString strPath;
-        QByteArray header;       // as read: it carries the file's id
-        std::size_t nEntries = 0;
-        QByteArray rejected;     // what is no log entry: set aside once the entries are written
-    };
+    using KeptFile = CKeptLogFiles::File;
 
     int initDB();
     OpenResult openAt(const QString& path);
@@ -187,11 +174,6 @@ private:
     void reportRefused();
     // The entries kept at earlier stops, put at the head of the queue (once per run).
     void loadPending();
-    // Loaded: its entries were added to `kept` and the file described in `loaded`. Skipped: nothing
-    // to take from it now (set aside, removed, or being written by a stopping client). Left: the
-    // queue has no room for it besides the files read before. Stopped: the manager stops.
-    enum class PendingFile { Loaded, Skipped, Left, Stopped };
-    PendingFile loadPendingFile(const QString& path, std::vector<tagTavu_LogInfo>& kept, KeptFile& loaded);
     // The entries of the kept files read at the start are in the database: what was no entry in
     // them is set aside, and the files go.
     void dropLoadedPending();
@@ -227,15 +209,13 @@ private:
     bool m_bRefusalTold = false;
     bool m_bOpenFailed = false;    // the logged-in user's database could not be opened
     bool m_bGivenUp = false;       // a batch was given up for the stop
-    QString m_strPendingPath;      // the first kept file's name in the user's folder, once known
+    // The kept files in the user's folder, once known.
+    std::unique_ptr<CKeptLogFiles> m_pKeptFiles;
     bool m_bPendingLoaded = false; // the kept files were read this run
     // The kept files whose entries are queued and not yet committed, in the order of their entries,
-    // which are the first of the queue.
+    // which are the first of the queue. Their lock is held until then, or until the manager stops.
     std::vector<KeptFile> m_loadedPending;
     std::size_t m_nLoadedEntries = 0;
-    // Held from reading the kept files until their entries are committed or the manager stops, so
-    // that a second client of the same user starting meanwhile leaves them to this one.
-    std::unique_ptr<QFile> m_pPendingLock;
 
     const int m_nBusyTimeoutMs;
     int m_nWriterBusyMs; // the writer's connection: the busy timeout, shorter for the last attempt

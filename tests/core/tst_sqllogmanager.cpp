@@ -2,6 +2,7 @@
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
+#include "core/ckeptlogfiles.h"
 #include "core/csqllogmanager.h"
 #include "core/cuserfolder.h"
 
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -239,6 +241,38 @@ void writeManyKeptFiles(const QString& folder, int files, int each)
     }
 }
 
+// A client that starts while a stop makes a new kept file: it locks the file before the stop does,
+// finds it empty and removes it (see keptFileRemovedBeforeItsLockIsNotWrittenInto). Armed with the
+// path of the new file, the next lock of that file runs that client first.
+std::atomic<bool> s_startBeforeLockArmed{false};
+QByteArray s_startBeforeLockPath;
+std::atomic<bool> s_startBeforeLockDone{false};
+
+using FlockCall = int (*)(int, int);
+
+FlockCall libraryFlock()
+{
+    static const FlockCall call = reinterpret_cast<FlockCall>(::dlsym(RTLD_NEXT, "flock"));
+    return call;
+}
+
+void startBeforeLock(int fd)
+{
+    struct stat locking {};
+    struct stat there {};
+    if (::fstat(fd, &locking) != 0 || ::lstat(s_startBeforeLockPath.constData(), &there) != 0 ||
+        locking.st_dev != there.st_dev || locking.st_ino != there.st_ino || !s_startBeforeLockArmed.exchange(false))
+        return;
+    const int other = ::open(s_startBeforeLockPath.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (other < 0)
+        return;
+    struct stat found {};
+    if (libraryFlock()(other, LOCK_EX | LOCK_NB) == 0 && ::fstat(other, &found) == 0 && found.st_size == 0 &&
+        ::unlink(s_startBeforeLockPath.constData()) == 0)
+        s_startBeforeLockDone.store(true);
+    ::close(other);
+}
+
 struct Page {
     QList<tagTavu_LogInfo> rows;
     int index = -1, count = -1;
@@ -246,6 +280,14 @@ struct Page {
 };
 
 } // namespace
+
+// Every flock of the test program passes here, the log manager's included.
+extern "C" int flock(int fd, int operation) noexcept
+{
+    if (s_startBeforeLockArmed.load())
+        startBeforeLock(fd);
+    return libraryFlock()(fd, operation);
+}
 
 class TestSqlLogManager : public QObject
 {
@@ -380,17 +422,20 @@ class TestSqlLogManager : public QObject
         return info;
     }
 
-    void execSql(const QString& sql)
+    // Runs a statement on a database file; false when it fails.
+    static bool execOn(const QString& path, const QString& sql)
     {
+        bool bDone = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_exec");
-            db.setDatabaseName(mgr()->databasePath());
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY2(q.exec(sql), qPrintable(sql));
+            db.setDatabaseName(path);
+            bDone = db.open() && QSqlQuery(db).exec(sql);
         }
         QSqlDatabase::removeDatabase("tst_exec");
+        return bDone;
     }
+
+    void execSql(const QString& sql) { QVERIFY2(execOn(mgr()->databasePath(), sql), qPrintable(sql)); }
 
     // The Info texts of the operation table in id order, read straight from a database file.
     static QStringList infosIn(const QString& path)
@@ -408,6 +453,25 @@ class TestSqlLogManager : public QObject
         }
         QSqlDatabase::removeDatabase("tst_infos");
         return infos;
+    }
+
+    // How many records of taken kept files a database file holds for the id; -1 when it cannot tell.
+    static int takenRecords(const QString& path, const QString& id)
+    {
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_taken");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare("select count(*) from logKeptFiles where fileId = ?");
+                q.addBindValue(id);
+                if (q.exec() && q.next())
+                    n = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("tst_taken");
+        return n;
     }
 
     // A database of the manager's layout for alice, with one entry "before", written by a manager
@@ -1710,6 +1774,80 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "a", "b", "c", "after"}), 5000);
     }
 
+    // The database remembers a kept file it took for 400 days, renewed each time the file is found
+    // again: a file that turns up again within them (a copy put back, a removal that failed) is
+    // only removed, however many other kept files were taken meanwhile; a record older than that
+    // goes with the next file taken.
+    void takenKeptFileIsRememberedFor400Days_data()
+    {
+        QTest::addColumn<int>("days"); // since the file was taken, when the next file is taken
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("30 days") << 30 << true;
+        QTest::newRow("399 days") << 399 << true;
+        QTest::newRow("401 days") << 401 << false;
+    }
+
+    void takenKeptFileIsRememberedFor400Days()
+    {
+        QFETCH(int, days);
+        QFETCH(bool, remembered);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString kept = QFileInfo(path).path() + "/" + CSqlLogManager::pendingFileName();
+        const QByteArray first = keptBytes({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "first")});
+        const QString firstId = QString::fromLatin1(first.mid(int(headerSize()) - 16, 16).toHex());
+        // A start that takes the file (or finds it taken before) and removes it.
+        const auto take = [&](const QByteArray& file) {
+            if (!storeBytes(kept, file))
+                return false;
+            startManager();
+            const bool bTaken = QTest::qWaitFor([&] { return mgr()->isOpen() && !QFileInfo::exists(kept); }, 5000);
+            CSqlLogManager::Uninstance();
+            return bTaken;
+        };
+        QVERIFY(take(first));
+        QCOMPARE(takenRecords(path, firstId), 1);
+        // Time passes: the record is as old as if the file had been taken `days` ago.
+        QVERIFY(execOn(path, QStringLiteral("update logKeptFiles set takenAt = takenAt - %1").arg(qint64(days) * 86400)));
+        QVERIFY(take(keptBytes({makeEntry(0, 1, kBase.addSecs(2), 1, 0, "second")})));
+        QCOMPARE(infosIn(path), (QStringList{"before", "first", "second"}));
+        QCOMPARE(takenRecords(path, firstId), remembered ? 1 : 0);
+        if (!remembered)
+            return;
+        QVERIFY(take(first));
+        QCOMPARE(infosIn(path), (QStringList{"before", "first", "second"}));
+    }
+
+    // A start that finds a stop's new kept file still empty removes it; the stop, locking the file
+    // just after, finds its name gone and keeps its entries under the next name, never in the file
+    // nobody will read.
+    void keptFileRemovedBeforeItsLockIsNotWrittenInto()
+    {
+        CSqlLogManager::setWaitTimes(30, 20);
+        const QString path = prepareDatabase();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QString name = CSqlLogManager::pendingFileName();
+        {
+            LogDatabaseHolder holder(path);
+            QVERIFY(holder.holding());
+            startManager();
+            writeAll({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "a"), makeEntry(0, 1, kBase.addSecs(2), 1, 0, "b")});
+            QTest::qWait(100);
+            s_startBeforeLockPath = QFile::encodeName(keptPath(folder, 0));
+            s_startBeforeLockDone.store(false);
+            s_startBeforeLockArmed.store(true);
+            CSqlLogManager::Uninstance();
+            s_startBeforeLockArmed.store(false);
+        }
+        QVERIFY(s_startBeforeLockDone.load());
+        QCOMPARE(keptIn(folder), QStringList{name + ".1"});
+        QCOMPARE(QFileInfo(keptPath(folder, 1)).size(), CSqlLogManager::maxPendingFileSize(2));
+        startManager();
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "a", "b"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
+    }
+
     // What lies at the kept file's name and is no file of it, or is larger than a stop writes, is
     // never read (nothing is allocated for it) and never waited for: the manager opens the database,
     // writes and stops as usual, and the thing is set aside. The queue has its usual bound here.
@@ -2182,7 +2320,8 @@ private slots:
     }
 
     // A stop while the kept entries are read, or while they are written (also when the database
-    // takes them only as the manager stops), ends the manager within a second; nothing was taken
+    // takes them only as the manager stops), ends the manager within a second, and a stop an eighth
+    // of the way into the read of the files within a third of the whole read; nothing was taken
     // from the files, and the next start writes every entry once.
     void quitDuringTheLoadIsPrompt_data()
     {
@@ -2204,6 +2343,28 @@ private slots:
         const int each = CSqlLogManager::MaxQueued / files;
         writeManyKeptFiles(folder, files, each);
         const QString lock = folder + "/" + CSqlLogManager::pendingFileName() + ".lock";
+        // The whole read of the files, measured here on the same files, bounds a stop while reading:
+        // the longer of two reads, so that a quiet moment of the machine does not tighten it.
+        qint64 bound = 1000;
+        qint64 whole = 0;
+        if (when == "reading") {
+            for (int round = 0; round < 2; ++round) {
+                CKeptLogFiles keptFiles(folder + "/" + CSqlLogManager::pendingFileName(), CSqlLogManager::MaxQueued);
+                const std::atomic<bool> bNoStop{false};
+                std::vector<tagTavu_LogInfo> entries;
+                QElapsedTimer reading;
+                reading.start();
+                const std::size_t nRead = keptFiles.load(bNoStop, entries).size();
+                whole = qMax(whole, reading.elapsed());
+                keptFiles.release();
+                QCOMPARE(nRead, std::size_t(files));
+                QCOMPARE(entries.size(), std::size_t(CSqlLogManager::MaxQueued));
+            }
+            bound = whole / 3;
+            qDebug("the whole read took %lld ms", whole);
+            // The manager's lock tells when its read begins.
+            QVERIFY(QFile::remove(lock));
+        }
         std::unique_ptr<LogDatabaseHolder> holder;
         std::unique_ptr<MessageCatcher> taken;
         if (when == "stop") {
@@ -2226,13 +2387,14 @@ private slots:
         while (!ready() && waited.elapsed() < 30000)
             QThread::usleep(200);
         QVERIFY(ready());
+        QThread::msleep(static_cast<unsigned long>(whole / 8));
         if (holder)
             QVERIFY(holder->letGo());
         QElapsedTimer quitting;
         quitting.start();
         CSqlLogManager::Uninstance();
         qDebug("stopped in %lld ms", quitting.elapsed());
-        QVERIFY2(quitting.elapsed() < 1000, qPrintable(QString::number(quitting.elapsed())));
+        QVERIFY2(quitting.elapsed() < bound, qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(quitting.elapsed()).arg(bound)));
         taken.reset();
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(keptIn(folder).size(), files);
