@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cregularfile.h"
 #include "localconfig/cdatabackup.h"
 #include "fifowatch.h"
 #include "openfileoffset.h"
@@ -17,6 +18,10 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -343,6 +348,131 @@ private slots:
         QVERIFY(!whole.bCancelled);
         QCOMPARE(whole.nCopied, 2);
         QCOMPARE(entriesBelow(target.path()), QStringList({"config.ini", "maps/", "maps/floor.png"}));
+    }
+
+    // Others may write into a backup folder. What they put at a name is replaced, never written
+    // through or opened: the file a link names stays as it was, a dangling link's target is not
+    // made, a FIFO holds nothing up. A "maps" that is no real folder is refused and receives nothing.
+    void nothingWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("name");    // the name of the backup folder where something is put
+        QTest::addColumn<QString>("planted"); // a link to "file" or "folder", a "dangling" link, a "fifo"
+        QTest::newRow("link at a file") << "config.ini" << "file";
+        QTest::newRow("dangling link") << "map.xml" << "dangling";
+        QTest::newRow("link at a database") << "logs.db" << "file";
+        QTest::newRow("dangling link at a database") << "logs.db" << "dangling";
+        QTest::newRow("link at a picture") << "maps/floor.png" << "file";
+        QTest::newRow("FIFO at a file") << "config.ini" << "fifo";
+        QTest::newRow("FIFO at a database") << "logs.db" << "fifo";
+        QTest::newRow("link at maps to a folder") << "maps" << "folder";
+        QTest::newRow("dangling link at maps") << "maps" << "dangling";
+        QTest::newRow("link at maps to a file") << "maps" << "file";
+    }
+
+    void nothingWrittenThroughALink()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, planted);
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QTemporaryDir outside;
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        QVERIFY(put(user.path() + "/config.ini", "[System]\nuser=1\n"));
+        QVERIFY(put(user.path() + "/map.xml", "<map/>"));
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        QVERIFY(QDir().mkdir(user.path() + "/maps"));
+        QVERIFY(put(user.path() + "/maps/floor.png", "png"));
+        // What the links name: the operator's own file, a folder of theirs, nothing.
+        const QString theirs = outside.path() + "/bashrc";
+        QVERIFY(put(theirs, "export PATH=mine\n"));
+        const QString theirFolder = outside.path() + "/pictures";
+        QVERIFY(QDir().mkdir(theirFolder));
+        const QString nothing = outside.path() + "/made";
+
+        const QString at = target.path() + "/" + name;
+        if (name.startsWith("maps/"))
+            QVERIFY(QDir().mkdir(target.path() + "/maps"));
+        const QString pointed = planted == "file" ? theirs : planted == "folder" ? theirFolder : nothing;
+        if (planted == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(pointed, at));
+
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        std::atomic<bool> done{false};
+        std::thread run([&] {
+            outcome = backup.backup(user.path(), target.path());
+            done = true;
+        });
+        const bool prompt = QTest::qWaitFor([&] { return done.load(); }, 30000);
+        // A writer that waits in the open of a FIFO for a reader (the backup is not prompt then) is
+        // given one till it is done, so that the test ends.
+        const int reader = done.load() ? -1 : ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        for (char drain[4096]; !done.load(); QThread::msleep(10)) {
+            while (reader >= 0 && ::read(reader, drain, sizeof drain) > 0) {
+            }
+        }
+        if (reader >= 0)
+            ::close(reader);
+        run.join();
+        QVERIFY(prompt);
+
+        // Outside the backup folder, nothing changed.
+        QCOMPARE(entriesBelow(outside.path()), QStringList({"bashrc", "pictures/"}));
+        QFile their(theirs);
+        QVERIFY(their.open(QIODevice::ReadOnly));
+        QCOMPARE(their.readAll(), QByteArray("export PATH=mine\n"));
+
+        if (name == "maps") {
+            // The link stays as it was; the operator learns that maps and its picture were not copied.
+            QCOMPARE(outcome.failed, QStringList({"maps", "maps/floor.png"}));
+            QCOMPARE(outcome.nCopied, 3);
+            QVERIFY(QFileInfo(at).isSymLink());
+            QCOMPARE(QFileInfo(at).symLinkTarget(), pointed);
+            QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+                     QStringList({"config.ini", "logs.db", "map.xml", "maps"}));
+            return;
+        }
+        QCOMPARE(outcome.failed, QStringList());
+        QCOMPARE(outcome.nCopied, 4);
+        QCOMPARE(entriesBelow(target.path()),
+                 QStringList({"config.ini", "logs.db", "map.xml", "maps/", "maps/floor.png"}));
+        // Each name holds a regular file of its own with the copy.
+        for (const QString& copied : QStringList{"config.ini", "logs.db", "map.xml", "maps/floor.png"}) {
+            QVERIFY2(CRegularFile::isRegular(target.path() + "/" + copied), qPrintable(copied));
+            if (!copied.endsWith(".db")) {
+                QFile a(user.path() + "/" + copied);
+                QFile b(target.path() + "/" + copied);
+                QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                QCOMPARE(b.readAll(), a.readAll());
+            }
+        }
+        QCOMPARE(runOn(target.path() + "/logs.db", {"SELECT length(b) FROM t"}).toInt(), 1000);
+    }
+
+    // The operator may name the backup folder through a link of their own (to another disk): that
+    // one is followed, and every file arrives, the database too.
+    void backupFolderNamedThroughALink()
+    {
+        QTemporaryDir user;
+        QTemporaryDir disk;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        QFile config(user.path() + "/config.ini");
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("[System]\n") > 0);
+        config.close();
+        const QString named = user.path() + "-backup";
+        QVERIFY(QFile::link(disk.path(), named));
+        CDataBackup backup;
+        const CDataBackup::Outcome outcome = backup.backup(user.path(), named);
+        QFile::remove(named);
+        QCOMPARE(outcome.failed, QStringList());
+        QCOMPARE(outcome.nCopied, 2);
+        QCOMPARE(entriesBelow(disk.path()), QStringList({"config.ini", "logs.db", "maps/"}));
+        QCOMPARE(runOn(disk.path() + "/logs.db", {"SELECT length(b) FROM t"}).toInt(), 1000);
     }
 
     // A file that became a FIFO after the folder was listed is refused at once, and no copy is left.
