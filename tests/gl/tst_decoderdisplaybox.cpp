@@ -604,6 +604,57 @@ private slots:
         QCOMPARE(b->windowText(window), shown);
     }
 
+    // A drop of many records takes no more of them than the decoder has windows from the target on:
+    // each record binds the window, a read and a save of the decoder's configuration. The saves
+    // that reach the decoder count the bindings; the window shows the last record taken.
+    void dropTakesNoMoreThanTheWindowsLeft_data()
+    {
+        QTest::addColumn<int>("decoder"); // 0 wall (4 analog, 12 digital), 1 ten (10 digital)
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("5,000 on the first window") << 1 << 0 << 5000 << 10;
+        QTest::newRow("5,000 on the last window") << 1 << 9 << 5000 << 1;
+        QTest::newRow("5,000 on the last window after analog ones") << 0 << 15 << 5000 << 1;
+        QTest::newRow("5,000 on a middle window") << 0 << 9 << 5000 << 7;
+        QTest::newRow("as many as the windows left") << 1 << 6 << 4 << 4;
+        QTest::newRow("one more than the windows left") << 1 << 6 << 5 << 4;
+        QTest::newRow("one fewer than the windows left") << 1 << 6 << 3 << 3;
+        // Nothing can be bound there; the first record says so.
+        QTest::newRow("5,000 past the channels") << 1 << 12 << 5000 << 0;
+    }
+
+    void dropTakesNoMoreThanTheWindowsLeft()
+    {
+        QFETCH(int, decoder);
+        QFETCH(int, window);
+        QFETCH(int, records);
+        QFETCH(int, bound);
+        const long id = decoder == 0 ? m_wall : m_ten;
+        const int analog = decoder == 0 ? 4 : 0;
+        CDecoderDisplayBox* b = box(id);
+        QVERIFY(b);
+        QVERIFY(window < b->videoView()->GetShowWndNum());
+        QList<Roles> rows;
+        for (int i = 0; i < records; ++i)
+            rows << channelRow(m_hvr, i % 4);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        drop(b, window, rows);
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), bound);
+        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), bound);
+        if (bound == 0) {
+            QCOMPARE(toast(), QStringLiteral("Set channel failed, check channel is exist."));
+            return;
+        }
+        QCOMPARE(toast(), QString());
+        const int lastChannel = (bound - 1) % 4;
+        QCOMPARE(b->windowText(window), QStringLiteral("192.168.1.11:%1").arg(lastChannel + 1));
+        QByteArray after = config(id);
+        QCOMPARE(all(after)->stChannel[window - analog].stConfig[0].nRemoteChannel, lastChannel);
+    }
+
     void readFailures()
     {
         CDecoderDisplayBox* b = box(m_wall);
