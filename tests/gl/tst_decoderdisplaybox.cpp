@@ -17,10 +17,12 @@
 #include <QScreen>
 #include <QDataStream>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -734,6 +736,70 @@ private slots:
         b->onRightMenu(b->videoView()->GetHWND(window));
         QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, window) > 30, 5000);
+    }
+
+    // "Close All Windows" as the operator reaches it: a right click on a window shows the menu, and
+    // a click on the entry stops every play window of the box in turn, those that play and the others.
+    void closeAllWindowsFromTheMenu()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        const int first = CDecoderDisplayBox::kFirstPlayWindow;
+        const QList<int> playing = {2, 9};
+        for (int window : playing) {
+            QVERIFY(m_site.logic->startRealPlay(m_wall, window, first + window, 0) >= 0);
+            QVERIFY(QTest::qWaitFor([&] { return TavuTest_FramesDelivered(first + window) > 2; }, 5000));
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget*>(b->videoView()->GetHWND(window))->isVisible(), 5000);
+        }
+
+        QStringList offered;
+        bool picked = false;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible()) {
+                if (waited.elapsed() > 5000)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                offered << action->text();
+                if (action->text() == QStringLiteral("Close All Windows"))
+                    entry = action;
+            }
+            if (!entry) {
+                menu->close();
+                return;
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            picked = true;
+        });
+        poll.start(10);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QWidget* area = areaOf(b, 5);
+        QVERIFY(clickAt(area, area->rect().center(), Qt::RightButton)); // returns when the menu has closed
+        QVERIFY(picked);
+        QCOMPARE(offered, QStringList({"Preview", "Close All Windows"}));
+
+        QStringList stopped;
+        for (int i = 0; i < CDecoderDisplayBox::kWindows; ++i)
+            stopped << QStringLiteral("%1, 0").arg(first + i);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StopPreviewByWnd"), stopped);
+        for (int window : playing) {
+            int status = -1;
+            QCOMPARE(m_site.logic->getPlayStatus(first + window, &status), 1);
+            QCOMPARE(status, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget*>(b->videoView()->GetHWND(window))->isHidden(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, window) > 30, 5000);
+        }
     }
 
     // The box is a window of its own over the page that made it; its video windows draw the
