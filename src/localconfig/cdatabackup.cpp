@@ -303,8 +303,9 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
     bool madeMaps = false;
     int mapsFd = ::openat(target.fd(), "maps", kFolderFlags | O_NOFOLLOW);
     if (mapsFd < 0 && errno == ENOENT) {
+        // Another client backing up into the same folder may make it first.
         madeMaps = ::mkdirat(target.fd(), "maps", 0777) == 0;
-        if (madeMaps)
+        if (madeMaps || errno == EEXIST)
             mapsFd = ::openat(target.fd(), "maps", kFolderFlags | O_NOFOLLOW);
     }
     const OpenFolder maps(mapsFd);

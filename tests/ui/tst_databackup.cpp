@@ -475,6 +475,116 @@ private slots:
         QCOMPARE(runOn(disk.path() + "/logs.db", {"SELECT length(b) FROM t"}).toInt(), 1000);
     }
 
+    // Someone who may write into the backup folder swaps it while the backup waits for a writer of
+    // the database: the folder is moved and a link to elsewhere put at its name, a link to the
+    // operator's file put at a name still to come and a link to a folder at "maps". The backup goes
+    // on in the folder it opened, replaces the link at the file and leaves the one at "maps".
+    void linksSwappedInDuringTheBackup()
+    {
+        QTemporaryDir root;
+        const QString user = root.path() + "/user";
+        const QString target = root.path() + "/backup";
+        const QString moved = root.path() + "/moved";
+        const QString outside = root.path() + "/outside";
+        for (const QString& folder : {user, user + "/maps", target, outside, outside + "/pictures"})
+            QVERIFY(QDir().mkdir(folder));
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        QVERIFY(put(user + "/config.ini", "[System]\n"));
+        QVERIFY(put(user + "/map.xml", "<map/>"));
+        QVERIFY(put(user + "/maps/floor.png", "png"));
+        QVERIFY(makeBackupSource(user + "/logs.db", 1000) > 0);
+        const QString theirs = outside + "/bashrc";
+        QVERIFY(put(theirs, "export PATH=mine\n"));
+
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        std::atomic<bool> done{false};
+        bool waited = false;
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_databackup_swap");
+            holder.setDatabaseName(user + "/logs.db");
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("INSERT INTO w(v) VALUES(7)"));
+            std::thread run([&] {
+                outcome = backup.backup(user, target);
+                done = true;
+            });
+            // The database's copy is made under its temporary name, open, and waits for the writer.
+            waited = QTest::qWaitFor([&] {
+                const QStringList made = QDir(target).entryList({"logs.db.*"}, QDir::Files);
+                return made.size() == 1 && KestoTest::openFileOffset(target + "/" + made.first()) >= 0;
+            }, 10000);
+            QTest::qWait(100);
+            const bool swapped = QFile::rename(target, moved) && QFile::link(outside, target)
+                && QFile::link(theirs, moved + "/map.xml") && QFile::link(outside + "/pictures", moved + "/maps");
+            const bool stillWaiting = !done.load();
+            QVERIFY(q.exec("COMMIT"));
+            run.join();
+            QVERIFY(waited);
+            QVERIFY(swapped);
+            QVERIFY(stillWaiting);
+        }
+        QSqlDatabase::removeDatabase("tst_databackup_swap");
+
+        QCOMPARE(entriesBelow(outside), QStringList({"bashrc", "pictures/"}));
+        QFile their(theirs);
+        QVERIFY(their.open(QIODevice::ReadOnly));
+        QCOMPARE(their.readAll(), QByteArray("export PATH=mine\n"));
+        QCOMPARE(outcome.nCopied, 3);
+        QCOMPARE(outcome.failed, QStringList({"maps", "maps/floor.png"}));
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+                 QStringList({"config.ini", "logs.db", "map.xml", "maps"}));
+        QVERIFY(CRegularFile::isRegular(moved + "/map.xml"));
+        QVERIFY(QFileInfo(moved + "/maps").isSymLink());
+        QCOMPARE(runOn(moved + "/logs.db", {"SELECT v FROM w"}).toInt(), 7);
+    }
+
+    // Two clients back up into one folder at the same moment, again and again: each copies every
+    // file, "maps" the other made included, and the folder holds the files under their names only.
+    void twoClientsBackUpIntoOneFolder()
+    {
+        QTemporaryDir user;
+        // In memory where the system has such a folder: the syncs of the copies cost nothing there.
+        QTemporaryDir root(QFileInfo("/dev/shm").isWritable() ? QStringLiteral("/dev/shm/tst_databackup-XXXXXX")
+                                                              : QDir::tempPath() + QStringLiteral("/tst_databackup-XXXXXX"));
+        QVERIFY(root.isValid());
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        // Pictures only: both reach "maps" at once.
+        QVERIFY(QDir().mkdir(user.path() + "/maps"));
+        QVERIFY(put(user.path() + "/maps/floor.png", "png"));
+        QVERIFY(put(user.path() + "/maps/site.jpg", "jpg"));
+        for (int round = 0; round < 100; ++round) {
+            const QString target = root.path() + QStringLiteral("/%1").arg(round);
+            QVERIFY(QDir().mkdir(target));
+            std::atomic<int> ready{0};
+            CDataBackup::Outcome outcomes[2];
+            auto client = [&](int n) {
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                CDataBackup backup;
+                outcomes[n] = backup.backup(user.path(), target);
+            };
+            std::thread first(client, 0);
+            std::thread second(client, 1);
+            first.join();
+            second.join();
+            for (const CDataBackup::Outcome& outcome : outcomes) {
+                QVERIFY2(outcome.failed.isEmpty(), qPrintable(QString::number(round) + ": " + outcome.failed.join(", ")));
+                QCOMPARE(outcome.nCopied, 2);
+            }
+            QCOMPARE(entriesBelow(target), QStringList({"maps/", "maps/floor.png", "maps/site.jpg"}));
+        }
+    }
+
     // A file that became a FIFO after the folder was listed is refused at once, and no copy is left.
     void fifoIsNotCopied()
     {
