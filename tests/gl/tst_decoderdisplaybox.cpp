@@ -615,7 +615,9 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("bound");
+        QTest::newRow("1,000 on the first window") << 1 << 0 << 1000 << 10;
         QTest::newRow("5,000 on the first window") << 1 << 0 << 5000 << 10;
+        QTest::newRow("1,000 on the last window") << 1 << 9 << 1000 << 1;
         QTest::newRow("5,000 on the last window") << 1 << 9 << 5000 << 1;
         QTest::newRow("5,000 on the last window after analog ones") << 0 << 15 << 5000 << 1;
         QTest::newRow("5,000 on a middle window") << 0 << 9 << 5000 << 7;
