@@ -780,8 +780,7 @@ private slots:
                 menu->close();
                 return;
             }
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-            picked = true;
+            picked = clickAt(menu, menu->actionGeometry(entry).center()) == menu;
         });
         poll.start(10);
         TavuTest_RecordCalls(true);
