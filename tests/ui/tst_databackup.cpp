@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -542,6 +543,53 @@ private slots:
         QVERIFY(CRegularFile::isRegular(moved + "/map.xml"));
         QVERIFY(QFileInfo(moved + "/maps").isSymLink());
         QCOMPARE(runOn(moved + "/logs.db", {"SELECT v FROM w"}).toInt(), 7);
+    }
+
+    // Someone watching the backup folder puts a link to a file of the operator's (empty: a database
+    // for SQLite) at the database copy's temporary name the moment it appears, again and again.
+    // The copy never opens it: the operator's file stays empty.
+    void linkAtTheTemporaryName()
+    {
+        QTemporaryDir user;
+        QTemporaryDir outside;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        const QString theirs = outside.path() + "/their.db";
+        QFile empty(theirs);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        int linked = 0;
+        for (int round = 0; round < 50; ++round) {
+            QTemporaryDir target;
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            QVERIFY(watch >= 0);
+            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(target.path()).constData(), IN_CREATE) >= 0);
+            std::atomic<bool> done{false};
+            std::atomic<bool> swapped{false};
+            std::thread attacker([&] {
+                alignas(inotify_event) char events[4096];
+                while (!done.load() && !swapped.load()) {
+                    const ssize_t got = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; at < got;) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                        at += ssize_t(sizeof(inotify_event)) + event->len;
+                        const QString name = QFile::decodeName(event->name);
+                        if (!name.startsWith("logs.db."))
+                            continue;
+                        const QByteArray path = QFile::encodeName(target.path() + "/" + name);
+                        if (::unlink(path.constData()) == 0 && ::symlink(QFile::encodeName(theirs).constData(), path.constData()) == 0)
+                            swapped = true;
+                    }
+                }
+            });
+            CDataBackup backup;
+            backup.backup(user.path(), target.path());
+            done = true;
+            attacker.join();
+            ::close(watch);
+            linked += swapped ? 1 : 0;
+            QCOMPARE(QFileInfo(theirs).size(), qint64(0));
+        }
+        QVERIFY(linked > 0);
     }
 
     // Two clients back up into one folder at the same moment, again and again: each copies every
