@@ -42,15 +42,16 @@ bool adopt(QFile& file, int fd, QIODevice::OpenMode mode, QString* why)
     return true;
 }
 
-// Opens the file's own path; -1, with the reason, when it has no name or the open fails.
-int openPath(const QFile& file, int flags, QString* why)
+// Opens the file's own path, a relative one inside the open folder `folder`; -1, with the reason,
+// when it has no name or the open fails.
+int openPath(const QFile& file, int flags, QString* why, int folder = AT_FDCWD)
 {
     const QByteArray path = QFile::encodeName(file.fileName());
     if (path.isEmpty()) {
         setWhy(why, QStringLiteral("no file name"));
         return -1;
     }
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY, 0644);
+    const int fd = ::openat(folder, path.constData(), flags | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0)
         setWhy(why, errno == ELOOP && (flags & O_NOFOLLOW) ? QStringLiteral("a link")
                                                           : QString::fromLocal8Bit(std::strerror(errno)));
@@ -89,7 +90,12 @@ bool CRegularFile::openForReading(QFile& file, qint64 maxBytes, QString* why)
 
 bool CRegularFile::createNew(QFile& file, QString* why)
 {
-    const int fd = openPath(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, why);
+    return createNewIn(AT_FDCWD, file, why);
+}
+
+bool CRegularFile::createNewIn(int folder, QFile& file, QString* why)
+{
+    const int fd = openPath(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, why, folder);
     return fd >= 0 && adopt(file, fd, QIODevice::WriteOnly, why);
 }
 

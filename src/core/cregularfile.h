@@ -18,6 +18,9 @@ public:
     // Creates `file` new for writing (owner read and write, others read): fails when anything,
     // a dangling link included, already lies at the path. The last component is never followed.
     static bool createNew(QFile& file, QString* why = nullptr);
+    // The same with the name of `file` relative to the open folder `folder` (a descriptor), so that
+    // the file lands in that folder whatever its path names meanwhile.
+    static bool createNewIn(int folder, QFile& file, QString* why = nullptr);
     // Opens an existing regular file for appending, the last component not followed: a link, a FIFO
     // or any other kind of file is refused.
     static bool openForAppending(QFile& file, QString* why = nullptr);

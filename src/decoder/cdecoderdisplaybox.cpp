@@ -268,8 +268,15 @@ bool CDecoderDisplayBox::eventFilter(QObject* watched, QEvent* event)
 
 void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
 {
+    // Each record binds the window, a read and a save of the decoder's configuration that wait for
+    // the decoder: no more records are taken than the decoder has windows from this one on. The
+    // first is always taken, so that a drop where nothing can be bound says why.
+    Tavu_DeviceInfo decoder;
+    const int total = CGlobalLogic::Instance()->getDeviceInfo(m_lDeviceID, &decoder) == 1 ? boxChannelTotal(decoder) : 0;
+    const int index = m_pVideo->IndexFromHandle(hWnd);
+    const int taken = index < 0 ? 1 : qMax(1, total - index);
     const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
-    for (const QTVWallScene::ItemRecord& record : QTVWallScene::readRecords(event->mimeData(), format)) {
+    for (const QTVWallScene::ItemRecord& record : QTVWallScene::readRecords(event->mimeData(), format, taken)) {
         if (record.value(QTVWallScene::kRoleDevType).isValid()
             && record.value(QTVWallScene::kRoleDevType).toInt() == Tavu_DevType_IPC) {
             event->setDropAction(Qt::IgnoreAction);

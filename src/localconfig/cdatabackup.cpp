@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +44,63 @@ bool isDatabase(const QString& strPath)
     return strPath.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
 }
 
+// A folder open as a descriptor, closed when it goes; -1 when it could not be opened.
+class OpenFolder
+{
+public:
+    explicit OpenFolder(int fd) : m_fd(fd) {}
+    ~OpenFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    int fd() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// Opens the folder at strPath, following links: the operator chose it.
+int openFolder(const QString& strPath)
+{
+    return ::open(QFile::encodeName(strPath).constData(), kFolderFlags);
+}
+
+// Creates a file new beside strName in the open folder, under a free name that matches none of the
+// backup's patterns; that name, or an empty one when none could be made.
+QString createTemporary(int folder, const QString& strName, QFile& file)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        file.setFileName(strName + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const QString temp = file.fileName();
+        if (CRegularFile::createNewIn(folder, file))
+            return temp;
+    }
+    return QString();
+}
+
+void removeTemporary(int folder, const QString& strTemp)
+{
+    ::unlinkat(folder, QFile::encodeName(strTemp).constData(), 0);
+}
+
+// Puts the temporary file in place of what lies at strName in the same open folder: a file, a FIFO
+// or a link (the link itself, never what it names) goes in one step. The temporary file goes when
+// the rename fails.
+bool replace(int folder, const QString& strTemp, const QString& strName)
+{
+    if (::renameat(folder, QFile::encodeName(strTemp).constData(), folder, QFile::encodeName(strName).constData()) == 0)
+        return true;
+    removeTemporary(folder, strTemp);
+    return false;
+}
+
 } // namespace
 
 QStringList CDataBackup::dataPatterns()
@@ -54,33 +113,38 @@ QStringList CDataBackup::mapPatterns()
     return {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp")};
 }
 
-bool CDataBackup::replace(const QString& strTemp, const QString& strTarget)
+CDataBackup::Result CDataBackup::copyDatabase(const QString& strSource, const QString& strTarget)
 {
-    // rename() puts the new file in place of the old one in one step.
-    if (std::rename(QFile::encodeName(strTemp).constData(), QFile::encodeName(strTarget).constData()) != 0) {
-        QFile::remove(strTemp);
-        return false;
-    }
-    return true;
+    const QFileInfo target(strTarget);
+    const OpenFolder folder(openFolder(target.absolutePath()));
+    return copyDatabaseInto(strSource, folder.fd(), target.absolutePath(), target.fileName());
 }
 
-CDataBackup::Result CDataBackup::copyDatabase(const QString& strSource, const QString& strTarget)
+CDataBackup::Result CDataBackup::copyDatabaseInto(const QString& strSource, int folder, const QString& strFolder,
+                                                  const QString& strName)
 {
     if (isCancelled())
         return Cancelled;
-    QTemporaryFile temp(strTarget + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
+    QFile made;
+    const QString temp = folder < 0 ? QString() : createTemporary(folder, strName, made);
+    if (temp.isEmpty())
         return Failed;
-    const QString tempPath = temp.fileName();
-    temp.close();
-    temp.setAutoRemove(false);
+    made.close();
+    // SQLite opens the new file by its path, which holds no link: one put at the temporary name
+    // meanwhile is refused, not written through.
+    const QString realFolder = QFileInfo(strFolder).canonicalFilePath();
+    const QString tempPath = realFolder + QLatin1Char('/') + temp;
 
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(strSource).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
+    // The copy keeps its journal in memory: no second file is made beside it.
+    bool ok = !realFolder.isEmpty()
+        && sqlite3_open_v2(QFile::encodeName(strSource).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
             == SQLITE_OK
-        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target, SQLITE_OPEN_READWRITE, nullptr)
-            == SQLITE_OK;
+        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr)
+            == SQLITE_OK
+        && sqlite3_exec(target, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr) == SQLITE_OK;
     bool cancelled = false;
     // Tries again while a writer holds the file (BUSY or LOCKED), up to a wait in a row that no
     // commit of the log writer comes near; false when the wait ran out or the copy was cancelled.
@@ -140,58 +204,72 @@ CDataBackup::Result CDataBackup::copyDatabase(const QString& strSource, const QS
     sqlite3_close(source);
     sqlite3_close(target);
     if (!ok) {
-        QFile::remove(tempPath);
-        QFile::remove(tempPath + QStringLiteral("-journal"));
+        removeTemporary(folder, temp);
         return cancelled ? Cancelled : Failed;
     }
-    return replace(tempPath, strTarget) ? Copied : Failed;
+    return replace(folder, temp, strName) ? Copied : Failed;
 }
 
 CDataBackup::Result CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
 {
+    const QFileInfo target(strTarget);
+    const OpenFolder folder(openFolder(target.absolutePath()));
+    return copyFileInto(strSource, folder.fd(), target.absolutePath(), target.fileName());
+}
+
+CDataBackup::Result CDataBackup::copyFileInto(const QString& strSource, int folder, const QString& strFolder,
+                                              const QString& strName)
+{
     if (isDatabase(strSource))
-        return copyDatabase(strSource, strTarget);
+        return copyDatabaseInto(strSource, folder, strFolder, strName);
     if (isCancelled())
         return Cancelled;
     // The listing took only regular files, but what lies at a name may change before it is opened.
     QFile in(strSource);
-    if (!CRegularFile::openForReading(in))
+    if (folder < 0 || !CRegularFile::openForReading(in))
         return Failed;
     // Written under a temporary name: a copy that fails or is cancelled leaves nothing.
-    QSaveFile out(strTarget);
-    if (!out.open(QIODevice::WriteOnly))
+    QFile out;
+    const QString temp = createTemporary(folder, strName, out);
+    if (temp.isEmpty())
         return Failed;
-    while (!in.atEnd()) {
+    Result result = Copied;
+    while (result == Copied && !in.atEnd()) {
         if (isCancelled()) {
-            out.cancelWriting();
-            return Cancelled;
+            result = Cancelled;
+            break;
         }
         const QByteArray block = in.read(kPieceBytes);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return Failed;
-        }
-        if (out.write(block) != block.size()) {
-            out.cancelWriting();
-            return Failed;
-        }
+        if ((block.isEmpty() && in.error() != QFileDevice::NoError) || out.write(block) != block.size())
+            result = Failed;
     }
-    return out.commit() ? Copied : Failed;
+    // On the disk before it takes the old copy's place.
+    if (result == Copied && (!out.flush() || ::fsync(out.handle()) != 0))
+        result = Failed;
+    out.close();
+    if (result != Copied) {
+        removeTemporary(folder, temp);
+        return result;
+    }
+    return replace(folder, temp, strName) ? Copied : Failed;
 }
 
 CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QString& strTarget,
                                          const QString& strExtraDatabase)
 {
     Outcome outcome;
-    auto copyOne = [&](const QString& source, const QString& target, const QString& name) {
+    // Every file goes into a folder opened here: what the folder holds at a name (a link, a FIFO) is
+    // replaced, never written through.
+    auto copyOne = [&](const QString& source, int folder, const QString& strFolder, const QString& name,
+                       const QString& shown) {
         if (outcome.bCancelled)
             return;
-        switch (copyFile(source, target)) {
+        switch (copyFileInto(source, folder, strFolder, name)) {
         case Copied:
             ++outcome.nCopied;
             break;
         case Failed:
-            outcome.failed << name;
+            outcome.failed << shown;
             break;
         case Cancelled:
             outcome.bCancelled = true;
@@ -199,11 +277,12 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
         }
     };
 
+    const OpenFolder target(openFolder(strTarget));
     const QFileInfoList files = regularFiles(strUserFolder, dataPatterns());
     QStringList names;
     for (const QFileInfo& file : files) {
         names << file.fileName();
-        copyOne(file.absoluteFilePath(), strTarget + QLatin1Char('/') + file.fileName(), file.fileName());
+        copyOne(file.absoluteFilePath(), target.fd(), strTarget, file.fileName(), file.fileName());
     }
 
     if (!strExtraDatabase.isEmpty()) {
@@ -211,26 +290,33 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
         const QString userRoot = QDir(strUserFolder).absolutePath() + QLatin1Char('/');
         if (extra.isFile() && !extra.isSymLink() && !extra.absoluteFilePath().startsWith(userRoot)
             && !names.contains(extra.fileName(), Qt::CaseInsensitive))
-            copyOne(extra.absoluteFilePath(), strTarget + QLatin1Char('/') + extra.fileName(), extra.fileName());
+            copyOne(extra.absoluteFilePath(), target.fd(), strTarget, extra.fileName(), extra.fileName());
     }
     if (isCancelled())
         outcome.bCancelled = true;
     if (outcome.bCancelled)
         return outcome;
 
+    // The pictures go into a real "maps" folder only. Anything else at that name (a file, a link to a
+    // folder, to a file or to nothing) is left as it is and reported, and no picture is copied.
     const QString mapsTarget = strTarget + QStringLiteral("/maps");
     bool madeMaps = false;
-    if (!QDir(mapsTarget).exists()) {
-        madeMaps = QDir().mkdir(mapsTarget);
-        if (!madeMaps)
-            outcome.failed << QStringLiteral("maps");
+    int mapsFd = ::openat(target.fd(), "maps", kFolderFlags | O_NOFOLLOW);
+    if (mapsFd < 0 && errno == ENOENT) {
+        // Another client backing up into the same folder may make it first.
+        madeMaps = ::mkdirat(target.fd(), "maps", 0777) == 0;
+        if (madeMaps || errno == EEXIST)
+            mapsFd = ::openat(target.fd(), "maps", kFolderFlags | O_NOFOLLOW);
     }
+    const OpenFolder maps(mapsFd);
+    if (!maps.isOpen())
+        outcome.failed << QStringLiteral("maps");
     const QFileInfoList pictures = regularFiles(strUserFolder + QStringLiteral("/maps"), mapPatterns());
     for (const QFileInfo& picture : pictures)
-        copyOne(picture.absoluteFilePath(), mapsTarget + QLatin1Char('/') + picture.fileName(),
+        copyOne(picture.absoluteFilePath(), maps.fd(), mapsTarget, picture.fileName(),
                 QStringLiteral("maps/") + picture.fileName());
     // Only an empty folder goes.
     if (outcome.bCancelled && madeMaps)
-        QDir().rmdir(mapsTarget);
+        ::unlinkat(target.fd(), "maps", AT_REMOVEDIR);
     return outcome;
 }

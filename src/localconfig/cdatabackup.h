@@ -7,9 +7,13 @@
 
 // Copies a client user's data into a backup folder: the databases, settings and XML files of the
 // user's folder and the pictures of its "maps" folder (regular files only, names matched without
-// regard to case). Each file is written under a temporary name and renamed over the old copy, so a
-// failed copy never leaves a half-written file under the real name; SQLite databases of any size are
+// regard to case). Each file is created new under a temporary name and renamed over the old copy, so
+// a failed copy never leaves a half-written file under the real name; SQLite databases of any size are
 // copied with SQLite's online backup, which reads a consistent state while the log writer writes.
+//
+// Others may write into a backup folder: nothing is written through a link there. What lies at a
+// file's name (a link, a dangling one included, a FIFO, an old copy) is replaced by the rename, never
+// opened; the pictures go only into a real "maps" folder, which is never a link.
 //
 // A copy runs on a thread of its own and can be cancelled from any other: it stops between two
 // pieces of a file, two steps of a database copy or two tries of a database held by a writer, and
@@ -51,7 +55,10 @@ public:
     Result copyDatabase(const QString& strSource, const QString& strTarget);
 
 private:
-    static bool replace(const QString& strTemp, const QString& strTarget);
+    // The same into strName of the open folder `folder` (a descriptor; -1 fails), whose path is
+    // strFolder.
+    Result copyFileInto(const QString& strSource, int folder, const QString& strFolder, const QString& strName);
+    Result copyDatabaseInto(const QString& strSource, int folder, const QString& strFolder, const QString& strName);
 
     std::atomic<bool> m_bCancel{false};
 };

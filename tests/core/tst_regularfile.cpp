@@ -12,6 +12,9 @@
 #include <csignal>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -87,16 +90,21 @@ private slots:
     {
         QTest::addColumn<QString>("planted");
         QTest::addColumn<bool>("created");
-        QTest::newRow("nothing there") << "" << true;
-        QTest::newRow("a file there") << "file" << false;
-        QTest::newRow("a dangling link there") << "dangling" << false;
-        QTest::newRow("a link to a file there") << "link" << false;
+        QTest::addColumn<bool>("inFolder"); // named relative to the open folder (createNewIn)
+        for (bool inFolder : {false, true}) {
+            const char* how = inFolder ? " (in an open folder)" : "";
+            QTest::addRow("nothing there%s", how) << "" << true << inFolder;
+            QTest::addRow("a file there%s", how) << "file" << false << inFolder;
+            QTest::addRow("a dangling link there%s", how) << "dangling" << false << inFolder;
+            QTest::addRow("a link to a file there%s", how) << "link" << false << inFolder;
+        }
     }
 
     void createNew()
     {
         QFETCH(QString, planted);
         QFETCH(bool, created);
+        QFETCH(bool, inFolder);
         const QString target = path("target");
         const QString name = path("export.csv");
         if (planted == QLatin1String("file"))
@@ -107,11 +115,29 @@ private slots:
             write(target, "old");
             QVERIFY(QFile::link(target, name));
         }
-        QFile file(name);
-        QCOMPARE(CRegularFile::createNew(file), created);
+        if (inFolder) {
+            const int folder = ::open(QFile::encodeName(m_dir->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(folder >= 0);
+            QFile file(QStringLiteral("export.csv"));
+            const bool made = CRegularFile::createNewIn(folder, file);
+            ::close(folder);
+            QCOMPARE(made, created);
+            if (created) {
+                QCOMPARE(file.write("new"), qint64(3));
+                file.close();
+            }
+        } else {
+            QFile file(name);
+            QCOMPARE(CRegularFile::createNew(file), created);
+            if (created) {
+                QCOMPARE(file.write("new"), qint64(3));
+                file.close();
+            }
+        }
         if (created) {
-            QCOMPARE(file.write("new"), qint64(3));
-            file.close();
+            QFile made(name);
+            QVERIFY(made.open(QIODevice::ReadOnly));
+            QCOMPARE(made.readAll(), QByteArray("new"));
         }
         // Whatever was planted is untouched, and nothing reached the link's target.
         if (planted == QLatin1String("dangling"))
@@ -121,6 +147,25 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("old"));
         }
+    }
+
+    // A file made in an open folder lands in that folder, even when its path names another one by
+    // then: the folder moved and a link to elsewhere put in its place.
+    void createNewInAMovedFolder()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("backup")));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+        const int folder = ::open(QFile::encodeName(path("backup")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QVERIFY(QFile::rename(path("backup"), path("moved")));
+        QVERIFY(QFile::link(path("elsewhere"), path("backup")));
+        QFile file(QStringLiteral("map.xml"));
+        const bool made = CRegularFile::createNewIn(folder, file);
+        ::close(folder);
+        QVERIFY(made);
+        file.close();
+        QVERIFY(CRegularFile::isRegular(path("moved/map.xml")));
+        QVERIFY(QDir(path("elsewhere")).isEmpty());
     }
 
     void appending_data()

@@ -17,10 +17,12 @@
 #include <QScreen>
 #include <QDataStream>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -604,6 +606,59 @@ private slots:
         QCOMPARE(b->windowText(window), shown);
     }
 
+    // A drop of many records takes no more of them than the decoder has windows from the target on:
+    // each record binds the window, a read and a save of the decoder's configuration. The saves
+    // that reach the decoder count the bindings; the window shows the last record taken.
+    void dropTakesNoMoreThanTheWindowsLeft_data()
+    {
+        QTest::addColumn<int>("decoder"); // 0 wall (4 analog, 12 digital), 1 ten (10 digital)
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("1,000 on the first window") << 1 << 0 << 1000 << 10;
+        QTest::newRow("5,000 on the first window") << 1 << 0 << 5000 << 10;
+        QTest::newRow("1,000 on the last window") << 1 << 9 << 1000 << 1;
+        QTest::newRow("5,000 on the last window") << 1 << 9 << 5000 << 1;
+        QTest::newRow("5,000 on the last window after analog ones") << 0 << 15 << 5000 << 1;
+        QTest::newRow("5,000 on a middle window") << 0 << 9 << 5000 << 7;
+        QTest::newRow("as many as the windows left") << 1 << 6 << 4 << 4;
+        QTest::newRow("one more than the windows left") << 1 << 6 << 5 << 4;
+        QTest::newRow("one fewer than the windows left") << 1 << 6 << 3 << 3;
+        // Nothing can be bound there; the first record says so.
+        QTest::newRow("5,000 past the channels") << 1 << 12 << 5000 << 0;
+    }
+
+    void dropTakesNoMoreThanTheWindowsLeft()
+    {
+        QFETCH(int, decoder);
+        QFETCH(int, window);
+        QFETCH(int, records);
+        QFETCH(int, bound);
+        const long id = decoder == 0 ? m_wall : m_ten;
+        const int analog = decoder == 0 ? 4 : 0;
+        CDecoderDisplayBox* b = box(id);
+        QVERIFY(b);
+        QVERIFY(window < b->videoView()->GetShowWndNum());
+        QList<Roles> rows;
+        for (int i = 0; i < records; ++i)
+            rows << channelRow(m_hvr, i % 4);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        drop(b, window, rows);
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), bound);
+        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), bound);
+        if (bound == 0) {
+            QCOMPARE(toast(), QStringLiteral("Set channel failed, check channel is exist."));
+            return;
+        }
+        QCOMPARE(toast(), QString());
+        const int lastChannel = (bound - 1) % 4;
+        QCOMPARE(b->windowText(window), QStringLiteral("192.168.1.11:%1").arg(lastChannel + 1));
+        QByteArray after = config(id);
+        QCOMPARE(all(after)->stChannel[window - analog].stConfig[0].nRemoteChannel, lastChannel);
+    }
+
     void readFailures()
     {
         CDecoderDisplayBox* b = box(m_wall);
@@ -683,6 +738,69 @@ private slots:
         b->onRightMenu(b->videoView()->GetHWND(window));
         QTRY_VERIFY_WITH_TIMEOUT(frame->isHidden(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, window) > 30, 5000);
+    }
+
+    // "Close All Windows" as the operator reaches it: a right click on a window shows the menu, and
+    // a click on the entry stops every play window of the box in turn, those that play and the others.
+    void closeAllWindowsFromTheMenu()
+    {
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        const int first = CDecoderDisplayBox::kFirstPlayWindow;
+        const QList<int> playing = {2, 9};
+        for (int window : playing) {
+            QVERIFY(m_site.logic->startRealPlay(m_wall, window, first + window, 0) >= 0);
+            QVERIFY(QTest::qWaitFor([&] { return TavuTest_FramesDelivered(first + window) > 2; }, 5000));
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget*>(b->videoView()->GetHWND(window))->isVisible(), 5000);
+        }
+
+        QStringList offered;
+        bool picked = false;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible()) {
+                if (waited.elapsed() > 5000)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                offered << action->text();
+                if (action->text() == QStringLiteral("Close All Windows"))
+                    entry = action;
+            }
+            if (!entry) {
+                menu->close();
+                return;
+            }
+            picked = clickAt(menu, menu->actionGeometry(entry).center()) == menu;
+        });
+        poll.start(10);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QWidget* area = areaOf(b, 5);
+        QVERIFY(clickAt(area, area->rect().center(), Qt::RightButton)); // returns when the menu has closed
+        QVERIFY(picked);
+        QCOMPARE(offered, QStringList({"Preview", "Close All Windows"}));
+
+        QStringList stopped;
+        for (int i = 0; i < CDecoderDisplayBox::kWindows; ++i)
+            stopped << QStringLiteral("%1, 0").arg(first + i);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), "Tavu_Client_StopPreviewByWnd"), stopped);
+        for (int window : playing) {
+            int status = -1;
+            QCOMPARE(m_site.logic->getPlayStatus(first + window, &status), 1);
+            QCOMPARE(status, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<QWidget*>(b->videoView()->GetHWND(window))->isHidden(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(lightPixels(b, window) > 30, 5000);
+        }
     }
 
     // The box is a window of its own over the page that made it; its video windows draw the

@@ -178,14 +178,29 @@ private slots:
         QSqlDatabase::removeDatabase("backupcheck");
     }
 
+    // What stands where the maps folder goes: a file, or a link to a folder elsewhere, which
+    // receives nothing. The toast names the folder and the pictures not copied.
+    void backupFailureIsReported_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a folder") << true;
+    }
+
     void backupFailureIsReported()
     {
+        QFETCH(bool, link);
         QTemporaryDir target;
-        QVERIFY(write(target.path() + "/maps", "a file where the maps folder goes"));
+        QTemporaryDir elsewhere;
+        if (link)
+            QVERIFY(QFile::link(elsewhere.path(), target.path() + "/maps"));
+        else
+            QVERIFY(write(target.path() + "/maps", "a file where the maps folder goes"));
         m_page->backupPathEdit()->setText(target.path());
         m_page->onDevicesExportClicked();
         QTRY_VERIFY_WITH_TIMEOUT(toast().startsWith("Backup data failed: "), 20000);
-        QVERIFY(toast().contains("maps"));
+        QCOMPARE(toast(), QStringLiteral("Backup data failed: maps, maps/floor.jpg, maps/site.PNG"));
+        QVERIFY(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
         // What could be copied is there, under its real name only.
         QVERIFY(QFile::exists(target.path() + "/config.ini"));
         QStringList got = tree(target.path());

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 
+#include "core/cregularfile.h"
 #include "localconfig/cdatabackup.h"
 #include "fifowatch.h"
 #include "openfileoffset.h"
@@ -17,6 +18,11 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -343,6 +349,288 @@ private slots:
         QVERIFY(!whole.bCancelled);
         QCOMPARE(whole.nCopied, 2);
         QCOMPARE(entriesBelow(target.path()), QStringList({"config.ini", "maps/", "maps/floor.png"}));
+    }
+
+    // Others may write into a backup folder. What they put at a name is replaced, never written
+    // through or opened: the file a link names stays as it was, a dangling link's target is not
+    // made, a FIFO holds nothing up. A "maps" that is no real folder is refused and receives nothing.
+    void nothingWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("name");    // the name of the backup folder where something is put
+        QTest::addColumn<QString>("planted"); // a link to "file" or "folder", a "dangling" link, a "fifo"
+        QTest::newRow("link at a file") << "config.ini" << "file";
+        QTest::newRow("dangling link") << "map.xml" << "dangling";
+        QTest::newRow("link at a database") << "logs.db" << "file";
+        QTest::newRow("dangling link at a database") << "logs.db" << "dangling";
+        QTest::newRow("link at a picture") << "maps/floor.png" << "file";
+        QTest::newRow("FIFO at a file") << "config.ini" << "fifo";
+        QTest::newRow("FIFO at a database") << "logs.db" << "fifo";
+        QTest::newRow("link at maps to a folder") << "maps" << "folder";
+        QTest::newRow("dangling link at maps") << "maps" << "dangling";
+        QTest::newRow("link at maps to a file") << "maps" << "file";
+    }
+
+    void nothingWrittenThroughALink()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, planted);
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QTemporaryDir outside;
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        QVERIFY(put(user.path() + "/config.ini", "[System]\nuser=1\n"));
+        QVERIFY(put(user.path() + "/map.xml", "<map/>"));
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        QVERIFY(QDir().mkdir(user.path() + "/maps"));
+        QVERIFY(put(user.path() + "/maps/floor.png", "png"));
+        // What the links name: the operator's own file, a folder of theirs, nothing.
+        const QString theirs = outside.path() + "/bashrc";
+        QVERIFY(put(theirs, "export PATH=mine\n"));
+        const QString theirFolder = outside.path() + "/pictures";
+        QVERIFY(QDir().mkdir(theirFolder));
+        const QString nothing = outside.path() + "/made";
+
+        const QString at = target.path() + "/" + name;
+        if (name.startsWith("maps/"))
+            QVERIFY(QDir().mkdir(target.path() + "/maps"));
+        const QString pointed = planted == "file" ? theirs : planted == "folder" ? theirFolder : nothing;
+        if (planted == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(pointed, at));
+
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        std::atomic<bool> done{false};
+        std::thread run([&] {
+            outcome = backup.backup(user.path(), target.path());
+            done = true;
+        });
+        const bool prompt = QTest::qWaitFor([&] { return done.load(); }, 30000);
+        // A writer that waits in the open of a FIFO for a reader (the backup is not prompt then) is
+        // given one till it is done, so that the test ends.
+        const int reader = done.load() ? -1 : ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        for (char drain[4096]; !done.load(); QThread::msleep(10)) {
+            while (reader >= 0 && ::read(reader, drain, sizeof drain) > 0) {
+            }
+        }
+        if (reader >= 0)
+            ::close(reader);
+        run.join();
+        QVERIFY(prompt);
+
+        // Outside the backup folder, nothing changed.
+        QCOMPARE(entriesBelow(outside.path()), QStringList({"bashrc", "pictures/"}));
+        QFile their(theirs);
+        QVERIFY(their.open(QIODevice::ReadOnly));
+        QCOMPARE(their.readAll(), QByteArray("export PATH=mine\n"));
+
+        if (name == "maps") {
+            // The link stays as it was; the operator learns that maps and its picture were not copied.
+            QCOMPARE(outcome.failed, QStringList({"maps", "maps/floor.png"}));
+            QCOMPARE(outcome.nCopied, 3);
+            QVERIFY(QFileInfo(at).isSymLink());
+            QCOMPARE(QFileInfo(at).symLinkTarget(), pointed);
+            QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+                     QStringList({"config.ini", "logs.db", "map.xml", "maps"}));
+            return;
+        }
+        QCOMPARE(outcome.failed, QStringList());
+        QCOMPARE(outcome.nCopied, 4);
+        QCOMPARE(entriesBelow(target.path()),
+                 QStringList({"config.ini", "logs.db", "map.xml", "maps/", "maps/floor.png"}));
+        // Each name holds a regular file of its own with the copy.
+        for (const QString& copied : QStringList{"config.ini", "logs.db", "map.xml", "maps/floor.png"}) {
+            QVERIFY2(CRegularFile::isRegular(target.path() + "/" + copied), qPrintable(copied));
+            if (!copied.endsWith(".db")) {
+                QFile a(user.path() + "/" + copied);
+                QFile b(target.path() + "/" + copied);
+                QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                QCOMPARE(b.readAll(), a.readAll());
+            }
+        }
+        QCOMPARE(runOn(target.path() + "/logs.db", {"SELECT length(b) FROM t"}).toInt(), 1000);
+    }
+
+    // The operator may name the backup folder through a link of their own (to another disk): that
+    // one is followed, and every file arrives, the database too.
+    void backupFolderNamedThroughALink()
+    {
+        QTemporaryDir user;
+        QTemporaryDir disk;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        QFile config(user.path() + "/config.ini");
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("[System]\n") > 0);
+        config.close();
+        const QString named = user.path() + "-backup";
+        QVERIFY(QFile::link(disk.path(), named));
+        CDataBackup backup;
+        const CDataBackup::Outcome outcome = backup.backup(user.path(), named);
+        QFile::remove(named);
+        QCOMPARE(outcome.failed, QStringList());
+        QCOMPARE(outcome.nCopied, 2);
+        QCOMPARE(entriesBelow(disk.path()), QStringList({"config.ini", "logs.db", "maps/"}));
+        QCOMPARE(runOn(disk.path() + "/logs.db", {"SELECT length(b) FROM t"}).toInt(), 1000);
+    }
+
+    // Someone who may write into the backup folder swaps it while the backup waits for a writer of
+    // the database: the folder is moved and a link to elsewhere put at its name, a link to the
+    // operator's file put at a name still to come and a link to a folder at "maps". The backup goes
+    // on in the folder it opened, replaces the link at the file and leaves the one at "maps".
+    void linksSwappedInDuringTheBackup()
+    {
+        QTemporaryDir root;
+        const QString user = root.path() + "/user";
+        const QString target = root.path() + "/backup";
+        const QString moved = root.path() + "/moved";
+        const QString outside = root.path() + "/outside";
+        for (const QString& folder : {user, user + "/maps", target, outside, outside + "/pictures"})
+            QVERIFY(QDir().mkdir(folder));
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        QVERIFY(put(user + "/config.ini", "[System]\n"));
+        QVERIFY(put(user + "/map.xml", "<map/>"));
+        QVERIFY(put(user + "/maps/floor.png", "png"));
+        QVERIFY(makeBackupSource(user + "/logs.db", 1000) > 0);
+        const QString theirs = outside + "/bashrc";
+        QVERIFY(put(theirs, "export PATH=mine\n"));
+
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        std::atomic<bool> done{false};
+        bool waited = false;
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_databackup_swap");
+            holder.setDatabaseName(user + "/logs.db");
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("INSERT INTO w(v) VALUES(7)"));
+            std::thread run([&] {
+                outcome = backup.backup(user, target);
+                done = true;
+            });
+            // The database's copy is made under its temporary name, open, and waits for the writer.
+            waited = QTest::qWaitFor([&] {
+                const QStringList made = QDir(target).entryList({"logs.db.*"}, QDir::Files);
+                return made.size() == 1 && KestoTest::openFileOffset(target + "/" + made.first()) >= 0;
+            }, 10000);
+            QTest::qWait(100);
+            const bool swapped = QFile::rename(target, moved) && QFile::link(outside, target)
+                && QFile::link(theirs, moved + "/map.xml") && QFile::link(outside + "/pictures", moved + "/maps");
+            const bool stillWaiting = !done.load();
+            QVERIFY(q.exec("COMMIT"));
+            run.join();
+            QVERIFY(waited);
+            QVERIFY(swapped);
+            QVERIFY(stillWaiting);
+        }
+        QSqlDatabase::removeDatabase("tst_databackup_swap");
+
+        QCOMPARE(entriesBelow(outside), QStringList({"bashrc", "pictures/"}));
+        QFile their(theirs);
+        QVERIFY(their.open(QIODevice::ReadOnly));
+        QCOMPARE(their.readAll(), QByteArray("export PATH=mine\n"));
+        QCOMPARE(outcome.nCopied, 3);
+        QCOMPARE(outcome.failed, QStringList({"maps", "maps/floor.png"}));
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+                 QStringList({"config.ini", "logs.db", "map.xml", "maps"}));
+        QVERIFY(CRegularFile::isRegular(moved + "/map.xml"));
+        QVERIFY(QFileInfo(moved + "/maps").isSymLink());
+        QCOMPARE(runOn(moved + "/logs.db", {"SELECT v FROM w"}).toInt(), 7);
+    }
+
+    // Someone watching the backup folder puts a link to a file of the operator's (empty: a database
+    // for SQLite) at the database copy's temporary name the moment it appears, again and again.
+    // The copy never opens it: the operator's file stays empty.
+    void linkAtTheTemporaryName()
+    {
+        QTemporaryDir user;
+        QTemporaryDir outside;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        const QString theirs = outside.path() + "/their.db";
+        QFile empty(theirs);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        int linked = 0;
+        for (int round = 0; round < 50; ++round) {
+            QTemporaryDir target;
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            QVERIFY(watch >= 0);
+            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(target.path()).constData(), IN_CREATE) >= 0);
+            std::atomic<bool> done{false};
+            std::atomic<bool> swapped{false};
+            std::thread attacker([&] {
+                alignas(inotify_event) char events[4096];
+                while (!done.load() && !swapped.load()) {
+                    const ssize_t got = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; at < got;) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                        at += ssize_t(sizeof(inotify_event)) + event->len;
+                        const QString name = QFile::decodeName(event->name);
+                        if (!name.startsWith("logs.db."))
+                            continue;
+                        const QByteArray path = QFile::encodeName(target.path() + "/" + name);
+                        if (::unlink(path.constData()) == 0 && ::symlink(QFile::encodeName(theirs).constData(), path.constData()) == 0)
+                            swapped = true;
+                    }
+                }
+            });
+            CDataBackup backup;
+            backup.backup(user.path(), target.path());
+            done = true;
+            attacker.join();
+            ::close(watch);
+            linked += swapped ? 1 : 0;
+            QCOMPARE(QFileInfo(theirs).size(), qint64(0));
+        }
+        QVERIFY(linked > 0);
+    }
+
+    // Two clients back up into one folder at the same moment, again and again: each copies every
+    // file, "maps" the other made included, and the folder holds the files under their names only.
+    void twoClientsBackUpIntoOneFolder()
+    {
+        QTemporaryDir user;
+        // In memory where the system has such a folder: the syncs of the copies cost nothing there.
+        QTemporaryDir root(QFileInfo("/dev/shm").isWritable() ? QStringLiteral("/dev/shm/tst_databackup-XXXXXX")
+                                                              : QDir::tempPath() + QStringLiteral("/tst_databackup-XXXXXX"));
+        QVERIFY(root.isValid());
+        auto put = [](const QString& path, const QByteArray& data) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        // Pictures only: both reach "maps" at once.
+        QVERIFY(QDir().mkdir(user.path() + "/maps"));
+        QVERIFY(put(user.path() + "/maps/floor.png", "png"));
+        QVERIFY(put(user.path() + "/maps/site.jpg", "jpg"));
+        for (int round = 0; round < 100; ++round) {
+            const QString target = root.path() + QStringLiteral("/%1").arg(round);
+            QVERIFY(QDir().mkdir(target));
+            std::atomic<int> ready{0};
+            CDataBackup::Outcome outcomes[2];
+            auto client = [&](int n) {
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                CDataBackup backup;
+                outcomes[n] = backup.backup(user.path(), target);
+            };
+            std::thread first(client, 0);
+            std::thread second(client, 1);
+            first.join();
+            second.join();
+            for (const CDataBackup::Outcome& outcome : outcomes) {
+                QVERIFY2(outcome.failed.isEmpty(), qPrintable(QString::number(round) + ": " + outcome.failed.join(", ")));
+                QCOMPARE(outcome.nCopied, 2);
+            }
+            QCOMPARE(entriesBelow(target), QStringList({"maps/", "maps/floor.png", "maps/site.jpg"}));
+        }
     }
 
     // A file that became a FIFO after the folder was listed is refused at once, and no copy is left.
