@@ -201,7 +201,7 @@ class TestClientClose : public QObject
         keep("stream statistics", windowOf<CStreamStatistics>());
         const QString snapshot = m_site.dir.path() + QStringLiteral("/snapshot.png");
         QVERIFY(makePicture(snapshot, 320, 240));
-        CCaptureDialog::review(m_site.dvr, 0, 1, snapshot);
+        CCaptureDialog::review(m_site.dvr, 0, 1, snapshot, nullptr);
         keep("capture review", CCaptureDialog::reviewDialog());
 
         // The output box of the decoder page, a window of a page.
