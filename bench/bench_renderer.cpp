@@ -30,11 +30,12 @@
 // Before the rounds, while nothing else of the program holds memory, it measures what the client's
 // windows give back: 64 client frames shown under the simulated device library, the process's resident
 // memory idle (library running, recorder online, no video), while every window plays the recorder's
-// main stream (D1) through the library, and 4 s after every window's video was stopped (with the
-// time it first came back within 10 %), in two rounds of playing and closing, so that anything the
-// first round leaves behind shows in the second. The goal is every round's figure after closing
-// within 10 % of the idle one with every window having shown video; when a round misses it, the
-// program exits with 1 (after the other measurements).
+// main stream (D1) through the library, and 4 s after every window had closed its video (its picture
+// memory and its GL context given back; with the time it first came back within 10 %), in two rounds
+// of playing and closing, so that anything the first round leaves behind shows in the second. The
+// goal is every round's figure after closing within 10 % of the idle one with every window having
+// shown video and closed it; when a round misses it, the program exits with 1 (after the other
+// measurements).
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
@@ -526,10 +527,12 @@ void report(const char* label, int windows, int width, int height, double second
     std::fflush(stdout);
 }
 
-// When resident memory came back within 10 % of the idle figure after closing, as printed.
+// When resident memory came back within 10 % of the idle figure after the windows were stopped, as
+// printed.
 QString backAfter(qint64 ms)
 {
-    return ms < 0 ? QStringLiteral("never in 4 s") : QStringLiteral("%1 s after closing").arg(ms / 1000.0, 0, 'f', 1);
+    return ms < 0 ? QStringLiteral("not before the figure")
+                  : QStringLiteral("%1 s after stopping").arg(ms / 1000.0, 0, 'f', 1);
 }
 
 // Messages of the library are not needed here.
@@ -539,7 +542,8 @@ enum class MemoryVerdict { NoRecorder, Met, NotMet };
 
 // Resident memory of 64 client windows idle, playing D1 from the simulated library, and after every
 // window's video was stopped, in every round of playing and closing. NotMet when any round's figure
-// after closing was not within 10 % of the idle one, or not every window showed video in it.
+// after closing was not within 10 % of the idle one, or not every window showed video in it or
+// closed it.
 MemoryVerdict memoryReport(double seconds)
 {
     constexpr int kWindows = 64;
@@ -589,7 +593,17 @@ MemoryVerdict memoryReport(double seconds)
     struct Figures {
         double playing = 0, playingAnon = 0, closed = 0, closedAnon = 0;
         qint64 heldPlaying = 0, heldClosed = 0;
+        qint64 closingMs = 0;  // from the stop until every window had closed its video
+        int stillOpen = 0;     // windows that had not closed it when the figure was taken
         qint64 backAfterMs = -1;
+    };
+    // Windows still holding video: picture memory, or the GL context a window gives back once its
+    // video has ended and its idle colour is drawn.
+    auto windowsOpen = [&frames] {
+        int open = 0;
+        for (CVideoFrame* frame : frames)
+            open += frame->isValid() ? 1 : 0;
+        return CVideoFrame::pictureBytesHeld() > 0 ? std::max(open, 1) : open;
     };
     auto playAndClose = [&](Figures& f) {
         for (int w = 0; w < kWindows; ++w)
@@ -616,19 +630,29 @@ MemoryVerdict memoryReport(double seconds)
         f.heldPlaying = CVideoFrame::pictureBytesHeld();
         for (int w = 0; w < kWindows; ++w)
             Tavu_Client_StopPreviewByWnd(w, 0);
-        // The figure is taken once the client had time to give memory back (its allocator trims
-        // follow the last release of video memory); when resident memory first came back within
-        // 10 % of the idle figure is printed beside it.
+        // Every window closes its video before the figure is taken (a busy machine takes a while to
+        // draw 64 windows idle and give back their contexts), and the figure 4 s later, once the
+        // client had time to give memory back (its allocator trims follow the last release of video
+        // memory); when resident memory first came back within 10 % of the idle figure is printed
+        // beside it.
         QElapsedTimer sinceClose;
         sinceClose.start();
-        while (sinceClose.elapsed() < 4000) {
+        auto watch = [&] {
             runFor(0.1);
             if (f.backAfterMs < 0 && residentMiB() <= idle * 1.10)
                 f.backAfterMs = sinceClose.elapsed();
-        }
+        };
+        while (windowsOpen() > 0 && sinceClose.elapsed() < 30000)
+            watch();
+        f.closingMs = sinceClose.elapsed();
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
+        while (sinceClosed.elapsed() < 4000)
+            watch();
         f.closed = residentMiB();
         f.closedAnon = anonymousMiB();
         f.heldClosed = CVideoFrame::pictureBytesHeld();
+        f.stillOpen = windowsOpen();
         return shown;
     };
     // Every round is judged by the same line: memory that only stays behind after a second start is
@@ -644,14 +668,16 @@ MemoryVerdict memoryReport(double seconds)
         Figures f;
         const int shown = playAndClose(f);
         const bool given = f.closed <= idle * 1.10;
-        met = met && given && shown == kWindows;
+        met = met && given && shown == kWindows && f.stillOpen == 0;
         std::printf("  round %d (%d of %d windows showed video): %.0f MiB playing (pictures held %.1f MiB), %.0f MiB "
-                    "4 s after every window closed (pictures held %.1f MiB)\n",
-                    i, shown, kWindows, f.playing, f.heldPlaying / 1048576.0, f.closed, f.heldClosed / 1048576.0);
-        std::printf("    %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s%s); within "
+                    "4 s after every window closed (closing took %.1f s; pictures held %.1f MiB)\n",
+                    i, shown, kWindows, f.playing, f.heldPlaying / 1048576.0, f.closed, f.closingMs / 1000.0,
+                    f.heldClosed / 1048576.0);
+        std::printf("    %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s%s%s); within "
                     "10 %% %s\n",
                     idle > 0 ? 100.0 * (f.closed - idle) / idle : 0.0, f.playing - f.closed, f.playing - idle,
                     given ? "met" : "NOT met", shown == kWindows ? "" : "; NOT every window showed video",
+                    f.stillOpen == 0 ? "" : qPrintable(QStringLiteral("; %1 windows NOT closed in 30 s").arg(f.stillOpen)),
                     qPrintable(backAfter(f.backAfterMs)));
         std::printf("    anonymous: %.0f MiB playing, %.0f MiB after closing (%+.1f %% of the idle figure)\n",
                     f.playingAnon, f.closedAnon,
