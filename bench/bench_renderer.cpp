@@ -30,9 +30,12 @@
 // Before the rounds, while nothing else of the program holds memory, it measures what the client's
 // windows give back: 64 client frames shown under the simulated device library, the process's resident
 // memory idle (library running, recorder online, no video), while every window plays the recorder's
-// main stream (D1) through the library, and 4 s after every window's video was stopped (with the
-// time it first came back within 10 %). The goal is the figure after closing within 10 % of the idle
-// one; a second round of playing and closing shows whether anything stays behind.
+// main stream (D1) through the library, and 4 s after every window had closed its video (its picture
+// memory and its GL context given back; with the time it first came back within 10 %), in two rounds
+// of playing and closing, so that anything the first round leaves behind shows in the second. The
+// goal is every round's figure after closing within 10 % of the idle one with every window having
+// shown video and closed it; when a round misses it, the program exits with 1 (after the other
+// measurements).
 //
 // Run under a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_renderer [seconds per round, default 1] [rounds, default 9]
@@ -524,26 +527,32 @@ void report(const char* label, int windows, int width, int height, double second
     std::fflush(stdout);
 }
 
-// Messages of the library are not needed here.
-// When resident memory came back within 10 % of the idle figure after closing, as printed.
+// When resident memory came back within 10 % of the idle figure after the windows were stopped, as
+// printed.
 QString backAfter(qint64 ms)
 {
-    return ms < 0 ? QStringLiteral("never in 4 s") : QStringLiteral("%1 s after closing").arg(ms / 1000.0, 0, 'f', 1);
+    return ms < 0 ? QStringLiteral("not before the figure")
+                  : QStringLiteral("%1 s after stopping").arg(ms / 1000.0, 0, 'f', 1);
 }
 
+// Messages of the library are not needed here.
 void memoryBenchMessages(int, int, long, int, int, char*, char*, unsigned long, void*) {}
 
+enum class MemoryVerdict { NoRecorder, Met, NotMet };
+
 // Resident memory of 64 client windows idle, playing D1 from the simulated library, and after every
-// window's video was stopped; false when the library or its recorder did not come up.
-bool memoryReport(double seconds)
+// window's video was stopped, in every round of playing and closing. NotMet when any round's figure
+// after closing was not within 10 % of the idle one, or not every window showed video in it or
+// closed it.
+MemoryVerdict memoryReport(double seconds)
 {
     constexpr int kWindows = 64;
     QTemporaryDir dir;
     if (!dir.isValid())
-        return false;
+        return MemoryVerdict::NoRecorder;
     benchUseFolder(dir.path());
     if (Tavu_Client_Init(nullptr, &memoryBenchMessages, nullptr, 0) <= 0)
-        return false;
+        return MemoryVerdict::NoRecorder;
     Tavu_Client_SetVideoDataEndCallback(&CVideoFrame::VideoDataEndCallback);
     long group = Tavu_Client_AddGroup("site");
     if (group <= 0)
@@ -558,7 +567,7 @@ bool memoryReport(double seconds)
     }
     if (!online) {
         Tavu_Client_UnInit();
-        return false;
+        return MemoryVerdict::NoRecorder;
     }
 
     std::vector<CVideoFrame*> frames;
@@ -584,7 +593,17 @@ bool memoryReport(double seconds)
     struct Figures {
         double playing = 0, playingAnon = 0, closed = 0, closedAnon = 0;
         qint64 heldPlaying = 0, heldClosed = 0;
+        qint64 closingMs = 0;  // from the stop until every window had closed its video
+        int stillOpen = 0;     // windows that had not closed it when the figure was taken
         qint64 backAfterMs = -1;
+    };
+    // Windows still holding video: picture memory, or the GL context a window gives back once its
+    // video has ended and its idle colour is drawn.
+    auto windowsOpen = [&frames] {
+        int open = 0;
+        for (CVideoFrame* frame : frames)
+            open += frame->isValid() ? 1 : 0;
+        return CVideoFrame::pictureBytesHeld() > 0 ? std::max(open, 1) : open;
     };
     auto playAndClose = [&](Figures& f) {
         for (int w = 0; w < kWindows; ++w)
@@ -611,55 +630,66 @@ bool memoryReport(double seconds)
         f.heldPlaying = CVideoFrame::pictureBytesHeld();
         for (int w = 0; w < kWindows; ++w)
             Tavu_Client_StopPreviewByWnd(w, 0);
-        // The figure is taken once the client had time to give memory back (its allocator trims
-        // follow the last release of video memory); when resident memory first came back within
-        // 10 % of the idle figure is printed beside it.
+        // Every window closes its video before the figure is taken (a busy machine takes a while to
+        // draw 64 windows idle and give back their contexts), and the figure 4 s later, once the
+        // client had time to give memory back (its allocator trims follow the last release of video
+        // memory); when resident memory first came back within 10 % of the idle figure is printed
+        // beside it.
         QElapsedTimer sinceClose;
         sinceClose.start();
-        while (sinceClose.elapsed() < 4000) {
+        auto watch = [&] {
             runFor(0.1);
             if (f.backAfterMs < 0 && residentMiB() <= idle * 1.10)
                 f.backAfterMs = sinceClose.elapsed();
-        }
+        };
+        while (windowsOpen() > 0 && sinceClose.elapsed() < 30000)
+            watch();
+        f.closingMs = sinceClose.elapsed();
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
+        while (sinceClosed.elapsed() < 4000)
+            watch();
         f.closed = residentMiB();
         f.closedAnon = anonymousMiB();
         f.heldClosed = CVideoFrame::pictureBytesHeld();
+        f.stillOpen = windowsOpen();
         return shown;
     };
-    Figures first;
-    const int shown = playAndClose(first);
-    // A second round shows whether anything of the first stays behind and grows.
-    Figures second;
-    const int shownAgain = playAndClose(second);
-    const double playing = first.playing, playingAnon = first.playingAnon, closed = first.closed,
-                 closedAnon = first.closedAnon;
-    const qint64 heldPlaying = first.heldPlaying, heldClosed = first.heldClosed;
-
-    std::printf("memory of %d client windows playing D1 from the simulated library (%d showed video):\n", kWindows,
-                shown);
-    std::printf("  resident: %.0f MiB idle, %.0f MiB playing (pictures held %.1f MiB), %.0f MiB after every window "
-                "closed (pictures held %.1f MiB)\n",
-                idle, playing, heldPlaying / 1048576.0, closed, heldClosed / 1048576.0);
-    const double added = playing - idle;
-    std::printf("  4 s after closing: %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s); "
-                "within 10 %% %s\n",
-                idle > 0 ? 100.0 * (closed - idle) / idle : 0.0, playing - closed, added,
-                closed <= idle * 1.10 ? "met" : "NOT met", qPrintable(backAfter(first.backAfterMs)));
-    std::printf("  anonymous: %.0f MiB idle, %.0f MiB playing, %.0f MiB after closing (%+.1f %%); mapped from "
-                "files: %.0f, %.0f, %.0f MiB\n",
-                idleAnon, playingAnon, closedAnon, idleAnon > 0 ? 100.0 * (closedAnon - idleAnon) / idleAnon : 0.0,
-                idle - idleAnon, playing - playingAnon, closed - closedAnon);
-    std::printf("  a second round (%d showed video): %.0f MiB playing, %.0f MiB 4 s after closing (%+.1f %% of the "
-                "idle figure; within 10 %% %s)\n",
-                shownAgain, second.playing, second.closed, idle > 0 ? 100.0 * (second.closed - idle) / idle : 0.0,
-                qPrintable(backAfter(second.backAfterMs)));
+    // Every round is judged by the same line: memory that only stays behind after a second start is
+    // as much a fault as memory the first one keeps, and a round in which not every window showed
+    // video measured less than it claims.
+    constexpr int kRounds = 2;
+    std::printf("memory of %d client windows playing D1 from the simulated library: %.0f MiB resident idle (%.0f "
+                "MiB anonymous, %.0f MiB mapped from files)\n",
+                kWindows, idle, idleAnon, idle - idleAnon);
     std::fflush(stdout);
+    bool met = true;
+    for (int i = 1; i <= kRounds; ++i) {
+        Figures f;
+        const int shown = playAndClose(f);
+        const bool given = f.closed <= idle * 1.10;
+        met = met && given && shown == kWindows && f.stillOpen == 0;
+        std::printf("  round %d (%d of %d windows showed video): %.0f MiB playing (pictures held %.1f MiB), %.0f MiB "
+                    "4 s after every window closed (closing took %.1f s; pictures held %.1f MiB)\n",
+                    i, shown, kWindows, f.playing, f.heldPlaying / 1048576.0, f.closed, f.closingMs / 1000.0,
+                    f.heldClosed / 1048576.0);
+        std::printf("    %+.1f %% of the idle figure, %.0f of %.0f MiB given back (goal within 10 %%: %s%s%s); within "
+                    "10 %% %s\n",
+                    idle > 0 ? 100.0 * (f.closed - idle) / idle : 0.0, f.playing - f.closed, f.playing - idle,
+                    given ? "met" : "NOT met", shown == kWindows ? "" : "; NOT every window showed video",
+                    f.stillOpen == 0 ? "" : qPrintable(QStringLiteral("; %1 windows NOT closed in 30 s").arg(f.stillOpen)),
+                    qPrintable(backAfter(f.backAfterMs)));
+        std::printf("    anonymous: %.0f MiB playing, %.0f MiB after closing (%+.1f %% of the idle figure)\n",
+                    f.playingAnon, f.closedAnon,
+                    idleAnon > 0 ? 100.0 * (f.closedAnon - idleAnon) / idleAnon : 0.0);
+        std::fflush(stdout);
+    }
 
     for (int w = 0; w < kWindows; ++w)
         Tavu_Client_CreatePlayWindow(w, nullptr, 0);
     grid.reset();
     Tavu_Client_UnInit();
-    return true;
+    return met ? MemoryVerdict::Met : MemoryVerdict::NotMet;
 }
 
 // The frames' debug lines would drown the report.
@@ -700,15 +730,20 @@ int main(int argc, char** argv)
         return profileOne(argv[2], argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0,
                           argc > 4 && QByteArray(argv[4]) == "d1");
     const bool memoryOnly = argc > 1 && QByteArray(argv[1]) == "memory";
-    if (!memoryReport(3.0)) {
+    const MemoryVerdict memory = memoryReport(3.0);
+    if (memory == MemoryVerdict::NoRecorder) {
         std::fprintf(stderr, "the simulated library's recorder did not come online\n");
         return 1;
     }
-    if (memoryOnly)
-        return 0;
-    const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.0;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
-    report("full HD", 16, 1920, 1080, seconds, rounds);
-    report("D1", 64, 704, 576, seconds, rounds);
+    if (!memoryOnly) {
+        const double seconds = argc > 1 ? std::max(0.2, std::atof(argv[1])) : 1.0;
+        const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+        report("full HD", 16, 1920, 1080, seconds, rounds);
+        report("D1", 64, 704, 576, seconds, rounds);
+    }
+    if (memory == MemoryVerdict::NotMet) {
+        std::fprintf(stderr, "memory: a round did not give back what its video used (see the rounds above)\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "VideoWnd/cvideoframe.h"
+#include "VideoWnd/cmappedbuffer.h"
 #include "core/kestologging.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
@@ -31,7 +32,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -108,9 +108,6 @@ QString& pictureFolderValue()
     static QString folder;
     return folder;
 }
-
-// Alignment of the picture buffers: a page.
-constexpr std::align_val_t kPictureAlignment{4096};
 
 // Bytes all frames hold for pictures: copies, spare buffers and textures.
 std::atomic<qint64>& videoFramePictureBytes()
@@ -289,16 +286,19 @@ void CVideoFrame::clearPictureLocked()
 
 CVideoFrame::PictureBuffer CVideoFrame::newBuffer(int nSize)
 {
-    // Page aligned: the copy into it and the upload from it run at full speed whatever the
-    // library's buffer address (a destination at an arbitrary offset from the source's pages made
-    // the copy several times slower). Counted while it lives, so that the last one freed can give
-    // the memory back.
+    // On pages of its own: page aligned, so the copy into it and the upload from it run at full
+    // speed whatever the library's buffer address (a destination at an arbitrary offset from the
+    // source's pages made the copy several times slower), and back with the system as soon as it
+    // is freed. Buffers are made on the library's thread; taken from the allocator, glibc kept them
+    // in that thread's arena after the video closed. Steady video reuses its buffers, so this runs
+    // only when video starts or changes size. Counted while it lives, so that the last one freed can
+    // give the rest of the memory back.
+    auto* pBuffer = new CMappedBuffer(static_cast<size_t>(nSize));
     const qint64 nBytes = nSize;
     videoFramePictureBytes() += nBytes;
     ++videoFrameBuffersMade();
-    auto* pData = static_cast<unsigned char*>(::operator new[](static_cast<size_t>(nSize), kPictureAlignment));
-    return PictureBuffer(pData, [nBytes](unsigned char* pFree) {
-        ::operator delete[](pFree, kPictureAlignment);
+    return PictureBuffer(pBuffer, [nBytes](CMappedBuffer* pFree) {
+        delete pFree;
         videoFrameReleasePictureBytes(nBytes);
     });
 }
@@ -319,10 +319,8 @@ void CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize, bool bCop
     dropSparesLocked();
     // A copy about to be made becomes the held picture itself; a picture that is not copied only
     // sizes the copy, which then holds a blank picture.
-    if (!bCopyFollows) {
-        m_pVideoData = newBuffer(nSize);
-        std::memset(m_pVideoData.get(), 0, static_cast<size_t>(nSize));
-    }
+    if (!bCopyFollows)
+        m_pVideoData = newBuffer(nSize); // a new buffer holds zeros
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nSize = nSize;
@@ -374,7 +372,7 @@ void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned 
 {
     if (!copy)
         copy = newBuffer(nSize);
-    copyPicture(copy.get(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
+    copyPicture(copy->data(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
 
     QMutexLocker locker(&m_mutex);
     if (nGeneration == m_nGeneration && (m_bVideoOn || !bNeedVideoOn)) {
@@ -737,7 +735,7 @@ QByteArray CVideoFrame::pictureData() const
     QMutexLocker locker(&m_mutex);
     if (!m_pVideoData)
         return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(m_pVideoData.get()), m_nSize);
+    return QByteArray(reinterpret_cast<const char*>(m_pVideoData->data()), m_nSize);
 }
 
 QString CVideoFrame::picturePath() const
@@ -1045,7 +1043,7 @@ void CVideoFrame::paintGL()
     if (picture) {
         const int nHalfWidth = nWidth / 2;
         const int nHalfHeight = nHeight / 2;
-        unsigned char* pY = picture.get();
+        unsigned char* pY = picture->data();
         unsigned char* pU = pY + static_cast<qint64>(nWidth) * nHeight;
         unsigned char* pV = pY + static_cast<qint64>(nWidth) * nHeight * 5 / 4;
         if (nWidth != m_nTexWidth || nHeight != m_nTexHeight) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class CMappedBuffer;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
@@ -23,9 +24,10 @@ class QShowEvent;
 // is held only to publish the finished copy (a pointer swap) and to hand it to paintGL, which uploads
 // it without the lock. Buffers are shared between delivery and paint, so a picture being uploaded is
 // never written, and the buffers of replaced pictures are kept for the next deliveries so steady video
-// allocates nothing. When the video ends the buffers are freed and the next paint gives up the
-// textures' storage; once no frame holds picture memory any more, the allocator is asked to hand its
-// free memory back to the system.
+// allocates nothing. The buffers are pages mapped for the frame alone (CMappedBuffer): when the video
+// ends they go back to the system at once, whichever thread frees them, and the next paint gives up
+// the textures' storage; once no frame holds picture memory any more, the allocator is asked to hand
+// its free memory back to the system.
 //
 // A frame inside a page makes its GL surface (its native window and its GL context) only when it
 // first has video to show: loading the GL driver and making a context cost far more than the rest of
@@ -138,7 +140,7 @@ protected:
 private:
     class DeferredContext;
 
-    using PictureBuffer = std::shared_ptr<unsigned char[]>;
+    using PictureBuffer = std::shared_ptr<CMappedBuffer>;
 
     // These need the frame lock held.
     void clearPictureLocked();

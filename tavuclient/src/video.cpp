@@ -1,6 +1,7 @@
 // Live video of the simulated library: play windows, their frame objects and the one producer
 // thread that renders and hands pictures to every window on a timed schedule.
 #include "framesource.h"
+#include "mappedbuffer.h"
 #include "simcore.h"
 #include "videosession.h"
 
@@ -44,8 +45,9 @@ struct Window {
     QMetaMethod endSlot;
     long delivered = 0;
 
-    // Guarded by deliver.
-    std::vector<std::uint8_t> buffer;
+    // Guarded by deliver. The picture handed to the frame object; made and freed on the producer
+    // thread, on pages of its own so that a closed window's picture goes back to the system.
+    std::unique_ptr<MappedBuffer> buffer;
     std::shared_ptr<const FrameSource::Pattern> pattern;
     long patternDev = -1;
     int patternChannel = -1;
@@ -162,10 +164,10 @@ void deliverWindow(int index)
         if (fn)
             fn(reinterpret_cast<long>(endObj));
     }
-    if (idle && !w.buffer.empty()) {
+    if (idle && w.buffer) {
         // The session is over: its picture and pattern go, as a decoder frees a closed stream's
         // buffers, instead of staying with the window until it plays again.
-        std::vector<std::uint8_t>().swap(w.buffer);
+        w.buffer.reset();
         w.pattern.reset();
         w.patternDev = -1;
         w.patternChannel = -1;
@@ -183,16 +185,16 @@ void deliverWindow(int index)
     width = w.pattern->width;
     height = w.pattern->height;
     const int size = FrameSource::pictureSize(width, height);
-    if (static_cast<int>(w.buffer.size()) != size)
-        w.buffer.assign(static_cast<size_t>(size), 0);
-    FrameSource::render(w.buffer.data(), *w.pattern, frameNo, shown, dev, channel);
+    if (!w.buffer || w.buffer->size() != static_cast<size_t>(size))
+        w.buffer = std::make_unique<MappedBuffer>(static_cast<size_t>(size));
+    FrameSource::render(w.buffer->data(), *w.pattern, frameNo, shown, dev, channel);
     PictureLook look;
     addChannelLook(dev, channel, &look);
     addWindowLook(index, &look);
-    FrameSource::applyLook(w.buffer.data(), width, height, look);
+    FrameSource::applyLook(w.buffer->data(), width, height, look);
     if (needStart)
         invokeSlot(slot, obj, 1, 0, 0, 0);
-    invokeSlot(slot, obj, reinterpret_cast<unsigned long>(w.buffer.data()), width, height, size);
+    invokeSlot(slot, obj, reinterpret_cast<unsigned long>(w.buffer->data()), width, height, size);
     std::lock_guard<std::mutex> lock(s.m);
     ++w.delivered;
 }
@@ -330,8 +332,7 @@ void videoStop()
     resetWindowsLocked(s);
     for (Window& w : s.windows) {
         std::lock_guard<std::recursive_mutex> deliverLock(w.deliver);
-        w.buffer.clear();
-        w.buffer.shrink_to_fit();
+        w.buffer.reset();
         w.pattern.reset();
     }
 }
@@ -716,7 +717,8 @@ long long TavuTest_PictureBytesHeld()
     long long bytes = FrameSource::patternBytesHeld();
     for (Window& w : st().windows) {
         std::lock_guard<std::recursive_mutex> deliverLock(w.deliver);
-        bytes += static_cast<long long>(w.buffer.capacity());
+        if (w.buffer)
+            bytes += static_cast<long long>(w.buffer->size());
     }
     return bytes;
 }

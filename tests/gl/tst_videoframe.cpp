@@ -1,5 +1,6 @@
 #include "VideoWnd/cvideoframe.h"
 #include "core/cseams.h"
+#include "heldmemory.h"
 #include "shell/cappstartup.h"
 #include "testregistry.h"
 
@@ -792,6 +793,47 @@ private slots:
         const QImage image = drawn(kept);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(200, 128, 128)),
                  qPrintable(describeFrame(image.pixelColor(32, 24))));
+    }
+
+    // The picture buffers are back with the system the moment the frame lets them go, whichever
+    // thread made them: the library's thread makes them, and buffers the allocator kept in that
+    // thread's arena stayed with the process after every window had closed. Full HD pictures, so
+    // that the buffers outweigh whatever else the process does meanwhile; no allocator trim runs.
+    void pictureBuffersGoBackToTheSystem()
+    {
+        CSeams::get().trimAllocator = [] {};
+        auto restore = qScopeGuard([] { CSeams::restore(&CSeams::trimAllocator); });
+        KestoTest::raiseAllocatorMappingThreshold();
+
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QByteArray first = i420(1920, 1080, 40, 128, 128);
+        const QByteArray second = i420(1920, 1080, 200, 128, 128);
+        auto onLibraryThread = [&](unsigned long dwBuffer, int nSize) {
+            std::thread library([&] { frame.slot_BufferChange(dwBuffer, 1920, 1080, nSize); });
+            library.join();
+        };
+        // The held picture and its spares, made on the library's thread.
+        onLibraryThread(1, 0);
+        onLibraryThread(addressOf(first), first.size());
+        drawn(frame);
+        onLibraryThread(addressOf(second), second.size());
+        onLibraryThread(addressOf(first), first.size());
+        drawn(frame);
+        onLibraryThread(addressOf(second), second.size());
+        const qint64 nHeld = CVideoFrame::pictureBytesHeld();
+        const qint64 nResident = KestoTest::anonymousBytes();
+        QVERIFY(nResident > 0);
+
+        // The end of the video frees the buffers at once (the textures go at the next paint).
+        onLibraryThread(0, 0);
+        const qint64 nFreed = nHeld - CVideoFrame::pictureBytesHeld();
+        const qint64 nGiven = nResident - KestoTest::anonymousBytes();
+        QVERIFY2(nFreed >= 2 * first.size(), qPrintable(QString::number(nFreed)));
+        QVERIFY2(nGiven >= nFreed * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 bytes freed went back to the system").arg(nGiven).arg(nFreed)));
     }
 
     // Closing the last video asks the allocator to give memory back once the frees have been quiet

@@ -1,4 +1,5 @@
 // Live video and window tools of the simulated device library.
+#include "heldmemory.h"
 #include "testregistry.h"
 #include "videofixture.h"
 
@@ -218,6 +219,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(a.frames() >= seen + 2, 5000);
         QCOMPARE(a.calls().last().width, 704);
         QVERIFY(TavuTest_PictureBytesHeld() > before);
+    }
+
+    // The pictures of closed windows go back to the system, not only to the allocator of the
+    // producer thread that made and freed them. Sixteen windows of the main stream, so that their
+    // pictures outweigh whatever else the process does meanwhile.
+    void closedWindowsPicturesGoBackToTheSystem()
+    {
+        KestoTest::raiseAllocatorMappingThreshold();
+        const long long before = TavuTest_PictureBytesHeld();
+        constexpr int kWindows = 16;
+        VideoSink sinks[kWindows];
+        for (int i = 0; i < kWindows; ++i)
+            QVERIFY(play(sinks[i], 8 + i));
+        const qint64 nResident = KestoTest::anonymousBytes();
+        QVERIFY(nResident > 0);
+
+        QCOMPARE(Tavu_Client_StopPreview(dev, 0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(TavuTest_PictureBytesHeld(), before, 5000);
+        const qint64 nPictures = qint64(kWindows) * 704 * 576 * 3 / 2;
+        const qint64 nGiven = nResident - KestoTest::anonymousBytes();
+        QVERIFY2(nGiven >= nPictures * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 bytes went back to the system").arg(nGiven).arg(nPictures)));
     }
 
     void stopByChannel()
