@@ -174,6 +174,10 @@ std::atomic<int> s_logQueueLimit{CSqlLogManager::MaxQueued};
 // How long the attempt to write after a stop may insert before it gives up (the rest is kept for
 // the next start), so that shutting down does not wait for a long batch.
 const qint64 kLastWriteMs = 100;
+// How long the idle writer, woken by an entry, waits for the entries that follow it.
+const unsigned long kGatherMs = 10;
+// The entries an empty queue takes room for at once (6 MB).
+const std::size_t kQueueRoom = 16384;
 // How long the database remembers a kept file it took. Such a file is removed right after; one that
 // cannot be removed renews the record at every start that finds it.
 const int kKeptFileDays = 400;
@@ -352,6 +356,11 @@ int CSqlLogManager::writeLog(tagTavu_LogInfo info)
             m_queueWake.wakeAll();
         return -1;
     }
+    // The queue grows in two steps at most: room for a burst, then room for its bound (address space;
+    // a page is used once an entry lands on it), so that a long stream of entries is not copied from
+    // buffer to larger buffer while it grows.
+    if (m_queue.size() == m_queue.capacity())
+        m_queue.reserve(m_queue.empty() ? std::min(m_nQueueLimit, kQueueRoom) : m_nQueueLimit);
     m_queue.push_back(info);
     if (m_bWriterWaiting) {
         m_bWriterWaiting = false;
@@ -623,8 +632,17 @@ void CSqlLogManager::run()
                     // ends the pause).
                     m_queueWake.wait(&m_queueMutex, static_cast<unsigned long>(m_nRetryMs));
                 } else if (m_queue.empty() && !m_bRetention.load()) {
+                    // Going idle: room beyond a burst's, kept while the entries kept coming, goes.
+                    if (m_queue.capacity() > kQueueRoom)
+                        std::vector<tagTavu_LogInfo>().swap(m_queue);
+                    if (m_spare.capacity() > kQueueRoom)
+                        std::vector<tagTavu_LogInfo>().swap(m_spare);
                     m_bWriterWaiting = true;
                     m_queueWake.wait(&m_queueMutex);
+                    // Woken by a new entry: the entries that follow it within a moment (a burst)
+                    // go into the same transaction. A stop ends the moment.
+                    if (!m_bStop.load() && !m_queue.empty())
+                        m_queueWake.wait(&m_queueMutex, kGatherMs);
                 }
                 m_bWriterWaiting = false;
             }
@@ -666,7 +684,10 @@ void CSqlLogManager::run()
 
 void CSqlLogManager::writeQueued(bool bLast)
 {
+    // The queue fills the room of the batch before next, so that a stream of entries goes through
+    // two buffers instead of a new one for every batch.
     std::vector<tagTavu_LogInfo> batch;
+    batch.swap(m_spare);
     {
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_queue);
@@ -695,6 +716,8 @@ void CSqlLogManager::writeQueued(bool bLast)
         m_nInFlight = 0;
         nWaiting = m_queue.size();
     }
+    batch.clear();
+    m_spare.swap(batch);
     // The entries kept at an earlier stop are in the database now, their files recorded as taken.
     if (bWritten && !m_loadedPending.empty()) {
         qCDebug(lcLog) << Q_FUNC_INFO << "the entries of" << m_loadedPending.size()
