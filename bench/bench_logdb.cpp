@@ -3,7 +3,8 @@
 // against the same rows inserted directly with SQLite in one transaction, in rounds: a warm-up round
 // of both kinds, then rounds that alternate which kind goes first, each into a new database, each
 // checked to hold every row. While the writes are timed, only a look at the last row id every 10 ms
-// reads the database.
+// reads the database. The entries are made before anything is timed and both kinds get the same
+// records; the raw inserts make each row's time text from its record's fields, as the client must.
 //
 // The client hands entries over on one thread and writes them on another. What the writes cost is
 // their processor time: the CPU time of both threads together / the raw inserts' CPU time, what the
@@ -13,7 +14,8 @@
 // their spread. Then the cost of the first page over the whole time span, of a filtered page (one
 // sub type, middle third of the span) and of the next filtered page. The page figures should not
 // grow with the table. Every size is checked against the targets (writes at most 1.5 x the raw
-// inserts' CPU time, each page under 50 ms); the exit status is 2 when one is missed.
+// inserts' CPU time, each page under 50 ms); the exit status is 1 when one is missed (and when a
+// round cannot be measured).
 //
 // Run in a release build: bench/bench_logdb [rounds]   (5; 3 at 1,000,000 entries)
 #include "core/cseams.h"
@@ -100,6 +102,42 @@ qint64 lastId(const QString& path)
     return n;
 }
 
+// Looks at the last row id of a database while it is written, through one read-only connection and
+// one prepared statement kept for all the looks, so that a look costs as little as it can: opening a
+// connection (and reading the schema) at every look would charge the writes with the watching. No
+// look holds the file between looks.
+class RowWatch
+{
+public:
+    explicit RowWatch(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(m_db, 5000);
+            sqlite3_prepare_v2(m_db, "select max(id) from operateLogInfo", -1, &m_last, nullptr);
+        }
+    }
+    ~RowWatch()
+    {
+        sqlite3_finalize(m_last);
+        sqlite3_close(m_db);
+    }
+    RowWatch(const RowWatch&) = delete;
+    RowWatch& operator=(const RowWatch&) = delete;
+
+    qint64 lastId()
+    {
+        if (!m_last)
+            return 0;
+        const qint64 n = sqlite3_step(m_last) == SQLITE_ROW ? sqlite3_column_int64(m_last, 0) : 0;
+        sqlite3_reset(m_last);
+        return n;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_last = nullptr;
+};
+
 bool execRaw(sqlite3* db, const char* sql)
 {
     char* err = nullptr;
@@ -112,8 +150,9 @@ bool execRaw(sqlite3* db, const char* sql)
 }
 
 // The same rows inserted directly into a table of the same layout and indexes, in one transaction
-// with one prepared statement.
-Cost rawInserts(const QString& path, int count)
+// with one prepared statement. Each row's time text is made from its record's fields, as the
+// client makes it.
+Cost rawInserts(const QString& path, const std::vector<tagTavu_LogInfo>& rows)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
@@ -131,8 +170,7 @@ Cost rawInserts(const QString& path, int count)
                        "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
                        "VALUES (?,?,?,?,?,?,?,?)",
                        -1, &st, nullptr);
-    for (int i = 0; i < count; ++i) {
-        const tagTavu_LogInfo e = entry(i);
+    for (const tagTavu_LogInfo& e : rows) {
         char time[32];
         const int n = std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.000", e.nYear, e.nMonth, e.nDay,
                                     e.nHour, e.nMinute, e.nSecond);
@@ -186,8 +224,9 @@ struct ManagerGuard
 
 // One round of the manager's writes into a new database of its own: the time until every row is in
 // the file, read from the file itself every 10 ms.
-Cost managerWrites(int count)
+Cost managerWrites(const std::vector<tagTavu_LogInfo>& rows)
 {
+    const int count = int(rows.size());
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
@@ -201,20 +240,21 @@ Cost managerWrites(int count)
         return {};
     }
     const QString path = mgr->databasePath();
+    RowWatch watch(path);
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = processCpuMs();
-    for (int i = 0; i < count; ++i) {
+    for (const tagTavu_LogInfo& e : rows) {
         // A writer is never made to wait: at the queue's bound it is refused, and hands the entry
         // over again after a moment, as a steady producer would.
-        while (mgr->writeLog(entry(i)) != 1)
+        while (mgr->writeLog(e) != 1)
             QThread::usleep(200);
     }
     // The writer is stopped once every row is in the file: a stop writes for a moment at most and
     // keeps what is still queued for the next start, as a quitting client must.
     QElapsedTimer waited;
     waited.start();
-    while (lastId(path) < count && waited.elapsed() < 600000)
+    while (watch.lastId() < count && waited.elapsed() < 600000)
         QThread::msleep(10);
     Cost cost;
     cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
@@ -225,14 +265,14 @@ Cost managerWrites(int count)
 }
 
 // The same rows inserted raw into a new database.
-Cost rawWrites(int count)
+Cost rawWrites(const std::vector<tagTavu_LogInfo>& rows)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
     const QString path = dir.path() + "/raw.db";
-    const Cost cost = rawInserts(path, count);
-    return lastId(path) == count ? cost : Cost();
+    const Cost cost = rawInserts(path, rows);
+    return lastId(path) == qint64(rows.size()) ? cost : Cost();
 }
 
 struct Figures
@@ -248,17 +288,22 @@ struct Figures
 bool measure(int count, int rounds, Figures* f)
 {
     f->entries = count;
+    // The rows are made before anything is timed: both kinds are handed the same records.
+    std::vector<tagTavu_LogInfo> rows;
+    rows.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        rows.push_back(entry(i));
     // Warm-up of both kinds, not counted.
-    if (managerWrites(count).wallMs < 0 || rawWrites(count).wallMs < 0)
+    if (managerWrites(rows).wallMs < 0 || rawWrites(rows).wallMs < 0)
         return false;
     for (int r = 0; r < rounds; ++r) {
         Cost w, raw;
         if (r % 2) {
-            raw = rawWrites(count);
-            w = managerWrites(count);
+            raw = rawWrites(rows);
+            w = managerWrites(rows);
         } else {
-            w = managerWrites(count);
-            raw = rawWrites(count);
+            w = managerWrites(rows);
+            raw = rawWrites(rows);
         }
         if (w.wallMs < 0 || raw.wallMs < 0) {
             std::fprintf(stderr, "round %d of %d entries: a row is missing\n", r + 1, count);
@@ -281,8 +326,8 @@ bool measure(int count, int rounds, Figures* f)
         QThread::msleep(10);
     if (!mgr->isOpen())
         return false;
-    for (int i = 0; i < count; ++i) {
-        while (mgr->writeLog(entry(i)) != 1)
+    for (const tagTavu_LogInfo& e : rows) {
+        while (mgr->writeLog(e) != 1)
             QThread::usleep(200);
     }
     while (lastId(mgr->databasePath()) < count)
@@ -325,6 +370,10 @@ int main(int argc, char** argv)
                     f.entries, f.ratios.size(), benchMedian(f.cpuRatios), *cpuRange.first, *cpuRange.second,
                     benchMedian(f.ratios), *range.first, *range.second, benchMedian(f.writeMs),
                     benchMedian(f.rawMs), f.firstMs, f.filteredMs, f.nextMs, f.firstRows, f.filteredRows, f.nextRows);
+        std::printf("%9s   CPU ratio of each round:", "");
+        for (double r : f.cpuRatios)
+            std::printf(" %.2f", r);
+        std::printf("\n");
         std::fflush(stdout);
         all.push_back(f);
     }
@@ -341,5 +390,5 @@ int main(int argc, char** argv)
                     f.entries, cost, writesMet ? "met" : "NOT met", benchMedian(f.ratios), f.firstMs, f.filteredMs,
                     f.nextMs, pagesMet ? "met" : "NOT met");
     }
-    return met ? 0 : 2;
+    return met ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 CSqlLogManager* CSqlLogManager::s_pInstance = nullptr;
 
@@ -39,27 +41,52 @@ namespace {
 const char* const kWriterConnection = "logs";
 const char* const kSelectColumns = "id,time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status";
 const char* const kTables[2] = {"operateLogInfo", "alarmLogInfo"};
+// The inserts into the two tables, bound by position in this order of columns.
+const char* const kInserts[2] = {
+    "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
+    "VALUES (?,?,?,?,?,?,?,?)",
+    "INSERT INTO alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
+    "VALUES (?,?,?,?,?,?,?,?)"};
 
 const char* tableName(int logType)
 {
     return logType == 0 || logType == 1 ? kTables[logType] : nullptr;
 }
 
-// The stored form of a time, as the SQL driver writes a date-time value: "yyyy-MM-ddTHH:mm:ss.zzz".
-// Text of this form sorts as the times do. An entry without a valid date and time stores NULL.
-QString timeText(int year, int month, int day, int hour, int minute, int second, int msec)
+// Writes the stored form of a time, as the SQL driver writes a date-time value,
+// "yyyy-MM-ddTHH:mm:ss.zzz", into `text`: its length, or 0 when the time cannot be stored. Text of
+// this form sorts as the times do.
+int writeTimeText(char (&text)[24], int year, int month, int day, int hour, int minute, int second, int msec)
 {
     if (!CSqlLogManager::isStorableTime(year, month, day, hour, minute, second, msec))
-        return QString();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
-                  msec);
-    return QString::fromLatin1(text);
+        return 0;
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, day, 2);
+    text[10] = 'T';
+    put(11, hour, 2);
+    text[13] = ':';
+    put(14, minute, 2);
+    text[16] = ':';
+    put(17, second, 2);
+    text[19] = '.';
+    put(20, msec, 3);
+    text[23] = '\0';
+    return 23;
 }
 
-QString entryTime(const tagTavu_LogInfo& info)
+// The stored form as a string; null for a time that cannot be stored (its row stores NULL).
+QString timeText(int year, int month, int day, int hour, int minute, int second, int msec)
 {
-    return timeText(info.nYear, info.nMonth, info.nDay, info.nHour, info.nMinute, info.nSecond, 0);
+    char text[24];
+    const int n = writeTimeText(text, year, month, day, hour, minute, second, msec);
+    return n ? QString::fromLatin1(text, n) : QString();
 }
 
 // Bounds of an inclusive time range compared to the second.
@@ -85,20 +112,55 @@ int logSqliteCode(const QSqlError& error)
     return ok ? code & 0xff : -1;
 }
 
-// SQLite's result codes for a file that is damaged or is not a database at all.
+// SQLite's primary result codes for a file that is damaged or is not a database at all.
+bool isDamageCode(int code)
+{
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 bool isDamage(const QSqlError& error)
 {
-    const int code = logSqliteCode(error);
-    return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
+    return isDamageCode(logSqliteCode(error));
 }
 
 // Errors that belong to the one row being inserted (a trigger or a constraint refused it, a value
 // did not fit); anything else (locked, disk full, input or output error) concerns the database.
-bool isLogRowRefused(const QSqlError& error)
+bool isLogRowRefused(int code)
 {
-    const int code = logSqliteCode(error);
-    return code == 18 /* SQLITE_TOOBIG */ || code == 19 /* SQLITE_CONSTRAINT */ || code == 20 /* SQLITE_MISMATCH */ ||
-           code == 25 /* SQLITE_RANGE */;
+    return code == SQLITE_TOOBIG || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_RANGE;
+}
+
+// The SQLite connection under a connection of the Qt driver; null when there is none.
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Whether the locale's 8-bit encoding reads the ASCII bytes as ASCII, so that ASCII record texts are
+// already the UTF-8 the database stores (checked, not assumed).
+bool localKeepsAscii()
+{
+    char ascii[127];
+    for (int i = 0; i < 127; ++i)
+        ascii[i] = char(i + 1);
+    return QString::fromLocal8Bit(ascii, 127) == QLatin1String(ascii, 127);
+}
+
+// Binds a record text (local 8-bit, bounded by its field) as the UTF-8 text the database stores.
+// Plain ASCII is bound as it stands while the record lives, any other text converted.
+int bindRecordText(sqlite3_stmt* statement, int index, const char* field, int width, bool bAsciiKept)
+{
+    const int n = int(qstrnlen(field, uint(width)));
+    unsigned char high = 0;
+    for (int i = 0; i < n; ++i)
+        high |= static_cast<unsigned char>(field[i]);
+    if (bAsciiKept && high < 0x80)
+        return sqlite3_bind_text(statement, index, field, n, SQLITE_STATIC);
+    const QByteArray text = CRecordText::read(field, width).toUtf8();
+    return sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
 }
 
 std::atomic<int> s_logBusyTimeoutMs{5000};
@@ -107,6 +169,10 @@ std::atomic<int> s_logQueueLimit{CSqlLogManager::MaxQueued};
 // How long the attempt to write after a stop may insert before it gives up (the rest is kept for
 // the next start), so that shutting down does not wait for a long batch.
 const qint64 kLastWriteMs = 100;
+// How long the idle writer, woken by an entry, waits for the entries that follow it.
+const unsigned long kGatherMs = 10;
+// The entries an empty queue takes room for at once (6 MB).
+const std::size_t kQueueRoom = 16384;
 // How long the database remembers a kept file it took. Such a file is removed right after; one that
 // cannot be removed renews the record at every start that finds it.
 const int kKeptFileDays = 400;
@@ -290,6 +356,11 @@ int CSqlLogManager::writeLog(tagTavu_LogInfo info)
             m_queueWake.wakeAll();
         return -1;
     }
+    // The queue grows in two steps at most: room for a burst, then room for its bound (address space;
+    // a page is used once an entry lands on it), so that a long stream of entries is not copied from
+    // buffer to larger buffer while it grows.
+    if (m_queue.size() == m_queue.capacity())
+        m_queue.reserve(m_queue.empty() ? std::min(m_nQueueLimit, kQueueRoom) : m_nQueueLimit);
     m_queue.push_back(info);
     if (m_bWriterWaiting) {
         m_bWriterWaiting = false;
@@ -561,8 +632,17 @@ void CSqlLogManager::run()
                     // ends the pause).
                     m_queueWake.wait(&m_queueMutex, static_cast<unsigned long>(m_nRetryMs));
                 } else if (m_queue.empty() && !m_bRetention.load()) {
+                    // Going idle: room beyond a burst's, kept while the entries kept coming, goes.
+                    if (m_queue.capacity() > kQueueRoom)
+                        std::vector<tagTavu_LogInfo>().swap(m_queue);
+                    if (m_spare.capacity() > kQueueRoom)
+                        std::vector<tagTavu_LogInfo>().swap(m_spare);
                     m_bWriterWaiting = true;
                     m_queueWake.wait(&m_queueMutex);
+                    // Woken by a new entry: the entries that follow it within a moment (a burst)
+                    // go into the same transaction. A stop ends the moment.
+                    if (!m_bStop.load() && !m_queue.empty())
+                        m_queueWake.wait(&m_queueMutex, kGatherMs);
                 }
                 m_bWriterWaiting = false;
             }
@@ -604,7 +684,10 @@ void CSqlLogManager::run()
 
 void CSqlLogManager::writeQueued(bool bLast)
 {
+    // The queue fills the room of the batch before next, so that a stream of entries goes through
+    // two buffers instead of a new one for every batch.
     std::vector<tagTavu_LogInfo> batch;
+    batch.swap(m_spare);
     {
         QMutexLocker lock(&m_queueMutex);
         batch.swap(m_queue);
@@ -633,6 +716,8 @@ void CSqlLogManager::writeQueued(bool bLast)
         m_nInFlight = 0;
         nWaiting = m_queue.size();
     }
+    batch.clear();
+    m_spare.swap(batch);
     // The entries kept at an earlier stop are in the database now, their files recorded as taken.
     if (bWritten && !m_loadedPending.empty()) {
         qCDebug(lcLog) << Q_FUNC_INFO << "the entries of" << m_loadedPending.size()
@@ -816,12 +901,15 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
         }
     }
     if (result == WriteResult::Written) {
-        QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
-        bool bPrepared[2] = {false, false};
-        QString maxTime[2] = {m_maxTime[0], m_maxTime[1]};
+        // The inserts go to SQLite itself on the writer's connection, inside its transaction: the
+        // texts are bound as the UTF-8 they are stored in, without a conversion per value.
+        sqlite3* handle = sqliteHandle(db);
+        using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+        Statement inserts[2] = {Statement(nullptr, &sqlite3_finalize), Statement(nullptr, &sqlite3_finalize)};
+        const bool bAsciiKept = localKeepsAscii();
+        std::string maxTime[2] = {m_maxTime[0].toStdString(), m_maxTime[1].toStdString()};
         qint64 late[2] = {keptLate[0], keptLate[1]};
         qint64 lastId[2] = {0, 0};
-        const QVariant nullText(QVariant::String);
         int nFailed = 0;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i < skip.size() && skip[i])
@@ -834,55 +922,75 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
             const int t = info.nLogType;
             if (t != 0 && t != 1)
                 continue; // not a client log type
-            QSqlQuery& query = inserts[t];
-            if (!bPrepared[t]) {
-                query.setForwardOnly(true);
-                bPrepared[t] = query.prepare(
-                    QStringLiteral("INSERT INTO %1(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
-                                   "VALUES (?,?,?,?,?,?,?,?)")
-                        .arg(QLatin1String(kTables[t])));
-                if (!bPrepared[t]) {
-                    qWarning() << Q_FUNC_INFO << "cannot prepare the insert:" << query.lastError().text();
-                    result = failure(query.lastError());
+            if (!inserts[t]) {
+                sqlite3_stmt* prepared = nullptr;
+                if (!handle || sqlite3_prepare_v2(handle, kInserts[t], -1, &prepared, nullptr) != SQLITE_OK) {
+                    qWarning() << Q_FUNC_INFO << "cannot prepare the insert:"
+                               << (handle ? sqlite3_errmsg(handle) : "no SQLite connection");
+                    result = handle && isDamageCode(sqlite3_errcode(handle)) ? WriteResult::Damaged : WriteResult::Failed;
                     break;
                 }
+                inserts[t].reset(prepared);
             }
-            const QString time = entryTime(info);
-            query.bindValue(0, time.isEmpty() ? nullText : QVariant(time));
-            query.bindValue(1, qlonglong(info.lDeviceID));
-            query.bindValue(2, info.nChannel);
-            query.bindValue(3, info.nLogType);
-            query.bindValue(4, info.nSubLogType);
+            sqlite3_stmt* insert = inserts[t].get();
+            char time[24];
+            const int nTime = writeTimeText(time, info.nYear, info.nMonth, info.nDay, info.nHour, info.nMinute,
+                                            info.nSecond, 0);
+            // Bound values stay bound until the next row binds its own: each is valid up to then.
+            int code = nTime ? sqlite3_bind_text(insert, 1, time, nTime, SQLITE_STATIC) : sqlite3_bind_null(insert, 1);
+            if (code == SQLITE_OK)
+                code = sqlite3_bind_int64(insert, 2, sqlite3_int64(info.lDeviceID));
+            if (code == SQLITE_OK)
+                code = sqlite3_bind_int(insert, 3, info.nChannel);
+            if (code == SQLITE_OK)
+                code = sqlite3_bind_int(insert, 4, info.nLogType);
+            if (code == SQLITE_OK)
+                code = sqlite3_bind_int(insert, 5, info.nSubLogType);
             if (t == 0) {
-                query.bindValue(5, CRecordText::read(info.szUserName));
-                query.bindValue(6, CRecordText::read(info.szInfo));
-                query.bindValue(7, 0);
+                if (code == SQLITE_OK)
+                    code = bindRecordText(insert, 6, info.szUserName, int(sizeof info.szUserName), bAsciiKept);
+                if (code == SQLITE_OK)
+                    code = bindRecordText(insert, 7, info.szInfo, int(sizeof info.szInfo), bAsciiKept);
+                if (code == SQLITE_OK)
+                    code = sqlite3_bind_int(insert, 8, 0);
             } else {
-                query.bindValue(5, nullText);
-                query.bindValue(6, QString(QLatin1String("")));
-                query.bindValue(7, info.nAlarmState);
+                if (code == SQLITE_OK)
+                    code = sqlite3_bind_null(insert, 6);
+                if (code == SQLITE_OK)
+                    code = sqlite3_bind_text(insert, 7, "", 0, SQLITE_STATIC);
+                if (code == SQLITE_OK)
+                    code = sqlite3_bind_int(insert, 8, info.nAlarmState);
             }
-            if (!query.exec()) {
-                if (!isLogRowRefused(query.lastError())) {
-                    qWarning() << Q_FUNC_INFO << "log entries not written:" << query.lastError().text();
-                    result = failure(query.lastError());
+            if (code == SQLITE_OK) {
+                code = sqlite3_step(insert);
+                if (code == SQLITE_DONE)
+                    code = SQLITE_OK;
+            }
+            if (code != SQLITE_OK) {
+                const QString why = QString::fromUtf8(sqlite3_errmsg(handle));
+                sqlite3_reset(insert);
+                code &= 0xff;
+                if (!isLogRowRefused(code)) {
+                    qWarning() << Q_FUNC_INFO << "log entries not written:" << why;
+                    result = isDamageCode(code) ? WriteResult::Damaged : WriteResult::Failed;
                     break;
                 }
                 // One bad record must not stop the log: report it and go on with the rest.
                 if (nFailed++ < 10)
-                    qWarning() << Q_FUNC_INFO << "log entry not written:" << query.lastError().text();
+                    qWarning() << Q_FUNC_INFO << "log entry not written:" << why;
                 continue;
             }
-            lastId[t] = query.lastInsertId().toLongLong();
-            if (!time.isEmpty()) {
-                if (time < maxTime[t])
+            sqlite3_reset(insert);
+            lastId[t] = sqlite3_last_insert_rowid(handle);
+            if (nTime) {
+                if (maxTime[t].compare(0, std::string::npos, time, std::size_t(nTime)) > 0)
                     late[t] = lastId[t];
                 else
-                    maxTime[t] = time;
+                    maxTime[t].assign(time, std::size_t(nTime));
             }
         }
-        for (QSqlQuery& query : inserts)
-            query.finish();
+        for (Statement& insert : inserts)
+            insert.reset();
 
         if (result == WriteResult::Written) {
             QSqlQuery book(db);
@@ -893,7 +1001,7 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
                                             "values (?, ?, ?, ?)"));
                 book.addBindValue(QLatin1String(kTables[t]));
                 book.addBindValue(lastId[t]);
-                book.addBindValue(maxTime[t]);
+                book.addBindValue(QString::fromStdString(maxTime[t]));
                 book.addBindValue(late[t]);
                 if (!book.exec()) {
                     qWarning() << Q_FUNC_INFO << book.lastError().text();
@@ -902,7 +1010,7 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
                 }
                 // Published before the commit: readers may only see it too high, never too low.
                 m_lateId[t].store(late[t]);
-                m_maxTime[t] = maxTime[t];
+                m_maxTime[t] = QString::fromStdString(maxTime[t]);
             }
         }
     }

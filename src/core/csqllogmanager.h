@@ -201,6 +201,7 @@ private:
     QWaitCondition m_queueWake; // the writer waits here for entries
     bool m_bWriterWaiting = false;
     std::vector<tagTavu_LogInfo> m_queue;
+    std::vector<tagTavu_LogInfo> m_spare; // the writer's: room of the last batch, for the queue to fill next
     std::size_t m_nInFlight = 0; // entries taken into the batch being written
     bool m_bBlocked = false;     // the last batch was not committed: it is tried again after a pause
     std::atomic<qint64> m_nDropped{0};

@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <atomic>
@@ -540,6 +541,7 @@ private slots:
         CSqlLogManager::Uninstance();
         CSqlLogManager::setWaitTimes(5000, 1000);
         CSqlLogManager::setQueueLimit(CSqlLogManager::MaxQueued);
+        QTextCodec::setCodecForLocale(nullptr);
         CAppFolder::setPath(QString());
         delete m_dir;
         m_dir = nullptr;
@@ -590,6 +592,100 @@ private slots:
         QCOMPARE(QByteArray(rows[0].first.szInfo), longInfo.left(64));
         QCOMPARE(storedInfo(), longInfo);
         QCOMPARE(rows[0].first.lDeviceID, bigDevice);
+    }
+
+    // Each record becomes one row as the database holds it: the time as ISO text to the millisecond
+    // (NULL without a valid date and time), an operation's user name and text as the locale's 8-bit
+    // encoding reads them, stored as UTF-8; an alarm row has no user name, an empty text and its state.
+    void rowsAreStoredAsTheirRecordsSay_data()
+    {
+        QTest::addColumn<QByteArray>("codec"); // the locale's 8-bit encoding
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QVariant>("storedTime");
+        const QDateTime last(QDate(1, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("operation") << QByteArray("UTF-8") << 0 << kBase << QByteArray("alice")
+                                   << QByteArray("channel 3 preview") << QVariant("2024-03-01T10:00:00.000");
+        QTest::newRow("year 1, last second") << QByteArray("UTF-8") << 0 << last << QByteArray("alice") << QByteArray("x")
+                                             << QVariant("0001-01-01T23:59:59.000");
+        QTest::newRow("no valid date") << QByteArray("UTF-8") << 0 << QDateTime() << QByteArray("alice")
+                                       << QByteArray("x") << QVariant();
+        QTest::newRow("Latin-1 texts") << QByteArray("ISO-8859-1") << 0 << kBase << QByteArray("J\xf6rg")
+                                       << QByteArray("caf\xe9 \xa9") << QVariant("2024-03-01T10:00:00.000");
+        QTest::newRow("UTF-8 texts") << QByteArray("UTF-8") << 0 << kBase << QByteArray("J\xc3\xb6rg")
+                                     << QByteArray("\xc3\xa9t\xc3\xa9 \xe2\x82\xac") << QVariant("2024-03-01T10:00:00.000");
+        QTest::newRow("no UTF-8 in a UTF-8 locale") << QByteArray("UTF-8") << 0 << kBase << QByteArray("a\xff")
+                                                    << QByteArray("\xc3") << QVariant("2024-03-01T10:00:00.000");
+        // An encoding that does not read ASCII bytes as ASCII.
+        QTest::newRow("ASCII read otherwise") << QByteArray("UTF-16BE") << 0 << kBase << QByteArray("alice")
+                                              << QByteArray("text") << QVariant("2024-03-01T10:00:00.000");
+        QTest::newRow("empty texts") << QByteArray("UTF-8") << 0 << kBase << QByteArray() << QByteArray()
+                                     << QVariant("2024-03-01T10:00:00.000");
+        // No terminator: the fields that follow in the record are not part of the texts.
+        QTest::newRow("texts filling their fields")
+            << QByteArray("UTF-8") << 0 << kBase << QByteArray(64, 'u') << QByteArray(255, 'i') + "\xc3\xa9"
+            << QVariant("2024-03-01T10:00:00.000");
+        QTest::newRow("alarm") << QByteArray("UTF-8") << 1 << kBase << QByteArray("alice") << QByteArray("not stored")
+                               << QVariant("2024-03-01T10:00:00.000");
+    }
+
+    void rowsAreStoredAsTheirRecordsSay()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(int, type);
+        QFETCH(QDateTime, time);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, info);
+        QFETCH(QVariant, storedTime);
+        QTextCodec* local = QTextCodec::codecForName(codec);
+        QVERIFY(local);
+        startManager();
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->isOpen(), 5000);
+        // Set once the database is open: file names are in the locale's encoding too.
+        QTextCodec::setCodecForLocale(local);
+        tagTavu_LogInfo e = makeEntry(type, 4, time.isValid() ? time : kBase, 9, 2, QByteArray(), 3);
+        if (!time.isValid())
+            e.nDay = 30, e.nMonth = 2;
+        std::memset(e.szUserName, 0, sizeof e.szUserName);
+        std::memcpy(e.szUserName, user.constData(), size_t(qMin(user.size(), int(sizeof e.szUserName))));
+        std::memcpy(e.szInfo, info.constData(), size_t(qMin(info.size(), int(sizeof e.szInfo))));
+        QCOMPARE(mgr()->writeLog(e), 1);
+        const QString table = type == 0 ? "operateLogInfo" : "alarmLogInfo";
+        QTRY_COMPARE_WITH_TIMEOUT(rowCount(table), 1, 5000);
+        QTextCodec::setCodecForLocale(nullptr);
+        QVariantList row;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tst_row");
+            db.setDatabaseName(mgr()->databasePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("select time, DeviceID, ChannelID, LogType, SubLogType, typeof(DeviceName), typeof(Info), "
+                           "Status, cast(DeviceName as blob), cast(Info as blob) from " + table));
+            QVERIFY(q.next());
+            for (int i = 0; i < 10; ++i)
+                row << q.value(i);
+        }
+        QSqlDatabase::removeDatabase("tst_row");
+        QCOMPARE(row[0].isNull(), storedTime.isNull());
+        QCOMPARE(row[0].toString(), storedTime.toString());
+        QCOMPARE(row[1].toLongLong(), 9LL);
+        QCOMPARE(row[2].toInt(), 2);
+        QCOMPARE(row[3].toInt(), type);
+        QCOMPARE(row[4].toInt(), 4);
+        if (type == 0) {
+            QCOMPARE(row[5].toString(), QString("text"));
+            QCOMPARE(row[6].toString(), QString("text"));
+            QCOMPARE(row[7].toInt(), 0);
+            QCOMPARE(row[8].toByteArray(), local->toUnicode(user.left(int(sizeof e.szUserName))).toUtf8());
+            QCOMPARE(row[9].toByteArray(), local->toUnicode(info.left(int(sizeof e.szInfo))).toUtf8());
+        } else {
+            QCOMPARE(row[5].toString(), QString("null"));
+            QCOMPARE(row[6].toString(), QString("text"));
+            QCOMPARE(row[7].toInt(), 3);
+            QCOMPARE(row[9].toByteArray(), QByteArray());
+        }
     }
 
     // The fields of a stored time as a local date-time parsed from it gives them, in a zone with
@@ -1543,9 +1639,11 @@ private slots:
         std::atomic<int> result{-1};
         std::atomic<qint64> tookMs{0};
         CSqlLogManager* logs = mgr();
+        // Timed from before the reader starts: a thread started late on a loaded machine still
+        // counts the time before the login.
+        QElapsedTimer timer;
+        timer.start();
         std::thread reader([&] {
-            QElapsedTimer timer;
-            timer.start();
             result = int(logs->readRows(kBase, kBase.addDays(1), 0, 0, &cancel, waitMs,
                                         [](const CSqlLogManager::StoredRow&) {}));
             tookMs = timer.elapsed();
