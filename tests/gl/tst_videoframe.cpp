@@ -80,7 +80,7 @@ QString describeFrame(const QColor& c)
 
 // Counts the frame's "new copy" debug lines; other messages go on to the previous handler.
 std::atomic<int> g_nReallocLines{0};
-QtMessageHandler g_previousHandler = nullptr;
+QtMessageHandler g_handlerBeforeCounting = nullptr;
 
 void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
@@ -90,8 +90,8 @@ void countingHandler(QtMsgType type, const QMessageLogContext& context, const QS
     }
     if (type == QtDebugMsg)
         return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, msg);
+    if (g_handlerBeforeCounting)
+        g_handlerBeforeCounting(type, context, msg);
 }
 
 bool writeFile(const QString& strPath)
@@ -128,13 +128,13 @@ private slots:
         g_nReallocLines = 0;
         // The frame's routine lines are debug messages of its category, off unless switched on.
         QLoggingCategory::setFilterRules(QStringLiteral("kesto.video.debug=true"));
-        g_previousHandler = qInstallMessageHandler(countingHandler);
+        g_handlerBeforeCounting = qInstallMessageHandler(countingHandler);
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(g_previousHandler);
-        g_previousHandler = nullptr;
+        qInstallMessageHandler(g_handlerBeforeCounting);
+        g_handlerBeforeCounting = nullptr;
         CVideoFrame::SetPictureFolder(QString());
     }
 
