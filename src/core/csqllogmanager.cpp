@@ -35,7 +35,6 @@ bool CSqlLogManager::isStorableTime(int year, int month, int day, int hour, int 
     return year >= 1 && year <= 9999 && QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second, msec);
 }
 
-
 namespace {
 
 const char* const kWriterConnection = "logs";
@@ -176,11 +175,6 @@ const std::size_t kQueueRoom = 16384;
 // How long the database remembers a kept file it took. Such a file is removed right after; one that
 // cannot be removed renews the record at every start that finds it.
 const int kKeptFileDays = 400;
-
-QString pendingFileId(const QByteArray& header)
-{
-    return CKeptLogFiles::fileId(header);
-}
 
 // A connection of the calling thread, removed when the scope ends.
 class ScopedConnection
@@ -862,12 +856,12 @@ CSqlLogManager::WriteResult CSqlLogManager::writeBatch(const std::vector<tagTavu
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         QSqlQuery taken(db);
         std::size_t from = 0;
-        for (const KeptFile& file : m_loadedPending) {
+        for (const CKeptLogFiles::File& file : m_loadedPending) {
             if (givenUp()) {
                 result = WriteResult::Stopped;
                 break;
             }
-            const QString id = pendingFileId(file.header);
+            const QString id = CKeptLogFiles::fileId(file.header);
             taken.prepare(QStringLiteral("insert or ignore into logKeptFiles(fileId, takenAt) values (?, ?)"));
             taken.addBindValue(id);
             taken.addBindValue(now);

@@ -158,9 +158,6 @@ private:
     // Stopped: given up because the manager stops; nothing was written.
     enum class WriteResult { Written, Damaged, Failed, Stopped };
 
-    // A kept file read at the start, whose entries are queued.
-    using KeptFile = CKeptLogFiles::File;
-
     int initDB();
     OpenResult openAt(const QString& path);
     bool replaceDatabase(const QString& reason);
@@ -215,7 +212,7 @@ private:
     bool m_bPendingLoaded = false; // the kept files were read this run
     // The kept files whose entries are queued and not yet committed, in the order of their entries,
     // which are the first of the queue. Their lock is held until then, or until the manager stops.
-    std::vector<KeptFile> m_loadedPending;
+    std::vector<CKeptLogFiles::File> m_loadedPending;
     std::size_t m_nLoadedEntries = 0;
 
     const int m_nBusyTimeoutMs;
