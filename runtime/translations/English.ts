@@ -11686,6 +11686,13 @@
     </message>
 </context>
 <context>
+    <name>CRightCheck</name>
+    <message>
+        <source>No Power!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSerialLineBoxes</name>
     <message>
         <source>None</source>

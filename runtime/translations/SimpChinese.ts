@@ -11727,6 +11727,13 @@
     </message>
 </context>
 <context>
+    <name>CRightCheck</name>
+    <message>
+        <source>No Power!</source>
+        <translation>没有权限!</translation>
+    </message>
+</context>
+<context>
     <name>CSerialLineBoxes</name>
     <message>
         <source>None</source>
