@@ -18,8 +18,10 @@
 // window manager does (_NET_WM_PING; the X server hands the answers to the window manager only),
 // from the first window the client shows: the client's GUI thread answers between its events, so the
 // time a ping waits for its answer is the time the GUI thread was held up. One ping is out at a time,
-// the next sent a millisecond after each answer, until the client has printed both "idle work done"
-// (the idle tasks of the start have run) and "GL driver preloaded" and the last ping is answered.
+// the next sent a millisecond after each answer (the benchmark runs at a real-time priority, so that
+// it reads each answer and sends the next ping on time however busy the cores), until the client has
+// printed both "idle work done" (the idle tasks of the start have run) and "GL driver preloaded" and
+// the last ping is answered.
 // The client's debug lines carry the time the client printed them (Qt's message pattern), on the
 // clock the benchmark reads, so that the moment of the first paint is the client's own and not the
 // moment the benchmark read the line: a ping's wait counts from the first paint when it was sent
@@ -56,11 +58,13 @@
 #include <QTemporaryDir>
 
 #include <poll.h>
+#include <sched.h>
 #include <time.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -503,6 +507,14 @@ int checkStalls(WindowWatch& watch, const QString& program, const QString& appDi
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The watch must not fall asleep behind the busy cores it shares with the client: a ping answered
+    // while the benchmark waits for a core is read late, and the next one leaves late. It asks for a
+    // real-time place (it sleeps between the X server's events); the client it starts does not inherit it.
+    sched_param realTime{};
+    realTime.sched_priority = 10;
+    if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &realTime) != 0)
+        std::fprintf(stderr, "no real-time scheduling for the benchmark (%s): its pings may leave late on busy cores\n",
+                     std::strerror(errno));
     const bool stalls = argc > 1 && qstrcmp(argv[1], "stalls") == 0;
     const int starts = argc > 1 && !stalls ? qMax(1, std::atoi(argv[1])) : 5;
     const QString built = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
