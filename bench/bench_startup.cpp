@@ -38,8 +38,10 @@
 //
 // "bench_startup stalls" checks the measurement itself: the client is started with a stall planted
 // into it (bench/plant, preloaded) that holds its GUI thread for 80 ms from 0, 20 and 60 ms after the
-// first paint; each must be measured whole (at least 79 ms, the clocks reading whole milliseconds).
-// The exit status is 1 when one is not.
+// first paint; each must lie inside one ping's wait (from a millisecond after its beginning to a
+// millisecond before its end, the clocks of the client's lines reading whole milliseconds). Beside it
+// the longest wait counted from when the benchmark read the paint line, the figure of a watch that
+// begins to ping only then. The exit status is 1 when a stall is not measured whole.
 //
 // Run in a release build, under an X server: xvfb-run -a bench/bench_startup [starts | stalls]
 // (5 starts of each kind when not given). To measure on two busy cores, pin it and two busy loops to them:
@@ -259,6 +261,14 @@ public:
         }
         return longest;
     }
+    // Whether one wait, counted from the time from on, held the GUI thread over the whole interval.
+    bool oneWaitCovers(double fromMs, double beginMs, double endMs) const
+    {
+        for (const Ping& p : m_pings)
+            if (p.answeredMs >= endMs && std::max(p.sentMs, fromMs) <= beginMs)
+                return true;
+        return false;
+    }
     std::size_t pingCount() const { return m_pings.size(); }
 
 private:
@@ -359,6 +369,9 @@ struct StartFigures
     double idleStretchMs = -1; // longest GUI-thread stretch from the release of the idle work
     double idleStretchAtMs = 0; // when it began, after the first paint
     double releasedAtMs = 0; // when the idle work was released, after the first paint
+    double readLateMs = 0; // how long after the paint the benchmark read its line
+    double fromReadMs = -1; // the longest wait counted from when the line was read
+    bool stallCovered = false; // a planted stall lay inside one wait
     std::size_t pings = 0;
     QByteArray output; // what the client printed last, for a start that failed
 };
@@ -368,7 +381,8 @@ struct StartFigures
 // the idle work to the end of the work after start-up. drawnMs stays negative when the window never
 // came, stretchMs when the end never came. The environment's extra variables go to the client.
 StartFigures runStart(WindowWatch& watch, const QString& strProgram, const char* szMark, bool bStretch,
-                      const QProcessEnvironment& extra = QProcessEnvironment())
+                      const QProcessEnvironment& extra = QProcessEnvironment(), double stallAtMs = -1,
+                      double stallMs = 0)
 {
     StartFigures figures;
     QProcess client;
@@ -387,6 +401,7 @@ StartFigures runStart(WindowWatch& watch, const QString& strProgram, const char*
     QByteArray pending; // the output not read as whole lines yet
     QByteArray& output = figures.output;
     double paintedMs = -1;
+    double paintReadMs = -1;
     double releasedMs = -1;
     xcb_window_t painted = 0;
     bool idleDone = false;
@@ -411,6 +426,7 @@ StartFigures runStart(WindowWatch& watch, const QString& strProgram, const char*
             const double nowMs = monotonicMs();
             if (paintedMs < 0 && line.contains(szMark)) {
                 paintedMs = printedAtMs(line, nowMs);
+                paintReadMs = nowMs;
                 if (paintedMs < 0) {
                     std::fprintf(stderr, "the client's line carries no time: %s\n", line.constData());
                     return figures;
@@ -436,6 +452,13 @@ StartFigures runStart(WindowWatch& watch, const QString& strProgram, const char*
         figures.idleStretchMs = watch.longestWaitFrom(std::max(releasedMs, paintedMs), &beganMs);
         figures.idleStretchAtMs = beganMs - paintedMs;
         figures.releasedAtMs = releasedMs - paintedMs;
+        figures.readLateMs = paintReadMs - paintedMs;
+        double readBeganMs = 0;
+        figures.fromReadMs = watch.longestWaitFrom(paintReadMs, &readBeganMs);
+        // The clocks of the client's lines read whole milliseconds.
+        if (stallAtMs >= 0)
+            figures.stallCovered = watch.oneWaitCovers(paintedMs, paintedMs + stallAtMs + 1,
+                                                       paintedMs + stallAtMs + stallMs - 1);
         figures.pings = watch.pingCount();
     }
     client.kill();
@@ -481,7 +504,8 @@ int checkStalls(WindowWatch& watch, const QString& program, const QString& appDi
             QProcessEnvironment extra;
             extra.insert(QStringLiteral("LD_PRELOAD"), plant);
             extra.insert(QStringLiteral("KESTO_BENCH_STALL"), QStringLiteral("%1,%2").arg(atMs).arg(lengthMs));
-            const StartFigures figures = runStart(watch, program, "main window painted", true, extra);
+            const StartFigures figures =
+                runStart(watch, program, "main window painted", true, extra, atMs, lengthMs);
             if (figures.stretchMs < 0) {
                 std::fprintf(stderr, "a start with a stall failed; the client printed last:\n%s\n",
                              figures.output.constData());
@@ -489,13 +513,14 @@ int checkStalls(WindowWatch& watch, const QString& program, const QString& appDi
             }
             if (round < 0)
                 continue;
-            // The clocks of the paint line read whole milliseconds.
-            const bool whole = figures.stretchMs >= lengthMs - 1;
+            const bool whole = figures.stallCovered && figures.stretchMs >= lengthMs - 1;
             met = met && whole;
-            std::printf("  stall of %d ms planted %d ms after the first paint: longest stretch %.1f ms, from %.0f ms "
-                        "after the paint (%zu pings): %s\n",
-                        lengthMs, atMs, figures.stretchMs, figures.stretchAtMs, figures.pings,
-                        whole ? "measured whole" : "NOT measured whole");
+            std::printf("  stall of %d ms planted %d ms after the first paint: %s; longest stretch %.1f ms, from %.0f "
+                        "ms after the paint (%zu pings); counted from when the paint line was read "
+                        "(%.0f ms after the paint), as a watch that begins to ping then, %.1f ms\n",
+                        lengthMs, atMs, whole ? "inside one wait, measured whole" : "NOT measured whole",
+                        figures.stretchMs, figures.stretchAtMs, figures.pings, figures.readLateMs,
+                        figures.fromReadMs);
             std::fflush(stdout);
         }
     }
