@@ -17,11 +17,12 @@
 // places the client's top-level windows as they ask) and pings the client's last shown window as a
 // window manager does (_NET_WM_PING; the X server hands the answers to the window manager only),
 // from the first window the client shows: the client's GUI thread answers between its events, so the
-// time a ping waits for its answer is the time the GUI thread was held up. One ping is out at a time,
-// the next sent a millisecond after each answer (the benchmark runs at a real-time priority, so that
-// it reads each answer and sends the next ping on time however busy the cores), until the client has
-// printed both "idle work done" (the idle tasks of the start have run) and "GL driver preloaded" and
-// the last ping is answered.
+// time a ping waits for its answer is the time the GUI thread was held up. A ping leaves every
+// millisecond whether or not the ones before were answered, so that a ping is out whenever a stretch
+// begins, however late the X server hands an answer on; the benchmark runs at a real-time priority,
+// so that busy cores do not hold its pings back. Pinging ends when the client has printed both "idle
+// work done" (the idle tasks of the start have run) and "GL driver preloaded", and every ping out is
+// answered.
 // The client's debug lines carry the time the client printed them (Qt's message pattern), on the
 // clock the benchmark reads, so that the moment of the first paint is the client's own and not the
 // moment the benchmark read the line: a ping's wait counts from the first paint when it was sent
@@ -71,6 +72,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -161,12 +163,15 @@ public:
     {
         m_nPid = nPid;
         m_windows.clear();
-        m_nPingSentMs = -1;
-        m_nPingAnsweredMs = -1;
+        m_bPinging = true;
+        m_nLastPingMs = -1;
+        m_out.clear();
         m_pings.clear();
     }
+    // No more pings leave; those out are still waited for.
+    void stopPinging() { m_bPinging = false; }
 
-    // Handles what the X server sent, then pings again when the last ping was answered a millisecond ago.
+    // Handles what the X server sent, then pings again when the last ping left a millisecond ago.
     void poll()
     {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn.get())) {
@@ -195,9 +200,9 @@ public:
                 m_windows.erase(std::remove_if(m_windows.begin(), m_windows.end(),
                                                [window](const Window& w) { return w.id == window; }),
                                 m_windows.end());
-                // A ping to a window gone is never answered: the next goes to another window.
-                if (window == m_pingTarget)
-                    m_nPingSentMs = -1;
+                // A ping to a window gone is never answered: the next go to another window.
+                for (auto it = m_out.begin(); it != m_out.end();)
+                    it = it->second.target == window ? m_out.erase(it) : std::next(it);
             } else if (type == m_nDamageEvent) {
                 const xcb_drawable_t drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
                 for (Window& window : m_windows)
@@ -205,17 +210,16 @@ public:
                         window.drawnMs = nowMs;
             } else if (type == XCB_CLIENT_MESSAGE) {
                 const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-                if (message->type == m_protocols && message->data.data32[0] == m_ping
-                    && message->data.data32[1] == m_nPingSerial && m_nPingSentMs >= 0) {
-                    m_pings.push_back({m_nPingSentMs, nowMs});
-                    m_nPingSentMs = -1;
-                    m_nPingAnsweredMs = nowMs;
+                const auto out = m_out.find(message->data.data32[1]);
+                if (message->type == m_protocols && message->data.data32[0] == m_ping && out != m_out.end()) {
+                    m_pings.push_back({out->second.sentMs, nowMs});
+                    m_out.erase(out);
                 }
             }
             std::free(event);
         }
         const double nowMs = monotonicMs();
-        if (m_nPingSentMs < 0 && !m_windows.empty() && nowMs - m_nPingAnsweredMs >= 1)
+        if (m_bPinging && !m_windows.empty() && nowMs - m_nLastPingMs >= 1)
             ping(nowMs);
         xcb_flush(m_conn.get());
     }
@@ -243,7 +247,7 @@ public:
         return -1;
     }
 
-    bool pingOut() const { return m_nPingSentMs >= 0; }
+    bool pingOut() const { return !m_out.empty(); }
     // The longest time the GUI thread was held up from the time on: of the pings answered after it,
     // the longest wait, counted from the time for a ping sent before it. Also when that wait began;
     // -1 without such answers.
@@ -281,6 +285,11 @@ private:
     {
         double sentMs;
         double answeredMs;
+    };
+    struct PingOut
+    {
+        double sentMs;
+        xcb_window_t target;
     };
 
     xcb_atom_t atom(const char* szName)
@@ -331,18 +340,19 @@ private:
     // The ping of a window manager, to the last shown window; the client sends it back to the root.
     void ping(double nowMs)
     {
-        m_pingTarget = m_windows.back().id;
+        const xcb_window_t target = m_windows.back().id;
         xcb_client_message_event_t message;
         std::memset(&message, 0, sizeof message);
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
-        message.window = m_pingTarget;
+        message.window = target;
         message.type = m_protocols;
         message.data.data32[0] = m_ping;
         message.data.data32[1] = ++m_nPingSerial; // stands in the time stamp's place
-        message.data.data32[2] = m_pingTarget;
-        xcb_send_event(m_conn.get(), 0, m_pingTarget, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-        m_nPingSentMs = nowMs;
+        message.data.data32[2] = target;
+        xcb_send_event(m_conn.get(), 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        m_out[m_nPingSerial] = {nowMs, target};
+        m_nLastPingMs = nowMs;
     }
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_conn;
@@ -354,10 +364,10 @@ private:
     qint64 m_nPid = 0;
     std::vector<Window> m_windows; // in the order they were shown
     std::map<xcb_window_t, long> m_areas; // of the top-level windows made
-    xcb_window_t m_pingTarget = 0;
+    bool m_bPinging = false;
     uint32_t m_nPingSerial = 0;
-    double m_nPingSentMs = -1;
-    double m_nPingAnsweredMs = -1;
+    double m_nLastPingMs = -1;
+    std::map<uint32_t, PingOut> m_out; // the pings not answered yet, by serial
     std::vector<Ping> m_pings;
 };
 
@@ -409,7 +419,12 @@ StartFigures runStart(WindowWatch& watch, const QString& strProgram, const char*
     const auto finished = [&] {
         if (figures.drawnMs < 0)
             return false;
-        return !bStretch || (releasedMs >= 0 && idleDone && driverDone && !watch.pingOut());
+        if (!bStretch)
+            return true;
+        // The work is over: the pings still out are waited for.
+        if (releasedMs >= 0 && idleDone && driverDone)
+            watch.stopPinging();
+        return releasedMs >= 0 && idleDone && driverDone && !watch.pingOut();
     };
     while (!finished() && monotonicMs() - startMs < 60000 && client.state() != QProcess::NotRunning) {
         // Whichever comes first: the X server's events or the client's output.
