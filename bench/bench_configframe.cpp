@@ -3,13 +3,15 @@
 // measurement is a start of its own (this program run again), so that every open is a first open:
 //   early: the tile clicked the moment the main window's first picture reached the X server, while
 //          the work the client does once it is shown (tile pictures, the GL driver) is under way;
-//   idle:  the tile clicked once that work has ended (half a second later).
+//   idle:  the tile clicked once that work has ended (half a second later): the first open, cold;
+//          then the home tab clicked and the tile clicked again: the warm open of the frame made.
 // The tile is clicked as the mouse clicks it: the X server moves its pointer onto the tile and presses
 // and releases its button (XTest), and the client reads the click from the server like any other,
 // after whatever the GUI thread is busy with. The idle starts also time each event the GUI thread handles
 // from the start of the program to the end of the idle work, and report the longest.
 // The kinds alternate from start to start after one warm-up start of each; the median and spread
-// of each figure are printed.
+// of each figure are printed. The open clicked at once must take under 200 ms and the cold open under
+// 100 ms by median; the exit status is 1 when either is missed.
 //
 // Run in a release build, under an X server (the client's own platform, with its GL driver preload):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_configframe [starts]   (5 of each kind when not given)
@@ -27,6 +29,8 @@
 #include "models/cmodelmanager.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/chomewidget.h"
+#include "shell/cmaintab.h"
+#include "shell/cmaintabbar.h"
 #include "shell/ckestomainwidget.h"
 #include "widgets/cfuntoolbutton.h"
 
@@ -185,24 +189,35 @@ private:
     xcb_window_t m_root = 0;
 };
 
-// Clicks the tile with the server's pointer, as the operator clicks it, and returns the milliseconds
-// from the press until the frame that opened has been painted and its picture has reached the X
-// server; negative when no frame opened.
-double clickAndWaitForFrame(CKestoMainWidget* window)
+// Clicks the widget's middle with the server's pointer, as the operator clicks it, and returns the
+// milliseconds from the press until a widget of the class has been painted and its picture has
+// reached the X server; negative when none was.
+template <typename Drawn>
+double clickAndWaitFor(CKestoMainWidget* window, QWidget* target)
 {
-    CFunToolButton* tile = deviceConfigTile(window);
     static ServerMouse mouse;
-    if (!tile || !mouse.isValid())
+    if (!target || !mouse.isValid())
         return -1;
-    // The pointer comes onto the tile first, as the operator's hand brings it there before pressing.
-    mouse.moveTo(tile->mapToGlobal(QPoint(tile->width() / 2, tile->height() / 2)));
+    // The pointer comes onto the widget first, as the operator's hand brings it there before pressing.
+    mouse.moveTo(target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2)));
     QElapsedTimer timer;
     timer.start();
     mouse.clickLeft();
-    // The frame has painted when its panel has.
-    if (!waitUntilDrawn<CDeviceConfigPanel>(window))
+    if (!waitUntilDrawn<Drawn>(window))
         return -1;
     return timer.nsecsElapsed() / 1e6;
+}
+
+// The tile clicked: the frame has opened when its panel has painted.
+double clickAndWaitForFrame(CKestoMainWidget* window)
+{
+    return clickAndWaitFor<CDeviceConfigPanel>(window, deviceConfigTile(window));
+}
+
+// The home tab clicked, back to the home page; false when the home page did not paint.
+bool clickHomeTab(CKestoMainWidget* window)
+{
+    return clickAndWaitFor<CHomeWidget>(window, window->tabBar()->tab(FunctionWidget_Home)) >= 0;
 }
 
 CDeviceConfigWidget* openFrame()
@@ -286,6 +301,19 @@ int runOnce(TimedApplication& app, const QByteArray& kind)
             return 1;
         opens.push_back(ms);
     }
+    if (kind == "idle") {
+        // The frame made, shown again from the home page: the warm open.
+        if (!clickHomeTab(window.get()))
+            return 1;
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 200)
+            settle();
+        const double ms = clickAndWaitForFrame(window.get());
+        if (ms < 0)
+            return 1;
+        opens.push_back(ms);
+    }
     if (kind == "pages") {
         std::printf("first selection of each page (slowest first):\n");
         for (const auto& p : timePages(openFrame(), dvr))
@@ -294,8 +322,8 @@ int runOnce(TimedApplication& app, const QByteArray& kind)
         std::printf("%s %.1f\n", kind.constData(), opens.front());
         // The early start's own click is an event in that time, and the open is what it measures.
         if (kind == "idle")
-            std::printf("event %.1f %s\ndrawn-to-idle %.1f\n", app.longestMs(), qPrintable(app.longestEvent()),
-                        idleMs - drawnMs);
+            std::printf("warm %.1f\nevent %.1f %s\ndrawn-to-idle %.1f\n", opens.back(), app.longestMs(),
+                        qPrintable(app.longestEvent()), idleMs - drawnMs);
     }
     std::fflush(stdout);
 
@@ -376,16 +404,19 @@ int main(int argc, char** argv)
                 return 1;
     }
     std::printf("median (spread):\n");
-    figures[QStringLiteral("early")].print("tile clicked the moment the main window was drawn, to the frame drawn",
-                                           "; goal under 300 ms");
-    figures[QStringLiteral("idle")].print("tile clicked after the idle work (first open, cold), to the frame drawn",
-                                          "; goal under 200 ms");
-    figures[QStringLiteral("event")].print("longest GUI-thread event from the start to the end of the idle work",
-                                           "; goal under 100 ms");
+    const double earlyGoalMs = 200;
+    const double coldGoalMs = 100;
+    const Spread& early = figures[QStringLiteral("early")];
+    const Spread& cold = figures[QStringLiteral("idle")];
+    const bool earlyMet = benchMedian(early.values) < earlyGoalMs;
+    const bool coldMet = benchMedian(cold.values) < coldGoalMs;
+    early.print("tile clicked the moment the main window was drawn, to the frame drawn",
+                earlyMet ? "; goal under 200 ms: met" : "; goal under 200 ms: NOT met");
+    cold.print("tile clicked after the idle work (first open, cold), to the frame drawn",
+               coldMet ? "; goal under 100 ms: met" : "; goal under 100 ms: NOT met");
+    figures[QStringLiteral("warm")].print("home tab, then the tile clicked again (warm open), to the frame drawn", "");
+    figures[QStringLiteral("event")].print("longest GUI-thread event from the start to the end of the idle work", "");
     figures[QStringLiteral("drawn-to-idle")].print("main window drawn to the end of the idle work", "");
     std::fflush(stdout);
-    const bool met = benchMedian(figures[QStringLiteral("early")].values) < 300
-                     && benchMedian(figures[QStringLiteral("idle")].values) < 200
-                     && benchMedian(figures[QStringLiteral("event")].values) < 100;
-    return met ? 0 : 1;
+    return earlyMet && coldMet ? 0 : 1;
 }

@@ -1,10 +1,17 @@
 // Client log database at 10,000, 100,000 and 1,000,000 entries: sustained writes through the queue
 // (every entry handed to writeLog, timed until the writer has committed the last one)
-// against the same rows inserted directly with SQLite in one transaction, in rounds: a warm-up round
-// of both kinds, then rounds that alternate which kind goes first, each into a new database, each
-// checked to hold every row. While the writes are timed, only a look at the last row id every 10 ms
-// reads the database. The entries are made before anything is timed and both kinds get the same
-// records; the raw inserts make each row's time text from its record's fields, as the client must.
+// against the same rows inserted directly with SQLite, in rounds: a warm-up round of both kinds, then
+// rounds that alternate which kind goes first, each into a new database, each checked to hold every
+// row. While the writes are timed, only a look at the last row id every 10 ms reads the database.
+// The entries are made before anything is timed and both kinds get the same records.
+//
+// The raw inserts do per row what the client must: the time text written digit by digit from the
+// record's fields (NULL for a time that cannot be stored), the record's texts bound in place when
+// they are plain ASCII (converted otherwise), the numbers bound as they are. They go into a file of
+// the client's layout (the same tables and indexes), opened through the same driver with the same
+// options (so the same journal), in the same transactions: the rows the client committed together in
+// its last round of writes, read from its connection as it commits (this program watches the
+// connections SQLite opens while the writer opens its own).
 //
 // The client hands entries over on one thread and writes them on another. What the writes cost is
 // their processor time: the CPU time of both threads together / the raw inserts' CPU time, what the
@@ -25,6 +32,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
@@ -138,59 +147,172 @@ private:
     sqlite3_stmt* m_last = nullptr;
 };
 
-bool execRaw(sqlite3* db, const char* sql)
+// The rows of the client's tables that each of its commits took, in order: counted on the writer's
+// connection through SQLite's hooks, which this program sets on the connections opened while it
+// records (the writer's only). The hooks run on the writer's thread; the counts are read once the
+// writer has ended.
+class CommitRecorder
 {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", err ? err : "?");
-        sqlite3_free(err);
-        return false;
+public:
+    // Sets the hooks on every connection opened from now on until stop().
+    void start()
+    {
+        s_pRecorder = this;
+        m_batches.clear();
+        m_nPending = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&CommitRecorder::hook));
     }
-    return true;
+    void stop() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&CommitRecorder::hook)); }
+    const std::vector<int>& batches() const { return m_batches; }
+
+private:
+    static int hook(sqlite3* db, const char**, const void*)
+    {
+        sqlite3_update_hook(db, &CommitRecorder::inserted, s_pRecorder);
+        sqlite3_commit_hook(db, &CommitRecorder::committed, s_pRecorder);
+        sqlite3_rollback_hook(db, &CommitRecorder::rolledBack, s_pRecorder);
+        return SQLITE_OK;
+    }
+    static void inserted(void* self, int op, const char*, const char* table, sqlite3_int64)
+    {
+        if (op == SQLITE_INSERT && std::strcmp(table, "operateLogInfo") == 0)
+            ++static_cast<CommitRecorder*>(self)->m_nPending;
+    }
+    static int committed(void* self)
+    {
+        auto* recorder = static_cast<CommitRecorder*>(self);
+        if (recorder->m_nPending > 0)
+            recorder->m_batches.push_back(recorder->m_nPending);
+        recorder->m_nPending = 0;
+        return 0;
+    }
+    static void rolledBack(void* self) { static_cast<CommitRecorder*>(self)->m_nPending = 0; }
+
+    static CommitRecorder* s_pRecorder;
+    std::vector<int> m_batches;
+    int m_nPending = 0;
+};
+CommitRecorder* CommitRecorder::s_pRecorder = nullptr;
+
+// The time text the client stores, "yyyy-MM-ddTHH:mm:ss.000", written digit by digit; its length, or
+// 0 for a time that cannot be stored (the row stores NULL).
+int writeRowTime(char (&text)[24], const tagTavu_LogInfo& e)
+{
+    if (e.nYear < 1 || e.nYear > 9999 || !QDate::isValid(e.nYear, e.nMonth, e.nDay)
+        || !QTime::isValid(e.nHour, e.nMinute, e.nSecond))
+        return 0;
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, e.nYear, 4);
+    text[4] = '-';
+    put(5, e.nMonth, 2);
+    text[7] = '-';
+    put(8, e.nDay, 2);
+    text[10] = 'T';
+    put(11, e.nHour, 2);
+    text[13] = ':';
+    put(14, e.nMinute, 2);
+    text[16] = ':';
+    put(17, e.nSecond, 2);
+    std::memcpy(text + 19, ".000", 5);
+    return 23;
 }
 
-// The same rows inserted directly into a table of the same layout and indexes, in one transaction
-// with one prepared statement. Each row's time text is made from its record's fields, as the
-// client makes it.
-Cost rawInserts(const QString& path, const std::vector<tagTavu_LogInfo>& rows)
+// A record text bound as the UTF-8 the database stores: in place when it is plain ASCII (and the
+// locale reads ASCII as ASCII), converted otherwise.
+int bindRowText(sqlite3_stmt* st, int index, const char* field, int width, bool bAsciiKept)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        return {};
-    execRaw(db, "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,"
-                "ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)");
-    execRaw(db, "create index operateLogInfo_time on operateLogInfo(time)");
-    execRaw(db, "create index operateLogInfo_type on operateLogInfo(LogType,SubLogType)");
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuStart = processCpuMs();
-    execRaw(db, "begin");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
-                       "VALUES (?,?,?,?,?,?,?,?)",
-                       -1, &st, nullptr);
-    for (const tagTavu_LogInfo& e : rows) {
-        char time[32];
-        const int n = std::snprintf(time, sizeof time, "%04d-%02d-%02dT%02d:%02d:%02d.000", e.nYear, e.nMonth, e.nDay,
-                                    e.nHour, e.nMinute, e.nSecond);
-        sqlite3_bind_text(st, 1, time, n, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st, 2, e.lDeviceID);
-        sqlite3_bind_int(st, 3, e.nChannel);
-        sqlite3_bind_int(st, 4, e.nLogType);
-        sqlite3_bind_int(st, 5, e.nSubLogType);
-        sqlite3_bind_text(st, 6, e.szUserName, int(qstrnlen(e.szUserName, sizeof e.szUserName)), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 7, e.szInfo, int(qstrnlen(e.szInfo, sizeof e.szInfo)), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 8, 0);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    execRaw(db, "commit");
+    const int n = int(qstrnlen(field, uint(width)));
+    unsigned char high = 0;
+    for (int i = 0; i < n; ++i)
+        high |= static_cast<unsigned char>(field[i]);
+    if (bAsciiKept && high < 0x80)
+        return sqlite3_bind_text(st, index, field, n, SQLITE_STATIC);
+    const QByteArray text = QString::fromLocal8Bit(field, n).toUtf8();
+    return sqlite3_bind_text(st, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
+bool localReadsAsciiAsAscii()
+{
+    char ascii[127];
+    for (int i = 0; i < 127; ++i)
+        ascii[i] = char(i + 1);
+    return QString::fromLocal8Bit(ascii, 127) == QLatin1String(ascii, 127);
+}
+
+// The same rows inserted directly into a database of the client's layout, in the given transactions
+// (rows per commit), with one prepared statement per transaction as the client prepares it.
+Cost rawInserts(const QString& path, const std::vector<tagTavu_LogInfo>& rows, const std::vector<int>& batches)
+{
     Cost cost;
-    cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
-    cost.cpuMs = processCpuMs() - cpuStart;
-    sqlite3_close(db);
+    {
+        QSqlDatabase conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
+        conn.setDatabaseName(path);
+        conn.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!conn.open())
+            return {};
+        QSqlQuery setup(conn);
+        for (const char* sql :
+             {"create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,ChannelID int,"
+              "LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
+              "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID int,"
+              "ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
+              "create index operateLogInfo_time on operateLogInfo(time)",
+              "create index alarmLogInfo_time on alarmLogInfo(time)",
+              "create index operateLogInfo_type on operateLogInfo(LogType,SubLogType)",
+              "create index alarmLogInfo_type on alarmLogInfo(LogType,SubLogType)"}) {
+            if (!setup.exec(QLatin1String(sql))) {
+                std::fprintf(stderr, "sqlite: %s\n", qPrintable(setup.lastError().text()));
+                return {};
+            }
+        }
+        setup.finish();
+        sqlite3* db = *static_cast<sqlite3* const*>(conn.driver()->handle().constData());
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = processCpuMs();
+        const bool bAsciiKept = localReadsAsciiAsAscii();
+        std::size_t next = 0;
+        bool ok = true;
+        for (int batch : batches) {
+            ok = ok && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_stmt* st = nullptr;
+            ok = ok && sqlite3_prepare_v2(db,
+                                          "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,"
+                                          "DeviceName,Info,Status)VALUES (?,?,?,?,?,?,?,?)",
+                                          -1, &st, nullptr) == SQLITE_OK;
+            for (int i = 0; ok && i < batch && next < rows.size(); ++i) {
+                const tagTavu_LogInfo& e = rows[next++];
+                char time[24];
+                const int nTime = writeRowTime(time, e);
+                if (nTime)
+                    sqlite3_bind_text(st, 1, time, nTime, SQLITE_STATIC);
+                else
+                    sqlite3_bind_null(st, 1);
+                sqlite3_bind_int64(st, 2, sqlite3_int64(e.lDeviceID));
+                sqlite3_bind_int(st, 3, e.nChannel);
+                sqlite3_bind_int(st, 4, e.nLogType);
+                sqlite3_bind_int(st, 5, e.nSubLogType);
+                bindRowText(st, 6, e.szUserName, int(sizeof e.szUserName), bAsciiKept);
+                bindRowText(st, 7, e.szInfo, int(sizeof e.szInfo), bAsciiKept);
+                sqlite3_bind_int(st, 8, 0);
+                ok = sqlite3_step(st) == SQLITE_DONE;
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        if (ok && next == rows.size()) {
+            cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
+            cost.cpuMs = processCpuMs() - cpuStart;
+        } else {
+            std::fprintf(stderr, "raw inserts failed: %s\n", sqlite3_errmsg(db));
+        }
+        conn.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
     return cost;
 }
 
@@ -223,8 +345,8 @@ struct ManagerGuard
 };
 
 // One round of the manager's writes into a new database of its own: the time until every row is in
-// the file, read from the file itself every 10 ms.
-Cost managerWrites(const std::vector<tagTavu_LogInfo>& rows)
+// the file, read from the file itself every 10 ms. The rows of each of its commits go to batches.
+Cost managerWrites(const std::vector<tagTavu_LogInfo>& rows, std::vector<int>* batches)
 {
     const int count = int(rows.size());
     QTemporaryDir dir;
@@ -232,9 +354,12 @@ Cost managerWrites(const std::vector<tagTavu_LogInfo>& rows)
         return {};
     CAppFolder::setPath(dir.path());
     ManagerGuard guard;
+    CommitRecorder commits;
+    commits.start();
     CSqlLogManager* mgr = CSqlLogManager::Instance();
     for (int i = 0; i < 500 && !mgr->isOpen(); ++i)
         QThread::msleep(10);
+    commits.stop();
     if (!mgr->isOpen()) {
         std::fprintf(stderr, "the log database did not open\n");
         return {};
@@ -261,17 +386,25 @@ Cost managerWrites(const std::vector<tagTavu_LogInfo>& rows)
     cost.cpuMs = processCpuMs() - cpuStart;
     mgr->stop();
     mgr->wait();
+    *batches = commits.batches();
+    qint64 committed = 0;
+    for (int n : *batches)
+        committed += n;
+    if (committed != count) {
+        std::fprintf(stderr, "the writer's commits were not seen: %lld rows of %d\n", committed, count);
+        return {};
+    }
     return lastId(path) == count ? cost : Cost();
 }
 
-// The same rows inserted raw into a new database.
-Cost rawWrites(const std::vector<tagTavu_LogInfo>& rows)
+// The same rows inserted raw into a new database, in the transactions given.
+Cost rawWrites(const std::vector<tagTavu_LogInfo>& rows, const std::vector<int>& batches)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
     const QString path = dir.path() + "/raw.db";
-    const Cost cost = rawInserts(path, rows);
+    const Cost cost = rawInserts(path, rows, batches);
     return lastId(path) == qint64(rows.size()) ? cost : Cost();
 }
 
@@ -281,6 +414,7 @@ struct Figures
     std::vector<double> ratios;    // wall time, writes / raw
     std::vector<double> cpuRatios; // processor time, writes (both threads) / raw
     std::vector<double> writeMs, rawMs;
+    std::vector<double> transactions; // the writer's commits in each round
     double firstMs = 0, filteredMs = 0, nextMs = 0;
     int firstRows = 0, filteredRows = 0, nextRows = 0;
 };
@@ -293,18 +427,21 @@ bool measure(int count, int rounds, Figures* f)
     rows.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         rows.push_back(entry(i));
-    // Warm-up of both kinds, not counted.
-    if (managerWrites(rows).wallMs < 0 || rawWrites(rows).wallMs < 0)
+    // Warm-up of both kinds, not counted. The raw inserts repeat the transactions of the writer's
+    // round before them.
+    std::vector<int> batches;
+    if (managerWrites(rows, &batches).wallMs < 0 || rawWrites(rows, batches).wallMs < 0)
         return false;
     for (int r = 0; r < rounds; ++r) {
         Cost w, raw;
         if (r % 2) {
-            raw = rawWrites(rows);
-            w = managerWrites(rows);
+            raw = rawWrites(rows, batches);
+            w = managerWrites(rows, &batches);
         } else {
-            w = managerWrites(rows);
-            raw = rawWrites(rows);
+            w = managerWrites(rows, &batches);
+            raw = rawWrites(rows, batches);
         }
+        f->transactions.push_back(double(batches.size()));
         if (w.wallMs < 0 || raw.wallMs < 0) {
             std::fprintf(stderr, "round %d of %d entries: a row is missing\n", r + 1, count);
             return false;
@@ -373,6 +510,9 @@ int main(int argc, char** argv)
         std::printf("%9s   CPU ratio of each round:", "");
         for (double r : f.cpuRatios)
             std::printf(" %.2f", r);
+        std::printf("; the writer's transactions in each round (the raw inserts repeat its last):");
+        for (double n : f.transactions)
+            std::printf(" %.0f", n);
         std::printf("\n");
         std::fflush(stdout);
         all.push_back(f);

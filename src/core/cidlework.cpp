@@ -75,7 +75,11 @@ void CIdleWork::hold()
 
 void CIdleWork::release()
 {
-    idleWorkQueue().held = false;
+    IdleWorkQueue& queue = idleWorkQueue();
+    // Marks when the start-up has done its own steps and hands the GUI thread to the idle work.
+    if (queue.held)
+        qCDebug(lcApp) << "idle work released";
+    queue.held = false;
     scheduleIdleWork();
 }
 
