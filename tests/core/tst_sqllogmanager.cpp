@@ -1708,8 +1708,11 @@ private slots:
             latencies << timer.elapsed();
         }
         std::sort(latencies.begin(), latencies.end());
-        // A writer that only looked at the queue every 200 ms would take about that long.
-        QVERIFY2(latencies[3] < 120, qPrintable(QString::number(latencies[3])));
+        // A writer that only looked at the queue every 200 ms would fall into step with this loop and
+        // take about 170 ms for every entry; a woken one is that slow only when a busy machine delays
+        // the commit, which does not happen to nearly every entry. The second fastest is judged, so
+        // that one entry arriving just before a look does not pass a writer that polls.
+        QVERIFY2(latencies[1] < 100, qPrintable(QString::number(latencies[1])));
     }
 
     void queriesFromAnotherThreadWhileWriting()
