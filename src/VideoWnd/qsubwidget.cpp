@@ -27,13 +27,13 @@ namespace {
 const double kPi = 3.1415926;
 
 const char* const kVRButtonSheet =
-    "QToolButton#VRTool{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
+    "QToolButton#VRTool{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Normal.png)}"
-    "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
+    "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png)}"
-    "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
+    "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png)}"
-    "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgb(0,0,0,200);"
+    "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgba(0,0,0,200);"
     "border-image:url(%1/VRSoft/VR_Tool_Select.png);}";
 
 // Fisheye mouse report kinds.

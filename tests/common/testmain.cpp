@@ -149,13 +149,15 @@ QStringList runIsolated(const QString& program, const QStringList& classes, cons
 
 // Qt's own warnings that mean a fault in the code under test: a call or connection by name that
 // names nothing, a connection Qt refused, a style sheet Qt could not parse (Qt then drops the whole
-// sheet). Qt only prints them, so without this a test that does not read the console passes.
+// sheet) or a value in a sheet its parser had to guess at. Qt only prints them, so without this a
+// test that does not read the console passes.
 bool isQtFaultWarning(const QString& text)
 {
     return text.contains(QLatin1String("No such method")) || text.contains(QLatin1String("No such signal"))
         || text.contains(QLatin1String("No such slot")) || text.startsWith(QLatin1String("QObject::connect:"))
         || text.startsWith(QLatin1String("QObject::connect("))
-        || (text.startsWith(QLatin1String("Could not parse")) && text.contains(QLatin1String("stylesheet")));
+        || (text.startsWith(QLatin1String("Could not parse")) && text.contains(QLatin1String("stylesheet")))
+        || text.startsWith(QLatin1String("QCssParser::"));
 }
 
 // Faults that no test function could be failed for: reported on another thread, or outside every

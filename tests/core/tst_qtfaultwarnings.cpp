@@ -1,7 +1,7 @@
 // The shared test main fails a test on Qt's warnings that mean a fault (a call or connection by name
-// that names nothing, a refused connection, a style sheet Qt cannot parse), also when the warning
-// comes from another thread; any other warning leaves the test passing. Each case runs the probe
-// class in a process of its own and reads its result.
+// that names nothing, a refused connection, a style sheet or a sheet's value Qt cannot parse), also
+// when the warning comes from another thread; any other warning leaves the test passing. Each case
+// runs the probe class in a process of its own and reads its result.
 #include "testregistry.h"
 
 #include <QCoreApplication>
@@ -43,6 +43,10 @@ private slots:
         } else if (kind == "sheet") {
             // Qt's own text for a sheet it rejects (this area has no widgets to parse one).
             qWarning("Could not parse application stylesheet");
+        } else if (kind == "value") {
+            // Qt's own text for a colour value its parser reads only with a guess.
+            qWarning("QCssParser::parseColorValue: Specified color without alpha value but alpha given: "
+                     "'rgb 0, 0, 0, 200'");
         } else if (kind == "thread") {
             std::thread([&object] { QMetaObject::invokeMethod(&object, "noSuchMethod", Qt::DirectConnection); })
                 .join();
@@ -78,6 +82,8 @@ private slots:
         QTest::newRow("null receiver") << QByteArray("null") << "invalid nullptr parameter" << true << true;
         QTest::newRow("style sheet") << QByteArray("sheet") << "Could not parse application stylesheet" << true
                                      << true;
+        QTest::newRow("style sheet value") << QByteArray("value") << "Specified color without alpha value" << true
+                                           << true;
         QTest::newRow("other thread") << QByteArray("thread") << "No such method QObject::noSuchMethod()" << true
                                       << false;
         QTest::newRow("class torn down") << QByteArray("outside") << "No such method" << true << false;
