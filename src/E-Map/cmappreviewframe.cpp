@@ -7,6 +7,7 @@
 #include "core/cstylemanager.h"
 #include "core/kestologging.h"
 #include "widgets/cdialogtitle.h"
+#include "widgets/crightcheck.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -110,7 +111,8 @@ void CMapPreviewFrame::onMaximumed(bool bMaximum)
         // A cloud login keeps the sub stream: the relay carries no more.
         nStream = (logic->getDeviceInfo(m_lDeviceID, &info) > 0 && info.nLoginType == 2) ? 1 : 0;
     }
-    logic->startRealPlay(m_lDeviceID, m_nChannel, playWindow(), nStream);
+    if (CRightCheck::refused(logic->startRealPlay(m_lDeviceID, m_nChannel, playWindow(), nStream)))
+        return;
     m_pVideo->SetWndStatus(m_pVideo->HandleFromeIndex(0), 1);
     m_bDisplayed = true;
 }
