@@ -32,7 +32,8 @@
 
 using namespace KestoTest;
 
-namespace {
+// Named, not anonymous: the names stay apart from other test files of a unity batch.
+namespace RefusedVideo {
 
 using Scene = RefusalScene;
 
@@ -228,14 +229,14 @@ const std::vector<Row>& rows()
     return table;
 }
 
-} // namespace
+} // namespace RefusedVideo
 
 class TestRefusedVideoActions : public QObject
 {
     Q_OBJECT
 
     ClientSite m_site;
-    Devices m_devices;
+    RefusedVideo::Devices m_devices;
 
 private slots:
     void initTestCase()
@@ -244,7 +245,7 @@ private slots:
             QDir::temp().filePath(QStringLiteral("kesto-refused-site-%1.json").arg(QCoreApplication::applicationPid()));
         QFile file(site);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kSite);
+        file.write(RefusedVideo::kSite);
         file.close();
         QVERIFY(m_site.start(true, site));
         QFile::remove(site);
@@ -263,15 +264,15 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < rows().size(); ++i)
-            QTest::newRow(rows()[i].name) << int(i);
+        for (size_t i = 0; i < RefusedVideo::rows().size(); ++i)
+            QTest::newRow(RefusedVideo::rows()[i].name) << int(i);
     }
 
     void refused()
     {
         QFETCH(int, index);
-        const Row& row = rows()[size_t(index)];
-        std::unique_ptr<Scene> scene(row.make(m_devices));
+        const RefusedVideo::Row& row = RefusedVideo::rows()[size_t(index)];
+        std::unique_ptr<RefusalScene> scene(row.make(m_devices));
         checkRefused(m_site, row.lacking, scene.get());
     }
 };

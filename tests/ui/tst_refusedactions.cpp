@@ -54,7 +54,8 @@
 
 using namespace KestoTest;
 
-namespace {
+// Named, not anonymous: the names stay apart from other test files of a unity batch.
+namespace RefusedUi {
 
 using Scene = RefusalScene;
 
@@ -550,7 +551,7 @@ const std::vector<Row>& rows()
     return table;
 }
 
-} // namespace
+} // namespace RefusedUi
 
 class TestRefusedActions : public QObject
 {
@@ -575,15 +576,15 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < rows().size(); ++i)
-            QTest::newRow(rows()[i].name) << int(i);
+        for (size_t i = 0; i < RefusedUi::rows().size(); ++i)
+            QTest::newRow(RefusedUi::rows()[i].name) << int(i);
     }
 
     void refused()
     {
         QFETCH(int, index);
-        const Row& row = rows()[size_t(index)];
-        std::unique_ptr<Scene> scene(row.make());
+        const RefusedUi::Row& row = RefusedUi::rows()[size_t(index)];
+        std::unique_ptr<RefusalScene> scene(row.make());
         checkRefused(m_site, row.lacking, scene.get());
     }
 };
