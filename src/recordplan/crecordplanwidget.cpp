@@ -15,7 +15,6 @@
 #include "widgets/cfixedsize.h"
 #include "widgets/cnamedstyle.h"
 #include "widgets/crightcheck.h"
-#include "widgets/fancymessagebox.h"
 
 #include <QDir>
 #include <QGroupBox>
