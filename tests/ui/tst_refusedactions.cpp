@@ -26,12 +26,22 @@
 #include "core/cuserfolder.h"
 #include "devicemanager/cbatchupgradewidget.h"
 #include "log/clogstorage.h"
+#include "models/cdevicetreeview.h"
+#include "models/cdevicetreewidget.h"
+#include "recordplan/crecordplandevicesetitem.h"
+#include "recordplan/crecordplandevicesetwidget.h"
+#include "recordplan/crecordplantimesetwidget.h"
+#include "recordplan/cscrollarea.h"
 #include "shell/cwizarddlg.h"
 #include "widgets/csliderwithlabel.h"
 #include "widgets/cvcenterbutton.h"
 #include "widgets/cwaitingwidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,6 +527,183 @@ private:
     MapFixture m_map;
 };
 
+// --- Record plan ------------------------------------------------------------------------------------
+
+// The record plan's slots in the library, "slot:device:channel", and every slot cleared.
+QStringList planSlots()
+{
+    tagTavu_RecordPlanDevice devices[36];
+    std::memset(devices, 0, sizeof devices);
+    const int n = Tavu_Client_GetAllRecordPlanDevices(devices, 0);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("%1:%2:%3").arg(devices[i].lIndex).arg(devices[i].lDeviceID).arg(devices[i].nChannel);
+    return out;
+}
+
+void clearPlanSlots()
+{
+    for (long slot = 1; slot <= 36; ++slot) {
+        tagTavu_RecordPlanDevice cleared;
+        std::memset(&cleared, 0, sizeof cleared);
+        cleared.lIndex = slot;
+        cleared.lDeviceID = -1;
+        cleared.nChannel = -1;
+        Tavu_Client_AddRecordPlanDevice(cleared);
+    }
+}
+
+// The recorder's channel 0 in slot 1 of the plan, with a week of its own.
+bool planFirstChannel(long device)
+{
+    clearPlanSlots();
+    tagTavu_RecordPlanDevice entry;
+    std::memset(&entry, 0, sizeof entry);
+    entry.lIndex = 1;
+    entry.lDeviceID = device;
+    entry.nChannel = 0;
+    entry.nFixedA = 10;
+    entry.nFixedB = 60;
+    CRecordText::write(entry.szDevName, QStringLiteral("Front DVR"));
+    CRecordText::write(entry.szChannelName, QStringLiteral("Hall"));
+    tagTavu_RecordPlanTime week;
+    std::memset(&week, 0, sizeof week);
+    week.lDeviceID = device;
+    week.nChannel = 0;
+    week.stDayInfo[0].nCount = 1;
+    week.stDayInfo[0].stSection[0].nTypeMask = 4;
+    week.stDayInfo[0].stSection[0].nEndTime = 3600;
+    return Tavu_Client_AddRecordPlanDevice(entry) > 0 && Tavu_Client_AddRecordPlanTime(&week) > 0;
+}
+
+// The week stored for a channel, as bytes.
+QString storedWeek(long device, int channel)
+{
+    tagTavu_RecordPlanTime week;
+    std::memset(&week, 0, sizeof week);
+    const int result = Tavu_Client_GetRecordPlanTimeByIDandChannel(&week, device, channel);
+    return QStringLiteral("%1 %2").arg(result).arg(
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&week), int(sizeof week)).toHex()));
+}
+
+// The record plan's "Device Set": a channel double-clicked or a whole recorder dropped from the tree,
+// a tile's close button, "Save".
+class PlanDevicesScene : public Scene
+{
+public:
+    enum Control { DoubleClick, DropDevice, Remove, Save };
+    explicit PlanDevicesScene(Control control) : m_control(control) {}
+    ~PlanDevicesScene() override
+    {
+        CSeams::restore(&CSeams::runDrag);
+        m_page.reset();
+        clearPlanSlots();
+    }
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        if (!planFirstChannel(m_lDevice))
+            return false;
+        m_page.reset(new CRecordPlanDeviceSetWidget(nullptr));
+        m_page->resize(1000, 640);
+        m_page->show();
+        if (!QTest::qWaitForWindowExposed(m_page.get()) || m_page->items().size() != 1)
+            return false;
+        m_page->deviceTree()->deviceTree()->treeView()->expandAll();
+        return true;
+    }
+    void act() override
+    {
+        CDeviceTreeView* view = m_page->deviceTree()->deviceTree()->treeView();
+        switch (m_control) {
+        case DoubleClick:
+        case DropDevice: {
+            QStandardItem* item = m_control == DoubleClick ? ClientSite::channel(m_lDevice, 2)
+                                                           : ClientSite::device(m_lDevice);
+            if (!item)
+                return;
+            view->scrollTo(item->index());
+            QCoreApplication::processEvents();
+            const QRect rect = view->visualRect(item->index());
+            const QPoint at(rect.left() + 30, rect.center().y());
+            if (m_control == DoubleClick) {
+                doubleClickAt(view->viewport(), at);
+                return;
+            }
+            // The operator drags the recorder's row and lets go over the middle of the drop area.
+            auto* area = m_page->findChild<CScrollArea*>();
+            CSeams::get().runDrag = [area](QDrag* drag) { dropOn(area, drag->mimeData()); };
+            QWidget* pressed = pressAt(view->viewport(), at);
+            QMouseEvent move(QEvent::MouseMove, at + QPoint(QApplication::startDragDistance() + 2, 0), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pressed, &move);
+            pressAt(view->viewport(), at, Qt::LeftButton, true);
+            return;
+        }
+        case Remove: clickOn(m_page->items().first()->closeButton()); return;
+        case Save: clickOn(m_page->saveButton()); return;
+        }
+    }
+    QStringList state() const override
+    {
+        QStringList out{QString::number(m_questions.asked), planSlots().join(QLatin1Char(' ')),
+                        storedWeek(m_lDevice, 0)};
+        for (CRecordPlanDeviceSetItem* item : m_page->items())
+            out << QStringLiteral("%1 %2").arg(item->label()->text(), onOff(item->isVisible()));
+        return out;
+    }
+
+private:
+    Control m_control;
+    long m_lDevice = 0;
+    Questions m_questions;
+    std::unique_ptr<CRecordPlanDeviceSetWidget> m_page;
+};
+
+// The record plan's week of the chosen channel: "Save" or "Default".
+class PlanWeekScene : public Scene
+{
+public:
+    explicit PlanWeekScene(bool bDefault) : m_bDefault(bDefault) {}
+    ~PlanWeekScene() override
+    {
+        m_page.reset();
+        clearPlanSlots();
+    }
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        if (!planFirstChannel(m_lDevice))
+            return false;
+        m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
+        m_page->resize(1200, 700);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0;
+    }
+    void act() override
+    {
+        clickOn(m_bDefault ? m_page->form().toolButtonDefault : m_page->form().toolButtonSave);
+        // A run that was started ends on its own; the state is read after it.
+        if (!QTest::qWaitFor([this] { return !m_page->isRunning(); }))
+            qWarning("the run did not end");
+    }
+    QStringList state() const override
+    {
+        const tagTavu_RecordPlanTime& shown = m_page->planTime();
+        const tagTavu_RecordPlanTime& saved = m_page->savedPlanTime();
+        return {onOff(m_page->isEnabled()), onOff(m_page->isRunning()),
+                QString::number(m_page->lastRunCalls().size()),
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&shown), int(sizeof shown)).toHex()),
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&saved), int(sizeof saved)).toHex()),
+                storedWeek(m_lDevice, 0)};
+    }
+
+private:
+    bool m_bDefault;
+    long m_lDevice = 0;
+    std::unique_ptr<CRecordPlanTimeSetWidget> m_page;
+};
+
 struct Row {
     const char* name;
     tagTavu_UserRight lacking;
@@ -547,6 +734,14 @@ const std::vector<Row>& rows()
         {"tours: delete project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::DeleteProject); }},
         {"map: double click on a camera", Tavu_Right_Monitor, [] { return new MapPreviewScene(false); }},
         {"map: Preview of the menu", Tavu_Right_Monitor, [] { return new MapPreviewScene(true); }},
+        {"record plan: channel double-clicked", Tavu_Right_Record,
+         [] { return new PlanDevicesScene(PlanDevicesScene::DoubleClick); }},
+        {"record plan: recorder dropped", Tavu_Right_Record,
+         [] { return new PlanDevicesScene(PlanDevicesScene::DropDevice); }},
+        {"record plan: tile removed", Tavu_Right_Record, [] { return new PlanDevicesScene(PlanDevicesScene::Remove); }},
+        {"record plan: channels Save", Tavu_Right_Record, [] { return new PlanDevicesScene(PlanDevicesScene::Save); }},
+        {"record plan: week Save", Tavu_Right_Record, [] { return new PlanWeekScene(false); }},
+        {"record plan: week Default", Tavu_Right_Record, [] { return new PlanWeekScene(true); }},
     };
     return table;
 }
