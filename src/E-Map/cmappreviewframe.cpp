@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 
 CMapPreviewFrame::CMapPreviewFrame(QWidget* parent, int nSlot, int nCloseLimit, const QString& strID)
@@ -101,6 +102,13 @@ void CMapPreviewFrame::onClosed()
 
 void CMapPreviewFrame::onMaximumed(bool bMaximum)
 {
+    // The camera is shown again in another stream: refused, the window goes back to its size and
+    // keeps the video it shows.
+    if (!CRightCheck::allows(CRightsTable::LiveVideo)) {
+        const QSignalBlocker blocker(m_pTitle);
+        m_pTitle->onMaxNormal();
+        return;
+    }
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->stopRealPlayByWnd(playWindow(), 0);
     if (m_lDeviceID <= 0 || m_nChannel < 0)

@@ -15,6 +15,9 @@
 #include "VideoWnd/videowndtypes.h"
 #include "core/cseams.h"
 #include "decoder/cdecoderdisplaybox.h"
+#include "E-Map/cmappreviewframe.h"
+#include "mapfixture.h"
+#include "widgets/cdialogtitle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QToolButton>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
@@ -200,6 +204,45 @@ private:
     std::unique_ptr<QSignalSpy> m_ptz;
 };
 
+// A map with a camera of the recorder's channel 0, its live window opened by the administrator: the
+// window's maximise button shows the camera again, in the main stream.
+class MapMaximiseScene : public Scene
+{
+public:
+    explicit MapMaximiseScene(const Devices& devices) : m_devices(devices) {}
+    bool open(ClientSite&) override
+    {
+        m_key = QStringLiteral("%1_0").arg(m_devices.recorder);
+        const QByteArray content = "<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"%MAPS%/Lobby.png\">"
+                                   "<Camera id=\"" + m_key.toLatin1() + "\" type=\"1\" direction=\"0\" pos=\"100:120\" />"
+                                   "</Map></Maps><NextMap id=\"2\" /></MapInfo>";
+        if (!m_map.open(content, {QStringLiteral("Lobby.png")}))
+            return false;
+        m_map.view->show();
+        CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
+        if (!QTest::qWaitForWindowExposed(m_map.view) || !camera)
+            return false;
+        doubleClickAt(m_map.view->viewport(), m_map.view->mapFromScene(camera->sceneBoundingRect().center()));
+        return QTest::qWaitFor([this] { return frame() && frame()->isVisible() && frame()->windowStatusDisapley(); });
+    }
+    void act() override { clickOn(frame()->titleBar()->maxButton()); }
+    QStringList state() const override
+    {
+        CMapPreviewFrame* shown = frame();
+        const QRect r = shown->geometry();
+        return {onOff(shown->isVisible()), onOff(shown->windowStatusDisapley()),
+                QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+                buttonState(shown->titleBar()->maxButton())};
+    }
+
+private:
+    CMapPreviewFrame* frame() const { return m_map.view->findPreviewWnd(m_key); }
+
+    Devices m_devices;
+    QString m_key;
+    MapFixture m_map;
+};
+
 struct Row {
     const char* name;
     tagTavu_UserRight lacking;
@@ -225,6 +268,8 @@ const std::vector<Row>& rows()
          [](const Devices& d) { return new GridScene(d, GridScene::LiveMenuRecord); }},
         {"live window: PTZ button", Tavu_Right_PTZ,
          [](const Devices& d) { return new GridScene(d, GridScene::LivePtz); }},
+        {"map: camera window maximised", Tavu_Right_Monitor,
+         [](const Devices& d) { return new MapMaximiseScene(d); }},
     };
     return table;
 }

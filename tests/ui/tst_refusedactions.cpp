@@ -482,7 +482,8 @@ private:
 class MapPreviewScene : public Scene
 {
 public:
-    explicit MapPreviewScene(bool bMenu) : m_bMenu(bMenu) {}
+    enum Control { DoubleClick, Menu };
+    explicit MapPreviewScene(Control control) : m_control(control) {}
     ~MapPreviewScene() override { CSeams::restore(&CSeams::runMenu); }
     bool open(ClientSite& site) override
     {
@@ -503,26 +504,33 @@ public:
     }
     void act() override
     {
-        CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
-        const QPoint at = m_map.view->mapFromScene(camera->sceneBoundingRect().center());
-        if (m_bMenu) {
+        const QPoint at = cameraPoint();
+        switch (m_control) {
+        case DoubleClick: doubleClickAt(m_map.view->viewport(), at); break;
+        case Menu:
             clickAt(m_map.view->viewport(), at);
             clickAt(m_map.view->viewport(), at, Qt::RightButton);
-        } else {
-            doubleClickAt(m_map.view->viewport(), at);
+            break;
         }
     }
     QStringList state() const override
     {
         QStringList out;
         for (int slot = 0; slot < CMapPreviewFrame::SlotCount; ++slot)
-            if (CMapPreviewFrame* frame = m_map.view->findPreviewWnd(slot))
+            if (CMapPreviewFrame* frame = m_map.view->findPreviewWnd(slot)) {
                 out << QStringLiteral("%1 %2").arg(frame->getStrID(), onOff(frame->isVisible()));
+            }
         return out;
     }
 
 private:
-    bool m_bMenu;
+    QPoint cameraPoint() const
+    {
+        CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
+        return camera ? m_map.view->mapFromScene(camera->sceneBoundingRect().center()) : QPoint();
+    }
+
+    Control m_control;
     QString m_key;
     MapFixture m_map;
 };
@@ -732,8 +740,9 @@ const std::vector<Row>& rows()
         {"tours: add project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::AddProject); }},
         {"tours: edit project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::EditProject); }},
         {"tours: delete project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::DeleteProject); }},
-        {"map: double click on a camera", Tavu_Right_Monitor, [] { return new MapPreviewScene(false); }},
-        {"map: Preview of the menu", Tavu_Right_Monitor, [] { return new MapPreviewScene(true); }},
+        {"map: double click on a camera", Tavu_Right_Monitor,
+         [] { return new MapPreviewScene(MapPreviewScene::DoubleClick); }},
+        {"map: Preview of the menu", Tavu_Right_Monitor, [] { return new MapPreviewScene(MapPreviewScene::Menu); }},
         {"record plan: channel double-clicked", Tavu_Right_Record,
          [] { return new PlanDevicesScene(PlanDevicesScene::DoubleClick); }},
         {"record plan: recorder dropped", Tavu_Right_Record,
