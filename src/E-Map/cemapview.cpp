@@ -11,6 +11,7 @@
 #include "core/cmainini.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCursor>
@@ -735,6 +736,9 @@ CMapPreviewFrame* CEMapView::preparePreview(const QString& strID, bool bKeyCheck
 
 void CEMapView::onStartPreview(const QString& strID)
 {
+    // No window opens for a user who may not watch live video: it would stay dark without a word.
+    if (!CRightCheck::allows(CRightsTable::LiveVideo))
+        return;
     bool bShown = false;
     CMapPreviewFrame* pFrame = preparePreview(strID, true, &bShown);
     if (!pFrame || bShown)

@@ -7,10 +7,12 @@
 #include "core/cstylemanager.h"
 #include "core/kestologging.h"
 #include "widgets/cdialogtitle.h"
+#include "widgets/crightcheck.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 
 CMapPreviewFrame::CMapPreviewFrame(QWidget* parent, int nSlot, int nCloseLimit, const QString& strID)
@@ -100,6 +102,13 @@ void CMapPreviewFrame::onClosed()
 
 void CMapPreviewFrame::onMaximumed(bool bMaximum)
 {
+    // The camera is shown again in another stream: refused, the window goes back to its size and
+    // keeps the video it shows.
+    if (!CRightCheck::allows(CRightsTable::LiveVideo)) {
+        const QSignalBlocker blocker(m_pTitle);
+        m_pTitle->onMaxNormal();
+        return;
+    }
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->stopRealPlayByWnd(playWindow(), 0);
     if (m_lDeviceID <= 0 || m_nChannel < 0)
@@ -110,7 +119,8 @@ void CMapPreviewFrame::onMaximumed(bool bMaximum)
         // A cloud login keeps the sub stream: the relay carries no more.
         nStream = (logic->getDeviceInfo(m_lDeviceID, &info) > 0 && info.nLoginType == 2) ? 1 : 0;
     }
-    logic->startRealPlay(m_lDeviceID, m_nChannel, playWindow(), nStream);
+    if (CRightCheck::refused(logic->startRealPlay(m_lDeviceID, m_nChannel, playWindow(), nStream)))
+        return;
     m_pVideo->SetWndStatus(m_pVideo->HandleFromeIndex(0), 1);
     m_bDisplayed = true;
 }

@@ -9,6 +9,7 @@
 #include "models/cmodelmanager.h"
 #include "widgets/citemoperationwidget.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
@@ -231,6 +232,13 @@ void CNetLostConetLogInfo::onEnableClicked()
 {
     if (!m_bLoaded)
         return;
+    // The box has already followed the click: a user who may not save the device's configuration
+    // is told so before the question, and the box shows the device's setting again.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig)) {
+        m_pCheckBox->setChecked(!m_pCheckBox->isChecked());
+        return;
+    }
+    const unsigned char enabled = m_pRecord->bEnable;
     if (m_pCheckBox->isChecked()) {
         m_pRecord->bEnable = 1;
     } else {
@@ -245,13 +253,19 @@ void CNetLostConetLogInfo::onEnableClicked()
         m_pRecord->bEnable = 0;
     }
     m_bSaving = true;
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_LostConnectLog,
-                                               reinterpret_cast<char*>(m_pRecord), int(sizeof *m_pRecord));
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(
+        m_lDeviceID, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(m_pRecord), int(sizeof *m_pRecord));
+    // A refused save is never answered: nothing waits for it, and the page shows the device's setting.
+    if (CRightCheck::refused(result)) {
+        m_bSaving = false;
+        m_pRecord->bEnable = enabled;
+        m_pCheckBox->setChecked(!m_pCheckBox->isChecked());
+    }
 }
 
 void CNetLostConetLogInfo::on_btnReset_clicked()
 {
-    if (!m_bLoaded)
+    if (!m_bLoaded || !CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     m_nResetCount = 0;
     const int rows = std::min(m_pModel->rowCount(), channelCount(*m_pRecord));
@@ -264,8 +278,13 @@ void CNetLostConetLogInfo::on_btnReset_clicked()
         ++m_nResetCount;
         // The library copies the entry during the call.
         tagTavu_LostConetLogInfo copy = m_pRecord->stChannel[i];
-        CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, i, Tavu_Cfg_LostConnectReset,
-                                                   reinterpret_cast<char*>(&copy), int(sizeof copy));
+        const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, i, Tavu_Cfg_LostConnectReset,
+                                                                      reinterpret_cast<char*>(&copy), int(sizeof copy));
+        // A refused reset is never answered, and neither would the next channel's be.
+        if (CRightCheck::refused(result)) {
+            --m_nResetCount;
+            break;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/cjsonanswer.h"
 #include "core/cmainini.h"
 #include "core/csaturated.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -122,10 +123,8 @@ void CNetTrafficDetection::onCurrentIndex()
         return;
     // The stream is stopped by a configuration save: a user who may not save cannot stop it either,
     // so it is not started for them.
-    if (!CGlobalLogic::Instance()->getUserPower(Tavu_Right_DeviceConfig)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
-    }
     startUpload();
 }
 

@@ -5,6 +5,7 @@
 #include "core/crecordtext.h"
 #include "core/csaturated.h"
 #include "core/cmainini.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -188,13 +189,17 @@ void CNetworkTools::on_btnStart_clicked()
         stopUpload();
         return;
     }
+    // The address is saved as the device's configuration: a user who may not save it is told so
+    // before anything changes, and the button keeps "Start".
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     m_strPingIP = m_pLineEdit->text();
     setPingIpCfg(m_strPingIP.toLocal8Bit());
 }
 
 void CNetworkTools::on_btnPingGateway_clicked()
 {
-    if (m_bUploading)
+    if (m_bUploading || !CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     setPingIpCfg(m_strGateway.toLocal8Bit());
 }
@@ -206,8 +211,11 @@ void CNetworkTools::setPingIpCfg(const QByteArray& address)
     const QByteArray text = address.left(kAddressRecordSize - 1);
     std::memcpy(m_pAddressRecord, text.constData(), static_cast<size_t>(text.size()));
     m_bSavingAddress = true;
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_PingAddress, m_pAddressRecord,
-                                               kAddressRecordSize);
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_PingAddress,
+                                                                  m_pAddressRecord, kAddressRecordSize);
+    // A refused save is never answered: the page does not wait for it.
+    if (CRightCheck::refused(result))
+        m_bSavingAddress = false;
 }
 
 void CNetworkTools::onDeviceConfigSaved(long lDeviceID, int, int nConfigType, int nResult)

@@ -6,6 +6,7 @@
 #include "core/crecordtext.h"
 #include "VideoWnd/cvideoframe.h"
 #include "VideoWnd/cvideowidget.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 #include "VideoWnd/qsubwidget.h"
@@ -342,18 +343,10 @@ void CDisplayWidget::onCloseVideo(int nWndNo)
     m_videoWindow->SetSoundState(handle, false);
 }
 
-bool CDisplayWidget::hasRecordRight()
-{
-    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::LocalRecord))
-        return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
-    return false;
-}
-
 void CDisplayWidget::toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDisk)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!hasRecordRight()) {
+    if (!CRightCheck::allows(CRightsTable::LocalRecord)) {
         // Undo the check that the button's own click made.
         m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, logic->isRecording(nWndNo) ? 1 : 0);
         return;
@@ -399,8 +392,11 @@ void CDisplayWidget::onVideoOpration(void* pHandle, Btn_Type_EX nButton)
         toggleLocalRecord(pHandle, number, true);
         break;
     case BTN_CAPTURE:
+        // Refused, the window stays as it is (full screen too).
+        if (!CRightCheck::allows(CRightsTable::Capture))
+            break;
         leaveFullScreen();
-        logic->captureByWnd(number, 0, nullptr);
+        CRightCheck::refused(logic->captureByWnd(number, 0, nullptr));
         break;
     case BTN_AUDIO:
         m_videoWindow->SetSoundState(pHandle, logic->toggleSound(number) != 0);
@@ -535,8 +531,8 @@ void CDisplayWidget::onMenuTriggered(QAction* action)
         closeAllVideo();
         break;
     case Menu_Snapshot:
-        if (index >= 0)
-            logic->captureByWnd(number, 0, nullptr);
+        if (index >= 0 && CRightCheck::allows(CRightsTable::Capture))
+            CRightCheck::refused(logic->captureByWnd(number, 0, nullptr));
         break;
     case Menu_LocalRecord:
         if (index >= 0)
@@ -665,10 +661,8 @@ void CDisplayWidget::slot_SelectRegion(void* pHandle, QPoint p1, QPoint p2, int 
 
 void CDisplayWidget::slot_PtzClicked()
 {
-    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::Ptz))
+    if (CRightCheck::allows(CRightsTable::Ptz))
         emit showPtzWidget(true);
-    else
-        FancyMessageBox::showMessage(tr("No Power!"));
 }
 
 void CDisplayWidget::onDoubleClickChangedStreamType(void* pHandle, int nShowMode)

@@ -127,7 +127,6 @@ private:
     // in it.
     void registerWindow(int nWndNo, bool bRestoreRecord);
     void toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDisk);
-    bool hasRecordRight();
     void leaveFullScreen();
 
     CVideoWnd* m_videoWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "VideoWnd/cptzcommand.h"
 
 #include "core/cgloballogic.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "VideoWnd/videowndtypes.h"
 
@@ -57,11 +58,8 @@ int CPtzCommand::control(int nWndNo, int nCode, int nValue)
     const int nResult = send(nWndNo, nCode, nValue);
     // A stop follows its start whatever happened; only the start reports a refusal, once.
     const bool bStop = nCode >= PTZ_UP && nCode <= PTZ_IRIS_REDUCE && nValue == 0;
-    if (nResult < 0 && !bStop) {
-        FancyMessageBox::showMessage(nResult == Tavu_Result_NoPower
-                                         ? QCoreApplication::translate("CPtzCtrlPanel", "No Power!")
-                                         : CGlobalLogic::parseError(nResult));
-    }
+    if (nResult < 0 && !bStop && !CRightCheck::refused(nResult))
+        FancyMessageBox::showMessage(CGlobalLogic::parseError(nResult));
     return nResult;
 }
 
@@ -70,10 +68,9 @@ int CPtzCommand::cruise(int nWndNo, int nCode, int nTour, int nPreset, int nStay
     if (nCode != PTZ_TOUR_ADD_PRESET && nCode != PTZ_TOUR_DEL_PRESET && nCode != PTZ_TOUR_CLEAR)
         return 0;
     const int nResult = send(nWndNo, nCode, packCruise(nTour, nPreset, nStay));
-    if (nResult == Tavu_Result_NoPower) {
-        FancyMessageBox::showMessage(QCoreApplication::translate("CPtzCtrlPanel", "No Power!"));
-    } else if (nResult < 1) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(nResult));
+    if (nResult < 1) {
+        if (!CRightCheck::refused(nResult))
+            FancyMessageBox::showMessage(CGlobalLogic::parseError(nResult));
     } else if (nCode == PTZ_TOUR_ADD_PRESET) {
         FancyMessageBox::showMessage(QCoreApplication::translate("CPointTourDialog", "Add preset succeed"));
     } else if (nCode == PTZ_TOUR_DEL_PRESET) {

@@ -19,6 +19,7 @@
 #include "core/cuserfolder.h"
 #include "VideoWnd/cvideocolordlg.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 #include "VideoWnd/videowndtypes.h"
@@ -543,6 +544,8 @@ void CRealPlayWidget::onViewSaved(QString name)
 {
     const QByteArray bytes = name.toLocal8Bit();
     const int result = CGlobalLogic::Instance()->createViewProject(bytes.constData(), m_nBaseWnd, currentSplit());
+    if (CRightCheck::refused(result))
+        return;
     if (result > 0)
         FancyMessageBox::showMessage(tr("View is added success"));
     else if (result == -23)
@@ -599,6 +602,10 @@ void CRealPlayWidget::toggleTour()
         return;
     }
     const int result = logic->startTour(m_nBaseWnd, nGroup);
+    if (CRightCheck::refused(result)) {
+        emit emitUpdateTourStatus(false);
+        return;
+    }
     dropOwner();
     logic->setTourWidget(this);
     connect(logic, &CGlobalLogic::tourChangeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode,
@@ -652,51 +659,49 @@ bool CRealPlayWidget::askAboutDevice(long lDeviceID, const QString& strQuestion)
 
 void CRealPlayWidget::onRebootDevice(long lDeviceID)
 {
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->isAllowed(CRightsTable::DeviceReboot)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
+    if (!CRightCheck::allows(CRightsTable::DeviceReboot)
+        || !askAboutDevice(lDeviceID, tr("Are you sure to restart device:")))
         return;
-    }
-    if (!askAboutDevice(lDeviceID, tr("Are you sure to restart device:")))
-        return;
-    const int result = logic->rebootDevice(lDeviceID);
-    if (result < 0)
+    const int result = CGlobalLogic::Instance()->rebootDevice(lDeviceID);
+    if (result < 0 && !CRightCheck::refused(result))
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
 }
 
 void CRealPlayWidget::onResetConfig(long lDeviceID)
 {
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->isAllowed(CRightsTable::DeviceConfig)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
-        return;
-    }
-    if (!askAboutDevice(lDeviceID, tr("Are you sure to restore device:")))
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig)
+        || !askAboutDevice(lDeviceID, tr("Are you sure to restore device:")))
         return;
     if (!m_pResetConfig)
         m_pResetConfig.reset(new char[kResetConfigSize]);
     std::memset(m_pResetConfig.get(), 0, kResetConfigSize);
     std::memset(m_pResetConfig.get() + 3, 1, kResetConfigSize - 3);
-    logic->saveDeviceConfig(lDeviceID, kResetConfigChannel, kResetConfigType, m_pResetConfig.get(), kResetConfigSize);
+    CRightCheck::refused(CGlobalLogic::Instance()->saveDeviceConfig(lDeviceID, kResetConfigChannel, kResetConfigType,
+                                                                    m_pResetConfig.get(), kResetConfigSize));
 }
 
 void CRealPlayWidget::onSynDeviceTime(long lDeviceID)
 {
-    CGlobalLogic::Instance()->synDeviceTime(lDeviceID);
+    if (CRightCheck::allows(CRightsTable::DeviceTime))
+        CRightCheck::refused(CGlobalLogic::Instance()->synDeviceTime(lDeviceID));
 }
 
 void CRealPlayWidget::onSyncDeviceTimeByGroup(long lGroupID)
 {
+    if (!CRightCheck::allows(CRightsTable::DeviceTime))
+        return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     Tavu_DeviceInfo info;
-    for (int r = logic->GetFirstDeviceInfo(&info, lGroupID); r != 0; r = logic->GetNextDeviceInfo(&info, lGroupID))
-        logic->synDeviceTime(info.lDeviceID);
+    for (int r = logic->GetFirstDeviceInfo(&info, lGroupID); r != 0; r = logic->GetNextDeviceInfo(&info, lGroupID)) {
+        if (CRightCheck::refused(logic->synDeviceTime(info.lDeviceID)))
+            return;
+    }
 }
 
 void CRealPlayWidget::onDevAlarmOut(long lDeviceID, int nChannel)
 {
     const int result = CGlobalLogic::Instance()->deviceAlarmOut(lDeviceID, nChannel);
-    if (result < 0)
+    if (result < 0 && !CRightCheck::refused(result))
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
 }
 
@@ -718,10 +723,8 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
     DEVICE_INFO* device = data->GetDevice(lDeviceID);
     if (!device)
         return;
-    if (!logic->isAllowed(CRightsTable::Talk)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::Talk))
         return;
-    }
     logic->startTalk(lDeviceID, nChannel);
     device->bTalking = true;
     data->SetTalkingDeviceID(static_cast<int>(lDeviceID));
@@ -730,12 +733,8 @@ void CRealPlayWidget::onTalk(long lDeviceID, int nChannel)
 
 void CRealPlayWidget::onRemoveGroup(long lGroupID)
 {
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->isAllowed(CRightsTable::DeviceEdit)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
-        return;
-    }
-    logic->removeGroup(lGroupID);
+    if (CRightCheck::allows(CRightsTable::DeviceEdit))
+        CRightCheck::refused(CGlobalLogic::Instance()->removeGroup(lGroupID));
 }
 
 void CRealPlayWidget::onLoginDevice(long lDeviceID)

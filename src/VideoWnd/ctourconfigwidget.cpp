@@ -5,6 +5,7 @@
 #include "core/cmainini.h"
 #include "VideoWnd/ctournodewidget.h"
 #include "VideoWnd/ctourprojectconfig.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFrame>
@@ -171,6 +172,8 @@ void CTourConfigWidget::resizeEvent(QResizeEvent* pEvent)
 
 void CTourConfigWidget::onAddProject()
 {
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return;
     if (CGlobalLogic::Instance()->getTourProjectCountByGroupID(m_nGroupID) >= MaxProjects) {
         FancyMessageBox::showMessage(tr("the tour project cann't more the 30"));
         return;
@@ -180,6 +183,9 @@ void CTourConfigWidget::onAddProject()
 
 void CTourConfigWidget::onEditProject(int nProjectID)
 {
+    // The editor only changes projects: it is not opened for a user who may not change them.
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return;
     if (!m_pEditor) {
         m_pEditor = new CTourProjectConfig(this, 0);
         connect(m_pEditor, &CTourProjectConfig::projectEdited, this, &CTourConfigWidget::onProjectEdited);
@@ -195,10 +201,12 @@ void CTourConfigWidget::onEditProject(int nProjectID)
 
 void CTourConfigWidget::onRemoveProject(int nProjectID)
 {
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return;
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     if (bridge->isTouring()) {
         FancyMessageBox::showMessage(tr("please stop tour first"));
         return;
     }
-    bridge->removeTourProject(nProjectID);
+    CRightCheck::refused(bridge->removeTourProject(nProjectID));
 }

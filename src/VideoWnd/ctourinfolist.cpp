@@ -7,6 +7,7 @@
 #include "core/crecordtext.h"
 #include "core/cstylemanager.h"
 #include "VideoWnd/ctourconfigwidget.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFrame>
@@ -171,6 +172,8 @@ void CTourInfoList::onTourGroupRemove(int nGroupID)
 
 void CTourInfoList::onAddGroup()
 {
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return;
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     for (int i = bridge->getTourGroupCount(); i < MaxGroups; ++i) {
         const QString candidate = QStringLiteral("%1 %2").arg(tr("Tour Task")).arg(i + 1);
@@ -178,13 +181,15 @@ void CTourInfoList::onAddGroup()
             continue;
         std::memset(&m_groupInfo, 0, sizeof m_groupInfo);
         CRecordText::write(m_groupInfo.szGroupName, candidate);
-        bridge->appendTourGroup(&m_groupInfo);
+        CRightCheck::refused(bridge->appendTourGroup(&m_groupInfo));
         return;
     }
 }
 
 void CTourInfoList::onGroupRemoved()
 {
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return;
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     if (bridge->isTouring()) {
         FancyMessageBox::showMessage(tr("please stop tour first"));
@@ -195,7 +200,7 @@ void CTourInfoList::onGroupRemoved()
     const QModelIndex current = m_pTreeView->currentIndex();
     if (!current.isValid())
         return;
-    bridge->removeTourGroup(current.data(GroupIdRole).toInt());
+    CRightCheck::refused(bridge->removeTourGroup(current.data(GroupIdRole).toInt()));
 }
 
 void CTourInfoList::onEditClicked(const QModelIndex& index)
@@ -239,6 +244,11 @@ bool CTourInfoList::renameGroupRow(int nRow, const QString& strText)
         FancyMessageBox::showMessage(message);
         return false;
     };
+    // Refused, the row shows its name again; said once, when the edit ends.
+    if (!CRightCheck::allows(CRightsTable::TourEdit)) {
+        item->setText(m_strOldName);
+        return false;
+    }
     if (strText.isEmpty())
         return refuse(tr("Group Name length can not be empty"));
     // The library keeps 63 bytes of local 8-bit text; a longer name would be cut silently.
@@ -250,11 +260,16 @@ bool CTourInfoList::renameGroupRow(int nRow, const QString& strText)
     std::memset(&m_groupInfo, 0, sizeof m_groupInfo);
     m_groupInfo.nGroupID = id;
     CRecordText::write(m_groupInfo.szGroupName, strText);
-    if (bridge->editTourGroupInfo(id, &m_groupInfo) > 0) {
+    const int result = bridge->editTourGroupInfo(id, &m_groupInfo);
+    if (result > 0) {
         item->setText(strText);
         FancyMessageBox::showMessage(tr("Group name edit success"));
         m_pProjectGrid->initProjectData(id, strText);
         return true;
+    }
+    if (CRightCheck::refused(result)) {
+        item->setText(m_strOldName);
+        return false;
     }
     return refuse(tr("Group name edit failed"));
 }

@@ -8,6 +8,7 @@
 #include "VideoWnd/ctourconfigwidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFrame>
@@ -316,6 +317,8 @@ void CTourProjectConfig::onBtnClose()
 
 int CTourProjectConfig::checkAndStore()
 {
+    if (!CRightCheck::allows(CRightsTable::TourEdit))
+        return 0;
     CGlobalLogic* bridge = CGlobalLogic::Instance();
     const int bound = isHasSetChannel(m_pProject);
     if (bound == 0) {
@@ -352,7 +355,8 @@ int CTourProjectConfig::checkAndStore()
     const int result = isNew ? bridge->appendTourProject(m_pProject)
                              : bridge->editTourProjectInfo(m_nProjectID, m_pProject);
     if (result <= 0) {
-        FancyMessageBox::showMessage(QStringLiteral("%1 %2").arg(tr("Save Failed!"), bridge->parseError(result)));
+        if (!CRightCheck::refused(result))
+            FancyMessageBox::showMessage(QStringLiteral("%1 %2").arg(tr("Save Failed!"), bridge->parseError(result)));
         return result < 0 ? result : -1;
     }
     if (isNew)

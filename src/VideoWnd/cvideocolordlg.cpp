@@ -3,6 +3,7 @@
 
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFrame>
@@ -198,9 +199,15 @@ void CVideoColorDlg::onApply()
     // with zeros.
     if (!m_bLoaded)
         return;
+    // The colours are kept by the camera as its configuration: a user who may not save it is told
+    // so, and the dialog stays as it is.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     writeRecord();
     const int nResult = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, kConfigType,
                                                                    m_record.data(), kRecordSize);
+    if (CRightCheck::refused(nResult))
+        return;
     if (nResult < 0) {
         FancyMessageBox::showMessage(QString("%1 nRet=%2").arg(tr("Save Fail")).arg(nResult));
         return;

@@ -14,6 +14,7 @@
 #include "VideoWnd/qsubwidget.h"
 #include "decoder/qtvwallscene.h"
 #include "widgets/cdialogtitle.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -234,10 +235,21 @@ void CDecoderDisplayBox::changePageNo(int nSplit)
         return;
     if (!splitAllowed(nSplit, boxChannelTotal(info)))
         return;
-    m_nSplit = nSplit;
-    if (m_pSync->isChecked() && logic->setDevScreenDiv(m_lDeviceID, nSplit, &m_split, -1) < 0) {
-        FancyMessageBox::showMessage(tr("The configuration failed! May the device not support this split."));
+    // A split the decoder is to follow is its configuration: refused, the box keeps its split.
+    if (m_pSync->isChecked() && !CRightCheck::allows(CRightsTable::DecoderSplit))
         return;
+    const int previous = m_nSplit;
+    m_nSplit = nSplit;
+    if (m_pSync->isChecked()) {
+        const int result = logic->setDevScreenDiv(m_lDeviceID, nSplit, &m_split, -1);
+        if (CRightCheck::refused(result)) {
+            m_nSplit = previous;
+            return;
+        }
+        if (result < 0) {
+            FancyMessageBox::showMessage(tr("The configuration failed! May the device not support this split."));
+            return;
+        }
     }
     m_pVideo->SetShowWndNum(nSplit);
 }
@@ -293,6 +305,9 @@ void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
 
 void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChannel)
 {
+    // A binding is saved in the decoder's configuration: a user who may not save it is told why.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     Tavu_DeviceInfo decoder;
     if (logic->getDeviceInfo(m_lDeviceID, &decoder) != 1) {
@@ -352,7 +367,8 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
     const int r = CDevicePasswords::saveDecoderBinding(m_lDeviceID, j, m_pConfig, kConfigSize, lDeviceID);
     wipeConfig();
     if (r < 0) {
-        FancyMessageBox::showMessage(tr("set channel failed"));
+        if (!CRightCheck::refused(r))
+            FancyMessageBox::showMessage(tr("set channel failed"));
         return;
     }
     setWindowText(index, bindingText(CRecordText::read(source.szIP), nChannel));
@@ -387,8 +403,8 @@ void CDecoderDisplayBox::onRightAction(QAction* action)
     CGlobalLogic* logic = CGlobalLogic::Instance();
     switch (action->data().toInt()) {
     case Menu_Preview:
-        if (index >= 0)
-            logic->startRealPlay(m_lDeviceID, index, kFirstPlayWindow + index, 0);
+        if (index >= 0 && CRightCheck::allows(CRightsTable::LiveVideo))
+            CRightCheck::refused(logic->startRealPlay(m_lDeviceID, index, kFirstPlayWindow + index, 0));
         break;
     case Menu_Close:
         if (index >= 0)
@@ -419,7 +435,17 @@ void CDecoderDisplayBox::onSyncWndMode(bool bChecked)
 {
     if (!bChecked)
         return;
-    if (CGlobalLogic::Instance()->setDevScreenDiv(m_lDeviceID, m_nSplit, &m_split, -1) < 0) {
+    // The decoder's split is its configuration: refused, the box is unticked again.
+    if (!CRightCheck::allows(CRightsTable::DecoderSplit)) {
+        m_pSync->setChecked(false);
+        return;
+    }
+    const int result = CGlobalLogic::Instance()->setDevScreenDiv(m_lDeviceID, m_nSplit, &m_split, -1);
+    if (CRightCheck::refused(result)) {
+        m_pSync->setChecked(false);
+        return;
+    }
+    if (result < 0) {
         FancyMessageBox::showMessage(tr("The configuration failed! May the device not support this split."));
         return;
     }
@@ -433,7 +459,7 @@ void CDecoderDisplayBox::onShowModeChanged(void* hWnd, int nMode)
         return;
     const int window = nMode == 0 || nMode == 4 ? -1 : index;
     if (m_pSync->isChecked())
-        CGlobalLogic::Instance()->setDevScreenDiv(m_lDeviceID, m_nSplit, &m_split, window);
+        CRightCheck::refused(CGlobalLogic::Instance()->setDevScreenDiv(m_lDeviceID, m_nSplit, &m_split, window));
 }
 
 void CDecoderDisplayBox::onClosed()

@@ -7,6 +7,7 @@
 #include "widgets/citemprocessbardelegate.h"
 #include "core/cmainini.h"
 #include "models/cmodelmanager.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDir>
@@ -138,6 +139,9 @@ void CBatchUpgradeWidget::onBtnBrowse()
 
 bool CBatchUpgradeWidget::startUpgrade()
 {
+    // A user who may not upgrade devices is told so first, whatever the file and the devices.
+    if (!CRightCheck::allows(CRightsTable::DeviceUpgrade))
+        return false;
     if (isUpgrading()) {
         FancyMessageBox::showMessage(tr("Upgrading, please wait"));
         return false;
@@ -163,8 +167,8 @@ bool CBatchUpgradeWidget::startUpgrade()
     const int result = CGlobalLogic::Instance()->startDeviceBatchUpgrade(local.data(), local.size(), devices.data(),
                                                                          int(devices.size()));
     if (result <= 0) {
-        FancyMessageBox::showMessage(result == Tavu_Result_NoPower ? CGlobalLogic::parseError(result)
-                                                                   : CGlobalLogic::getUpgradeError(result));
+        if (!CRightCheck::refused(result))
+            FancyMessageBox::showMessage(CGlobalLogic::getUpgradeError(result));
         return false;
     }
     m_lUpgradeID = result;

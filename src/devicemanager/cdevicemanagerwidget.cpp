@@ -11,6 +11,7 @@
 #include "models/cmodelmanager.h"
 #include "core/crecordtext.h"
 #include "models/csearchdevicethread.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/globaldata.h"
 
@@ -166,14 +167,6 @@ QString CDeviceManagerWidget::chooseFile(const QString& strCaption, const QStrin
 int CDeviceManagerWidget::runDialog(CAddDeviceDialog* dialog)
 {
     return CSeams::get().runDialog(dialog);
-}
-
-bool CDeviceManagerWidget::checkRight()
-{
-    if (CGlobalLogic::Instance()->getUserPower(Tavu_Right_DeviceManager))
-        return true;
-    FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -381,7 +374,7 @@ bool CDeviceManagerWidget::exportDeviceFile(const QString& strPath)
 
 void CDeviceManagerWidget::onBtnExport()
 {
-    if (!checkRight())
+    if (!CRightCheck::allows(CRightsTable::DeviceExport))
         return;
     const QString name = QString("%1_Device.xml").arg(QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss"));
     const QString path = chooseFile(tr("Export"), QDir::home().filePath(name), tr("XML files (*.xml)"), true);
@@ -452,7 +445,7 @@ int CDeviceManagerWidget::importDeviceFile(const QString& strPath)
 
 void CDeviceManagerWidget::onBtnImport()
 {
-    if (!checkRight())
+    if (!CRightCheck::allows(CRightsTable::DeviceEdit))
         return;
     const QString path = chooseFile(tr("Import"), QDir::homePath(), tr("XML files (*.xml)"), false);
     if (!path.isEmpty())

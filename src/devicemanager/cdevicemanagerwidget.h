@@ -71,7 +71,6 @@ private slots:
 private:
     QString chooseFile(const QString& strCaption, const QString& strPath, const QString& strFilter, bool bSave);
     int runDialog(CAddDeviceDialog* dialog);
-    bool checkRight();
     long groupForImport(const QString& strName, QMap<QString, long>* pGroups);
 
     QStandardItemModel* m_pDeviceModel = nullptr;

@@ -4,6 +4,7 @@
 #include "core/cmainini.h"
 #include "core/cseams.h"
 #include "core/globaldata.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QIntValidator>
@@ -127,10 +128,8 @@ void CAlarmGlobalConfigWidget::showEvent(QShowEvent* event)
 
 void CAlarmGlobalConfigWidget::onApply()
 {
-    if (!CGlobalLogic::Instance()->isAllowed(CRightsTable::AlarmSettings)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::AlarmSettings))
         return;
-    }
     for (int i : {RowMD, RowVL, RowBD, RowIO, RowDE, RowDF, RowFD, RowHuman})
         m_rows[i].setEnabled(m_rows[i].enable->isChecked());
     for (int i : {RowMD, RowVL, RowDE, RowDF, RowFD, RowBD, RowIO, RowHuman})

@@ -11,6 +11,7 @@
 #include "localconfig/clocaluser.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -168,14 +169,6 @@ QString CBackupWidget::aviPathOf(const QString& strRecordFile, const QString& st
     return QString();
 }
 
-bool CBackupWidget::allowed()
-{
-    if (CGlobalLogic::Instance()->isAllowed(CRightsTable::ClientPaths))
-        return true;
-    FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
-    return false;
-}
-
 void CBackupWidget::takePath(QLineEdit* edit, const QString& strPath)
 {
     if (strPath.contains(QLatin1Char('\''))) {
@@ -218,7 +211,7 @@ void CBackupWidget::onDevicesExportClicked()
         FancyMessageBox::showMessage(tr("please select file path"));
         return;
     }
-    if (!allowed())
+    if (!CRightCheck::allows(CRightsTable::ClientPaths))
         return;
     const QString folder = CLocalUser::folder();
     if (folder.isEmpty() || !QDir(folder).exists()) {
@@ -277,7 +270,7 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showMessage(tr("The backup folder is a link: choose the folder it leads to"));
         return;
     }
-    if (!allowed())
+    if (!CRightCheck::allows(CRightsTable::ClientPaths))
         return;
     const int answer = CMessageBox::question(
         QApplication::activeWindow(), tr("Prompt"),
@@ -322,7 +315,7 @@ void CBackupWidget::onbtnConvertClicked()
     qCDebug(lcApp) << avi.mid(avi.lastIndexOf(QLatin1Char('/')));
     const int result = CGlobalLogic::Instance()->ChangedRecordFormH264ToAVI(record, avi, 0);
     // A started conversion reports its end later (onShowConverFinish).
-    if (result <= 0)
+    if (result <= 0 && !CRightCheck::refused(result))
         FancyMessageBox::showMessage(tr("Convert failed: %1").arg(CGlobalLogic::parseError(result)));
 }
 

@@ -55,7 +55,6 @@ private:
     QToolButton* makeButton(const QString& strText, int nWidth);
     // Puts a chosen path into a field, refusing paths with a single quote.
     void takePath(QLineEdit* edit, const QString& strPath);
-    bool allowed();
     void backupFinished(const CDataBackup::Outcome& outcome);
 
     QLineEdit* m_pBackupPath = nullptr;

@@ -8,6 +8,7 @@
 #include "localconfig/clocalvolumes.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractItemView>
@@ -356,10 +357,8 @@ void CRecordSettings::onApply()
 {
     if (m_bRunning)
         return;
-    if (!CGlobalLogic::Instance()->isAllowed(CRightsTable::LocalRecord)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::LocalRecord))
         return;
-    }
     if (settingsSecondsOf(ui.m_teStart->time()) >= settingsSecondsOf(ui.m_teEnd->time())) {
         CMessageBox::information(QApplication::activeWindow(), tr("Prompt"),
                                  tr("the start time is larger than or equal to the end time,please select the "
@@ -384,10 +383,8 @@ void CRecordSettings::onDefault()
 {
     if (m_bRunning)
         return;
-    if (!CGlobalLogic::Instance()->isAllowed(CRightsTable::LocalRecord)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::LocalRecord))
         return;
-    }
     const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                                              tr("Do you want to delete the record plan?"), tr("Yes"), tr("No"),
                                              QString(), 0, -1);

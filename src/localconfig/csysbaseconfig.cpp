@@ -14,6 +14,7 @@
 #include "shell/cmaintabbar.h"
 #include "shell/savedpreview.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractItemView>
@@ -264,11 +265,9 @@ void CSysBaseConfig::showEvent(QShowEvent* event)
 
 void CSysBaseConfig::onApply()
 {
-    CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!logic->isAllowed(CRightsTable::ClientPaths)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!CRightCheck::allows(CRightsTable::ClientPaths))
         return;
-    }
+    CGlobalLogic* logic = CGlobalLogic::Instance();
     const Tavu_UserInfo user = CLocalUser::record();
     const bool bCustomZoom = ui.checkBoxCustomZoom->isChecked();
     const int nZoom = ui.comboBoxCustomZoom->currentIndex();

@@ -4,6 +4,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -65,12 +66,17 @@ void CLogStorage::onCheckBoxMemoryClicked()
 
 void CLogStorage::onSave()
 {
+    // The storage is the device's configuration: a user who may not save it is told so, and the
+    // dialog stays open as it is.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     // Each byte is the box's check mark: a record loaded with memory off and flash on, saved
     // without a click, goes back as it came.
     m_storage.bMemory = m_pMemory->isChecked() ? 1 : 0;
     m_storage.bFlash = m_pFlash->isChecked() ? 1 : 0;
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_LogStorage,
-                                               reinterpret_cast<char*>(&m_storage), sizeof m_storage);
+    if (CRightCheck::refused(CGlobalLogic::Instance()->saveDeviceConfig(
+            m_lDeviceID, -1, Tavu_Cfg_LogStorage, reinterpret_cast<char*>(&m_storage), sizeof m_storage)))
+        return;
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/cmessagebox.h"
 #include "models/cmodelmanager.h"
 #include "core/crecordtext.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/filterwidget.h"
 #include "core/globaldata.h"
@@ -370,10 +371,10 @@ void CDeviceTree::onCommand(QAction* action)
 // ---------------------------------------------------------------------------------------------
 // Operations
 // ---------------------------------------------------------------------------------------------
-bool CDeviceTree::hasRight(int op) const
+bool CDeviceTree::actionOf(int op, CRightsTable::Action* pAction)
 {
     // The rights come from the bridge's table, so that the menu offers what the bridge will run.
-    CRightsTable::Action action;
+    CRightsTable::Action& action = *pAction;
     switch (op) {
     case Op_MainStream:
     case Op_ExtraStream:
@@ -396,19 +397,29 @@ bool CDeviceTree::hasRight(int op) const
     case Op_Login:
     case Op_Logout: action = CRightsTable::DeviceLogin; break;
     case Op_AlarmOut: action = CRightsTable::AlarmOut; break;
-    default: return true; // closing video, sorting and the statistics change nothing
+    default: return false; // closing video, sorting and the statistics change nothing
     }
-    return CGlobalLogic::Instance()->isAllowed(action);
+    return true;
+}
+
+bool CDeviceTree::hasRight(int op) const
+{
+    CRightsTable::Action action;
+    return !actionOf(op, &action) || CGlobalLogic::Instance()->isAllowed(action);
+}
+
+bool CDeviceTree::allows(int op) const
+{
+    CRightsTable::Action action;
+    return !actionOf(op, &action) || CRightCheck::allows(action);
 }
 
 void CDeviceTree::onDeviceOperation(int op, long id, int channel, Triggered_Source source)
 {
     if (op < 0 || op > Op_AlarmOut)
         return;
-    if (!hasRight(op)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
+    if (!allows(op))
         return;
-    }
     switch (op) {
     case Op_MainStream: emit realPlay(id, channel, 0, int(source)); break;
     case Op_ExtraStream: emit realPlay(id, channel, 1, int(source)); break;
@@ -506,12 +517,8 @@ void CDeviceTree::openDeviceConfig(long id)
 
 void CDeviceTree::removeDevice(long id)
 {
-    if (id <= 0)
+    if (id <= 0 || !allows(Op_DeleteDevice))
         return;
-    if (!hasRight(Op_DeleteDevice)) {
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
-        return;
-    }
     Tavu_DeviceInfo info;
     if (!readDevice(id, &info))
         return;
@@ -519,7 +526,7 @@ void CDeviceTree::removeDevice(long id)
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
                               -1)
         == 0)
-        CGlobalLogic::Instance()->removeDevice(id);
+        CRightCheck::refused(CGlobalLogic::Instance()->removeDevice(id));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,9 +593,8 @@ void CDeviceTree::finishGroupRename(QStandardItem* item)
         FancyMessageBox::showMessage(tr("Group name can't contains American single quotes!"));
         return;
     }
-    if (!hasRight(Op_EditGroupName)) {
+    if (!allows(Op_EditGroupName)) {
         restore();
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
     for (const Tavu_DeviceGroupInfo& group : CDeviceListing::groups()) {
@@ -599,12 +605,14 @@ void CDeviceTree::finishGroupRename(QStandardItem* item)
         }
     }
     QByteArray local = name.toLocal8Bit();
-    if (logic->editGroupInfoByID(m_lEditGroupID, local.data()) > 0) {
+    const int result = logic->editGroupInfoByID(m_lEditGroupID, local.data());
+    if (result > 0) {
         item->setToolTip(name);
         FancyMessageBox::showMessage(tr("Group name edit success"));
     } else {
         restore();
-        FancyMessageBox::showMessage(tr("Group name edit failed"));
+        if (!CRightCheck::refused(result))
+            FancyMessageBox::showMessage(tr("Group name edit failed"));
     }
 }
 
@@ -644,9 +652,8 @@ void CDeviceTree::finishDeviceRename(QStandardItem* item)
             return;
         }
     }
-    if (!hasRight(Op_EditDeviceName)) {
+    if (!allows(Op_EditDeviceName)) {
         item->setText(oldName);
-        FancyMessageBox::showMessage(CGlobalLogic::parseError(Tavu_Result_NoPower));
         return;
     }
     CRecordText::write(info.szDevName, name);
@@ -655,7 +662,8 @@ void CDeviceTree::finishDeviceRename(QStandardItem* item)
         FancyMessageBox::showMessage(tr("Device Name Eidt Success !"));
     } else {
         item->setText(oldName);
-        FancyMessageBox::showMessage(tr("Device Name Is Exist !"));
+        if (!CRightCheck::refused(int(result)))
+            FancyMessageBox::showMessage(tr("Device Name Is Exist !"));
     }
 }
 

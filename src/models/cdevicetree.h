@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/crightstable.h"
 #include "models/cdevicetreeview.h"
 
 #include <QFrame>
@@ -130,7 +131,12 @@ signals:
     void autoRealPlayByGroup(long groupId, int stream);
 
 private:
+    // The action of the rights table an operation runs; false for one that needs no right.
+    static bool actionOf(int op, CRightsTable::Action* pAction);
+    // Whether the operator may run op (for the menus, which offer only what may run).
     bool hasRight(int op) const;
+    // The same where the operation runs: a refused one is said to the operator.
+    bool allows(int op) const;
     void openDeviceConfig(long id);
     void finishGroupRename(QStandardItem* item);
     void finishDeviceRename(QStandardItem* item);

@@ -9,6 +9,7 @@
 #include "recordplan/crecordplandevicesetitem.h"
 #include "recordplan/cscrollarea.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/flowlayout.h"
 
@@ -119,6 +120,10 @@ int CRecordPlanDeviceSetWidget::getDeviceHasAdd(long lDeviceID, int nChannel, QS
 
 void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long lDeviceID, int nChannel, QString)
 {
+    // The plan decides what is recorded: a user who may not change it is told so before the
+    // question about the stream, and no tile comes.
+    if (!CRightCheck::allows(CRightsTable::RecordPlan))
+        return;
     Tavu_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(lDeviceID, &info) > 0) {
         memset(info.szPassword, 0, sizeof(info.szPassword));
@@ -171,6 +176,7 @@ int CRecordPlanDeviceSetWidget::saveRecordPlan(long lIndex, long lDeviceID, int 
     }
     memset(info.szPassword, 0, sizeof(info.szPassword));
     const int nResult = CGlobalLogic::Instance()->addRecordPlanDevice(device);
+    CRightCheck::refused(nResult);
     if (pOut)
         *pOut = device;
     memset(device.szPassword, 0, sizeof(device.szPassword));
@@ -190,7 +196,8 @@ void CRecordPlanDeviceSetWidget::onDragStart(long lDeviceID, int nChannel, int n
 
 void CRecordPlanDeviceSetWidget::onAddDevicePlanByDrag(long lDeviceID, int nChannel)
 {
-    if (lDeviceID <= 0)
+    // Refused once for the whole drop, before the question about all of a device's channels.
+    if (lDeviceID <= 0 || !CRightCheck::allows(CRightsTable::RecordPlan))
         return;
     Tavu_DeviceInfo info;
     if (nChannel == -1) {
@@ -217,6 +224,9 @@ void CRecordPlanDeviceSetWidget::onAddDevicePlanByDrag(long lDeviceID, int nChan
 
 void CRecordPlanDeviceSetWidget::onRemoveDevice(long lDeviceID, int nChannel, long)
 {
+    // Refused, the tile stays: the library keeps the channel and its week.
+    if (!CRightCheck::allows(CRightsTable::RecordPlan))
+        return;
     for (int i = 0; i < m_items.size(); ++i) {
         CRecordPlanDeviceSetItem* item = m_items[i];
         const tagTavu_RecordPlanDevice* pDevice = item->getItemDeviceInfo();
@@ -235,6 +245,8 @@ void CRecordPlanDeviceSetWidget::onRemoveDevice(long lDeviceID, int nChannel, lo
 
 void CRecordPlanDeviceSetWidget::onBtnSave()
 {
+    if (!CRightCheck::allows(CRightsTable::RecordPlan))
+        return;
     bool bAllSent = true;
     for (int i = 0; i < kMaxChannels; ++i) {
         const long lSlot = i + 1;

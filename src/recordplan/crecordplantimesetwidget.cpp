@@ -11,6 +11,7 @@
 #include "widgets/ccheckcombox.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/ctimeperiodweekdaywidget.h"
 #include "widgets/fancymessagebox.h"
 
@@ -299,6 +300,10 @@ void CRecordPlanTimeSetWidget::onBtnDefault()
 void CRecordPlanTimeSetWidget::startRun(int nType)
 {
     if (applyThread.isRunning() || nCurIndex < 0)
+        return;
+    // Every week the run would store is refused for a user who may not change the plan: said once
+    // here, and the page is neither locked nor told to wait.
+    if (!CRightCheck::allows(CRightsTable::RecordPlan))
         return;
     nApplyType = nType;
     m_job = Job();

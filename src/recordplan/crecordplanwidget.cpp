@@ -14,7 +14,7 @@
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cnamedstyle.h"
-#include "widgets/fancymessagebox.h"
+#include "widgets/crightcheck.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -206,10 +206,8 @@ void CRecordPlanWidget::onSetWidgetEnableAndVisible(bool bRunning)
 
 void CRecordPlanWidget::onSetRunStatus()
 {
-    if (!CGlobalLogic::Instance()->isAllowed(CRightsTable::RecordPlan)) {
-        FancyMessageBox::showMessage(tr("No Power!"));
+    if (!CRightCheck::allows(CRightsTable::RecordPlan))
         return;
-    }
     onSetRunStatusStyle(!m_bRunning);
     if (m_bRunning)
         startRecorder();

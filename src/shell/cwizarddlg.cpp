@@ -3,6 +3,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "models/cmodelmanager.h"
 #include "core/crecordtext.h"
 #include "core/cuserfolder.h"
@@ -110,6 +111,12 @@ void CWizardDlg::onNext()
     // The countdown runs a modal loop: a second press must not start another one.
     if (m_bInNext)
         return;
+    // Either way ends with devices added on the device manager page, and the automatic way lets the
+    // library change the devices' addresses: a user without those rights is told so before anything
+    // happens, and the wizard stays as it is.
+    if (!CRightCheck::allows(CRightsTable::DeviceEdit)
+        || (ui->radioButtonAutoAdd->isChecked() && !CRightCheck::allows(CRightsTable::DeviceAddress)))
+        return;
     m_bInNext = true;
     QPointer<CWizardDlg> self(this);
 
@@ -189,6 +196,9 @@ void CWizardDlg::onAddAllNearbyDevice()
 
         const long id = CGlobalLogic::Instance()->addDevice(group, -1, address, port, identity, user, password,
                                                             address, vendor, autoModify ? 0 : 1, 0, 1);
+        // A refused add is refused for every row: said once, and the rows stay.
+        if (id < 0 && CRightCheck::refused(int(id)))
+            break;
         if (id > 0 && guard && row < guard->rowCount() && guard->item(row, 0) == first) {
             guard->removeRow(row);
             --row;

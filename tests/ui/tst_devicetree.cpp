@@ -795,7 +795,7 @@ private slots:
         for (int op : {8, 9, 10, 11, 12, 17, 18, 22, 23}) {
             clearToast();
             t->onDeviceOperation(op, m_site.dvr, 0, Triggered_ContextMenu);
-            QCOMPARE(toast(), QString("No power"));
+            QCOMPARE(toast(), QString("No Power!"));
         }
         t->removeDevice(m_site.dvr);
         QCOMPARE(log.take(), QStringList{});

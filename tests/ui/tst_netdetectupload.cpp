@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
         QVERIFY(!page.isUploading());
         QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
-        QCOMPARE(toast(), CGlobalLogic::parseError(Tavu_Result_NoPower));
+        QCOMPARE(toast(), QString("No Power!"));
     }
 
     // The traffic page's form size, and its table's columns after a resize: w / 3 - 2, w / 3, w / 3.

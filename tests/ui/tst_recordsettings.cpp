@@ -880,11 +880,11 @@ private slots:
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         m_page->onApply();
-        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(toast(), QString("No Power!"));
         QVERIFY(!m_page->isRunning());
         clearToast();
         m_page->onDefault();
-        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(toast(), QString("No Power!"));
         QVERIFY(!m_page->isRunning());
         QVERIFY(m_questions.isEmpty());
         const QStringList calls = TavuTest_TakeCalls();

@@ -335,7 +335,7 @@ private slots:
         const int before = CMainIni::GetRecordFormat();
         ui().comboBoxRecordFormat->setCurrentIndex(1 - before);
         ui().toolButtonApply->click();
-        QCOMPARE(toast(), QString("No power"));
+        QCOMPARE(toast(), QString("No Power!"));
         QCOMPARE(appValue("Local/RecordFormat").toInt(), before);
         QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
     }

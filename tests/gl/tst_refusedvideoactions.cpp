@@ -1,0 +1,326 @@
+// The rows of the table of refused actions whose pages show video windows: a user who holds every
+// right but the one the operation needs presses the control; the operator is told once, "No
+// Power!", nothing is sent to the library and the page shows what it showed before.
+#include "testregistry.h"
+#include "clientsite.h"
+#include "operatorinput.h"
+#include "refusalprobe.h"
+
+#include "VideoWnd/cdisplaywidget.h"
+#include "VideoWnd/cmonitorwidget.h"
+#include "VideoWnd/cplaybackviewwidget.h"
+#include "VideoWnd/cvideownd.h"
+#include "VideoWnd/cvideowidget.h"
+#include "VideoWnd/qsubwidget.h"
+#include "VideoWnd/videowndtypes.h"
+#include "core/cseams.h"
+#include "decoder/cdecoderdisplaybox.h"
+#include "E-Map/cmappreviewframe.h"
+#include "mapfixture.h"
+#include "widgets/cdialogtitle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace KestoTest;
+
+// Named, not anonymous: the names stay apart from other test files of a unity batch.
+namespace RefusedVideo {
+
+using Scene = RefusalScene;
+
+// A decoder of 4 analog and 12 digital channels beside a recorder whose channels it can show.
+const char* const kSite = R"({"devices": [
+  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 4, "channels": 4, "extChannels": 12},
+  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 3, "channels": 4, "extChannels": 4, "password": "Yard#1"}
+]})";
+
+struct Devices {
+    long decoder = 0;
+    long recorder = 0;
+};
+
+// The decoder output box of the wall decoder.
+class DecoderScene : public Scene
+{
+public:
+    enum Control { Drop, Sync, Preview };
+    DecoderScene(const Devices& devices, Control control) : m_devices(devices), m_control(control) {}
+    ~DecoderScene() override { CSeams::restore(&CSeams::runMenu); }
+    bool open(ClientSite&) override
+    {
+        m_box.reset(new CDecoderDisplayBox(nullptr));
+        m_box->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_box->resize(800, 600);
+        m_box->show();
+        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Preview"))
+                    return a;
+            return nullptr;
+        };
+        long id = m_devices.decoder;
+        return QTest::qWaitForWindowExposed(m_box.get()) && m_box->setDecoder(id);
+    }
+    void act() override
+    {
+        switch (m_control) {
+        case Drop: {
+            // Channel 0 of the recorder onto the window of digital channel 0.
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << 0 << 0
+                   << QMap<int, QVariant>{{Qt::UserRole + 3, 0}, {Qt::UserRole + 4, 2},
+                                          {Qt::UserRole + 6, qlonglong(m_devices.recorder)}};
+            QMimeData data;
+            data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
+            dropOn(area(4), &data);
+            break;
+        }
+        case Sync: clickOn(m_box->syncCheckBox()); break;
+        case Preview: clickOn(area(2), Qt::RightButton); break;
+        }
+    }
+    QStringList state() const override
+    {
+        int status = -1;
+        CGlobalLogic::Instance()->getPlayStatus(CDecoderDisplayBox::kFirstPlayWindow + 2, &status);
+        return {m_box->windowText(4), buttonState(m_box->syncCheckBox()), QString::number(m_box->split()),
+                QString::number(m_box->videoView()->GetWndCount(0)), QString::number(status)};
+    }
+
+private:
+    // A window's render area as the screen shows it.
+    QWidget* area(int window) const
+    {
+        return static_cast<QWidget*>(m_box->videoView()->GetHWND(window))->parentWidget();
+    }
+
+    Devices m_devices;
+    Control m_control;
+    std::unique_ptr<CDecoderDisplayBox> m_box;
+};
+
+// A grid of video windows, of the playback page or of the live view, with window 0 showing video.
+class GridScene : public Scene
+{
+public:
+    enum Control { PlaybackSnapshot, PlaybackMenuSnapshot, LiveRecord, LiveMenuRecord, LivePtz };
+    GridScene(const Devices& devices, Control control) : m_devices(devices), m_control(control) {}
+    ~GridScene() override
+    {
+        if (m_grid)
+            m_grid->closeAllVideo();
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+    }
+    bool open(ClientSite& site) override
+    {
+        const bool playback = m_control == PlaybackSnapshot || m_control == PlaybackMenuSnapshot;
+        m_grid.reset(new CDisplayWidget(nullptr, playback ? WND_TYPE_PLAYBACK : WND_TYPE_MONITOR, playback ? 256 : 0, 4));
+        m_grid->resize(800, 600);
+        m_ptz.reset(new QSignalSpy(m_grid.get(), &CDisplayWidget::showPtzWidget));
+        if (playback) {
+            QObject::connect(site.logic, &CGlobalLogic::openPlaybackRsp, m_grid.get(), &CDisplayWidget::onOpenVideo);
+        } else {
+            QObject::connect(site.logic, &CGlobalLogic::showVideoRsp, m_grid.get(), &CDisplayWidget::onOpenVideo);
+            QObject::connect(site.logic, &CGlobalLogic::closeVideoRsp, m_grid.get(), &CDisplayWidget::onCloseVideo);
+        }
+        m_grid->show();
+        if (!QTest::qWaitForWindowExposed(m_grid.get()))
+            return false;
+        if (playback)
+            m_grid->onOpenVideo(256, VideoWndKey::make(m_devices.recorder, 0));
+        else if (site.logic->startRealPlay(m_devices.recorder, 0, 0, 1) <= 0)
+            return false;
+        if (!QTest::qWaitFor([this] { return window()->IsPlaying(); }, 5000))
+            return false;
+        window()->OnActive(true, true);
+        return QTest::qWaitFor([this] { return control() && control()->isVisible(); }, 5000);
+    }
+    void act() override
+    {
+        if (m_control != PlaybackMenuSnapshot && m_control != LiveMenuRecord) {
+            clickOn(control());
+            return;
+        }
+        // The window's menu runs as a popup: the entry is clicked where the menu shows it.
+        const QString entry = m_control == LiveMenuRecord ? QStringLiteral("Local Recrod") : QStringLiteral("Snapshot");
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&poll, entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            poll.stop();
+            for (QAction* action : menu->actions())
+                if (action->text() == entry) {
+                    clickAt(menu, menu->actionGeometry(action).center());
+                    return;
+                }
+            menu->close();
+        });
+        poll.start(10);
+        QWidget* area = window()->subWidget();
+        clickOn(area, Qt::RightButton);
+    }
+    QStringList state() const override
+    {
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QStringList out{onOff(window()->IsPlaying()), QString::number(m_ptz->count())};
+        if (control())
+            out << buttonState(control());
+        if (m_control == LiveRecord || m_control == LiveMenuRecord)
+            out << onOff(logic->isRecording(0));
+        return out;
+    }
+
+private:
+    CVideoWidget* window() const { return m_grid->videoWnd()->GetVideoWidget(m_grid->videoWnd()->GetHWND(0)); }
+    QAbstractButton* control() const
+    {
+        if (auto* playback = qobject_cast<CPlayBackViewWidget*>(window()))
+            return playback->snapshotButton();
+        auto* live = qobject_cast<CMonitorWidget*>(window());
+        if (!live)
+            return nullptr;
+        return m_control == LivePtz ? live->ptzButton() : live->recordButton();
+    }
+
+    Devices m_devices;
+    Control m_control;
+    std::unique_ptr<CDisplayWidget> m_grid;
+    std::unique_ptr<QSignalSpy> m_ptz;
+};
+
+// A map with a camera of the recorder's channel 0, its live window opened by the administrator: the
+// window's maximise button shows the camera again, in the main stream.
+class MapMaximiseScene : public Scene
+{
+public:
+    explicit MapMaximiseScene(const Devices& devices) : m_devices(devices) {}
+    bool open(ClientSite&) override
+    {
+        m_key = QStringLiteral("%1_0").arg(m_devices.recorder);
+        const QByteArray content = "<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"%MAPS%/Lobby.png\">"
+                                   "<Camera id=\"" + m_key.toLatin1() + "\" type=\"1\" direction=\"0\" pos=\"100:120\" />"
+                                   "</Map></Maps><NextMap id=\"2\" /></MapInfo>";
+        if (!m_map.open(content, {QStringLiteral("Lobby.png")}))
+            return false;
+        m_map.view->show();
+        CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
+        if (!QTest::qWaitForWindowExposed(m_map.view) || !camera)
+            return false;
+        doubleClickAt(m_map.view->viewport(), m_map.view->mapFromScene(camera->sceneBoundingRect().center()));
+        return QTest::qWaitFor([this] { return frame() && frame()->isVisible() && frame()->windowStatusDisapley(); });
+    }
+    void act() override { clickOn(frame()->titleBar()->maxButton()); }
+    QStringList state() const override
+    {
+        CMapPreviewFrame* shown = frame();
+        const QRect r = shown->geometry();
+        return {onOff(shown->isVisible()), onOff(shown->windowStatusDisapley()),
+                QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+                buttonState(shown->titleBar()->maxButton())};
+    }
+
+private:
+    CMapPreviewFrame* frame() const { return m_map.view->findPreviewWnd(m_key); }
+
+    Devices m_devices;
+    QString m_key;
+    MapFixture m_map;
+};
+
+struct Row {
+    const char* name;
+    tagTavu_UserRight lacking;
+    std::function<Scene*(const Devices&)> make;
+};
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = {
+        {"decoder: drop a channel", Tavu_Right_DeviceConfig,
+         [](const Devices& d) { return new DecoderScene(d, DecoderScene::Drop); }},
+        {"decoder: SyncWndMode", Tavu_Right_DeviceConfig,
+         [](const Devices& d) { return new DecoderScene(d, DecoderScene::Sync); }},
+        {"decoder: Preview of the menu", Tavu_Right_Monitor,
+         [](const Devices& d) { return new DecoderScene(d, DecoderScene::Preview); }},
+        {"playback window: snapshot button", Tavu_Right_Monitor,
+         [](const Devices& d) { return new GridScene(d, GridScene::PlaybackSnapshot); }},
+        {"playback window: Snapshot of the menu", Tavu_Right_Monitor,
+         [](const Devices& d) { return new GridScene(d, GridScene::PlaybackMenuSnapshot); }},
+        {"live window: record button", Tavu_Right_Record,
+         [](const Devices& d) { return new GridScene(d, GridScene::LiveRecord); }},
+        {"live window: Local Recrod of the menu", Tavu_Right_Record,
+         [](const Devices& d) { return new GridScene(d, GridScene::LiveMenuRecord); }},
+        {"live window: PTZ button", Tavu_Right_PTZ,
+         [](const Devices& d) { return new GridScene(d, GridScene::LivePtz); }},
+        {"map: camera window maximised", Tavu_Right_Monitor,
+         [](const Devices& d) { return new MapMaximiseScene(d); }},
+    };
+    return table;
+}
+
+} // namespace RefusedVideo
+
+class TestRefusedVideoActions : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    RefusedVideo::Devices m_devices;
+
+private slots:
+    void initTestCase()
+    {
+        const QString site =
+            QDir::temp().filePath(QStringLiteral("kesto-refused-site-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile file(site);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RefusedVideo::kSite);
+        file.close();
+        QVERIFY(m_site.start(true, site));
+        QFile::remove(site);
+        TavuTest_SetFrameRate(5);
+        m_devices.decoder = m_site.addDevice("192.168.1.30", "Wall Decoder", 4, Tavu_DevType_Decoder);
+        m_devices.recorder = m_site.addDevice("192.168.1.11", "Yard HVR", 4, Tavu_DevType_HVR, 0, "Yard#1");
+        QVERIFY(m_devices.decoder > 0 && m_devices.recorder > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        m_site.stop();
+        TavuTest_SetFrameRate(25);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < RefusedVideo::rows().size(); ++i)
+            QTest::newRow(RefusedVideo::rows()[i].name) << int(i);
+    }
+
+    void refused()
+    {
+        QFETCH(int, index);
+        const RefusedVideo::Row& row = RefusedVideo::rows()[size_t(index)];
+        std::unique_ptr<RefusalScene> scene(row.make(m_devices));
+        checkRefused(m_site, row.lacking, scene.get());
+    }
+};
+
+KESTO_TEST(TestRefusedVideoActions)
+#include "tst_refusedvideoactions.moc"

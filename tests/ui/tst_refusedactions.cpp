@@ -1,0 +1,797 @@
+// Controls an operator reaches that end in an operation the rights table guards, pressed by a user
+// who holds every right but the one the operation needs: the operator is told once, "No Power!",
+// nothing is sent to the library, the page shows what it showed before the press, and an answer
+// the refused request would have had does not move the page when it comes late. One row per
+// operation and control; rows whose pages show video run in the OpenGL tests.
+#include "testregistry.h"
+#include "clientsite.h"
+#include "mapfixture.h"
+#include "operatorinput.h"
+#include "refusalprobe.h"
+
+#include "NetDetect/cnetdetectdialog.h"
+#include "NetDetect/cnetlostconetloginfo.h"
+#include "NetDetect/cnettrafficdetection.h"
+#include "NetDetect/cnetworktools.h"
+#include "NetDetect/cnetworktoolsdlg.h"
+#include "VideoWnd/ctourconfigwidget.h"
+#include "VideoWnd/ctourinfolist.h"
+#include "VideoWnd/ctournodewidget.h"
+#include "VideoWnd/ctourprojectconfig.h"
+#include "VideoWnd/cvideocolordlg.h"
+#include "E-Map/cmappreviewframe.h"
+#include "core/cmainini.h"
+#include "core/crecordtext.h"
+#include "core/cseams.h"
+#include "core/cuserfolder.h"
+#include "devicemanager/cbatchupgradewidget.h"
+#include "log/clogstorage.h"
+#include "models/cdevicetreeview.h"
+#include "models/cdevicetreewidget.h"
+#include "recordplan/crecordplandevicesetitem.h"
+#include "recordplan/crecordplandevicesetwidget.h"
+#include "recordplan/crecordplantimesetwidget.h"
+#include "recordplan/cscrollarea.h"
+#include "shell/cwizarddlg.h"
+#include "widgets/csliderwithlabel.h"
+#include "widgets/cvcenterbutton.h"
+#include "widgets/cwaitingwidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace KestoTest;
+
+// Named, not anonymous: the names stay apart from other test files of a unity batch.
+namespace RefusedUi {
+
+using Scene = RefusalScene;
+
+QAbstractButton* buttonWithText(QWidget* w, const QString& text)
+{
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+// Questions put to the operator while a scene runs: the answer is "Yes".
+struct Questions {
+    int asked = 0;
+    Questions()
+    {
+        CSeams::get().ask = [this](const CQuestion&) {
+            ++asked;
+            return 0;
+        };
+    }
+    ~Questions() { CSeams::restore(&CSeams::ask); }
+};
+
+// The lost-connection history of a recorder: one camera on channel 0 with a drop, logging on or off.
+void storeLostLog(long device, bool enabled)
+{
+    auto all = std::make_unique<tagTavu_LostConetLogInfoAll>();
+    std::memset(all.get(), 0, sizeof *all);
+    all->nChannelNum = 2;
+    all->bEnable = enabled ? 1 : 0;
+    tagTavu_LostConetLogInfo& e = all->stChannel[0];
+    e.nLostNum = 1;
+    qstrncpy(e.szIP, "192.168.1.101", sizeof e.szIP);
+    qstrncpy(e.szGateway, "192.168.1.1", sizeof e.szGateway);
+    qstrncpy(e.szExtInfo, "IPC", sizeof e.szExtInfo);
+    qstrncpy(all->stLostTime[0].szTime, "2024-05-14 08:00:01", sizeof all->stLostTime[0].szTime);
+    Tavu_Client_SetDeviceConfig_V2(device, -1, Tavu_Cfg_LostConnectLog, reinterpret_cast<char*>(all.get()),
+                                   int(sizeof *all));
+}
+
+// --- Net detect ---------------------------------------------------------------------------------
+
+// The Net Detect dialog of a recorder, on one of its pages.
+class NetDetectScene : public Scene
+{
+public:
+    explicit NetDetectScene(int nPage) : m_nPage(nPage) {}
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        m_dialog.reset(new CNetDetectDialog(nullptr));
+        m_dialog->initDlg(m_lDevice);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+            return false;
+        settle();
+        if (m_nPage != 0 && !clickOn(m_dialog->button(m_nPage)))
+            return false;
+        settle();
+        return m_dialog->stack()->currentWidget() == m_dialog->page(m_nPage);
+    }
+
+protected:
+    template <typename Page> Page* page() const { return static_cast<Page*>(m_dialog->page(m_nPage)); }
+    int m_nPage;
+    long m_lDevice = 0;
+    std::unique_ptr<CNetDetectDialog> m_dialog;
+};
+
+// "Remote Net Detect": "Start" or "Ping Gateway" saves the address to ping first.
+class PingScene : public NetDetectScene
+{
+public:
+    explicit PingScene(bool bGateway) : NetDetectScene(1), m_bGateway(bGateway) {}
+    void act() override
+    {
+        CNetworkTools* tools = page<CNetworkTools>();
+        clickOn(m_bGateway ? tools->gatewayButton() : tools->startButton());
+    }
+    QStringList state() const override
+    {
+        CNetworkTools* tools = page<CNetworkTools>();
+        return {buttonState(tools->startButton()), buttonState(tools->gatewayButton()), tools->addressEdit()->text(),
+                tools->logEdit()->toPlainText(), onOff(tools->isUploading())};
+    }
+    void answerLate(ClientSite& site) override
+    {
+        emit site.logic->deviceConfigSaved(m_lDevice, -1, Tavu_Cfg_PingAddress, 1);
+    }
+
+private:
+    bool m_bGateway;
+};
+
+// The "Network Tools" dialog the lost-connection detail opens for one channel.
+class NetworkToolsScene : public Scene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        m_dialog.reset(new CNetworkToolsDlg(nullptr));
+        m_dialog->initDlg(m_lDevice, QStringLiteral("192.168.1.101"), QStringLiteral("192.168.1.1"));
+        m_dialog->show();
+        return QTest::qWaitForWindowExposed(m_dialog.get());
+    }
+    void act() override { clickOn(m_dialog->page()->startButton()); }
+    QStringList state() const override
+    {
+        CNetworkTools* tools = m_dialog->page();
+        return {buttonState(tools->startButton()), buttonState(tools->gatewayButton()), tools->addressEdit()->text(),
+                onOff(tools->isUploading())};
+    }
+    void answerLate(ClientSite& site) override
+    {
+        emit site.logic->deviceConfigSaved(m_lDevice, -1, Tavu_Cfg_PingAddress, 1);
+    }
+
+private:
+    long m_lDevice = 0;
+    std::unique_ptr<CNetworkToolsDlg> m_dialog;
+};
+
+// "Local Net Detect": the "Enable" box switched on or off, or "Reset Log" for a ticked channel.
+class LostLogScene : public NetDetectScene
+{
+public:
+    enum Control { EnableOn, EnableOff, Reset };
+    explicit LostLogScene(Control control) : NetDetectScene(0), m_control(control) {}
+    bool open(ClientSite& site) override
+    {
+        storeLostLog(site.dvr, m_control != EnableOn);
+        if (!NetDetectScene::open(site))
+            return false;
+        CNetLostConetLogInfo* log = page<CNetLostConetLogInfo>();
+        if (m_control == Reset)
+            log->model()->item(0, 0)->setCheckState(Qt::Checked);
+        return log->model()->rowCount() == 2 && log->enableBox()->isChecked() == (m_control != EnableOn);
+    }
+    void act() override
+    {
+        CNetLostConetLogInfo* log = page<CNetLostConetLogInfo>();
+        clickOn(m_control == Reset ? static_cast<QWidget*>(log->resetButton()) : log->enableBox());
+    }
+    QStringList state() const override
+    {
+        CNetLostConetLogInfo* log = page<CNetLostConetLogInfo>();
+        QStringList out{buttonState(log->enableBox()), buttonState(log->resetButton()),
+                        QString::number(log->record()->bEnable), QString::number(m_questions.asked)};
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(int(log->model()->item(r, 0)->checkState()))
+                       .arg(log->model()->item(r, 2)->text(), log->model()->item(r, 3)->text());
+        return out;
+    }
+    void answerLate(ClientSite& site) override
+    {
+        emit site.logic->deviceConfigSaved(m_lDevice, -1, Tavu_Cfg_LostConnectLog, 1);
+        emit site.logic->deviceConfigSaved(m_lDevice, 0, Tavu_Cfg_LostConnectReset, 1);
+    }
+
+private:
+    Control m_control;
+    Questions m_questions;
+};
+
+// "Net Traffic Detect": choosing the page starts the device's traffic stream, which only a
+// configuration save stops.
+class TrafficScene : public NetDetectScene
+{
+public:
+    TrafficScene() : NetDetectScene(0) {}
+    void act() override { clickOn(m_dialog->button(2)); }
+    QStringList state() const override
+    {
+        auto* traffic = static_cast<CNetTrafficDetection*>(m_dialog->page(2));
+        return {onOff(traffic->isUploading()), traffic->findChild<QLabel*>(QStringLiteral("labelSendRate"))->text(),
+                traffic->findChild<QLabel*>(QStringLiteral("labelRecvRate"))->text()};
+    }
+};
+
+// --- First-run wizard -----------------------------------------------------------------------------
+
+class WizardScene : public Scene
+{
+public:
+    explicit WizardScene(bool bAutomatic) : m_bAutomatic(bAutomatic) {}
+    bool open(ClientSite&) override
+    {
+        m_wizard.reset(new CWizardDlg(nullptr));
+        m_actions.reset(new QSignalSpy(m_wizard.get(), &CWizardDlg::sig_action));
+        m_wizard->show();
+        if (!QTest::qWaitForWindowExposed(m_wizard.get()))
+            return false;
+        return clickOn(m_wizard->findChild<QRadioButton*>(m_bAutomatic ? QStringLiteral("radioButtonAutoAdd")
+                                                                       : QStringLiteral("radioButtonManualAdd")));
+    }
+    void act() override { clickOn(buttonWithText(m_wizard.get(), QStringLiteral("Ok"))); }
+    QStringList state() const override
+    {
+        Tavu_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        CGlobalLogic::Instance()->getCurrentUser(&user);
+        const QString settings = CUserFolder::settingsFile(CUserFolder::path(CRecordText::read(user.szUserName)));
+        return {onOff(m_wizard->isVisible()),
+                buttonState(m_wizard->findChild<QRadioButton*>(QStringLiteral("radioButtonAutoAdd"))),
+                buttonState(m_wizard->findChild<QRadioButton*>(QStringLiteral("radioButtonManualAdd"))),
+                QString::number(m_questions.asked), QString::number(m_actions->count()),
+                onOff(m_wizard->countdown()->isCounting()),
+                QSettings(settings, QSettings::IniFormat).value(QStringLiteral("System/automodifyip")).toString()};
+    }
+
+private:
+    bool m_bAutomatic;
+    Questions m_questions;
+    std::unique_ptr<CWizardDlg> m_wizard;
+    std::unique_ptr<QSignalSpy> m_actions;
+};
+
+// --- Batch upgrade -------------------------------------------------------------------------------
+
+class BatchUpgradeScene : public Scene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        const QString firmware = site.dir.path() + QStringLiteral("/firmware.bin");
+        QFile file(firmware);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(4096, '\x5a')) != 4096)
+            return false;
+        file.close();
+        m_page.reset(new CBatchUpgradeWidget(nullptr));
+        m_page->resize(900, 500);
+        m_page->pathEdit()->setText(firmware);
+        QStandardItem* row = CModelManager::Instance()->findDeviceItem(ModelType_BatchUpgrade, site.dvr);
+        if (!row)
+            return false;
+        row->setCheckState(Qt::Checked);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get());
+    }
+    void act() override { clickOn(m_page->upgradeButton()); }
+    QStringList state() const override
+    {
+        QStringList out{buttonState(m_page->upgradeButton()), onOff(m_page->isUpgrading()),
+                        QString::number(m_page->upgradeID())};
+        QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << (model->item(r, c) ? model->item(r, c)->text() : QString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    ~BatchUpgradeScene() override
+    {
+        QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
+        for (int r = 0; r < model->rowCount(); ++r)
+            model->item(r, 0)->setCheckState(Qt::Unchecked);
+    }
+
+private:
+    std::unique_ptr<CBatchUpgradeWidget> m_page;
+};
+
+// --- Live view dialogs ---------------------------------------------------------------------------
+
+// "Video Color" of a live window: "OK" saves the camera's colours.
+class VideoColorScene : public Scene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        m_dialog.reset(new CVideoColorDlg(nullptr));
+        m_dialog->show();
+        m_dialog->initDevInfo(site.dvr, 0);
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !QTest::qWaitFor([this] { return m_dialog->isLoaded(); }))
+            return false;
+        // The operator has moved a slider.
+        m_dialog->findChild<CSliderWithLabel*>(QStringLiteral("sliderLight1"))->setValue(80);
+        return true;
+    }
+    void act() override { clickOn(buttonWithText(m_dialog.get(), QStringLiteral("OK"))); }
+    QStringList state() const override
+    {
+        return {onOff(m_dialog->isVisible()), QString::number(m_dialog->result()),
+                QString::number(m_dialog->findChild<CSliderWithLabel*>(QStringLiteral("sliderLight1"))->value()),
+                QString::fromLatin1(m_dialog->record().toHex())};
+    }
+    void answerLate(ClientSite& site) override
+    {
+        emit site.logic->deviceConfigSaved(site.dvr, 0, CVideoColorDlg::kConfigType, 1);
+    }
+
+private:
+    std::unique_ptr<CVideoColorDlg> m_dialog;
+};
+
+// --- Log page ------------------------------------------------------------------------------------
+
+// The device log storage dialog of the log page: "Save" keeps the choice on the device.
+class LogStorageScene : public Scene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        Tavu_LogStorage storage;
+        std::memset(&storage, 0, sizeof storage);
+        storage.bMemory = 1;
+        m_dialog.reset(new CLogStorage(nullptr));
+        m_dialog->initLogStorageSet(site.dvr, &storage);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+            return false;
+        // The operator ticks "Flash", on its box (the row is wider than its text).
+        QCheckBox* flash = m_dialog->flashBox();
+        return clickAt(flash, QPoint(flash->height() / 2, flash->height() / 2)) && flash->isChecked();
+    }
+    void act() override { clickOn(m_dialog->saveButton()); }
+    QStringList state() const override
+    {
+        return {onOff(m_dialog->isVisible()), QString::number(m_dialog->result()), buttonState(m_dialog->memoryBox()),
+                buttonState(m_dialog->flashBox())};
+    }
+
+private:
+    std::unique_ptr<CLogStorage> m_dialog;
+};
+
+// --- Tour configuration --------------------------------------------------------------------------
+
+// The tour page with one group of one project, the group chosen.
+class TourScene : public Scene
+{
+public:
+    enum Control { AddGroup, DeleteGroup, RenameGroup, AddProject, EditProject, DeleteProject };
+    explicit TourScene(Control control) : m_control(control) {}
+    ~TourScene() override
+    {
+        m_page.reset();
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr) == 1 && m_nGroup > 0)
+            logic->removeTourGroup(m_nGroup);
+    }
+    bool open(ClientSite& site) override
+    {
+        CGlobalLogic* logic = site.logic;
+        Tavu_TourGroupInfo group;
+        std::memset(&group, 0, sizeof group);
+        CRecordText::write(group.szGroupName, QStringLiteral("Night Round"));
+        if (logic->appendTourGroup(&group) <= 0)
+            return false;
+        m_nGroup = group.nGroupID;
+        auto project = std::make_unique<tagTavu_ProjectInfo>();
+        std::memset(project.get(), 0, sizeof *project);
+        project->nGroupID = m_nGroup;
+        project->nStayTime = 20;
+        project->nWndNum = 4;
+        CRecordText::write(project->szProjectName, QStringLiteral("Gate"));
+        if (logic->appendTourProject(project.get()) <= 0)
+            return false;
+        m_page.reset(new CTourInfoList(nullptr));
+        m_page->resize(1000, 700);
+        m_page->show();
+        if (!QTest::qWaitForWindowExposed(m_page.get()))
+            return false;
+        const QModelIndex row = m_page->rootItem()->child(0)->index();
+        return clickAt(m_page->treeView()->viewport(), m_page->treeView()->visualRect(row).center())
+            && QTest::qWaitFor([this] {
+                   return m_page->projectGrid()->isVisible() && m_page->projectGrid()->tiles().size() == 1;
+               });
+    }
+    void act() override
+    {
+        CTourConfigWidget* grid = m_page->projectGrid();
+        switch (m_control) {
+        case AddGroup: clickOn(m_page->addButton()); break;
+        case DeleteGroup: clickOn(m_page->deleteButton()); break;
+        case RenameGroup: {
+            QTreeView* tree = m_page->treeView();
+            doubleClickAt(tree->viewport(), tree->visualRect(m_page->rootItem()->child(0)->index()).center());
+            auto* editor = tree->viewport()->findChild<QLineEdit*>();
+            if (!editor)
+                return;
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Day Round"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        }
+        case AddProject: clickOn(grid->addButton()); break;
+        case EditProject: clickOn(grid->tiles().first()->editButton()); break;
+        case DeleteProject: clickOn(grid->tiles().first()->deleteButton()); break;
+        }
+    }
+    QStringList state() const override
+    {
+        CTourConfigWidget* grid = m_page->projectGrid();
+        return {m_page->groupNames().join(QLatin1Char('|')), buttonState(m_page->deleteButton()),
+                QString::number(grid->tiles().size()), onOff(grid->editor() && grid->editor()->isVisible())};
+    }
+
+private:
+    Control m_control;
+    int m_nGroup = 0;
+    std::unique_ptr<CTourInfoList> m_page;
+};
+
+// --- Electronic map --------------------------------------------------------------------------------
+
+// A map with a camera of the recorder's channel 0: a double click, or "Preview" of the view's menu,
+// opens the camera's live video in a window of its own.
+class MapPreviewScene : public Scene
+{
+public:
+    enum Control { DoubleClick, Menu };
+    explicit MapPreviewScene(Control control) : m_control(control) {}
+    ~MapPreviewScene() override { CSeams::restore(&CSeams::runMenu); }
+    bool open(ClientSite& site) override
+    {
+        m_key = QStringLiteral("%1_0").arg(site.dvr);
+        const QByteArray content = "<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"%MAPS%/Lobby.png\">"
+                                   "<Camera id=\"" + m_key.toLatin1() + "\" type=\"1\" direction=\"0\" pos=\"100:120\" />"
+                                   "</Map></Maps><NextMap id=\"2\" /></MapInfo>";
+        if (!m_map.open(content, {QStringLiteral("Lobby.png")}))
+            return false;
+        m_map.view->show();
+        CSeams::get().runMenu = [](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Preview"))
+                    return a;
+            return nullptr;
+        };
+        return QTest::qWaitForWindowExposed(m_map.view) && m_map.point(QStringLiteral("1"), m_key);
+    }
+    void act() override
+    {
+        const QPoint at = cameraPoint();
+        switch (m_control) {
+        case DoubleClick: doubleClickAt(m_map.view->viewport(), at); break;
+        case Menu:
+            clickAt(m_map.view->viewport(), at);
+            clickAt(m_map.view->viewport(), at, Qt::RightButton);
+            break;
+        }
+    }
+    QStringList state() const override
+    {
+        QStringList out;
+        for (int slot = 0; slot < CMapPreviewFrame::SlotCount; ++slot)
+            if (CMapPreviewFrame* frame = m_map.view->findPreviewWnd(slot)) {
+                out << QStringLiteral("%1 %2").arg(frame->getStrID(), onOff(frame->isVisible()));
+            }
+        return out;
+    }
+
+private:
+    QPoint cameraPoint() const
+    {
+        CMapLabelItem* camera = m_map.point(QStringLiteral("1"), m_key);
+        return camera ? m_map.view->mapFromScene(camera->sceneBoundingRect().center()) : QPoint();
+    }
+
+    Control m_control;
+    QString m_key;
+    MapFixture m_map;
+};
+
+// --- Record plan ------------------------------------------------------------------------------------
+
+// The record plan's slots in the library, "slot:device:channel", and every slot cleared.
+QStringList planSlots()
+{
+    tagTavu_RecordPlanDevice devices[36];
+    std::memset(devices, 0, sizeof devices);
+    const int n = Tavu_Client_GetAllRecordPlanDevices(devices, 0);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("%1:%2:%3").arg(devices[i].lIndex).arg(devices[i].lDeviceID).arg(devices[i].nChannel);
+    return out;
+}
+
+void clearPlanSlots()
+{
+    for (long slot = 1; slot <= 36; ++slot) {
+        tagTavu_RecordPlanDevice cleared;
+        std::memset(&cleared, 0, sizeof cleared);
+        cleared.lIndex = slot;
+        cleared.lDeviceID = -1;
+        cleared.nChannel = -1;
+        Tavu_Client_AddRecordPlanDevice(cleared);
+    }
+}
+
+// The recorder's channel 0 in slot 1 of the plan, with a week of its own.
+bool planFirstChannel(long device)
+{
+    clearPlanSlots();
+    tagTavu_RecordPlanDevice entry;
+    std::memset(&entry, 0, sizeof entry);
+    entry.lIndex = 1;
+    entry.lDeviceID = device;
+    entry.nChannel = 0;
+    entry.nFixedA = 10;
+    entry.nFixedB = 60;
+    CRecordText::write(entry.szDevName, QStringLiteral("Front DVR"));
+    CRecordText::write(entry.szChannelName, QStringLiteral("Hall"));
+    tagTavu_RecordPlanTime week;
+    std::memset(&week, 0, sizeof week);
+    week.lDeviceID = device;
+    week.nChannel = 0;
+    week.stDayInfo[0].nCount = 1;
+    week.stDayInfo[0].stSection[0].nTypeMask = 4;
+    week.stDayInfo[0].stSection[0].nEndTime = 3600;
+    return Tavu_Client_AddRecordPlanDevice(entry) > 0 && Tavu_Client_AddRecordPlanTime(&week) > 0;
+}
+
+// The week stored for a channel, as bytes.
+QString storedWeek(long device, int channel)
+{
+    tagTavu_RecordPlanTime week;
+    std::memset(&week, 0, sizeof week);
+    const int result = Tavu_Client_GetRecordPlanTimeByIDandChannel(&week, device, channel);
+    return QStringLiteral("%1 %2").arg(result).arg(
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&week), int(sizeof week)).toHex()));
+}
+
+// The record plan's "Device Set": a channel double-clicked or a whole recorder dropped from the tree,
+// a tile's close button, "Save".
+class PlanDevicesScene : public Scene
+{
+public:
+    enum Control { DoubleClick, DropDevice, Remove, Save };
+    explicit PlanDevicesScene(Control control) : m_control(control) {}
+    ~PlanDevicesScene() override
+    {
+        CSeams::restore(&CSeams::runDrag);
+        m_page.reset();
+        clearPlanSlots();
+    }
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        if (!planFirstChannel(m_lDevice))
+            return false;
+        m_page.reset(new CRecordPlanDeviceSetWidget(nullptr));
+        m_page->resize(1000, 640);
+        m_page->show();
+        if (!QTest::qWaitForWindowExposed(m_page.get()) || m_page->items().size() != 1)
+            return false;
+        m_page->deviceTree()->deviceTree()->treeView()->expandAll();
+        return true;
+    }
+    void act() override
+    {
+        CDeviceTreeView* view = m_page->deviceTree()->deviceTree()->treeView();
+        switch (m_control) {
+        case DoubleClick:
+        case DropDevice: {
+            QStandardItem* item = m_control == DoubleClick ? ClientSite::channel(m_lDevice, 2)
+                                                           : ClientSite::device(m_lDevice);
+            if (!item)
+                return;
+            view->scrollTo(item->index());
+            QCoreApplication::processEvents();
+            const QRect rect = view->visualRect(item->index());
+            const QPoint at(rect.left() + 30, rect.center().y());
+            if (m_control == DoubleClick) {
+                doubleClickAt(view->viewport(), at);
+                return;
+            }
+            // The operator drags the recorder's row and lets go over the middle of the drop area.
+            auto* area = m_page->findChild<CScrollArea*>();
+            CSeams::get().runDrag = [area](QDrag* drag) { dropOn(area, drag->mimeData()); };
+            QWidget* pressed = pressAt(view->viewport(), at);
+            QMouseEvent move(QEvent::MouseMove, at + QPoint(QApplication::startDragDistance() + 2, 0), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pressed, &move);
+            pressAt(view->viewport(), at, Qt::LeftButton, true);
+            return;
+        }
+        case Remove: clickOn(m_page->items().first()->closeButton()); return;
+        case Save: clickOn(m_page->saveButton()); return;
+        }
+    }
+    QStringList state() const override
+    {
+        QStringList out{QString::number(m_questions.asked), planSlots().join(QLatin1Char(' ')),
+                        storedWeek(m_lDevice, 0)};
+        for (CRecordPlanDeviceSetItem* item : m_page->items())
+            out << QStringLiteral("%1 %2").arg(item->label()->text(), onOff(item->isVisible()));
+        return out;
+    }
+
+private:
+    Control m_control;
+    long m_lDevice = 0;
+    Questions m_questions;
+    std::unique_ptr<CRecordPlanDeviceSetWidget> m_page;
+};
+
+// The record plan's week of the chosen channel: "Save" or "Default".
+class PlanWeekScene : public Scene
+{
+public:
+    explicit PlanWeekScene(bool bDefault) : m_bDefault(bDefault) {}
+    ~PlanWeekScene() override
+    {
+        m_page.reset();
+        clearPlanSlots();
+    }
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        if (!planFirstChannel(m_lDevice))
+            return false;
+        m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
+        m_page->resize(1200, 700);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0;
+    }
+    void act() override
+    {
+        clickOn(m_bDefault ? m_page->form().toolButtonDefault : m_page->form().toolButtonSave);
+        // A run that was started ends on its own; the state is read after it.
+        if (!QTest::qWaitFor([this] { return !m_page->isRunning(); }))
+            qWarning("the run did not end");
+    }
+    QStringList state() const override
+    {
+        const tagTavu_RecordPlanTime& shown = m_page->planTime();
+        const tagTavu_RecordPlanTime& saved = m_page->savedPlanTime();
+        return {onOff(m_page->isEnabled()), onOff(m_page->isRunning()),
+                QString::number(m_page->lastRunCalls().size()),
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&shown), int(sizeof shown)).toHex()),
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&saved), int(sizeof saved)).toHex()),
+                storedWeek(m_lDevice, 0)};
+    }
+
+private:
+    bool m_bDefault;
+    long m_lDevice = 0;
+    std::unique_ptr<CRecordPlanTimeSetWidget> m_page;
+};
+
+struct Row {
+    const char* name;
+    tagTavu_UserRight lacking;
+    std::function<Scene*()> make;
+};
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = {
+        {"net detect: remote Start", Tavu_Right_DeviceConfig, [] { return new PingScene(false); }},
+        {"net detect: Ping Gateway", Tavu_Right_DeviceConfig, [] { return new PingScene(true); }},
+        {"network tools: Start", Tavu_Right_DeviceConfig, [] { return new NetworkToolsScene; }},
+        {"net detect: local Enable on", Tavu_Right_DeviceConfig, [] { return new LostLogScene(LostLogScene::EnableOn); }},
+        {"net detect: local Enable off", Tavu_Right_DeviceConfig,
+         [] { return new LostLogScene(LostLogScene::EnableOff); }},
+        {"net detect: Reset Log", Tavu_Right_DeviceConfig, [] { return new LostLogScene(LostLogScene::Reset); }},
+        {"net detect: traffic page", Tavu_Right_DeviceConfig, [] { return new TrafficScene; }},
+        {"wizard: add automatically", Tavu_Right_DeviceManager, [] { return new WizardScene(true); }},
+        {"wizard: add by hand", Tavu_Right_DeviceManager, [] { return new WizardScene(false); }},
+        {"batch upgrade: Upgrade", Tavu_Right_DeviceManager, [] { return new BatchUpgradeScene; }},
+        {"live window: Video Color OK", Tavu_Right_DeviceConfig, [] { return new VideoColorScene; }},
+        {"device log: storage Save", Tavu_Right_DeviceConfig, [] { return new LogStorageScene; }},
+        {"tours: add group", Tavu_Right_Monitor, [] { return new TourScene(TourScene::AddGroup); }},
+        {"tours: delete group", Tavu_Right_Monitor, [] { return new TourScene(TourScene::DeleteGroup); }},
+        {"tours: rename group", Tavu_Right_Monitor, [] { return new TourScene(TourScene::RenameGroup); }},
+        {"tours: add project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::AddProject); }},
+        {"tours: edit project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::EditProject); }},
+        {"tours: delete project", Tavu_Right_Monitor, [] { return new TourScene(TourScene::DeleteProject); }},
+        {"map: double click on a camera", Tavu_Right_Monitor,
+         [] { return new MapPreviewScene(MapPreviewScene::DoubleClick); }},
+        {"map: Preview of the menu", Tavu_Right_Monitor, [] { return new MapPreviewScene(MapPreviewScene::Menu); }},
+        {"record plan: channel double-clicked", Tavu_Right_Record,
+         [] { return new PlanDevicesScene(PlanDevicesScene::DoubleClick); }},
+        {"record plan: recorder dropped", Tavu_Right_Record,
+         [] { return new PlanDevicesScene(PlanDevicesScene::DropDevice); }},
+        {"record plan: tile removed", Tavu_Right_Record, [] { return new PlanDevicesScene(PlanDevicesScene::Remove); }},
+        {"record plan: channels Save", Tavu_Right_Record, [] { return new PlanDevicesScene(PlanDevicesScene::Save); }},
+        {"record plan: week Save", Tavu_Right_Record, [] { return new PlanWeekScene(false); }},
+        {"record plan: week Default", Tavu_Right_Record, [] { return new PlanWeekScene(true); }},
+    };
+    return table;
+}
+
+} // namespace RefusedUi
+
+class TestRefusedActions : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        QVERIFY(m_site.addRecorder() > 0);
+        CMainIni::setWizardShownTime(1);
+    }
+
+    void cleanupTestCase()
+    {
+        CSeams::restore(&CSeams::ask);
+        m_site.stop();
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < RefusedUi::rows().size(); ++i)
+            QTest::newRow(RefusedUi::rows()[i].name) << int(i);
+    }
+
+    void refused()
+    {
+        QFETCH(int, index);
+        const RefusedUi::Row& row = RefusedUi::rows()[size_t(index)];
+        std::unique_ptr<RefusalScene> scene(row.make());
+        checkRefused(m_site, row.lacking, scene.get());
+    }
+};
+
+KESTO_TEST(TestRefusedActions)
+#include "tst_refusedactions.moc"
