@@ -39,8 +39,10 @@ bool CPlateFunctionClient::get()
 
 bool CPlateFunctionClient::set(bool bEvenUnread)
 {
-    if (!m_bLoaded && !bEvenUnread)
+    if (!m_bLoaded && !bEvenUnread) {
+        m_nLastResult = 0;
         return false;
+    }
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->cancelPlateRequest(m_nSet);
     m_nSet = logic->requestPlateFunction(true, m_lDeviceID, m_nChannel, m_nFunction, m_record, 0, 0, nullptr,
