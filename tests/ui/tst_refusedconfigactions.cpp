@@ -21,7 +21,11 @@
 #include "deviceconfig/frame/cdiskconfig.h"
 #include "deviceconfig/network/cnetddnsconfig.h"
 #include "deviceconfig/network/cnetworkconfig.h"
+#include "deviceconfig/plate/clprautoconrolgatewidget.h"
+#include "deviceconfig/plate/clprblackwhitelistconfigwidget.h"
 #include "deviceconfig/plate/clprentryexitsetwidget.h"
+#include "deviceconfig/plate/clprledshowconfigwidget.h"
+#include "deviceconfig/plate/clprledshowwidget.h"
 #include "deviceconfig/plate/clprrealplayconfigwidget.h"
 #include "deviceconfig/system/cothertoolfunctionconfig.h"
 #include "widgets/cloadingtableview.h"
@@ -192,7 +196,8 @@ private:
     int m_nAnswer = 0; // the button the operator picks in a question box
     std::function<int(QDialog*)> m_dialog;
     std::unique_ptr<CRemoteChannelDlg> m_remote;
-    std::unique_ptr<CLPREntryExitSetWidget> m_entryExit;
+    std::unique_ptr<QWidget> m_platePanel;
+    QAbstractButton* m_plateApply = nullptr;
     std::unique_ptr<CLPRRealPlayConfigWidget> m_live;
     static constexpr int kLiveWindow = 7;
 
@@ -363,7 +368,7 @@ void TestRefusedConfigActions::cleanupTestCase()
 {
     TavuTest_RecordCalls(false);
     m_remote.reset();
-    m_entryExit.reset();
+    m_platePanel.reset();
     if (m_live) {
         m_live.reset();
         m_site.logic->stopRealPlayByWnd(kLiveWindow, 0);
@@ -589,19 +594,53 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                                 QStringLiteral("awaited: %1").arg(aiBox()->outstandingRequests())};
          },
          [this](bool) { QVERIFY(pressShown(labelledButton(aiBox(), "Delete"))); }, nullptr});
-    out.push_back(
-        {"plate camera's entry and exit Apply", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction", -1,
-         [this] {
-             m_entryExit.reset(new CLPREntryExitSetWidget);
-             m_entryExit->initData(m_plate, 0);
-             m_entryExit->show();
-             settle();
-             return QTest::qWaitForWindowExposed(m_entryExit.get()) && m_entryExit->applyButton()->isEnabled();
-         },
-         [this] {
-             return QStringList{asSeen("panel", m_entryExit.get()), asSeen("Apply", m_entryExit->applyButton())};
-         },
-         [this](bool) { QVERIFY(pressShown(m_entryExit->applyButton())); }, nullptr});
+    // Each record panel of a plate camera, made anew with its Apply.
+    const struct {
+        const char* name;
+        std::function<std::pair<QWidget*, QAbstractButton*>(long)> make;
+    } platePanels[] = {
+        {"plate camera's entry and exit Apply", [](long device) -> std::pair<QWidget*, QAbstractButton*> {
+             auto* p = new CLPREntryExitSetWidget;
+             p->initData(device, 0);
+             return {p, p->applyButton()};
+         }},
+        {"plate camera's gate automation Apply", [](long device) -> std::pair<QWidget*, QAbstractButton*> {
+             auto* p = new CLPRAutoConrolGateWidget;
+             p->initData(device, 0);
+             return {p, p->applyButton()};
+         }},
+        {"plate camera's list mode Apply", [](long device) -> std::pair<QWidget*, QAbstractButton*> {
+             auto* p = new CLprBlackWhiteListConfigWidget;
+             p->initData(device, 0);
+             return {p, p->applyButton()};
+         }},
+        {"plate camera's LED show Apply", [](long device) -> std::pair<QWidget*, QAbstractButton*> {
+             auto* p = new CLPRLedShowWidget;
+             p->initData(device, 0);
+             return {p, p->applyButton()};
+         }},
+        {"plate camera's LED texts Apply", [](long device) -> std::pair<QWidget*, QAbstractButton*> {
+             auto* p = new CLPRLedShowConfigWidget;
+             p->initData(device, 0);
+             return {p, p->applyButton()};
+         }},
+    };
+    for (const auto& panel : platePanels) {
+        auto make = panel.make;
+        out.push_back({panel.name, Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction", -1,
+                       [this, make] {
+                           const auto made = make(m_plate);
+                           m_platePanel.reset(made.first);
+                           m_plateApply = made.second;
+                           m_platePanel->show();
+                           settle();
+                           return QTest::qWaitForWindowExposed(m_platePanel.get()) && m_plateApply->isEnabled();
+                       },
+                       [this] {
+                           return QStringList{asSeen("panel", m_platePanel.get()), asSeen("Apply", m_plateApply)};
+                       },
+                       [this](bool) { QVERIFY(pressShown(m_plateApply)); }, nullptr});
+    }
 
     // ---- the live panel of a plate camera: recognition now, light, LED show, the barrier gate
     auto livePanel = [this] {

@@ -39,10 +39,8 @@ bool CPlateFunctionClient::get()
 
 bool CPlateFunctionClient::set(bool bEvenUnread)
 {
-    if (!m_bLoaded && !bEvenUnread) {
-        m_nLastResult = 0;
+    if (!m_bLoaded && !bEvenUnread)
         return false;
-    }
     CGlobalLogic* logic = CGlobalLogic::Instance();
     logic->cancelPlateRequest(m_nSet);
     m_nSet = logic->requestPlateFunction(true, m_lDeviceID, m_nChannel, m_nFunction, m_record, 0, 0, nullptr,

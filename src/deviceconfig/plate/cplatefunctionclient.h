@@ -41,8 +41,7 @@ public:
     // lastResult()).
     bool get();
     // Sends the record; false when refused at once (the result is in lastResult()), and without a
-    // loaded record unless bEvenUnread (for a record whose every byte the panel writes itself; nothing
-    // is sent then and lastResult() is 0).
+    // loaded record unless bEvenUnread (for a record whose every byte the panel writes itself).
     bool set(bool bEvenUnread = false);
     int lastResult() const { return m_nLastResult; }
 
