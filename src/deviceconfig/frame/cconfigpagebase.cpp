@@ -222,9 +222,9 @@ bool CConfigPageBase::trySaveConfig()
     return m_bSaveSent;
 }
 
-void CConfigPageBase::onSaveRefused(int nType, const char* pConfig)
+void CConfigPageBase::onSaveRefused(const char* pConfig)
 {
-    if (nType != m_nConfigType || !pConfig || pConfig != m_pConfigBuf)
+    if (!pConfig || pConfig != m_pConfigBuf)
         return;
     m_bSaveSent = false;
     setEnabled(true);

@@ -142,7 +142,7 @@ public slots:
     virtual void onNotifySavedResult(int nType, int nResult);
     // The frame did not send the save of this buffer (the client user lacks the right; the operator
     // has been told): the page is given back as it was before the save, without a result to wait for.
-    void onSaveRefused(int nType, const char* pConfig);
+    void onSaveRefused(const char* pConfig);
     // The page's Apply and OK buttons: applyConfig and okConfig. A page with checks of its own
     // before the save overrides them and ends in the base's.
     virtual void onApply();

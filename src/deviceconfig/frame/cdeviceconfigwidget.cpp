@@ -522,7 +522,7 @@ void CDeviceConfigWidget::onSaveDeviceConfig(int nType, char* pConfig, int nLen)
     const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
     // A refusal gets no answer: the page must not wait for one.
     if (CRightCheck::refused(result))
-        emit saveRefused(nType, pConfig);
+        emit saveRefused(pConfig);
     else if (result == Tavu_Result_InvalidParam)
         emit notifySaveConfigResult(nType, result);
 }

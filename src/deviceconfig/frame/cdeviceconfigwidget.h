@@ -126,7 +126,7 @@ signals:
     // The bridge refused a page's save for a missing right of the client user: nothing was sent and
     // no result will come. The operator has been told; the page whose buffer it was takes itself
     // back from waiting.
-    void saveRefused(int nType, const char* pConfig);
+    void saveRefused(const char* pConfig);
 
 public slots:
     void onFunctionSelected(int nId);
