@@ -11,6 +11,7 @@
 #include "core/crightstable.h"
 #include "deviceconfig/accounts/cusermanageradduser.h"
 #include "deviceconfig/accounts/cusermanagerconfig.h"
+#include "deviceconfig/accounts/cusermanagersafequestion.h"
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
 #include "deviceconfig/analysis/cregulationdomecamera.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
@@ -383,6 +384,9 @@ void TestRefusedConfigActions::init()
     m_questions.clear();
     m_dialog = nullptr;
     QVERIFY(m_site.logic->userLogin("admin", "admin", 0, nullptr) == 1);
+    // A window of its own left open by a row would cover the frame for the next.
+    if (accounts() && accounts()->safeQuestionWindow())
+        accounts()->safeQuestionWindow()->hide();
 }
 
 std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
@@ -524,6 +528,23 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                        QCOMPARE(m_questions, QStringList{QStringLiteral("Are you sure to delete this User?")});
                    },
                    nullptr});
+    out.push_back(
+        {"security questions OK", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfig", Tavu_Cfg_UserGroup,
+         [this, dvr] {
+             auto* p = page<CUserManagerConfig>(dvr, -1, ConfigFunction_UserManager);
+             if (!p || !p->isConfigLoaded() || !pressShown(p->btnSafeQuestion))
+                 return false;
+             settle();
+             CUserManagerSafeQuestion* w = p->safeQuestionWindow();
+             return w && QTest::qWaitForWindowExposed(w) && w->isConfigLoaded()
+                    && !w->lineEditAnswer1->text().isEmpty();
+         },
+         [this] {
+             CUserManagerSafeQuestion* w = accounts()->safeQuestionWindow();
+             return configPageSeen(accounts()) + pageAsSeen("window", w)
+                    << asSeen("window OK", w->btnOK) << QStringLiteral("answer: ") + w->lineEditAnswer1->text();
+         },
+         [this](bool) { QVERIFY(pressShown(accounts()->safeQuestionWindow()->btnOK)); }, nullptr});
     out.push_back(
         {"camera re-addressed through the recorder", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfig",
          Tavu_Cfg_RemoteModifyIP,
@@ -898,10 +919,12 @@ void TestRefusedConfigActions::frameForwardsLookAtTheRefusal_data()
     QTest::addColumn<QString>("call");
     QTest::newRow("upgrade") << int(Tavu_Right_DeviceManager) << "Tavu_Client_StartDeviceUpgrade";
     QTest::newRow("PTZ order of a rule editor") << int(Tavu_Right_PTZ) << "Tavu_Client_SendPTZCtrl";
+    QTest::newRow("clear of the parking system's phone count")
+        << int(Tavu_Right_DeviceConfig) << "Tavu_Client_SetDeviceConfig";
 }
 
 // The frame's forwards that no page control reaches refused (its pages ask first): told once, and
-// a PTZ order that moved nothing asks for no picture.
+// a PTZ order that moved nothing asks for no picture, a clear that was not sent relays no result.
 void TestRefusedConfigActions::frameForwardsLookAtTheRefusal()
 {
     QFETCH(int, right);
@@ -913,8 +936,14 @@ void TestRefusedConfigActions::frameForwardsLookAtTheRefusal()
     m_toasts.clear();
     TavuTest_TakeCalls();
     QByteArray path("/nowhere/fw.bin");
+    int cleared = 0;
+    QObject relay; // ends the connection with the test function
+    connect(m_frame, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, &relay, [&cleared] { ++cleared; });
+    char clear[8] = {};
     if (right == Tavu_Right_PTZ)
         m_frame->onPtzControllOrder(19, 3, 0, 2, 4);
+    else if (right == Tavu_Right_DeviceConfig)
+        m_frame->onClearPboneInfoNum(25, clear, int(sizeof clear));
     else
         m_frame->onStartUpgrade(path.data(), path.size(), 0);
     settle();
@@ -924,6 +953,8 @@ void TestRefusedConfigActions::frameForwardsLookAtTheRefusal()
     QVERIFY2(callsOf(calls, QStringLiteral("Tavu_Client_CaptureByChannel")).isEmpty(),
              qPrintable(calls.join(QStringLiteral("; "))));
     QCOMPARE(current(), static_cast<QWidget*>(m_frame->panel()));
+    // Nothing was sent: no result is relayed as if one had come.
+    QCOMPARE(cleared, 0);
 }
 
 KESTO_TEST(TestRefusedConfigActions)
