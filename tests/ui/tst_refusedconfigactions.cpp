@@ -24,6 +24,7 @@
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "deviceconfig/plate/clprautoconrolgatewidget.h"
 #include "deviceconfig/plate/clprblackwhitelistconfigwidget.h"
+#include "deviceconfig/plate/clprblackwhitelistimportorexportwidget.h"
 #include "deviceconfig/plate/clprentryexitsetwidget.h"
 #include "deviceconfig/plate/clprledshowconfigwidget.h"
 #include "deviceconfig/plate/clprledshowwidget.h"
@@ -325,6 +326,7 @@ private slots:
     void reachesTheLibraryWithTheRight();
     void frameForwardsLookAtTheRefusal_data();
     void frameForwardsLookAtTheRefusal();
+    void anotherBuffersRefusalLeavesAWaitingPage();
 };
 
 void TestRefusedConfigActions::initTestCase()
@@ -663,6 +665,27 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                        [this](bool) { QVERIFY(pressShown(m_plateApply)); }, nullptr});
     }
 
+    // A list imported into a plate camera replaces the device's list.
+    out.push_back({"plate camera's white list imported", Tavu_Right_DeviceConfig,
+                   "Tavu_Client_GetDeviceConfigByFunction", Tavu_PlateFn_ListOperation,
+                   [this] {
+                       auto* p = new CLPRBlackWhiteListImportOrExportWidget;
+                       p->initData(m_plate, 0);
+                       m_platePanel.reset(p);
+                       m_plateApply = childNamed<QAbstractButton>(p, "toolButtonImportWhite");
+                       p->show();
+                       settle();
+                       return QTest::qWaitForWindowExposed(p)
+                              && pressShown(childNamed<QWidget>(p, "toolButtonImportBrowseWhite"))
+                              && !p->importPath(false)->text().isEmpty();
+                   },
+                   [this] {
+                       auto* p = static_cast<CLPRBlackWhiteListImportOrExportWidget*>(m_platePanel.get());
+                       return QStringList{asSeen("panel", p), asSeen("Import", m_plateApply),
+                                          QStringLiteral("file: ") + p->importPath(false)->text()};
+                   },
+                   [this](bool) { QVERIFY(pressShown(m_plateApply)); }, nullptr});
+
     // ---- the live panel of a plate camera: recognition now, light, LED show, the barrier gate
     auto livePanel = [this] {
         if (!m_live) {
@@ -681,6 +704,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     auto liveSeen = [this] {
         return QStringList{asSeen("panel", m_live.get()), asSeen("light", m_live->lightModeCombo()),
                            QStringLiteral("light: ") + m_live->lightModeCombo()->currentText(),
+                           QStringLiteral("recognition: ") + m_live->recognizeModeCombo()->currentText(),
                            asSeen("level", m_live->lightLevelCombo()),
                            asSeen("Recognize", childNamed<QWidget>(m_live.get(), "toolButtonRecognize")),
                            asSeen("open gate", m_live->openGateButton()), asSeen("LED Save", m_live->saveButton())};
@@ -693,6 +717,16 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                    "Tavu_Client_SetDeviceConfigByFunction", -1, livePanel, liveSeen,
                    [this](bool) {
                        QComboBox* mode = m_live->lightModeCombo();
+                       const int before = mode->currentIndex();
+                       mode->setFocus();
+                       QTest::keyClick(mode, before + 1 < mode->count() ? Qt::Key_Down : Qt::Key_Up);
+                   },
+                   nullptr});
+    out.push_back({"live plate panel: recognition mode", Tavu_Right_DeviceConfig,
+                   "Tavu_Client_SetDeviceConfigByFunction", -1, livePanel, liveSeen,
+                   [this](bool) {
+                       QComboBox* mode = m_live->recognizeModeCombo();
+                       QVERIFY(mode->isEnabled());
                        const int before = mode->currentIndex();
                        mode->setFocus();
                        QTest::keyClick(mode, before + 1 < mode->count() ? Qt::Key_Down : Qt::Key_Up);
@@ -955,6 +989,25 @@ void TestRefusedConfigActions::frameForwardsLookAtTheRefusal()
     QCOMPARE(current(), static_cast<QWidget*>(m_frame->panel()));
     // Nothing was sent: no result is relayed as if one had come.
     QCOMPARE(cleared, 0);
+}
+
+// A refusal names the buffer whose save was not sent: a page waiting for the result of its own save
+// is not given back by another's.
+void TestRefusedConfigActions::anotherBuffersRefusalLeavesAWaitingPage()
+{
+    QVERIFY(login(kAllClientRights));
+    auto* p = page<CConfigPageBase>(m_site.dvr, -1, ConfigFunction_SystemConfig);
+    QVERIFY(p && p->isConfigLoaded() && p->isEnabled());
+    m_toasts.clear();
+    QVERIFY(pressShown(p->applyButton()));
+    QVERIFY(!p->isEnabled()); // its result is on its way
+    char other[8] = {};
+    emit m_frame->saveRefused(other);
+    QVERIFY(!p->isEnabled());
+    settle();
+    QVERIFY(p->isEnabled()); // given back by its own result
+    QVERIFY(!m_toasts.isEmpty());
+    QVERIFY(!m_toasts.contains(CRightCheck::text()));
 }
 
 KESTO_TEST(TestRefusedConfigActions)
