@@ -184,6 +184,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         useEmptyFrame(m_dir);
         CCaptureFile::setFolder(m_dir.path());
+        // The dome is turned to its preset only for a user who may turn it.
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
     }
     void cleanupTestCase()
     {
@@ -897,6 +899,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         useEmptyFrame(m_dir);
         CCaptureFile::setFolder(m_dir.path());
+        // The dome is turned to its preset only for a user who may turn it.
+        QCOMPARE(CGlobalLogic::Instance()->userLogin("admin", "admin", 0, nullptr), 1);
     }
     void cleanupTestCase()
     {

@@ -3,6 +3,7 @@
 #include "widgets/cboxdialoglook.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
@@ -115,9 +116,10 @@ bool CAccountDialog::sendRequest(int nCommand)
 {
     if (m_request.empty())
         return false;
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDevice, m_nChannel, nCommand, m_request.data(),
-                                               int(m_request.size()));
-    return true;
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDevice, m_nChannel, nCommand, m_request.data(),
+                                                                  int(m_request.size()));
+    // Refused for a missing right: the operator is told, and no answer will come.
+    return !CRightCheck::refused(result);
 }
 
 bool CAccountDialog::isTrueName(const QString& name, const QString& notice)

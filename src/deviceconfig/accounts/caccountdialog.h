@@ -81,7 +81,8 @@ protected:
     void release();
     char* requestData() { return m_request.empty() ? nullptr : m_request.data(); }
     tagTavu_UserManageInfo* mutableCopy() { return m_pCopy.get(); }
-    // Sends the request with the given command; false when no request is held.
+    // Sends the request with the given command; false when no request is held or the client user may
+    // not change the device's configuration (the operator is told; no answer will come).
     bool sendRequest(int nCommand);
 
     // The rights table: two columns "No." and "Authority" on the view.

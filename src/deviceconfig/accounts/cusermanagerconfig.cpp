@@ -16,6 +16,7 @@
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -401,6 +402,7 @@ void CUserManagerConfig::onDeleteUser()
     if (!pDeleteUserInfo)
         pDeleteUserInfo.reset(new tagTavu_UserAccountInfo());
     std::memcpy(pDeleteUserInfo.get(), &pUserManageInfo->userList[user], sizeof(tagTavu_UserAccountInfo));
-    CGlobalLogic::Instance()->saveDeviceConfig(lDeviceID, nChannel, 60, reinterpret_cast<char*>(pDeleteUserInfo.get()),
-                                               int(sizeof(tagTavu_UserAccountInfo)));
+    CRightCheck::refused(CGlobalLogic::Instance()->saveDeviceConfig(lDeviceID, nChannel, 60,
+                                                                    reinterpret_cast<char*>(pDeleteUserInfo.get()),
+                                                                    int(sizeof(tagTavu_UserAccountInfo))));
 }

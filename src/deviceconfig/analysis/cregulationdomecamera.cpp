@@ -3,6 +3,7 @@
 
 #include "deviceconfig/analysis/cdomecamerapresetpoint.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QHeaderView>
@@ -206,6 +207,10 @@ void CRegulationDomeCamera::onDeletaDataRow()
 
 void CRegulationDomeCamera::onOpenPresetPointSetting()
 {
+    // The areas are drawn over the dome's picture at its preset: a user who may not turn the dome
+    // is told so, and nothing opens.
+    if (!CRightCheck::allows(CRightsTable::Ptz))
+        return;
     const int preset = ui->comboBoxKeepWatch->currentIndex() + 1;
     const int speed = ui->comboBoxTrackSpeed->currentIndex() + 1;
     emit ptzControllOrder(GotoPreset, preset, int(m_lPtzTarget), speed, RuleKind);

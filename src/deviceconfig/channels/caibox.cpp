@@ -9,6 +9,7 @@
 #include "core/cjsonanswer.h"
 #include "core/cseams.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
@@ -177,7 +178,10 @@ int CAIBox::SetDevConfig(const QByteArray& text, int nMsgCode, const QString& st
     const int result = CGlobalLogic::Instance()->saveDeviceConfig(request->lDeviceID, -1, Tavu_Cfg_Json,
                                                                   reinterpret_cast<char*>(&request->record),
                                                                   int(sizeof request->record));
-    if (result == Tavu_Result_InvalidParam || result == Tavu_Result_NoPower) {
+    // Refused before it was queued: no answer will come.
+    if (CRightCheck::refused(result)) {
+        m_requests.take(&request->record);
+    } else if (result == Tavu_Result_InvalidParam) {
         m_requests.take(&request->record);
         FancyMessageBox::showMessage(CGlobalLogic::parseError(result));
     }

@@ -11,6 +11,7 @@
 #include "deviceconfig/frame/crecordfields.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cloadingtableview.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QHeaderView>
@@ -607,9 +608,12 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     if (CSeams::get().runDialog(&dlg) != QDialog::Accepted)
         return;
     m_request = dlg.modifyIPRequest;
-    m_bModifyPending = true;
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_RemoteModifyIP,
-                                               reinterpret_cast<char*>(&m_request), int(sizeof m_request));
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_RemoteModifyIP,
+                                                                  reinterpret_cast<char*>(&m_request),
+                                                                  int(sizeof m_request));
+    // A change refused for a missing right gets no answer to wait for.
+    if (!CRightCheck::refused(result))
+        m_bModifyPending = true;
 }
 
 void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int nType, int nResult)

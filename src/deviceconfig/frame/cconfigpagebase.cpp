@@ -1,5 +1,6 @@
 #include "deviceconfig/frame/cconfigpagebase.h"
 
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/kestologging.h"
@@ -182,6 +183,9 @@ void CConfigPageBase::showEvent(QShowEvent* event)
         connect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
         connect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
     }
+    if (auto* configFrame = qobject_cast<CDeviceConfigWidget*>(frame))
+        connect(configFrame, &CDeviceConfigWidget::saveRefused, this, &CConfigPageBase::onSaveRefused,
+                Qt::UniqueConnection);
     emit getConfig(m_nConfigType, m_pConfigBuf, m_nConfigLen);
 }
 
@@ -211,10 +215,19 @@ bool CConfigPageBase::trySaveConfig()
                                      + QLatin1Char(' ') + tr("The config has not been read from the device"));
         return false;
     }
-    emit saveConfig(m_nConfigType, m_pConfigBuf, m_nConfigLen);
+    // Waiting for the result from here on; a refusal during the emission gives the page back.
     m_bSaveSent = true;
     setDisabled(true);
-    return true;
+    emit saveConfig(m_nConfigType, m_pConfigBuf, m_nConfigLen);
+    return m_bSaveSent;
+}
+
+void CConfigPageBase::onSaveRefused(const char* pConfig)
+{
+    if (!pConfig || pConfig != m_pConfigBuf)
+        return;
+    m_bSaveSent = false;
+    setEnabled(true);
 }
 
 bool CConfigPageBase::beginSave()

@@ -35,7 +35,8 @@ struct sCommonInfo {
 //   onNotifyUpdateResult (read failure) and onNotifySavedResult (save result);
 // - a save hands the whole buffer to the frame (onSaveConfig), so bytes the page does not edit go
 //   back as the device sent them. A save is sent only after a successful read of the record for
-//   the device and channel bound now.
+//   the device and channel bound now. A save the bridge refuses for a missing right gets no result:
+//   the frame says so at once (saveRefused) and the page is enabled again.
 //
 // An overriding onUpdateConfig accepts an answer only when acceptsAnswer() says so (its type, the
 // bound device and channel), decodes its own buffer when nResult is 1 (and keeps its controls as
@@ -139,6 +140,9 @@ public slots:
     virtual void onSaveConfig();
     virtual void onNotifyUpdateResult(int nType, int nResult);
     virtual void onNotifySavedResult(int nType, int nResult);
+    // The frame did not send the save of this buffer (the client user lacks the right; the operator
+    // has been told): the page is given back as it was before the save, without a result to wait for.
+    void onSaveRefused(const char* pConfig);
     // The page's Apply and OK buttons: applyConfig and okConfig. A page with checks of its own
     // before the save overrides them and ends in the base's.
     virtual void onApply();
@@ -157,7 +161,7 @@ private:
     QAbstractButton* m_pApply = nullptr;
     QAbstractButton* m_pOk = nullptr;
     QAbstractButton* m_pCancel = nullptr;
-    bool m_bSaveSent = false; // set by trySaveConfig when it emitted saveConfig
+    bool m_bSaveSent = false; // set by trySaveConfig when it sent saveConfig, cleared by a refusal
     // The device and channel of the last successful read; m_bLoaded false until one arrived.
     bool m_bLoaded = false;
     long m_lLoadedDevice = 0;

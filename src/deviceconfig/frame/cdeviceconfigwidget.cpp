@@ -12,6 +12,7 @@
 #include "core/cidlework.h"
 #include "widgets/cfileiconengine.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "models/cmodelmanager.h"
 #include "core/cstylemanager.h"
 #include "widgets/fancymessagebox.h"
@@ -519,7 +520,10 @@ void CDeviceConfigWidget::onSaveDeviceConfig(int nType, char* pConfig, int nLen)
         return;
     }
     const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
-    if (result == Tavu_Result_InvalidParam)
+    // A refusal gets no answer: the page must not wait for one.
+    if (CRightCheck::refused(result))
+        emit saveRefused(pConfig);
+    else if (result == Tavu_Result_InvalidParam)
         emit notifySaveConfigResult(nType, result);
 }
 
@@ -530,7 +534,8 @@ void CDeviceConfigWidget::onClearPboneInfoNum(int nType, char* pConfig, int nLen
         emit updateNetPMSClearPhoneInfoNum(Tavu_Result_DeviceNotExist);
         return;
     }
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lCurDeviceID, m_nCurChannel, nType, pConfig, nLen);
+    CRightCheck::refused(result);
 }
 
 void CDeviceConfigWidget::ongetCodeStearmValue(char* pConfig, int a, int b, int* pResult)
@@ -565,7 +570,7 @@ void CDeviceConfigWidget::onStartUpgrade(char* pData, int nLen, int nMode)
 {
     if (!deviceBound(tr("Upgrade")))
         return;
-    CGlobalLogic::Instance()->startDeviceUpgrade(m_lCurDeviceID, pData, nLen, nMode);
+    CRightCheck::refused(CGlobalLogic::Instance()->startDeviceUpgrade(m_lCurDeviceID, pData, nLen, nMode));
 }
 
 void CDeviceConfigWidget::onGetCurrentDeviceID(long& out)
@@ -601,8 +606,11 @@ void CDeviceConfigWidget::onPtzControllOrder(int nCommand, int nStartStop, int n
     Q_UNUSED(nWnd)
     if (m_lCurDeviceID <= 0)
         return;
-    CGlobalLogic::Instance()->ptzAlarmControl(m_lCurDeviceID, m_nCurChannel < 0 ? 0 : m_nCurChannel, nCommand, nValue,
-                                              nStartStop);
+    const int result = CGlobalLogic::Instance()->ptzAlarmControl(m_lCurDeviceID, m_nCurChannel < 0 ? 0 : m_nCurChannel,
+                                                                 nCommand, nValue, nStartStop);
+    // A camera that was not moved gives no new picture to ask for.
+    if (CRightCheck::refused(result))
+        return;
     onCatchRulePicture(nKind);
 }
 
@@ -783,7 +791,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int 
                                                  QString(), 0, -1);
         // The device whose save asked for it restarts, also when another one was bound meanwhile.
         if (answer == 0)
-            CGlobalLogic::Instance()->rebootDevice(lDeviceID);
+            CRightCheck::refused(CGlobalLogic::Instance()->rebootDevice(lDeviceID));
     }
 }
 

@@ -123,6 +123,10 @@ signals:
     void updateSaveOpertionStorageInfoResult(long lDeviceID, int nChannel, int nType, int nResult);
     void bindDeviceChannel(long lDeviceID, int nChannel);
     void updateDDNSStatus(long lDeviceID, int nChannel, int nType, char* pData, int nResult);
+    // The bridge refused a page's save for a missing right of the client user: nothing was sent and
+    // no result will come. The operator has been told; the page whose buffer it was takes itself
+    // back from waiting.
+    void saveRefused(const char* pConfig);
 
 public slots:
     void onFunctionSelected(int nId);

@@ -11,6 +11,7 @@
 #include "core/cmainini.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
@@ -245,9 +246,9 @@ void CDiskConfig::runOperation(int nOperation, int nPartition, int nNewType, int
     op.nNewType = nNewType;
     op.nRecordSize = nRecordSize;
     op.nPictureSize = nPictureSize;
-    if (nOperation == Tavu_StorageOp_Format)
+    // The advice is for an operation under way: none is when the save was not sent.
+    if (applyConfig() && nOperation == Tavu_StorageOp_Format)
         FancyMessageBox::showMessage(tr("During formatting, please be patient and do not perform other operations"));
-    onSaveConfig();
 }
 
 void CDiskConfig::partitionOperation(const QString& strText, int nOperation, int nNewType)
@@ -351,7 +352,7 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int nCha
         case Tavu_StorageOp_Format: FancyMessageBox::showMessage(tr("Format has finished!")); break;
         default: FancyMessageBox::showMessage(tr("Save success!")); break;
         }
-        CGlobalLogic::Instance()->rebootDevice(lDeviceID);
+        CRightCheck::refused(CGlobalLogic::Instance()->rebootDevice(lDeviceID));
         break;
     case Tavu_Result_NoPower: FancyMessageBox::showMessage(tr("No power")); break;
     case Tavu_Result_Timeout: FancyMessageBox::showMessage(tr("Timeout")); break;

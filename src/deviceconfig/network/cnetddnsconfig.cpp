@@ -7,6 +7,7 @@
 #include "deviceconfig/network/cnetentrylist.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 #include "core/kestologging.h"
 
@@ -178,10 +179,17 @@ void CNetDDNSConfig::onBtnApply()
         return;
     }
     tagTavu_NetDDNSEntry& e = m_pRecord->stEntry[registrationEntry()];
+    const tagTavu_NetDDNSEntry before = e;
     e.bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
     CRecordFields::setFullText(e.szDomain, ui->lineEditDomain->text());
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_NetDDNSRegister,
-                                               reinterpret_cast<char*>(m_pRecord), int(sizeof *m_pRecord));
+    const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_NetDDNSRegister,
+                                                                  reinterpret_cast<char*>(m_pRecord),
+                                                                  int(sizeof *m_pRecord));
+    // Refused for a missing right: no answer will come, and the record stays as it was read.
+    if (CRightCheck::refused(result)) {
+        e = before;
+        return;
+    }
     FancyMessageBox::showMessage(tr("Connecting..."));
     emit showLoading();
 }

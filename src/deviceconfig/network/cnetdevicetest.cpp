@@ -1,6 +1,7 @@
 #include "deviceconfig/network/cnetdevicetest.h"
 
 #include "core/cgloballogic.h"
+#include "widgets/crightcheck.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,10 +21,14 @@ void CNetDeviceTest::send(int nType, void* pRecord, int nLen)
 {
     if (m_lDeviceID <= 0)
         return; // nothing was read yet: there is no device to test with
+    // The outcome arrives only as the relayed save result of nType, queued after this call; a test
+    // refused for a missing right gets none, and the page stays as it was.
+    const int result =
+        CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, nType, static_cast<char*>(pRecord), nLen);
+    if (CRightCheck::refused(result))
+        return;
     m_pTest->setEnabled(false);
     m_pStatus->setText(tr("Checking..."));
-    // The outcome arrives only as the relayed save result of nType.
-    CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, nType, static_cast<char*>(pRecord), nLen);
 }
 
 void CNetDeviceTest::finish(long lDeviceID, int nChannel, int nResult)

@@ -2,6 +2,7 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ void CLPRAutoConrolGateWidget::onBtnApply()
     auto* record = m_pExchange->as<tagTavu_LPRAutoControlGateConfig>();
     record->byEntryEnable = m_pEntry->isChecked() ? 1 : 0;
     record->byExitEnable = m_pExit->isChecked() ? 1 : 0;
-    if (!m_pExchange->set(true))
+    if (!m_pExchange->set(true) && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Auto Control Gate Config Failed"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -214,7 +215,7 @@ void CLprBlackWhiteListConfigWidget::onBtnApply()
     if (!m_pExchange->isLoaded())
         return;
     saveBlackWhiteListConfig();
-    if (!m_pExchange->set())
+    if (!m_pExchange->set() && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Black White List Mode Config Failed"));
 }
 

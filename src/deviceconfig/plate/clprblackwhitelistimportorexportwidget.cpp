@@ -3,6 +3,7 @@
 #include "core/cappfolder.h"
 #include "core/cgloballogic.h"
 #include "core/cseams.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFile>
@@ -160,6 +161,10 @@ void CLPRBlackWhiteListImportOrExportWidget::send(int nSubOperation, const QStri
 
 void CLPRBlackWhiteListImportOrExportWidget::runImport(bool bBlack)
 {
+    // An import replaces the device's list, the work of who may configure the camera; it goes out
+    // as a read of the list function, which the bridge lets every user make.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     const QString path = importPath(bBlack)->text();
     if (path.isEmpty()) {
         FancyMessageBox::showMessage(tr("Please select a file."));

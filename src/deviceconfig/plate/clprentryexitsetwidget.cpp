@@ -4,6 +4,7 @@
 #include "core/crecordtext.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ void CLPREntryExitSetWidget::onBtnApply()
     // A name the operator did not edit goes back as the bytes that came.
     if (m_pName->isModified())
         CRecordText::write(record->szCameraName, m_pName->text());
-    if (!m_pExchange->set())
+    if (!m_pExchange->set() && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Entry Exit Set Config Failed"));
 }
 

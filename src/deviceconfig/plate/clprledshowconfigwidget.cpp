@@ -4,6 +4,7 @@
 #include "core/crecordtext.h"
 #include "deviceconfig/plate/clprledscreenlabel.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -358,7 +359,7 @@ void CLPRLedShowConfigWidget::onBtnApply()
         return;
     record()->byAudioEnable = m_pAudio->isChecked() ? 1 : 0;
     saveChekcConfigInfo();
-    if (!m_pExchange->set())
+    if (!m_pExchange->set() && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Led Set Config Failed"));
 }
 

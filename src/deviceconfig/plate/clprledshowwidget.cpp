@@ -2,6 +2,7 @@
 
 #include "core/cgloballogic.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -148,7 +149,7 @@ void CLPRLedShowWidget::onBtnApply()
         FancyMessageBox::showMessage(refusal);
         return;
     }
-    if (!m_pExchange->set())
+    if (!m_pExchange->set() && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Led Show Config Failed"));
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/cboxdialoglook.h"
 #include "widgets/ccheckcombox.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -334,7 +335,7 @@ void CLPRPlateAreaSetDialog::send()
     if (onSaveConfig() != 1)
         return;
     std::memcpy(m_pExchange->record().data() + kPlateOffset, pPlateCfg, sizeof *pPlateCfg);
-    if (!m_pExchange->set())
+    if (!m_pExchange->set() && !CRightCheck::refused(m_pExchange->lastResult()))
         FancyMessageBox::showMessage(tr("Set Area Set Config Failed"));
 }
 

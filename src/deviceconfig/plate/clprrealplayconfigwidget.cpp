@@ -8,6 +8,7 @@
 #include "deviceconfig/plate/clprplateareasetdialog.h"
 #include "deviceconfig/plate/cplatefunctionclient.h"
 #include "widgets/cfixedsize.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -303,10 +304,29 @@ void CLPRRealPlayConfigWidget::onCloseVideoResult(int nWndNo)
 
 void CLPRRealPlayConfigWidget::sendLight()
 {
+    const QByteArray before = m_pLight->record();
     auto* light = m_pLight->as<tagTavu_LPRLightControl>();
     light->nLightMode = static_cast<signed char>(m_pLightMode->currentIndex());
     light->nLightLevel = static_cast<signed char>(m_pLightLevel->currentIndex() + 1);
-    m_pLight->set();
+    if (m_pLight->set() || !CRightCheck::refused(m_pLight->lastResult()))
+        return;
+    // Not sent: the boxes show the camera's values again.
+    m_pLight->record() = before;
+    showLight();
+}
+
+void CLPRRealPlayConfigWidget::showLight()
+{
+    const auto* light = m_pLight->as<tagTavu_LPRLightControl>();
+    // Loading shows the camera's values without sending them back; a value out of the lists keeps
+    // the choice shown.
+    const QSignalBlocker blockMode(m_pLightMode);
+    const QSignalBlocker blockLevel(m_pLightLevel);
+    if (light->nLightMode >= 0 && light->nLightMode <= 2)
+        m_pLightMode->setCurrentIndex(light->nLightMode);
+    if (light->nLightLevel >= 1 && light->nLightLevel <= 10)
+        m_pLightLevel->setCurrentIndex(light->nLightLevel - 1);
+    updateControls();
 }
 
 void CLPRRealPlayConfigWidget::onLightModeChanged(int nIndex)
@@ -328,16 +348,7 @@ void CLPRRealPlayConfigWidget::onUpdateGetLPRLightControl(long, int, int, int)
 {
     if (m_pLight->takeGet() != CPlateFunctionClient::Succeeded)
         return;
-    const auto* light = m_pLight->as<tagTavu_LPRLightControl>();
-    // Loading shows the camera's values without sending them back; a value out of the lists keeps
-    // the choice shown.
-    const QSignalBlocker blockMode(m_pLightMode);
-    const QSignalBlocker blockLevel(m_pLightLevel);
-    if (light->nLightMode >= 0 && light->nLightMode <= 2)
-        m_pLightMode->setCurrentIndex(light->nLightMode);
-    if (light->nLightLevel >= 1 && light->nLightLevel <= 10)
-        m_pLightLevel->setCurrentIndex(light->nLightLevel - 1);
-    updateControls();
+    showLight();
 }
 
 void CLPRRealPlayConfigWidget::onUpdateSetLPRLightControl(long, int, int, int)
@@ -351,8 +362,12 @@ void CLPRRealPlayConfigWidget::onBtnRecognize()
     recognize.byRecognize = 1;
     CGlobalLogic* logic = CGlobalLogic::Instance();
     // Recognition now has no answer.
+    int result = 0;
     const quint64 id = logic->requestPlateFunction(true, m_lDeviceID, m_nChannel, Tavu_PlateFn_Recognize,
-                                                   QByteArray(reinterpret_cast<const char*>(&recognize), 1));
+                                                   QByteArray(reinterpret_cast<const char*>(&recognize), 1), 0, 0,
+                                                   nullptr, &result);
+    if (!id)
+        CRightCheck::refused(result);
     logic->cancelPlateRequest(id);
 }
 
@@ -360,19 +375,29 @@ void CLPRRealPlayConfigWidget::onRecognizeModeChanged(int nIndex)
 {
     if (nIndex < 0)
         return;
+    const QByteArray before = m_pRecognizeModeFn->record();
     m_pRecognizeModeFn->as<tagTavu_LPRRecognizeMode>()->nMode = static_cast<signed char>(nIndex);
-    m_pRecognizeModeFn->set();
+    if (m_pRecognizeModeFn->set() || !CRightCheck::refused(m_pRecognizeModeFn->lastResult()))
+        return;
+    // Not sent: the box shows the camera's mode again.
+    m_pRecognizeModeFn->record() = before;
+    showRecognizeMode();
+}
+
+void CLPRRealPlayConfigWidget::showRecognizeMode()
+{
+    const int mode = m_pRecognizeModeFn->as<tagTavu_LPRRecognizeMode>()->nMode;
+    const QSignalBlocker block(m_pRecognizeMode);
+    if (mode >= 0 && mode <= 2)
+        m_pRecognizeMode->setCurrentIndex(mode);
+    updateControls();
 }
 
 void CLPRRealPlayConfigWidget::onUpdateGetLPRRecognizeMode(long, int, int, int)
 {
     if (m_pRecognizeModeFn->takeGet() != CPlateFunctionClient::Succeeded)
         return;
-    const int mode = m_pRecognizeModeFn->as<tagTavu_LPRRecognizeMode>()->nMode;
-    const QSignalBlocker block(m_pRecognizeMode);
-    if (mode >= 0 && mode <= 2)
-        m_pRecognizeMode->setCurrentIndex(mode);
-    updateControls();
+    showRecognizeMode();
 }
 
 void CLPRRealPlayConfigWidget::onUpdateSetLPRRecognizeMode(long, int, int, int)
@@ -390,7 +415,7 @@ void CLPRRealPlayConfigWidget::onBtnSaveLedShow()
         FancyMessageBox::showMessage(refusal);
         return;
     }
-    if (!m_pLedShow->set())
+    if (!m_pLedShow->set() && !CRightCheck::refused(m_pLedShow->lastResult()))
         FancyMessageBox::showMessage(tr("Set Led Show Config Failed"));
 }
 
@@ -443,7 +468,7 @@ void CLPRRealPlayConfigWidget::onBtnOpenGate()
     logic->cancelPlateRequest(m_nOpenGate);
     int result = 0;
     m_nOpenGate = logic->openGate(m_lDeviceID, m_nChannel, &result);
-    if (!m_nOpenGate)
+    if (!m_nOpenGate && !CRightCheck::refused(result))
         FancyMessageBox::showMessage(tr("Open Gate Config Failed") + QLatin1Char(' ') + CGlobalLogic::parseError(result));
 }
 

@@ -80,6 +80,9 @@ private:
     void readWindow();
     void showTitle();
     void sendLight();
+    // The boxes from the records as the camera holds them, without sending anything.
+    void showLight();
+    void showRecognizeMode();
     void updateControls();
 
     QGroupBox* m_pDeviceBox = nullptr;

@@ -40,8 +40,8 @@ public:
     // Asks the device for the record; false when the request was refused at once (the result is in
     // lastResult()).
     bool get();
-    // Sends the record; false when refused at once, and without a loaded record unless bEvenUnread
-    // (for a record whose every byte the panel writes itself).
+    // Sends the record; false when refused at once (the result is in lastResult()), and without a
+    // loaded record unless bEvenUnread (for a record whose every byte the panel writes itself).
     bool set(bool bEvenUnread = false);
     int lastResult() const { return m_nLastResult; }
 

@@ -10,6 +10,7 @@
 #include "models/cmodelmanager.h"
 #include "widgets/cfixedsize.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFile>
@@ -272,6 +273,10 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeBrowse()
 
 void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 {
+    // The frame starts the upgrade and the page goes back to the panel without waiting for it: a user
+    // who may not upgrade is told here, and the page stays as it is.
+    if (!CRightCheck::allows(CRightsTable::DeviceUpgrade))
+        return;
     const QString path = ui->lineEditUpgradeFile->text();
     if (path.isEmpty()) {
         FancyMessageBox::showMessage(tr("Please select a upgrade file!"));
@@ -288,6 +293,8 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 
 void COtherToolFunctionConfig::onBtnOnlineUpgradeUpgrade()
 {
+    if (!CRightCheck::allows(CRightsTable::DeviceUpgrade))
+        return;
     m_online.fill(0);
     std::memcpy(m_online.data(), &m_pRecord->stOnline, m_online.size());
     emit startUpgrade(m_online.data(), int(m_online.size()), 1);
@@ -429,8 +436,9 @@ void COtherToolFunctionConfig::onBtnImportConfig()
         tagTavu_ConfigFileBlock* block = newTransfer(Tavu_Cfg_ImportConfig, device, channel);
         block->nLength = file.size();
         std::memcpy(block->szData, local.constData(), size_t(local.size()));
-        CGlobalLogic::Instance()->saveDeviceConfig(device, channel, Tavu_Cfg_ImportConfig,
-                                                   reinterpret_cast<char*>(block), int(sizeof *block));
+        endIfRefused(block, CGlobalLogic::Instance()->saveDeviceConfig(device, channel, Tavu_Cfg_ImportConfig,
+                                                                       reinterpret_cast<char*>(block),
+                                                                       int(sizeof *block)));
         return;
     }
     // The device takes at most one block of data: a longer file is refused, not sent cut.
@@ -446,8 +454,15 @@ void COtherToolFunctionConfig::onBtnImportConfig()
         return;
     }
     block->nLength = n;
-    CGlobalLogic::Instance()->saveDeviceConfig(device, channel, Tavu_Cfg_ExportImportConfig,
-                                               reinterpret_cast<char*>(block), int(sizeof *block));
+    endIfRefused(block, CGlobalLogic::Instance()->saveDeviceConfig(device, channel, Tavu_Cfg_ExportImportConfig,
+                                                                   reinterpret_cast<char*>(block), int(sizeof *block)));
+}
+
+void COtherToolFunctionConfig::endIfRefused(tagTavu_ConfigFileBlock* pBlock, int nResult)
+{
+    // Refused before the library took the block: no answer will come, and the block is free.
+    if (CRightCheck::refused(nResult))
+        takeTransfer(reinterpret_cast<const char*>(pBlock));
 }
 
 void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long lDeviceID, int nChannel, int nType, int nResult)
@@ -472,10 +487,9 @@ void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long lDeviceID, 
     if (nResult == Tavu_Result_NeedReboot) {
         const QString text = tr("Save Config") + CGlobalLogic::parseError(Tavu_Result_NeedReboot) + QLatin1Char(',')
                              + tr("Whether to restart immediately?");
-        if (CMessageBox::question(window(), tr("Prompt"), text, tr("Yes"), tr("No")) == 0) {
-            CGlobalLogic::Instance()->rebootDevice(lDeviceID);
+        if (CMessageBox::question(window(), tr("Prompt"), text, tr("Yes"), tr("No")) == 0
+            && !CRightCheck::refused(CGlobalLogic::Instance()->rebootDevice(lDeviceID)))
             emit returnToMainPanel();
-        }
     }
 }
 
@@ -510,13 +524,15 @@ void COtherToolFunctionConfig::onBtnExportConfig()
         }
         tagTavu_ConfigFileBlock* block = newTransfer(Tavu_Cfg_ExportConfig, device, channel);
         std::memcpy(block->szData, local.constData(), size_t(local.size()));
-        CGlobalLogic::Instance()->getDeviceConfig(device, channel, Tavu_Cfg_ExportConfig,
-                                                  reinterpret_cast<char*>(block), int(sizeof *block), -1);
+        endIfRefused(block, CGlobalLogic::Instance()->getDeviceConfig(device, channel, Tavu_Cfg_ExportConfig,
+                                                                      reinterpret_cast<char*>(block),
+                                                                      int(sizeof *block), -1));
         return;
     }
     tagTavu_ConfigFileBlock* block = newTransfer(Tavu_Cfg_ExportImportConfig, device, channel);
-    CGlobalLogic::Instance()->getDeviceConfig(device, channel, Tavu_Cfg_ExportImportConfig,
-                                              reinterpret_cast<char*>(block), int(sizeof *block), -1);
+    endIfRefused(block, CGlobalLogic::Instance()->getDeviceConfig(device, channel, Tavu_Cfg_ExportImportConfig,
+                                                                  reinterpret_cast<char*>(block), int(sizeof *block),
+                                                                  -1));
 }
 
 void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long lDeviceID, int nChannel, int nType, char* pConfig,

@@ -85,6 +85,9 @@ private:
     // Gives up every transfer still awaited.
     void abandonTransfers(const QString& strWhy);
     bool startTransfer();
+    // Looks at the immediate answer to a transfer's request: a refusal for a missing right (told to
+    // the operator) ends the transfer, as no answer will come.
+    void endIfRefused(tagTavu_ConfigFileBlock* pBlock, int nResult);
     // Frees a block once the answer that carried it has been handled everywhere (the frame still
     // reads an answer's data after the page's slot returned).
     void release(std::unique_ptr<tagTavu_ConfigFileBlock> block);
