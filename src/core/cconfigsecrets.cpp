@@ -407,11 +407,11 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
         return;
     m_copy = QByteArray(pRecord, nSize);
     const std::vector<Field> fields = CSecretFields::fields(nCommand, m_copy.data());
-    // A secret left empty in an entry that names a device (service, account) is asked back; one
-    // the user typed goes as typed.
+    // A secret left empty in an entry that names a device (service, account) is asked back, unless
+    // the record says it was emptied on purpose; one the user typed goes as typed.
     std::vector<const Field*> wants;
     for (const Field& f : fields) {
-        if (f.password[0] == '\0' && !f.identity.isEmpty())
+        if (f.password[0] == '\0' && !f.identity.isEmpty() && !f.cleared)
             wants.push_back(&f);
     }
     if (wants.empty()) {

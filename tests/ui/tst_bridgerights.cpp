@@ -672,6 +672,18 @@ const std::vector<StaleChange>& staleChanges()
              return QByteArray::number(q->stAnswer[0].nQuestionIndex) + ':' + QByteArray(q->stAnswer[0].szAnswer) +
                     ',' + QByteArray::number(q->stAnswer[1].nQuestionIndex) + ':' + QByteArray(q->stAnswer[1].szAnswer);
          }},
+        {"security questions (75), the delivery of the code", Tavu_Cfg_UserGroup, Tavu_Cfg_UserGroup,
+         int(sizeof(Questions)),
+         [](char* p, bool changed) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             q->nVerifyType = changed ? 0 : 1;
+             fillText(q->szSafeEmail, 64, changed ? "new@example.com" : "admin@example.com");
+             fillText(q->szPhoneNum, 64, "");
+         },
+         [](const char* p) {
+             const auto* q = reinterpret_cast<const Questions*>(p);
+             return QByteArray::number(q->nVerifyType) + ':' + QByteArray(q->szSafeEmail, int(qstrnlen(q->szSafeEmail, 64)));
+         }},
     };
     return changes;
 }
@@ -1666,6 +1678,69 @@ private slots:
         QByteArray after(size, '\0');
         QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, after.data(), size));
         QCOMPARE(after, full);
+    }
+
+    void contactGoesAsSent_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("deviceVerify"); // the delivery the device holds: 0 app, 1 contact
+        QTest::addColumn<QByteArrayList>("sent"); // e-mail, phone and delivery as the user saves them
+        QTest::addColumn<QByteArrayList>("kept"); // and as the device keeps them afterwards
+        const QByteArray email = "admin@example.com";
+        const QByteArray phone = "13800138000";
+        for (bool sync : {true, false}) {
+            const char* path = sync ? "waiting" : "answered later";
+            QTest::addRow("nothing sent, the delivery to the contact kept, %s", path)
+                << sync << 1 << QByteArrayList{"", "", "1"} << QByteArrayList{email, phone, "1"};
+            QTest::addRow("nothing sent, the delivery through the app kept, %s", path)
+                << sync << 0 << QByteArrayList{"", "", "0"} << QByteArrayList{email, phone, "0"};
+            QTest::addRow("an e-mail sent: the phone is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"new@site.org", "", "1"} << QByteArrayList{"new@site.org", "", "1"};
+            QTest::addRow("a phone sent: the e-mail is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"", "13900000000", "1"} << QByteArrayList{"", "13900000000", "1"};
+            QTest::addRow("delivery through the app chosen: the contact is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"", "", "0"} << QByteArrayList{"", "", "0"};
+            QTest::addRow("delivery to the contact chosen with an e-mail, %s", path)
+                << sync << 0 << QByteArrayList{"new@site.org", "", "1"} << QByteArrayList{"new@site.org", "", "1"};
+        }
+    }
+
+    // The reserved contact withheld from a user who may not manage devices: sent back empty under
+    // the delivery the device holds, it stays as the device keeps it; a contact of one kind sent
+    // empties the other, and an empty contact sent with delivery through the app, where the device
+    // delivers to the contact, empties it.
+    void contactGoesAsSent()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, deviceVerify);
+        QFETCH(QByteArrayList, sent);
+        QFETCH(QByteArrayList, kept);
+        using Questions = tagTavu_SafeQuestionInfo;
+        const int size = int(sizeof(Questions));
+        const int email = int(offsetof(Questions, szSafeEmail));
+        const int phone = int(offsetof(Questions, szPhoneNum));
+        QByteArray record(size, '\0');
+        auto* q = reinterpret_cast<Questions*>(record.data());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        setText(&record, email, 64, "admin@example.com");
+        setText(&record, phone, 64, "13800138000");
+        q->nVerifyType = deviceVerify;
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        QCOMPARE(textAt(record.constData(), email, 64) + textAt(record.constData(), phone, 64), QByteArray());
+        setText(&record, email, 64, sent[0]);
+        setText(&record, phone, 64, sent[1]);
+        q->nVerifyType = sent[2].toInt();
+        QVERIFY(saveRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        QCOMPARE(QByteArrayList({textAt(record.constData(), email, 64), textAt(record.constData(), phone, 64),
+                                 QByteArray::number(q->nVerifyType)}),
+                 kept);
     }
 
     void staleSaveRefused_data()
