@@ -1,6 +1,7 @@
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 
 #include "widgets/cboxdialoglook.h"
+#include "core/cdevicepasswords.h"
 #include "core/ckestocipher.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -207,6 +208,8 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
         return;
     m_bSupportContact = _commonInfo.pAbility && (_commonInfo.pAbility[Tavu_Ability_ResetByCode] & 1);
     ShowContactInfoContent(m_bSupportContact);
+    m_bWithheld = !CDevicePasswords::mayRead();
+    m_bContactTouched = false;
 
     {
         const QSignalBlocker block1(comboBoxQuestion1);
@@ -290,6 +293,7 @@ void CUserManagerSafeQuestion::on_comboBoxQuestion2_currentIndexChanged(int inde
 
 void CUserManagerSafeQuestion::on_comboBoxContact_currentIndexChanged(int index)
 {
+    m_bContactTouched = true;
     lineEditContent->setText(m_bChinese && index == 0 ? storedPhone() : storedEmail());
 }
 
@@ -303,7 +307,21 @@ void CUserManagerSafeQuestion::onRadioButtonClicked(int)
     comboBoxContact->setEnabled(false);
     lineEditContent->setEnabled(false);
     lineEditContent->clear();
+    m_bContactTouched = true;
     comboBoxContact->setCurrentIndex(0);
+}
+
+bool CUserManagerSafeQuestion::answerKept(int entry, int questionIndex, const QLineEdit* answer,
+                                          const QLineEdit* confirm) const
+{
+    return m_bWithheld && questionIndex != 0 && questionIndex == m_pSafeQuestionInfo->stAnswer[entry].nQuestionIndex
+           && !answer->isModified() && !confirm->isModified();
+}
+
+bool CUserManagerSafeQuestion::contactKept() const
+{
+    return m_bWithheld && !m_bContactTouched && !lineEditContent->isModified()
+           && radioButtonContact->isChecked() == (m_pSafeQuestionInfo->nVerifyType == 1);
 }
 
 bool CUserManagerSafeQuestion::CheckPhoneNum(const QString& text)
@@ -361,12 +379,16 @@ void CUserManagerSafeQuestion::onSaveConfig()
         FancyMessageBox::showMessage(tr("Answer do not match!"));
         return;
     }
-    if (answer1.isEmpty() || answer2.isEmpty()) {
+    // An answer withheld from this user and left as it came goes back empty: the bridge puts the
+    // device's code back.
+    if ((answer1.isEmpty() && !answerKept(0, q1, lineEditAnswer1, lineEditConfirm1))
+        || (answer2.isEmpty() && !answerKept(1, q2, lineEditAnswer2, lineEditConfirm2))) {
         FancyMessageBox::showMessage(tr("Answer cannot be empty!"));
         return;
     }
     const bool phone = m_bChinese && comboBoxContact->currentIndex() == 0;
-    if (m_bSupportContact && radioButtonContact->isChecked()) {
+    // So does a withheld contact left as it came.
+    if (m_bSupportContact && radioButtonContact->isChecked() && !contactKept()) {
         if (contact.isEmpty()) {
             FancyMessageBox::showMessage(tr("Contact cannot be empty!"));
             return;

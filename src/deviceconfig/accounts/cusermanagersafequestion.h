@@ -16,6 +16,10 @@ class QRadioButton;
 // window of its own: two questions with their answers and, where the device offers password reset
 // by a verification code, how the code is delivered and the contact it goes to. Answers travel only
 // as their 8-character code; a stored code that is not retyped goes back unchanged.
+// A user who may not manage devices gets the answers and the contact empty (withheld by the
+// bridge): an answer or a contact such a user left as it came counts as unchanged, goes back empty
+// and the bridge puts the device's value back, so that the window can be left with OK without
+// typing over what the device holds.
 class CUserManagerSafeQuestion : public CConfigPageBase
 {
     Q_OBJECT
@@ -70,10 +74,20 @@ private:
     void storeAnswer(int entry, int questionIndex, const QString& answer);
     QString storedPhone() const;
     QString storedEmail() const;
+    // True when the answer of entry, withheld from this user, was left as it came: its question is
+    // the stored one and neither edit was typed into.
+    bool answerKept(int entry, int questionIndex, const QLineEdit* answer, const QLineEdit* confirm) const;
+    // True when the contact, withheld from this user, was left as it came: the delivery is the
+    // stored one, and neither the contact's kind nor its text was changed.
+    bool contactKept() const;
 
     tagTavu_SafeQuestionInfo* m_pSafeQuestionInfo = nullptr;
     bool m_bSupportContact = false;
     bool m_bChinese = false;
+    // The last record arrived with its answers and contact withheld from this user.
+    bool m_bWithheld = false;
+    // The contact was emptied or its kind changed since the last record arrived.
+    bool m_bContactTouched = false;
     QButtonGroup* m_pRadioGroup = nullptr;
     QPoint m_dragOffset;
 };
