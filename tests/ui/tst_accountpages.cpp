@@ -1275,6 +1275,15 @@ private slots:
         QTest::newRow("an answer typed and erased again")
             << 1 << false << QStringList{"answer1 cat", "confirm1 cat", "erase answer1", "erase confirm1"}
             << "Answer cannot be empty!" << 1 << kept << both << 1 << false;
+        QTest::newRow("the answer alone typed and erased again")
+            << 1 << false << QStringList{"answer1 cat", "erase answer1"} << "Answer cannot be empty!" << 1 << kept
+            << both << 1 << false;
+        QTest::newRow("the confirmation alone typed and erased again")
+            << 1 << false << QStringList{"confirm2 elm", "erase confirm2"} << "Answer cannot be empty!" << 1 << kept
+            << both << 1 << false;
+        QTest::newRow("a contact typed and erased again")
+            << 1 << false << QStringList{"content ops@site.org", "erase content"} << "Contact cannot be empty!" << 1
+            << kept << both << 1 << false;
         QTest::newRow("the first answer typed and confirmed")
             << 1 << false << QStringList{"answer1 cat", "confirm1 cat"} << QString() << 1
             << QByteArrayList{code("cat"), "BBBBBBBB"} << both << 1 << false;
