@@ -1272,18 +1272,18 @@ private slots:
             << 1 << false << QStringList{"contact"} << QString() << 1 << kept << both << 1 << false;
         QTest::newRow("one answer field typed into")
             << 1 << false << QStringList{"answer1 cat"} << "Answer do not match!" << 1 << kept << both << 1 << false;
+        // Typed and erased again, an answer or a contact is as empty as it came: no way out is lost.
         QTest::newRow("an answer typed and erased again")
             << 1 << false << QStringList{"answer1 cat", "confirm1 cat", "erase answer1", "erase confirm1"}
-            << "Answer cannot be empty!" << 1 << kept << both << 1 << false;
+            << QString() << 1 << kept << both << 1 << false;
         QTest::newRow("the answer alone typed and erased again")
-            << 1 << false << QStringList{"answer1 cat", "erase answer1"} << "Answer cannot be empty!" << 1 << kept
-            << both << 1 << false;
+            << 1 << false << QStringList{"answer1 cat", "erase answer1"} << QString() << 1 << kept << both << 1 << false;
         QTest::newRow("the confirmation alone typed and erased again")
-            << 1 << false << QStringList{"confirm2 elm", "erase confirm2"} << "Answer cannot be empty!" << 1 << kept
-            << both << 1 << false;
+            << 1 << false << QStringList{"confirm2 elm", "erase confirm2"} << QString() << 1 << kept << both << 1
+            << false;
         QTest::newRow("a contact typed and erased again")
-            << 1 << false << QStringList{"content ops@site.org", "erase content"} << "Contact cannot be empty!" << 1
-            << kept << both << 1 << false;
+            << 1 << false << QStringList{"content ops@site.org", "erase content"} << QString() << 1 << kept << both
+            << 1 << false;
         QTest::newRow("the first answer typed and confirmed")
             << 1 << false << QStringList{"answer1 cat", "confirm1 cat"} << QString() << 1
             << QByteArrayList{code("cat"), "BBBBBBBB"} << both << 1 << false;
@@ -1309,17 +1309,17 @@ private slots:
         QTest::newRow("an e-mail typed in place of the phone")
             << 1 << true << QStringList{"content ops@site.org"} << QString() << 1 << kept
             << QByteArrayList{"ops@site.org", ""} << 1 << false;
+        QTest::newRow("the app chosen, then the contact again, none typed")
+            << 1 << false << QStringList{"app", "contact"} << QString() << 1 << kept << both << 1 << false;
         QTest::newRow("a malformed e-mail typed") << 1 << false << QStringList{"content ops"} << "Email Format Error!"
                                                    << 1 << kept << both << 1 << false;
-        QTest::newRow("the app chosen, then the contact again, none typed")
-            << 1 << false << QStringList{"app", "contact"} << "Contact cannot be empty!" << 1 << kept << both << 1 << false;
-        // The window keeps nothing of its last use: the row before left the contact changed.
+        // The window keeps nothing of its last use: the row before left a refused contact typed.
         QTest::newRow("OK untouched, the window used before") << 1 << false << QStringList() << QString() << 1 << kept
                                                                << both << 1 << false;
         QTest::newRow("Chinese, OK untouched") << 1 << false << QStringList() << QString() << 1 << kept << both << 1
                                                 << true;
         QTest::newRow("Chinese, the phone chosen, none typed")
-            << 1 << false << QStringList{"kind up"} << "Contact cannot be empty!" << 1 << kept << both << 1 << true;
+            << 1 << false << QStringList{"kind up"} << QString() << 1 << kept << both << 1 << true;
         QTest::newRow("Chinese, a phone typed in place of the e-mail")
             << 1 << false << QStringList{"kind up", "content 13900000000"} << QString() << 1 << kept
             << QByteArrayList{"", "13900000000"} << 1 << true;
@@ -1329,8 +1329,9 @@ private slots:
     }
 
     // An operator who may configure the device but not manage devices sees the questions without
-    // their answers and the contact, like the account passwords. What such an operator leaves as it
-    // came counts as unchanged: OK closes the window and the device keeps its codes and contact.
+    // their answers and the contact, like the account passwords. An answer such an operator leaves
+    // empty under its stored question, and a contact left empty under the stored delivery, count as
+    // unchanged: OK closes the window and the device keeps its codes and contact.
     // What the operator types, and the answer of a question the operator changed, is checked as
     // for anyone; a contact cleared (delivery through the app) or replaced by one of the other kind
     // goes to the device as the operator left it.

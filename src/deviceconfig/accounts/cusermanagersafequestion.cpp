@@ -209,7 +209,6 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
     m_bSupportContact = _commonInfo.pAbility && (_commonInfo.pAbility[Tavu_Ability_ResetByCode] & 1);
     ShowContactInfoContent(m_bSupportContact);
     m_bWithheld = !CDevicePasswords::mayRead();
-    m_bContactTouched = false;
 
     {
         const QSignalBlocker block1(comboBoxQuestion1);
@@ -293,7 +292,6 @@ void CUserManagerSafeQuestion::on_comboBoxQuestion2_currentIndexChanged(int inde
 
 void CUserManagerSafeQuestion::on_comboBoxContact_currentIndexChanged(int index)
 {
-    m_bContactTouched = true;
     lineEditContent->setText(m_bChinese && index == 0 ? storedPhone() : storedEmail());
 }
 
@@ -307,20 +305,17 @@ void CUserManagerSafeQuestion::onRadioButtonClicked(int)
     comboBoxContact->setEnabled(false);
     lineEditContent->setEnabled(false);
     lineEditContent->clear();
-    m_bContactTouched = true;
     comboBoxContact->setCurrentIndex(0);
 }
 
-bool CUserManagerSafeQuestion::answerKept(int entry, int questionIndex, const QLineEdit* answer,
-                                          const QLineEdit* confirm) const
+bool CUserManagerSafeQuestion::answerKept(int entry, int questionIndex) const
 {
-    return m_bWithheld && questionIndex != 0 && questionIndex == m_pSafeQuestionInfo->stAnswer[entry].nQuestionIndex
-           && !answer->isModified() && !confirm->isModified();
+    return m_bWithheld && questionIndex != 0 && questionIndex == m_pSafeQuestionInfo->stAnswer[entry].nQuestionIndex;
 }
 
 bool CUserManagerSafeQuestion::contactKept() const
 {
-    return m_bWithheld && !m_bContactTouched && !lineEditContent->isModified()
+    return m_bWithheld && lineEditContent->text().isEmpty()
            && radioButtonContact->isChecked() == (m_pSafeQuestionInfo->nVerifyType == 1);
 }
 
@@ -379,15 +374,14 @@ void CUserManagerSafeQuestion::onSaveConfig()
         FancyMessageBox::showMessage(tr("Answer do not match!"));
         return;
     }
-    // An answer withheld from this user and left as it came goes back empty: the bridge puts the
-    // device's code back.
-    if ((answer1.isEmpty() && !answerKept(0, q1, lineEditAnswer1, lineEditConfirm1))
-        || (answer2.isEmpty() && !answerKept(1, q2, lineEditAnswer2, lineEditConfirm2))) {
+    // An answer withheld from this user and left empty under its stored question goes back empty:
+    // the bridge puts the device's code back.
+    if ((answer1.isEmpty() && !answerKept(0, q1)) || (answer2.isEmpty() && !answerKept(1, q2))) {
         FancyMessageBox::showMessage(tr("Answer cannot be empty!"));
         return;
     }
     const bool phone = m_bChinese && comboBoxContact->currentIndex() == 0;
-    // So does a withheld contact left as it came.
+    // So does a withheld contact left empty under the stored delivery.
     if (m_bSupportContact && radioButtonContact->isChecked() && !contactKept()) {
         if (contact.isEmpty()) {
             FancyMessageBox::showMessage(tr("Contact cannot be empty!"));

@@ -17,9 +17,9 @@ class QRadioButton;
 // by a verification code, how the code is delivered and the contact it goes to. Answers travel only
 // as their 8-character code; a stored code that is not retyped goes back unchanged.
 // A user who may not manage devices gets the answers and the contact empty (withheld by the
-// bridge): an answer or a contact such a user left as it came counts as unchanged, goes back empty
-// and the bridge puts the device's value back, so that the window can be left with OK without
-// typing over what the device holds.
+// bridge): an answer such a user leaves empty under its stored question, and a contact left empty
+// under the stored delivery, count as unchanged, go back empty and the bridge puts the device's
+// value back, so that the window can be left with OK without typing over what the device holds.
 class CUserManagerSafeQuestion : public CConfigPageBase
 {
     Q_OBJECT
@@ -74,11 +74,11 @@ private:
     void storeAnswer(int entry, int questionIndex, const QString& answer);
     QString storedPhone() const;
     QString storedEmail() const;
-    // True when the answer of entry, withheld from this user, was left as it came: its question is
-    // the stored one and neither edit was typed into.
-    bool answerKept(int entry, int questionIndex, const QLineEdit* answer, const QLineEdit* confirm) const;
-    // True when the contact, withheld from this user, was left as it came: the delivery is the
-    // stored one, and neither the contact's kind nor its text was changed.
+    // True when an empty answer of entry stands for the one withheld from this user: its question,
+    // questionIndex, is the stored one.
+    bool answerKept(int entry, int questionIndex) const;
+    // True when the contact stands for the one withheld from this user: it is empty and the
+    // delivery is the stored one.
     bool contactKept() const;
 
     tagTavu_SafeQuestionInfo* m_pSafeQuestionInfo = nullptr;
@@ -86,8 +86,6 @@ private:
     bool m_bChinese = false;
     // The last record arrived with its answers and contact withheld from this user.
     bool m_bWithheld = false;
-    // The contact was emptied or its kind changed since the last record arrived.
-    bool m_bContactTouched = false;
     QButtonGroup* m_pRadioGroup = nullptr;
     QPoint m_dragOffset;
 };
