@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QVector>
 
 #include <openssl/crypto.h>
@@ -47,6 +48,53 @@ QHash<const char*, QByteArray>& swappedRecords()
 {
     static QHash<const char*, QByteArray> records;
     return records;
+}
+
+// The entries that the last read of each record handed to a user who may not read its secrets
+// named, each as its device and account at its place, without the secret; by device, channel, the
+// command that reads the record and, for a named configuration, its name.
+using ReadEntries = QSet<QByteArray>;
+
+QMutex& readsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QByteArray, ReadEntries>& lastReads()
+{
+    static QHash<QByteArray, ReadEntries> reads;
+    return reads;
+}
+
+QByteArray readKey(long lDeviceID, int nChannel, int nCommand, const QByteArray& name = QByteArray())
+{
+    return QByteArray::number(qint64(lDeviceID)) + '/' + QByteArray::number(nChannel) + '/' +
+           QByteArray::number(nCommand) + '/' + name;
+}
+
+// An entry by the device and account it names and where it stands.
+QByteArray entryAt(const QByteArray& identity, const QByteArray& place)
+{
+    return QByteArray::number(identity.size()) + ':' + identity + place;
+}
+
+void rememberRead(const QByteArray& key, const ReadEntries& entries)
+{
+    QMutexLocker lock(&readsMutex());
+    lastReads().insert(key, entries);
+}
+
+void forgetRead(const QByteArray& key)
+{
+    QMutexLocker lock(&readsMutex());
+    lastReads().remove(key);
+}
+
+ReadEntries lastRead(const QByteArray& key)
+{
+    QMutexLocker lock(&readsMutex());
+    return lastReads().value(key);
 }
 
 void wipeSecret(QByteArray* p)
@@ -123,6 +171,26 @@ std::vector<int> match(const QVector<Held>& held, const std::vector<const Field*
     return chosen;
 }
 
+// True when an entry that wants its secret back stands as the last read showed it (same device and
+// account at the same place) while the device no longer has that device and account there: the
+// device was changed after that read, and the entry would go back to an account it does not hold
+// with an empty secret.
+bool changedSinceRead(const QByteArray& key, const std::vector<const Field*>& wants, const QVector<Held>& held)
+{
+    const ReadEntries read = lastRead(key);
+    if (read.isEmpty())
+        return false;
+    QSet<QByteArray> now;
+    for (const Held& h : held)
+        now.insert(entryAt(h.identity, h.place));
+    for (const Field* f : wants) {
+        const QByteArray at = entryAt(f->identity, f->place);
+        if (read.contains(at) && !now.contains(at))
+            return true;
+    }
+    return false;
+}
+
 bool anyByteSet(const char* p, int width)
 {
     for (int i = 0; i < width; ++i)
@@ -196,23 +264,35 @@ QByteArray requestName(const tagTavu_JsonConfigRequest& r)
     return boundedField(r.szName, int(sizeof r.szName));
 }
 
-void withholdNamed(char* pRecord)
+// Empties the passwords of a named configuration's answer; an answer to a read that succeeded
+// (bRead) is remembered, by the logins it names, under key and the configuration's name.
+void withholdNamed(char* pRecord, const QByteArray& key, bool bRead)
 {
     tagTavu_JsonConfigRequest request;
     std::memcpy(&request, pRecord, sizeof request);
     if (!request.pOutJson || request.nOutSize <= 0)
         return;
     char* text = request.pOutJson;
+    const QByteArray name = requestName(request);
+    const QByteArray named = key + name;
     const int length = int(qstrnlen(text, uint(request.nOutSize)));
-    if (length == 0)
+    if (length == 0) {
+        forgetRead(named);
         return;
+    }
     KestoJson::Value root;
     bool whole = !CJsonAnswer::read(text, length, &root);
+    ReadEntries entries;
     if (!whole) {
-        forEachDevInfo(namedValue(root, requestName(request).toStdString()), QByteArray(),
-                       [&](const QByteArray&, KestoJson::Value& info) {
+        forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
+                       [&](const QByteArray& path, KestoJson::Value& info) {
                            const KestoJson::Value& password = jsonMember(info, kPassWord);
-                           if (!password.isString() || password.asString().empty())
+                           if (!password.isString())
+                               return;
+                           const Field f = devInfoField(name, path, info);
+                           if (!f.identity.isEmpty())
+                               entries.insert(entryAt(f.identity, f.place));
+                           if (password.asString().empty())
                                return;
                            // The text between the quotes gives way to an empty text and blanks.
                            const ptrdiff_t start = password.getOffsetStart();
@@ -230,6 +310,10 @@ void withholdNamed(char* pRecord)
     // An answer whose passwords cannot be told apart is not handed on at all.
     if (whole)
         OPENSSL_cleanse(text, size_t(request.nOutSize));
+    if (bRead && !whole)
+        rememberRead(named, entries);
+    else
+        forgetRead(named);
 }
 
 // The logins of the named configuration as the device holds it now, read into *pHeld; the read's
@@ -269,19 +353,21 @@ int readNamed(long lDeviceID, int nChannel, const tagTavu_JsonConfigRequest& sav
 
 } // namespace
 
-void CConfigSecrets::withhold(int nCommand, char* pRecord, int nLength)
+void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
 {
     if (!pRecord || nLength <= 0)
         return;
     if (nCommand == Tavu_Cfg_Json) {
         if (nLength >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
-            withholdNamed(pRecord);
+            withholdNamed(pRecord, readKey(lDeviceID, nChannel, nCommand), nResult > 0);
         return;
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
     if (!kind || mayRead(kind->right))
         return;
+    const QByteArray key = readKey(lDeviceID, nChannel, kind->readCommand);
     if (nLength < kind->size) {
+        forgetRead(key);
         // A short answer: whatever it holds of a secret field is emptied.
         QByteArray whole(kind->size, '\0');
         std::memcpy(whole.data(), pRecord, size_t(nLength));
@@ -293,10 +379,17 @@ void CConfigSecrets::withhold(int nCommand, char* pRecord, int nLength)
         wipeSecret(&whole);
         return;
     }
+    ReadEntries entries;
     for (const Field& f : CSecretFields::fields(nCommand, pRecord)) {
         if (anyByteSet(f.password, f.width))
             OPENSSL_cleanse(f.password, size_t(f.width));
+        if (!f.identity.isEmpty())
+            entries.insert(entryAt(f.identity, f.place));
     }
+    if (nResult > 0)
+        rememberRead(key, entries);
+    else
+        forgetRead(key);
 }
 
 CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize)
@@ -314,11 +407,11 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
         return;
     m_copy = QByteArray(pRecord, nSize);
     const std::vector<Field> fields = CSecretFields::fields(nCommand, m_copy.data());
-    // A secret left empty in an entry that names a device (service, account) is asked back; one
-    // the user typed goes as typed.
+    // A secret left empty in an entry that names a device (service, account) is asked back, unless
+    // the record says it was emptied on purpose; one the user typed goes as typed.
     std::vector<const Field*> wants;
     for (const Field& f : fields) {
-        if (f.password[0] == '\0' && !f.identity.isEmpty())
+        if (f.password[0] == '\0' && !f.identity.isEmpty() && !f.cleared)
             wants.push_back(&f);
     }
     if (wants.empty()) {
@@ -341,6 +434,11 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
             held.append(heldOf(f, QByteArray(f.password, f.width)));
     }
     wipeSecret(&now);
+    if (changedSinceRead(readKey(lDeviceID, nChannel, kind->readCommand), wants, held)) {
+        wipeAll(&held);
+        refuse(Tavu_Result_UserNotExist);
+        return;
+    }
     const std::vector<int> chosen = match(held, wants);
     for (size_t w = 0; w < wants.size(); ++w) {
         if (chosen[w] >= 0) {
@@ -396,6 +494,11 @@ void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
     if (read <= 0) {
         wipeAll(&held);
         refuse(read);
+        return;
+    }
+    if (changedSinceRead(readKey(lDeviceID, nChannel, Tavu_Cfg_Json, name), wants, held)) {
+        wipeAll(&held);
+        refuse(Tavu_Result_UserNotExist);
         return;
     }
     bool restored = false;

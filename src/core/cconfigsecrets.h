@@ -23,18 +23,27 @@
 // inserting or moving entries keeps every secret. A secret the user typed goes as typed, and an
 // entry pointed elsewhere or at another account gets nothing back. When the device cannot be read
 // the save is not sent.
+//
+// Nor is it sent when the device changed under the user: an entry that asks for its secret back
+// and still names the device and account the user's last read showed at its place, where the
+// device now holds another account (or none), would go back naming the old account with an empty
+// secret. Such a save fails as one whose read failed, with Tavu_Result_UserNotExist; the device
+// keeps what the administrator set. What each read showed is kept without its secrets.
 class CConfigSecrets
 {
 public:
     // Empties the secrets in the answer (nLength bytes written into pRecord) to a read of
-    // configuration nCommand, unless the logged-in user may read them. Any thread.
-    static void withhold(int nCommand, char* pRecord, int nLength);
+    // configuration nCommand on channel nChannel of device lDeviceID, unless the logged-in user may
+    // read them; of such an answer to a read that succeeded (nResult above 0) the entries it named
+    // are kept, for the saves that follow. Any thread.
+    static void withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
 
     // Readies the save of pRecord (nSize bytes) on channel nChannel of device lDeviceID for the
     // library: record() is what to send. For a user who may not read the record's secrets it is a
     // copy with the withheld secrets put back (for a named JSON configuration, the caller's own
     // record pointing at such a copy of its text until this object goes); otherwise pRecord itself.
-    // Null when the secrets to put back could not be read from the device: failure() says why.
+    // Null when the secrets to put back could not be read from the device, or the device no longer
+    // holds an account the record still names as the user read it: failure() says why.
     // May wait for the device. GUI thread.
     CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize);
     // Wipes the copy and gives the caller's record back its own text.
@@ -43,7 +52,8 @@ public:
     CConfigSecrets& operator=(const CConfigSecrets&) = delete;
 
     char* record() const { return m_pSend; }
-    // The result of the device's read that failed (0 or below), when record() is null.
+    // The result of the device's read that failed (0 or below), or Tavu_Result_UserNotExist, when
+    // record() is null.
     int failure() const { return m_nFailure; }
 
     // A copy of the record a JSON save's answer hands back, as its caller made it (also while a

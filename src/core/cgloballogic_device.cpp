@@ -408,7 +408,7 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
     const int result = Tavu_Client_GetDeviceConfig_V2(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
-    CConfigSecrets::withhold(nCommand, pBuffer, nSize);
+    CConfigSecrets::withhold(lDeviceID, nChannel, nCommand, pBuffer, nSize, result);
     return result;
 }
 
@@ -424,7 +424,7 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCo
     const int result = Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
     // A named configuration's save answers with the configuration as the device keeps it.
     if (nCommand == Tavu_Cfg_Json)
-        CConfigSecrets::withhold(nCommand, pBuffer, nSize);
+        CConfigSecrets::withhold(lDeviceID, nChannel, nCommand, pBuffer, nSize, result);
     return result;
 }
 

@@ -288,7 +288,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
         case Tavu_CfgMsg_Get:
             // The library has written the answer into the caller's buffer: what the user may not
             // read leaves it before the caller hears of it.
-            CConfigSecrets::withhold(b, text, lowInt(data));
+            CConfigSecrets::withhold(id, a, b, text, lowInt(data), int(n));
             emit deviceConfigUpdated(id, a, b, text, lowInt(data), int(n));
             break;
         case Tavu_CfgMsg_Set: {
@@ -301,7 +301,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
                 // The answer names the caller's request, whose answer text holds the configuration
                 // as the device keeps it.
                 if (n < (1ul << 24))
-                    CConfigSecrets::withhold(b, data, int(n));
+                    CConfigSecrets::withhold(id, a, b, data, int(n), r);
                 emit deviceJsonConfigSaved(id, a, b,
                                            (n > 0 && n < (1ul << 24)) ? CConfigSecrets::answerRecord(data, int(n))
                                                                       : QByteArray(),

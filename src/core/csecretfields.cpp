@@ -89,8 +89,11 @@ void accounts(char* p, Fields* out)
 }
 
 // The security questions of the device's accounts: each answer belongs to its question, and the
-// reserved contact to the kind of contact it is. Like the account passwords, they let whoever knows
-// them reset the device's password.
+// reserved contact to the kind of contact it is and to the way the verification code is delivered.
+// Like the account passwords, they let whoever knows them reset the device's password.
+// The record holds one contact: a contact of one kind sent with the other empties the other, and a
+// contact asked back under another delivery than the device's gets nothing (choosing delivery
+// through the app empties the contact).
 void securityQuestions(char* p, Fields* out)
 {
     auto& c = as<tagTavu_SafeQuestionInfo>(p);
@@ -99,8 +102,14 @@ void securityQuestions(char* p, Fields* out)
         out->push_back(fieldOf(a, a.szAnswer, CSecretFields::identity({"answer"}, {a.nQuestionIndex}), number(i),
                                QByteArray()));
     }
-    out->push_back(fieldOf(c, c.szSafeEmail, CSecretFields::identity({"e-mail"}, {}), QByteArray(), QByteArray()));
-    out->push_back(fieldOf(c, c.szPhoneNum, CSecretFields::identity({"phone"}, {}), QByteArray(), QByteArray()));
+    Field email = fieldOf(c, c.szSafeEmail, CSecretFields::identity({"e-mail"}, {c.nVerifyType}), QByteArray(),
+                          QByteArray());
+    Field phone = fieldOf(c, c.szPhoneNum, CSecretFields::identity({"phone"}, {c.nVerifyType}), QByteArray(),
+                          QByteArray());
+    email.cleared = c.szPhoneNum[0] != '\0';
+    phone.cleared = c.szSafeEmail[0] != '\0';
+    out->push_back(email);
+    out->push_back(phone);
 }
 
 // The services: the server and the account at it.

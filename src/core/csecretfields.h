@@ -41,6 +41,9 @@ public:
         QByteArray place;
         QByteArray user;
         uint rest = 0;
+        // An empty secret the record itself says was emptied on purpose: it goes as it is, nothing
+        // is put back into it.
+        bool cleared = false;
     };
 
     // The kind of configuration nCommand's record, or null when it carries none of these secrets

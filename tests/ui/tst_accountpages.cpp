@@ -6,6 +6,7 @@
 #include "operatorinput.h"
 
 #include "core/cgloballogic.h"
+#include "core/ckestocipher.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
 #include "core/cseams.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -144,6 +146,23 @@ private:
         auto* page = ClientSite::openConfigPage<CUserManagerConfig>(m_frame, ConfigFunction_UserManager);
         clearToast();
         return page;
+    }
+
+    // As the administrator: the device offers password reset by a verification code (ability byte
+    // 200) when value is 1, so that every read of its abilities says so, however late the frame's
+    // own read comes. The byte as it was, or -1 when the abilities could not be read or saved.
+    int offerResetByCode(int value)
+    {
+        tagTavu_DeviceAbility ability = {};
+        if (m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_Ability, reinterpret_cast<char*>(&ability),
+                                             int(sizeof ability), -1) <= 0)
+            return -1;
+        const int was = ability.byAbility[Tavu_Ability_ResetByCode];
+        ability.byAbility[Tavu_Ability_ResetByCode] = static_cast<unsigned char>(value);
+        if (m_logic->saveDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_Ability, reinterpret_cast<char*>(&ability),
+                                              int(sizeof ability)) <= 0)
+            return -1;
+        return was;
     }
 
     CUserManagerConfig* openWith(const Accounts& a, int nChannel = -1)
@@ -1223,70 +1242,257 @@ private slots:
         settle();
     }
 
+    void safeQuestionsWithoutDeviceManagement_data()
+    {
+        QTest::addColumn<int>("verifyType");      // the delivery the device holds: 0 app, 1 contact
+        QTest::addColumn<bool>("phoneOnly");      // the device's contact: a phone only, else e-mail and phone
+        QTest::addColumn<QStringList>("steps");   // the operator's steps before OK
+        QTest::addColumn<QString>("message");     // the refusal shown; empty: the window closes
+        QTest::addColumn<int>("question1");       // the first entry's question afterwards
+        QTest::addColumn<QByteArrayList>("answers"); // the device's two codes afterwards
+        QTest::addColumn<QByteArrayList>("contact"); // the device's e-mail and phone afterwards
+        QTest::addColumn<int>("verifyAfter");
+        QTest::addColumn<bool>("chinese"); // a Chinese interface: the contact may also be a phone
+        const QByteArrayList kept{"AAAAAAAA", "BBBBBBBB"};
+        // The code the device gets for an answer typed.
+        auto code = [](const char* answer) {
+            char out[256] = {};
+            MD5Encrypt(out, answer);
+            return QByteArray(out);
+        };
+        const QByteArrayList both{"admin@example.com", "13800138000"};
+        const QByteArrayList phone{"", "13800138000"};
+        QTest::newRow("OK untouched, delivery to the contact") << 1 << false << QStringList() << QString() << 1 << kept
+                                                                << both << 1 << false;
+        QTest::newRow("OK untouched, delivery through the app") << 0 << false << QStringList() << QString() << 1
+                                                                 << kept << both << 0 << false;
+        QTest::newRow("OK untouched, the device holding a phone only")
+            << 1 << true << QStringList() << QString() << 1 << kept << phone << 1 << false;
+        QTest::newRow("the delivery shown clicked again")
+            << 1 << false << QStringList{"contact"} << QString() << 1 << kept << both << 1 << false;
+        QTest::newRow("one answer field typed into")
+            << 1 << false << QStringList{"answer1 cat"} << "Answer do not match!" << 1 << kept << both << 1 << false;
+        // Typed and erased again, an answer or a contact is as empty as it came: no way out is lost.
+        QTest::newRow("an answer typed and erased again")
+            << 1 << false << QStringList{"answer1 cat", "confirm1 cat", "erase answer1", "erase confirm1"}
+            << QString() << 1 << kept << both << 1 << false;
+        QTest::newRow("the answer alone typed and erased again")
+            << 1 << false << QStringList{"answer1 cat", "erase answer1"} << QString() << 1 << kept << both << 1 << false;
+        QTest::newRow("the confirmation alone typed and erased again")
+            << 1 << false << QStringList{"confirm2 elm", "erase confirm2"} << QString() << 1 << kept << both << 1
+            << false;
+        QTest::newRow("a contact typed and erased again")
+            << 1 << false << QStringList{"content ops@site.org", "erase content"} << QString() << 1 << kept << both
+            << 1 << false;
+        QTest::newRow("the first answer typed and confirmed")
+            << 1 << false << QStringList{"answer1 cat", "confirm1 cat"} << QString() << 1
+            << QByteArrayList{code("cat"), "BBBBBBBB"} << both << 1 << false;
+        QTest::newRow("both answers typed")
+            << 1 << false << QStringList{"answer1 cat", "confirm1 cat", "answer2 elm", "confirm2 elm"} << QString()
+            << 1 << QByteArrayList{code("cat"), code("elm")} << both << 1 << false;
+        QTest::newRow("another question chosen, its answer not typed")
+            << 1 << false << QStringList{"question1 down", "question1 down"} << "Answer cannot be empty!" << 1
+            << kept << both << 1 << false;
+        QTest::newRow("another question chosen and answered")
+            << 1 << false << QStringList{"question1 down", "question1 down", "answer1 cat", "confirm1 cat"}
+            << QString() << 3 << QByteArrayList{code("cat"), "BBBBBBBB"} << both << 1 << false;
+        QTest::newRow("another question chosen, then the stored one again")
+            << 1 << false << QStringList{"question1 down", "question1 down", "question1 up", "question1 up"}
+            << QString() << 1 << kept << both << 1 << false;
+        QTest::newRow("delivery through the app chosen: the contact is cleared")
+            << 1 << false << QStringList{"app"} << QString() << 1 << kept << QByteArrayList{"", ""} << 0 << false;
+        QTest::newRow("delivery to the contact chosen, none typed")
+            << 0 << false << QStringList{"contact"} << "Contact cannot be empty!" << 1 << kept << both << 0 << false;
+        QTest::newRow("delivery to the contact chosen and an e-mail typed")
+            << 0 << false << QStringList{"contact", "content ops@site.org"} << QString() << 1 << kept
+            << QByteArrayList{"ops@site.org", ""} << 1 << false;
+        QTest::newRow("an e-mail typed in place of the phone")
+            << 1 << true << QStringList{"content ops@site.org"} << QString() << 1 << kept
+            << QByteArrayList{"ops@site.org", ""} << 1 << false;
+        QTest::newRow("the app chosen, then the contact again, none typed")
+            << 1 << false << QStringList{"app", "contact"} << QString() << 1 << kept << both << 1 << false;
+        QTest::newRow("a malformed e-mail typed") << 1 << false << QStringList{"content ops"} << "Email Format Error!"
+                                                   << 1 << kept << both << 1 << false;
+        // The window keeps nothing of its last use: the row before left a refused contact typed.
+        QTest::newRow("OK untouched, the window used before") << 1 << false << QStringList() << QString() << 1 << kept
+                                                               << both << 1 << false;
+        QTest::newRow("Chinese, OK untouched") << 1 << false << QStringList() << QString() << 1 << kept << both << 1
+                                                << true;
+        QTest::newRow("Chinese, the phone chosen, none typed")
+            << 1 << false << QStringList{"kind up"} << QString() << 1 << kept << both << 1 << true;
+        QTest::newRow("Chinese, a phone typed in place of the e-mail")
+            << 1 << false << QStringList{"kind up", "content 13900000000"} << QString() << 1 << kept
+            << QByteArrayList{"", "13900000000"} << 1 << true;
+        QTest::newRow("Chinese, an e-mail typed in place of the phone")
+            << 1 << true << QStringList{"content ops@site.org"} << QString() << 1 << kept
+            << QByteArrayList{"ops@site.org", ""} << 1 << true;
+    }
+
     // An operator who may configure the device but not manage devices sees the questions without
-    // their answers and the contact, like the account passwords; the answers typed go as typed, and
-    // the contact the window could not show stays what the device holds.
+    // their answers and the contact, like the account passwords. An answer such an operator leaves
+    // empty under its stored question, and a contact left empty under the stored delivery, count as
+    // unchanged: OK closes the window and the device keeps its codes and contact.
+    // What the operator types, and the answer of a question the operator changed, is checked as
+    // for anyone; a contact cleared (delivery through the app) or replaced by one of the other kind
+    // goes to the device as the operator left it.
     void safeQuestionsWithoutDeviceManagement()
     {
+        QFETCH(int, verifyType);
+        QFETCH(bool, phoneOnly);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        QFETCH(int, question1);
+        QFETCH(QByteArrayList, answers);
+        QFETCH(QByteArrayList, contact);
+        QFETCH(int, verifyAfter);
+        QFETCH(bool, chinese);
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
         tagTavu_SafeQuestionInfo stored = {};
-        stored.nQuestionNum = 3;
+        stored.nQuestionNum = 4;
         setAccountText(stored.szQuestion[1], 256, "first pet?");
         setAccountText(stored.szQuestion[2], 256, "first school?");
+        setAccountText(stored.szQuestion[3], 256, "first car?");
         stored.stAnswer[0].nQuestionIndex = 1;
         setAccountText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
         stored.stAnswer[1].nQuestionIndex = 2;
         setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
-        setAccountText(stored.szSafeEmail, 64, "admin@example.com");
+        if (!phoneOnly)
+            setAccountText(stored.szSafeEmail, 64, "admin@example.com");
         setAccountText(stored.szPhoneNum, 64, "13800138000");
+        stored.nVerifyType = verifyType;
         QVERIFY(m_logic->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&stored),
                                           int(sizeof stored)) > 0);
         settle();
         storeAccounts(*smallAccounts());
+        const int plain = offerResetByCode(1);
+        QVERIFY(plain >= 0);
         const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
         if (!m_logic->CheckUserExist(const_cast<char*>("configurator")))
             QVERIFY(m_logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
         QCOMPARE(m_logic->userLogin("configurator", "secret1", 0, nullptr), 1);
-        struct AdminAgain {
-            CGlobalLogic* logic;
-            ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }
-        } adminAgain{m_logic};
+        // Whatever the row's end, the window is closed and the device as it was for the next.
+        std::unique_ptr<CUserManagerSafeQuestion> chineseWindow;
+        CUserManagerSafeQuestion* w = nullptr;
+        const auto cleanup = qScopeGuard([&] {
+            if (w)
+                w->hide();
+            m_logic->userLogin("admin", "admin", 0, nullptr);
+            offerResetByCode(plain);
+            CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
+        });
 
         CUserManagerConfig* page = open();
         CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 1;
-        page->on_btnSafeQuestion_clicked();
+        // The window takes the interface's language when it is made, as the accounts page makes it.
+        if (chinese) {
+            const QString language = CMainIni::currentLanguage();
+            CMainIni::setLanguage("SimpChinese");
+            chineseWindow.reset(new CUserManagerSafeQuestion(nullptr));
+            CMainIni::setLanguage(language);
+            chineseWindow->show();
+        } else {
+            page->on_btnSafeQuestion_clicked();
+        }
         settle();
-        CUserManagerSafeQuestion* w = page->safeQuestionWindow();
+        w = chinese ? chineseWindow.get() : page->safeQuestionWindow();
         QVERIFY(w && w->isVisible() && w->isEnabled());
+        QCOMPARE(w->comboBoxContact->count(), chinese ? 2 : 1);
+        QVERIFY(w->btnCancel->isHidden());
         QCOMPARE(w->comboBoxQuestion1->currentIndex(), 1);
         QCOMPARE(w->comboBoxQuestion2->currentIndex(), 2);
         QCOMPARE(w->lineEditAnswer1->text(), QString());
         QCOMPARE(w->lineEditAnswer2->text(), QString());
         QCOMPARE(w->lineEditContent->text(), QString());
+        QCOMPARE(w->radioButtonContact->isChecked(), verifyType == 1);
         QByteArray shown(reinterpret_cast<const char*>(w->record()), int(sizeof stored));
         for (const char* secret : {"AAAAAAAA", "BBBBBBBB", "admin@example.com", "13800138000"})
             QVERIFY2(!shown.contains(secret), secret);
 
-        for (QLineEdit* edit : {w->lineEditAnswer1, w->lineEditConfirm1, w->lineEditAnswer2, w->lineEditConfirm2}) {
-            QCOMPARE(clickAt(edit, edit->rect().center()), static_cast<QWidget*>(edit));
-            QTest::keyClicks(edit, edit == w->lineEditAnswer1 || edit == w->lineEditConfirm1 ? "cat" : "elm");
+        const QMap<QString, QWidget*> widgets{
+            {"answer1", w->lineEditAnswer1},   {"confirm1", w->lineEditConfirm1},     {"answer2", w->lineEditAnswer2},
+            {"confirm2", w->lineEditConfirm2}, {"question1", w->comboBoxQuestion1},   {"content", w->lineEditContent},
+            {"app", w->radioButtonApp},        {"contact", w->radioButtonContact},    {"kind", w->comboBoxContact}};
+        for (const QString& step : steps) {
+            const QStringList words = step.split(' ');
+            const bool erase = words[0] == "erase";
+            QWidget* target = widgets.value(erase ? words[1] : words[0]);
+            QVERIFY2(target, qPrintable(step));
+            if (auto* combo = qobject_cast<QComboBox*>(target)) {
+                combo->setFocus();
+                QTest::keyClick(combo, words[1] == "down" ? Qt::Key_Down : Qt::Key_Up);
+                continue;
+            }
+            QCOMPARE(clickAt(target, target->rect().center()), target);
+            if (erase) {
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(target, Qt::Key_Backspace);
+            } else if (words.size() > 1) {
+                QTest::keyClicks(target, words[1]);
+            }
         }
+        SentRecords sent(w);
+        clearToast();
         QCOMPARE(clickAt(w->btnOK, w->btnOK->rect().center()), static_cast<QWidget*>(w->btnOK));
-        QCOMPARE(toast(), QString());
-        QVERIFY(!w->isVisible());
+        QCOMPARE(toast(), message);
+        QCOMPARE(sent.records.size(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(w->isVisible(), !message.isEmpty());
+        w->hide();
         settle();
-        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
 
         QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
         tagTavu_SafeQuestionInfo after = {};
         QVERIFY(m_logic->getDeviceConfig_By_Sync(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&after),
                                                  int(sizeof after), -1) > 0);
-        QCOMPARE(after.stAnswer[0].nQuestionIndex, 1);
-        QCOMPARE(QByteArray(after.stAnswer[0].szAnswer).size(), 8);
-        QVERIFY(QByteArray(after.stAnswer[0].szAnswer) != "AAAAAAAA");
-        QVERIFY(QByteArray(after.stAnswer[1].szAnswer) != "BBBBBBBB");
-        QVERIFY(QByteArray(after.stAnswer[0].szAnswer) != QByteArray(after.stAnswer[1].szAnswer));
-        QCOMPARE(QByteArray(after.szSafeEmail), QByteArray("admin@example.com"));
-        QCOMPARE(QByteArray(after.szPhoneNum), QByteArray("13800138000"));
+        QCOMPARE(after.stAnswer[0].nQuestionIndex, question1);
+        QCOMPARE(after.stAnswer[1].nQuestionIndex, 2);
+        QCOMPARE(QByteArrayList({after.stAnswer[0].szAnswer, after.stAnswer[1].szAnswer}), answers);
+        QCOMPARE(QByteArrayList({after.szSafeEmail, after.szPhoneNum}), contact);
+        QCOMPARE(after.nVerifyType, verifyAfter);
+    }
+
+    // For an operator who may see the answers and the contact, an empty one is no withheld value:
+    // the device's empty answer and empty contact are refused as the checks say.
+    void safeQuestionsEmptyForAManager()
+    {
+        QCOMPARE(m_logic->userLogin("admin", "admin", 0, nullptr), 1);
+        tagTavu_SafeQuestionInfo stored = {};
+        stored.nQuestionNum = 3;
+        setAccountText(stored.szQuestion[1], 256, "first pet?");
+        setAccountText(stored.szQuestion[2], 256, "first school?");
+        stored.stAnswer[0].nQuestionIndex = 1;
+        stored.stAnswer[1].nQuestionIndex = 2;
+        setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
+        stored.nVerifyType = 1;
+        QVERIFY(m_logic->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&stored),
+                                          int(sizeof stored)) > 0);
+        settle();
+        storeAccounts(*smallAccounts());
+        const int plain = offerResetByCode(1);
+        QVERIFY(plain >= 0);
+        CUserManagerConfig* page = open();
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 1;
+        page->on_btnSafeQuestion_clicked();
+        settle();
+        CUserManagerSafeQuestion* w = page->safeQuestionWindow();
+        const auto cleanup = qScopeGuard([this, w, plain] {
+            w->hide();
+            offerResetByCode(plain);
+            CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0;
+        });
+        QVERIFY(w->isVisible() && w->supportContact());
+        QCOMPARE(w->lineEditAnswer2->text(), QStringLiteral("BBBBBBBB"));
+        SentRecords sent(w);
+        clearToast();
+        QCOMPARE(clickAt(w->btnOK, w->btnOK->rect().center()), static_cast<QWidget*>(w->btnOK));
+        QCOMPARE(toast(), QStringLiteral("Answer cannot be empty!"));
+        for (QLineEdit* edit : {w->lineEditAnswer1, w->lineEditConfirm1}) {
+            QCOMPARE(clickAt(edit, edit->rect().center()), static_cast<QWidget*>(edit));
+            QTest::keyClicks(edit, "cat");
+        }
+        QCOMPARE(clickAt(w->btnOK, w->btnOK->rect().center()), static_cast<QWidget*>(w->btnOK));
+        QCOMPARE(toast(), QStringLiteral("Contact cannot be empty!"));
+        QCOMPARE(sent.records.size(), 0);
+        QVERIFY(w->isVisible());
     }
 };
 

@@ -358,6 +358,9 @@ public:
     // Changes a field that is no secret.
     void touch() { setField("ConfName", 2, "touched"); }
     QByteArray touched() const { return field("ConfName", 2); }
+    // The account the password is for (an account of the device: its name, the target).
+    QByteArray user() const { return field("UserName", 3); }
+    void setUser(const QByteArray& value) { setField("UserName", 3, value); }
 
 private:
     tagTavu_JsonConfigRequest& request() { return *reinterpret_cast<tagTavu_JsonConfigRequest*>(m_bytes.data()); }
@@ -370,17 +373,17 @@ private:
     {
         return reinterpret_cast<tagTavu_UserManageInfo*>(const_cast<char*>(m_bytes.data()))->userList[kAccount];
     }
-    // Field 0 the password, 1 the target, 2 a plain one.
+    // Field 0 the password, 1 the target, 2 a plain one, 3 the account.
     char* place(int which, int* pWidth) const
     {
         if (m_kind == DigitalChannels) {
-            char* fields[] = {entry().szPassword, entry().szDevIP, entry().szConfigName};
-            const int widths[] = {64, 131, 64};
+            char* fields[] = {entry().szPassword, entry().szDevIP, entry().szConfigName, entry().szUserName};
+            const int widths[] = {64, 131, 64, 64};
             *pWidth = widths[which];
             return fields[which];
         }
-        char* fields[] = {account().szPassword, account().szName, account().szMemo};
-        const int widths[] = {128, 32, 32};
+        char* fields[] = {account().szPassword, account().szName, account().szMemo, account().szName};
+        const int widths[] = {128, 32, 32, 32};
         *pWidth = widths[which];
         return fields[which];
     }
@@ -589,6 +592,100 @@ void setSource(tagTavu_NetDecorderConfigV3* pEntry, const Source& source)
     pEntry->nProtocol = source.protocol;
     pEntry->nRemoteChannel = source.remoteChannel;
     std::strcpy(pEntry->szConfigName, "camera");
+}
+
+// An entry of a record pointed by the administrator at another account (another question,
+// another delivery of the reset code), with that account's secret.
+struct StaleChange {
+    const char* name;
+    int command; // the command the record is kept and saved under
+    int readAs;  // the command the user reads it with
+    int size;
+    std::function<void(char*, bool changed)> set;  // writes the entry before or after the change
+    std::function<QByteArray(const char*)> look;   // the entry's account and secret
+};
+
+void fillText(char* field, int width, const char* value)
+{
+    std::memset(field, 0, size_t(width));
+    std::strncpy(field, value, size_t(width - 1));
+}
+
+const std::vector<StaleChange>& staleChanges()
+{
+    using Titles = tagTavu_ChannelTitleConfig;
+    using Accounts = tagTavu_UserManageInfo;
+    using Questions = tagTavu_SafeQuestionInfo;
+    auto source = [](char* p) -> tagTavu_NetDecorderConfigV3& {
+        return reinterpret_cast<tagTavu_DigitalChannelBlock*>(reinterpret_cast<Titles*>(p)->byDecoderConfig)->stConfig[0];
+    };
+    static const std::vector<StaleChange> changes = {
+        {"channel titles (42), a source's account", Tavu_Cfg_ChannelTitle, Tavu_Cfg_ChannelTitle, int(sizeof(Titles)),
+         [source](char* p, bool changed) {
+             tagTavu_NetDecorderConfigV3& e = source(p);
+             e.bEnable = 1;
+             fillText(e.szDevIP, 131, "192.168.1.24");
+             e.nPort = 34567;
+             e.nProtocol = 0;
+             fillText(e.szUserName, 64, changed ? "operator" : "admin");
+             fillText(e.szPassword, 64, changed ? "pw-operator" : "pw-admin");
+         },
+         [source](const char* p) {
+             tagTavu_NetDecorderConfigV3& e = source(const_cast<char*>(p));
+             return QByteArray(e.szUserName) + ':' + QByteArray(e.szPassword);
+         }},
+        {"device account list (62) saved as the accounts (54), an account renamed", Tavu_Cfg_UserManager,
+         Tavu_Cfg_UserInfo, int(sizeof(Accounts)),
+         [](char* p, bool changed) {
+             tagTavu_UserAccountInfo& a = reinterpret_cast<Accounts*>(p)->userList[kAccount];
+             fillText(a.szName, 32, changed ? "operator" : "default");
+             fillText(a.szPassword, 128, changed ? "acct-operator" : "acct-default");
+         },
+         [](const char* p) {
+             const tagTavu_UserAccountInfo& a = reinterpret_cast<const Accounts*>(p)->userList[kAccount];
+             return QByteArray(a.szName) + ':' + QByteArray(a.szPassword);
+         }},
+        {"security questions (75), the first question", Tavu_Cfg_UserGroup, Tavu_Cfg_UserGroup, int(sizeof(Questions)),
+         [](char* p, bool changed) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             q->stAnswer[0].nQuestionIndex = changed ? 5 : 3;
+             fillText(q->stAnswer[0].szAnswer, 512, changed ? "CCCCCCCC" : "AAAAAAAA");
+             q->stAnswer[1].nQuestionIndex = 4;
+             fillText(q->stAnswer[1].szAnswer, 512, "BBBBBBBB");
+         },
+         [](const char* p) {
+             const auto* q = reinterpret_cast<const Questions*>(p);
+             return QByteArray::number(q->stAnswer[0].nQuestionIndex) + ':' + QByteArray(q->stAnswer[0].szAnswer) +
+                    ',' + QByteArray(q->stAnswer[1].szAnswer);
+         }},
+        {"security questions (75), the two questions swapped", Tavu_Cfg_UserGroup, Tavu_Cfg_UserGroup,
+         int(sizeof(Questions)),
+         [](char* p, bool changed) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             q->stAnswer[0].nQuestionIndex = changed ? 4 : 3;
+             fillText(q->stAnswer[0].szAnswer, 512, changed ? "BBBBBBBB" : "AAAAAAAA");
+             q->stAnswer[1].nQuestionIndex = changed ? 3 : 4;
+             fillText(q->stAnswer[1].szAnswer, 512, changed ? "AAAAAAAA" : "BBBBBBBB");
+         },
+         [](const char* p) {
+             const auto* q = reinterpret_cast<const Questions*>(p);
+             return QByteArray::number(q->stAnswer[0].nQuestionIndex) + ':' + QByteArray(q->stAnswer[0].szAnswer) +
+                    ',' + QByteArray::number(q->stAnswer[1].nQuestionIndex) + ':' + QByteArray(q->stAnswer[1].szAnswer);
+         }},
+        {"security questions (75), the delivery of the code", Tavu_Cfg_UserGroup, Tavu_Cfg_UserGroup,
+         int(sizeof(Questions)),
+         [](char* p, bool changed) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             q->nVerifyType = changed ? 0 : 1;
+             fillText(q->szSafeEmail, 64, changed ? "new@example.com" : "admin@example.com");
+             fillText(q->szPhoneNum, 64, "");
+         },
+         [](const char* p) {
+             const auto* q = reinterpret_cast<const Questions*>(p);
+             return QByteArray::number(q->nVerifyType) + ':' + QByteArray(q->szSafeEmail, int(qstrnlen(q->szSafeEmail, 64)));
+         }},
+    };
+    return changes;
 }
 
 } // namespace
@@ -1072,8 +1169,8 @@ private:
     }
 
     // As the administrator: the kind's password is the secret, for the camera at 192.168.1.21 (an
-    // account: for "default").
-    bool storeSecret(SecretKind kind, const QByteArray& secret)
+    // account: for "default"), logging in as user ("admin"; an account: named so, "default").
+    bool storeSecret(SecretKind kind, const QByteArray& secret, const QByteArray& user = QByteArray())
     {
         // The device keeps one list of its accounts, read both ways and saved whole.
         if (kind == AccountList)
@@ -1092,9 +1189,10 @@ private:
             block.stConfig[0].bEnable = 1;
             block.stConfig[0].nPort = 34567;
             block.stConfig[0].nProtocol = 0;
-            std::strcpy(block.stConfig[0].szUserName, "admin");
         }
         record.setTarget(kind == AccountManager ? "default" : "192.168.1.21");
+        if (kind != AccountManager || !user.isEmpty())
+            record.setUser(user.isEmpty() ? QByteArray("admin") : user);
         record.setPassword(secret);
         return saveConfig(true, device, &record);
     }
@@ -1205,13 +1303,17 @@ private slots:
                 << int(kind) << sync << "typed" << QByteArray("typed-pw");
             QTest::addRow("%s, a stale read saved after the administrator changed the password", qPrintable(name))
                 << int(kind) << sync << "stale" << QByteArray("changed");
+            QTest::addRow("%s, a stale read saved after the administrator changed the account", qPrintable(name))
+                << int(kind) << sync << "account" << QByteArray("changed");
         }, true);
     }
 
     // A user who may configure but not see passwords saves such a record back: a password left as
     // it was read (empty) stays what the device has at the save, as long as its entry still names
     // the same device; an entry pointed elsewhere gets none, a typed one goes as typed. The caller's
-    // record holds no password afterwards.
+    // record holds no password afterwards. When the administrator pointed the entry at another
+    // account after the user's read, the stale save is not sent and fails: the device keeps the
+    // new account with its password.
     void withheldPasswordsKeptOnSave()
     {
         QFETCH(int, kind);
@@ -1230,23 +1332,31 @@ private slots:
         ConfigRecord record(k);
         QVERIFY(readConfig(sync, deviceOf(k), &record));
         QCOMPARE(record.password(), QByteArray());
-        if (change == "stale") {
-            QVERIFY(storeSecret(k, changed));
+        const QByteArray account = change == "account" ? "operator" : "";
+        if (change == "stale" || change == "account") {
+            QVERIFY(storeSecret(k, changed, account));
             QVERIFY(loginAs("configurator"));
         }
+        TavuTest_TakeCalls();
         record.touch();
         if (change == "target")
             record.setTarget(k == DigitalChannels || k == NamedSlot ? "10.66.6.6" : "intruder");
         else if (change == "typed")
             record.setPassword("typed-pw");
-        QVERIFY(saveConfig(sync, deviceOf(k), &record));
+        QCOMPARE(saveConfig(sync, deviceOf(k), &record), account.isEmpty());
         QVERIFY(!record.held().contains(secret));
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        QCOMPARE(calls.contains("Tavu_Client_SetDeviceConfig") || calls.contains("Tavu_Client_SetDeviceConfig_V2"),
+                 account.isEmpty());
 
         QVERIFY(loginAs("administrator"));
         ConfigRecord after(k);
         QVERIFY(readConfig(true, deviceOf(k), &after));
-        QCOMPARE(after.touched(), QByteArray("touched"));
         QCOMPARE(after.password(), stored);
+        if (account.isEmpty())
+            QCOMPARE(after.touched(), QByteArray("touched"));
+        else
+            QCOMPARE(after.user(), account);
     }
 
     void sourcePasswordsFollowTheirEntry_data()
@@ -1570,6 +1680,115 @@ private slots:
         QCOMPARE(after, full);
     }
 
+    void contactGoesAsSent_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("deviceVerify"); // the delivery the device holds: 0 app, 1 contact
+        QTest::addColumn<QByteArrayList>("sent"); // e-mail, phone and delivery as the user saves them
+        QTest::addColumn<QByteArrayList>("kept"); // and as the device keeps them afterwards
+        const QByteArray email = "admin@example.com";
+        const QByteArray phone = "13800138000";
+        for (bool sync : {true, false}) {
+            const char* path = sync ? "waiting" : "answered later";
+            QTest::addRow("nothing sent, the delivery to the contact kept, %s", path)
+                << sync << 1 << QByteArrayList{"", "", "1"} << QByteArrayList{email, phone, "1"};
+            QTest::addRow("nothing sent, the delivery through the app kept, %s", path)
+                << sync << 0 << QByteArrayList{"", "", "0"} << QByteArrayList{email, phone, "0"};
+            QTest::addRow("an e-mail sent: the phone is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"new@site.org", "", "1"} << QByteArrayList{"new@site.org", "", "1"};
+            QTest::addRow("a phone sent: the e-mail is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"", "13900000000", "1"} << QByteArrayList{"", "13900000000", "1"};
+            QTest::addRow("delivery through the app chosen: the contact is cleared, %s", path)
+                << sync << 1 << QByteArrayList{"", "", "0"} << QByteArrayList{"", "", "0"};
+            QTest::addRow("delivery to the contact chosen with an e-mail, %s", path)
+                << sync << 0 << QByteArrayList{"new@site.org", "", "1"} << QByteArrayList{"new@site.org", "", "1"};
+        }
+    }
+
+    // The reserved contact withheld from a user who may not manage devices: sent back empty under
+    // the delivery the device holds, it stays as the device keeps it; a contact of one kind sent
+    // empties the other, and an empty contact sent with delivery through the app, where the device
+    // delivers to the contact, empties it.
+    void contactGoesAsSent()
+    {
+        QFETCH(bool, sync);
+        QFETCH(int, deviceVerify);
+        QFETCH(QByteArrayList, sent);
+        QFETCH(QByteArrayList, kept);
+        using Questions = tagTavu_SafeQuestionInfo;
+        const int size = int(sizeof(Questions));
+        const int email = int(offsetof(Questions, szSafeEmail));
+        const int phone = int(offsetof(Questions, szPhoneNum));
+        QByteArray record(size, '\0');
+        auto* q = reinterpret_cast<Questions*>(record.data());
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        setText(&record, email, 64, "admin@example.com");
+        setText(&record, phone, 64, "13800138000");
+        q->nVerifyType = deviceVerify;
+        QVERIFY(saveRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size) > 0);
+
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        QCOMPARE(textAt(record.constData(), email, 64) + textAt(record.constData(), phone, 64), QByteArray());
+        setText(&record, email, 64, sent[0]);
+        setText(&record, phone, 64, sent[1]);
+        q->nVerifyType = sent[2].toInt();
+        QVERIFY(saveRaw(sync, m_device, Tavu_Cfg_UserGroup, record.data(), size) > 0);
+
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record.data(), size));
+        QCOMPARE(QByteArrayList({textAt(record.constData(), email, 64), textAt(record.constData(), phone, 64),
+                                 QByteArray::number(q->nVerifyType)}),
+                 kept);
+    }
+
+    void staleSaveRefused_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("sync");
+        for (bool sync : {true, false}) {
+            for (size_t i = 0; i < staleChanges().size(); ++i)
+                QTest::addRow("%s, %s", staleChanges()[i].name, sync ? "waiting" : "answered later") << int(i) << sync;
+        }
+    }
+
+    // A user who may not see a record's secrets reads it; the administrator then points an entry
+    // of it at another account (question, delivery) with its own secret. The user's stale save,
+    // whose entry asks for the old account's secret back, is not sent and fails: the device keeps
+    // the administrator's account and its secret.
+    void staleSaveRefused()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, sync);
+        const StaleChange& c = staleChanges()[size_t(change)];
+        QByteArray record(c.size, '\0');
+        auto store = [&](bool changed) {
+            QByteArray now(c.size, '\0');
+            if (!loginAs("administrator") || !readRaw(true, m_device, c.command, now.data(), c.size))
+                return false;
+            c.set(now.data(), changed);
+            return saveRaw(true, m_device, c.command, now.data(), c.size) > 0;
+        };
+        QVERIFY(store(false));
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(readRaw(sync, m_device, c.readAs, record.data(), c.size));
+        QVERIFY(store(true));
+
+        QVERIFY(loginAs("configurator"));
+        TavuTest_TakeCalls();
+        QCOMPARE(saveRaw(sync, m_device, c.command, record.data(), c.size), int(Tavu_Result_UserNotExist));
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+
+        QVERIFY(loginAs("administrator"));
+        QByteArray after(c.size, '\0');
+        QVERIFY(readRaw(true, m_device, c.command, after.data(), c.size));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(after.constData()), c.look(expected.constData()));
+    }
+
     void accountPasswordsFollowTheirName_data()
     {
         QTest::addColumn<QString>("edit");
@@ -1762,10 +1981,10 @@ private slots:
         const int length = password + 10;
         QVERIFY(loginAs("administrator"));
         QByteArray answer(size, 'x');
-        CConfigSecrets::withhold(Tavu_Cfg_NetEmail, answer.data(), length);
+        CConfigSecrets::withhold(m_device, -1, Tavu_Cfg_NetEmail, answer.data(), length, Tavu_Result_Success);
         QCOMPARE(answer, QByteArray(size, 'x'));
         QVERIFY(loginAs("monitor"));
-        CConfigSecrets::withhold(Tavu_Cfg_NetEmail, answer.data(), length);
+        CConfigSecrets::withhold(m_device, -1, Tavu_Cfg_NetEmail, answer.data(), length, Tavu_Result_Success);
         QCOMPARE(answer.left(password), QByteArray(password, 'x'));
         QCOMPARE(answer.mid(password, 10), QByteArray(10, '\0'));
         QCOMPARE(answer.mid(length), QByteArray(size - length, 'x'));

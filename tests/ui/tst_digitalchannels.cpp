@@ -812,6 +812,93 @@ private slots:
         QCOMPARE(QByteArray(after[1].szPassword), QByteArray("pw-viewer"));
     }
 
+    void staleSaveWithoutSeeingPasswords_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("failure"); // the result the page reports the save with
+        QTest::newRow("the recorder cannot be read at the save") << "unreadable" << int(Tavu_Result_Offline);
+        QTest::newRow("the source's account changed on the recorder since the read")
+            << "account" << int(Tavu_Result_UserNotExist);
+    }
+
+    // An operator who may configure the recorder but not manage devices (the sources' passwords are
+    // withheld) has the digital channels open; meanwhile the administrator points channel 1's source
+    // from "admin" to "operator" with that account's password, or the recorder cannot be read when
+    // the operator applies. The operator applies the untouched page: nothing is sent, the page says
+    // the save failed and why, and is usable again; the recorder keeps what the administrator set.
+    void staleSaveWithoutSeeingPasswords()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, failure);
+        CGlobalLogic* logic = m.site.logic;
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+        QByteArray data = emptyRecord();
+        DigitalRecord* r = as<DigitalRecord>(data);
+        r->stChannel[0].bEnable = 1;
+        r->stChannel[0].nConnected = 1;
+        setEntry(r->stChannel[0].stConfig[0], "192.168.1.24", "cam");
+        std::strcpy(r->stChannel[0].stConfig[0].szPassword, "pw-admin");
+        m.store(Tavu_Cfg_DigitalChannels, 0, data);
+
+        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
+        if (!logic->CheckUserExist(const_cast<char*>("configurator")))
+            QVERIFY(logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
+        QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        struct AdminAgain {
+            CGlobalLogic* logic;
+            ~AdminAgain()
+            {
+                TavuTest_RecordCalls(false);
+                logic->userLogin("admin", "admin", 0, nullptr);
+            }
+        } adminAgain{logic};
+        m.bindTo(0);
+        auto* page = ClientSite::openConfigPage<CDigitalChannelConfig>(m.frame, ConfigFunction_DigitalChannel);
+        QVERIFY(page && page->isConfigLoaded());
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[0].szUserName), QByteArray("admin"));
+        QCOMPARE(QByteArray(page->record()->stChannel[0].stConfig[0].szPassword), QByteArray());
+
+        const char* user = "admin";
+        const char* password = "pw-admin";
+        if (change == "account") {
+            user = "operator";
+            password = "pw-operator";
+            QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+            std::vector<char> now(sizeof(DigitalRecord), 0);
+            QVERIFY(logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size()),
+                                                   -1) > 0);
+            tagTavu_NetDecorderConfigV3& e = reinterpret_cast<DigitalRecord*>(now.data())->stChannel[0].stConfig[0];
+            std::memset(e.szUserName, 0, sizeof e.szUserName);
+            std::strcpy(e.szUserName, user);
+            std::memset(e.szPassword, 0, sizeof e.szPassword);
+            std::strcpy(e.szPassword, password);
+            QVERIFY(logic->saveDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size())) > 0);
+            QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        } else {
+            TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Offline);
+        }
+
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        clearToast();
+        QToolButton* apply = button(page, "Apply");
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        QVERIFY2(callsOf(calls, QStringLiteral("Tavu_Client_SetDeviceConfig")).isEmpty(), qPrintable(calls.join("; ")));
+        QCOMPARE(toast(), CConfigPageBase::saveKindText(Tavu_Cfg_DigitalChannels) + QStringLiteral(" Save Config ")
+                              + CGlobalLogic::parseError(failure));
+        QVERIFY(page->isEnabled());
+
+        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
+        std::vector<char> stored(sizeof(DigitalRecord), 0);
+        QVERIFY(logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, stored.data(), int(stored.size()),
+                                               -1) > 0);
+        const tagTavu_NetDecorderConfigV3& after = reinterpret_cast<DigitalRecord*>(stored.data())->stChannel[0].stConfig[0];
+        QCOMPARE(QByteArray(after.szUserName), QByteArray(user));
+        QCOMPARE(QByteArray(after.szPassword), QByteArray(password));
+    }
+
     // Cancel leaves the page's record as it was, a NAT entry's port included.
     void cancelChangesNothing()
     {

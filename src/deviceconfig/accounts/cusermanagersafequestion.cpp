@@ -1,6 +1,7 @@
 #include "deviceconfig/accounts/cusermanagersafequestion.h"
 
 #include "widgets/cboxdialoglook.h"
+#include "core/cdevicepasswords.h"
 #include "core/ckestocipher.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -207,6 +208,7 @@ void CUserManagerSafeQuestion::onUpdateConfig(int nType, long lDeviceID, int nCh
         return;
     m_bSupportContact = _commonInfo.pAbility && (_commonInfo.pAbility[Tavu_Ability_ResetByCode] & 1);
     ShowContactInfoContent(m_bSupportContact);
+    m_bWithheld = !CDevicePasswords::mayRead();
 
     {
         const QSignalBlocker block1(comboBoxQuestion1);
@@ -306,6 +308,17 @@ void CUserManagerSafeQuestion::onRadioButtonClicked(int)
     comboBoxContact->setCurrentIndex(0);
 }
 
+bool CUserManagerSafeQuestion::answerKept(int entry, int questionIndex) const
+{
+    return m_bWithheld && questionIndex != 0 && questionIndex == m_pSafeQuestionInfo->stAnswer[entry].nQuestionIndex;
+}
+
+bool CUserManagerSafeQuestion::contactKept() const
+{
+    return m_bWithheld && lineEditContent->text().isEmpty()
+           && radioButtonContact->isChecked() == (m_pSafeQuestionInfo->nVerifyType == 1);
+}
+
 bool CUserManagerSafeQuestion::CheckPhoneNum(const QString& text)
 {
     for (QChar c : text)
@@ -361,12 +374,15 @@ void CUserManagerSafeQuestion::onSaveConfig()
         FancyMessageBox::showMessage(tr("Answer do not match!"));
         return;
     }
-    if (answer1.isEmpty() || answer2.isEmpty()) {
+    // An answer withheld from this user and left empty under its stored question goes back empty:
+    // the bridge puts the device's code back.
+    if ((answer1.isEmpty() && !answerKept(0, q1)) || (answer2.isEmpty() && !answerKept(1, q2))) {
         FancyMessageBox::showMessage(tr("Answer cannot be empty!"));
         return;
     }
     const bool phone = m_bChinese && comboBoxContact->currentIndex() == 0;
-    if (m_bSupportContact && radioButtonContact->isChecked()) {
+    // So does a withheld contact left empty under the stored delivery.
+    if (m_bSupportContact && radioButtonContact->isChecked() && !contactKept()) {
         if (contact.isEmpty()) {
             FancyMessageBox::showMessage(tr("Contact cannot be empty!"));
             return;

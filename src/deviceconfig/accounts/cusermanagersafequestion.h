@@ -16,6 +16,10 @@ class QRadioButton;
 // window of its own: two questions with their answers and, where the device offers password reset
 // by a verification code, how the code is delivered and the contact it goes to. Answers travel only
 // as their 8-character code; a stored code that is not retyped goes back unchanged.
+// A user who may not manage devices gets the answers and the contact empty (withheld by the
+// bridge): an answer such a user leaves empty under its stored question, and a contact left empty
+// under the stored delivery, count as unchanged, go back empty and the bridge puts the device's
+// value back, so that the window can be left with OK without typing over what the device holds.
 class CUserManagerSafeQuestion : public CConfigPageBase
 {
     Q_OBJECT
@@ -70,10 +74,18 @@ private:
     void storeAnswer(int entry, int questionIndex, const QString& answer);
     QString storedPhone() const;
     QString storedEmail() const;
+    // True when an empty answer of entry stands for the one withheld from this user: its question,
+    // questionIndex, is the stored one.
+    bool answerKept(int entry, int questionIndex) const;
+    // True when the contact stands for the one withheld from this user: it is empty and the
+    // delivery is the stored one.
+    bool contactKept() const;
 
     tagTavu_SafeQuestionInfo* m_pSafeQuestionInfo = nullptr;
     bool m_bSupportContact = false;
     bool m_bChinese = false;
+    // The last record arrived with its answers and contact withheld from this user.
+    bool m_bWithheld = false;
     QButtonGroup* m_pRadioGroup = nullptr;
     QPoint m_dragOffset;
 };
