@@ -19,6 +19,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -111,7 +113,45 @@ bool makeSparse(const QString& path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
+// Another process that puts a file of its own at the database copy's temporary name just as the
+// backup renames the copy into place. Armed with the backup folder's device and inode, the next
+// rename of a "logs.db." name out of that folder runs it first.
+std::atomic<bool> s_swapBeforeRenameArmed{false};
+dev_t s_swapBeforeRenameDevice = 0;
+ino_t s_swapBeforeRenameInode = 0;
+std::atomic<bool> s_swapBeforeRenameDone{false};
+
+using RenameatCall = int (*)(int, const char*, int, const char*);
+
+RenameatCall libraryRenameat()
+{
+    static const RenameatCall call = reinterpret_cast<RenameatCall>(::dlsym(RTLD_NEXT, "renameat"));
+    return call;
+}
+
+void swapBeforeRename(int folder, const char* szName)
+{
+    struct stat opened {};
+    if (std::strncmp(szName, "logs.db.", 8) != 0 || ::fstat(folder, &opened) != 0
+        || opened.st_dev != s_swapBeforeRenameDevice || opened.st_ino != s_swapBeforeRenameInode
+        || !s_swapBeforeRenameArmed.exchange(false))
+        return;
+    const int their = ::openat(folder, "their.db", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (their >= 0 && ::write(their, "theirs", 6) == 6 && libraryRenameat()(folder, "their.db", folder, szName) == 0)
+        s_swapBeforeRenameDone.store(true);
+    if (their >= 0)
+        ::close(their);
+}
+
 } // namespace
+
+// Every renameat of the test program passes here, the backup's included.
+extern "C" int renameat(int oldFolder, const char* szOld, int newFolder, const char* szNew) noexcept
+{
+    if (s_swapBeforeRenameArmed.load())
+        swapBeforeRename(oldFolder, szOld);
+    return libraryRenameat()(oldFolder, szOld, newFolder, szNew);
+}
 
 // The data backup's database copy: any size, and a consistent copy while another connection writes.
 class TestDataBackup : public QObject
@@ -796,6 +836,31 @@ private slots:
             }
         }
         QVERIFY(reached > 0);
+    }
+
+    // Another process puts a file of its own at the copy's temporary name just before the backup
+    // renames it into place: the name "logs.db" then holds their file, and the backup reports the
+    // copy failed instead of copied.
+    void anotherFileAtTheNameAsTheCopyIsRenamed()
+    {
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(target.path()).constData(), &folder), 0);
+        s_swapBeforeRenameDevice = folder.st_dev;
+        s_swapBeforeRenameInode = folder.st_ino;
+        s_swapBeforeRenameDone.store(false);
+        s_swapBeforeRenameArmed.store(true);
+        CDataBackup backup;
+        const CDataBackup::Outcome outcome = backup.backup(user.path(), target.path());
+        s_swapBeforeRenameArmed.store(false);
+        QVERIFY(s_swapBeforeRenameDone.load());
+        QCOMPARE(outcome.failed, QStringList({"logs.db"}));
+        QCOMPARE(outcome.nCopied, 0);
+        QFile there(target.path() + "/logs.db");
+        QVERIFY(there.open(QIODevice::ReadOnly));
+        QCOMPARE(there.readAll(), QByteArray("theirs"));
     }
 
     // Two clients back up into one folder at the same moment, again and again: each copies every
