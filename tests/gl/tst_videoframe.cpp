@@ -924,6 +924,7 @@ private slots:
         onLibraryThread(0, 0, 0, 0);
         deliver(dark);
         QVERIFY(!frame.hasPicture());
+        QCOMPARE(g_nNoMemoryLines.load(), 3);
         onLibraryThread(1, 0, 0, 0, 'B');
         onLibraryThread(addressOf(light), 64, 48, light.size(), 'B');
         QVERIFY(frame.isVideoOn());
