@@ -225,6 +225,9 @@ private slots:
         TavuTest_SetPictureMemoryRefused(true);
         for (int i = 1; i < 4; ++i)
             QVERIFY(m_logic->startRealPlay(dvr, i, i, 1) > 0);
+        // Each says so once, and goes on trying (and saying nothing more) while the window that
+        // played before goes on.
+        QTRY_COMPARE_WITH_TIMEOUT(g_nLibraryNoMemoryLines.load(), 3, 10000);
         const long playing = TavuTest_FramesDelivered(0);
         const int uploads = frameOf(0)->uploadCount();
         QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(0) >= playing + 8 && frameOf(0)->uploadCount() > uploads, 10000);
