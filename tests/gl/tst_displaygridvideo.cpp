@@ -221,10 +221,13 @@ private slots:
         QVERIFY(m_logic->startRealPlay(dvr, 0, 0, 1) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(frameOf(0)->uploadCount() > 1, 10000);
 
-        // The library has no memory for the pictures of the windows that start.
+        // The library has no memory for the pictures of the windows that start. They start the main
+        // stream, whose pictures are of a size these windows have not played before: a window the
+        // test before played may still hold a buffer of the sub stream's size (when that grid let go
+        // of the window before the library handled the end) and would not ask for memory at all.
         TavuTest_SetPictureMemoryRefused(true);
         for (int i = 1; i < 4; ++i)
-            QVERIFY(m_logic->startRealPlay(dvr, i, i, 1) > 0);
+            QVERIFY(m_logic->startRealPlay(dvr, i, i, 0) > 0);
         // Each says so once, and goes on trying (and saying nothing more) while the window that
         // played before goes on.
         QTRY_COMPARE_WITH_TIMEOUT(g_nLibraryNoMemoryLines.load(), 3, 10000);
