@@ -1,4 +1,5 @@
 #include "VideoWnd/cmappedbuffer.h"
+#include "core/cseams.h"
 
 #include <algorithm>
 #include <new>
@@ -16,8 +17,9 @@ size_t mappedLength(size_t nBytes)
 CMappedBuffer::CMappedBuffer(size_t nBytes)
     : m_nBytes(nBytes)
 {
-    void* pData = mmap(nullptr, mappedLength(nBytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pData == MAP_FAILED)
+    const std::function<void*(size_t)>& mapPages = CSeams::get().mapPages;
+    void* pData = mapPages ? mapPages(mappedLength(nBytes)) : nullptr;
+    if (!pData)
         throw std::bad_alloc();
     m_pData = static_cast<unsigned char*>(pData);
 }

@@ -12,8 +12,8 @@
 class CMappedBuffer
 {
 public:
-    // Maps nBytes (a block of 0 bytes still has an address of its own); throws std::bad_alloc when
-    // the system refuses.
+    // Maps nBytes through the seams' page mapping (a block of 0 bytes still has an address of its
+    // own); throws std::bad_alloc when the system refuses.
     explicit CMappedBuffer(size_t nBytes);
     ~CMappedBuffer();
     CMappedBuffer(const CMappedBuffer&) = delete;

@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -293,14 +294,31 @@ CVideoFrame::PictureBuffer CVideoFrame::newBuffer(int nSize)
     // in that thread's arena after the video closed. Steady video reuses its buffers, so this runs
     // only when video starts or changes size. Counted while it lives, so that the last one freed can
     // give the rest of the memory back.
-    auto* pBuffer = new CMappedBuffer(static_cast<size_t>(nSize));
-    const qint64 nBytes = nSize;
-    videoFramePictureBytes() += nBytes;
-    ++videoFrameBuffersMade();
-    return PictureBuffer(pBuffer, [nBytes](CMappedBuffer* pFree) {
-        delete pFree;
-        videoFrameReleasePictureBytes(nBytes);
-    });
+    // A system out of mappings or memory refuses the buffer: none is made, and the caller skips the
+    // picture instead of ending the program on the library's thread.
+    try {
+        auto* pBuffer = new CMappedBuffer(static_cast<size_t>(nSize));
+        const qint64 nBytes = nSize;
+        videoFramePictureBytes() += nBytes;
+        // Should the shared pointer fail, it frees the buffer itself.
+        PictureBuffer buffer(pBuffer, [nBytes](CMappedBuffer* pFree) {
+            delete pFree;
+            videoFrameReleasePictureBytes(nBytes);
+        });
+        ++videoFrameBuffersMade();
+        return buffer;
+    } catch (const std::bad_alloc&) {
+        return PictureBuffer();
+    }
+}
+
+void CVideoFrame::noteBufferLocked(bool bMade, int nSize)
+{
+    // Logged once until a picture is copied again, not once per skipped picture.
+    if (!bMade && !m_bOutOfMemory)
+        qWarning() << "CVideoFrame has no memory for a picture of" << nSize
+                   << "bytes: the window keeps its last picture and skips the new ones until memory is free";
+    m_bOutOfMemory = !bMade;
 }
 
 qint64 CVideoFrame::pictureBytesHeld()
@@ -319,8 +337,11 @@ void CVideoFrame::reallocateLocked(int nWidth, int nHeight, int nSize, bool bCop
     dropSparesLocked();
     // A copy about to be made becomes the held picture itself; a picture that is not copied only
     // sizes the copy, which then holds a blank picture.
-    if (!bCopyFollows)
+    if (!bCopyFollows) {
         m_pVideoData = newBuffer(nSize); // a new buffer holds zeros
+        if (!m_pVideoData)
+            noteBufferLocked(false, nSize);
+    }
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nSize = nSize;
@@ -372,12 +393,20 @@ void CVideoFrame::publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned 
 {
     if (!copy)
         copy = newBuffer(nSize);
+    if (!copy) {
+        // The picture held (or, after a change of size, the one the textures show) stays; the next
+        // picture asks for memory again.
+        QMutexLocker locker(&m_mutex);
+        noteBufferLocked(false, nSize);
+        return;
+    }
     copyPicture(copy->data(), reinterpret_cast<const unsigned char*>(dwBuffer), static_cast<size_t>(nSize));
 
     QMutexLocker locker(&m_mutex);
     if (nGeneration == m_nGeneration && (m_bVideoOn || !bNeedVideoOn)) {
         m_pVideoData.swap(copy); // copy now holds the picture it replaced, if any
         m_bNewPicture = true;
+        noteBufferLocked(true, nSize);
         keepSpareLocked(copy, nGeneration);
     }
     // A replaced picture paintGL is still uploading is let go here, under the lock, so that the

@@ -27,7 +27,8 @@ class QShowEvent;
 // allocates nothing. The buffers are pages mapped for the frame alone (CMappedBuffer): when the video
 // ends they go back to the system at once, whichever thread frees them, and the next paint gives up
 // the textures' storage; once no frame holds picture memory any more, the allocator is asked to hand
-// its free memory back to the system.
+// its free memory back to the system. A picture for which the system has no memory left is skipped:
+// the window keeps showing its last picture, says so once in the log, and the next picture tries again.
 //
 // A frame inside a page makes its GL surface (its native window and its GL context) only when it
 // first has video to show: loading the GL driver and making a context cost far more than the rest of
@@ -148,6 +149,8 @@ private:
     // picture becomes a blank one of the new size.
     void reallocateLocked(int nWidth, int nHeight, int nSize, bool bCopyFollows);
     bool acceptPictureLocked(int nWidth, int nHeight, int nSize);
+    // Whether a picture of nSize bytes got its buffer: the first one that did not is logged.
+    void noteBufferLocked(bool bMade, int nSize);
     void dropSparesLocked();
     PictureBuffer takeSpareLocked();
     void keepSpareLocked(PictureBuffer& buffer, quint64 nGeneration);
@@ -155,9 +158,10 @@ private:
     // Without the lock: copies nSize bytes from the library's picture into copy (the spare taken
     // under the lock, or a new buffer when there was none), then makes it the held picture unless
     // the held picture was cleared or resized since nGeneration was read (or, when bNeedVideoOn,
-    // video was turned off).
+    // video was turned off). Without memory for a new buffer the picture is skipped.
     void publishCopy(PictureBuffer copy, quint64 nGeneration, unsigned long dwBuffer, int nSize, bool bNeedVideoOn);
 
+    // A new buffer of nSize bytes; null when the system has no memory for it.
     static PictureBuffer newBuffer(int nSize);
     void releaseTextures();
     void clearIdle();
@@ -183,6 +187,7 @@ private:
     bool m_bVideoOn = false;
     bool m_bNewPicture = false;
     bool m_bRefusing = false; // a refused picture was logged; cleared by the next accepted one
+    bool m_bOutOfMemory = false; // a picture without memory was logged; cleared by the next one copied
     PictureBuffer m_pVideoData;  // the held picture, m_nSize bytes; null when none
     // Buffers of m_nSize bytes no one uses, for the next deliveries, newest first. Besides the held picture, one
     // buffer may be uploading while another is being written: with two spares, steady video neither

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace {
 
 std::vector<std::function<void(CSeams&)>>& installers()
@@ -37,6 +39,10 @@ void installCore(CSeams& s)
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
+    };
+    s.mapPages = [](size_t nBytes) -> void* {
+        void* pData = mmap(nullptr, nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return pData == MAP_FAILED ? nullptr : pData;
     };
     s.mountedVolumes = [] {
         QList<CMountedVolume> out;

@@ -87,6 +87,10 @@ public:
     std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
     // Asks the allocator to give the memory freed so far back to the system.
     std::function<void()> trimAllocator;
+    // Maps nBytes of fresh pages (zeros) for the process (released with munmap); nullptr when the
+    // system refuses. Called on the library's threads as well, so it is replaced only while no
+    // video plays.
+    std::function<void*(size_t nBytes)> mapPages;
     // The mounted file systems.
     std::function<QList<CMountedVolume>()> mountedVolumes;
     // The user's folder for videos (it need not exist yet).

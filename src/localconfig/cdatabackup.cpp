@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,66 @@ void removeTemporary(int folder, const QString& strTemp)
     ::unlinkat(folder, QFile::encodeName(strTemp).constData(), 0);
 }
 
+// SQLite opens a database by its path, and its Unix layer turns every link in that path into the
+// text it names before it opens the file. The backup hands it its copy as the file's name in the
+// open folder's descriptor, "/proc/self/fd/N/name": opened as it stands, that path leads into the
+// folder the backup opened, wherever that folder has been moved and whatever has been made at its
+// old name; turned into a text first, it would lead to whatever lies at the folder's name by then.
+// This layer is SQLite's own with the path taken as it stands; the last component is still never
+// followed when it is a link.
+int pathAsItStands(sqlite3_vfs*, const char* szName, int nOut, char* szOut)
+{
+    const size_t nLength = std::strlen(szName);
+    if (szName[0] != '/' || nLength >= size_t(nOut))
+        return SQLITE_CANTOPEN;
+    std::memcpy(szOut, szName, nLength + 1);
+    return SQLITE_OK;
+}
+
+const char* descriptorVfsName()
+{
+    static sqlite3_vfs vfs;
+    static const bool bRegistered = [] {
+        const sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+        if (!base)
+            return false;
+        vfs = *base;
+        vfs.pNext = nullptr;
+        vfs.zName = "kesto-open-folder";
+        vfs.xFullPathname = pathAsItStands;
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    }();
+    return bRegistered ? vfs.zName : nullptr;
+}
+
+// One number SQLite answers for a pragma of the open database; -1 when it does not.
+qint64 pragmaNumber(sqlite3* db, const char* szPragma)
+{
+    sqlite3_stmt* statement = nullptr;
+    qint64 nValue = -1;
+    if (sqlite3_prepare_v2(db, szPragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        nValue = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return nValue;
+}
+
+// Whether strName in the open folder names the file the backup made there (still open as `made`),
+// and not something another process put at that name.
+bool isMadeAt(int folder, const QString& strName, const QFile& made)
+{
+    struct stat opened {};
+    struct stat there {};
+    return ::fstatat(folder, QFile::encodeName(strName).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstat(made.handle(), &opened) == 0 && opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
+}
+
+// The size of the file the backup made; -1 when it cannot be told.
+qint64 madeBytes(const QFile& made)
+{
+    struct stat opened {};
+    return ::fstat(made.handle(), &opened) == 0 ? qint64(opened.st_size) : -1;
+}
+
 // Puts the temporary file in place of what lies at strName in the same open folder: a file, a FIFO
 // or a link (the link itself, never what it names) goes in one step. The temporary file goes when
 // the rename fails.
@@ -117,11 +178,10 @@ CDataBackup::Result CDataBackup::copyDatabase(const QString& strSource, const QS
 {
     const QFileInfo target(strTarget);
     const OpenFolder folder(openFolder(target.absolutePath()));
-    return copyDatabaseInto(strSource, folder.fd(), target.absolutePath(), target.fileName());
+    return copyDatabaseInto(strSource, folder.fd(), target.fileName());
 }
 
-CDataBackup::Result CDataBackup::copyDatabaseInto(const QString& strSource, int folder, const QString& strFolder,
-                                                  const QString& strName)
+CDataBackup::Result CDataBackup::copyDatabaseInto(const QString& strSource, int folder, const QString& strName)
 {
     if (isCancelled())
         return Cancelled;
@@ -129,20 +189,18 @@ CDataBackup::Result CDataBackup::copyDatabaseInto(const QString& strSource, int 
     const QString temp = folder < 0 ? QString() : createTemporary(folder, strName, made);
     if (temp.isEmpty())
         return Failed;
-    made.close();
-    // SQLite opens the new file by its path, which holds no link: one put at the temporary name
-    // meanwhile is refused, not written through.
-    const QString realFolder = QFileInfo(strFolder).canonicalFilePath();
-    const QString tempPath = realFolder + QLatin1Char('/') + temp;
+    // The made file stays open until the copy is checked: its descriptor tells whether SQLite wrote
+    // into it. SQLite reaches it through the open folder, never through the folder's name.
+    const QByteArray tempPath = "/proc/self/fd/" + QByteArray::number(folder) + '/' + QFile::encodeName(temp);
+    const char* szVfs = descriptorVfsName();
 
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
     // The copy keeps its journal in memory: no second file is made beside it.
-    bool ok = !realFolder.isEmpty()
+    bool ok = szVfs
         && sqlite3_open_v2(QFile::encodeName(strSource).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
             == SQLITE_OK
-        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &target,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr)
+        && sqlite3_open_v2(tempPath.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, szVfs)
             == SQLITE_OK
         && sqlite3_exec(target, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr) == SQLITE_OK;
     bool cancelled = false;
@@ -201,27 +259,45 @@ CDataBackup::Result CDataBackup::copyDatabaseInto(const QString& strSource, int 
                    << (source ? sqlite3_errmsg(source) : "") << (target ? sqlite3_errmsg(target) : "");
     if (reading)
         sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+    // The copy SQLite finished must lie in the file made for it, still at its name: what SQLite
+    // wrote anywhere else leaves the made file empty, and a file put at the name meanwhile is
+    // another's. Either is a failed copy; another's file stays where it is.
+    const qint64 nPages = ok ? pragmaNumber(target, "PRAGMA page_count") : -1;
+    const qint64 nPageBytes = ok ? pragmaNumber(target, "PRAGMA page_size") : -1;
     sqlite3_close(source);
     sqlite3_close(target);
+    const bool bMadeAtTemp = isMadeAt(folder, temp, made);
+    if (ok && (!bMadeAtTemp || nPages < 0 || nPageBytes <= 0 || madeBytes(made) != nPages * nPageBytes)) {
+        qWarning() << "backup of the database failed:" << strSource << "the copy is not in the file made for it";
+        ok = false;
+    }
     if (!ok) {
-        removeTemporary(folder, temp);
+        if (bMadeAtTemp)
+            removeTemporary(folder, temp);
         return cancelled ? Cancelled : Failed;
     }
-    return replace(folder, temp, strName) ? Copied : Failed;
+    if (!replace(folder, temp, strName))
+        return Failed;
+    // Another file put at the temporary name between the look above and the rename took the copy's
+    // place: the copy is reported copied only when its name holds it.
+    if (!isMadeAt(folder, strName, made)) {
+        qWarning() << "backup of the database failed:" << strSource << "another file took the copy's place";
+        return Failed;
+    }
+    return Copied;
 }
 
 CDataBackup::Result CDataBackup::copyFile(const QString& strSource, const QString& strTarget)
 {
     const QFileInfo target(strTarget);
     const OpenFolder folder(openFolder(target.absolutePath()));
-    return copyFileInto(strSource, folder.fd(), target.absolutePath(), target.fileName());
+    return copyFileInto(strSource, folder.fd(), target.fileName());
 }
 
-CDataBackup::Result CDataBackup::copyFileInto(const QString& strSource, int folder, const QString& strFolder,
-                                              const QString& strName)
+CDataBackup::Result CDataBackup::copyFileInto(const QString& strSource, int folder, const QString& strName)
 {
     if (isDatabase(strSource))
-        return copyDatabaseInto(strSource, folder, strFolder, strName);
+        return copyDatabaseInto(strSource, folder, strName);
     if (isCancelled())
         return Cancelled;
     // The listing took only regular files, but what lies at a name may change before it is opened.
@@ -260,11 +336,10 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
     Outcome outcome;
     // Every file goes into a folder opened here: what the folder holds at a name (a link, a FIFO) is
     // replaced, never written through.
-    auto copyOne = [&](const QString& source, int folder, const QString& strFolder, const QString& name,
-                       const QString& shown) {
+    auto copyOne = [&](const QString& source, int folder, const QString& name, const QString& shown) {
         if (outcome.bCancelled)
             return;
-        switch (copyFileInto(source, folder, strFolder, name)) {
+        switch (copyFileInto(source, folder, name)) {
         case Copied:
             ++outcome.nCopied;
             break;
@@ -282,7 +357,7 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
     QStringList names;
     for (const QFileInfo& file : files) {
         names << file.fileName();
-        copyOne(file.absoluteFilePath(), target.fd(), strTarget, file.fileName(), file.fileName());
+        copyOne(file.absoluteFilePath(), target.fd(), file.fileName(), file.fileName());
     }
 
     if (!strExtraDatabase.isEmpty()) {
@@ -290,7 +365,7 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
         const QString userRoot = QDir(strUserFolder).absolutePath() + QLatin1Char('/');
         if (extra.isFile() && !extra.isSymLink() && !extra.absoluteFilePath().startsWith(userRoot)
             && !names.contains(extra.fileName(), Qt::CaseInsensitive))
-            copyOne(extra.absoluteFilePath(), target.fd(), strTarget, extra.fileName(), extra.fileName());
+            copyOne(extra.absoluteFilePath(), target.fd(), extra.fileName(), extra.fileName());
     }
     if (isCancelled())
         outcome.bCancelled = true;
@@ -299,7 +374,6 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
 
     // The pictures go into a real "maps" folder only. Anything else at that name (a file, a link to a
     // folder, to a file or to nothing) is left as it is and reported, and no picture is copied.
-    const QString mapsTarget = strTarget + QStringLiteral("/maps");
     bool madeMaps = false;
     int mapsFd = ::openat(target.fd(), "maps", kFolderFlags | O_NOFOLLOW);
     if (mapsFd < 0 && errno == ENOENT) {
@@ -313,8 +387,7 @@ CDataBackup::Outcome CDataBackup::backup(const QString& strUserFolder, const QSt
         outcome.failed << QStringLiteral("maps");
     const QFileInfoList pictures = regularFiles(strUserFolder + QStringLiteral("/maps"), mapPatterns());
     for (const QFileInfo& picture : pictures)
-        copyOne(picture.absoluteFilePath(), maps.fd(), mapsTarget, picture.fileName(),
-                QStringLiteral("maps/") + picture.fileName());
+        copyOne(picture.absoluteFilePath(), maps.fd(), picture.fileName(), QStringLiteral("maps/") + picture.fileName());
     // Only an empty folder goes.
     if (outcome.bCancelled && madeMaps)
         ::unlinkat(target.fd(), "maps", AT_REMOVEDIR);

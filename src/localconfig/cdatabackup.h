@@ -13,7 +13,9 @@
 //
 // Others may write into a backup folder: nothing is written through a link there. What lies at a
 // file's name (a link, a dangling one included, a FIFO, an old copy) is replaced by the rename, never
-// opened; the pictures go only into a real "maps" folder, which is never a link.
+// opened; the pictures go only into a real "maps" folder, which is never a link. Every file is reached
+// through the folder opened at the start, wherever that folder is moved meanwhile; a database copy,
+// which SQLite opens by a path, is reported copied only when the file the backup made holds it.
 //
 // A copy runs on a thread of its own and can be cancelled from any other: it stops between two
 // pieces of a file, two steps of a database copy or two tries of a database held by a writer, and
@@ -55,10 +57,9 @@ public:
     Result copyDatabase(const QString& strSource, const QString& strTarget);
 
 private:
-    // The same into strName of the open folder `folder` (a descriptor; -1 fails), whose path is
-    // strFolder.
-    Result copyFileInto(const QString& strSource, int folder, const QString& strFolder, const QString& strName);
-    Result copyDatabaseInto(const QString& strSource, int folder, const QString& strFolder, const QString& strName);
+    // The same into strName of the open folder `folder` (a descriptor; -1 fails).
+    Result copyFileInto(const QString& strSource, int folder, const QString& strName);
+    Result copyDatabaseInto(const QString& strSource, int folder, const QString& strName);
 
     std::atomic<bool> m_bCancel{false};
 };

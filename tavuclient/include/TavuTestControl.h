@@ -37,6 +37,10 @@ TAVU_TEST_API void TavuTest_SetSearchWithoutIds(bool bOn);
 TAVU_TEST_API void TavuTest_SetAlarmInterval(int nMs);
 // Frames per second of every simulated stream (default 25).
 TAVU_TEST_API void TavuTest_SetFrameRate(int nFps);
+// While on, the play windows get no memory for new pictures, as from a system out of mappings or
+// memory: a window without a picture buffer skips its frames (logged once until one is delivered) and
+// tries again at the next; what the windows show goes on once it is off.
+TAVU_TEST_API void TavuTest_SetPictureMemoryRefused(bool bRefused);
 // How an ended video is reported to its window's frame object: by default an empty picture first
 // and then the end-of-video callback; on, through the end-of-video callback alone.
 TAVU_TEST_API void TavuTest_SetEndByCallbackOnly(bool bOn);

@@ -1,6 +1,7 @@
 #include "mappedbuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 #include <sys/mman.h>
@@ -12,15 +13,32 @@ std::size_t lengthToMap(std::size_t size)
 {
     return std::max<std::size_t>(size, 1);
 }
+
+std::atomic<bool> g_mappingRefused{false};
 } // namespace
 
-MappedBuffer::MappedBuffer(std::size_t size)
-    : m_size(size)
+std::unique_ptr<MappedBuffer> MappedBuffer::map(std::size_t size)
 {
+    if (g_mappingRefused.load())
+        return nullptr;
     void* data = mmap(nullptr, lengthToMap(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED)
-        throw std::bad_alloc();
-    m_data = static_cast<std::uint8_t*>(data);
+        return nullptr;
+    auto* buffer = new (std::nothrow) MappedBuffer(static_cast<std::uint8_t*>(data), size);
+    if (!buffer)
+        munmap(data, lengthToMap(size));
+    return std::unique_ptr<MappedBuffer>(buffer);
+}
+
+void MappedBuffer::setRefused(bool bRefused)
+{
+    g_mappingRefused.store(bRefused);
+}
+
+MappedBuffer::MappedBuffer(std::uint8_t* data, std::size_t size)
+    : m_size(size)
+    , m_data(data)
+{
 }
 
 MappedBuffer::~MappedBuffer()

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace tavusim {
 
@@ -13,9 +14,12 @@ namespace tavusim {
 class MappedBuffer
 {
 public:
-    // Maps size bytes (a block of 0 bytes still has an address of its own); throws std::bad_alloc
-    // when the system refuses.
-    explicit MappedBuffer(std::size_t size);
+    // Maps size bytes (a block of 0 bytes still has an address of its own); null when the system
+    // refuses, or while tests have every mapping refused.
+    static std::unique_ptr<MappedBuffer> map(std::size_t size);
+    // While on, every map() is refused, as by a system that has no mappings or memory left.
+    static void setRefused(bool bRefused);
+
     ~MappedBuffer();
     MappedBuffer(const MappedBuffer&) = delete;
     MappedBuffer& operator=(const MappedBuffer&) = delete;
@@ -24,6 +28,8 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
+    MappedBuffer(std::uint8_t* data, std::size_t size);
+
     std::size_t m_size;
     std::uint8_t* m_data;
 };

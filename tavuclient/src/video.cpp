@@ -48,6 +48,7 @@ struct Window {
     // Guarded by deliver. The picture handed to the frame object; made and freed on the producer
     // thread, on pages of its own so that a closed window's picture goes back to the system.
     std::unique_ptr<MappedBuffer> buffer;
+    bool noMemory = false; // a picture skipped for want of memory was logged; cleared by the next one
     std::shared_ptr<const FrameSource::Pattern> pattern;
     long patternDev = -1;
     int patternChannel = -1;
@@ -185,15 +186,27 @@ void deliverWindow(int index)
     width = w.pattern->width;
     height = w.pattern->height;
     const int size = FrameSource::pictureSize(width, height);
-    if (!w.buffer || w.buffer->size() != static_cast<size_t>(size))
-        w.buffer = std::make_unique<MappedBuffer>(static_cast<size_t>(size));
+    if (!w.buffer || w.buffer->size() != static_cast<size_t>(size)) {
+        w.buffer.reset();
+        w.buffer = MappedBuffer::map(static_cast<size_t>(size));
+    }
+    if (needStart)
+        invokeSlot(slot, obj, 1, 0, 0, 0);
+    // Without memory for the picture the frame is skipped, as a decoder out of memory drops it: the
+    // window keeps what it shows, and the next frame tries again.
+    if (!w.buffer) {
+        if (!w.noMemory)
+            qWarning("tavuclient: no memory for a picture of %d bytes in window %d; its frames are skipped", size,
+                     index);
+        w.noMemory = true;
+        return;
+    }
+    w.noMemory = false;
     FrameSource::render(w.buffer->data(), *w.pattern, frameNo, shown, dev, channel);
     PictureLook look;
     addChannelLook(dev, channel, &look);
     addWindowLook(index, &look);
     FrameSource::applyLook(w.buffer->data(), width, height, look);
-    if (needStart)
-        invokeSlot(slot, obj, 1, 0, 0, 0);
     invokeSlot(slot, obj, reinterpret_cast<unsigned long>(w.buffer->data()), width, height, size);
     std::lock_guard<std::mutex> lock(s.m);
     ++w.delivered;
@@ -696,6 +709,11 @@ void TavuTest_DropStream(long lDeviceID, int nChannel)
 void TavuTest_SetFrameRate(int nFps)
 {
     st().fps.store(nFps <= 0 ? 25 : std::min(nFps, 100));
+}
+
+void TavuTest_SetPictureMemoryRefused(bool bRefused)
+{
+    MappedBuffer::setRefused(bRefused);
 }
 
 void TavuTest_SetEndByCallbackOnly(bool bOn)

@@ -243,10 +243,12 @@ void writeManyKeptFiles(const QString& folder, int files, int each)
 }
 
 // A client that starts while a stop makes a new kept file: it locks the file before the stop does,
-// finds it empty and removes it (see keptFileRemovedBeforeItsLockIsNotWrittenInto). Armed with the
-// path of the new file, the next lock of that file runs that client first.
+// finds it empty and removes it (see keptFileRemovedBeforeItsLockIsNotWrittenInto); when the
+// replacement is not empty, another stop then makes its own kept file, of those bytes, at that name.
+// Armed with the path of the new file, the next lock of that file runs them first.
 std::atomic<bool> s_startBeforeLockArmed{false};
 QByteArray s_startBeforeLockPath;
+QByteArray s_startBeforeLockReplacement;
 std::atomic<bool> s_startBeforeLockDone{false};
 
 using FlockCall = int (*)(int, int);
@@ -272,6 +274,14 @@ void startBeforeLock(int fd)
         ::unlink(s_startBeforeLockPath.constData()) == 0)
         s_startBeforeLockDone.store(true);
     ::close(other);
+    if (!s_startBeforeLockDone.load() || s_startBeforeLockReplacement.isEmpty())
+        return;
+    const int made = ::open(s_startBeforeLockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const QByteArray& bytes = s_startBeforeLockReplacement;
+    if (made < 0 || ::write(made, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        s_startBeforeLockDone.store(false);
+    if (made >= 0)
+        ::close(made);
 }
 
 struct Page {
@@ -1919,11 +1929,20 @@ private slots:
         QCOMPARE(infosIn(path), (QStringList{"before", "first", "second"}));
     }
 
-    // A start that finds a stop's new kept file still empty removes it; the stop, locking the file
-    // just after, finds its name gone and keeps its entries under the next name, never in the file
-    // nobody will read.
+    // A start that finds a stop's new kept file still empty removes it, and another stop may make its
+    // own kept file at that name meanwhile; the stop, locking its file just after, finds its name
+    // gone or naming another file and keeps its entries under the next name, never in the file
+    // nobody will read. The other stop's file stays as it was.
+    void keptFileRemovedBeforeItsLockIsNotWrittenInto_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("name left free") << false;
+        QTest::newRow("another stop's file at the name") << true;
+    }
+
     void keptFileRemovedBeforeItsLockIsNotWrittenInto()
     {
+        QFETCH(bool, replaced);
         CSqlLogManager::setWaitTimes(30, 20);
         const QString path = prepareDatabase();
         QVERIFY(!path.isEmpty());
@@ -1936,16 +1955,19 @@ private slots:
             writeAll({makeEntry(0, 1, kBase.addSecs(1), 1, 0, "a"), makeEntry(0, 1, kBase.addSecs(2), 1, 0, "b")});
             QTest::qWait(100);
             s_startBeforeLockPath = QFile::encodeName(keptPath(folder, 0));
+            s_startBeforeLockReplacement = replaced ? keptBytes({makeEntry(0, 1, kBase.addSecs(3), 1, 0, "c")}) : QByteArray();
             s_startBeforeLockDone.store(false);
             s_startBeforeLockArmed.store(true);
             CSqlLogManager::Uninstance();
             s_startBeforeLockArmed.store(false);
         }
         QVERIFY(s_startBeforeLockDone.load());
-        QCOMPARE(keptIn(folder), QStringList{name + ".1"});
+        QCOMPARE(keptIn(folder), replaced ? (QStringList{name, name + ".1"}) : QStringList{name + ".1"});
+        if (replaced)
+            QCOMPARE(readBytes(keptPath(folder, 0)), s_startBeforeLockReplacement);
         QCOMPARE(QFileInfo(keptPath(folder, 1)).size(), CSqlLogManager::maxPendingFileSize(2));
         startManager();
-        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), (QStringList{"before", "a", "b"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(infosIn(path), replaced ? (QStringList{"before", "c", "a", "b"}) : (QStringList{"before", "a", "b"}), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(keptIn(folder), QStringList(), 5000);
     }
 

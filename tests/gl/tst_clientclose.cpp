@@ -39,6 +39,41 @@
 
 using namespace KestoTest;
 
+namespace {
+
+// A window of the client's kind that shows another window of its own as it closes (as a page may
+// show a last notice): a close of every window must reach the one it opens too.
+class WindowOpeningOnClose : public QWidget
+{
+public:
+    // pOpened is set to the window opened, and *pnOpened counts the windows opened.
+    WindowOpeningOnClose(QPointer<QWidget>* pOpened, int* pnOpened)
+        : m_pOpened(pOpened)
+        , m_pnOpened(pnOpened)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(200, 120);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        auto* opened = new QWidget;
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        opened->resize(160, 80);
+        opened->show();
+        *m_pOpened = opened;
+        ++*m_pnOpened;
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QPointer<QWidget>* m_pOpened;
+    int* m_pnOpened;
+};
+
+} // namespace
+
 class TestClientClose : public QObject
 {
     Q_OBJECT
@@ -51,6 +86,10 @@ class TestClientClose : public QObject
     // The windows the run opened, by kind; the start-up's main window.
     QList<QPair<QString, QPointer<QWidget>>> m_windows;
     QPointer<CKestoMainWidget> m_main;
+    // The window that opens one as it closes, and the one it opened.
+    QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_openedOnClose;
+    int m_nOpenedOnClose = 0;
     CEMapWidget* m_map = nullptr;
     QElapsedTimer m_sinceYes;
 
@@ -235,6 +274,12 @@ class TestClientClose : public QObject
         keep("torn-off window", CFuncWidgetManager::Instance()->existingFuncWidget(FunctionWidget_Log)->window());
         FancyMessageBox::showMessage(QStringLiteral("a toast on screen"));
 
+        // A window that opens another one as it closes.
+        m_opener = new WindowOpeningOnClose(&m_openedOnClose, &m_nOpenedOnClose);
+        m_opener->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_opener));
+        keep("window that opens one as it closes", m_opener);
+
         // "No": nothing closes, the video and the recording go on.
         const QStringList shownBefore = shownWindows();
         clickClose(QStringLiteral("No"));
@@ -287,6 +332,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        delete m_openedOnClose.data();
+        delete m_opener.data();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         m_site.stop();
     }
@@ -328,6 +375,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // What was still shown when the loop ended (with the guard's code 1: when it gave up).
+        QCOMPARE(m_nOpenedOnClose, 1);
         QVERIFY2(shownAtQuit.isEmpty(), qPrintable(shownAtQuit.join(", ")));
         QCOMPARE(code, 0);
         QVERIFY2(loopEndedAfter >= 0 && loopEndedAfter < 10000, qPrintable(QString::number(loopEndedAfter)));

@@ -1,6 +1,7 @@
 #include "TavuTestControl.h"
 #include "core/cappfolder.h"
 #include "VideoWnd/cdisplaywidget.h"
+#include "core/cseams.h"
 #include "core/cgloballogic.h"
 #include "VideoWnd/cvideoframe.h"
 #include "VideoWnd/cvideowidget.h"
@@ -9,11 +10,13 @@
 #include "clientsite.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 using namespace KestoTest;
@@ -60,6 +63,26 @@ int drawnSlot(const QImage& screen, const QRect& rect, QString* pDetail)
     if (pDetail)
         *pDetail = detail.join(QLatin1Char(' '));
     return bestSlot;
+}
+
+// Lines about pictures without memory: from the library's play windows and from the client's
+// windows. Other messages go on to the handler installed before.
+std::atomic<int> g_nLibraryNoMemoryLines{0};
+std::atomic<int> g_nClientNoMemoryLines{0};
+QtMessageHandler g_handlerBeforeNoMemory = nullptr;
+
+void countNoMemoryLines(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (msg.startsWith(QLatin1String("tavuclient: no memory for a picture"))) {
+        ++g_nLibraryNoMemoryLines;
+        return;
+    }
+    if (msg.contains(QLatin1String("CVideoFrame has no memory for a picture"))) {
+        ++g_nClientNoMemoryLines;
+        return;
+    }
+    if (g_handlerBeforeNoMemory)
+        g_handlerBeforeNoMemory(type, context, msg);
 }
 
 } // namespace
@@ -156,6 +179,92 @@ private slots:
 
         grid.closeAllVideo();
         TavuTest_WaitIdle(5000);
+    }
+
+    // The system has no memory left for pictures while a window plays and three more start: first
+    // in the library, whose play windows then skip their frames, then in the client, whose windows
+    // skip the pictures handed to them. Nothing ends; a window says so in the log once, not at every
+    // frame; the window that played before goes on showing pictures, and every window shows its
+    // channel once memory is back.
+    void windowsGoOnOnceMemoryReturns()
+    {
+        const long dvr = m_site.addDevice("192.168.1.12", "Lobby DVR", 4, 0, 0, "", 1);
+        QVERIFY(dvr > 0);
+        std::atomic<bool> refuse{false};
+        const std::function<void*(size_t)> mapPages = CSeams::get().mapPages;
+        CSeams::get().mapPages = [&](size_t nBytes) -> void* { return refuse.load() ? nullptr : mapPages(nBytes); };
+        g_nLibraryNoMemoryLines = 0;
+        g_nClientNoMemoryLines = 0;
+        g_handlerBeforeNoMemory = qInstallMessageHandler(countNoMemoryLines);
+
+        CDisplayWidget grid(nullptr, WND_TYPE_MONITOR, 0, 4);
+        // The video ends before the seam and the handler go back, whatever the test's outcome.
+        auto restore = qScopeGuard([&] {
+            grid.closeAllVideo();
+            TavuTest_SetPictureMemoryRefused(false);
+            TavuTest_WaitIdle(5000);
+            CSeams::restore(&CSeams::mapPages);
+            qInstallMessageHandler(g_handlerBeforeNoMemory);
+        });
+        connect(m_logic, &CGlobalLogic::showVideoRsp, &grid, &CDisplayWidget::onOpenVideo);
+        connect(m_logic, &CGlobalLogic::closeVideoRsp, &grid, &CDisplayWidget::onCloseVideo);
+        grid.setWindowMode(4);
+        grid.setGeometry(0, 0, 640, 480);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        auto frameOf = [&](int i) { return grid.videoWnd()->GetVideoWidget(grid.videoWnd()->GetHWND(i))->GetWndFrame(); };
+
+        // Frames delivered to the windows so far, by earlier videos too.
+        long before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = TavuTest_FramesDelivered(i);
+        QVERIFY(m_logic->startRealPlay(dvr, 0, 0, 1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(frameOf(0)->uploadCount() > 1, 10000);
+
+        // The library has no memory for the pictures of the windows that start. They start the main
+        // stream, whose pictures are of a size these windows have not played before: a window the
+        // test before played may still hold a buffer of the sub stream's size (when that grid let go
+        // of the window before the library handled the end) and would not ask for memory at all.
+        TavuTest_SetPictureMemoryRefused(true);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(m_logic->startRealPlay(dvr, i, i, 0) > 0);
+        // Each says so once, and goes on trying (and saying nothing more) while the window that
+        // played before goes on.
+        QTRY_COMPARE_WITH_TIMEOUT(g_nLibraryNoMemoryLines.load(), 3, 10000);
+        const long playing = TavuTest_FramesDelivered(0);
+        const int uploads = frameOf(0)->uploadCount();
+        QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(0) >= playing + 8 && frameOf(0)->uploadCount() > uploads, 10000);
+        for (int i = 1; i < 4; ++i) {
+            QCOMPARE(TavuTest_FramesDelivered(i), before[i]);
+            QVERIFY(!frameOf(i)->hasPicture());
+        }
+        QCOMPARE(g_nLibraryNoMemoryLines.load(), 3);
+
+        // The library has memory again, the client none.
+        refuse = true;
+        TavuTest_SetPictureMemoryRefused(false);
+        QTRY_VERIFY_WITH_TIMEOUT(TavuTest_FramesDelivered(1) >= before[1] + 8 && TavuTest_FramesDelivered(2) >= before[2] + 8
+                                     && TavuTest_FramesDelivered(3) >= before[3] + 8,
+                                 10000);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(!frameOf(i)->hasPicture());
+        QVERIFY(frameOf(0)->hasPicture());
+        // Once for each window that started; the window that played may have needed a buffer too.
+        QVERIFY2(g_nClientNoMemoryLines.load() >= 3 && g_nClientNoMemoryLines.load() <= 4,
+                 qPrintable(QString::number(g_nClientNoMemoryLines.load())));
+        QCOMPARE(g_nLibraryNoMemoryLines.load(), 3);
+
+        // Memory is back: every window shows its pictures.
+        refuse = false;
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY2_WITH_TIMEOUT(frameOf(i)->hasPicture() && frameOf(i)->uploadCount() > 1,
+                                      qPrintable(QString::number(i)), 10000);
+        // What each window draws (read back from its own surface) shows its channel.
+        for (int i = 0; i < 4; ++i) {
+            frameOf(i)->updateGL();
+            const QImage drawn = frameOf(i)->grabFrameBuffer();
+            QCOMPARE(drawnSlot(drawn, drawn.rect(), nullptr), stripeSlot(dvr, i));
+        }
     }
 };
 

@@ -78,14 +78,20 @@ QString describeFrame(const QColor& c)
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-// Counts the frame's "new copy" debug lines; other messages go on to the previous handler.
+// Counts the frame's "new copy" debug lines and its lines about pictures without memory; other
+// messages go on to the previous handler.
 std::atomic<int> g_nReallocLines{0};
+std::atomic<int> g_nNoMemoryLines{0};
 QtMessageHandler g_handlerBeforeCounting = nullptr;
 
 void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     if (msg.contains(QLatin1String("New  m_pVideoData"))) {
         ++g_nReallocLines;
+        return;
+    }
+    if (msg.contains(QLatin1String("has no memory for a picture"))) {
+        ++g_nNoMemoryLines;
         return;
     }
     if (type == QtDebugMsg)
@@ -126,6 +132,7 @@ private slots:
     void init()
     {
         g_nReallocLines = 0;
+        g_nNoMemoryLines = 0;
         // The frame's routine lines are debug messages of its category, off unless switched on.
         QLoggingCategory::setFilterRules(QStringLiteral("kesto.video.debug=true"));
         g_handlerBeforeCounting = qInstallMessageHandler(countingHandler);
@@ -834,6 +841,98 @@ private slots:
         QVERIFY2(nFreed >= 2 * first.size(), qPrintable(QString::number(nFreed)));
         QVERIFY2(nGiven >= nFreed * 9 / 10,
                  qPrintable(QStringLiteral("%1 of %2 bytes freed went back to the system").arg(nGiven).arg(nFreed)));
+    }
+
+    // The system has no memory left for a picture's buffer (out of mappings): the picture is skipped
+    // on the library's thread and nothing ends. The window keeps the picture it holds, or after a
+    // change of size the one it draws; the log says so once until a picture is copied again; every
+    // later picture asks for memory again, and the window goes on once there is.
+    void pictureWithoutMemoryIsSkipped()
+    {
+        std::atomic<bool> refuse{false};
+        std::atomic<int> refused{0};
+        const std::function<void*(size_t)> mapPages = CSeams::get().mapPages;
+        CSeams::get().mapPages = [&](size_t nBytes) -> void* {
+            if (!refuse.load())
+                return mapPages(nBytes);
+            ++refused;
+            return nullptr;
+        };
+        auto restore = qScopeGuard([] { CSeams::restore(&CSeams::mapPages); });
+
+        CVideoFrame frame;
+        frame.resize(64, 48);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto onLibraryThread = [&](unsigned long dwBuffer, int nWidth, int nHeight, int nSize, char variant = 'A') {
+            std::thread library([&] {
+                if (variant == 'A')
+                    frame.slot_BufferChange(dwBuffer, nWidth, nHeight, nSize);
+                else
+                    frame.slot_BufferChanged(dwBuffer, nWidth, nHeight, nSize);
+            });
+            library.join();
+        };
+        auto deliver = [&](const QByteArray& picture, int nWidth = 64) {
+            onLibraryThread(addressOf(picture), nWidth, 48, picture.size());
+        };
+        auto colourAtCentre = [&] { return drawn(frame).pixelColor(32, 24); };
+        const QByteArray dark = i420(64, 48, 40, 128, 128);
+        const QByteArray light = i420(64, 48, 200, 128, 128);
+        const QByteArray wide = i420(96, 48, 120, 128, 128);
+
+        // Video starts without memory: no picture, one line for three pictures, each asking again.
+        refuse = true;
+        onLibraryThread(1, 0, 0, 0);
+        deliver(dark);
+        deliver(light);
+        deliver(dark);
+        QVERIFY(frame.isVideoOn());
+        QVERIFY(!frame.hasPicture());
+        QCOMPARE(refused.load(), 3);
+        QCOMPARE(g_nNoMemoryLines.load(), 1);
+
+        // Memory back: the next picture is held and drawn.
+        refuse = false;
+        deliver(light);
+        QCOMPARE(frame.pictureData(), light);
+        QVERIFY2(near(colourAtCentre(), expectedColour(200, 128, 128)), qPrintable(describeFrame(colourAtCentre())));
+
+        // A picture that needs a second buffer finds none: the held picture stays and is drawn, and
+        // the run is logged once more (a picture was copied since the last line).
+        refuse = true;
+        deliver(dark);
+        deliver(dark);
+        QCOMPARE(refused.load(), 5);
+        QCOMPARE(g_nNoMemoryLines.load(), 2);
+        QCOMPARE(frame.pictureData(), light);
+        QVERIFY2(near(colourAtCentre(), expectedColour(200, 128, 128)), qPrintable(describeFrame(colourAtCentre())));
+
+        // A change of size without memory: the window goes on drawing its last picture.
+        deliver(wide, 96);
+        QCOMPARE(frame.pictureWidth(), 96);
+        QVERIFY(!frame.hasPicture());
+        QVERIFY2(near(colourAtCentre(), expectedColour(200, 128, 128)), qPrintable(describeFrame(colourAtCentre())));
+        QCOMPARE(g_nNoMemoryLines.load(), 2);
+        refuse = false;
+        deliver(wide, 96);
+        QCOMPARE(frame.pictureData(), wide);
+        QVERIFY2(near(colourAtCentre(), expectedColour(120, 128, 128)), qPrintable(describeFrame(colourAtCentre())));
+
+        // A picture that only sizes the copy while video is off, and the older delivery slot.
+        refuse = true;
+        onLibraryThread(0, 0, 0, 0);
+        deliver(dark);
+        QVERIFY(!frame.hasPicture());
+        QCOMPARE(g_nNoMemoryLines.load(), 3);
+        onLibraryThread(1, 0, 0, 0, 'B');
+        onLibraryThread(addressOf(light), 64, 48, light.size(), 'B');
+        QVERIFY(frame.isVideoOn());
+        QVERIFY(!frame.hasPicture());
+        QCOMPARE(g_nNoMemoryLines.load(), 3);
+        refuse = false;
+        onLibraryThread(addressOf(light), 64, 48, light.size(), 'B');
+        QCOMPARE(frame.pictureData(), light);
     }
 
     // Closing the last video asks the allocator to give memory back once the frees have been quiet

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "operatorinput.h"
 #include "picturebytes.h"
 
 #include "core/cseams.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -221,6 +223,49 @@ private slots:
         QCOMPARE(toasts, QStringList{stated.isEmpty() ? QString("load picture failed") : reason});
         QCOMPARE(dialogs, 0);
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Snapshots that load are reviewed without a message, the same dialog twice: one kept with
+    // "Save", one closed with "Cancel"; the kept file stays, the other goes.
+    void reviewedSnapshotShowsNoMessage()
+    {
+        CFuncWidgetManager::Uninstance();
+        CFuncWidgetManager* registry = CFuncWidgetManager::Instance();
+        CCaptureDialog::installReview();
+        const QString kept = writePicture("captures/kept.png", "PNG");
+        const QString cancelled = writePicture("captures/cancelled.png", "PNG");
+        QVERIFY(!kept.isEmpty() && !cancelled.isEmpty());
+
+        QString button;
+        QStringList clicked;
+        CSeams::get().runDialog = [&](QDialog* dialog) {
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return -1;
+            for (QToolButton* target : dialog->findChildren<QToolButton*>())
+                if (target->text() == button && clickAt(target, target->rect().center()) == target)
+                    clicked << button;
+            return dialog->isVisible() ? -1 : dialog->result();
+        };
+        FancyMessageBox* box = FancyMessageBox::Instance();
+        QStringList toasts;
+        const QMetaObject::Connection shown =
+            connect(box->fadeAnimation(), &QAbstractAnimation::stateChanged, [&](QAbstractAnimation::State state) {
+                if (state == QAbstractAnimation::Running)
+                    toasts << box->text();
+            });
+        button = "Save";
+        registry->onPictureCaptured(1, 0, 0, kept);
+        button = "Cancel";
+        registry->onPictureCaptured(1, 0, 0, cancelled);
+        disconnect(shown);
+        CSeams::restore(&CSeams::runDialog);
+        CCaptureDialog::removeReview();
+
+        QCOMPARE(clicked, (QStringList{"Save", "Cancel"}));
+        QCOMPARE(toasts, QStringList());
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY(!QFileInfo::exists(cancelled));
     }
 
     void scaledPicture()

@@ -19,6 +19,8 @@
 #include <memory>
 #include <thread>
 
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -111,7 +113,45 @@ bool makeSparse(const QString& path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
+// Another process that puts a file of its own at the database copy's temporary name just as the
+// backup renames the copy into place. Armed with the backup folder's device and inode, the next
+// rename of a "logs.db." name out of that folder runs it first.
+std::atomic<bool> s_swapBeforeRenameArmed{false};
+dev_t s_swapBeforeRenameDevice = 0;
+ino_t s_swapBeforeRenameInode = 0;
+std::atomic<bool> s_swapBeforeRenameDone{false};
+
+using RenameatCall = int (*)(int, const char*, int, const char*);
+
+RenameatCall libraryRenameat()
+{
+    static const RenameatCall call = reinterpret_cast<RenameatCall>(::dlsym(RTLD_NEXT, "renameat"));
+    return call;
+}
+
+void swapBeforeRename(int folder, const char* szName)
+{
+    struct stat opened {};
+    if (std::strncmp(szName, "logs.db.", 8) != 0 || ::fstat(folder, &opened) != 0
+        || opened.st_dev != s_swapBeforeRenameDevice || opened.st_ino != s_swapBeforeRenameInode
+        || !s_swapBeforeRenameArmed.exchange(false))
+        return;
+    const int their = ::openat(folder, "their.db", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (their >= 0 && ::write(their, "theirs", 6) == 6 && libraryRenameat()(folder, "their.db", folder, szName) == 0)
+        s_swapBeforeRenameDone.store(true);
+    if (their >= 0)
+        ::close(their);
+}
+
 } // namespace
+
+// Every renameat of the test program passes here, the backup's included.
+extern "C" int renameat(int oldFolder, const char* szOld, int newFolder, const char* szNew) noexcept
+{
+    if (s_swapBeforeRenameArmed.load())
+        swapBeforeRename(oldFolder, szOld);
+    return libraryRenameat()(oldFolder, szOld, newFolder, szNew);
+}
 
 // The data backup's database copy: any size, and a consistent copy while another connection writes.
 class TestDataBackup : public QObject
@@ -590,6 +630,237 @@ private slots:
             QCOMPARE(QFileInfo(theirs).size(), qint64(0));
         }
         QVERIFY(linked > 0);
+    }
+
+    // Someone watching the backup folder acts the moment the database copy's temporary file appears,
+    // again and again. Moving the folder away and making a real folder at its name, with an empty
+    // file at the temporary name (someone who may write the folder's parent: a shared drive, a
+    // stick's root), changes nothing: the copy lies whole in the folder the backup opened and that
+    // file stays empty. Another file put at the temporary name itself is not the copy the backup
+    // made: the backup reports it failed. Never is an empty database reported copied.
+    void racerAtTheTemporaryName_data()
+    {
+        QTest::addColumn<bool>("moveFolder");
+        QTest::newRow("folder moved, another made at its name") << true;
+        QTest::newRow("another file at the temporary name") << false;
+    }
+
+    void racerAtTheTemporaryName()
+    {
+        QFETCH(bool, moveFolder);
+        QTemporaryDir user;
+        QTemporaryDir root;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 100000) > 0);
+        QCOMPARE(runOn(user.path() + "/logs.db", {"INSERT INTO w(v) VALUES(7)", "SELECT count(*) FROM w"}).toInt(), 1);
+        int raced = 0;
+        int failed = 0;
+        for (int round = 0; round < 50; ++round) {
+            const QString target = root.path() + QStringLiteral("/%1").arg(round);
+            const QString moved = target + "-moved";
+            QVERIFY(QDir().mkdir(target));
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            QVERIFY(watch >= 0);
+            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(target).constData(), IN_CREATE) >= 0);
+            std::atomic<bool> done{false};
+            std::atomic<bool> swapped{false};
+            QString theirs;
+            std::thread attacker([&] {
+                alignas(inotify_event) char events[4096];
+                while (!done.load() && !swapped.load()) {
+                    const ssize_t got = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; at < got && !swapped.load();) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                        at += ssize_t(sizeof(inotify_event)) + event->len;
+                        const QString name = QFile::decodeName(event->name);
+                        if (!name.startsWith("logs.db."))
+                            continue;
+                        const QByteArray path = QFile::encodeName(target + "/" + name);
+                        const bool made = moveFolder
+                            ? ::rename(QFile::encodeName(target).constData(), QFile::encodeName(moved).constData()) == 0
+                                && ::mkdir(QFile::encodeName(target).constData(), 0777) == 0
+                            : ::unlink(path.constData()) == 0;
+                        const int fd = made ? ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+                        if (fd >= 0) {
+                            ::close(fd);
+                            theirs = target + "/" + name;
+                            swapped = true;
+                        }
+                    }
+                }
+            });
+            CDataBackup backup;
+            const CDataBackup::Outcome outcome = backup.backup(user.path(), target);
+            done = true;
+            attacker.join();
+            ::close(watch);
+            if (!swapped.load())
+                continue;
+            ++raced;
+            const QString opened = moveFolder ? moved : target;
+            if (moveFolder)
+                QVERIFY2(QFileInfo(theirs).size() == 0, qPrintable(QString::number(round)));
+            if (outcome.failed.contains("logs.db")) {
+                ++failed;
+                continue;
+            }
+            QVERIFY2(outcome.failed.isEmpty(), qPrintable(QString::number(round) + ": " + outcome.failed.join(", ")));
+            QCOMPARE(outcome.nCopied, 1);
+            QCOMPARE(runOn(opened + "/logs.db", {"SELECT v FROM w"}).toInt(), 7);
+            QCOMPARE(runOn(opened + "/logs.db", {"PRAGMA integrity_check"}).toString(), QString("ok"));
+        }
+        QVERIFY(raced > 0);
+        QCOMPARE(failed, moveFolder ? 0 : raced);
+    }
+
+    // Another file is put at the temporary name after SQLite opened the copy (which waits for a
+    // writer of the source meanwhile): the copy SQLite finishes is not at that name any more, so
+    // nothing is put at the database's name, the backup reports it failed and the file put there
+    // stays as it is.
+    void fileReplacedWhileTheCopyWaits()
+    {
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        CDataBackup backup;
+        CDataBackup::Outcome outcome;
+        QString temp;
+        bool replaced = false;
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_databackup_replace");
+            holder.setDatabaseName(user.path() + "/logs.db");
+            QVERIFY(holder.open());
+            QSqlQuery q(holder);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("INSERT INTO w(v) VALUES(7)"));
+            std::thread run([&] { outcome = backup.backup(user.path(), target.path()); });
+            const bool waited = QTest::qWaitFor([&] {
+                const QStringList made = QDir(target.path()).entryList({"logs.db.*"}, QDir::Files);
+                temp = made.isEmpty() ? QString() : made.first();
+                return !temp.isEmpty();
+            }, 10000);
+            QTest::qWait(200);
+            if (waited) {
+                QFile their(target.path() + "/" + temp + ".their");
+                replaced = their.open(QIODevice::WriteOnly) && their.write("theirs") == 6;
+                their.close();
+                replaced = replaced && ::rename(QFile::encodeName(their.fileName()).constData(),
+                                                QFile::encodeName(target.path() + "/" + temp).constData()) == 0;
+            }
+            QVERIFY(q.exec("COMMIT"));
+            run.join();
+            QVERIFY(waited);
+            QVERIFY(replaced);
+        }
+        QSqlDatabase::removeDatabase("tst_databackup_replace");
+        QCOMPARE(outcome.failed, QStringList({"logs.db"}));
+        QCOMPARE(outcome.nCopied, 0);
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name), QStringList({temp}));
+        QFile their(target.path() + "/" + temp);
+        QVERIFY(their.open(QIODevice::ReadOnly));
+        QCOMPARE(their.readAll(), QByteArray("theirs"));
+    }
+
+    // Someone watching the backup folder moves the copy's new file aside the moment it appears and
+    // puts a file of their own at its name, which SQLite may open instead; once the copy waits for a
+    // writer of the source, they put the backup's file back at its name. Whichever file SQLite wrote,
+    // the file at the name is reported copied only when it holds the whole database.
+    void madeFilePutBackAfterAnotherWasOpened()
+    {
+        QTemporaryDir user;
+        QTemporaryDir root;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        int reached = 0;
+        for (int round = 0; round < 20; ++round) {
+            const QString target = root.path() + QStringLiteral("/%1").arg(round);
+            QVERIFY(QDir().mkdir(target));
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            QVERIFY(watch >= 0);
+            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(target).constData(), IN_CREATE) >= 0);
+            std::atomic<bool> done{false};
+            std::atomic<bool> swapped{false};
+            QByteArray temp;
+            int theirs = -1;
+            std::thread attacker([&] {
+                alignas(inotify_event) char events[4096];
+                while (!done.load() && !swapped.load()) {
+                    const ssize_t got = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; at < got && !swapped.load();) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                        at += ssize_t(sizeof(inotify_event)) + event->len;
+                        if (!QFile::decodeName(event->name).startsWith("logs.db."))
+                            continue;
+                        const QByteArray path = QFile::encodeName(target) + '/' + event->name;
+                        if (::rename(path.constData(), (path + ".aside").constData()) != 0)
+                            continue;
+                        theirs = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                        temp = path;
+                        swapped = true;
+                    }
+                }
+            });
+            CDataBackup backup;
+            CDataBackup::Outcome outcome;
+            {
+                QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_databackup_putback");
+                holder.setDatabaseName(user.path() + "/logs.db");
+                QVERIFY(holder.open());
+                QSqlQuery q(holder);
+                QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+                QVERIFY(q.exec("DELETE FROM w"));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO w(v) VALUES(%1)").arg(round + 1)));
+                std::thread run([&] { outcome = backup.backup(user.path(), target); });
+                const bool waited = QTest::qWaitFor([&] { return swapped.load(); }, 10000);
+                // SQLite has opened one of the two files by now and waits for the writer.
+                QTest::qWait(100);
+                const bool putBack = waited && ::rename((temp + ".aside").constData(), temp.constData()) == 0;
+                QVERIFY(q.exec("COMMIT"));
+                run.join();
+                done = true;
+                attacker.join();
+                QVERIFY(waited);
+                QVERIFY(putBack);
+            }
+            QSqlDatabase::removeDatabase("tst_databackup_putback");
+            ::close(watch);
+            struct stat written {};
+            QCOMPARE(::fstat(theirs, &written), 0);
+            ::close(theirs);
+            // SQLite wrote their file: the backup's own is empty, and never reported copied.
+            if (written.st_size > 0)
+                ++reached;
+            if (written.st_size > 0 || !outcome.failed.isEmpty()) {
+                QCOMPARE(outcome.failed, QStringList({"logs.db"}));
+                QVERIFY(!QFileInfo::exists(target + "/logs.db"));
+            } else {
+                QCOMPARE(runOn(target + "/logs.db", {"SELECT v FROM w"}).toInt(), round + 1);
+            }
+        }
+        QVERIFY(reached > 0);
+    }
+
+    // Another process puts a file of its own at the copy's temporary name just before the backup
+    // renames it into place: the name "logs.db" then holds their file, and the backup reports the
+    // copy failed instead of copied.
+    void anotherFileAtTheNameAsTheCopyIsRenamed()
+    {
+        QTemporaryDir user;
+        QTemporaryDir target;
+        QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(target.path()).constData(), &folder), 0);
+        s_swapBeforeRenameDevice = folder.st_dev;
+        s_swapBeforeRenameInode = folder.st_ino;
+        s_swapBeforeRenameDone.store(false);
+        s_swapBeforeRenameArmed.store(true);
+        CDataBackup backup;
+        const CDataBackup::Outcome outcome = backup.backup(user.path(), target.path());
+        s_swapBeforeRenameArmed.store(false);
+        QVERIFY(s_swapBeforeRenameDone.load());
+        QCOMPARE(outcome.failed, QStringList({"logs.db"}));
+        QCOMPARE(outcome.nCopied, 0);
+        QFile there(target.path() + "/logs.db");
+        QVERIFY(there.open(QIODevice::ReadOnly));
+        QCOMPARE(there.readAll(), QByteArray("theirs"));
     }
 
     // Two clients back up into one folder at the same moment, again and again: each copies every
