@@ -7627,7 +7627,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation type="unfinished"></translation>
+        <translation>IP or domain name</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7635,7 +7635,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Range: 0-65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>

@@ -7668,7 +7668,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation>地址提示</translation>
+        <translation>IP地址或域名</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7676,7 +7676,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation>端口提示</translation>
+        <translation>范围：0-65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>
