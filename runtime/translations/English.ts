@@ -4257,6 +4257,34 @@
         <source>Setting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFaceDetectSelectAreaConfig</name>
@@ -7599,7 +7627,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation type="unfinished"></translation>
+        <translation>IP or domain name</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7607,7 +7635,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Range: 0-65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>

@@ -4261,6 +4261,34 @@
         <source>Setting</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>较低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>较高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
 </context>
 <context>
     <name>CFaceDetectSelectAreaConfig</name>
@@ -7640,7 +7668,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation>地址提示</translation>
+        <translation>IP地址或域名</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7648,7 +7676,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation>端口提示</translation>
+        <translation>范围：0-65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>

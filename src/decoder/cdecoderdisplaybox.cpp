@@ -280,25 +280,26 @@ bool CDecoderDisplayBox::eventFilter(QObject* watched, QEvent* event)
 
 void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
 {
-    // Each record binds the window, a read and a save of the decoder's configuration that wait for
-    // the decoder: no more records are taken than the decoder has windows from this one on. The
-    // first is always taken, so that a drop where nothing can be bound says why.
-    Tavu_DeviceInfo decoder;
-    const int total = CGlobalLogic::Instance()->getDeviceInfo(m_lDeviceID, &decoder) == 1 ? boxChannelTotal(decoder) : 0;
-    const int index = m_pVideo->IndexFromHandle(hWnd);
-    const int taken = index < 0 ? 1 : qMax(1, total - index);
+    // Every record of a drop binds this one window, each binding replacing the one before, so the
+    // last record that names a source is the one that stays bound: it alone is bound, with one read
+    // and one save of the decoder's configuration however many records the drag carries.
     const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
-    for (const QTVWallScene::ItemRecord& record : QTVWallScene::readRecords(event->mimeData(), format, taken)) {
+    const QList<QTVWallScene::ItemRecord> records = QTVWallScene::readRecords(event->mimeData(), format);
+    for (auto it = records.crbegin(); it != records.crend(); ++it) {
+        const QTVWallScene::ItemRecord& record = *it;
         if (record.value(QTVWallScene::kRoleDevType).isValid()
             && record.value(QTVWallScene::kRoleDevType).toInt() == Tavu_DevType_IPC) {
             event->setDropAction(Qt::IgnoreAction);
             event->accept();
             onSetDigiChlCfg(hWnd, static_cast<long>(record.value(QTVWallScene::kRoleID).toLongLong()), 0);
-        } else if (record.value(QTVWallScene::kRoleKind).toInt() == 2) {
+            return;
+        }
+        if (record.value(QTVWallScene::kRoleKind).toInt() == 2) {
             event->setDropAction(Qt::IgnoreAction);
             event->accept();
             onSetDigiChlCfg(hWnd, static_cast<long>(record.value(QTVWallScene::kRoleOwner).toLongLong()),
                             record.value(QTVWallScene::kRoleID).toInt());
+            return;
         }
     }
 }

@@ -31,14 +31,14 @@ QTVWallScene::~QTVWallScene()
     clear();
 }
 
-QList<QTVWallScene::ItemRecord> QTVWallScene::readRecords(const QMimeData* pData, const QString& strFormat, int nMax)
+QList<QTVWallScene::ItemRecord> QTVWallScene::readRecords(const QMimeData* pData, const QString& strFormat)
 {
     QList<ItemRecord> records;
     if (!pData || !pData->hasFormat(strFormat))
         return records;
     QByteArray bytes = pData->data(strFormat);
     QDataStream stream(&bytes, QIODevice::ReadOnly);
-    while (!stream.atEnd() && (nMax < 0 || records.size() < nMax)) {
+    while (!stream.atEnd()) {
         int row = 0;
         int column = 0;
         ItemRecord roles;

@@ -31,9 +31,8 @@ public:
     explicit QTVWallScene(QObject* parent = nullptr);
     ~QTVWallScene() override;
 
-    // The records of item-model drag data, in order, the first nMax of them when nMax is 0 or more;
-    // empty without that format.
-    static QList<ItemRecord> readRecords(const QMimeData* pData, const QString& strFormat, int nMax = -1);
+    // The records of item-model drag data, in order; empty without that format.
+    static QList<ItemRecord> readRecords(const QMimeData* pData, const QString& strFormat);
     // True for the device type of a decoder.
     static bool isDecoderType(const QVariant& devType);
 

@@ -230,6 +230,7 @@ void CPlaybackToolBtnPanel::onFullScreenChanged(bool, int) {}
 
 void CPlaybackToolBtnPanel::setSpeedLook(QAbstractButton* button, const QString& prefix)
 {
+    button->setIcon(QIcon());
     button->setStyleSheet(look(kSpeedLook, prefix));
 }
 

@@ -82,7 +82,8 @@ public slots:
 private:
     QToolButton* makeTransportButton(int id, const QString& normal, const QString& disabled,
                                      const QString& tooltip);
-    // Applies the speed look with the picture prefix to the button.
+    // Applies the speed look with the picture prefix to the button. The look's pictures replace
+    // the button's icon, which would be drawn over them.
     void setSpeedLook(QAbstractButton* button, const QString& prefix);
 
     QButtonGroup* m_pButtonGroup = nullptr;

@@ -23,7 +23,8 @@ TAVU_TEST_API void TavuTest_ResetState();
 TAVU_TEST_API void TavuTest_FixNextResult(const char* szFunction, int nResult);
 // Fixes the result that the next call of the named function answers with later through the
 // callback, while the call itself is accepted as usual (the plate function exchange:
-// "Tavu_Client_GetDeviceConfigByFunction" and "Tavu_Client_SetDeviceConfigByFunction").
+// "Tavu_Client_GetDeviceConfigByFunction" and "Tavu_Client_SetDeviceConfigByFunction"; and
+// "Tavu_Client_SetDeviceConfig", whose save keeps nothing when that result is a failure).
 TAVU_TEST_API void TavuTest_FixNextAnswer(const char* szFunction, int nResult);
 // The library's clock: a fixed time, or 0 for the real clock.
 TAVU_TEST_API void TavuTest_SetClock(time_t tNow);

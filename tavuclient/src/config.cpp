@@ -691,6 +691,9 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
         r = configSaveResult(nCommand);
     if (hasFixed)
         r = fixed;
+    int answer = 0;
+    if (core.takeFixedAnswer(__func__, &answer))
+        r = answer;
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);

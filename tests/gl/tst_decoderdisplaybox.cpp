@@ -606,57 +606,85 @@ private slots:
         QCOMPARE(b->windowText(window), shown);
     }
 
-    // A drop of many records takes no more of them than the decoder has windows from the target on:
-    // each record binds the window, a read and a save of the decoder's configuration. The saves
-    // that reach the decoder count the bindings; the window shows the last record taken.
-    void dropTakesNoMoreThanTheWindowsLeft_data()
+    // Every record of a drop binds the same window, so the last record that names a source is
+    // the one left bound: it alone is bound, with one read and one save of the decoder's
+    // configuration, wherever it stands among the records and whatever else the drag carries.
+    // Records of other kinds (device items of a recorder) bind nothing.
+    void dropBindsTheLastUsableRecord_data()
     {
         QTest::addColumn<int>("decoder"); // 0 wall (4 analog, 12 digital), 1 ten (10 digital)
         QTest::addColumn<int>("window");
-        QTest::addColumn<int>("records");
-        QTest::addColumn<int>("bound");
-        QTest::newRow("1,000 on the first window") << 1 << 0 << 1000 << 10;
-        QTest::newRow("5,000 on the first window") << 1 << 0 << 5000 << 10;
-        QTest::newRow("1,000 on the last window") << 1 << 9 << 1000 << 1;
-        QTest::newRow("5,000 on the last window") << 1 << 9 << 5000 << 1;
-        QTest::newRow("5,000 on the last window after analog ones") << 0 << 15 << 5000 << 1;
-        QTest::newRow("5,000 on a middle window") << 0 << 9 << 5000 << 7;
-        QTest::newRow("as many as the windows left") << 1 << 6 << 4 << 4;
-        QTest::newRow("one more than the windows left") << 1 << 6 << 5 << 4;
-        QTest::newRow("one fewer than the windows left") << 1 << 6 << 3 << 3;
-        // Nothing can be bound there; the first record says so.
-        QTest::newRow("5,000 past the channels") << 1 << 12 << 5000 << 0;
+        QTest::addColumn<int>("others");   // records of other kinds first
+        QTest::addColumn<int>("channels"); // then channel rows of the recorder, channel i % 4
+        QTest::addColumn<int>("trailing"); // then records of other kinds
+        QTest::addColumn<bool>("camera");  // and last the camera's device row
+        QTest::addColumn<QString>("bound"); // the window's text after the drop; empty: unchanged
+        QTest::newRow("one channel") << 1 << 6 << 0 << 1 << 0 << false << "192.168.1.11:1";
+        QTest::newRow("1,000 on the first window") << 1 << 0 << 0 << 1000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("5,000 on the first window") << 1 << 0 << 0 << 5000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("5,000 on the last window") << 1 << 9 << 0 << 5000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("5,000 on the last window after analog ones")
+            << 0 << 15 << 0 << 5000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("5,002 on a middle window") << 0 << 9 << 0 << 5002 << 0 << false << "192.168.1.11:2";
+        QTest::newRow("the usable one last after 5,000 of other kinds")
+            << 0 << 9 << 5000 << 1 << 0 << false << "192.168.1.11:1";
+        QTest::newRow("other kinds first, then three channels") << 1 << 6 << 1000 << 3 << 0 << false
+                                                                << "192.168.1.11:3";
+        QTest::newRow("the usable one first, other kinds after") << 1 << 6 << 0 << 1 << 5000 << false
+                                                                 << "192.168.1.11:1";
+        QTest::newRow("a camera device last") << 0 << 10 << 0 << 1000 << 0 << true << "192.168.1.21:1";
+        QTest::newRow("a camera device after other kinds") << 1 << 3 << 1000 << 0 << 1000 << true
+                                                           << "192.168.1.21:1";
+        QTest::newRow("nothing usable") << 1 << 6 << 5000 << 0 << 0 << false << "";
+        // Nothing can be bound there; the one record taken says so.
+        QTest::newRow("5,000 past the channels") << 1 << 12 << 0 << 5000 << 0 << false << "";
     }
 
-    void dropTakesNoMoreThanTheWindowsLeft()
+    void dropBindsTheLastUsableRecord()
     {
         QFETCH(int, decoder);
         QFETCH(int, window);
-        QFETCH(int, records);
-        QFETCH(int, bound);
+        QFETCH(int, others);
+        QFETCH(int, channels);
+        QFETCH(int, trailing);
+        QFETCH(bool, camera);
+        QFETCH(QString, bound);
         const long id = decoder == 0 ? m_wall : m_ten;
         const int analog = decoder == 0 ? 4 : 0;
         CDecoderDisplayBox* b = box(id);
         QVERIFY(b);
         QVERIFY(window < b->videoView()->GetShowWndNum());
+        const QString shown = b->windowText(window);
         QList<Roles> rows;
-        for (int i = 0; i < records; ++i)
+        for (int i = 0; i < others; ++i)
+            rows << deviceRow(m_hvr, Tavu_DevType_HVR);
+        for (int i = 0; i < channels; ++i)
             rows << channelRow(m_hvr, i % 4);
+        for (int i = 0; i < trailing; ++i)
+            rows << deviceRow(m_hvr, Tavu_DevType_HVR);
+        if (camera)
+            rows << deviceRow(m_ipc, Tavu_DevType_IPC);
+        const QByteArray before = config(id);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         drop(b, window, rows);
         const QStringList calls = TavuTest_TakeCalls();
-        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), bound);
-        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), bound);
-        if (bound == 0) {
-            QCOMPARE(toast(), QStringLiteral("Set channel failed, check channel is exist."));
+        const int binds = bound.isEmpty() ? 0 : 1;
+        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), binds);
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), binds);
+        if (!binds) {
+            QCOMPARE(toast(), channels ? QStringLiteral("Set channel failed, check channel is exist.") : QString());
+            QCOMPARE(b->windowText(window), shown);
+            QVERIFY(config(id) == before);
             return;
         }
         QCOMPARE(toast(), QString());
-        const int lastChannel = (bound - 1) % 4;
-        QCOMPARE(b->windowText(window), QStringLiteral("192.168.1.11:%1").arg(lastChannel + 1));
+        QCOMPARE(b->windowText(window), bound);
         QByteArray after = config(id);
-        QCOMPARE(all(after)->stChannel[window - analog].stConfig[0].nRemoteChannel, lastChannel);
+        const SourceEntry& entry = all(after)->stChannel[window - analog].stConfig[0];
+        QCOMPARE(entry.nRemoteChannel, bound.section(':', 1).toInt() - 1);
+        QCOMPARE(QString::fromLatin1(entry.szDevIP), bound.section(':', 0, 0));
+        QCOMPARE(entry.nDevType, camera ? 0 : 1);
     }
 
     void readFailures()

@@ -659,47 +659,67 @@ private slots:
         QCOMPARE(dlg->lineEditUserPassword->echoMode(), QLineEdit::Password);
     }
 
-    void addUserRefusals_data()
+    // The account dialogs' own refusals: nothing is sent and the dialog stays open.
+    void accountDialogRefusals_data()
     {
+        QTest::addColumn<QString>("dialog"); // "add user", "add group" or "modify group"
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<bool>("untickAll");
         QTest::addColumn<QString>("message");
-        QTest::newRow("bad name") << "a.b" << "x" << "x" << false
+        QTest::newRow("bad name") << "add user" << "a.b" << "x" << "x" << false
                                   << "User name can not contain .[ ] %\\ can not begin with &, also can not be empty";
-        QTest::newRow("name checked first") << "" << "x" << "y" << false
+        QTest::newRow("name checked first") << "add user" << "" << "x" << "y" << false
                                             << "User name can not contain .[ ] %\\ can not begin with &, also can "
                                                "not be empty";
-        QTest::newRow("passwords differ") << "bob" << "x" << "y" << false
+        QTest::newRow("passwords differ") << "add user" << "bob" << "x" << "y" << false
                                           << "The Password is not the same with the Confirm Password !";
-        QTest::newRow("no right") << "bob" << "" << "" << true << "Empty Authority";
+        QTest::newRow("no right") << "add user" << "bob" << "" << "" << true << "Empty Authority";
+        QTest::newRow("group without a right") << "add group" << "ops" << "" << "" << true << "Empty Authority";
+        QTest::newRow("group changed to no right") << "modify group" << "ops" << "" << "" << true
+                                                   << "Empty Authority";
     }
-    void addUserRefusals()
+    void accountDialogRefusals()
     {
+        QFETCH(QString, dialog);
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, confirm);
         QFETCH(bool, untickAll);
         QFETCH(QString, message);
         CUserManagerConfig* page = openWith(*smallAccounts());
-        CUserManagerAddUser* dlg = page->pAddUserDlg;
+        CUserManagerAddUser* user = page->pAddUserDlg;
+        CUserManagerAddGroup* group = page->pAddGroupDlg;
         TavuTest_TakeCalls();
-        m_drive = [&](QDialog*) {
-            dlg->lineEditUserName->setText(name);
-            dlg->lineEditUserPassword->setText(password);
-            dlg->lineEditConfirmPassword->setText(confirm);
-            if (untickAll) {
-                dlg->checkBoxSelectAll->setChecked(true);
-                dlg->checkBoxSelectAll->setChecked(false);
+        QDialog* ran = nullptr;
+        m_drive = [&](QDialog* d) {
+            ran = d;
+            QCheckBox* all = d == user ? user->checkBoxSelectAll : group->checkBoxSelectAll;
+            if (d == user) {
+                user->lineEditUserName->setText(name);
+                user->lineEditUserPassword->setText(password);
+                user->lineEditConfirmPassword->setText(confirm);
+            } else {
+                group->lineEditGroup->setText(name);
             }
-            dlg->toolButtonOK->click();
+            if (untickAll) {
+                all->setChecked(true);
+                all->setChecked(false);
+            }
+            (d == user ? user->toolButtonOK : group->toolButtonOK)->click();
             settle();
         };
-        page->onAddUser();
+        if (dialog == "add user")
+            page->onAddUser();
+        else if (dialog == "add group")
+            page->onAddGroup();
+        else
+            page->onModifyGroup();
+        QCOMPARE(ran, dialog == "add user" ? static_cast<QDialog*>(user) : static_cast<QDialog*>(group));
         QCOMPARE(toast(), message);
         QVERIFY(accountCalls().isEmpty());
-        QCOMPARE(dlg->result(), 0);
+        QCOMPARE(ran->result(), 0);
     }
 
     void addAndModifyGroupRequests()
@@ -1137,30 +1157,93 @@ private slots:
         settle();
     }
 
+    // The reserved contact's checks when the window is saved with verification by contact, in the
+    // Chinese interface, which offers a phone number beside the e-mail address: an address
+    // CheckEmail refuses, or a phone number that is not exactly eleven digits, is named and nothing
+    // is sent; an accepted contact goes into its own field and clears the other.
     void contactChecks_data()
     {
-        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("contact");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("plain") << "a@b.c" << false;
-        QTest::newRow("dot only before at") << "a.b@cd" << false;
-        QTest::newRow("four characters") << "a@.c" << true;
-        QTest::newRow("starts with at") << "@ab.cd" << true;
-        QTest::newRow("ends with at") << "ab.cd@" << true;
-        QTest::newRow("two at") << "a@b@c.d" << true;
-        QTest::newRow("no dot") << "ab@cde" << true;
-        QTest::newRow("starts with dot") << ".a@bcd" << true;
-        QTest::newRow("ends with dot") << "a@bcd." << true;
-        QTest::newRow("quote") << "a\"@b.cd" << true;
-        QTest::newRow("backslash") << "a\\@b.cd" << true;
+        QTest::newRow("plain") << false << "a@b.c" << false;
+        QTest::newRow("dot only before at") << false << "a.b@cd" << false;
+        QTest::newRow("four characters") << false << "a@.c" << true;
+        QTest::newRow("starts with at") << false << "@ab.cd" << true;
+        QTest::newRow("ends with at") << false << "ab.cd@" << true;
+        QTest::newRow("two at") << false << "a@b@c.d" << true;
+        QTest::newRow("no dot") << false << "ab@cde" << true;
+        QTest::newRow("starts with dot") << false << ".a@bcd" << true;
+        QTest::newRow("ends with dot") << false << "a@bcd." << true;
+        QTest::newRow("quote") << false << "a\"@b.cd" << true;
+        QTest::newRow("backslash") << false << "a\\@b.cd" << true;
+        QTest::newRow("phone of 11 digits") << true << "13700137000" << false;
+        QTest::newRow("phone of 10 digits") << true << "1370013700" << true;
+        QTest::newRow("phone of 12 digits") << true << "137001370001" << true;
+        QTest::newRow("phone of 11 with a dash") << true << "137-0013700" << true;
     }
     void contactChecks()
     {
-        QFETCH(QString, email);
+        QFETCH(bool, phone);
+        QFETCH(QString, contact);
         QFETCH(bool, refused);
-        QCOMPARE(CUserManagerSafeQuestion::CheckEmail(email), refused);
+        if (!phone)
+            QCOMPARE(CUserManagerSafeQuestion::CheckEmail(contact), refused);
         QVERIFY(!CUserManagerSafeQuestion::CheckPhoneNum("13800138000"));
         QVERIFY(CUserManagerSafeQuestion::CheckPhoneNum("138-0013800"));
         QVERIFY(!CUserManagerSafeQuestion::CheckPhoneNum(""));
+
+        tagTavu_SafeQuestionInfo stored = {};
+        stored.nQuestionNum = 3;
+        setAccountText(stored.szQuestion[1], 256, "first pet?");
+        setAccountText(stored.szQuestion[2], 256, "first school?");
+        stored.stAnswer[0].nQuestionIndex = 1;
+        setAccountText(stored.stAnswer[0].szAnswer, 512, "AAAAAAAA");
+        stored.stAnswer[1].nQuestionIndex = 2;
+        setAccountText(stored.stAnswer[1].szAnswer, 512, "BBBBBBBB");
+        setAccountText(stored.szSafeEmail, 64, "admin@example.com");
+        setAccountText(stored.szPhoneNum, 64, "13800138000");
+        stored.nVerifyType = 1;
+        QVERIFY(m_logic->saveDeviceConfig(m_dvr, -1, Tavu_Cfg_UserGroup, reinterpret_cast<char*>(&stored),
+                                          int(sizeof stored)) > 0);
+        settle();
+        open();
+        const QString language = CMainIni::currentLanguage();
+        CMainIni::setLanguage(QStringLiteral("SimpChinese"));
+        CUserManagerSafeQuestion w;
+        CMainIni::setLanguage(language);
+        CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 1;
+        struct NoResetByCode {
+            ~NoResetByCode() { CConfigPageBase::_commonInfo.pAbility[Tavu_Ability_ResetByCode] = 0; }
+        } noResetByCode;
+        w.show();
+        settle();
+        QVERIFY(w.isEnabled() && w.supportContact());
+        QCOMPARE(w.comboBoxContact->count(), 2);
+        QCOMPARE(w.comboBoxContact->itemText(0), QStringLiteral("PhoneNum"));
+        QCOMPARE(w.comboBoxContact->currentIndex(), 0); // the stored phone
+        QCOMPARE(w.lineEditContent->text(), QStringLiteral("13800138000"));
+        QVERIFY(w.radioButtonContact->isChecked());
+        QTest::keyClick(w.comboBoxContact, phone ? Qt::Key_Home : Qt::Key_End);
+        QCOMPARE(w.comboBoxContact->currentIndex(), phone ? 0 : 1);
+        QCOMPARE(w.lineEditContent->text(), phone ? QStringLiteral("13800138000") : QStringLiteral("admin@example.com"));
+        QCOMPARE(clickAt(w.lineEditContent, w.lineEditContent->rect().center()), static_cast<QWidget*>(w.lineEditContent));
+        w.lineEditContent->selectAll();
+        QTest::keyClicks(w.lineEditContent, contact);
+        QCOMPARE(w.lineEditContent->text(), contact);
+        SentRecords sent(&w);
+        QCOMPARE(clickAt(w.btnOK, w.btnOK->rect().center()), static_cast<QWidget*>(w.btnOK));
+        const QString refusal = phone ? QStringLiteral("Phone Number Error!") : QStringLiteral("Email Format Error!");
+        QCOMPARE(toast(), refused ? refusal : QString());
+        QCOMPARE(sent.records.size(), refused ? 0 : 1);
+        QCOMPARE(w.isVisible(), refused);
+        if (!refused) {
+            const auto* out = reinterpret_cast<const tagTavu_SafeQuestionInfo*>(sent.records[0].second.constData());
+            QCOMPARE(QByteArray(phone ? out->szPhoneNum : out->szSafeEmail), contact.toLatin1());
+            QCOMPARE(QByteArray(phone ? out->szSafeEmail : out->szPhoneNum, 64), QByteArray(64, '\0'));
+        }
+        w.hide();
+        settle();
     }
 
     // With password reset by code (ability byte 200) the contact is checked and stored.

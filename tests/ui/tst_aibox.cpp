@@ -361,7 +361,8 @@ private slots:
     }
 
     // An answer that cannot be read (nested far beyond the parser's limit, cut short) is a failed
-    // read: the page says so and keeps its slots, and the client goes on.
+    // read, and a slot set the box answers with a "Ret" other than 100 a failed save: the page says
+    // so and keeps its slots, and the client goes on.
     void unreadableAnswers_data()
     {
         QTest::addColumn<QString>("request");
@@ -378,6 +379,8 @@ private slots:
                                              << "Get AIBox Enable Failed,Fail number:0";
         QTest::newRow("slot status nested deep") << "NetWork.AIBoxDeviceStatus"
                                                  << "{\"NetWork.AIBoxDeviceStatus\":" + deep + "}" << QString();
+        QTest::newRow("slot set refused") << "NetWork.AIBoxDeviceConnInfo.[1]" << QByteArray("{\"Ret\":103}")
+                                          << "Save AIBox DeviceConnInfo Failed,Fail number:103";
     }
 
     void unreadableAnswers()
@@ -389,18 +392,28 @@ private slots:
         const QString firstSlot = slotText(0, 1);
         // The device's answer is replaced in the request's own buffer before the page reads it.
         const QByteArray name = request.toLatin1();
+        const auto replace = [name, answer](int nCommand, const char* pData) {
+            if (nCommand != Tavu_Cfg_Json || !pData)
+                return;
+            const auto* record = reinterpret_cast<const tagTavu_JsonConfigRequest*>(pData);
+            if (name == record->szName && record->pOutJson && record->nOutSize > answer.size())
+                std::memcpy(record->pOutJson, answer.constData(), size_t(answer.size()) + 1);
+        };
         QMetaObject::Connection spoil = connect(
             CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
-            [name, answer](long, int, int nCommand, const char* pData, int, int) {
-                if (nCommand != Tavu_Cfg_Json || !pData)
-                    return;
-                const auto* record = reinterpret_cast<const tagTavu_JsonConfigRequest*>(pData);
-                if (name == record->szName && record->pOutJson && record->nOutSize > answer.size())
-                    std::memcpy(record->pOutJson, answer.constData(), size_t(answer.size()) + 1);
+            [replace](long, int, int nCommand, const char* pData, int, int) { replace(nCommand, pData); },
+            Qt::DirectConnection);
+        QMetaObject::Connection spoilSet = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceJsonConfigSaved, this,
+            [replace](long, int, int nCommand, const QByteArray& record, int, int) {
+                if (record.size() >= int(sizeof(tagTavu_JsonConfigRequest)))
+                    replace(nCommand, record.constData());
             },
             Qt::DirectConnection);
         QSignalSpy support(m_page, &CAIBox::sigIsAIBoxEnable);
-        if (request == QLatin1String("NetLocalSearch"))
+        if (request.startsWith(QLatin1String("NetWork.AIBoxDeviceConnInfo.[")))
+            m_page->SetDevConfig(CAIBox::slotText(CAIBox::SlotSource()), CAIBox::MsgConfigSet, request);
+        else if (request == QLatin1String("NetLocalSearch"))
             search("All Networks");
         else if (request == QLatin1String("SystemFunction"))
             m_page->requestAIBoxSupport();
@@ -411,6 +424,7 @@ private slots:
         settle();
         settle();
         disconnect(spoil);
+        disconnect(spoilSet);
         QCOMPARE(toast(), text);
         QCOMPARE(m_page->outstandingRequests(), 0);
         QCOMPARE(slotTable()->rowCount(), rows);
@@ -602,6 +616,7 @@ private slots:
         QTest::addColumn<QString>("channel");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("accepted") << "192.168.1.5" << "80" << "1" << "";
+        QTest::newRow("address with blanks around it") << " 192.168.1.5  " << "80" << "1" << "";
         QTest::newRow("bad address") << "192.168.1" << "80" << "1" << "Please input a valid IP address";
         QTest::newRow("address with a name") << "camera.local" << "80" << "1" << "Please input a valid IP address";
         QTest::newRow("empty port") << "192.168.1.5" << "" << "1" << "The port must be between 1 and 65535";
@@ -627,7 +642,7 @@ private slots:
         dialog.OnOK();
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QCOMPARE(dialog.GetIP(), ip);
+            QCOMPARE(dialog.GetIP(), ip.trimmed());
             QCOMPARE(dialog.GetPort(), port.toInt());
             QCOMPARE(dialog.GetChannelNo(), channel.toInt() - 1);
             QCOMPARE(dialog.GetProtocol(), QStringLiteral("ONVIF"));

@@ -5,6 +5,7 @@
 #include "configtestpage.h"
 
 #include "deviceconfig/frame/cconfigpagebase.h"
+#include "widgets/calarmperiodweekdaywidget.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -65,6 +66,16 @@ inline void mouse(QWidget* w, QEvent::Type type, const QPoint& pt)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, pt, w->mapToGlobal(pt), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
+}
+
+// Toggles half-hour cell nCell of a week plan's day bar with a click.
+inline void clickCell(CAlarmPeriodWeekDayWidget* bar, int nCell)
+{
+    const int margin = 6;
+    const int width = bar->width() - 2 * margin;
+    const QPoint pt(margin + width * (2 * nCell + 1) / 96, bar->rowHeight() / 2);
+    mouse(bar, QEvent::MouseButtonPress, pt);
+    mouse(bar, QEvent::MouseButtonRelease, pt);
 }
 
 } // namespace AlarmTest

@@ -56,16 +56,6 @@ Section values(const tagTavu_TimeSection& s)
     return {s.bEnable, s.nStartHour, s.nStartMinute, s.nStartSecond, s.nEndHour, s.nEndMinute, s.nEndSecond};
 }
 
-// Toggles half-hour cell nCell of a day bar with a click.
-void clickCell(CAlarmPeriodWeekDayWidget* bar, int nCell)
-{
-    const int margin = 6;
-    const int width = bar->width() - 2 * margin;
-    const QPoint pt(margin + width * (2 * nCell + 1) / 96, bar->rowHeight() / 2);
-    mouse(bar, QEvent::MouseButtonPress, pt);
-    mouse(bar, QEvent::MouseButtonRelease, pt);
-}
-
 QByteArray videoLoss(int nOutputs = 2, bool bRecord = true)
 {
     QByteArray data = blank<tagTavu_VideoLossConfig>();

@@ -3,11 +3,13 @@
 #include "testregistry.h"
 
 #include "tst_alarmfixture.h"
+#include "operatorinput.h"
 
 #include "deviceconfig/alarm/calarminputconfig.h"
 #include "deviceconfig/alarm/calarmioconfig.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/calarmoutputconfig.h"
+#include "deviceconfig/alarm/calarmperiod.h"
 #include "deviceconfig/alarm/careaselect.h"
 #include "deviceconfig/alarm/cexceptionhandling.h"
 #include "deviceconfig/alarm/chyareaselect.h"
@@ -17,6 +19,7 @@
 #include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/alarm/cvideodetectconfig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -908,6 +911,65 @@ private slots:
         QCOMPARE(int(out->stIpcAlarmIn[2].stLinkage.bMultiMedia), 2);
         child<QComboBox>(page.get(), "comboBoxAlarmType")->setCurrentIndex(0);
         QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 0);
+    }
+
+    // The week plan opens without blocking the page: while it is open the operator switches the
+    // entry shown, and its OK writes into the entry shown at that moment. A week confirmed for one
+    // entry reaches the device with a save made while the other entry is shown.
+    void weekPlanWhileThePageIsUsed_data()
+    {
+        QTest::addColumn<bool>("switchWhileOpen");
+        QTest::newRow("confirmed, then the camera entry shown and saved") << false;
+        QTest::newRow("camera entry shown while open, then confirmed") << true;
+    }
+    void weekPlanWhileThePageIsUsed()
+    {
+        QFETCH(bool, switchWhileOpen);
+        bindRecorder(Tavu_DevType_DVR, 10);
+        auto page = shownPage<CAlarmInputConfig>();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const QByteArray data = record(16, 8, 8);
+        deliver(page.get(), data);
+        auto* panel = child<CAlarmLinkagePanel>(page.get(), "linkage");
+        QToolButton* setting = child<QToolButton>(panel, "CommonToolButton");
+        QComboBox* kind = child<QComboBox>(page.get(), "comboBoxAlarmType");
+        CAlarmPeriod* week = panel->scheduleDialog();
+        QCOMPARE(kind->currentIndex(), 0); // the local input
+        QCOMPARE(clickAt(setting, setting->rect().center()), static_cast<QWidget*>(setting));
+        // The click returned with the plan open and no modal run in the way.
+        QVERIFY(week->isVisible());
+        QVERIFY(!week->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowExposed(week));
+        const auto showCamera = [&] {
+            QTest::keyClick(kind, Qt::Key_Down);
+            QCOMPARE(kind->currentIndex(), 1);
+            QCOMPARE(page->entry(), &reinterpret_cast<tagTavu_AlarmInConfig*>(page->configBuffer())->stIpcAlarmIn[2]);
+        };
+        if (switchWhileOpen)
+            showCamera();
+        clickCell(week->dayBar(3), 10); // Wednesday 05:00-05:30
+        QCOMPARE(clickAt(week->okButton(), week->okButton()->rect().center()),
+                 static_cast<QWidget*>(week->okButton()));
+        QVERIFY(!week->isVisible());
+        if (!switchWhileOpen)
+            showCamera();
+        SentRecords sent(page.get());
+        QAbstractButton* apply = page->applyButton();
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        QCOMPARE(toast(), QString());
+        QCOMPARE(sent.records.size(), 1);
+        auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
+        const auto* in = reinterpret_cast<const tagTavu_AlarmInConfig*>(data.constData());
+        const tagTavu_AlarmInEntry& confirmed = switchWhileOpen ? out->stIpcAlarmIn[2] : out->stLocalAlarmIn;
+        const tagTavu_AlarmInEntry& other = switchWhileOpen ? out->stLocalAlarmIn : out->stIpcAlarmIn[2];
+        const tagTavu_AlarmInEntry& otherBefore = switchWhileOpen ? in->stLocalAlarmIn : in->stIpcAlarmIn[2];
+        const tagTavu_TimeSection& s = confirmed.stLinkage.stWorkSheet.stSection[3][0];
+        QCOMPARE(int(s.bEnable), 1);
+        QCOMPARE(QVector<int>({s.nStartHour, s.nStartMinute, s.nEndHour, s.nEndMinute}), QVector<int>({5, 0, 5, 30}));
+        QVERIFY(std::memcmp(&other.stLinkage.stWorkSheet, &otherBefore.stLinkage.stWorkSheet,
+                            sizeof other.stLinkage.stWorkSheet)
+                == 0);
     }
 
     // A failed read after a good one shows the previous entry again, its controls following its

@@ -1324,22 +1324,42 @@ private slots:
         m_dlg->hide();
     }
 
-    // "NetConfig" re-addresses the selected camera through the recorder and shows the new address.
+    // "NetConfig" re-addresses the selected camera through the recorder: a change the recorder
+    // takes shows the new address; one it refuses says so and leaves the address shown.
+    void addressChange_data()
+    {
+        QTest::addColumn<int>("answer"); // the recorder's result; 1: as it answers
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("changed");
+        // Refusals first: the change the recorder takes stays with the simulated camera.
+        QTest::newRow("refused") << int(Tavu_Result_Timeout) << "Modify Device IP failed!" << false;
+        QTest::newRow("answered 0") << 0 << "Modify Device IP failed!" << false;
+        QTest::newRow("taken") << 1 << "Modify Device IP Success!" << true;
+    }
     void addressChange()
     {
+        QFETCH(int, answer);
+        QFETCH(QString, told);
+        QFETCH(bool, changed);
         setAbility(ability("NVR", 1, 1, 0, 1));
         open(nullptr);
         search();
         m_dlg->onClickedRow(m_dlg->resultModel()->index(0, 1));
+        const QString before = m_dlg->resultModel()->item(0, 3)->text();
+        QVERIFY(before != QStringLiteral("192.168.1.140"));
         QSignalSpy saved(m.site.logic, &CGlobalLogic::deviceConfigSaved);
+        if (answer != 1)
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", answer);
         button(m_dlg, "NetConfig")->click();
         QCOMPARE(m_nNetSets, 1);
         settle();
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.first().at(2).toInt(), int(Tavu_Cfg_RemoteModifyIP));
-        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
-        QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), QStringLiteral("192.168.1.140"));
-        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.140"));
+        QCOMPARE(toast(), told);
+        const QString shown = changed ? QStringLiteral("192.168.1.140") : before;
+        QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), shown);
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), shown);
+        QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->found().value(0).net.ipAddress), shown);
         // A result nobody asked for says nothing.
         clearToast();
         m_dlg->onUpdateModifyDeviceIP(m.nvr, 0, Tavu_Cfg_RemoteModifyIP, -1);

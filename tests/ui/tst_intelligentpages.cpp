@@ -9,6 +9,7 @@
 
 #include "tst_alarmfixture.h"
 #include "guiscale.h"
+#include "operatorinput.h"
 
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdmotiondetect.h"
@@ -38,6 +39,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QRegion>
 #include <QImage>
 #include <QLabel>
@@ -801,6 +803,75 @@ private slots:
         page->onUpdateCapturePic(path);
         QVERIFY(opened);
         QCOMPARE(seen.nX, 300);
+    }
+
+    // The face and plate pages show the detection sensitivity at the head of the area row: six
+    // levels, greyed out with the other controls, and stored nowhere (their records have no field
+    // for it), so a level chosen changes nothing that is sent.
+    void sensitivityRow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("beside"); // the row's next label
+        QTest::newRow("face") << "face" << "label" << "labelDetectArea";
+        QTest::newRow("plate") << "plate" << "labelSensitivity" << "labelLprInfo";
+    }
+    void sensitivityRow()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, label);
+        QFETCH(QString, beside);
+        const LinkPage& p = linkPages()[pageIndex(qPrintable(page))];
+        std::unique_ptr<CConfigPageBase> w(shown(p.create()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* caption = w->findChild<QLabel*>(label);
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("comboBoxSensitivity"));
+        QVERIFY(caption && box);
+        QCOMPARE(caption->text(), QStringLiteral("Sensitivity"));
+        QCOMPARE(box->minimumWidth(), 130);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+            QVERIFY(!box->itemData(i).isValid());
+        }
+        QCOMPARE(items, (QStringList{"Lowest", "Lower", "Middle", "Higher", "Very High", "Highest"}));
+        QCOMPARE(box->currentIndex(), 0);
+        auto* grid = qobject_cast<QGridLayout*>(w->layout());
+        QVERIFY(grid);
+        const auto cell = [grid](QWidget* widget) {
+            int row = -1, column = -1, rows = 0, columns = 0;
+            const int at = grid->indexOf(widget);
+            if (at >= 0)
+                grid->getItemPosition(at, &row, &column, &rows, &columns);
+            return QPoint(column, row);
+        };
+        QCOMPARE(cell(caption), QPoint(0, 1));
+        QCOMPARE(cell(box), QPoint(1, 1));
+        QCOMPARE(cell(w->findChild<QLabel*>(beside)), QPoint(2, 1));
+
+        QByteArray data = offerRecord(p, 0x3f, 2);
+        data[p.nEnable] = 0;
+        deliver(w.get(), data);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isEnabled());
+        auto* enable = w->findChild<QCheckBox*>(QStringLiteral("checkBoxEnable"));
+        QCOMPARE(clickAt(enable, QPoint(4, enable->height() / 2)), static_cast<QWidget*>(enable));
+        QVERIFY(enable->isChecked());
+        QVERIFY(box->isEnabled());
+        SentRecords sent(w.get());
+        QVERIFY(w->applyConfig());
+        // The same record again; this time the operator picks the highest level before saving.
+        deliver(w.get(), data);
+        QCOMPARE(clickAt(enable, QPoint(4, enable->height() / 2)), static_cast<QWidget*>(enable));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->currentIndex(), 5);
+        QVERIFY(w->applyConfig());
+        QCOMPARE(sent.records.size(), 2);
+        QCOMPARE(sent.records[1].second, sent.records[0].second);
+        // A new record leaves the level where the operator put it.
+        deliver(w.get(), data);
+        QCOMPARE(box->currentIndex(), 5);
     }
 
     // The plate page writes its linkage and leaves the plate settings as the device sent them; the

@@ -286,6 +286,55 @@ private slots:
         QCOMPARE(panel->itemText(0), QString("(1)"));
     }
 
+    // A failed search of a channel is told by its code, as a toast shown also when its text is
+    // empty: -1 names the device and the channel, -3 and -25 have texts of their own, other codes
+    // none; a device of vendor 2 gets "Function does not support" whatever the code. The end of a
+    // channel's list (-2) shows nothing, and no failure draws a row.
+    void searchFailures_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no record file") << 0 << -1 << "Front DVRchannel:3no record file";
+        QTest::newRow("disk asleep") << 0 << -3 << "Hard disk sleep and wake up, please try again later";
+        QTest::newRow("not supported") << 0 << -25 << "Function does not support";
+        QTest::newRow("another code") << 0 << -4 << "";
+        QTest::newRow("end of the list") << 0 << -2 << "shown before";
+        QTest::newRow("vendor 2, no record file") << 2 << -1 << "Function does not support";
+        QTest::newRow("vendor 2, disk asleep") << 2 << -3 << "Function does not support";
+        QTest::newRow("vendor 2, another code") << 2 << -4 << "Function does not support";
+    }
+
+    void searchFailures()
+    {
+        QFETCH(int, vendor);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        long device = m_site.dvr;
+        if (vendor != 0) {
+            device = m_site.logic->addDevice(0, 0, "192.168.7.2", 34567, QString(), "admin", QString(), "Vendor Two",
+                                             vendor, 4, 0, 0);
+            QVERIFY(device > 0);
+        }
+        struct Remove {
+            CGlobalLogic* logic;
+            long device;
+            bool own;
+            ~Remove()
+            {
+                if (own)
+                    logic->removeDevice(device);
+            }
+        } remove{m_site.logic, device, vendor != 0};
+        CPlaybackRecordTime time(256, nullptr);
+        time.onClearRecordList();
+        FancyMessageBox::showMessage(QStringLiteral("shown before"));
+        time.onRecordSearched(device, 2, tagTavu_RecordInfo(), code);
+        QCOMPARE(toast(), text);
+        QCOMPARE(time.lastRowInUse(), -1);
+        QCOMPARE(time.timePanel()->itemText(0), QString("(1)"));
+    }
+
     // Times a device may report that no ruler can show: held to 1970..9999 when received, then
     // drawn and sought without overflow; the ruler places them far outside, never wrapped round.
     void extremeTimes()

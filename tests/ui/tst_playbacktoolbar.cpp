@@ -2,7 +2,9 @@
 // and play source rules for the transport and download controls, the speed and play/pause looks,
 // and the open-file path limit.
 #include "testregistry.h"
+#include "testpaths.h"
 
+#include "core/cmainini.h"
 #include "core/cseams.h"
 #include "playback/cplaybacktoolbtnpanel.h"
 #include "playback/cplaybacktooldate.h"
@@ -13,7 +15,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -208,6 +213,82 @@ private slots:
         QCOMPARE(fast->toolTip(), fastTip);
         QCOMPARE(slow->styleSheet(), slowPictures.isEmpty() ? marker : speedSheet(slowPictures));
         QCOMPARE(fast->styleSheet(), fastPictures.isEmpty() ? marker : speedSheet(fastPictures));
+    }
+
+    // What the Slow and Fast buttons show on screen after each speed the library reports, as the
+    // operator steps up to ×8, down to ×1/8 and back: each speed's own picture, or, where the
+    // speed leaves a button alone, the picture it showed before.
+    void speedPictures()
+    {
+        const QString skin = CStyleManager::_styleDir;
+        CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
+        struct RestoreSkin {
+            QString dir;
+            ~RestoreSkin() { CStyleManager::_styleDir = dir; }
+        } restore{skin};
+        QCursor::setPos(0, 0);
+        CPlaybackToolBtnPanel bar(nullptr);
+        bar.resize(1200, scaled(56));
+        bar.move(200, 300);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QAbstractButton* slow = bar.transportButton(CPlaybackToolBtnPanel::Btn_Slow);
+        QAbstractButton* fast = bar.transportButton(CPlaybackToolBtnPanel::Btn_Fast);
+        QVERIFY(!slow->underMouse() && !fast->underMouse());
+        const QStringList slowPictures{"Slow", "Slow_1_2X_", "Slow_1_4X_", "Slow_1_8X_"};
+        const QStringList fastPictures{"Fast", "Fast_2X_", "Fast_4X_", "Fast_8X_"};
+        // The picture set a button shows: the one whose normal picture is nearest to its grab.
+        const auto shown = [](QAbstractButton* button, const QStringList& sets, QString* why) {
+            // Button and pictures alike drawn over one opaque background.
+            QImage grabbed(button->size(), QImage::Format_ARGB32_Premultiplied);
+            grabbed.fill(Qt::darkCyan);
+            button->render(&grabbed, QPoint(), QRegion(), QWidget::DrawChildren);
+            QString best;
+            double nearest = 1e9;
+            for (const QString& set : sets) {
+                QImage drawn(grabbed.size(), QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::darkCyan);
+                QPainter painter(&drawn);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(drawn.rect(), QImage(CStyleManager::styleDir() + "/buttons/" + set + "Normal.png"));
+                painter.end();
+                double sum = 0;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    const uchar* a = grabbed.constScanLine(y);
+                    const uchar* b = drawn.constScanLine(y);
+                    for (int x = 0; x < drawn.width() * 4; ++x)
+                        sum += qAbs(int(a[x]) - int(b[x]));
+                }
+                const double mean = sum / (drawn.width() * drawn.height() * 4);
+                *why += QStringLiteral(" %1: %2").arg(set).arg(mean, 0, 'f', 1);
+                if (mean < nearest) {
+                    nearest = mean;
+                    best = set;
+                }
+            }
+            // Nearest, and so close that it is the set's picture itself (the sets differ by 0.7 and
+            // more), not another one drawn over it.
+            return nearest < 0.3 ? best : QString();
+        };
+        const struct {
+            int code;
+            const char* slow;
+            const char* fast;
+        } steps[] = {{1024, "Slow", "Fast"},           {2048, "Slow", "Fast_2X_"},     {4096, "Slow", "Fast_4X_"},
+                     {8192, "Slow", "Fast_8X_"},       {4096, "Slow", "Fast_4X_"},     {2048, "Slow", "Fast_2X_"},
+                     {1024, "Slow", "Fast"},           {512, "Slow_1_2X_", "Fast"},    {256, "Slow_1_4X_", "Fast"},
+                     {128, "Slow_1_8X_", "Fast"},      {256, "Slow_1_4X_", "Fast"},    {3000, "Slow_1_4X_", "Fast"},
+                     {1024, "Slow", "Fast"}};
+        for (const auto& step : steps) {
+            bar.onSlowedSpeed(step.code);
+            bar.onFastedSpeed(step.code);
+            QString why;
+            QVERIFY2(shown(slow, slowPictures, &why) == QLatin1String(step.slow),
+                     qPrintable(QStringLiteral("%1, Slow:%2").arg(step.code).arg(why)));
+            why.clear();
+            QVERIFY2(shown(fast, fastPictures, &why) == QLatin1String(step.fast),
+                     qPrintable(QStringLiteral("%1, Fast:%2").arg(step.code).arg(why)));
+        }
     }
 
     void playPauseAndStopLooks()

@@ -9,6 +9,7 @@
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/globaldata.h"
+#include "deviceconfig/platform/cnetfarsightconfig.h"
 #include "widgets/cbuttonpanel.h"
 #include "shell/chomewidget.h"
 #include "shell/clogindlg.h"
@@ -208,6 +209,49 @@ private slots:
         QCOMPARE(buttons.size(), 2);
         for (const QAbstractButton* button : buttons)
             QVERIFY2(hasHan(button->text()), qPrintable(button->text()));
+    }
+
+    // The platform page's address and port hints come from the catalogue of the language chosen,
+    // English or Chinese, never as the source texts the form carries.
+    void platformHints_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("English") << "English" << "IP or domain name" << "Range: 0-65535";
+        QTest::newRow("Chinese") << "SimpChinese" << QStringLiteral("IP地址或域名") << QStringLiteral("范围：0-65535");
+    }
+
+    void platformHints()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        // As at start-up: only the chosen language's catalogue is installed.
+        QTranslator chosen;
+        QVERIFY(chosen.load(KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::installTranslator(&chosen);
+        struct Restore {
+            QTranslator* chosen;
+            QTranslator* chinese;
+            ~Restore()
+            {
+                QCoreApplication::removeTranslator(chosen);
+                QCoreApplication::installTranslator(chinese);
+            }
+        } restore{&chosen, &m_translator};
+        CNetFarsightConfig page;
+        for (const char* name : {"labelMainAddressTips", "labelExtraAddressTips"}) {
+            const QLabel* hint = page.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(hint, name);
+            QCOMPARE(hint->text(), address);
+        }
+        for (const char* name : {"labelMainPortTips", "labelExtraPortTips"}) {
+            const QLabel* hint = page.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(hint, name);
+            QCOMPARE(hint->text(), port);
+        }
     }
 
     void homePage()

@@ -37,6 +37,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent) : CConfigPageBase(parent),
         box->addItem(tr("OFF"));
         box->addItem(tr("ON"));
     }
+    ui->linkage->openScheduleWithoutBlocking();
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->comboBoxAlarmType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAlarmInputConfig::onAlarmTypeSelected);

@@ -470,8 +470,14 @@ void CAlarmLinkagePanel::onBtnPeriodSetting()
 {
     if (!m_pBlock)
         return;
-    m_pScheduleBlock = m_pBlock;
     m_pPeriod->setTimePeriod(&m_pBlock->stWorkSheet, true);
+    if (m_bScheduleModeless) {
+        m_pPeriod->show();
+        m_pPeriod->raise();
+        m_pPeriod->activateWindow();
+        return;
+    }
+    m_pScheduleBlock = m_pBlock;
     m_pPeriod->exec();
     m_pScheduleBlock = nullptr;
 }

@@ -114,6 +114,11 @@ public:
     // itself; the page then sets its own.
     void clearSizes();
 
+    // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
+    // without a modal run, and its OK writes into the block loaded at that moment (the entry the
+    // page shows then). Call once, from the page's constructor.
+    void openScheduleWithoutBlocking() { m_bScheduleModeless = true; }
+
 public slots:
     // Channel combos: choosing a channel shows its flag in the row's "Enable" box; the box sets the
     // flag of the channel shown.
@@ -128,7 +133,8 @@ public slots:
     void onPTZActivitionChannelSelected(int nIndex);
     void onPTZActiveOprSelected(int nAction);
     void onPTZActivitionParamEdit(const QString& strText);
-    // Opens the week of the loaded block modally; OK writes it into that block at once.
+    // Opens the week of the loaded block, modally unless the page asked otherwise; OK writes it
+    // into the block at once.
     void onBtnPeriodSetting();
     void onGetAlarmPeriod();
 
@@ -156,7 +162,8 @@ private:
     Ui::CAlarmLinkagePanel* ui;
     CAlarmPeriod* m_pPeriod = nullptr;
     tagTavu_AlarmLinkage* m_pBlock = nullptr;
-    tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the open schedule belongs to
+    tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the modal schedule belongs to
+    bool m_bScheduleModeless = false;
     Policy m_policy;
     QComboBox* m_combos[PickerKinds] = {};
     QCheckBox* m_enables[PickerKinds] = {};

@@ -29,6 +29,10 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pa
     CFixedSize::height({ui->checkBoxEnable}, 22);
     ui->toolButtonDetectAreaSetting->setObjectName(QStringLiteral("CommonToolButton"));
     m_pRecord = initRecord<tagTavu_FaceDetectAlarmCfg>(Tavu_Cfg_FaceAlarm);
+    // The record has no sensitivity field: the levels are shown, neither loaded nor saved.
+    for (const char* level : {QT_TR_NOOP("Lowest"), QT_TR_NOOP("Lower"), QT_TR_NOOP("Middle"), QT_TR_NOOP("Higher"),
+                              QT_TR_NOOP("Very High"), QT_TR_NOOP("Highest")})
+        ui->comboBoxSensitivity->addItem(tr(level));
     m_pArea = new CFaceDetectSelectAreaConfig(this);
     m_pArea->hide();
     ui->linkage->useChannelCombos();

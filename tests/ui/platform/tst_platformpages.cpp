@@ -274,6 +274,40 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit*>("lineEditExtraPort")->text(), QString::number(8100 + length));
     }
 
+    // A main address the device holds beyond the 64 characters the edit takes (its field has 66
+    // and a terminator) is shown whole and goes back whole when the page is saved untouched; no
+    // character can be typed past it.
+    void farsightLongStoredAddress_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("64 characters") << 64;
+        QTest::newRow("65 characters") << 65;
+        QTest::newRow("66 characters, the field full") << 66;
+    }
+    void farsightLongStoredAddress()
+    {
+        QFETCH(int, length);
+        QByteArray record = deviceRecord(m_site.nvr, Tavu_Cfg_NetFarsight, 140);
+        const QByteArray stored = QByteArray(length, 'm');
+        record[0] = 1; // registration on: the edits take input
+        std::memset(record.data() + 1, 0, 67);
+        std::memcpy(record.data() + 1, stored.constData(), size_t(length));
+        QVERIFY(storeRecord(m_site.nvr, Tavu_Cfg_NetFarsight, record));
+        CConfigPageBase* page = open(m_site.nvr, kFarsight);
+        QVERIFY(page);
+        auto* address = page->findChild<QLineEdit*>("lineEditMainAddress");
+        QVERIFY(address->isEnabled());
+        QCOMPARE(address->text(), QString::fromLatin1(stored));
+        address->setFocus();
+        address->end(false);
+        QTest::keyClicks(address, QStringLiteral("x"));
+        QCOMPARE(address->text(), QString::fromLatin1(stored));
+        QVERIFY2(page->applyConfig(), qPrintable(toast()));
+        m_site.settle();
+        QCOMPARE(deviceRecord(m_site.nvr, Tavu_Cfg_NetFarsight, 140).mid(1, 67),
+                 stored + QByteArray(67 - length, '\0'));
+    }
+
     void pmsClearRequest()
     {
         auto* page = qobject_cast<CNetPMSConfig*>(open(m_site.nvr, kPMS));
