@@ -625,7 +625,13 @@ private slots:
         QTest::newRow("5,000 on the last window") << 1 << 9 << 0 << 5000 << 0 << false << "192.168.1.11:4";
         QTest::newRow("5,000 on the last window after analog ones")
             << 0 << 15 << 0 << 5000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("1,000 on the last window") << 1 << 9 << 0 << 1000 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("5,000 on a middle window") << 0 << 9 << 0 << 5000 << 0 << false << "192.168.1.11:4";
         QTest::newRow("5,002 on a middle window") << 0 << 9 << 0 << 5002 << 0 << false << "192.168.1.11:2";
+        // Four windows are left from window 6 of ten: however many records come, the last one binds.
+        QTest::newRow("as many as the windows left") << 1 << 6 << 0 << 4 << 0 << false << "192.168.1.11:4";
+        QTest::newRow("one more than the windows left") << 1 << 6 << 0 << 5 << 0 << false << "192.168.1.11:1";
+        QTest::newRow("one fewer than the windows left") << 1 << 6 << 0 << 3 << 0 << false << "192.168.1.11:3";
         QTest::newRow("the usable one last after 5,000 of other kinds")
             << 0 << 9 << 5000 << 1 << 0 << false << "192.168.1.11:1";
         QTest::newRow("other kinds first, then three channels") << 1 << 6 << 1000 << 3 << 0 << false
