@@ -98,7 +98,8 @@ class RefusalScene
 {
 public:
     virtual ~RefusalScene() = default;
-    // Builds and shows the page as the administrator; false when the site could not give it.
+    // Builds and shows the page as the administrator and sets up what the press needs; false when
+    // the page shows something else than what was set up (a click delivered is not a choice made).
     virtual bool open(ClientSite& site) = 0;
     // The operator's press on the shown control.
     virtual void act() = 0;

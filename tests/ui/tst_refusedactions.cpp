@@ -52,6 +52,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -171,7 +172,8 @@ public:
         m_dialog.reset(new CNetworkToolsDlg(nullptr));
         m_dialog->initDlg(m_lDevice, QStringLiteral("192.168.1.101"), QStringLiteral("192.168.1.1"));
         m_dialog->show();
-        return QTest::qWaitForWindowExposed(m_dialog.get());
+        return QTest::qWaitForWindowExposed(m_dialog.get())
+               && m_dialog->page()->addressEdit()->text() == QLatin1String("192.168.1.101");
     }
     void act() override { clickOn(m_dialog->page()->startButton()); }
     QStringList state() const override
@@ -202,9 +204,12 @@ public:
         if (!NetDetectScene::open(site))
             return false;
         CNetLostConetLogInfo* log = page<CNetLostConetLogInfo>();
+        if (log->model()->rowCount() != 2)
+            return false;
         if (m_control == Reset)
             log->model()->item(0, 0)->setCheckState(Qt::Checked);
-        return log->model()->rowCount() == 2 && log->enableBox()->isChecked() == (m_control != EnableOn);
+        return log->enableBox()->isChecked() == (m_control != EnableOn)
+               && log->model()->item(0, 0)->checkState() == (m_control == Reset ? Qt::Checked : Qt::Unchecked);
     }
     void act() override
     {
@@ -261,8 +266,14 @@ public:
         m_wizard->show();
         if (!QTest::qWaitForWindowExposed(m_wizard.get()))
             return false;
-        return clickOn(m_wizard->findChild<QRadioButton*>(m_bAutomatic ? QStringLiteral("radioButtonAutoAdd")
-                                                                       : QStringLiteral("radioButtonManualAdd")));
+        // The operator picks the way on its round mark: the button is laid out as wide as the
+        // dialog, and a click beyond its text does not check it.
+        auto* automatic = m_wizard->findChild<QRadioButton*>(QStringLiteral("radioButtonAutoAdd"));
+        auto* manual = m_wizard->findChild<QRadioButton*>(QStringLiteral("radioButtonManualAdd"));
+        QRadioButton* way = m_bAutomatic ? automatic : manual;
+        const int mark = way->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, way);
+        return clickAt(way, QPoint(mark / 2 + 1, way->height() / 2)) == way && automatic->isChecked() == m_bAutomatic
+               && manual->isChecked() == !m_bAutomatic;
     }
     void act() override { clickOn(buttonWithText(m_wizard.get(), QStringLiteral("Ok"))); }
     QStringList state() const override
@@ -347,8 +358,9 @@ public:
         if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !QTest::qWaitFor([this] { return m_dialog->isLoaded(); }))
             return false;
         // The operator has moved a slider.
-        m_dialog->findChild<CSliderWithLabel*>(QStringLiteral("sliderLight1"))->setValue(80);
-        return true;
+        auto* light = m_dialog->findChild<CSliderWithLabel*>(QStringLiteral("sliderLight1"));
+        light->setValue(80);
+        return light->value() == 80;
     }
     void act() override { clickOn(buttonWithText(m_dialog.get(), QStringLiteral("OK"))); }
     QStringList state() const override
@@ -436,6 +448,7 @@ public:
             return false;
         const QModelIndex row = m_page->rootItem()->child(0)->index();
         return clickAt(m_page->treeView()->viewport(), m_page->treeView()->visualRect(row).center())
+            && m_page->treeView()->currentIndex() == row && row.data(CTourInfoList::GroupIdRole).toInt() == m_nGroup
             && QTest::qWaitFor([this] {
                    return m_page->projectGrid()->isVisible() && m_page->projectGrid()->tiles().size() == 1;
                });

@@ -437,8 +437,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
              auto* tab = networkTab<CConfigPageBase>(dvr, 5);
              if (!tab || !tab->isConfigLoaded())
                  return false;
-             tick(childNamed<QCheckBox>(tab, "checkBoxEnable"));
-             return labelledButton(tab, "Test")->isEnabled();
+             return tick(childNamed<QCheckBox>(tab, "checkBoxEnable")) && labelledButton(tab, "Test")->isEnabled();
          },
          [this] {
              QWidget* tab = network()->currentPage();
@@ -516,7 +515,9 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                            return false;
                        for (int r = 0; r < p->userModel()->rowCount(); ++r)
                            if (p->userModel()->item(r, 1)->text() == QLatin1String("guest"))
-                               return pressCell(p->tableViewUser, p->userModel()->index(r, 1));
+                               return pressCell(p->tableViewUser, p->userModel()->index(r, 1))
+                                      && p->tableViewUser->selectionModel()->selectedRows() == QModelIndexList{
+                                             p->userModel()->index(r, 0)};
                        return false;
                    },
                    [this] {
@@ -608,7 +609,7 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
                  return false;
              auto* sources = childNamed<QTableWidget>(p, "tableWidget_Dest");
              return sources && sources->item(0, 1) && !sources->item(0, 1)->text().isEmpty()
-                    && pressCell(sources, sources->model()->index(0, 1));
+                    && pressCell(sources, sources->model()->index(0, 1)) && sources->currentRow() == 0;
          },
          [this] {
              auto* sources = childNamed<QTableWidget>(aiBox(), "tableWidget_Dest");
@@ -831,8 +832,8 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
              auto* kinds = childNamed<QComboBox>(p, "comboBoxArithmetic");
              const int dome = kinds->findData(int(CVideoAnalyseConfig::KindDome));
              kinds->setCurrentIndex(dome);
-             tick(childNamed<QCheckBox>(p, "checkBoxEnable"));
-             return dome >= 0 && p->selectedKind() == CVideoAnalyseConfig::KindDome
+             return dome >= 0 && tick(childNamed<QCheckBox>(p, "checkBoxEnable"))
+                    && p->selectedKind() == CVideoAnalyseConfig::KindDome
                     && labelledButton(p, "Setting")->isEnabled();
          },
          [this] {
