@@ -1325,33 +1325,53 @@ private slots:
     }
 
     // "NetConfig" re-addresses the selected camera through the recorder: a change the recorder
-    // takes shows the new address; one it refuses says so and leaves the address shown.
+    // takes shows the new address; one it refuses says so and leaves the address shown. Either way
+    // the network record the change was built from is kept. A result for another device, arriving
+    // while the change waits for its own, is not this change's.
     void addressChange_data()
     {
         QTest::addColumn<int>("answer"); // the recorder's result; 1: as it answers
         QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("otherResult"); // another device's result first; 2: none
         // Refusals first: the change the recorder takes stays with the simulated camera.
-        QTest::newRow("refused") << int(Tavu_Result_Timeout) << "Modify Device IP failed!" << false;
-        QTest::newRow("answered 0") << 0 << "Modify Device IP failed!" << false;
-        QTest::newRow("taken") << 1 << "Modify Device IP Success!" << true;
+        QTest::newRow("refused") << int(Tavu_Result_Timeout) << "Modify Device IP failed!" << false << 2;
+        QTest::newRow("answered 0") << 0 << "Modify Device IP failed!" << false << 2;
+        QTest::newRow("another device's success, then refused")
+            << int(Tavu_Result_Timeout) << "Modify Device IP failed!" << false << 1;
+        QTest::newRow("another device's failure, then taken") << 1 << "Modify Device IP Success!" << true << 0;
+        QTest::newRow("taken") << 1 << "Modify Device IP Success!" << true << 2;
     }
     void addressChange()
     {
         QFETCH(int, answer);
         QFETCH(QString, told);
         QFETCH(bool, changed);
+        QFETCH(int, otherResult);
         setAbility(ability("NVR", 1, 1, 0, 1));
         open(nullptr);
         search();
         m_dlg->onClickedRow(m_dlg->resultModel()->index(0, 1));
         const QString before = m_dlg->resultModel()->item(0, 3)->text();
         QVERIFY(before != QStringLiteral("192.168.1.140"));
+        const QByteArray zero(int(sizeof(tagTavu_NetworkCommon)), '\0');
+        auto kept = [this] {
+            return QByteArray(reinterpret_cast<const char*>(&m_dlg->keptRecord()), int(sizeof(tagTavu_NetworkCommon)));
+        };
+        QCOMPARE(kept(), zero);
         QSignalSpy saved(m.site.logic, &CGlobalLogic::deviceConfigSaved);
         if (answer != 1)
             TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", answer);
         button(m_dlg, "NetConfig")->click();
         QCOMPARE(m_nNetSets, 1);
+        if (otherResult != 2) {
+            // The frame relays every re-addressing result; this one names a device the dialog is
+            // not bound to and comes before the recorder's own answer.
+            emit m.frame->updateDigitalChannelModifyDeviceIP(m.nvr + 1, 0, Tavu_Cfg_RemoteModifyIP, otherResult);
+            QCOMPARE(toast(), QString());
+            QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), before);
+            QCOMPARE(kept(), zero);
+        }
         settle();
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.first().at(2).toInt(), int(Tavu_Cfg_RemoteModifyIP));
@@ -1360,6 +1380,11 @@ private slots:
         QCOMPARE(m_dlg->resultModel()->item(0, 3)->text(), shown);
         QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), shown);
         QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->found().value(0).net.ipAddress), shown);
+        // Kept: the clicked camera's record with the address given in the network dialog.
+        QCOMPARE(QByteArray(m_dlg->keptRecord().szDevName), QByteArray(m_dlg->found().value(0).net.szDevName));
+        QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->keptRecord().ipAddress), QStringLiteral("192.168.1.140"));
+        QCOMPARE(kept(), QByteArray(reinterpret_cast<const char*>(&m_dlg->netSetDialog()->netCommon),
+                                    int(sizeof(tagTavu_NetworkCommon))));
         // A result nobody asked for says nothing.
         clearToast();
         m_dlg->onUpdateModifyDeviceIP(m.nvr, 0, Tavu_Cfg_RemoteModifyIP, -1);

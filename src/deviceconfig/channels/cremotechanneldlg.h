@@ -49,6 +49,8 @@ public:
     QStandardItemModel* resultModel() const { return m_pModel; }
     CRemoteNetSetDlg* netSetDialog() const { return m_pNetSet; }
     const QVector<FoundCamera>& found() const { return m_found; }
+    // The network record of the last address change, kept whatever its result.
+    const tagTavu_NetworkCommon& keptRecord() const { return m_kept; }
     bool typedSearch() const { return m_bTypedSearch; }
     // Found cameras of a plain answer, de-duplicated by address and ordered as the recorder's list
     // keys them (the address read as a little-endian number); records without an address are skipped.
