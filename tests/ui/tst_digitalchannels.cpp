@@ -1395,24 +1395,31 @@ private slots:
     // What "NetConfig" hands the network dialog: a new entry re-addresses the camera clicked in
     // this opening (nothing without one); an existing entry its configured address, unless a camera
     // was clicked since, and the same row clicked twice hands the record the last change built.
+    // Another "Search" after the clicks keeps the clicked rows and "NetConfig" as they were.
     void netConfigInputs_data()
     {
         QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("searchAgain");
         QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("searched");
         QTest::addColumn<int>("devType");
         QTest::addColumn<bool>("keptRecord");
-        QTest::newRow("new entry, no camera") << false << 0 << 0 << false << -1 << false;
-        QTest::newRow("new entry, camera clicked") << false << 1 << 1 << true << 0 << false;
-        QTest::newRow("existing entry") << true << 0 << 1 << false << 3 << false;
-        QTest::newRow("existing entry, camera clicked") << true << 1 << 1 << true << 0 << false;
-        QTest::newRow("existing entry, same camera twice") << true << 2 << 1 << true << 0 << true;
+        QTest::newRow("new entry, no camera") << false << 0 << false << 0 << false << -1 << false;
+        QTest::newRow("new entry, camera clicked") << false << 1 << false << 1 << true << 0 << false;
+        QTest::newRow("new entry, camera clicked, searched again") << false << 1 << true << 1 << true << 0 << false;
+        QTest::newRow("existing entry") << true << 0 << false << 1 << false << 3 << false;
+        QTest::newRow("existing entry, camera clicked") << true << 1 << false << 1 << true << 0 << false;
+        QTest::newRow("existing entry, camera clicked, searched again") << true << 1 << true << 1 << true << 0 << false;
+        QTest::newRow("existing entry, same camera twice") << true << 2 << false << 1 << true << 0 << true;
+        QTest::newRow("existing entry, same camera twice, searched again")
+            << true << 2 << true << 1 << true << 0 << true;
     }
     void netConfigInputs()
     {
         QFETCH(bool, existing);
         QFETCH(int, clicks);
+        QFETCH(bool, searchAgain);
         QFETCH(int, runs);
         QFETCH(bool, searched);
         QFETCH(int, devType);
@@ -1422,9 +1429,25 @@ private slots:
         setEntry(entry, "192.168.1.77", "gate");
         open(existing ? &entry : nullptr);
         search();
-        for (int i = 0; i < clicks; ++i)
-            m_dlg->onClickedRow(m_dlg->resultModel()->index(1, 1));
-        const CRemoteChannelDlg::FoundCamera camera = m_dlg->found().value(1);
+        // The operator clicks the first camera's row (one that can be re-addressed) where the table
+        // shows it.
+        for (int i = 0; i < clicks; ++i) {
+            QTableView* table = m_dlg->table();
+            QVERIFY(clickAt(table->viewport(), table->visualRect(m_dlg->resultModel()->index(0, 1)).center())
+                    == table->viewport());
+        }
+        QAbstractButton* netConfig = button(m_dlg, "NetConfig");
+        QCOMPARE(netConfig->isEnabled(), clicks > 0);
+        if (searchAgain) {
+            QToolButton* again = button(m_dlg, "Search");
+            QCOMPARE(clickAt(again, again->rect().center()), static_cast<QWidget*>(again));
+            QVERIFY(!m_dlg->table()->isEnabled());
+            settle();
+            QVERIFY(m_dlg->table()->isEnabled());
+            QCOMPARE(m_dlg->resultModel()->rowCount(), 4);
+            QVERIFY(netConfig->isEnabled());
+        }
+        const CRemoteChannelDlg::FoundCamera camera = m_dlg->found().value(0);
         m_dlg->onbtnSetNetConfig();
         QCOMPARE(m_nNetSets, runs);
         if (runs) {

@@ -432,10 +432,8 @@ void CRemoteChannelDlg::clearResults()
 void CRemoteChannelDlg::onbtnSearch()
 {
     emit searchStateChanged(true);
+    // The clicked rows and "NetConfig" stay as they are: only an opening resets them.
     clearResults();
-    m_nCurrentRow = -1;
-    m_nPreviousRow = -1;
-    ui->toolButtonNetCommonConfig->setEnabled(false);
     m_bSearchTyped = m_bTypedSearch;
     if (!m_bSearchTyped) {
         m_pSearchRequest = newRequest(int(sizeof(tagTavu_RemoteSearchPlain)));
