@@ -130,16 +130,20 @@ void CNetIPFiliter::showList()
     if (!list)
         return;
     for (int i = 0; i < kSlots; ++i) {
-        if (list[i] == 0)
-            continue;
-        auto* number = new QStandardItem(QString::number(m_pModel->rowCount() + 1));
-        number->setCheckable(true);
-        number->setTextAlignment(Qt::AlignCenter);
-        auto* address = new QStandardItem(CNetAddressRules::fieldText(list[i]));
-        address->setTextAlignment(Qt::AlignCenter);
-        address->setData(CNetAddressRules::fromField(list[i]), Qt::UserRole);
-        m_pModel->appendRow({number, address});
+        if (list[i] != 0)
+            appendRow(CNetAddressRules::fromField(list[i]));
     }
+}
+
+void CNetIPFiliter::appendRow(quint32 address)
+{
+    auto* number = new QStandardItem(QString::number(m_pModel->rowCount() + 1));
+    number->setCheckable(true);
+    number->setTextAlignment(Qt::AlignCenter);
+    auto* text = new QStandardItem(CNetAddressRules::format(address));
+    text->setTextAlignment(Qt::AlignCenter);
+    text->setData(address, Qt::UserRole);
+    m_pModel->appendRow({number, text});
 }
 
 QList<quint32> CNetIPFiliter::shownAddresses() const
@@ -150,14 +154,14 @@ QList<quint32> CNetIPFiliter::shownAddresses() const
     return out;
 }
 
-void CNetIPFiliter::storeShownList(const QList<quint32>& addresses)
+void CNetIPFiliter::storeShownList()
 {
     unsigned int* list = shownList();
     if (!list)
         return;
+    const QList<quint32> addresses = shownAddresses();
     for (int i = 0; i < kSlots; ++i)
         list[i] = i < addresses.size() ? CNetAddressRules::toField(addresses[i]) : 0;
-    showList();
 }
 
 void CNetIPFiliter::onCurrentChangedIndexRestrictType(int)
@@ -187,30 +191,31 @@ void CNetIPFiliter::onAddIPAddress()
             return;
         }
     }
-    QList<quint32> addresses = shownAddresses();
-    if (!shownList() || addresses.size() >= kSlots) {
+    if (!shownList() || m_pModel->rowCount() >= kSlots) {
         FancyMessageBox::showMessage(tr("list full"));
         return;
     }
-    addresses << address;
-    storeShownList(addresses);
+    // The new address is appended: the rows above keep their ticks.
+    appendRow(address);
+    storeShownList();
 }
 
 void CNetIPFiliter::onDeleteIPAddress()
 {
-    QList<quint32> kept;
     bool ticked = false;
-    for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        if (m_pModel->item(row, 0)->checkState() == Qt::Checked)
+    for (int row = m_pModel->rowCount() - 1; row >= 0; --row) {
+        if (m_pModel->item(row, 0)->checkState() == Qt::Checked) {
+            m_pModel->removeRow(row);
             ticked = true;
-        else
-            kept << m_pModel->item(row, 1)->data(Qt::UserRole).toUInt();
+        }
     }
     if (!ticked) {
         FancyMessageBox::showMessage(tr("Please select one item!"));
         return;
     }
-    storeShownList(kept);
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        m_pModel->item(row, 0)->setText(QString::number(row + 1));
+    storeShownList();
 }
 
 void CNetIPFiliter::onUpdateConfig(int nType, long lDeviceID, int nChannel, char* pConfig, int nResult)

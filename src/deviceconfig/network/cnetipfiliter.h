@@ -42,7 +42,8 @@ private:
     void limitUi();
     unsigned int* shownList() const; // the slots of the list the table shows
     void showList();
-    void storeShownList(const QList<quint32>& addresses);
+    void appendRow(quint32 address); // host order
+    void storeShownList(); // the table's addresses, packed from slot 0
     QList<quint32> shownAddresses() const;
 
     Ui::CNetIPFiliter* ui;

@@ -3,6 +3,7 @@
 // record, what its controls enable, how the entry lists keep their entries apart, and the bytes a
 // save writes.
 #include "netpagefixture.h"
+#include "operatorinput.h"
 #include "testregistry.h"
 
 #include "deviceconfig/frame/crecordfields.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTextCodec>
 #include <QToolButton>
 
@@ -103,6 +106,26 @@ QList<int> itemEntries(const QComboBox* box)
     for (int i = 0; i < box->count(); ++i)
         out << box->itemData(i).toInt();
     return out;
+}
+
+// Ticks or unticks a row of a table by a click on the check mark of its first cell, where the screen
+// shows it; true when the row's check state then is what was asked.
+bool regTickRow(QTableView* table, int nRow, bool bTick)
+{
+    const QModelIndex index = table->model()->index(nRow, 0);
+    table->scrollTo(index);
+    QCoreApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = index.data().toString();
+    option.displayAlignment = Qt::AlignCenter;
+    const QRect mark = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+    const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (ticked != bTick && clickAt(table->viewport(), mark.center()) != table->viewport())
+        return false;
+    return (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == bTick;
 }
 
 tagTavu_NetAlarmCenterConfig alarmCenterRecord(const QList<QByteArray>& names)
@@ -715,6 +738,79 @@ private slots:
         QVERIFY(page->applyConfig());
         if (!message.isEmpty())
             QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), r), -1);
+        m_site.settle();
+        CNetIPFiliter::setLocalAddressProvider(nullptr);
+    }
+
+    // Rows ticked before an Add stay ticked after it, whether the address is added or refused; the
+    // Delete that follows removes exactly those rows. Ticked: the first and the last row shown before
+    // the Add.
+    void ipFilterTicksKeptByAdd_data()
+    {
+        QTest::addColumn<int>("entries"); // black-list addresses 10.0.0.1 upwards
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message"); // empty: added
+        QTest::newRow("added") << 3 << "10.0.1.1" << "";
+        QTest::newRow("added as the 64th") << 63 << "10.0.1.1" << "";
+        QTest::newRow("refused: already listed") << 3 << "10.0.0.2" << "IP is existed in BannedList !";
+        QTest::newRow("refused: incomplete") << 3 << "10.0..1" << "Please input IpAdress";
+        QTest::newRow("refused: a 65th") << 64 << "10.0.1.1" << "list full";
+    }
+
+    void ipFilterTicksKeptByAdd()
+    {
+        QFETCH(int, entries);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        CNetIPFiliter::setLocalAddressProvider([] { return QList<quint32>(); });
+        auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
+        r.bEnable = 1;
+        QStringList listed;
+        for (int i = 0; i < entries; ++i) {
+            listed << QStringLiteral("10.0.0.%1").arg(i + 1);
+            r.dwBannedIP[i] = field(qPrintable(listed.last()));
+        }
+        fill(r.dwTrustIP, {{0, "172.16.0.5"}});
+        auto* page = open<CNetIPFiliter>(10, Tavu_Cfg_NetIPFilter, r);
+        QVERIFY(page);
+        auto* table = child<QTableView>(page, "tableViewIPAddressList");
+        QCOMPARE(table->model()->rowCount(), entries);
+        QVERIFY(regTickRow(table, 0, true));
+        QVERIFY(regTickRow(table, entries - 1, true));
+        clearToast();
+        child<CMyIpAddrEdit>(page, "lineEditIPAddress")->setText(address);
+        QToolButton* add = button(page, QStringLiteral("Add"));
+        QCOMPARE(clickAt(add, add->rect().center()), static_cast<QWidget*>(add));
+        QCOMPARE(toast(), message);
+        QStringList shown = listed;
+        if (message.isEmpty())
+            shown << address;
+        QCOMPARE(column(table, 1), shown);
+        QStringList ticks;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            ticks << table->model()->index(row, 0).data(Qt::CheckStateRole).toString();
+        QStringList expectedTicks;
+        for (int row = 0; row < shown.size(); ++row)
+            expectedTicks << QString::number(row == 0 || row == entries - 1 ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(ticks, expectedTicks);
+
+        QToolButton* remove = button(page, QStringLiteral("Delete"));
+        QCOMPARE(clickAt(remove, remove->rect().center()), static_cast<QWidget*>(remove));
+        QCOMPARE(toast(), message);
+        shown.removeAt(entries - 1);
+        shown.removeAt(0);
+        QCOMPARE(column(table, 1), shown);
+        QStringList numbers;
+        for (int row = 1; row <= shown.size(); ++row)
+            numbers << QString::number(row);
+        QCOMPARE(column(table, 0), numbers);
+        Sent sent(page);
+        QVERIFY(page->applyConfig());
+        auto expected = r;
+        std::memset(expected.dwBannedIP, 0, sizeof expected.dwBannedIP);
+        for (int i = 0; i < shown.size(); ++i)
+            expected.dwBannedIP[i] = field(qPrintable(shown.at(i)));
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), expected), -1);
         m_site.settle();
         CNetIPFiliter::setLocalAddressProvider(nullptr);
     }
