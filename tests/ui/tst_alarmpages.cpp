@@ -1172,7 +1172,12 @@ private slots:
         QVERIFY(showFrame());
     }
     void cleanupTestCase() { m_site.stop(); }
-    void init() { clearToast(); }
+    void init()
+    {
+        clearToast();
+        if (!m_frame->isVisible())
+            QVERIFY(showFrame());
+    }
 
     void planLivesWithItsPage_data()
     {

@@ -502,9 +502,9 @@ void CAlarmLinkagePanel::onGetAlarmPeriod()
 
 void CAlarmLinkagePanel::closeSchedule()
 {
-    m_pScheduleBlock = nullptr;
+    // Rejected, the plan forgets its block; a modal run ends too.
     if (m_pPeriod->isVisible())
-        m_pPeriod->reject(); // also ends a modal run
+        m_pPeriod->reject();
 }
 
 void CAlarmLinkagePanel::hideEvent(QHideEvent* event)
