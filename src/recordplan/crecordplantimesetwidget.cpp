@@ -231,9 +231,9 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int nIndex)
         if (nAnswer == 0) {
             // The chosen channel follows once the edited week is stored. A save that does not
             // start (refused for a missing right) leaves the edited channel selected.
-            m_nPendingIndex = nIndex;
-            if (!startSave()) {
-                m_nPendingIndex = -1;
+            if (startSave()) {
+                m_nPendingIndex = nIndex; // the run's end is queued: it comes after this
+            } else {
                 QSignalBlocker block(ui.comboBoxRecordChannel);
                 ui.comboBoxRecordChannel->setCurrentIndex(nCurIndex);
             }
