@@ -117,11 +117,6 @@ public:
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
     // without a modal run. Call once, from the page's constructor.
     void openScheduleWithoutBlocking() { m_bScheduleModeless = true; }
-    // Closes an open week plan without writing it. The plan belongs to the block shown when it was
-    // opened: it closes when the panel is hidden (its page left, the frame closed or rebound) and
-    // when another block, or a new read of the same one, is loaded, so its OK never writes into a
-    // block the page no longer shows.
-    void closeSchedule();
 
 public slots:
     // Channel combos: choosing a channel shows its flag in the row's "Enable" box; the box sets the
@@ -152,6 +147,11 @@ private:
         int nWidth;
         int nHeight;
     };
+    // Closes an open week plan without writing it. The plan belongs to the block shown when it was
+    // opened: it closes when the panel is hidden (its page left, the frame closed or rebound) and
+    // when another block, or a new read of the same one, is loaded, so its OK never writes into a
+    // block the page no longer shows.
+    void closeSchedule();
     QVector<FixedSize> fixedSizes() const;
     void limitUi();
     static QString actionName(int nType);
