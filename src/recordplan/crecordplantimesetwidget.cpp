@@ -229,8 +229,14 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int nIndex)
                                                   tr("Time config has changed!") + tr("Whether to save?"), tr("Yes"),
                                                   tr("No"), QString(), 0, -1);
         if (nAnswer == 0) {
-            m_nPendingIndex = nIndex;
-            onBtnSave();
+            // The chosen channel follows once the edited week is stored. A save that does not
+            // start (refused for a missing right) leaves the edited channel selected.
+            if (startSave()) {
+                m_nPendingIndex = nIndex; // the run's end is queued: it comes after this
+            } else {
+                QSignalBlocker block(ui.comboBoxRecordChannel);
+                ui.comboBoxRecordChannel->setCurrentIndex(nCurIndex);
+            }
             return;
         }
     }
@@ -287,9 +293,14 @@ void CRecordPlanTimeSetWidget::onPeriodSetSignalMapper(int nWeekDay)
 
 void CRecordPlanTimeSetWidget::onBtnSave()
 {
+    startSave();
+}
+
+bool CRecordPlanTimeSetWidget::startSave()
+{
     for (int day = 0; day < listWeekDayWidget.size(); ++day)
         listWeekDayWidget[day]->GetPlanTime(&stPlanTime.stDayInfo[day]);
-    startRun(0);
+    return startRun(0);
 }
 
 void CRecordPlanTimeSetWidget::onBtnDefault()
@@ -297,14 +308,14 @@ void CRecordPlanTimeSetWidget::onBtnDefault()
     startRun(1);
 }
 
-void CRecordPlanTimeSetWidget::startRun(int nType)
+bool CRecordPlanTimeSetWidget::startRun(int nType)
 {
     if (applyThread.isRunning() || nCurIndex < 0)
-        return;
+        return false;
     // Every week the run would store is refused for a user who may not change the plan: said once
     // here, and the page is neither locked nor told to wait.
     if (!CRightCheck::allows(CRightsTable::RecordPlan))
-        return;
+        return false;
     nApplyType = nType;
     m_job = Job();
     m_job.nApplyType = nType;
@@ -320,6 +331,7 @@ void CRecordPlanTimeSetWidget::startRun(int nType)
     StartApplyThread();
     emit enableAllWindows(false);
     FancyMessageBox::showMessage(tr("Please Wait"));
+    return true;
 }
 
 void CRecordPlanTimeSetWidget::StartApplyThread()

@@ -101,7 +101,10 @@ private:
     void loadBars();
     void showNoChannel();
     void refillCopyTargets();
-    void startRun(int nType);
+    // Reads the bars into the edited week and starts storing it; whether a run started.
+    bool startSave();
+    // Whether the run started (not when one runs, no channel is shown or the right is missing).
+    bool startRun(int nType);
     void updateButtons();
 
     bool bStopThread = false;

@@ -18,6 +18,7 @@
 #include "deviceconfig/alarm/cvdmotiondetect.h"
 #include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/alarm/cvideodetectconfig.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QImage>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -913,18 +915,20 @@ private slots:
         QCOMPARE(child<QComboBox>(page.get(), "comboBoxMobileMsg")->currentIndex(), 0);
     }
 
-    // The week plan opens without blocking the page: while it is open the operator switches the
-    // entry shown, and its OK writes into the entry shown at that moment. A week confirmed for one
-    // entry reaches the device with a save made while the other entry is shown.
+    // The week plan opens without blocking the page: the operator goes on using the page while it
+    // is open, and its OK writes into the entry it was opened for at once. A week confirmed for the
+    // local input reaches the device with a save made while the camera entry is shown. With the
+    // input switched off while the plan is open, the plan stays usable (only its day names grey
+    // with the page's labels) and its week goes out with the switched-off input.
     void weekPlanWhileThePageIsUsed_data()
     {
-        QTest::addColumn<bool>("switchWhileOpen");
+        QTest::addColumn<bool>("switchOff");
         QTest::newRow("confirmed, then the camera entry shown and saved") << false;
-        QTest::newRow("camera entry shown while open, then confirmed") << true;
+        QTest::newRow("input switched off while open") << true;
     }
     void weekPlanWhileThePageIsUsed()
     {
-        QFETCH(bool, switchWhileOpen);
+        QFETCH(bool, switchOff);
         bindRecorder(Tavu_DevType_DVR, 10);
         auto page = shownPage<CAlarmInputConfig>();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -941,19 +945,29 @@ private slots:
         QVERIFY(!week->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(QTest::qWaitForWindowExposed(week));
-        const auto showCamera = [&] {
-            QTest::keyClick(kind, Qt::Key_Down);
-            QCOMPARE(kind->currentIndex(), 1);
-            QCOMPARE(page->entry(), &reinterpret_cast<tagTavu_AlarmInConfig*>(page->configBuffer())->stIpcAlarmIn[2]);
-        };
-        if (switchWhileOpen)
-            showCamera();
+        if (switchOff) {
+            QCheckBox* enable = child<QCheckBox>(page.get(), "checkBoxEnable");
+            QCOMPARE(clickAt(enable, QPoint(8, enable->height() / 2)), static_cast<QWidget*>(enable));
+            QVERIFY(!enable->isChecked());
+            QVERIFY(!setting->isEnabled());
+            QVERIFY(week->isVisible());
+            for (QWidget* w : std::initializer_list<QWidget*>{week, week->okButton(), week->cancelButton(),
+                                                              week->dayBar(3)})
+                QVERIFY(w->isEnabled());
+            const QList<QLabel*> labels = week->findChildren<QLabel*>();
+            QCOMPARE(labels.size(), 8); // "Week Plan" and the seven day names
+            for (QLabel* label : labels)
+                QVERIFY2(!label->isEnabled(), qPrintable(label->text()));
+        }
         clickCell(week->dayBar(3), 10); // Wednesday 05:00-05:30
         QCOMPARE(clickAt(week->okButton(), week->okButton()->rect().center()),
                  static_cast<QWidget*>(week->okButton()));
         QVERIFY(!week->isVisible());
-        if (!switchWhileOpen)
-            showCamera();
+        if (!switchOff) {
+            QTest::keyClick(kind, Qt::Key_Down);
+            QCOMPARE(kind->currentIndex(), 1);
+            QCOMPARE(page->entry(), &reinterpret_cast<tagTavu_AlarmInConfig*>(page->configBuffer())->stIpcAlarmIn[2]);
+        }
         SentRecords sent(page.get());
         QAbstractButton* apply = page->applyButton();
         QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
@@ -961,15 +975,90 @@ private slots:
         QCOMPARE(sent.records.size(), 1);
         auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
         const auto* in = reinterpret_cast<const tagTavu_AlarmInConfig*>(data.constData());
-        const tagTavu_AlarmInEntry& confirmed = switchWhileOpen ? out->stIpcAlarmIn[2] : out->stLocalAlarmIn;
-        const tagTavu_AlarmInEntry& other = switchWhileOpen ? out->stLocalAlarmIn : out->stIpcAlarmIn[2];
-        const tagTavu_AlarmInEntry& otherBefore = switchWhileOpen ? in->stLocalAlarmIn : in->stIpcAlarmIn[2];
-        const tagTavu_TimeSection& s = confirmed.stLinkage.stWorkSheet.stSection[3][0];
+        const tagTavu_TimeSection& s = out->stLocalAlarmIn.stLinkage.stWorkSheet.stSection[3][0];
         QCOMPARE(int(s.bEnable), 1);
         QCOMPARE(QVector<int>({s.nStartHour, s.nStartMinute, s.nEndHour, s.nEndMinute}), QVector<int>({5, 0, 5, 30}));
-        QVERIFY(std::memcmp(&other.stLinkage.stWorkSheet, &otherBefore.stLinkage.stWorkSheet,
-                            sizeof other.stLinkage.stWorkSheet)
+        QCOMPARE(int(out->stLocalAlarmIn.bEnable), switchOff ? 0 : 1);
+        QVERIFY(std::memcmp(&out->stIpcAlarmIn[2].stLinkage.stWorkSheet, &in->stIpcAlarmIn[2].stLinkage.stWorkSheet,
+                            sizeof in->stIpcAlarmIn[2].stLinkage.stWorkSheet)
                 == 0);
+    }
+
+    // The plan belongs to the entry shown when it was opened. Showing the other entry, a new read,
+    // a read that offers no input, or the page hidden closes it without a write, and an OK that comes
+    // after that (or after Cancel) writes into no entry. The plan opened again edits the entry shown then, from its
+    // week as read.
+    void weekPlanGoesWithItsEntry_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other entry shown") << "other entry";
+        QTest::newRow("record read again") << "read again";
+        QTest::newRow("read offers no input") << "no input";
+        QTest::newRow("page hidden and shown again") << "hidden";
+        QTest::newRow("plan cancelled") << "cancelled";
+    }
+    void weekPlanGoesWithItsEntry()
+    {
+        QFETCH(QString, change);
+        bindRecorder(Tavu_DevType_DVR, 10);
+        auto page = shownPage<CAlarmInputConfig>();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const QByteArray data = record(16, 8, 8);
+        deliver(page.get(), data);
+        auto* panel = child<CAlarmLinkagePanel>(page.get(), "linkage");
+        QToolButton* setting = child<QToolButton>(panel, "CommonToolButton");
+        QComboBox* kind = child<QComboBox>(page.get(), "comboBoxAlarmType");
+        CAlarmPeriod* week = panel->scheduleDialog();
+        QCOMPARE(clickAt(setting, setting->rect().center()), static_cast<QWidget*>(setting));
+        QVERIFY(QTest::qWaitForWindowExposed(week));
+        clickCell(week->dayBar(1), 10); // Monday 05:00-05:30, not confirmed
+        if (change == QLatin1String("other entry")) {
+            QTest::keyClick(kind, Qt::Key_Down);
+            QCOMPARE(kind->currentIndex(), 1);
+        } else if (change == QLatin1String("read again")) {
+            deliver(page.get(), data);
+        } else if (change == QLatin1String("no input")) {
+            deliver(page.get(), record(0, 8, 0));
+            QVERIFY(!page->entry());
+        } else if (change == QLatin1String("cancelled")) {
+            QCOMPARE(clickAt(week->cancelButton(), week->cancelButton()->rect().center()),
+                     static_cast<QWidget*>(week->cancelButton()));
+        } else {
+            page->hide();
+        }
+        QVERIFY(!week->isVisible());
+        const QByteArray before = bufferOf(page.get());
+        week->onbtnOK();
+        QCOMPARE(bufferOf(page.get()), before);
+        if (!page->entry())
+            return; // nothing to open the plan on
+        if (change == QLatin1String("hidden")) {
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+            deliver(page.get(), data); // a shown page reads its record again
+        }
+
+        auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(page->configBuffer());
+        const bool camera = change == QLatin1String("other entry");
+        QCOMPARE(page->entry(), camera ? &r->stIpcAlarmIn[2] : &r->stLocalAlarmIn);
+        QCOMPARE(clickAt(setting, setting->rect().center()), static_cast<QWidget*>(setting));
+        QVERIFY(week->isVisible());
+        clickCell(week->dayBar(1), 12); // Monday 06:00-06:30
+        QCOMPARE(clickAt(week->okButton(), week->okButton()->rect().center()),
+                 static_cast<QWidget*>(week->okButton()));
+        QVERIFY(!week->isVisible());
+        SentRecords sent(page.get());
+        QVERIFY(page->applyConfig());
+        auto* out = as<tagTavu_AlarmInConfig>(sent.records[0].second);
+        const auto* in = reinterpret_cast<const tagTavu_AlarmInConfig*>(data.constData());
+        const tagTavu_WorkSheet& edited = (camera ? out->stIpcAlarmIn[2] : out->stLocalAlarmIn).stLinkage.stWorkSheet;
+        const tagTavu_WorkSheet& other = (camera ? out->stLocalAlarmIn : out->stIpcAlarmIn[2]).stLinkage.stWorkSheet;
+        const tagTavu_WorkSheet& otherBefore = (camera ? in->stLocalAlarmIn : in->stIpcAlarmIn[2]).stLinkage.stWorkSheet;
+        const tagTavu_TimeSection& s = edited.stSection[1][0];
+        QCOMPARE(QVector<int>({s.bEnable, s.nStartHour, s.nStartMinute, s.nEndHour, s.nEndMinute}),
+                 QVector<int>({1, 6, 0, 6, 30}));
+        QCOMPARE(int(edited.stSection[1][1].bEnable), 0); // the first, unconfirmed cell is not there
+        QVERIFY(std::memcmp(&other, &otherBefore, sizeof other) == 0);
     }
 
     // A failed read after a good one shows the previous entry again, its controls following its
@@ -1010,6 +1099,162 @@ private slots:
         deliver(page.get(), data);
         QVERIFY(page->applyButton()->isEnabled());
         QVERIFY(page->okButton()->isEnabled());
+    }
+};
+
+// The alarm input page's week plan in the configuration frame on the simulated site. The plan lives
+// with its page: whatever takes the page away while the plan is open (the operator's Cancel, another
+// channel or device bound, the frame closed or made anew) closes the plan, and an OK that comes after
+// that writes into no page. The page opened again shows the device's week, and a week confirmed in
+// the plan opened again reaches the device.
+class TestAlarmInputWeekPlan : public QObject
+{
+    Q_OBJECT
+
+    ClientSite m_site;
+    CDeviceConfigWidget* m_frame = nullptr;
+    long m_camera = 0;
+
+    bool showFrame()
+    {
+        m_frame->resize(1400, 900);
+        m_frame->show();
+        return QTest::qWaitForWindowExposed(m_frame);
+    }
+
+    // The recorder's channel 2 (its local alarm input 2) bound, and the page opened on it with its
+    // record read.
+    CAlarmInputConfig* openPage()
+    {
+        m_frame->onBindDeviceChannel(m_site.dvr, 2);
+        settle();
+        auto* page = ClientSite::openConfigPage<CAlarmInputConfig>(m_frame, ConfigFunction_AlarmInput);
+        return page && page->isVisible() && page->isConfigLoaded() && page->entry() ? page : nullptr;
+    }
+
+    static CAlarmPeriod* planOf(CAlarmInputConfig* page)
+    {
+        return child<CAlarmLinkagePanel>(page, "linkage")->scheduleDialog();
+    }
+
+    static bool openPlan(CAlarmInputConfig* page)
+    {
+        QToolButton* setting = child<QToolButton>(child<CAlarmLinkagePanel>(page, "linkage"), "CommonToolButton");
+        return clickAt(setting, setting->rect().center()) == setting && QTest::qWaitForWindowExposed(planOf(page));
+    }
+
+    // Monday of the local input's week in the page's record.
+    static QByteArray monday(CAlarmInputConfig* page)
+    {
+        const auto* r = reinterpret_cast<const tagTavu_AlarmInConfig*>(page->configBuffer());
+        const tagTavu_TimeSection* day = r->stLocalAlarmIn.stLinkage.stWorkSheet.stSection[1];
+        return QByteArray(reinterpret_cast<const char*>(day), int(6 * sizeof *day));
+    }
+
+    // Monday as the plan's bar holds it.
+    static QByteArray planMonday(CAlarmPeriod* plan)
+    {
+        tagTavu_TimeSection day[6];
+        std::memset(day, 0, sizeof day);
+        plan->dayBar(1)->GetPlanTime(day);
+        return QByteArray(reinterpret_cast<const char*>(day), int(sizeof day));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_site.start());
+        QVERIFY(m_site.addRecorder() > 0);
+        m_camera = m_site.addDevice("192.168.1.21", "Gate", 1, Tavu_DevType_IPC);
+        QVERIFY(m_camera > 0);
+        m_frame = ClientSite::openConfigFrame();
+        QVERIFY(m_frame);
+        QVERIFY(showFrame());
+    }
+    void cleanupTestCase() { m_site.stop(); }
+    void init()
+    {
+        clearToast();
+        if (!m_frame->isVisible())
+            QVERIFY(showFrame());
+    }
+
+    void planLivesWithItsPage_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("Cancel pressed") << "cancel";
+        QTest::newRow("another channel bound") << "channel";
+        QTest::newRow("another device bound") << "device";
+        QTest::newRow("frame closed") << "frame closed";
+        QTest::newRow("frame made anew") << "frame made anew";
+    }
+    void planLivesWithItsPage()
+    {
+        QFETCH(QString, change);
+        QPointer<CAlarmInputConfig> page = openPage();
+        QVERIFY(page);
+        const QByteArray deviceMonday = monday(page);
+        QPointer<CAlarmPeriod> plan = planOf(page);
+        QVERIFY(openPlan(page));
+        const QByteArray shownMonday = planMonday(plan);
+        clickCell(plan->dayBar(1), 10); // Monday 05:00-05:30, not confirmed yet
+        QVERIFY(planMonday(plan) != shownMonday);
+
+        if (change == QLatin1String("cancel")) {
+            QAbstractButton* cancel = page->cancelButton();
+            QCOMPARE(clickAt(cancel, cancel->rect().center()), static_cast<QWidget*>(cancel));
+            QVERIFY(!page->isVisible());
+        } else if (change == QLatin1String("channel")) {
+            m_frame->onBindDeviceChannel(m_site.dvr, 3);
+            QVERIFY(!page->isVisible());
+        } else if (change == QLatin1String("device")) {
+            // A camera's pages stay on screen: the page reads the camera's record.
+            m_frame->onBindDeviceChannel(m_camera, 0);
+            settle();
+            QVERIFY(page->isVisible());
+            QCOMPARE(CConfigPageBase::_commonInfo.lDeviceID, m_camera);
+            QVERIFY(page->isConfigLoaded());
+        } else if (change == QLatin1String("frame closed")) {
+            QVERIFY(m_frame->close());
+            QVERIFY(!page->isVisible());
+        } else {
+            m_frame = ClientSite::openConfigFrame();
+            QVERIFY(m_frame);
+            QVERIFY(!page);
+            QVERIFY(!plan);
+            QVERIFY(showFrame());
+        }
+        QVERIFY(!plan || !plan->isVisible());
+        if (plan) {
+            // An OK that comes now writes into no page.
+            const QByteArray before = bufferOf(page);
+            plan->onbtnOK();
+            QCOMPARE(bufferOf(page), before);
+        }
+        settle();
+
+        if (!m_frame->isVisible())
+            QVERIFY(showFrame());
+        page = openPage();
+        QVERIFY(page);
+        plan = planOf(page);
+        QCOMPARE(monday(page), deviceMonday);
+        QVERIFY(openPlan(page));
+        QCOMPARE(planMonday(plan), shownMonday);
+        clickCell(plan->dayBar(1), 10);
+        QCOMPARE(clickAt(plan->okButton(), plan->okButton()->rect().center()),
+                 static_cast<QWidget*>(plan->okButton()));
+        QVERIFY(!plan->isVisible());
+        const QByteArray confirmed = monday(page);
+        QVERIFY(confirmed != deviceMonday);
+        QAbstractButton* apply = page->applyButton();
+        QCOMPARE(clickAt(apply, apply->rect().center()), static_cast<QWidget*>(apply));
+        settle();
+        QVERIFY(page->isEnabled()); // the save's result came
+        m_frame->onReturnMainPanel();
+        page = openPage();
+        QVERIFY(page);
+        QCOMPARE(monday(page), confirmed);
     }
 };
 
@@ -1355,6 +1600,7 @@ private slots:
 
 KESTO_TEST(TestVideoDetectPages)
 KESTO_TEST(TestAlarmInputPage)
+KESTO_TEST(TestAlarmInputWeekPlan)
 KESTO_TEST(TestAlarmOutputPage)
 KESTO_TEST(TestExceptionPage)
 #include "tst_alarmpages.moc"

@@ -30,15 +30,18 @@
 #include "models/cdevicetreewidget.h"
 #include "recordplan/crecordplandevicesetitem.h"
 #include "recordplan/crecordplandevicesetwidget.h"
+#include "recordplan/crecordplanperiodwidget.h"
 #include "recordplan/crecordplantimesetwidget.h"
 #include "recordplan/cscrollarea.h"
 #include "shell/cwizarddlg.h"
 #include "widgets/csliderwithlabel.h"
+#include "widgets/ctimeperiodweekdaywidget.h"
 #include "widgets/cvcenterbutton.h"
 #include "widgets/cwaitingwidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -55,6 +58,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -725,6 +729,84 @@ private:
     std::unique_ptr<CRecordPlanTimeSetWidget> m_page;
 };
 
+// The record plan's week edited on one channel, then another channel chosen and the save question
+// answered "Yes": the save of the edited week is what is refused.
+class PlanWeekSwitchScene : public Scene
+{
+public:
+    ~PlanWeekSwitchScene() override
+    {
+        CSeams::restore(&CSeams::runDialog);
+        m_page.reset();
+        clearPlanSlots();
+    }
+    bool open(ClientSite& site) override
+    {
+        m_lDevice = site.dvr;
+        if (!planFirstChannel(m_lDevice))
+            return false;
+        tagTavu_RecordPlanDevice second;
+        std::memset(&second, 0, sizeof second);
+        second.lIndex = 2;
+        second.lDeviceID = m_lDevice;
+        second.nChannel = 1;
+        second.nFixedA = 10;
+        second.nFixedB = 60;
+        CRecordText::write(second.szDevName, QStringLiteral("Front DVR"));
+        CRecordText::write(second.szChannelName, QStringLiteral("Yard"));
+        if (Tavu_Client_AddRecordPlanDevice(second) <= 0)
+            return false;
+        m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
+        m_page->resize(1200, 700);
+        m_page->show();
+        if (!QTest::qWaitForWindowExposed(m_page.get()) || m_page->currentIndex() != 0
+            || m_page->form().comboBoxRecordChannel->count() != 2)
+            return false;
+        // Sunday from 01:00 on in the period dialog: an edit not yet saved.
+        CSeams::get().runDialog = [](QDialog* d) {
+            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+            dialog->show();
+            dialog->startTimes()[0]->setTime(QTime(1, 0));
+            dialog->endTimes()[0]->setTime(QTime(2, 0));
+            dialog->onBtnOK();
+            return dialog->result();
+        };
+        return clickOn(m_page->periodButton(0)) && m_page->isHasChanged();
+    }
+    void act() override
+    {
+        QComboBox* channels = m_page->form().comboBoxRecordChannel;
+        QTest::keyClick(channels, Qt::Key_Down);
+        if (m_questions.asked != 1)
+            qWarning("the save question was not asked");
+    }
+    QStringList state() const override
+    {
+        const QComboBox* channels = m_page->form().comboBoxRecordChannel;
+        const tagTavu_RecordPlanTime& shown = m_page->planTime();
+        const tagTavu_RecordPlanTime& saved = m_page->savedPlanTime();
+        QStringList out{QStringLiteral("%1 %2").arg(channels->currentIndex()).arg(channels->currentText()),
+                        QString::number(m_page->currentIndex()), onOff(m_page->isHasChanged()),
+                        onOff(m_page->isEnabled()), onOff(m_page->isRunning()),
+                        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&shown), int(sizeof shown)).toHex()),
+                        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&saved), int(sizeof saved)).toHex()),
+                        storedWeek(m_lDevice, 0), storedWeek(m_lDevice, 1)};
+        // The bars show the edited week of the channel selected.
+        for (int day = 0; day < 7; ++day) {
+            tagTavu_RecordPlanTimeInfo bar;
+            std::memset(&bar, 0, sizeof bar);
+            m_page->weekDayWidget(day)->GetPlanTime(&bar);
+            out << QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&bar), int(sizeof bar)).toHex());
+        }
+        return out;
+    }
+
+private:
+    long m_lDevice = 0;
+    Questions m_questions;
+    std::unique_ptr<CRecordPlanTimeSetWidget> m_page;
+};
+
 struct Row {
     const char* name;
     tagTavu_UserRight lacking;
@@ -764,6 +846,8 @@ const std::vector<Row>& rows()
         {"record plan: channels Save", Tavu_Right_Record, [] { return new PlanDevicesScene(PlanDevicesScene::Save); }},
         {"record plan: week Save", Tavu_Right_Record, [] { return new PlanWeekScene(false); }},
         {"record plan: week Default", Tavu_Right_Record, [] { return new PlanWeekScene(true); }},
+        {"record plan: week saved on choosing another channel", Tavu_Right_Record,
+         [] { return new PlanWeekSwitchScene; }},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "deviceconfig/alarm/calarminputconfig.h"
 #include "ui_calarminputconfig.h"
 
+#include "deviceconfig/alarm/calarmperiod.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/frame/crecordfields.h"
@@ -149,6 +150,14 @@ void CAlarmInputConfig::onEnableCheckStatusChanged(int nState)
 {
     const bool on = nState == Qt::Checked;
     ui->linkage->setEnabled(on);
+    // The week plan is a window of the panel's: an open plan stays usable when the input is switched
+    // off, only its day names grey like the page's labels, so that it can still be confirmed or
+    // closed. (It cannot be opened then: "Setting" is off.)
+    CAlarmPeriod* plan = ui->linkage->scheduleDialog();
+    if (plan->isVisible())
+        plan->setEnabled(true);
+    for (QLabel* label : plan->findChildren<QLabel*>())
+        label->setEnabled(on);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->labelType, ui->comboBoxType, ui->labelMobileMsg,
                                                       ui->comboBoxMobileMsg, ui->labelMultiMedia,
                                                       ui->comboBoxMultiMedia})

@@ -62,6 +62,7 @@ CAlarmLinkagePanel::CAlarmLinkagePanel(QWidget* parent) : QWidget(parent), ui(ne
             &CAlarmLinkagePanel::onPTZActivitionParamEdit);
     connect(ui->toolButtonPeriodSetting, &QToolButton::clicked, this, &CAlarmLinkagePanel::onBtnPeriodSetting);
     connect(m_pPeriod, &CAlarmPeriod::getAlarmPeriod, this, &CAlarmLinkagePanel::onGetAlarmPeriod);
+    connect(m_pPeriod, &QDialog::rejected, this, [this] { m_pScheduleBlock = nullptr; });
 }
 
 CAlarmLinkagePanel::~CAlarmLinkagePanel()
@@ -272,8 +273,15 @@ QString CAlarmLinkagePanel::ptzItemText(int nChannel, int nType, const QString& 
     return QStringLiteral("%1%2-%3-%4").arg(tr("Channel")).arg(nChannel).arg(actionName(nType), strValue);
 }
 
+void CAlarmLinkagePanel::unload()
+{
+    closeSchedule();
+    m_pBlock = nullptr;
+}
+
 void CAlarmLinkagePanel::load(tagTavu_AlarmLinkage* pBlock, const Policy& policy)
 {
+    closeSchedule();
     m_pBlock = pBlock;
     m_policy = policy;
     if (!pBlock)
@@ -470,6 +478,7 @@ void CAlarmLinkagePanel::onBtnPeriodSetting()
 {
     if (!m_pBlock)
         return;
+    m_pScheduleBlock = m_pBlock;
     m_pPeriod->setTimePeriod(&m_pBlock->stWorkSheet, true);
     if (m_bScheduleModeless) {
         m_pPeriod->show();
@@ -477,14 +486,30 @@ void CAlarmLinkagePanel::onBtnPeriodSetting()
         m_pPeriod->activateWindow();
         return;
     }
-    m_pScheduleBlock = m_pBlock;
     m_pPeriod->exec();
     m_pScheduleBlock = nullptr;
 }
 
 void CAlarmLinkagePanel::onGetAlarmPeriod()
 {
-    tagTavu_AlarmLinkage* target = m_pScheduleBlock ? m_pScheduleBlock : m_pBlock;
+    // Only the plan opened for the block shown writes, once; a plan closed with its block writes
+    // nowhere.
+    tagTavu_AlarmLinkage* target = m_pScheduleBlock;
+    m_pScheduleBlock = nullptr;
     if (target)
         std::memcpy(&target->stWorkSheet, &m_pPeriod->_workSheet, sizeof target->stWorkSheet);
+}
+
+void CAlarmLinkagePanel::closeSchedule()
+{
+    // Rejected, the plan forgets its block; a modal run ends too.
+    if (m_pPeriod->isVisible())
+        m_pPeriod->reject();
+}
+
+void CAlarmLinkagePanel::hideEvent(QHideEvent* event)
+{
+    // The plan is a window of its own, which Qt leaves on screen when its page goes.
+    closeSchedule();
+    QWidget::hideEvent(event);
 }

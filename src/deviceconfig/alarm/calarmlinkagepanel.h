@@ -80,10 +80,10 @@ public:
     explicit CAlarmLinkagePanel(QWidget* parent = nullptr);
     ~CAlarmLinkagePanel() override;
 
-    // Shows a block; the panel edits this block until the next load.
+    // Shows a block; the panel edits this block until the next load. An open week plan closes.
     void load(tagTavu_AlarmLinkage* pBlock, const Policy& policy);
-    // Forgets the block: save and the schedule then do nothing.
-    void unload() { m_pBlock = nullptr; }
+    // Forgets the block: save and the schedule then do nothing. An open week plan closes.
+    void unload();
     // Checks the shown delays and writes the controls into the loaded block, in the order the
     // policy gives. False (with a toast) when a delay is refused or no block is loaded.
     bool save();
@@ -115,8 +115,7 @@ public:
     void clearSizes();
 
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
-    // without a modal run, and its OK writes into the block loaded at that moment (the entry the
-    // page shows then). Call once, from the page's constructor.
+    // without a modal run. Call once, from the page's constructor.
     void openScheduleWithoutBlocking() { m_bScheduleModeless = true; }
 
 public slots:
@@ -134,9 +133,12 @@ public slots:
     void onPTZActiveOprSelected(int nAction);
     void onPTZActivitionParamEdit(const QString& strText);
     // Opens the week of the loaded block, modally unless the page asked otherwise; OK writes it
-    // into the block at once.
+    // into that block at once.
     void onBtnPeriodSetting();
     void onGetAlarmPeriod();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The fixed sizes limitUi gives controls, at scale 1 (0: that dimension is left free).
@@ -145,6 +147,11 @@ private:
         int nWidth;
         int nHeight;
     };
+    // Closes an open week plan without writing it. The plan belongs to the block shown when it was
+    // opened: it closes when the panel is hidden (its page left, the frame closed or rebound) and
+    // when another block, or a new read of the same one, is loaded, so its OK never writes into a
+    // block the page no longer shows.
+    void closeSchedule();
     QVector<FixedSize> fixedSizes() const;
     void limitUi();
     static QString actionName(int nType);
@@ -162,7 +169,7 @@ private:
     Ui::CAlarmLinkagePanel* ui;
     CAlarmPeriod* m_pPeriod = nullptr;
     tagTavu_AlarmLinkage* m_pBlock = nullptr;
-    tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the modal schedule belongs to
+    tagTavu_AlarmLinkage* m_pScheduleBlock = nullptr; // the block the open week plan belongs to
     bool m_bScheduleModeless = false;
     Policy m_policy;
     QComboBox* m_combos[PickerKinds] = {};

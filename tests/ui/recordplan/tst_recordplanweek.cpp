@@ -271,6 +271,37 @@ private slots:
         CSeams::restore(&CSeams::runDialog);
     }
 
+    // The question closed without an answer drops the edits as "No" does: the chosen channel is
+    // loaded, nothing is stored and no switch waits for a run.
+    void switchingQuestionClosed()
+    {
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        run(page, page.form().toolButtonDefault);
+        CSeams::get().runDialog = [](QDialog* d) {
+            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+            dialog->show();
+            dialog->startTimes()[0]->setTime(QTime(1, 0));
+            dialog->onBtnOK();
+            return dialog->result();
+        };
+        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        CSeams::restore(&CSeams::runDialog);
+        QVERIFY(page.isHasChanged());
+        m_questions.answers = {-1};
+        page.form().comboBoxRecordChannel->setCurrentIndex(1);
+        QCOMPARE(m_questions.asked, QStringList{"Time config has changed!Whether to save?"});
+        QVERIFY(!page.isRunning());
+        QCOMPARE(page.currentIndex(), 1);
+        QCOMPARE(page.planTime().nChannel, 1);
+        QVERIFY(!page.isHasChanged());
+        QCOMPARE(sections(stored(kDoor, 0).stDayInfo[0]), QStringLiteral("4:0-86399"));
+        // Choosing the first channel again asks nothing and shows its stored week.
+        page.form().comboBoxRecordChannel->setCurrentIndex(0);
+        QCOMPARE(m_questions.asked.size(), 1);
+        QCOMPARE(sections(page.planTime().stDayInfo[0]), QStringLiteral("4:0-86399"));
+    }
+
     // The period dialog: an unused day shows the whole day unticked; an end before its begin is refused
     // with the periods before it already written; "All Week" ticks the other days; the edited day is
     // copied whole, its count included.
