@@ -20,7 +20,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace KestoTest {
 std::vector<Entry>& registry()
@@ -295,6 +299,25 @@ void printSlowest(QList<QPair<QString, double>> times, int count)
         std::printf("  %7.1f s  %s\n", times[i].second, qPrintable(times[i].first));
 }
 
+#ifdef KESTO_TEST_GUI
+// Keeps Mesa's GLX library and its software driver loaded until the process ends. Qt unloads them
+// as its application goes, after the leak checker's last look at their globals is no longer
+// possible: what those globals still held (Mesa's own allocations) then counts as leaked, with a
+// stack of frames in a module no longer mapped, which no suppression can name. Kept loaded, the
+// allocations stay reachable through the driver's globals.
+void keepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "/dri/") || std::strstr(name, "libGLX_mesa")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 } // namespace
 
 // Usage: <test> [-class Name]... [QtTest arguments]
@@ -363,5 +386,8 @@ int main(int argc, char** argv)
         failed += classFailed || !faults.isEmpty() ? 1 : 0;
         ++ran;
     }
+#ifdef KESTO_TEST_GUI
+    keepGraphicsDriversLoaded();
+#endif
     return ran == 0 ? 2 : (failed ? 1 : 0);
 }
