@@ -121,8 +121,8 @@ void CNetTrafficDetection::onCurrentIndex()
     m_pChart->update();
     if (m_bUploading)
         return;
-    // The stream is stopped by a configuration save: a user who may not save cannot stop it either,
-    // so it is not started for them.
+    // The stream is run through the device's configuration commands, as the ping's is: it starts
+    // only for a user who may configure the device. Its stop is never refused.
     if (!CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     startUpload();

@@ -346,9 +346,12 @@ void CDisplayWidget::onCloseVideo(int nWndNo)
 void CDisplayWidget::toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDisk)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    if (!CRightCheck::allows(CRightsTable::LocalRecord)) {
+    // Whether the press starts or stops is the library's to say: the record plan it keeps for the
+    // window records as soon as the window plays, whoever opened the video. Only a start asks for
+    // the right; a stop is never refused.
+    if (!logic->isRecording(nWndNo) && !CRightCheck::allows(CRightsTable::LocalRecord)) {
         // Undo the check that the button's own click made.
-        m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, logic->isRecording(nWndNo) ? 1 : 0);
+        m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, 0);
         return;
     }
     if (bAskForDisk) {
@@ -369,7 +372,9 @@ void CDisplayWidget::toggleLocalRecord(void* pHandle, int nWndNo, bool bAskForDi
             m_videoWindow->SetWndBtnState(pHandle, BTN_RECORD, 0);
         }
     }
-    logic->toggleRecord(nWndNo);
+    // A recording that ended while the question was open makes this a start, which the bridge
+    // checks in its turn.
+    CRightCheck::refused(logic->toggleRecord(nWndNo));
 }
 
 void CDisplayWidget::onVideoOpration(void* pHandle, Btn_Type_EX nButton)

@@ -361,6 +361,15 @@ bool isConfigFile(int nCommand)
            nCommand == Tavu_Cfg_ImportConfig;
 }
 
+// Whether the logged-in user may save a record of this command. A save of a data stream's record
+// (ping, traffic) only ends that stream and changes nothing on the device: a stop, never refused.
+bool maySave(CGlobalLogic* logic, int nCommand)
+{
+    if (nCommand == Tavu_Cfg_UploadPing || nCommand == Tavu_Cfg_UploadNetflow)
+        return true;
+    return logic->isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig);
+}
+
 } // namespace
 
 int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
@@ -374,7 +383,7 @@ int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, ch
 
 int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig))
+    if (!maySave(this, nCommand))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
@@ -414,7 +423,7 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
 
 int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig))
+    if (!maySave(this, nCommand))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;

@@ -70,8 +70,9 @@ constexpr CRightsTable::Row kRows[] = {
 // - the colour of an open window's picture (setVideoColorByWnd) and its fish-eye display mode
 //   (setFishEyeMode): they only change how a window that is already open shows its channel, and
 //   opening it needed the live video right;
-// - stopping (video, talk, recording, playback, downloads, tours): never refused, so that nothing
-//   keeps running that its user cannot end;
+// - stopping (video, talk, recording, the record plan's recorder, playback, downloads, tours, a
+//   device's ping and traffic streams): never refused, so that nothing keeps running that its user
+//   cannot end;
 // - reading device configuration (but for its configuration file), device lists, window state and
 //   sound of an open window: the pages that show them are guarded by their own rights, and the
 //   passwords in configuration records reach only who may read them (CConfigSecrets).

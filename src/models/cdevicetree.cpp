@@ -391,13 +391,13 @@ bool CDeviceTree::actionOf(int op, CRightsTable::Action* pAction)
     case Op_EditDeviceName: action = CRightsTable::DeviceEdit; break;
     case Op_SyncTime:
     case Op_SyncTimeByGroup: action = CRightsTable::DeviceTime; break;
-    case Op_TalkChannel:
-    case Op_TalkDevice: action = CRightsTable::Talk; break;
     case Op_AddToRecordPlan: action = CRightsTable::RecordPlan; break;
     case Op_Login:
     case Op_Logout: action = CRightsTable::DeviceLogin; break;
     case Op_AlarmOut: action = CRightsTable::AlarmOut; break;
-    default: return false; // closing video, sorting and the statistics change nothing
+    // Closing video, sorting and the statistics change nothing. Talk is a toggle that may end a
+    // running talk: the page that runs it asks for the right only when it starts one.
+    default: return false;
     }
     return true;
 }

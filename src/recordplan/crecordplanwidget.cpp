@@ -206,7 +206,9 @@ void CRecordPlanWidget::onSetWidgetEnableAndVisible(bool bRunning)
 
 void CRecordPlanWidget::onSetRunStatus()
 {
-    if (!CRightCheck::allows(CRightsTable::RecordPlan))
+    // The recorder outlives the session that started it: whoever sees it run may stop it, and only
+    // a start asks for the right.
+    if (!m_bRunning && !CRightCheck::allows(CRightsTable::RecordPlan))
         return;
     onSetRunStatusStyle(!m_bRunning);
     if (m_bRunning)

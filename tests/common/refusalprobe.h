@@ -1,7 +1,8 @@
 // Operator actions refused for a missing right. RefusalProbe takes what an action left behind: the
 // toasts the operator saw, one by one (the bridge's own texts reach the toast too, as start-up wires
 // them), and the library calls that were more than reads; it is made just before the action and read
-// after it. checkRefused runs one scene of a table of such actions.
+// after it. checkRefused runs one scene of a table of such actions; checkStopped one scene of a table
+// of stops, which are never refused.
 #pragma once
 
 #include "clientsite.h"
@@ -18,6 +19,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace KestoTest {
 
@@ -133,6 +137,78 @@ inline void checkRefused(ClientSite& site, tagTavu_UserRight lacking, RefusalSce
     QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QStringLiteral("; "))));
     QCOMPARE(scene->state(), before);
     QCOMPARE(site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+}
+
+// A control that starts and stops something, for a table of stops: what the control stops is got
+// running as it runs in real use, and a user who could not have started it presses the stop.
+class StopScene
+{
+public:
+    virtual ~StopScene() = default;
+    // Builds and shows the page as the administrator and starts what the row stops; false when the
+    // site could not give it.
+    virtual bool open(ClientSite& site) = 0;
+    // What the user who stops does first, as that user, and finds the thing running after (opening
+    // the video that the window's kept record plan records, for one); nothing by default.
+    virtual bool resume(ClientSite&) { return true; }
+    // Whether the thing runs, as far as the test can see: in the library, the device or the page.
+    virtual bool running() const = 0;
+    // The operator's press on the shown stop control.
+    virtual void act() = 0;
+    // What the page shows and the library keeps that the stop could change.
+    virtual QStringList state() const = 0;
+};
+
+// What one stop left behind.
+struct StopOutcome {
+    QStringList toasts;
+    QStringList sent;
+    QStringList state;
+};
+
+// One stop on a scene of its own: as the administrator, or as a user who holds every right but
+// `lacking` when that is given.
+inline void runStop(ClientSite& site, const tagTavu_UserRight* lacking, const std::function<StopScene*()>& make,
+                    StopOutcome* out)
+{
+    QCOMPARE(site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+    std::unique_ptr<StopScene> scene(make());
+    QVERIFY(scene->open(site));
+    settle();
+    if (lacking)
+        QVERIFY(loginLacking(site.logic, *lacking));
+    QVERIFY(scene->resume(site));
+    QVERIFY2(QTest::qWaitFor([&scene] { return scene->running(); }, 5000), "nothing runs before the stop");
+    {
+        RefusalProbe probe;
+        scene->act();
+        settle();
+        QVERIFY2(QTest::qWaitFor([&scene] { return !scene->running(); }, 5000), "still running after the stop");
+        out->toasts = probe.toasts();
+        out->sent = probe.sent();
+    }
+    out->state = scene->state();
+}
+
+// A stop pressed by the administrator and, on a scene of its own, by a user who holds every right
+// but the one that starts the thing: the user's stop is never refused. It ends the thing without a
+// word, sends the library what the administrator's sends, and leaves the page and what the library
+// keeps as the administrator's leaves them. The administrator is logged in again at the end.
+inline void checkStopped(ClientSite& site, tagTavu_UserRight lacking, const std::function<StopScene*()>& make)
+{
+    StopOutcome administrator;
+    StopOutcome user;
+    runStop(site, nullptr, make, &administrator);
+    if (QTest::currentTestFailed())
+        return;
+    runStop(site, &lacking, make, &user);
+    QCOMPARE(site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(user.toasts, QStringList());
+    QVERIFY2(!administrator.sent.isEmpty() || !administrator.state.isEmpty(), "the row shows nothing of the stop");
+    QCOMPARE(user.sent, administrator.sent);
+    QCOMPARE(user.state, administrator.state);
 }
 
 inline QString onOff(bool b)

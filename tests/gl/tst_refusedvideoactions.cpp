@@ -1,6 +1,8 @@
 // The rows of the table of refused actions whose pages show video windows: a user who holds every
 // right but the one the operation needs presses the control; the operator is told once, "No
-// Power!", nothing is sent to the library and the page shows what it showed before.
+// Power!", nothing is sent to the library and the page shows what it showed before. And the rows of
+// the table of stops on those pages: the same user stops what runs there, which the press ends
+// without a word, as it does for the administrator.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "operatorinput.h"
@@ -9,12 +11,18 @@
 #include "VideoWnd/cdisplaywidget.h"
 #include "VideoWnd/cmonitorwidget.h"
 #include "VideoWnd/cplaybackviewwidget.h"
+#include "VideoWnd/crealplaywidget.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvideowidget.h"
 #include "VideoWnd/qsubwidget.h"
 #include "VideoWnd/videowndtypes.h"
 #include "core/cseams.h"
+#include "core/globaldata.h"
 #include "decoder/cdecoderdisplaybox.h"
+#include "models/cdevicetree.h"
+#include "models/cdevicetreeview.h"
+#include "models/cdevicetreewidget.h"
+#include "models/cmodelmanager.h"
 #include "E-Map/cmappreviewframe.h"
 #include "mapfixture.h"
 #include "widgets/cdialogtitle.h"
@@ -113,6 +121,27 @@ private:
     std::unique_ptr<CDecoderDisplayBox> m_box;
 };
 
+// A right click on a video window's picture opens its menu as a popup: the entry is clicked where
+// the menu shows it.
+void pickFromWindowMenu(CVideoWidget* window, const QString& entry)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                clickAt(menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    poll.start(10);
+    clickOn(window->subWidget(), Qt::RightButton);
+}
+
 // A grid of video windows, of the playback page or of the live view, with window 0 showing video.
 class GridScene : public Scene
 {
@@ -156,24 +185,8 @@ public:
             clickOn(control());
             return;
         }
-        // The window's menu runs as a popup: the entry is clicked where the menu shows it.
-        const QString entry = m_control == LiveMenuRecord ? QStringLiteral("Local Recrod") : QStringLiteral("Snapshot");
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&poll, entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            poll.stop();
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    clickAt(menu, menu->actionGeometry(action).center());
-                    return;
-                }
-            menu->close();
-        });
-        poll.start(10);
-        QWidget* area = window()->subWidget();
-        clickOn(area, Qt::RightButton);
+        pickFromWindowMenu(window(),
+                           m_control == LiveMenuRecord ? QStringLiteral("Local Recrod") : QStringLiteral("Snapshot"));
     }
     QStringList state() const override
     {
@@ -242,6 +255,258 @@ private:
     QString m_key;
     MapFixture m_map;
 };
+
+// --- Stops -----------------------------------------------------------------------------------------
+
+// A live view as a session shows it, its device tree beside the windows.
+class LiveViewStop : public StopScene
+{
+public:
+    explicit LiveViewStop(const Devices& devices) : m_devices(devices) {}
+    ~LiveViewStop() override { closePage(); }
+
+protected:
+    bool showPage()
+    {
+        closePage();
+        m_page.reset(new CRealPlayWidget(nullptr, 0));
+        m_page->resize(1280, 800);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get());
+    }
+    void closePage()
+    {
+        if (!m_page)
+            return;
+        m_page->displayWidget()->closeAllVideo();
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+        m_page.reset();
+    }
+    CMonitorWidget* window(int nIndex) const
+    {
+        CVideoWnd* grid = m_page->displayWidget()->videoWnd();
+        return qobject_cast<CMonitorWidget*>(grid->GetVideoWidget(grid->GetHWND(nIndex)));
+    }
+    // A channel of the recorder, double-clicked in the page's device tree where the screen shows it.
+    bool doubleClickChannel(int nChannel)
+    {
+        CDeviceTreeView* view = m_page->deviceTree()->deviceTree()->treeView();
+        view->expandAll();
+        QAbstractItemModel* model = view->model();
+        QModelIndex row;
+        for (int g = 0; g < model->rowCount() && !row.isValid(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            for (int d = 0; d < model->rowCount(group); ++d) {
+                const QModelIndex device = model->index(d, 0, group);
+                if (device.data(CModelManager::Role_ID).toLongLong() == m_devices.recorder)
+                    row = model->index(nChannel, 0, device);
+            }
+        }
+        if (!row.isValid())
+            return false;
+        view->scrollTo(row);
+        QCoreApplication::processEvents();
+        const QRect rect = view->visualRect(row);
+        return doubleClickAt(view->viewport(), QPoint(rect.left() + 30, rect.center().y())) != nullptr;
+    }
+
+    Devices m_devices;
+    std::unique_ptr<CRealPlayWidget> m_page;
+};
+
+// The record plan that the library keeps for the live view's first window: the administrator
+// presses the window's record button while it shows the recorder's channel 0 and closes the video;
+// in a later session's live view the channel double-clicked into that window records at once. The
+// stop is the window's record button or "Local Recrod" of its menu.
+class RecordStop : public LiveViewStop
+{
+public:
+    RecordStop(const Devices& devices, bool bMenu) : LiveViewStop(devices), m_bMenu(bMenu) {}
+    ~RecordStop() override
+    {
+        closePage();
+        CGlobalLogic::Instance()->stopRecordByWnd(0);
+        if (m_bSettingsKept)
+            Tavu_Client_SetRecordSettings(&m_settings);
+    }
+    bool open(ClientSite& site) override
+    {
+        // A record disk is set: the press asks nothing.
+        if (Tavu_Client_GetRecordSettings(&m_settings) != 1)
+            return false;
+        m_bSettingsKept = true;
+        RecordSettings settings = m_settings;
+        settings.lstRecordPath.clear();
+        settings.lstRecordPath.push_back(QDir::cleanPath(site.dir.path() + QStringLiteral("/records")).toStdString());
+        if (Tavu_Client_SetRecordSettings(&settings) != 1 || !showPage() || !playInFirstWindow())
+            return false;
+        clickOn(window(0)->recordButton());
+        if (!QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, 5000))
+            return false;
+        clickOn(window(0)->closeButton());
+        return QTest::qWaitFor([this] { return !window(0)->IsPlaying() && !running(); }, 5000);
+    }
+    bool resume(ClientSite&) override
+    {
+        return showPage() && playInFirstWindow()
+            && QTest::qWaitFor([this] { return running() && window(0)->recordButton()->isChecked(); }, 5000);
+    }
+    bool running() const override { return CGlobalLogic::Instance()->isRecording(0); }
+    void act() override
+    {
+        if (m_bMenu)
+            pickFromWindowMenu(window(0), QStringLiteral("Local Recrod"));
+        else
+            clickOn(window(0)->recordButton());
+    }
+    QStringList state() const override
+    {
+        RecordPlanUnit plan;
+        Tavu_Client_GetRecordPlan(0, &plan);
+        return {onOff(window(0)->IsPlaying()), buttonState(window(0)->recordButton()),
+                onOff(CGlobalLogic::Instance()->isRecording(0)),
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&plan), int(sizeof plan)).toHex())};
+    }
+
+private:
+    bool playInFirstWindow()
+    {
+        return doubleClickChannel(0)
+            && QTest::qWaitFor([this] { return window(0)->IsPlaying() && window(0)->recordButton()->isVisible(); },
+                               5000);
+    }
+
+    bool m_bMenu;
+    bool m_bSettingsKept = false;
+    RecordSettings m_settings;
+};
+
+// Talk with the recorder's channel 0, asked for through the live view's device tree by the
+// administrator; the same channel asked for again ends it. No entry of the tree's menu offers talk,
+// so the tree's operation is asked for as the menu would.
+class TalkStop : public LiveViewStop
+{
+public:
+    using LiveViewStop::LiveViewStop;
+    ~TalkStop() override
+    {
+        CGlobalData* data = CGlobalData::Instance();
+        if (data->GetTalkingDeviceID() != -1) {
+            CGlobalLogic::Instance()->stopTalk(data->GetTalkingDeviceID(), data->GetTalkingDeviceChn());
+            if (DEVICE_INFO* device = data->GetDevice(data->GetTalkingDeviceID()))
+                device->bTalking = false;
+            data->SetTalkingDeviceID(-1);
+            data->SetTalkingDeviceChn(-1);
+        }
+    }
+    bool open(ClientSite&) override
+    {
+        if (!showPage())
+            return false;
+        talk();
+        return running();
+    }
+    bool running() const override
+    {
+        return CGlobalData::Instance()->GetTalkingDeviceID() == int(m_devices.recorder);
+    }
+    void act() override { talk(); }
+    QStringList state() const override
+    {
+        CGlobalData* data = CGlobalData::Instance();
+        const DEVICE_INFO* device = data->GetDevice(m_devices.recorder);
+        return {QString::number(data->GetTalkingDeviceID()), QString::number(data->GetTalkingDeviceChn()),
+                onOff(device && device->bTalking)};
+    }
+
+private:
+    void talk()
+    {
+        m_page->deviceTree()->deviceTree()->onDeviceOperation(CDeviceTree::Op_TalkChannel, m_devices.recorder, 0,
+                                                             Triggered_ContextMenu);
+    }
+};
+
+// The decoder output box: "Preview" of a window's menu, chosen by the administrator, shows the
+// decoder's channel there; "Close Window" of the same menu ends it.
+class DecoderStop : public StopScene
+{
+public:
+    explicit DecoderStop(const Devices& devices) : m_devices(devices) {}
+    ~DecoderStop() override
+    {
+        CSeams::restore(&CSeams::runMenu);
+        m_box.reset();
+        TavuTest_WaitIdle(5000);
+        QCoreApplication::processEvents();
+    }
+    bool open(ClientSite&) override
+    {
+        m_box.reset(new CDecoderDisplayBox(nullptr));
+        m_box->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_box->resize(800, 600);
+        m_box->show();
+        CSeams::get().runMenu = [this](QMenu* menu, const QPoint&) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text() == m_entry)
+                    return a;
+            return nullptr;
+        };
+        long id = m_devices.decoder;
+        if (!QTest::qWaitForWindowExposed(m_box.get()) || !m_box->setDecoder(id))
+            return false;
+        m_entry = QStringLiteral("Preview");
+        clickOn(area(), Qt::RightButton);
+        return QTest::qWaitFor([this] { return running(); }, 5000);
+    }
+    bool running() const override
+    {
+        int status = 0;
+        return CGlobalLogic::Instance()->getPlayStatus(kWindow, &status) == 1 && status == 1;
+    }
+    void act() override
+    {
+        m_entry = QStringLiteral("Close Window");
+        clickOn(area(), Qt::RightButton);
+    }
+    QStringList state() const override
+    {
+        int status = -1;
+        CGlobalLogic::Instance()->getPlayStatus(kWindow, &status);
+        return {m_box->windowText(2), QString::number(status),
+                QString::number(m_box->videoView()->GetWndCount(0))};
+    }
+
+private:
+    static constexpr int kWindow = CDecoderDisplayBox::kFirstPlayWindow + 2;
+    QWidget* area() const { return static_cast<QWidget*>(m_box->videoView()->GetHWND(2))->parentWidget(); }
+
+    Devices m_devices;
+    QString m_entry;
+    std::unique_ptr<CDecoderDisplayBox> m_box;
+};
+
+struct StopRow {
+    const char* name;
+    tagTavu_UserRight lacking;
+    std::function<StopScene*(const Devices&)> make;
+};
+
+const std::vector<StopRow>& stopRows()
+{
+    static const std::vector<StopRow> table = {
+        {"live window: record button, recording of the kept plan", Tavu_Right_Record,
+         [](const Devices& d) { return new RecordStop(d, false); }},
+        {"live window: Local Recrod of the menu, recording of the kept plan", Tavu_Right_Record,
+         [](const Devices& d) { return new RecordStop(d, true); }},
+        {"live view: talk ended from the device tree", Tavu_Right_PTZ,
+         [](const Devices& d) { return new TalkStop(d); }},
+        {"decoder: Close Window of the menu", Tavu_Right_Monitor,
+         [](const Devices& d) { return new DecoderStop(d); }},
+    };
+    return table;
+}
 
 struct Row {
     const char* name;
@@ -319,6 +584,21 @@ private slots:
         const RefusedVideo::Row& row = RefusedVideo::rows()[size_t(index)];
         std::unique_ptr<RefusalScene> scene(row.make(m_devices));
         checkRefused(m_site, row.lacking, scene.get());
+    }
+
+    void stopped_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < RefusedVideo::stopRows().size(); ++i)
+            QTest::newRow(RefusedVideo::stopRows()[i].name) << int(i);
+    }
+
+    void stopped()
+    {
+        QFETCH(int, index);
+        const RefusedVideo::StopRow& row = RefusedVideo::stopRows()[size_t(index)];
+        const RefusedVideo::Devices devices = m_devices;
+        checkStopped(m_site, row.lacking, [&row, devices] { return row.make(devices); });
     }
 };
 

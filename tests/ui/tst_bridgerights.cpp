@@ -255,6 +255,60 @@ const std::vector<RightsCase>& rightsCases()
     return cases;
 }
 
+// One stop through the bridge, and the library function that does it.
+struct StopCase {
+    const char* name;
+    const char* libraryCall;
+    std::function<void(CGlobalLogic*, long)> run;
+};
+
+// A device data stream's stop record, as the net detect pages send it.
+void stopStream(CGlobalLogic* bridge, long device, int nCommand, const char* szName, bool bSync)
+{
+    tagTavu_UploadDataRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.nUploadType = 8;
+    std::strncpy(record.szUploadName, szName, sizeof record.szUploadName - 1);
+    char* data = reinterpret_cast<char*>(&record);
+    if (bSync)
+        bridge->saveDeviceConfig_By_Sync(device, -1, nCommand, data, int(sizeof record));
+    else
+        bridge->saveDeviceConfig(device, -1, nCommand, data, int(sizeof record));
+}
+
+const std::vector<StopCase>& stopCases()
+{
+    static const std::vector<StopCase> cases = {
+        {"live video of a window", "Tavu_Client_StopPreviewByWnd",
+         [](CGlobalLogic* b, long) { b->stopRealPlayByWnd(0, 0); }},
+        {"live video of a channel", "Tavu_Client_StopPreview", [](CGlobalLogic* b, long dev) { b->stopRealPlay(dev, 0); }},
+        {"live video of a device", "Tavu_Client_StopPreview", [](CGlobalLogic* b, long dev) { b->stopDevice(dev); }},
+        {"talk", "Tavu_Client_StopTalk", [](CGlobalLogic* b, long dev) { b->stopTalk(dev, 0); }},
+        {"talk of a window", "Tavu_Client_OpenTalk", [](CGlobalLogic* b, long) { b->openTalk(0, false); }},
+        {"audio recording", "Tavu_CLient_CloseAudioRecord",
+         [](CGlobalLogic* b, long) { b->closeAudioRecord(tagTavu_DeviceVendor(0)); }},
+        {"local recording of a window", "Tavu_Client_SetRecordPlan", [](CGlobalLogic* b, long) { b->stopRecordByWnd(0); }},
+        {"every local recording", "Tavu_Client_StopAllRecord", [](CGlobalLogic* b, long) { b->stopAllRecord(); }},
+        {"sound", "Tavu_Client_CloseSound", [](CGlobalLogic* b, long) { b->closeSoundByWnd(0); }},
+        {"playback", "Tavu_Client_StopPlayback", [](CGlobalLogic* b, long) { b->stopPlaybackByWnd(256); }},
+        {"every playback", "Tavu_Client_StopAllPlayback", [](CGlobalLogic* b, long) { b->closeAllPlayBackVideo(); }},
+        {"download of a file", "Tavu_Client_StopDownloadRecordFile",
+         [](CGlobalLogic* b, long) { b->stopDownloadRecordFile(1); }},
+        {"download by time", "Tavu_Client_StopDownloadRecordByTime",
+         [](CGlobalLogic* b, long) { b->stopDownLoadRecordByTime(1); }},
+        {"tour", "Tavu_Client_StopTour", [](CGlobalLogic* b, long) { b->stopTour(); }},
+        {"ping stream", "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { stopStream(b, dev, Tavu_Cfg_UploadPing, "ping", false); }},
+        {"traffic stream", "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { stopStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", false); }},
+        {"ping stream, waiting for the answer", "Tavu_Client_SetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { stopStream(b, dev, Tavu_Cfg_UploadPing, "ping", true); }},
+        {"traffic stream, waiting for the answer", "Tavu_Client_SetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { stopStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", true); }},
+    };
+    return cases;
+}
+
 QString callName(const QString& call)
 {
     return call.section('(', 0, 0);
@@ -815,6 +869,28 @@ private slots:
         QVERIFY(loginWithRights(right));
         const QStringList allowed = run(c);
         QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
+    }
+
+    void stopsNeverRefused_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < stopCases().size(); ++i)
+            QTest::newRow(stopCases()[i].name) << int(i);
+    }
+
+    // A stop reaches the library for a user who holds no right at all: nothing keeps running that
+    // its user cannot end.
+    void stopsNeverRefused()
+    {
+        QFETCH(int, index);
+        const StopCase& c = stopCases()[size_t(index)];
+        QVERIFY(loginWithRights(0));
+        TavuTest_TakeCalls();
+        c.run(m_bridge, m_device);
+        QTest::qWait(0);
+        const QStringList calls = TavuTest_TakeCalls();
+        QVERIFY2(namesOf(calls).contains(c.libraryCall), qPrintable(calls.join("; ")));
+        QVERIFY(m_bridge->userLogin("admin", "admin", 0, nullptr) == 1);
     }
 
 private:

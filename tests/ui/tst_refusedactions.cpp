@@ -2,7 +2,9 @@
 // who holds every right but the one the operation needs: the operator is told once, "No Power!",
 // nothing is sent to the library, the page shows what it showed before the press, and an answer
 // the refused request would have had does not move the page when it comes late. One row per
-// operation and control; rows whose pages show video run in the OpenGL tests.
+// operation and control; rows whose pages show video run in the OpenGL tests. The table of stops:
+// the same user stops what runs on a page, which the press ends without a word, as it does for the
+// administrator.
 #include "testregistry.h"
 #include "clientsite.h"
 #include "mapfixture.h"
@@ -32,6 +34,7 @@
 #include "recordplan/crecordplandevicesetwidget.h"
 #include "recordplan/crecordplanperiodwidget.h"
 #include "recordplan/crecordplantimesetwidget.h"
+#include "recordplan/crecordplanwidget.h"
 #include "recordplan/cscrollarea.h"
 #include "shell/cwizarddlg.h"
 #include "widgets/csliderwithlabel.h"
@@ -807,6 +810,128 @@ private:
     std::unique_ptr<CRecordPlanTimeSetWidget> m_page;
 };
 
+// --- Stops -----------------------------------------------------------------------------------------
+
+// "Remote Net Detect" pinging, started by the administrator with "Start"; the same button, showing
+// "Stop", ends it.
+class PingStop : public StopScene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        m_dialog.reset(new CNetDetectDialog(nullptr));
+        m_dialog->initDlg(site.dvr);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !clickOn(m_dialog->button(1)))
+            return false;
+        clickOn(tools()->startButton());
+        return QTest::qWaitFor([this] { return running(); }, 5000);
+    }
+    bool running() const override { return tools()->isUploading(); }
+    void act() override { clickOn(tools()->startButton()); }
+    QStringList state() const override
+    {
+        return {buttonState(tools()->startButton()), buttonState(tools()->gatewayButton()),
+                tools()->addressEdit()->text(), onOff(tools()->isUploading())};
+    }
+
+private:
+    CNetworkTools* tools() const { return static_cast<CNetworkTools*>(m_dialog->page(1)); }
+    std::unique_ptr<CNetDetectDialog> m_dialog;
+};
+
+// "Net Traffic Detect" streaming the device's rates while it is the page shown, chosen by the
+// administrator; choosing another page ends the stream.
+class TrafficStop : public StopScene
+{
+public:
+    bool open(ClientSite& site) override
+    {
+        m_dialog.reset(new CNetDetectDialog(nullptr));
+        m_dialog->initDlg(site.dvr);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !clickOn(m_dialog->button(2)))
+            return false;
+        return QTest::qWaitFor([this] { return running(); }, 5000);
+    }
+    bool running() const override { return traffic()->isUploading(); }
+    void act() override { clickOn(m_dialog->button(0)); }
+    QStringList state() const override
+    {
+        return {onOff(traffic()->isUploading()), onOff(traffic()->isVisible()),
+                QString::number(m_dialog->stack()->currentIndex())};
+    }
+
+private:
+    CNetTrafficDetection* traffic() const { return static_cast<CNetTrafficDetection*>(m_dialog->page(2)); }
+    std::unique_ptr<CNetDetectDialog> m_dialog;
+};
+
+// The record plan's recorder, left running by an earlier session: the outside program outlives the
+// client, and its status file says it runs. The page's run button asks it to stop through that file.
+class PlanRunStop : public StopScene
+{
+public:
+    ~PlanRunStop() override
+    {
+        m_page.reset();
+        CSeams::restore(&CSeams::startDetached);
+        writeStatus(0);
+    }
+    bool open(ClientSite&) override
+    {
+        CSeams::get().startDetached = [this](const QString&, const QStringList&) {
+            ++m_starts;
+            return false;
+        };
+        writeStatus(5);
+        m_page.reset(new CRecordPlanWidget(nullptr));
+        m_page->resize(1000, 640);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get()) && QTest::qWaitFor([this] { return running(); }, 5000);
+    }
+    bool running() const override { return CRecordPlanWidget::isRunning(readStatus()) || m_page->shownRunning(); }
+    void act() override { clickOn(m_page->runButton()); }
+    QStringList state() const override
+    {
+        return {QString::number(readStatus()), onOff(m_page->shownRunning()), onOff(m_page->tabWidget()->isEnabled()),
+                QString::number(m_starts)};
+    }
+
+private:
+    static void writeStatus(int nValue)
+    {
+        QSettings ini(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("RecordPlan/RunStatus"), nValue);
+        ini.sync();
+    }
+    static int readStatus()
+    {
+        return QSettings(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat)
+            .value(QStringLiteral("RecordPlan/RunStatus"), 0)
+            .toInt();
+    }
+
+    int m_starts = 0;
+    std::unique_ptr<CRecordPlanWidget> m_page;
+};
+
+struct StopRow {
+    const char* name;
+    tagTavu_UserRight lacking;
+    std::function<StopScene*()> make;
+};
+
+const std::vector<StopRow>& stopRows()
+{
+    static const std::vector<StopRow> table = {
+        {"net detect: remote Stop", Tavu_Right_DeviceConfig, [] { return new PingStop; }},
+        {"net detect: traffic page left", Tavu_Right_DeviceConfig, [] { return new TrafficStop; }},
+        {"record plan: run button, recorder of an earlier session", Tavu_Right_Record, [] { return new PlanRunStop; }},
+    };
+    return table;
+}
+
 struct Row {
     const char* name;
     tagTavu_UserRight lacking;
@@ -887,6 +1012,19 @@ private slots:
         const RefusedUi::Row& row = RefusedUi::rows()[size_t(index)];
         std::unique_ptr<RefusalScene> scene(row.make());
         checkRefused(m_site, row.lacking, scene.get());
+    }
+
+    void stopped_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < RefusedUi::stopRows().size(); ++i)
+            QTest::newRow(RefusedUi::stopRows()[i].name) << int(i);
+    }
+
+    void stopped()
+    {
+        QFETCH(int, index);
+        checkStopped(m_site, RefusedUi::stopRows()[size_t(index)].lacking, RefusedUi::stopRows()[size_t(index)].make);
     }
 };
 
