@@ -571,6 +571,8 @@ int CGlobalLogic::startDeviceBatchUpgrade(char* szPath, int nLength, long* pDevi
 int CGlobalLogic::getDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int a, int b,
                                             char* szText)
 {
+    if (changesPlateList(nFunction, a) && !isAllowed(CRightsTable::DeviceConfig))
+        return Tavu_Result_NoPower;
     return Tavu_Client_GetDeviceConfigByFunction(lDeviceID, nChannel, nFunction, pBuffer, a, b, szText);
 }
 

@@ -255,6 +255,24 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) { b->setAlarmRecordPath(CAppFolder::path() + "/alarm"); }},
         {"open gate", CRightsTable::OpenGate, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long device) { b->openGate(device, 0); }},
+        // The plate list's changes go out as reads of the list function.
+        {"plate list import", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             const QString path = CAppFolder::path() + "/WhiteList.csv";
+             b->cancelPlateRequest(b->requestPlateFunction(false, device, 0, Tavu_PlateFn_ListOperation, QByteArray(),
+                                                           Tavu_PlateList_Import, 0, &path));
+         }},
+        {"plate list add", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             b->cancelPlateRequest(b->requestPlateFunction(false, device, 0, Tavu_PlateFn_ListOperation,
+                                                           QByteArray(int(sizeof(tagTavu_LPRListSeek)), '\0'),
+                                                           6 + Tavu_PlateList_Add, 1));
+         }},
+        {"plate list delete by function", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             b->getDeviceConfigByFunction(device, 0, Tavu_PlateFn_ListOperation, buffer(), Tavu_PlateList_Delete, 1,
+                                          buffer());
+         }},
     };
     return cases;
 }
@@ -893,6 +911,51 @@ private slots:
         QVERIFY(loginWithRights(right));
         const QStringList allowed = run(c);
         QVERIFY2(namesOf(allowed).contains(c.libraryCall), qPrintable(allowed.join("; ")));
+    }
+
+    void plateListOperations_data()
+    {
+        QTest::addColumn<int>("operation"); // list * 6 + action
+        QTest::addColumn<bool>("byFunction");
+        QTest::addColumn<bool>("changes");
+        const char* const lists[] = {"white", "black"};
+        const char* const actions[] = {"add", "delete", "update", "seek", "import", "export"};
+        for (int op = 0; op < 12; ++op) {
+            const bool changes = op % 6 != Tavu_PlateList_Seek && op % 6 != Tavu_PlateList_Export;
+            for (bool byFunction : {false, true})
+                QTest::addRow("%s list %s, %s", lists[op / 6], actions[op % 6],
+                              byFunction ? "by function" : "as a plate request")
+                    << op << byFunction << changes;
+        }
+    }
+
+    // A user who may do everything but configure devices adds, deletes, updates or imports no
+    // plate list (each goes out as a read of the list function): refused before the library is
+    // called. Seeking and exporting the list only read it, and reach the library.
+    void plateListOperations()
+    {
+        QFETCH(int, operation);
+        QFETCH(bool, byFunction);
+        QFETCH(bool, changes);
+        QVERIFY(loginWithRights(kEveryRight & ~(1u << Tavu_Right_DeviceConfig)));
+        const QString path = m_dir.path() + "/list.csv";
+        const QByteArray local = path.toLocal8Bit();
+        QByteArray record(int(sizeof(tagTavu_LPRListSeek)), '\0');
+        TavuTest_TakeCalls();
+        int result = 0;
+        if (byFunction) {
+            result = m_bridge->getDeviceConfigByFunction(m_device, 0, Tavu_PlateFn_ListOperation, record.data(),
+                                                         operation, 1, const_cast<char*>(local.constData()));
+        } else {
+            m_bridge->cancelPlateRequest(m_bridge->requestPlateFunction(false, m_device, 0,
+                                                                        Tavu_PlateFn_ListOperation, record,
+                                                                        operation, 1, &path, &result));
+        }
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(namesOf(calls).contains("Tavu_Client_GetDeviceConfigByFunction"), !changes);
+        QCOMPARE(result == Tavu_Result_NoPower, changes);
+        TavuTest_WaitIdle(1000);
+        QVERIFY(loginAs("administrator"));
     }
 
 private:
