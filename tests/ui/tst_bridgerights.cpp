@@ -1998,6 +1998,7 @@ private slots:
         QByteArray expected(c.size, '\0');
         c.set(expected.data(), changed);
         QCOMPARE(c.look(after.constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
     }
 
     void ownSaveIsWhatItsRecordShows_data()
@@ -2026,6 +2027,7 @@ private slots:
         QFETCH(bool, sync);
         QFETCH(bool, failFirst);
         const MovedEntry& c = movedEntries()[size_t(change)];
+        QVERIFY(loginAs("administrator"));
         QVERIFY(!c.decoder || decoder());
         const long device = c.decoder ? m_decoder : m_device;
         QVERIFY(loginAs("configurator"));
@@ -2043,6 +2045,7 @@ private slots:
             QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
             QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
             QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.after);
+            QVERIFY(loginAs("administrator"));
             return;
         }
         QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
@@ -2050,6 +2053,7 @@ private slots:
         c.move(record.data(), false);
         QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
         QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
+        QVERIFY(loginAs("administrator"));
     }
 
     void accountPasswordsFollowTheirName_data()
