@@ -45,11 +45,13 @@ public:
     // Empties the secrets in the answer (nLength bytes written into pRecord) to a read of
     // configuration nCommand on channel nChannel of device lDeviceID, unless the logged-in user may
     // read them; for such a user, what the answer showed (the entries it named, or that the read
-    // failed: nResult 0 or below) is what pRecord last showed, for its saves. Any thread.
+    // failed: nResult 0 or below) is what pRecord last showed, for its saves (of a named
+    // configuration only one that names logins). Any thread.
     static void withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
     // The answer to a save sent after expectAnswer (for a named configuration pRecord is the
-    // caller's record, whose answer text is emptied like a read's): a save the device took
-    // (nResult above 0) is what its record last showed. Any thread.
+    // caller's record, whose answer text is emptied like a read's): a save the device took (a
+    // success, also one that takes effect after a restart) is what its record last showed. Any
+    // thread.
     static void saveAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
     // What was read into pFrom stands from now on for the record at pTo (the caller copied it
     // there): pTo's saves are compared with it, and pFrom forgets it. GUI thread.
