@@ -4437,6 +4437,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The config has been changed on the device since it was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Device is not connected</source>
         <translation type="unfinished"></translation>
     </message>

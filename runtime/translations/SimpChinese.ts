@@ -4441,6 +4441,10 @@
         <translation>重启设备后生效</translation>
     </message>
     <message>
+        <source>The config has been changed on the device since it was read</source>
+        <translation>设备上的配置在读取后已被更改</translation>
+    </message>
+    <message>
         <source>Device is not connected</source>
         <translation>设备未连接</translation>
     </message>

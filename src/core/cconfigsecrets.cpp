@@ -50,21 +50,41 @@ QHash<const char*, QByteArray>& swappedRecords()
     return records;
 }
 
-// The entries that the last read of each record handed to a user who may not read its secrets
-// named, each as its device and account at its place, without the secret; by device, channel, the
-// command that reads the record and, for a named configuration, its name.
+// The entries a record named, each as its device and account at its place, without the secret.
 using ReadEntries = QSet<QByteArray>;
 
-QMutex& readsMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+// What a record (a caller's buffer, or the holder its saves count for) last showed of a record of
+// a device: the entries its last read or its own last save that the device took named, or the
+// failure of its last read.
+struct Shown {
+    bool bRead = false;
+    int nFailure = Tavu_Result_Unknown;
+    ReadEntries entries;
+};
 
-QHash<QByteArray, ReadEntries>& lastReads()
+// A save sent and not answered yet: whose record it is and the entries it names.
+struct Pending {
+    quint64 nId = 0;
+    const void* pHolder = nullptr;
+    ReadEntries entries;
+};
+
+struct Memory {
+    QMutex mutex;
+    // By record, then by device, channel, the command that reads the record and, for a named
+    // configuration, its name.
+    QHash<const void*, QHash<QByteArray, Shown>> shown;
+    // By the same key, oldest first: the library answers the saves of one record in turn.
+    QHash<QByteArray, QList<Pending>> pending;
+    // Records whose saves are another record's.
+    QHash<const void*, const void*> saveHolders;
+    quint64 nNextPending = 1;
+};
+
+Memory& memory()
 {
-    static QHash<QByteArray, ReadEntries> reads;
-    return reads;
+    static Memory m;
+    return m;
 }
 
 QByteArray readKey(long lDeviceID, int nChannel, int nCommand, const QByteArray& name = QByteArray())
@@ -79,22 +99,61 @@ QByteArray entryAt(const QByteArray& identity, const QByteArray& place)
     return QByteArray::number(identity.size()) + ':' + identity + place;
 }
 
-void rememberRead(const QByteArray& key, const ReadEntries& entries)
+void rememberShown(const void* pHolder, const QByteArray& key, const ReadEntries& entries)
 {
-    QMutexLocker lock(&readsMutex());
-    lastReads().insert(key, entries);
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    Shown& shown = m.shown[pHolder][key];
+    shown.bRead = true;
+    shown.nFailure = Tavu_Result_Success;
+    shown.entries = entries;
 }
 
-void forgetRead(const QByteArray& key)
+void rememberFailure(const void* pHolder, const QByteArray& key, int nResult)
 {
-    QMutexLocker lock(&readsMutex());
-    lastReads().remove(key);
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    Shown& shown = m.shown[pHolder][key];
+    shown.bRead = false;
+    shown.nFailure = nResult > 0 ? int(Tavu_Result_Unknown) : nResult;
+    shown.entries.clear();
 }
 
-ReadEntries lastRead(const QByteArray& key)
+bool shownBy(const void* pHolder, const QByteArray& key, Shown* pShown)
 {
-    QMutexLocker lock(&readsMutex());
-    return lastReads().value(key);
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    const auto holder = m.shown.constFind(pHolder);
+    if (holder == m.shown.constEnd())
+        return false;
+    const auto it = holder->constFind(key);
+    if (it == holder->constEnd())
+        return false;
+    *pShown = *it;
+    return true;
+}
+
+const void* holderOf(const void* pRecord)
+{
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    return m.saveHolders.value(pRecord, pRecord);
+}
+
+// Whether the device took a save: a success, also one that takes effect after a restart.
+bool deviceTook(int nResult)
+{
+    return nResult > 0 || nResult == Tavu_Result_NeedReboot;
+}
+
+ReadEntries entriesOf(const std::vector<Field>& fields)
+{
+    ReadEntries entries;
+    for (const Field& f : fields) {
+        if (!f.identity.isEmpty())
+            entries.insert(entryAt(f.identity, f.place));
+    }
+    return entries;
 }
 
 void wipeSecret(QByteArray* p)
@@ -171,15 +230,12 @@ std::vector<int> match(const QVector<Held>& held, const std::vector<const Field*
     return chosen;
 }
 
-// True when an entry that wants its secret back stands as the last read showed it (same device and
-// account at the same place) while the device no longer has that device and account there: the
-// device was changed after that read, and the entry would go back to an account it does not hold
-// with an empty secret.
-bool changedSinceRead(const QByteArray& key, const std::vector<const Field*>& wants, const QVector<Held>& held)
+// True when an entry that wants its secret back stands as its record last showed it (same device
+// and account at the same place) while the device no longer has that device and account there: the
+// device was changed since, and the entry would go back to an account it does not hold with an
+// empty secret.
+bool changedSince(const ReadEntries& read, const std::vector<const Field*>& wants, const QVector<Held>& held)
 {
-    const ReadEntries read = lastRead(key);
-    if (read.isEmpty())
-        return false;
     QSet<QByteArray> now;
     for (const Held& h : held)
         now.insert(entryAt(h.identity, h.place));
@@ -264,34 +320,33 @@ QByteArray requestName(const tagTavu_JsonConfigRequest& r)
     return boundedField(r.szName, int(sizeof r.szName));
 }
 
-// Empties the passwords of a named configuration's answer; an answer to a read that succeeded
-// (bRead) is remembered, by the logins it names, under key and the configuration's name.
-void withholdNamed(char* pRecord, const QByteArray& key, bool bRead)
+// Empties the passwords of a named configuration's answer in pRecord, whose name goes to *pName.
+// True when the answer's logins could be told apart: *pEntries then holds the entries they name,
+// and *pLogins whether the configuration names any.
+bool withholdNamed(char* pRecord, QByteArray* pName, ReadEntries* pEntries, bool* pLogins)
 {
     tagTavu_JsonConfigRequest request;
     std::memcpy(&request, pRecord, sizeof request);
+    *pName = requestName(request);
     if (!request.pOutJson || request.nOutSize <= 0)
-        return;
+        return false;
     char* text = request.pOutJson;
-    const QByteArray name = requestName(request);
-    const QByteArray named = key + name;
+    const QByteArray& name = *pName;
     const int length = int(qstrnlen(text, uint(request.nOutSize)));
-    if (length == 0) {
-        forgetRead(named);
-        return;
-    }
+    if (length == 0)
+        return false;
     KestoJson::Value root;
     bool whole = !CJsonAnswer::read(text, length, &root);
-    ReadEntries entries;
     if (!whole) {
         forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
                        [&](const QByteArray& path, KestoJson::Value& info) {
                            const KestoJson::Value& password = jsonMember(info, kPassWord);
                            if (!password.isString())
                                return;
+                           *pLogins = true;
                            const Field f = devInfoField(name, path, info);
                            if (!f.identity.isEmpty())
-                               entries.insert(entryAt(f.identity, f.place));
+                               pEntries->insert(entryAt(f.identity, f.place));
                            if (password.asString().empty())
                                return;
                            // The text between the quotes gives way to an empty text and blanks.
@@ -310,10 +365,7 @@ void withholdNamed(char* pRecord, const QByteArray& key, bool bRead)
     // An answer whose passwords cannot be told apart is not handed on at all.
     if (whole)
         OPENSSL_cleanse(text, size_t(request.nOutSize));
-    if (bRead && !whole)
-        rememberRead(named, entries);
-    else
-        forgetRead(named);
+    return !whole;
 }
 
 // The logins of the named configuration as the device holds it now, read into *pHeld; the read's
@@ -358,8 +410,22 @@ void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* 
     if (!pRecord || nLength <= 0)
         return;
     if (nCommand == Tavu_Cfg_Json) {
-        if (nLength >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
-            withholdNamed(pRecord, readKey(lDeviceID, nChannel, nCommand), nResult > 0);
+        if (nLength < int(sizeof(tagTavu_JsonConfigRequest)) || mayRead(Tavu_Right_DeviceManager))
+            return;
+        QByteArray name;
+        ReadEntries entries;
+        bool logins = false;
+        const bool told = withholdNamed(pRecord, &name, &entries, &logins);
+        const QByteArray key = readKey(lDeviceID, nChannel, nCommand, name);
+        // Only configurations that name logins are remembered: the others carry nothing to put
+        // back. A failed read counts for a record that showed such a configuration before.
+        Shown before;
+        if (nResult > 0 && told) {
+            if (logins)
+                rememberShown(pRecord, key, entries);
+        } else if (shownBy(pRecord, key, &before)) {
+            rememberFailure(pRecord, key, nResult > 0 ? int(Tavu_Result_Unknown) : nResult);
+        }
         return;
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
@@ -367,8 +433,9 @@ void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* 
         return;
     const QByteArray key = readKey(lDeviceID, nChannel, kind->readCommand);
     if (nLength < kind->size) {
-        forgetRead(key);
-        // A short answer: whatever it holds of a secret field is emptied.
+        // A short answer is no record: a failed read, and whatever it holds of a secret field is
+        // emptied.
+        rememberFailure(pRecord, key, nResult > 0 ? int(Tavu_Result_Unknown) : nResult);
         QByteArray whole(kind->size, '\0');
         std::memcpy(whole.data(), pRecord, size_t(nLength));
         for (const Field& f : CSecretFields::fields(nCommand, whole.data())) {
@@ -379,17 +446,100 @@ void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* 
         wipeSecret(&whole);
         return;
     }
-    ReadEntries entries;
-    for (const Field& f : CSecretFields::fields(nCommand, pRecord)) {
+    const std::vector<Field> fields = CSecretFields::fields(nCommand, pRecord);
+    for (const Field& f : fields) {
         if (anyByteSet(f.password, f.width))
             OPENSSL_cleanse(f.password, size_t(f.width));
-        if (!f.identity.isEmpty())
-            entries.insert(entryAt(f.identity, f.place));
     }
     if (nResult > 0)
-        rememberRead(key, entries);
+        rememberShown(pRecord, key, entriesOf(fields));
     else
-        forgetRead(key);
+        rememberFailure(pRecord, key, nResult);
+}
+
+void CConfigSecrets::saveAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
+{
+    QByteArray name;
+    if (nCommand == Tavu_Cfg_Json) {
+        // The answer names the caller's request, whose answer text holds the configuration as the
+        // device keeps it.
+        if (!pRecord || nLength < int(sizeof(tagTavu_JsonConfigRequest)))
+            return;
+        ReadEntries entries;
+        bool logins = false;
+        if (mayRead(Tavu_Right_DeviceManager)) {
+            tagTavu_JsonConfigRequest request;
+            std::memcpy(&request, pRecord, sizeof request);
+            name = requestName(request);
+        } else {
+            withholdNamed(pRecord, &name, &entries, &logins);
+        }
+    } else {
+        const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
+        if (!kind || kind->readCommand != nCommand)
+            return;
+    }
+    const QByteArray key = readKey(lDeviceID, nChannel, nCommand, name);
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    auto it = m.pending.find(key);
+    if (it == m.pending.end())
+        return;
+    const Pending sent = it->takeFirst();
+    if (it->isEmpty())
+        m.pending.erase(it);
+    if (!deviceTook(nResult))
+        return;
+    Shown& shown = m.shown[sent.pHolder][key];
+    shown.bRead = true;
+    shown.nFailure = Tavu_Result_Success;
+    shown.entries = sent.entries;
+}
+
+void CConfigSecrets::keepReads(const void* pFrom, const void* pTo)
+{
+    if (!pFrom || pFrom == pTo)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    const QHash<QByteArray, Shown> read = m.shown.take(pFrom);
+    if (!pTo || read.isEmpty())
+        return;
+    QHash<QByteArray, Shown>& kept = m.shown[pTo];
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it)
+        kept.insert(it.key(), it.value());
+}
+
+void CConfigSecrets::saveFor(const void* pRecord, const void* pHolder)
+{
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    if (pHolder)
+        m.saveHolders.insert(pRecord, pHolder);
+    else
+        m.saveHolders.remove(pRecord);
+}
+
+void CConfigSecrets::forgetDevice(long lDeviceID)
+{
+    const QByteArray prefix = QByteArray::number(qint64(lDeviceID)) + '/';
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    for (auto holder = m.shown.begin(); holder != m.shown.end();) {
+        for (auto it = holder->begin(); it != holder->end();)
+            it = it.key().startsWith(prefix) ? holder->erase(it) : std::next(it);
+        holder = holder->isEmpty() ? m.shown.erase(holder) : std::next(holder);
+    }
+    for (auto it = m.pending.begin(); it != m.pending.end();)
+        it = it.key().startsWith(prefix) ? m.pending.erase(it) : std::next(it);
+}
+
+void CConfigSecrets::forgetAll()
+{
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    m.shown.clear();
+    m.pending.clear();
 }
 
 CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize)
@@ -397,16 +547,27 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
 {
     if (!pRecord || nSize <= 0)
         return;
+    m_pHolder = holderOf(pRecord);
     if (nCommand == Tavu_Cfg_Json) {
-        if (nSize >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager))
+        if (nSize >= int(sizeof(tagTavu_JsonConfigRequest)) && !mayRead(Tavu_Right_DeviceManager)) {
+            m_pNamed = pRecord;
             restoreNamed(lDeviceID, nChannel, pRecord);
+        }
         return;
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
     if (!kind || nSize != kind->size || mayRead(kind->right))
         return;
+    const QByteArray key = readKey(lDeviceID, nChannel, kind->readCommand);
     m_copy = QByteArray(pRecord, nSize);
     const std::vector<Field> fields = CSecretFields::fields(nCommand, m_copy.data());
+    // A save of the record as the device keeps it (not a test with it) is, once the device took
+    // it, what its record shows.
+    if (nCommand == kind->readCommand) {
+        m_key = key;
+        m_sent = entriesOf(fields);
+        m_bTracked = true;
+    }
     // A secret left empty in an entry that names a device (service, account) is asked back, unless
     // the record says it was emptied on purpose; one the user typed goes as typed.
     std::vector<const Field*> wants;
@@ -419,6 +580,9 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
         return;
     }
     m_pSend = m_copy.data();
+    ReadEntries shown;
+    if (!shownAllows(key, &shown))
+        return;
     // What the device holds now goes back, not what it held when the user read the record: a
     // password changed since then stays as it was changed.
     QByteArray now(nSize, '\0');
@@ -434,9 +598,9 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
             held.append(heldOf(f, QByteArray(f.password, f.width)));
     }
     wipeSecret(&now);
-    if (changedSinceRead(readKey(lDeviceID, nChannel, kind->readCommand), wants, held)) {
+    if (changedSince(shown, wants, held)) {
         wipeAll(&held);
-        refuse(Tavu_Result_UserNotExist);
+        refuse(kChangedSinceRead);
         return;
     }
     const std::vector<int> chosen = match(held, wants);
@@ -449,12 +613,71 @@ CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char*
     wipeAll(&held);
 }
 
+bool CConfigSecrets::shownAllows(const QByteArray& key, QSet<QByteArray>* pEntries)
+{
+    Shown shown;
+    if (!shownBy(m_pHolder, key, &shown)) {
+        // Nothing to tell a stale entry from a sound one by: read first.
+        refuse(kChangedSinceRead);
+        return false;
+    }
+    if (!shown.bRead) {
+        refuse(shown.nFailure);
+        return false;
+    }
+    *pEntries = shown.entries;
+    return true;
+}
+
 void CConfigSecrets::refuse(int nResult)
 {
     wipeSecret(&m_copy);
     wipeSecret(&m_text);
     m_pSend = nullptr;
     m_nFailure = nResult;
+    m_bTracked = false;
+}
+
+void CConfigSecrets::expectAnswer()
+{
+    if (!m_bTracked || !m_pSend)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    m_nPending = m.nNextPending++;
+    m.pending[m_key].append(Pending{m_nPending, m_pHolder, m_sent});
+}
+
+void CConfigSecrets::noAnswer()
+{
+    if (!m_nPending)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    auto it = m.pending.find(m_key);
+    if (it == m.pending.end())
+        return;
+    for (int i = 0; i < it->size(); ++i) {
+        if (it->at(i).nId == m_nPending) {
+            it->removeAt(i);
+            break;
+        }
+    }
+    if (it->isEmpty())
+        m.pending.erase(it);
+    m_nPending = 0;
+}
+
+void CConfigSecrets::answered(int nResult)
+{
+    if (m_pNamed) {
+        QByteArray name;
+        ReadEntries entries;
+        bool logins = false;
+        withholdNamed(m_pNamed, &name, &entries, &logins);
+    }
+    if (m_bTracked && m_pSend && deviceTook(nResult))
+        rememberShown(m_pHolder, m_key, m_sent);
 }
 
 void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
@@ -470,14 +693,28 @@ void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
     const QByteArray name = requestName(request);
     std::vector<Field> fields;
     std::vector<KestoJson::Value*> infos;
+    bool logins = false;
+    ReadEntries sent;
     forEachDevInfo(namedValue(root, name.toStdString()), QByteArray(),
                    [&](const QByteArray& path, KestoJson::Value& info) {
                        const KestoJson::Value& password = jsonMember(info, kPassWord);
-                       if (!password.isString() || !password.asString().empty())
+                       if (!password.isString())
                            return;
-                       fields.push_back(devInfoField(name, path, info));
+                       logins = true;
+                       const Field f = devInfoField(name, path, info);
+                       if (!f.identity.isEmpty())
+                           sent.insert(entryAt(f.identity, f.place));
+                       if (!password.asString().empty())
+                           return;
+                       fields.push_back(f);
                        infos.push_back(&info);
                    });
+    const QByteArray key = readKey(lDeviceID, nChannel, Tavu_Cfg_Json, name);
+    if (logins) {
+        m_key = key;
+        m_sent = sent;
+        m_bTracked = true;
+    }
     std::vector<const Field*> wants;
     std::vector<KestoJson::Value*> wantInfos;
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -488,6 +725,9 @@ void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
     }
     if (wants.empty())
         return;
+    ReadEntries shown;
+    if (!shownAllows(key, &shown))
+        return;
     // As for a record: the passwords the device holds now.
     QVector<Held> held;
     const int read = readNamed(lDeviceID, nChannel, request, &held);
@@ -496,9 +736,9 @@ void CConfigSecrets::restoreNamed(long lDeviceID, int nChannel, char* pRecord)
         refuse(read);
         return;
     }
-    if (changedSinceRead(readKey(lDeviceID, nChannel, Tavu_Cfg_Json, name), wants, held)) {
+    if (changedSince(shown, wants, held)) {
         wipeAll(&held);
-        refuse(Tavu_Result_UserNotExist);
+        refuse(kChangedSinceRead);
         return;
     }
     bool restored = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 
 // Secrets inside configuration records, withheld from users who may not read them:
 // - device secrets: the passwords of the devices a recorder's or a decoder's digital channels
@@ -24,27 +25,51 @@
 // entry pointed elsewhere or at another account gets nothing back. When the device cannot be read
 // the save is not sent.
 //
-// Nor is it sent when the device changed under the user: an entry that asks for its secret back
-// and still names the device and account the user's last read showed at its place, where the
-// device now holds another account (or none), would go back naming the old account with an empty
-// secret. Such a save fails as one whose read failed, with Tavu_Result_UserNotExist; the device
-// keeps what the administrator set. What each read showed is kept without its secrets.
+// Nor is it sent when it is stale. Each record a caller reads into and saves from (its buffer, or
+// the holder it names for its saves) is compared with what that record itself last showed: its
+// own last read, or its own last save that the device took; never with what another page or
+// another read showed. An entry that asks for its secret back and still names the device and
+// account the record showed at its place, where the device now holds another account (or none),
+// would go back naming the old account with an empty secret: the save fails with
+// kChangedSinceRead, a result of the client's own, and the device keeps what was set meanwhile.
+// A record whose last read failed fails its save with that read's result, and a record that was
+// never read (or whose read was forgotten) fails like a stale one. What a record showed is kept
+// without its secrets, until the next login or the removal of its device.
 class CConfigSecrets
 {
 public:
+    // The result of a save that was not sent because the device changed since its record was
+    // read. The client's own, far outside the results the library gives.
+    static constexpr int kChangedSinceRead = -1000000;
+
     // Empties the secrets in the answer (nLength bytes written into pRecord) to a read of
     // configuration nCommand on channel nChannel of device lDeviceID, unless the logged-in user may
-    // read them; of such an answer to a read that succeeded (nResult above 0) the entries it named
-    // are kept, for the saves that follow. Any thread.
+    // read them; for such a user, what the answer showed (the entries it named, or that the read
+    // failed: nResult 0 or below) is what pRecord last showed, for its saves (of a named
+    // configuration only one that names logins). Any thread.
     static void withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
+    // The answer to a save sent after expectAnswer (for a named configuration pRecord is the
+    // caller's record, whose answer text is emptied like a read's): a save the device took (a
+    // success, also one that takes effect after a restart) is what its record last showed. Any
+    // thread.
+    static void saveAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
+    // What was read into pFrom stands from now on for the record at pTo (the caller copied it
+    // there): pTo's saves are compared with it, and pFrom forgets it. GUI thread.
+    static void keepReads(const void* pFrom, const void* pTo);
+    // While pHolder is set, saves made with pRecord are saves of the record kept at pHolder:
+    // compared with what pHolder showed, and what pHolder shows once the device took them. A null
+    // pHolder ends that. GUI thread.
+    static void saveFor(const void* pRecord, const void* pHolder);
+    // Forgets what every record showed of device lDeviceID (removed), or of every device (a login).
+    static void forgetDevice(long lDeviceID);
+    static void forgetAll();
 
     // Readies the save of pRecord (nSize bytes) on channel nChannel of device lDeviceID for the
     // library: record() is what to send. For a user who may not read the record's secrets it is a
     // copy with the withheld secrets put back (for a named JSON configuration, the caller's own
     // record pointing at such a copy of its text until this object goes); otherwise pRecord itself.
-    // Null when the secrets to put back could not be read from the device, or the device no longer
-    // holds an account the record still names as the user read it: failure() says why.
-    // May wait for the device. GUI thread.
+    // Null when the secrets to put back could not be read from the device, or the save is stale:
+    // failure() says why. May wait for the device. GUI thread.
     CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize);
     // Wipes the copy and gives the caller's record back its own text.
     ~CConfigSecrets();
@@ -52,9 +77,16 @@ public:
     CConfigSecrets& operator=(const CConfigSecrets&) = delete;
 
     char* record() const { return m_pSend; }
-    // The result of the device's read that failed (0 or below), or Tavu_Result_UserNotExist, when
-    // record() is null.
+    // The result of the read that failed (0 or below), or kChangedSinceRead, when record() is null.
     int failure() const { return m_nFailure; }
+
+    // record() is about to go to the library, whose answer comes later through saveAnswered.
+    void expectAnswer();
+    // The library refused it at once: no answer will come.
+    void noAnswer();
+    // The result of record() sent and answered at once (for a named configuration the caller's
+    // record then holds the answer text, emptied here like a read's).
+    void answered(int nResult);
 
     // A copy of the record a JSON save's answer hands back, as its caller made it (also while a
     // save above points it at the copy of its text). Any thread.
@@ -63,10 +95,21 @@ public:
 private:
     void restoreNamed(long lDeviceID, int nChannel, char* pRecord);
     void refuse(int nResult);
+    // Whether the save may go by what its record last showed under key (the entries, into
+    // *pEntries); refuses it if not.
+    bool shownAllows(const QByteArray& key, QSet<QByteArray>* pEntries);
 
     char* m_pSend = nullptr;
     int m_nFailure = 0;
     QByteArray m_copy;
     QByteArray m_text;
     char* m_pRecord = nullptr; // the caller's JSON record whose text pointer was replaced
+    char* m_pNamed = nullptr;  // the caller's JSON record, for a user who may not read its passwords
+    // The record whose saves this is, the record's key and the entries the save names, when a
+    // save the device takes is what that record shows from then on.
+    const void* m_pHolder = nullptr;
+    QByteArray m_key;
+    QSet<QByteArray> m_sent;
+    bool m_bTracked = false;
+    quint64 m_nPending = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/cgloballogic.h"
 #include "core/kestologging.h"
 #include "core/cgloballogic_p.h"
+#include "core/cconfigsecrets.h"
 #include "core/cdevicepasswords.h"
 
 #include "core/cappfolder.h"
@@ -236,6 +237,8 @@ QString CGlobalLogic::parseError(int nCode)
     case -27: return tr("User is Locked");
     case -28: return tr("In BlackList");
     case -100: return tr("Success") + "," + tr("Take effect affter reboot device");
+    // Not the library's: a save the client kept back because it would undo a change made since.
+    case CConfigSecrets::kChangedSinceRead: return tr("The config has been changed on the device since it was read");
     default: return tr("Unknow Error");
     }
 }

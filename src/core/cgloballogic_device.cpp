@@ -77,8 +77,10 @@ int CGlobalLogic::removeDevice(long lDeviceID)
     if (read <= 0)
         return read;
     const int result = Tavu_Client_RemoveDevice(lDeviceID);
-    if (result > 0)
+    if (result > 0) {
+        CConfigSecrets::forgetDevice(lDeviceID);
         emit deviceRemoved(info);
+    }
     return result;
 }
 
@@ -389,7 +391,7 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
         return Tavu_Result_InvalidParam;
     // The device's state is left to the device's own status messages: a save is no proof that it
     // is connected.
-    const CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
     if (!secrets.record()) {
         // Not sent, as the device could not be read: the answer says so, as the library's answer
         // to a save the device did not take.
@@ -406,7 +408,11 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
             Qt::QueuedConnection);
         return Tavu_Result_Success;
     }
-    return Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    secrets.expectAnswer();
+    const int result = Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    if (result == Tavu_Result_InvalidParam)
+        secrets.noAnswer();
+    return result;
 }
 
 int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
@@ -427,13 +433,12 @@ int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCo
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    const CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
+    CConfigSecrets secrets(lDeviceID, nChannel, nCommand, pBuffer, nSize);
     if (!secrets.record())
         return secrets.failure();
     const int result = Tavu_Client_SetDeviceConfig_V2(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
     // A named configuration's save answers with the configuration as the device keeps it.
-    if (nCommand == Tavu_Cfg_Json)
-        CConfigSecrets::withhold(lDeviceID, nChannel, nCommand, pBuffer, nSize, result);
+    secrets.answered(result);
     return result;
 }
 
@@ -575,6 +580,8 @@ int CGlobalLogic::startDeviceBatchUpgrade(char* szPath, int nLength, long* pDevi
 int CGlobalLogic::getDeviceConfigByFunction(long lDeviceID, int nChannel, int nFunction, char* pBuffer, int a, int b,
                                             char* szText)
 {
+    if (changesPlateList(nFunction, a) && !isAllowed(CRightsTable::DeviceConfig))
+        return Tavu_Result_NoPower;
     return Tavu_Client_GetDeviceConfigByFunction(lDeviceID, nChannel, nFunction, pBuffer, a, b, szText);
 }
 

@@ -295,13 +295,15 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
             const int r = lowInt(text);
             if (r > 0 && (b == kOutputModeA || b == kOutputModeB))
                 emit outputModeConfigChanged(id, a);
+            // A save the device took is what its record shows from now on; a named
+            // configuration's answer text leaves without the passwords the user may not read.
+            const bool bRecord = n > 0 && n < (1ul << 24);
+            CConfigSecrets::saveAnswered(id, a, b, bRecord ? data : nullptr, bRecord ? int(n) : 0, r);
             if (b == Tavu_Cfg_AlarmOutManual) {
                 emit devAlarmOutResult(r);
             } else if (b == Tavu_Cfg_Json) {
                 // The answer names the caller's request, whose answer text holds the configuration
                 // as the device keeps it.
-                if (n < (1ul << 24))
-                    CConfigSecrets::withhold(id, a, b, data, int(n), r);
                 emit deviceJsonConfigSaved(id, a, b,
                                            (n > 0 && n < (1ul << 24)) ? CConfigSecrets::answerRecord(data, int(n))
                                                                       : QByteArray(),

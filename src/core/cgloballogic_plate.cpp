@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+using GlobalLogicPrivate::changesPlateList;
+
 namespace {
 
 // The record size of each function; the library takes no size with the buffer.
@@ -48,7 +50,8 @@ quint64 CGlobalLogic::requestPlateFunction(bool bSet, long lDeviceID, int nChann
         result = Tavu_Result_InvalidParam;
         return 0;
     }
-    if (bSet && !isAllowed(nFunction == Tavu_PlateFn_OpenGate ? CRightsTable::OpenGate : CRightsTable::DeviceConfig)) {
+    if ((bSet || changesPlateList(nFunction, nSubOperation))
+        && !isAllowed(nFunction == Tavu_PlateFn_OpenGate ? CRightsTable::OpenGate : CRightsTable::DeviceConfig)) {
         result = Tavu_Result_NoPower;
         return 0;
     }

@@ -2,6 +2,7 @@
 #include "core/kestologging.h"
 #include "core/cgloballogic_p.h"
 
+#include "core/cconfigsecrets.h"
 #include "core/crecordtext.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,9 @@ int CGlobalLogic::userLogin(const QString& strName, const QString& strPassword, 
     if (result != Tavu_Result_Success) {
         QMutexLocker lock(&m_userMutex);
         m_strUser = previous;
+    } else {
+        // What the previous user's pages read of configuration records is not the new user's.
+        CConfigSecrets::forgetAll();
     }
     return result;
 }

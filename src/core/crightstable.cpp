@@ -41,7 +41,8 @@ constexpr CRightsTable::Row kRows[] = {
     // The address change's operation-log entry is written under the same right as the change.
     {CRightsTable::DeviceAddress, Tavu_Right_DeviceManager, "DeviceAddress"},
     {CRightsTable::DeviceUpgrade, Tavu_Right_DeviceManager, "DeviceUpgrade"},
-    // The device configuration page's right.
+    // The device configuration page's right; also for the plate list's changes, which go out as
+    // reads of the list function.
     {CRightsTable::DeviceConfig, Tavu_Right_DeviceConfig, "DeviceConfig"},
     // The file holds the whole configuration, the passwords of the device's services too.
     {CRightsTable::ConfigFile, Tavu_Right_DeviceConfig, "ConfigFile"},
@@ -73,9 +74,10 @@ constexpr CRightsTable::Row kRows[] = {
 // - stopping (video, talk, recording, the record plan's recorder, playback, downloads, tours, a
 //   device's ping and traffic streams): never refused, so that nothing keeps running that its user
 //   cannot end;
-// - reading device configuration (but for its configuration file), device lists, window state and
-//   sound of an open window: the pages that show them are guarded by their own rights, and the
-//   passwords in configuration records reach only who may read them (CConfigSecrets).
+// - reading device configuration (but for its configuration file and the plate list's changes),
+//   device lists, window state and sound of an open window: the pages that show them are guarded
+//   by their own rights, and the passwords in configuration records reach only who may read them
+//   (CConfigSecrets).
 
 constexpr bool rowsInOrder()
 {

@@ -87,6 +87,39 @@ private:
         settle();
     }
 
+    // Slot n's source as the box keeps it, read by another client (secrets and all).
+    QJsonObject slotInfo(int nSlot)
+    {
+        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(nSlot) + ']';
+        QByteArray answer(CAIBox::AnswerSize, '\0');
+        tagTavu_JsonConfigRequest request{};
+        request.pOutJson = answer.data();
+        request.nOutSize = answer.size();
+        request.nMsgCode = CAIBox::MsgConfigGet;
+        std::strcpy(request.szName, name.constData());
+        if (Tavu_Client_GetDeviceConfig_V2(m_box, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
+                                           int(sizeof request), -1) <= 0)
+            return QJsonObject();
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(answer.constData()));
+        return doc.object().value(QString::fromLatin1(name)).toObject().value("DevInfo").toObject();
+    }
+    // Another client (the administrator's) sets slot n's source.
+    bool setSlotInfo(int nSlot, const QJsonObject& info)
+    {
+        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(nSlot) + ']';
+        QByteArray text = QJsonDocument(QJsonObject{{"DevInfo", info}}).toJson(QJsonDocument::Compact);
+        QByteArray answer(CAIBox::AnswerSize, '\0');
+        tagTavu_JsonConfigRequest request{};
+        request.pInJson = text.data();
+        request.nInLen = text.size() + 1;
+        request.pOutJson = answer.data();
+        request.nOutSize = answer.size();
+        request.nMsgCode = CAIBox::MsgConfigSet;
+        std::strcpy(request.szName, name.constData());
+        return Tavu_Client_SetDeviceConfig_V2(m_box, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&request),
+                                              int(sizeof request)) > 0;
+    }
+
 private slots:
     // The source dialog is placed once, when built, at the middle of its screen's size counted from
     // the origin; showing it does not move it again.
@@ -294,6 +327,85 @@ private slots:
         QCOMPARE(slotText(2, 1), QString());
         QCOMPARE(slotText(2, 0), QStringLiteral("3"));
         QCOMPARE(m_page->outstandingRequests(), 0);
+    }
+
+    void editWithoutSeeingPasswords_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("nothing changed since the page read it") << "" << true;
+        QTest::newRow("the slot's account changed at another client since the page read it") << "account" << false;
+        QTest::newRow("the slot's account changed, then the page's slots read elsewhere")
+            << "account, read elsewhere" << false;
+    }
+
+    // An operator who may configure the box but not manage devices (the sources' passwords are
+    // withheld) edits slot 1's channel and leaves the empty password alone: the box keeps the
+    // source's password. When the administrator pointed the slot at another account after the
+    // page read it, nothing is sent and the page says the box changed since (another read of the
+    // slot elsewhere makes no difference); the box keeps the administrator's account.
+    void editWithoutSeeingPasswords()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, sent);
+        CGlobalLogic* logic = CGlobalLogic::Instance();
+        QJsonObject info = slotInfo(0);
+        QVERIFY(!info.isEmpty());
+        info.insert("UserName", "admin");
+        info.insert("PassWord", "pw-slot");
+        QVERIFY(setSlotInfo(0, info));
+        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
+        if (!logic->CheckUserExist(const_cast<char*>("configurator")))
+            QVERIFY(logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
+        QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        struct AdminAgain {
+            CGlobalLogic* logic;
+            ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }
+        } adminAgain{logic};
+        m_page = ClientSite::openConfigPage<CAIBox>(m_frame, ConfigFunction_AIBox);
+        QVERIFY(m_page);
+        settle();
+        QCOMPARE(slotTable()->item(0, 1)->data(CAIBox::RoleUser).toString(), QStringLiteral("admin"));
+        QCOMPARE(slotTable()->item(0, 1)->data(CAIBox::RolePassword).toString(), QString());
+
+        QString user = "admin";
+        QString password = "pw-slot";
+        if (change.startsWith("account")) {
+            user = "operator";
+            password = "pw-operator";
+            info.insert("UserName", user);
+            info.insert("PassWord", password);
+            QVERIFY(setSlotInfo(0, info));
+            if (change.endsWith("read elsewhere")) {
+                // Another page of this client reads the slot through the bridge.
+                QByteArray answer(CAIBox::AnswerSize, '\0');
+                tagTavu_JsonConfigRequest other{};
+                other.pOutJson = answer.data();
+                other.nOutSize = answer.size();
+                other.nMsgCode = CAIBox::MsgConfigGet;
+                std::strcpy(other.szName, "NetWork.AIBoxDeviceConnInfo.[0]");
+                QVERIFY(logic->getDeviceConfig_By_Sync(m_box, -1, Tavu_Cfg_Json, reinterpret_cast<char*>(&other),
+                                                       int(sizeof other), -1) > 0);
+                QVERIFY(answer.contains("operator"));
+            }
+        }
+        slotTable()->setCurrentCell(0, 1);
+        m_fnDialog = [](CAIBoxConfigDlg* d) {
+            QCOMPARE(aiboxChild<QLineEdit>(d, "lineEdit_Password")->text(), QString());
+            aiboxChild<QLineEdit>(d, "lineEdit_ChannelNo")->setText("3");
+            d->OnOK();
+        };
+        clearToast();
+        button("EditDevice")->click();
+        settle();
+        settle();
+        m_fnDialog = nullptr;
+        QCOMPARE(toast(), sent ? QString()
+                               : QStringLiteral("The config has been changed on the device since it was read"));
+        const QJsonObject after = slotInfo(0);
+        QCOMPARE(after.value("UserName").toString(), user);
+        QCOMPARE(after.value("PassWord").toString(), password);
+        QCOMPARE(after.value("Channel").toInt(), sent ? 2 : info.value("Channel").toInt());
     }
 
     // A cancelled dialog sends nothing.

@@ -188,7 +188,11 @@ const std::vector<RightsCase>& rightsCases()
         // reads what the device holds.
         {"decoder binding", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig_V2",
          [](CGlobalLogic* b, long dev) {
+             // The record is read first, as the decoder's box does; a user who may not bind reads
+             // nothing here, so that only the binding's own calls are looked at.
              std::vector<char> record(sizeof(tagTavu_NetDecorderConfigAll_V3), 0);
+             if (b->isAllowed(CRightsTable::DeviceConfig))
+                 b->getDeviceConfig_By_Sync(dev, 0, Tavu_Cfg_DigitalChannels, record.data(), int(record.size()), -1);
              CDevicePasswords::saveDecoderBinding(dev, 0, record.data(), int(record.size()), dev);
          }},
         {"export config file", CRightsTable::ConfigFile, "Tavu_Client_GetDeviceConfig",
@@ -251,6 +255,24 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) { b->setAlarmRecordPath(CAppFolder::path() + "/alarm"); }},
         {"open gate", CRightsTable::OpenGate, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long device) { b->openGate(device, 0); }},
+        // The plate list's changes go out as reads of the list function.
+        {"plate list import", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             const QString path = CAppFolder::path() + "/WhiteList.csv";
+             b->cancelPlateRequest(b->requestPlateFunction(false, device, 0, Tavu_PlateFn_ListOperation, QByteArray(),
+                                                           Tavu_PlateList_Import, 0, &path));
+         }},
+        {"plate list add", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             b->cancelPlateRequest(b->requestPlateFunction(false, device, 0, Tavu_PlateFn_ListOperation,
+                                                           QByteArray(int(sizeof(tagTavu_LPRListSeek)), '\0'),
+                                                           6 + Tavu_PlateList_Add, 1));
+         }},
+        {"plate list delete by function", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction",
+         [](CGlobalLogic* b, long device) {
+             b->getDeviceConfigByFunction(device, 0, Tavu_PlateFn_ListOperation, buffer(), Tavu_PlateList_Delete, 1,
+                                          buffer());
+         }},
     };
     return cases;
 }
@@ -742,6 +764,80 @@ const std::vector<StaleChange>& staleChanges()
     return changes;
 }
 
+// An entry moved elsewhere in its record and back, by a user who may not see its secret.
+struct MovedEntry {
+    const char* name;
+    int command;
+    int size;
+    bool decoder;                                  // a decoder's record, else the recorder's
+    std::function<void(char*)> set;                // the entry with its secret, where it stands first
+    std::function<void(char*, bool forth)> move;   // moves it elsewhere (true) or back (false)
+    std::function<QByteArray(const char*)> look;   // where the entries stand, with their secrets
+    QByteArray before;                             // look() of the device's record before the move
+    QByteArray after;                              // and after it
+};
+
+const std::vector<MovedEntry>& movedEntries()
+{
+    using All = tagTavu_NetDecorderConfigAll_V3;
+    using Questions = tagTavu_SafeQuestionInfo;
+    static const std::vector<MovedEntry> entries = {
+        {"a digital channel's source moved to the next channel", Tavu_Cfg_DigitalChannels, int(sizeof(All)), true,
+         [](char* p) {
+             auto* all = reinterpret_cast<All*>(p);
+             for (int b : {2, 3})
+                 all->stChannel[b] = tagTavu_DigitalChannelBlock{};
+             tagTavu_DigitalChannelBlock& block = all->stChannel[2];
+             block.bEnable = 1;
+             block.nConnected = 1;
+             tagTavu_NetDecorderConfigV3& e = block.stConfig[0];
+             e.bEnable = 1;
+             fillText(e.szDevIP, 131, "192.168.1.21");
+             e.nPort = 34567;
+             e.nProtocol = 0;
+             fillText(e.szUserName, 64, "admin");
+             fillText(e.szPassword, 64, "pw-moved");
+             fillText(e.szConfigName, 64, "moved");
+         },
+         [](char* p, bool forth) {
+             auto* all = reinterpret_cast<All*>(p);
+             tagTavu_DigitalChannelBlock& from = all->stChannel[forth ? 2 : 3];
+             tagTavu_DigitalChannelBlock& to = all->stChannel[forth ? 3 : 2];
+             to = from;
+             from = tagTavu_DigitalChannelBlock{};
+         },
+         [](const char* p) {
+             const auto* all = reinterpret_cast<const All*>(p);
+             QByteArrayList out;
+             for (int b : {2, 3}) {
+                 const tagTavu_NetDecorderConfigV3& e = all->stChannel[b].stConfig[0];
+                 out << QByteArray::number(b) + ':' + e.szDevIP + '/' + e.szUserName + '/' + e.szPassword;
+             }
+             return out.join(';');
+         },
+         "2:192.168.1.21/admin/pw-moved;3://", "2://;3:192.168.1.21/admin/pw-moved"},
+        {"the two security questions swapped", Tavu_Cfg_UserGroup, int(sizeof(Questions)), false,
+         [](char* p) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             q->stAnswer[0].nQuestionIndex = 3;
+             fillText(q->stAnswer[0].szAnswer, 512, "AAAAAAAA");
+             q->stAnswer[1].nQuestionIndex = 4;
+             fillText(q->stAnswer[1].szAnswer, 512, "BBBBBBBB");
+         },
+         [](char* p, bool) {
+             auto* q = reinterpret_cast<Questions*>(p);
+             std::swap(q->stAnswer[0], q->stAnswer[1]);
+         },
+         [](const char* p) {
+             const auto* q = reinterpret_cast<const Questions*>(p);
+             return QByteArray::number(q->stAnswer[0].nQuestionIndex) + ':' + QByteArray(q->stAnswer[0].szAnswer) +
+                    ',' + QByteArray::number(q->stAnswer[1].nQuestionIndex) + ':' + QByteArray(q->stAnswer[1].szAnswer);
+         },
+         "3:AAAAAAAA,4:BBBBBBBB", "4:BBBBBBBB,3:AAAAAAAA"},
+    };
+    return entries;
+}
+
 } // namespace
 
 class TestBridgeRights : public QObject
@@ -891,6 +987,51 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QVERIFY2(namesOf(calls).contains(c.libraryCall), qPrintable(calls.join("; ")));
         QVERIFY(m_bridge->userLogin("admin", "admin", 0, nullptr) == 1);
+    }
+
+    void plateListOperations_data()
+    {
+        QTest::addColumn<int>("operation"); // list * 6 + action
+        QTest::addColumn<bool>("byFunction");
+        QTest::addColumn<bool>("changes");
+        const char* const lists[] = {"white", "black"};
+        const char* const actions[] = {"add", "delete", "update", "seek", "import", "export"};
+        for (int op = 0; op < 12; ++op) {
+            const bool changes = op % 6 != Tavu_PlateList_Seek && op % 6 != Tavu_PlateList_Export;
+            for (bool byFunction : {false, true})
+                QTest::addRow("%s list %s, %s", lists[op / 6], actions[op % 6],
+                              byFunction ? "by function" : "as a plate request")
+                    << op << byFunction << changes;
+        }
+    }
+
+    // A user who may do everything but configure devices adds, deletes, updates or imports no
+    // plate list (each goes out as a read of the list function): refused before the library is
+    // called. Seeking and exporting the list only read it, and reach the library.
+    void plateListOperations()
+    {
+        QFETCH(int, operation);
+        QFETCH(bool, byFunction);
+        QFETCH(bool, changes);
+        QVERIFY(loginWithRights(kEveryRight & ~(1u << Tavu_Right_DeviceConfig)));
+        const QString path = m_dir.path() + "/list.csv";
+        const QByteArray local = path.toLocal8Bit();
+        QByteArray record(int(sizeof(tagTavu_LPRListSeek)), '\0');
+        TavuTest_TakeCalls();
+        int result = 0;
+        if (byFunction) {
+            result = m_bridge->getDeviceConfigByFunction(m_device, 0, Tavu_PlateFn_ListOperation, record.data(),
+                                                         operation, 1, const_cast<char*>(local.constData()));
+        } else {
+            m_bridge->cancelPlateRequest(m_bridge->requestPlateFunction(false, m_device, 0,
+                                                                        Tavu_PlateFn_ListOperation, record,
+                                                                        operation, 1, &path, &result));
+        }
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(namesOf(calls).contains("Tavu_Client_GetDeviceConfigByFunction"), !changes);
+        QCOMPARE(result == Tavu_Result_NoPower, changes);
+        TavuTest_WaitIdle(1000);
+        QVERIFY(loginAs("administrator"));
     }
 
 private:
@@ -1115,8 +1256,9 @@ private slots:
             QVERIFY(loginWithRights((1u << Tavu_Right_DeviceConfig) | (1u << Tavu_Right_Monitor)));
 
         using All = tagTavu_NetDecorderConfigAll_V3;
+        // Read for the channel it binds, as the decoder's display box does.
         std::vector<char> record(sizeof(All), 0);
-        QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, record.data(),
+        QVERIFY(m_bridge->getDeviceConfig_By_Sync(m_decoder, 1, Tavu_Cfg_DigitalChannels, record.data(),
                                                   int(record.size()), -1) > 0);
         tagTavu_DigitalChannelBlock& block = reinterpret_cast<All*>(record.data())->stChannel[1];
         std::memset(block.stConfig, 0, sizeof block.stConfig);
@@ -1244,18 +1386,20 @@ private:
         return done && result > 0;
     }
 
-    // As the administrator: the kind's password is the secret, for the camera at 192.168.1.21 (an
-    // account: for "default"), logging in as user ("admin"; an account: named so, "default").
+    // As the administrator at another client (whoever is logged in here stays so): the kind's
+    // password is the secret, for the camera at 192.168.1.21 (an account: for "default"), logging in
+    // as user ("admin"; an account: named so, "default"). The device must have been added.
     bool storeSecret(SecretKind kind, const QByteArray& secret, const QByteArray& user = QByteArray())
     {
         // The device keeps one list of its accounts, read both ways and saved whole.
         if (kind == AccountList)
             kind = AccountManager;
-        if (m_bridge->userLogin("admin", "admin", 0, nullptr) != 1)
-            return false;
         const long device = deviceOf(kind);
         ConfigRecord record(kind);
-        if (device <= 0 || !readConfig(true, device, &record))
+        record.forRead();
+        if (device <= 0
+            || Tavu_Client_GetDeviceConfig_V2(device, -1, record.command(), record.data(), record.size(), -1) <= 0
+            || !record.read())
             return false;
         if (kind == DigitalChannels) {
             auto* all = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(record.data());
@@ -1270,7 +1414,60 @@ private:
         if (kind != AccountManager || !user.isEmpty())
             record.setUser(user.isEmpty() ? QByteArray("admin") : user);
         record.setPassword(secret);
-        return saveConfig(true, device, &record);
+        record.forSave();
+        return Tavu_Client_SetDeviceConfig_V2(device, -1, record.command(), record.data(), record.size()) > 0;
+    }
+
+    // The record as another client reads it, secrets and all.
+    bool readElsewhere(long lDevice, ConfigRecord* pRecord)
+    {
+        pRecord->forRead();
+        return Tavu_Client_GetDeviceConfig_V2(lDevice, -1, pRecord->command(), pRecord->data(), pRecord->size(), -1) > 0
+               && pRecord->read();
+    }
+
+    // Another client of the site (the administrator's, say) changes the device's record with fn,
+    // secrets and all: nothing of this client's bridge sees it.
+    bool setElsewhere(long lDevice, int nCommand, int nSize, const std::function<void(char*)>& fn)
+    {
+        QByteArray now(nSize, '\0');
+        if (Tavu_Client_GetDeviceConfig_V2(lDevice, -1, nCommand, now.data(), nSize, -1) <= 0)
+            return false;
+        fn(now.data());
+        return Tavu_Client_SetDeviceConfig_V2(lDevice, -1, nCommand, now.data(), nSize) > 0;
+    }
+    bool storeElsewhere(const StaleChange& c, bool bChanged)
+    {
+        return setElsewhere(m_device, c.command, c.size, [&](char* p) { c.set(p, bChanged); });
+    }
+    // The device's record as another client reads it, secrets and all.
+    QByteArray storedElsewhere(long lDevice, int nCommand, int nSize)
+    {
+        QByteArray now(nSize, '\0');
+        if (Tavu_Client_GetDeviceConfig_V2(lDevice, -1, nCommand, now.data(), nSize, -1) <= 0)
+            return QByteArray();
+        return now;
+    }
+
+    // A read into pData that fails (the device is offline), with its answer come.
+    bool failedRead(bool bSync, int nCommand, char* pData, int nSize)
+    {
+        TavuTest_FixNextResult(bSync ? "Tavu_Client_GetDeviceConfig_V2" : "Tavu_Client_GetDeviceConfig",
+                               Tavu_Result_Offline);
+        if (bSync)
+            return m_bridge->getDeviceConfig_By_Sync(m_device, -1, nCommand, pData, nSize, -1) == Tavu_Result_Offline;
+        int result = 1;
+        const QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+                    [&](long id, int, int command, const char* p, int, int r) {
+                        if (id == m_device && command == nCommand && p == pData)
+                            result = r;
+                    });
+        // The library refuses it at once and answers all the same.
+        m_bridge->getDeviceConfig(m_device, -1, nCommand, pData, nSize, -1);
+        const bool answered = QTest::qWaitFor([&] { return result <= 0; }, 5000);
+        disconnect(c);
+        return answered && result == Tavu_Result_Offline;
     }
 
     // As the administrator: the service record names target and holds secret; *pFull is the record
@@ -1353,6 +1550,7 @@ private slots:
         QFETCH(bool, seen);
         const SecretKind k = SecretKind(kind);
         const QByteArray secret = "s3cret-" + QByteArray::number(kind);
+        QVERIFY(loginAs("administrator"));
         QVERIFY(storeSecret(k, secret));
         QVERIFY(loginAs(user));
         ConfigRecord record(k);
@@ -1403,16 +1601,15 @@ private slots:
             stored = secret;
         else if (stored == "changed")
             stored = changed;
+        QVERIFY(loginAs("administrator"));
         QVERIFY(storeSecret(k, secret));
         QVERIFY(loginAs("configurator"));
         ConfigRecord record(k);
         QVERIFY(readConfig(sync, deviceOf(k), &record));
         QCOMPARE(record.password(), QByteArray());
         const QByteArray account = change == "account" ? "operator" : "";
-        if (change == "stale" || change == "account") {
+        if (change == "stale" || change == "account")
             QVERIFY(storeSecret(k, changed, account));
-            QVERIFY(loginAs("configurator"));
-        }
         TavuTest_TakeCalls();
         record.touch();
         if (change == "target")
@@ -1425,9 +1622,8 @@ private slots:
         QCOMPARE(calls.contains("Tavu_Client_SetDeviceConfig") || calls.contains("Tavu_Client_SetDeviceConfig_V2"),
                  account.isEmpty());
 
-        QVERIFY(loginAs("administrator"));
         ConfigRecord after(k);
-        QVERIFY(readConfig(true, deviceOf(k), &after));
+        QVERIFY(readElsewhere(deviceOf(k), &after));
         QCOMPARE(after.password(), stored);
         if (account.isEmpty())
             QCOMPARE(after.touched(), QByteArray("touched"));
@@ -1506,12 +1702,10 @@ private slots:
 
         // A page applies again without reading first: the passwords kept from its read serve both.
         for (int save = 1; save <= 2; ++save) {
-            QVERIFY(loginAs("configurator"));
             QVERIFY(m_bridge->saveDeviceConfig_By_Sync(m_decoder, -1, Tavu_Cfg_DigitalChannels, record.data(), size) > 0);
-            QVERIFY(loginAs("administrator"));
-            std::vector<char> stored(sizeof(All), 0);
-            QVERIFY(readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, stored.data(), size));
-            const All& all = *reinterpret_cast<const All*>(stored.data());
+            const QByteArray stored = storedElsewhere(m_decoder, Tavu_Cfg_DigitalChannels, size);
+            QCOMPARE(stored.size(), size);
+            const All& all = *reinterpret_cast<const All*>(stored.constData());
             QStringList passwords;
             for (int i = 0; i < expected.size(); ++i)
                 passwords << QString::fromLatin1(all.stChannel[kSourcesBlock].stConfig[i].szPassword);
@@ -1522,6 +1716,7 @@ private slots:
         // The caller's record never held a password it did not type.
         for (int i = 0; i < kEntries; ++i)
             QVERIFY(QByteArray(e[i].szPassword).isEmpty() || QByteArray(e[i].szPassword) == "typed-pw");
+        QVERIFY(loginAs("administrator"));
     }
 
     void sourcePasswordStaysWithItsAccount_data()
@@ -1554,17 +1749,15 @@ private slots:
         std::vector<char> record(sizeof(All), 0);
         const int size = int(record.size());
         tagTavu_NetDecorderConfigV3* e = reinterpret_cast<All*>(record.data())->stChannel[kAccountsBlock].stConfig;
-        // As the administrator: the viewer's password set to viewerPassword.
+        // As the administrator at another client: the viewer's password set to viewerPassword.
         auto storeAs = [&](const char* viewerPassword) {
-            std::vector<char> admin(sizeof(All), 0);
-            tagTavu_NetDecorderConfigV3* a = reinterpret_cast<All*>(admin.data())->stChannel[kAccountsBlock].stConfig;
-            if (!loginAs("administrator") || !readRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, admin.data(), size))
-                return false;
-            std::memset(a, 0, sizeof(tagTavu_NetDecorderConfigV3) * 2);
-            setSource(&a[0], {"192.168.1.24", 34567, 0, 0, "pw-admin"});
-            setSource(&a[1], {"192.168.1.24", 34567, 0, 0, viewerPassword});
-            std::strcpy(a[1].szUserName, "viewer");
-            return saveRaw(true, m_decoder, Tavu_Cfg_DigitalChannels, admin.data(), size) > 0;
+            return setElsewhere(m_decoder, Tavu_Cfg_DigitalChannels, size, [&](char* p) {
+                tagTavu_NetDecorderConfigV3* a = reinterpret_cast<All*>(p)->stChannel[kAccountsBlock].stConfig;
+                std::memset(a, 0, sizeof(tagTavu_NetDecorderConfigV3) * 2);
+                setSource(&a[0], {"192.168.1.24", 34567, 0, 0, "pw-admin"});
+                setSource(&a[1], {"192.168.1.24", 34567, 0, 0, viewerPassword});
+                std::strcpy(a[1].szUserName, "viewer");
+            });
         };
         QVERIFY(loginAs("administrator"));
         QVERIFY(decoder());
@@ -1580,7 +1773,6 @@ private slots:
             std::strcpy(e[0].szUserName, qPrintable(op[1]));
         } else {
             QVERIFY(storeAs("pw-viewer2"));
-            QVERIFY(loginAs("configurator"));
         }
         QVERIFY(saveRaw(sync, m_decoder, Tavu_Cfg_DigitalChannels, record.data(), size) > 0);
         QCOMPARE(QByteArray(e[0].szPassword) + QByteArray(e[1].szPassword), QByteArray());
@@ -1621,22 +1813,20 @@ private slots:
         QVERIFY(device > 0);
         const QByteArray first = "first-" + QByteArray::number(field);
         const QByteArray changed = "changed-" + QByteArray::number(field);
-        // As the administrator: the field holds secret, and no other secret field of the record holds
-        // anything; the record as the device keeps it then.
+        // As the administrator at another client: the field holds secret, and no other secret field
+        // of the record holds anything; the record as the device keeps it then.
         auto store = [&](const QByteArray& secret) {
-            QByteArray record(f.size, '\0');
-            if (!loginAs("administrator") || !readRaw(true, device, f.command, record.data(), f.size))
+            QByteArray record = storedElsewhere(device, f.command, f.size);
+            if (record.size() != f.size)
                 return QByteArray();
             for (const CSecretFields::Field& other : CSecretFields::fields(f.command, record.data()))
                 std::memset(other.password, 0, size_t(other.width));
             if (f.targetWidth > 0)
                 setText(&record, f.target, f.targetWidth, f.targetText);
             setText(&record, f.offset, f.width, secret);
-            QByteArray kept(f.size, '\0');
-            if (saveRaw(true, device, f.command, record.data(), f.size) <= 0
-                || !readRaw(true, device, f.command, kept.data(), f.size))
+            if (Tavu_Client_SetDeviceConfig_V2(device, -1, f.command, record.data(), f.size) <= 0)
                 return QByteArray();
-            return kept;
+            return storedElsewhere(device, f.command, f.size);
         };
         const QByteArray full = store(first);
         QCOMPARE(textAt(full.constData(), f.offset, f.width), first);
@@ -1658,8 +1848,8 @@ private slots:
         }
 
         QCOMPARE(textAt(store(changed).constData(), f.offset, f.width), changed);
-        QVERIFY(loginAs(without));
-        const QByteArray own = read;
+        // A copy of its own, so that the record read stays where it was read.
+        const QByteArray own(read.constData(), read.size());
         if (manager) {
             QVERIFY(saveRaw(sync, device, f.savedAs, read.data(), f.size) > 0);
             QCOMPARE(read, own);
@@ -1823,46 +2013,123 @@ private slots:
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("between"); // what happens between the change and the save
+        QTest::addColumn<int>("failure");     // the save's result
+        const int changed = CConfigSecrets::kChangedSinceRead;
         for (bool sync : {true, false}) {
-            for (size_t i = 0; i < staleChanges().size(); ++i)
-                QTest::addRow("%s, %s", staleChanges()[i].name, sync ? "waiting" : "answered later") << int(i) << sync;
+            const char* how = sync ? "waiting" : "answered later";
+            for (size_t i = 0; i < staleChanges().size(); ++i) {
+                const char* name = staleChanges()[i].name;
+                QTest::addRow("%s, %s", name, how) << int(i) << sync << "" << changed;
+                QTest::addRow("%s, another record read afresh since, %s", name, how)
+                    << int(i) << sync << "another read" << changed;
+                QTest::addRow("%s, another record's read failed since, %s", name, how)
+                    << int(i) << sync << "another failed" << changed;
+                QTest::addRow("%s, its own read failed since, %s", name, how)
+                    << int(i) << sync << "own failed" << int(Tavu_Result_Offline);
+                QTest::addRow("%s, unchanged but read before the user logged in again, %s", name, how)
+                    << int(i) << sync << "login" << changed;
+            }
         }
     }
 
-    // A user who may not see a record's secrets reads it; the administrator then points an entry
-    // of it at another account (question, delivery) with its own secret. The user's stale save,
-    // whose entry asks for the old account's secret back, is not sent and fails: the device keeps
-    // the administrator's account and its secret.
+    // A user who may not see a record's secrets reads it; the administrator, at another client,
+    // then points an entry of it at another account (question, delivery) with its own secret. The
+    // user's stale save, whose entry asks for the old account's secret back, is not sent and fails
+    // (with the result that says so): the device keeps the administrator's account and its secret.
+    // Only the saving record's own reads count: another record reading it afresh, or failing to,
+    // does not make the stale save sound, and a record whose last read failed is not saved either.
+    // Nor is one read before the user logged in again, even where nothing changed.
     void staleSaveRefused()
     {
         QFETCH(int, change);
         QFETCH(bool, sync);
+        QFETCH(QString, between);
+        QFETCH(int, failure);
         const StaleChange& c = staleChanges()[size_t(change)];
         QByteArray record(c.size, '\0');
-        auto store = [&](bool changed) {
-            QByteArray now(c.size, '\0');
-            if (!loginAs("administrator") || !readRaw(true, m_device, c.command, now.data(), c.size))
-                return false;
-            c.set(now.data(), changed);
-            return saveRaw(true, m_device, c.command, now.data(), c.size) > 0;
-        };
-        QVERIFY(store(false));
         QVERIFY(loginAs("configurator"));
+        QVERIFY(storeElsewhere(c, false));
         QVERIFY(readRaw(sync, m_device, c.readAs, record.data(), c.size));
-        QVERIFY(store(true));
+        const bool changed = between != "login";
+        if (changed)
+            QVERIFY(storeElsewhere(c, true));
+        QByteArray other(c.size, '\0');
+        if (between == "another read")
+            QVERIFY(readRaw(sync, m_device, c.readAs, other.data(), c.size));
+        else if (between == "another failed")
+            QVERIFY(failedRead(sync, c.readAs, other.data(), c.size));
+        else if (between == "own failed")
+            QVERIFY(failedRead(sync, c.readAs, record.data(), c.size));
+        else if (between == "login")
+            QVERIFY(loginAs("configurator"));
 
-        QVERIFY(loginAs("configurator"));
         TavuTest_TakeCalls();
-        QCOMPARE(saveRaw(sync, m_device, c.command, record.data(), c.size), int(Tavu_Result_UserNotExist));
+        QCOMPARE(saveRaw(sync, m_device, c.command, record.data(), c.size), failure);
         const QStringList calls = namesOf(TavuTest_TakeCalls());
         QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
 
-        QVERIFY(loginAs("administrator"));
         QByteArray after(c.size, '\0');
-        QVERIFY(readRaw(true, m_device, c.command, after.data(), c.size));
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(m_device, -1, c.command, after.data(), c.size, -1) > 0);
         QByteArray expected(c.size, '\0');
-        c.set(expected.data(), true);
+        c.set(expected.data(), changed);
         QCOMPARE(c.look(after.constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void ownSaveIsWhatItsRecordShows_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<bool>("failFirst"); // the first save fails
+        for (bool sync : {true, false}) {
+            const char* how = sync ? "waiting" : "answered later";
+            for (size_t i = 0; i < movedEntries().size(); ++i) {
+                QTest::addRow("%s and back, %s", movedEntries()[i].name, how) << int(i) << sync << false;
+                QTest::addRow("%s, saved again after the device refused it, %s", movedEntries()[i].name, how)
+                    << int(i) << sync << true;
+            }
+        }
+    }
+
+    // A user who may not see a record's secrets reads it, moves an entry elsewhere in the record
+    // and saves it: the device takes it, with the entry's secret. Moved back and saved again
+    // without reading, the record is judged by what its own save made of the device: the device
+    // takes it, with the secret. A save the device refused changes nothing of that: saved again,
+    // the moved entry goes with its secret.
+    void ownSaveIsWhatItsRecordShows()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, sync);
+        QFETCH(bool, failFirst);
+        const MovedEntry& c = movedEntries()[size_t(change)];
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(!c.decoder || decoder());
+        const long device = c.decoder ? m_decoder : m_device;
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(setElsewhere(device, c.command, c.size, c.set));
+        QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
+        QByteArray record(c.size, '\0');
+        QVERIFY(readRaw(sync, device, c.command, record.data(), c.size));
+        c.move(record.data(), true);
+        if (failFirst) {
+            if (sync)
+                TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig_V2", Tavu_Result_Offline);
+            else
+                TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", Tavu_Result_Offline);
+            QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), int(Tavu_Result_Offline));
+            QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
+            QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
+            QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.after);
+            QVERIFY(loginAs("administrator"));
+            return;
+        }
+        QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
+        QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.after);
+        c.move(record.data(), false);
+        QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
+        QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
+        QVERIFY(loginAs("administrator"));
     }
 
     void accountPasswordsFollowTheirName_data()
@@ -1939,6 +2206,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(bool, kept);
         const QByteArray secret = "slot-secret";
+        QVERIFY(loginAs("administrator"));
         QVERIFY(storeSecret(NamedSlot, secret));
         QVERIFY(loginAs("configurator"));
         ConfigRecord record(NamedSlot);
@@ -1946,14 +2214,13 @@ private slots:
         QCOMPARE(record.password(), QByteArray());
         record.setMember(key, value);
         for (int save = 1; save <= 2; ++save) {
-            QVERIFY(loginAs("configurator"));
             QVERIFY(saveConfig(true, m_aiBox, &record));
             QVERIFY(!record.held().contains(secret));
-            QVERIFY(loginAs("administrator"));
             ConfigRecord after(NamedSlot);
-            QVERIFY(readConfig(true, m_aiBox, &after));
+            QVERIFY(readElsewhere(m_aiBox, &after));
             QCOMPARE(after.password(), kept ? secret : QByteArray());
         }
+        QVERIFY(loginAs("administrator"));
     }
 
     void servicePasswordsByRight_data()
@@ -2034,7 +2301,7 @@ private slots:
             setText(&record, r.target, r.targetWidth, "elsewhere");
         else if (change == "typed")
             setText(&record, r.password, r.passwordWidth, "typed-pw");
-        const QByteArray own = record;
+        const QByteArray own(record.constData(), record.size());
         QCOMPARE(m_bridge->saveDeviceConfig_By_Sync(m_device, -1, r.command, record.data(), r.size),
                  int(Tavu_Result_NoPower));
         for (int command : {r.command, r.alsoSavedAs}) {

@@ -815,21 +815,25 @@ private slots:
     void staleSaveWithoutSeeingPasswords_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("failure"); // the result the page reports the save with
-        QTest::newRow("the recorder cannot be read at the save") << "unreadable" << int(Tavu_Result_Offline);
-        QTest::newRow("the source's account changed on the recorder since the read")
-            << "account" << int(Tavu_Result_UserNotExist);
+        QTest::addColumn<QString>("told"); // what the page says after "Save Config"
+        const QString changed = QStringLiteral("The config has been changed on the device since it was read");
+        QTest::newRow("the recorder cannot be read at the save") << "unreadable" << "Offline";
+        QTest::newRow("the source's account changed on the recorder since the read") << "account" << changed;
+        QTest::newRow("the source's account changed, then the channels read afresh elsewhere")
+            << "account, read elsewhere" << changed;
     }
 
     // An operator who may configure the recorder but not manage devices (the sources' passwords are
-    // withheld) has the digital channels open; meanwhile the administrator points channel 1's source
-    // from "admin" to "operator" with that account's password, or the recorder cannot be read when
-    // the operator applies. The operator applies the untouched page: nothing is sent, the page says
-    // the save failed and why, and is usable again; the recorder keeps what the administrator set.
+    // withheld) has the digital channels open; meanwhile the administrator, at another client,
+    // points channel 1's source from "admin" to "operator" with that account's password (and
+    // another page of this client may read the channels afresh), or the recorder cannot be read
+    // when the operator applies. The operator applies the untouched page: nothing is sent, the page
+    // says the save failed and why, and is usable again; the recorder keeps what the administrator
+    // set.
     void staleSaveWithoutSeeingPasswords()
     {
         QFETCH(QString, change);
-        QFETCH(int, failure);
+        QFETCH(QString, told);
         CGlobalLogic* logic = m.site.logic;
         QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
         QByteArray data = emptyRecord();
@@ -860,20 +864,25 @@ private slots:
 
         const char* user = "admin";
         const char* password = "pw-admin";
-        if (change == "account") {
+        if (change.startsWith("account")) {
             user = "operator";
             password = "pw-operator";
-            QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
             std::vector<char> now(sizeof(DigitalRecord), 0);
-            QVERIFY(logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size()),
+            QVERIFY(Tavu_Client_GetDeviceConfig_V2(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size()),
                                                    -1) > 0);
             tagTavu_NetDecorderConfigV3& e = reinterpret_cast<DigitalRecord*>(now.data())->stChannel[0].stConfig[0];
             std::memset(e.szUserName, 0, sizeof e.szUserName);
             std::strcpy(e.szUserName, user);
             std::memset(e.szPassword, 0, sizeof e.szPassword);
             std::strcpy(e.szPassword, password);
-            QVERIFY(logic->saveDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size())) > 0);
-            QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+            QVERIFY(Tavu_Client_SetDeviceConfig_V2(m.nvr, -1, Tavu_Cfg_DigitalChannels, now.data(), int(now.size())) > 0);
+            if (change.endsWith("read elsewhere")) {
+                std::vector<char> other(sizeof(DigitalRecord), 0);
+                QVERIFY(logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, other.data(),
+                                                       int(other.size()), -1) > 0);
+                QCOMPARE(QByteArray(reinterpret_cast<DigitalRecord*>(other.data())->stChannel[0].stConfig[0].szUserName),
+                         QByteArray(user));
+            }
         } else {
             TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig_V2", Tavu_Result_Offline);
         }
@@ -887,12 +896,11 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QVERIFY2(callsOf(calls, QStringLiteral("Tavu_Client_SetDeviceConfig")).isEmpty(), qPrintable(calls.join("; ")));
         QCOMPARE(toast(), CConfigPageBase::saveKindText(Tavu_Cfg_DigitalChannels) + QStringLiteral(" Save Config ")
-                              + CGlobalLogic::parseError(failure));
+                              + told);
         QVERIFY(page->isEnabled());
 
-        QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
         std::vector<char> stored(sizeof(DigitalRecord), 0);
-        QVERIFY(logic->getDeviceConfig_By_Sync(m.nvr, -1, Tavu_Cfg_DigitalChannels, stored.data(), int(stored.size()),
+        QVERIFY(Tavu_Client_GetDeviceConfig_V2(m.nvr, -1, Tavu_Cfg_DigitalChannels, stored.data(), int(stored.size()),
                                                -1) > 0);
         const tagTavu_NetDecorderConfigV3& after = reinterpret_cast<DigitalRecord*>(stored.data())->stChannel[0].stConfig[0];
         QCOMPARE(QByteArray(after.szUserName), QByteArray(user));

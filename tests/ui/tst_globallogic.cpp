@@ -4,6 +4,7 @@
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
+#include "core/cconfigsecrets.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -676,6 +677,11 @@ private slots:
         QTest::newRow("-29") << -29 << "Unknow Error";
         QTest::newRow("-40") << -40 << "Unknow Error";
         QTest::newRow("-101") << -101 << "Unknow Error";
+        // The client's own result for a save kept back as stale, and the codes beside it.
+        QTest::newRow("changed since read") << CConfigSecrets::kChangedSinceRead
+                                            << "The config has been changed on the device since it was read";
+        QTest::newRow("one above changed since read") << CConfigSecrets::kChangedSinceRead + 1 << "Unknow Error";
+        QTest::newRow("one below changed since read") << CConfigSecrets::kChangedSinceRead - 1 << "Unknow Error";
     }
 
     void parseErrorTable()

@@ -667,25 +667,28 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     }
 
     // A list imported into a plate camera replaces the device's list.
-    out.push_back({"plate camera's white list imported", Tavu_Right_DeviceConfig,
-                   "Tavu_Client_GetDeviceConfigByFunction", Tavu_PlateFn_ListOperation,
-                   [this] {
-                       auto* p = new CLPRBlackWhiteListImportOrExportWidget;
-                       p->initData(m_plate, 0);
-                       m_platePanel.reset(p);
-                       m_plateApply = childNamed<QAbstractButton>(p, "toolButtonImportWhite");
-                       p->show();
-                       settle();
-                       return QTest::qWaitForWindowExposed(p)
-                              && pressShown(childNamed<QWidget>(p, "toolButtonImportBrowseWhite"))
-                              && !p->importPath(false)->text().isEmpty();
-                   },
-                   [this] {
-                       auto* p = static_cast<CLPRBlackWhiteListImportOrExportWidget*>(m_platePanel.get());
-                       return QStringList{asSeen("panel", p), asSeen("Import", m_plateApply),
-                                          QStringLiteral("file: ") + p->importPath(false)->text()};
-                   },
-                   [this](bool) { QVERIFY(pressShown(m_plateApply)); }, nullptr});
+    for (const bool black : {false, true}) {
+        const QByteArray list = black ? "Black" : "White";
+        out.push_back({black ? "plate camera's black list imported" : "plate camera's white list imported",
+                       Tavu_Right_DeviceConfig, "Tavu_Client_GetDeviceConfigByFunction", Tavu_PlateFn_ListOperation,
+                       [this, black, list] {
+                           auto* p = new CLPRBlackWhiteListImportOrExportWidget;
+                           p->initData(m_plate, 0);
+                           m_platePanel.reset(p);
+                           m_plateApply = childNamed<QAbstractButton>(p, ("toolButtonImport" + list).constData());
+                           p->show();
+                           settle();
+                           return QTest::qWaitForWindowExposed(p)
+                                  && pressShown(childNamed<QWidget>(p, ("toolButtonImportBrowse" + list).constData()))
+                                  && !p->importPath(black)->text().isEmpty();
+                       },
+                       [this, black] {
+                           auto* p = static_cast<CLPRBlackWhiteListImportOrExportWidget*>(m_platePanel.get());
+                           return QStringList{asSeen("panel", p), asSeen("Import", m_plateApply),
+                                              QStringLiteral("file: ") + p->importPath(black)->text()};
+                       },
+                       [this](bool) { QVERIFY(pressShown(m_plateApply)); }, nullptr});
+    }
 
     // ---- the live panel of a plate camera: recognition now, light, LED show, the barrier gate
     auto livePanel = [this] {

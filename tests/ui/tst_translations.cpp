@@ -6,6 +6,7 @@
 #include "testpaths.h"
 
 #include "core/cappfolder.h"
+#include "core/cconfigsecrets.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/globaldata.h"
@@ -161,6 +162,13 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: ").arg(faults.size()) +
                                               faults.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
+    // The client's own result for a save kept back (not the library's) reads in the language too.
+    void clientResultText()
+    {
+        QCOMPARE(CGlobalLogic::parseError(CConfigSecrets::kChangedSinceRead),
+                 QString::fromUtf8("设备上的配置在读取后已被更改"));
     }
 
     // The check above tells a changed piece from a kept one.

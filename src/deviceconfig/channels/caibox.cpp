@@ -5,6 +5,7 @@
 #include "deviceconfig/frame/cconfigpagebase.h"
 #include "deviceconfig/frame/cconfigpageregistry.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "core/cconfigsecrets.h"
 #include "core/cgloballogic.h"
 #include "core/cjsonanswer.h"
 #include "core/cseams.h"
@@ -175,9 +176,12 @@ int CAIBox::SetDevConfig(const QByteArray& text, int nMsgCode, const QString& st
 {
     // The set gets an answer buffer too, so that the device's "Ret" is seen.
     CJsonRequestSet::Request* request = m_requests.addSet(device(), nMsgCode, strName, text, AnswerSize);
+    // The set is this page's save of what its reads showed (each read came in a record of its own).
+    CConfigSecrets::saveFor(&request->record, this);
     const int result = CGlobalLogic::Instance()->saveDeviceConfig(request->lDeviceID, -1, Tavu_Cfg_Json,
                                                                   reinterpret_cast<char*>(&request->record),
                                                                   int(sizeof request->record));
+    CConfigSecrets::saveFor(&request->record, nullptr);
     // Refused before it was queued: no answer will come.
     if (CRightCheck::refused(result)) {
         m_requests.take(&request->record);
@@ -228,6 +232,8 @@ void CAIBox::slotGetResult(long lDeviceID, int nChannel, int nCommand, const cha
     std::unique_ptr<CJsonRequestSet::Request> request = m_requests.take(pData);
     if (!request)
         return; // not ours
+    // What the read showed is this page's: its sets are judged by it.
+    CConfigSecrets::keepReads(pData, this);
     // Ours: released once this delivery is over, whether wanted or not.
     const CJsonRequestSet::Request& taken = *request;
     struct Release {

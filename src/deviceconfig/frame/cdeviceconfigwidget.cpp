@@ -8,6 +8,7 @@
 #include "models/cdevicetreewidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "shell/cdeviceselection.h"
+#include "core/cconfigsecrets.h"
 #include "core/cgloballogic.h"
 #include "core/cidlework.h"
 #include "widgets/cfileiconengine.h"
@@ -629,6 +630,9 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long lDeviceID, int nChannel, int
     qCDebug(lcConfig) << "CDeviceConfigWidget----->>> before";
     // The request this answer fills, if the frame made it; its buffer is freed when this returns.
     const std::unique_ptr<Request> request = takeRequest(pData);
+    // What the read showed is from now on the page record's last read: its saves are judged by it.
+    if (request)
+        CConfigSecrets::keepReads(pData, request->pTarget);
 
     if (lDeviceID <= 0 || lDeviceID != m_lCurDeviceID)
         return;

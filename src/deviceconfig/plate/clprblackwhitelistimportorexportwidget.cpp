@@ -155,14 +155,14 @@ void CLPRBlackWhiteListImportOrExportWidget::send(int nSubOperation, const QStri
                                                                       nSubOperation, 0, &strPath, &result);
     if (id)
         m_requests << id;
-    else
+    else if (!CRightCheck::refused(result))
         FancyMessageBox::showMessage(answerText(nSubOperation, result));
 }
 
 void CLPRBlackWhiteListImportOrExportWidget::runImport(bool bBlack)
 {
-    // An import replaces the device's list, the work of who may configure the camera; it goes out
-    // as a read of the list function, which the bridge lets every user make.
+    // An import replaces the device's list, the work of who may configure the camera (the bridge
+    // refuses it too, although it goes out as a read of the list function).
     if (!CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     const QString path = importPath(bBlack)->text();
