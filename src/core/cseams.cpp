@@ -35,6 +35,7 @@ void installCore(CSeams& s)
     s.playSound = nullptr;
     s.soundPlaying = nullptr;
     s.measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
+    s.readProcessFile = readBoundedFile;
     s.trimAllocator = [] {
 #ifdef __GLIBC__
         malloc_trim(0);

@@ -85,6 +85,10 @@ public:
     std::function<bool(int nKind)> soundPlaying;
     // Measures a process's CPU share and memory (MB); false when it cannot.
     std::function<bool(float& cpu, unsigned long& mb, int pid)> measureProcess;
+    // Reads a file of the system's process information (/proc) into a buffer, at most nCapacity
+    // bytes, without allocating; the bytes read, -1 when it cannot. The process measurement reads
+    // through it.
+    std::function<long(const char* szPath, char* pBuffer, long nCapacity)> readProcessFile;
     // Asks the allocator to give the memory freed so far back to the system.
     std::function<void()> trimAllocator;
     // Maps nBytes of fresh pages (zeros) for the process (released with munmap); nullptr when the

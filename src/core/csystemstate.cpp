@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTimerEvent>
 
+#include <new>
+
 
 namespace {
 
@@ -78,14 +80,24 @@ void CSystemState::timerEvent(QTimerEvent* event)
 
 void CSystemState::refresh()
 {
-    float cpu = 0;
-    unsigned long mb = 0;
-    CSeams::get().measureProcess(cpu, mb, int(QCoreApplication::applicationPid()));
-    if (cpu == 0.0f || mb == 0)
-        return; // keep the last figures
-    QPalette pal = m_pMemValue->palette();
-    pal.setColor(QPalette::WindowText, mb >= MemoryWarningMb ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_pMemValue->setPalette(pal);
-    m_pCpuValue->setText(QStringLiteral("%1 %").arg(double(cpu), 0, 'f', 2));
-    m_pMemValue->setText(QStringLiteral("%1 Mb").arg(mb));
+    // The figures matter most while memory runs short: a measurement or texts that cannot be made
+    // then leave the last figures shown, as a failed measurement does.
+    try {
+        float cpu = 0;
+        unsigned long mb = 0;
+        CSeams::get().measureProcess(cpu, mb, int(QCoreApplication::applicationPid()));
+        if (cpu == 0.0f || mb == 0)
+            return; // keep the last figures
+        const QString cpuText = QStringLiteral("%1 %").arg(double(cpu), 0, 'f', 2);
+        const QString memText = QStringLiteral("%1 Mb").arg(mb);
+        const QColor colour = mb >= MemoryWarningMb ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        if (m_pMemValue->palette().color(QPalette::WindowText) != colour) {
+            QPalette pal = m_pMemValue->palette();
+            pal.setColor(QPalette::WindowText, colour);
+            m_pMemValue->setPalette(pal);
+        }
+        m_pCpuValue->setText(cpuText);
+        m_pMemValue->setText(memText);
+    } catch (const std::bad_alloc&) {
+    }
 }

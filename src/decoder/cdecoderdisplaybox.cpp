@@ -20,11 +20,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDataStream>
 #include <QDropEvent>
+#include <QtEndian>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QVector>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -38,6 +42,143 @@ tagTavu_NetDecorderConfigAll_V3* configOf(char* pBuffer)
 {
     return reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(pBuffer);
 }
+
+// What a record of a drag from the device trees says about the source it names: a camera's device
+// item names the camera's channel 0, a channel item its device's channel.
+struct DroppedRecord
+{
+    bool bNamesSource = false;
+    long lDeviceID = 0;
+    int nChannel = 0;
+};
+
+// Item-model drag data read record by record straight from its bytes, in the layout QDataStream
+// gives it (big-endian numbers; a record is a row, a column and a count of roles, each role a
+// number and a QVariant: a type number, a null flag and the value). A drag of many records is read
+// in a pass that makes nothing per record: values of the plain types are read or passed over here,
+// any other value goes through QDataStream.
+class DragDataReader
+{
+public:
+    explicit DragDataReader(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    bool atEnd() const { return m_at >= m_bytes.size(); }
+    int position() const { return m_at; }
+    void seek(int nPosition) { m_at = nPosition; }
+
+    // The next record, keeping only the roles a binding looks at (the last of a role when it comes
+    // twice); false at a record cut short or damaged.
+    bool next(DroppedRecord* pRecord)
+    {
+        qint32 row = 0;
+        qint32 column = 0;
+        quint32 nRoles = 0;
+        if (!read(&row) || !read(&column) || !read(&nRoles))
+            return false;
+        QVariant id, kind, owner, devType;
+        for (quint32 i = 0; i < nRoles; ++i) {
+            qint32 role = 0;
+            if (!read(&role))
+                return false;
+            QVariant* pKept = role == QTVWallScene::kRoleID        ? &id
+                              : role == QTVWallScene::kRoleKind    ? &kind
+                              : role == QTVWallScene::kRoleOwner   ? &owner
+                              : role == QTVWallScene::kRoleDevType ? &devType
+                                                                   : nullptr;
+            if (!readValue(pKept))
+                return false;
+        }
+        *pRecord = DroppedRecord();
+        if (devType.isValid() && devType.toInt() == Tavu_DevType_IPC) {
+            pRecord->bNamesSource = true;
+            pRecord->lDeviceID = static_cast<long>(id.toLongLong());
+        } else if (kind.toInt() == 2) {
+            pRecord->bNamesSource = true;
+            pRecord->lDeviceID = static_cast<long>(owner.toLongLong());
+            pRecord->nChannel = id.toInt();
+        }
+        return true;
+    }
+
+private:
+    bool take(void* pOut, int nBytes)
+    {
+        if (nBytes < 0 || m_bytes.size() - m_at < nBytes)
+            return false;
+        if (pOut)
+            std::memcpy(pOut, m_bytes.constData() + m_at, size_t(nBytes));
+        m_at += nBytes;
+        return true;
+    }
+
+    template <typename T>
+    bool read(T* pValue)
+    {
+        T raw;
+        if (!take(&raw, int(sizeof raw)))
+            return false;
+        *pValue = qFromBigEndian(raw);
+        return true;
+    }
+
+    // A value into pValue, or passed over without one.
+    bool readValue(QVariant* pValue)
+    {
+        const int start = m_at;
+        quint32 type = 0;
+        qint8 isNull = 0;
+        if (!read(&type) || !read(&isNull))
+            return false;
+        switch (type) {
+        case QMetaType::UnknownType:
+            if (pValue)
+                *pValue = QVariant();
+            return true;
+        case QMetaType::Int:
+            return readPlain<qint32>(pValue);
+        case QMetaType::UInt:
+            return readPlain<quint32>(pValue);
+        case QMetaType::LongLong:
+            return readPlain<qint64>(pValue);
+        case QMetaType::ULongLong:
+            return readPlain<quint64>(pValue);
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            if (!pValue) {
+                // A length in bytes, all ones for a null one.
+                quint32 nLength = 0;
+                return read(&nLength) && (nLength == 0xffffffffu || take(nullptr, int(qMin<quint32>(nLength, INT_MAX))));
+            }
+            break;
+        default:
+            break;
+        }
+        QDataStream stream(m_bytes);
+        stream.device()->seek(start);
+        QVariant value;
+        stream >> value;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        m_at = int(stream.device()->pos());
+        if (pValue)
+            *pValue = value;
+        return true;
+    }
+
+    template <typename T>
+    bool readPlain(QVariant* pValue)
+    {
+        T value = 0;
+        if (!read(&value))
+            return false;
+        if (pValue)
+            *pValue = QVariant::fromValue(value);
+        return true;
+    }
+
+    const QByteArray& m_bytes;
+    int m_at = 0;
+};
 
 } // namespace
 
@@ -281,30 +422,56 @@ bool CDecoderDisplayBox::eventFilter(QObject* watched, QEvent* event)
 void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
 {
     // Every record of a drop binds this one window, each binding replacing the one before, so the
-    // last record that names a source is the one that stays bound: it alone is bound, with one read
-    // and one save of the decoder's configuration however many records the drag carries.
+    // record left bound is the last one whose binding passes its checks. The records are looked at
+    // from the last back, and the first that passes is bound: one read and one save of the
+    // decoder's configuration however many records the drag carries. The drag data can be read
+    // from its start only: a first pass notes where each record that names a source begins,
+    // without keeping the records.
     const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
-    const QList<QTVWallScene::ItemRecord> records = QTVWallScene::readRecords(event->mimeData(), format);
-    for (auto it = records.crbegin(); it != records.crend(); ++it) {
-        const QTVWallScene::ItemRecord& record = *it;
-        if (record.value(QTVWallScene::kRoleDevType).isValid()
-            && record.value(QTVWallScene::kRoleDevType).toInt() == Tavu_DevType_IPC) {
-            event->setDropAction(Qt::IgnoreAction);
-            event->accept();
-            onSetDigiChlCfg(hWnd, static_cast<long>(record.value(QTVWallScene::kRoleID).toLongLong()), 0);
-            return;
-        }
-        if (record.value(QTVWallScene::kRoleKind).toInt() == 2) {
-            event->setDropAction(Qt::IgnoreAction);
-            event->accept();
-            onSetDigiChlCfg(hWnd, static_cast<long>(record.value(QTVWallScene::kRoleOwner).toLongLong()),
-                            record.value(QTVWallScene::kRoleID).toInt());
-            return;
-        }
+    const QMimeData* pData = event->mimeData();
+    if (!pData || !pData->hasFormat(format))
+        return;
+    const QByteArray bytes = pData->data(format);
+    QVector<int> sources;
+    DragDataReader reader(bytes);
+    DroppedRecord record;
+    while (!reader.atEnd()) {
+        const int at = reader.position();
+        if (!reader.next(&record))
+            break;
+        if (record.bNamesSource)
+            sources.append(at);
     }
+    if (sources.isEmpty())
+        return;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    int next = sources.size();
+    bindLastUsable(hWnd, [&](long& lDeviceID, int& nChannel) {
+        if (next == 0)
+            return false;
+        reader.seek(sources[--next]);
+        reader.next(&record);
+        lDeviceID = record.lDeviceID;
+        nChannel = record.nChannel;
+        return true;
+    });
 }
 
 void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChannel)
+{
+    bool taken = false;
+    bindLastUsable(hWnd, [&](long& lSource, int& nSourceChannel) {
+        if (taken)
+            return false;
+        taken = true;
+        lSource = lDeviceID;
+        nSourceChannel = nChannel;
+        return true;
+    });
+}
+
+void CDecoderDisplayBox::bindLastUsable(void* hWnd, const std::function<bool(long&, int&)>& previous)
 {
     // A binding is saved in the decoder's configuration: a user who may not save it is told why.
     if (!CRightCheck::allows(CRightsTable::DeviceConfig))
@@ -331,15 +498,26 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
         FancyMessageBox::showMessage(tr("set channel failed"));
         return;
     }
+    // Sources that cannot be bound are passed over; what stops the last record's binding is what
+    // the operator is told last, as its own binding would have told it.
+    QString lastRefusal;
+    long lDeviceID = 0;
+    int nChannel = 0;
     Tavu_DeviceInfo source;
-    if (logic->getDeviceInfo(lDeviceID, &source) != 1 || source.lOnline < 1) {
-        wipeConfig();
-        FancyMessageBox::showMessage(tr("The device is not Online."));
-        return;
+    bool usable = false;
+    while (!usable && previous(lDeviceID, nChannel)) {
+        QString refusal;
+        if (logic->getDeviceInfo(lDeviceID, &source) != 1 || source.lOnline < 1)
+            refusal = tr("The device is not Online.");
+        else if (nChannel < 0 || nChannel >= source.nChannelNum)
+            refusal = tr("Digital channel can not set.");
+        usable = refusal.isEmpty();
+        if (lastRefusal.isEmpty())
+            lastRefusal = refusal;
     }
-    if (nChannel < 0 || nChannel >= source.nChannelNum) {
+    if (!usable) {
         wipeConfig();
-        FancyMessageBox::showMessage(tr("Digital channel can not set."));
+        FancyMessageBox::showMessage(lastRefusal);
         return;
     }
 
@@ -368,11 +546,14 @@ void CDecoderDisplayBox::onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChanne
     const int r = CDevicePasswords::saveDecoderBinding(m_lDeviceID, j, m_pConfig, kConfigSize, lDeviceID);
     wipeConfig();
     if (r < 0) {
-        if (!CRightCheck::refused(r))
-            FancyMessageBox::showMessage(tr("set channel failed"));
-        return;
+        if (CRightCheck::refused(r))
+            return;
+        FancyMessageBox::showMessage(tr("set channel failed"));
+    } else {
+        setWindowText(index, bindingText(CRecordText::read(source.szIP), nChannel));
     }
-    setWindowText(index, bindingText(CRecordText::read(source.szIP), nChannel));
+    if (!lastRefusal.isEmpty())
+        FancyMessageBox::showMessage(lastRefusal);
 }
 
 void CDecoderDisplayBox::onRightMenu(void* hWnd)

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 class CDialogTitle;
 class CMonitorToolBar;
 class CVideoWnd;
@@ -46,6 +48,7 @@ public:
     // The text of a binding: address and channel from 1.
     static QString bindingText(const QString& strAddress, int nChannel);
 
+    // Binds the last record of a drop that can be bound, as binding every record in turn would.
     void onDropEvent(void* hWnd, QDropEvent* event);
     void onSetDigiChlCfg(void* hWnd, long lDeviceID, int nChannel);
 
@@ -80,6 +83,9 @@ protected:
 private:
     enum MenuCode { Menu_Preview = 2, Menu_Close = 3, Menu_CloseAll = 4 };
 
+    // Binds the window to the first source that can be bound of those `previous` gives (a device id
+    // and a channel each, false when there are no more), the last record of a drop first.
+    void bindLastUsable(void* hWnd, const std::function<bool(long&, int&)>& previous);
     void setWindowText(int nIndex, const QString& strText);
     void stopAll();
     // The configuration buffer holds device passwords: it is cleared once it has been used.

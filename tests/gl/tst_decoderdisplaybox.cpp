@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QGLWidget>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QDataStream>
 #include <QDropEvent>
@@ -606,10 +608,12 @@ private slots:
         QCOMPARE(b->windowText(window), shown);
     }
 
-    // Every record of a drop binds the same window, so the last record that names a source is
-    // the one left bound: it alone is bound, with one read and one save of the decoder's
-    // configuration, wherever it stands among the records and whatever else the drag carries.
-    // Records of other kinds (device items of a recorder) bind nothing.
+    // Every record of a drop binds the same window, each binding replacing the one before, so the
+    // record left bound is the last one whose binding passes its checks: it alone is bound, with one
+    // read and one save of the decoder's configuration, wherever it stands among the records and
+    // whatever else the drag carries. Records of other kinds (device items of a recorder) bind
+    // nothing. Records that fail a check after it (an offline or unknown source, a digital channel
+    // of the source) leave it bound, and the last one's refusal is what the operator reads last.
     void dropBindsTheLastUsableRecord_data()
     {
         QTest::addColumn<int>("decoder"); // 0 wall (4 analog, 12 digital), 1 ten (10 digital)
@@ -617,33 +621,70 @@ private slots:
         QTest::addColumn<int>("others");   // records of other kinds first
         QTest::addColumn<int>("channels"); // then channel rows of the recorder, channel i % 4
         QTest::addColumn<int>("trailing"); // then records of other kinds
-        QTest::addColumn<bool>("camera");  // and last the camera's device row
+        QTest::addColumn<bool>("camera");  // then the camera's device row
+        QTest::addColumn<QString>("failing"); // and last records that fail a check: what they name
+        QTest::addColumn<int>("failures");    // how many (negative: that many first of all instead)
         QTest::addColumn<QString>("bound"); // the window's text after the drop; empty: unchanged
-        QTest::newRow("one channel") << 1 << 6 << 0 << 1 << 0 << false << "192.168.1.11:1";
-        QTest::newRow("1,000 on the first window") << 1 << 0 << 0 << 1000 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("5,000 on the first window") << 1 << 0 << 0 << 5000 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("5,000 on the last window") << 1 << 9 << 0 << 5000 << 0 << false << "192.168.1.11:4";
+        QTest::addColumn<QString>("toast");
+        const QString none;
+        const QString offline = QStringLiteral("The device is not Online.");
+        const QString digital = QStringLiteral("Digital channel can not set.");
+        QTest::newRow("one channel") << 1 << 6 << 0 << 1 << 0 << false << none << 0 << "192.168.1.11:1" << none;
+        QTest::newRow("1,000 on the first window") << 1 << 0 << 0 << 1000 << 0 << false << none << 0
+                                                   << "192.168.1.11:4" << none;
+        QTest::newRow("5,000 on the first window") << 1 << 0 << 0 << 5000 << 0 << false << none << 0
+                                                   << "192.168.1.11:4" << none;
+        QTest::newRow("5,000 on the last window") << 1 << 9 << 0 << 5000 << 0 << false << none << 0
+                                                  << "192.168.1.11:4" << none;
         QTest::newRow("5,000 on the last window after analog ones")
-            << 0 << 15 << 0 << 5000 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("1,000 on the last window") << 1 << 9 << 0 << 1000 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("5,000 on a middle window") << 0 << 9 << 0 << 5000 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("5,002 on a middle window") << 0 << 9 << 0 << 5002 << 0 << false << "192.168.1.11:2";
+            << 0 << 15 << 0 << 5000 << 0 << false << none << 0 << "192.168.1.11:4" << none;
+        QTest::newRow("1,000 on the last window") << 1 << 9 << 0 << 1000 << 0 << false << none << 0
+                                                  << "192.168.1.11:4" << none;
+        QTest::newRow("5,000 on a middle window") << 0 << 9 << 0 << 5000 << 0 << false << none << 0
+                                                  << "192.168.1.11:4" << none;
+        QTest::newRow("5,002 on a middle window") << 0 << 9 << 0 << 5002 << 0 << false << none << 0
+                                                  << "192.168.1.11:2" << none;
         // Four windows are left from window 6 of ten: however many records come, the last one binds.
-        QTest::newRow("as many as the windows left") << 1 << 6 << 0 << 4 << 0 << false << "192.168.1.11:4";
-        QTest::newRow("one more than the windows left") << 1 << 6 << 0 << 5 << 0 << false << "192.168.1.11:1";
-        QTest::newRow("one fewer than the windows left") << 1 << 6 << 0 << 3 << 0 << false << "192.168.1.11:3";
+        QTest::newRow("as many as the windows left") << 1 << 6 << 0 << 4 << 0 << false << none << 0
+                                                     << "192.168.1.11:4" << none;
+        QTest::newRow("one more than the windows left") << 1 << 6 << 0 << 5 << 0 << false << none << 0
+                                                        << "192.168.1.11:1" << none;
+        QTest::newRow("one fewer than the windows left") << 1 << 6 << 0 << 3 << 0 << false << none << 0
+                                                         << "192.168.1.11:3" << none;
         QTest::newRow("the usable one last after 5,000 of other kinds")
-            << 0 << 9 << 5000 << 1 << 0 << false << "192.168.1.11:1";
-        QTest::newRow("other kinds first, then three channels") << 1 << 6 << 1000 << 3 << 0 << false
-                                                                << "192.168.1.11:3";
-        QTest::newRow("the usable one first, other kinds after") << 1 << 6 << 0 << 1 << 5000 << false
-                                                                 << "192.168.1.11:1";
-        QTest::newRow("a camera device last") << 0 << 10 << 0 << 1000 << 0 << true << "192.168.1.21:1";
-        QTest::newRow("a camera device after other kinds") << 1 << 3 << 1000 << 0 << 1000 << true
-                                                           << "192.168.1.21:1";
-        QTest::newRow("nothing usable") << 1 << 6 << 5000 << 0 << 0 << false << "";
+            << 0 << 9 << 5000 << 1 << 0 << false << none << 0 << "192.168.1.11:1" << none;
+        QTest::newRow("other kinds first, then three channels")
+            << 1 << 6 << 1000 << 3 << 0 << false << none << 0 << "192.168.1.11:3" << none;
+        QTest::newRow("the usable one first, other kinds after")
+            << 1 << 6 << 0 << 1 << 5000 << false << none << 0 << "192.168.1.11:1" << none;
+        QTest::newRow("a camera device last") << 0 << 10 << 0 << 1000 << 0 << true << none << 0
+                                              << "192.168.1.21:1" << none;
+        QTest::newRow("a camera device after other kinds")
+            << 1 << 3 << 1000 << 0 << 1000 << true << none << 0 << "192.168.1.21:1" << none;
+        QTest::newRow("nothing usable") << 1 << 6 << 5000 << 0 << 0 << false << none << 0 << "" << none;
         // Nothing can be bound there; the one record taken says so.
-        QTest::newRow("5,000 past the channels") << 1 << 12 << 0 << 5000 << 0 << false << "";
+        QTest::newRow("5,000 past the channels") << 1 << 12 << 0 << 5000 << 0 << false << none << 0 << ""
+                                                 << "Set channel failed, check channel is exist.";
+        // The last record fails a check: the one before it stays bound.
+        QTest::newRow("last source offline") << 0 << 9 << 0 << 3 << 0 << false << "offline" << 1
+                                             << "192.168.1.11:3" << offline;
+        QTest::newRow("last source unknown") << 0 << 9 << 0 << 3 << 0 << false << "unknown" << 1
+                                             << "192.168.1.11:3" << offline;
+        QTest::newRow("last a digital channel of the source")
+            << 1 << 6 << 0 << 2 << 0 << false << "digital" << 1 << "192.168.1.11:2" << digital;
+        QTest::newRow("last a negative channel") << 1 << 6 << 0 << 2 << 0 << false << "negative" << 1
+                                                 << "192.168.1.11:2" << digital;
+        QTest::newRow("last an offline camera device")
+            << 0 << 9 << 0 << 0 << 0 << true << "offline camera" << 1 << "192.168.1.21:1" << offline;
+        QTest::newRow("5,000 offline after the usable one")
+            << 0 << 15 << 0 << 3 << 1000 << false << "offline" << 5000 << "192.168.1.11:3" << offline;
+        QTest::newRow("offline ones, then a digital channel last")
+            << 1 << 6 << 0 << 3 << 0 << false << "offline, digital last" << 1000 << "192.168.1.11:3" << digital;
+        QTest::newRow("every record fails") << 1 << 6 << 1000 << 0 << 0 << false << "digital" << 5000 << ""
+                                            << digital;
+        // Records that fail before the last usable one change nothing.
+        QTest::newRow("offline ones first") << 0 << 9 << 0 << 3 << 0 << false << "offline" << -5000
+                                            << "192.168.1.11:3" << none;
     }
 
     void dropBindsTheLastUsableRecord()
@@ -654,6 +695,8 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, trailing);
         QFETCH(bool, camera);
+        QFETCH(QString, failing);
+        QFETCH(int, failures);
         QFETCH(QString, bound);
         const long id = decoder == 0 ? m_wall : m_ten;
         const int analog = decoder == 0 ? 4 : 0;
@@ -661,7 +704,16 @@ private slots:
         QVERIFY(b);
         QVERIFY(window < b->videoView()->GetShowWndNum());
         const QString shown = b->windowText(window);
+        const Roles failingRow = failing.startsWith("offline") && failing != "offline camera"
+                                     ? channelRow(m_lost, 0)
+                                 : failing == "unknown"        ? channelRow(987654, 0)
+                                 : failing == "digital"        ? channelRow(m_hvr, 5)
+                                 : failing == "negative"       ? channelRow(m_hvr, -1)
+                                 : failing == "offline camera" ? deviceRow(m_lost, Tavu_DevType_IPC)
+                                                               : Roles();
         QList<Roles> rows;
+        for (int i = 0; i < -failures; ++i)
+            rows << failingRow;
         for (int i = 0; i < others; ++i)
             rows << deviceRow(m_hvr, Tavu_DevType_HVR);
         for (int i = 0; i < channels; ++i)
@@ -670,27 +722,97 @@ private slots:
             rows << deviceRow(m_hvr, Tavu_DevType_HVR);
         if (camera)
             rows << deviceRow(m_ipc, Tavu_DevType_IPC);
+        for (int i = 0; i < failures; ++i)
+            rows << failingRow;
+        if (failing == "offline, digital last")
+            rows.last() = channelRow(m_hvr, 4);
         const QByteArray before = config(id);
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
         drop(b, window, rows);
         const QStringList calls = TavuTest_TakeCalls();
+        QTEST(toast(), "toast");
         const int binds = bound.isEmpty() ? 0 : 1;
-        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), binds);
+        // The decoder's configuration is read once for a digital channel's window that something
+        // was dropped on that names a source.
+        const bool named = channels > 0 || camera || failures != 0;
+        const bool read = named && window >= analog && window < analog + (decoder == 0 ? 12 : 10);
+        QCOMPARE(callsOf(calls, "Tavu_Client_GetDeviceConfig_V2").size(), read ? 1 : 0);
         QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), binds);
         if (!binds) {
-            QCOMPARE(toast(), channels ? QStringLiteral("Set channel failed, check channel is exist.") : QString());
             QCOMPARE(b->windowText(window), shown);
             QVERIFY(config(id) == before);
             return;
         }
-        QCOMPARE(toast(), QString());
         QCOMPARE(b->windowText(window), bound);
         QByteArray after = config(id);
         const SourceEntry& entry = all(after)->stChannel[window - analog].stConfig[0];
         QCOMPARE(entry.nRemoteChannel, bound.section(':', 1).toInt() - 1);
         QCOMPARE(QString::fromLatin1(entry.szDevIP), bound.section(':', 0, 0));
-        QCOMPARE(entry.nDevType, camera ? 0 : 1);
+        QCOMPARE(entry.nDevType, bound.startsWith("192.168.1.21") ? 0 : 1);
+    }
+
+    // The drag data is read as the item models write it, whatever values the records carry beside
+    // the roles a binding looks at: names, icons, texts for numbers, a role given twice (the last
+    // counts); a record cut short ends the reading, the records before it stand.
+    void dropReadsTheRecordsAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("bound"); // empty: nothing bound
+        const int id = Qt::UserRole + 3, kind = Qt::UserRole + 4, owner = Qt::UserRole + 6;
+        const qlonglong hvr = m_hvr;
+        auto record = [](const QList<QPair<int, QVariant>>& roles) {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << qint32(0) << qint32(0) << quint32(roles.size());
+            for (const auto& role : roles)
+                stream << qint32(role.first) << role.second;
+            return bytes;
+        };
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        const QByteArray named = record({{Qt::DisplayRole, QStringLiteral("Camera 03")},
+                                         {Qt::DecorationRole, QIcon(picture)},
+                                         {Qt::ToolTipRole, QString()},
+                                         {id, 2},
+                                         {Qt::UserRole + 2, QByteArray("Yard")},
+                                         {kind, 2},
+                                         {owner, hvr}});
+        QTest::newRow("names and an icon beside") << named << "192.168.1.11:3";
+        QTest::newRow("numbers as texts")
+            << record({{id, QStringLiteral("1")}, {kind, QByteArray("2")}, {owner, QString::number(hvr)}})
+            << "192.168.1.11:2";
+        QTest::newRow("numbers of other widths")
+            << record({{id, 3u}, {kind, qulonglong(2)}, {owner, QVariant::fromValue(quint32(hvr))}})
+            << "192.168.1.11:4";
+        QTest::newRow("a role given twice")
+            << record({{id, 0}, {kind, 2}, {owner, hvr}, {id, 3}}) << "192.168.1.11:4";
+        QTest::newRow("a kind that is no number") << record({{id, 1}, {kind, QStringLiteral("two")}, {owner, hvr}})
+                                                  << "";
+        const QByteArray second = record({{id, 1}, {kind, 2}, {owner, hvr}});
+        QTest::newRow("a record cut short last") << named + second.left(second.size() - 3) << "192.168.1.11:3";
+        QTest::newRow("a role count past the end") << named + record({{id, 1}, {kind, 2}}).replace(11, 1, "\x09")
+                                                   << "192.168.1.11:3";
+    }
+
+    void dropReadsTheRecordsAsWritten()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, bound);
+        CDecoderDisplayBox* b = box(m_wall);
+        QVERIFY(b);
+        const int window = 11;
+        const QString shown = b->windowText(window);
+        QMimeData mime;
+        mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), data);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        // Taken only when a record names a source.
+        QCOMPARE(dropOn(areaOf(b, window), &mime), !bound.isEmpty());
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(toast(), QString());
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig_V2").size(), bound.isEmpty() ? 0 : 1);
+        QCOMPARE(b->windowText(window), bound.isEmpty() ? shown : bound);
     }
 
     void readFailures()

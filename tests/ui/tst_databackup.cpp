@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -111,6 +113,30 @@ bool makeSparse(const QString& path, qint64 size)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// Another process that puts a file of its own at the database copy's temporary name the moment
+// SQLite opens that name, and the backup's file back at it right after. Armed, SQLite's next open of
+// a "logs.db." name moves the file there aside, makes their file at the name (kept open), opens that
+// and moves the backup's file back over it.
+sqlite3_syscall_ptr s_sqliteOpen = nullptr;
+std::atomic<bool> s_swapAtOpenArmed{false};
+int s_swapAtOpenTheirs = -1;
+bool s_swapAtOpenDone = false;
+
+int swapAtOpen(const char* szPath, int nFlags, int nMode)
+{
+    const auto sqliteOpen = reinterpret_cast<int (*)(const char*, int, int)>(s_sqliteOpen);
+    const char* szName = std::strrchr(szPath, '/');
+    if (!szName || std::strncmp(szName + 1, "logs.db.", 8) != 0 || !s_swapAtOpenArmed.exchange(false))
+        return sqliteOpen(szPath, nFlags, nMode);
+    const QByteArray aside = QByteArray(szPath) + ".aside";
+    if (::rename(szPath, aside.constData()) != 0)
+        return sqliteOpen(szPath, nFlags, nMode);
+    s_swapAtOpenTheirs = ::open(szPath, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int opened = sqliteOpen(szPath, nFlags, nMode);
+    s_swapAtOpenDone = s_swapAtOpenTheirs >= 0 && ::rename(aside.constData(), szPath) == 0;
+    return opened;
 }
 
 // Another process that puts a file of its own at the database copy's temporary name just as the
@@ -760,82 +786,35 @@ private slots:
         QCOMPARE(their.readAll(), QByteArray("theirs"));
     }
 
-    // Someone watching the backup folder moves the copy's new file aside the moment it appears and
-    // puts a file of their own at its name, which SQLite may open instead; once the copy waits for a
-    // writer of the source, they put the backup's file back at its name. Whichever file SQLite wrote,
-    // the file at the name is reported copied only when it holds the whole database.
+    // Someone watching the backup folder puts a file of their own at the copy's new file's name just
+    // as SQLite opens it, and puts the backup's file back at its name right after: SQLite writes into
+    // their file while the name holds the backup's, which stays empty. The file at the name is
+    // reported copied only when it holds the whole database: here it is not, and nothing is left.
     void madeFilePutBackAfterAnotherWasOpened()
     {
         QTemporaryDir user;
-        QTemporaryDir root;
+        QTemporaryDir target;
         QVERIFY(makeBackupSource(user.path() + "/logs.db", 1000) > 0);
-        int reached = 0;
-        for (int round = 0; round < 20; ++round) {
-            const QString target = root.path() + QStringLiteral("/%1").arg(round);
-            QVERIFY(QDir().mkdir(target));
-            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            QVERIFY(watch >= 0);
-            QVERIFY(::inotify_add_watch(watch, QFile::encodeName(target).constData(), IN_CREATE) >= 0);
-            std::atomic<bool> done{false};
-            std::atomic<bool> swapped{false};
-            QByteArray temp;
-            int theirs = -1;
-            std::thread attacker([&] {
-                alignas(inotify_event) char events[4096];
-                while (!done.load() && !swapped.load()) {
-                    const ssize_t got = ::read(watch, events, sizeof events);
-                    for (ssize_t at = 0; at < got && !swapped.load();) {
-                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                        at += ssize_t(sizeof(inotify_event)) + event->len;
-                        if (!QFile::decodeName(event->name).startsWith("logs.db."))
-                            continue;
-                        const QByteArray path = QFile::encodeName(target) + '/' + event->name;
-                        if (::rename(path.constData(), (path + ".aside").constData()) != 0)
-                            continue;
-                        theirs = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-                        temp = path;
-                        swapped = true;
-                    }
-                }
-            });
-            CDataBackup backup;
-            CDataBackup::Outcome outcome;
-            {
-                QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "tst_databackup_putback");
-                holder.setDatabaseName(user.path() + "/logs.db");
-                QVERIFY(holder.open());
-                QSqlQuery q(holder);
-                QVERIFY(q.exec("BEGIN EXCLUSIVE"));
-                QVERIFY(q.exec("DELETE FROM w"));
-                QVERIFY(q.exec(QStringLiteral("INSERT INTO w(v) VALUES(%1)").arg(round + 1)));
-                std::thread run([&] { outcome = backup.backup(user.path(), target); });
-                const bool waited = QTest::qWaitFor([&] { return swapped.load(); }, 10000);
-                // SQLite has opened one of the two files by now and waits for the writer.
-                QTest::qWait(100);
-                const bool putBack = waited && ::rename((temp + ".aside").constData(), temp.constData()) == 0;
-                QVERIFY(q.exec("COMMIT"));
-                run.join();
-                done = true;
-                attacker.join();
-                QVERIFY(waited);
-                QVERIFY(putBack);
-            }
-            QSqlDatabase::removeDatabase("tst_databackup_putback");
-            ::close(watch);
-            struct stat written {};
-            QCOMPARE(::fstat(theirs, &written), 0);
-            ::close(theirs);
-            // SQLite wrote their file: the backup's own is empty, and never reported copied.
-            if (written.st_size > 0)
-                ++reached;
-            if (written.st_size > 0 || !outcome.failed.isEmpty()) {
-                QCOMPARE(outcome.failed, QStringList({"logs.db"}));
-                QVERIFY(!QFileInfo::exists(target + "/logs.db"));
-            } else {
-                QCOMPARE(runOn(target + "/logs.db", {"SELECT v FROM w"}).toInt(), round + 1);
-            }
-        }
-        QVERIFY(reached > 0);
+        sqlite3_vfs* files = sqlite3_vfs_find("unix");
+        QVERIFY(files && files->iVersion >= 3);
+        s_sqliteOpen = files->xGetSystemCall(files, "open");
+        QVERIFY(s_sqliteOpen);
+        s_swapAtOpenTheirs = -1;
+        s_swapAtOpenDone = false;
+        s_swapAtOpenArmed = true;
+        QCOMPARE(files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(swapAtOpen)), SQLITE_OK);
+        CDataBackup backup;
+        const CDataBackup::Outcome outcome = backup.backup(user.path(), target.path());
+        files->xSetSystemCall(files, "open", nullptr);
+        s_swapAtOpenArmed = false;
+        QVERIFY(s_swapAtOpenDone);
+        struct stat written {};
+        QCOMPARE(::fstat(s_swapAtOpenTheirs, &written), 0);
+        ::close(s_swapAtOpenTheirs);
+        QVERIFY(written.st_size > 0); // SQLite wrote their file
+        QCOMPARE(outcome.failed, QStringList({"logs.db"}));
+        QCOMPARE(outcome.nCopied, 0);
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Another process puts a file of its own at the copy's temporary name just before the backup

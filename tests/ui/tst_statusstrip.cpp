@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "fifowatch.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -7,14 +8,93 @@
 #include "core/processstat.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 float s_cpu = 0;
 unsigned long s_mb = 0;
 bool s_ok = true;
+
+std::string_view procText(const QByteArray& text)
+{
+    return std::string_view(text.constData(), std::size_t(text.size()));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator reports every allocation of the process; those of a thread that counts
+// are counted.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+thread_local bool t_counting = false;
+thread_local int t_allocations = 0;
+
+void countAllocation(const volatile void*, std::size_t)
+{
+    if (t_counting)
+        ++t_allocations;
+}
+
+void ignoreFree(const volatile void*) {}
+
+// The allocations the calling thread makes while `run` runs; -1 when they cannot be counted.
+template <typename Run>
+int allocationsOf(Run run)
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree) != 0;
+    if (!installed)
+        return -1;
+    t_allocations = 0;
+    t_counting = true;
+    run();
+    t_counting = false;
+    return t_allocations;
+}
+#else
+template <typename Run>
+int allocationsOf(Run)
+{
+    return -1;
+}
+#endif
+
+// The texts of a process's files as the system gives them, and what a read of each does.
+struct ProcessFiles
+{
+    QByteArray stat = "4321 (KestoClient) S 1 1234 1234 0 -1 4194560 5000 0 0 0 250 75 0 0 20 0 12 0 98765 "
+                      "1000000 2500\n";
+    QByteArray status = "Name:\tKestoClient\nVmPeak:\t  999 kB\nVmRSS:\t  921600 kB\nThreads:\t9\n";
+    QByteArray uptime = "1350.50 1000.25\n";
+    QByteArray failing; // the name of the file whose read fails ("stat", "status", "uptime")
+    bool bThrows = false; // that read runs out of memory instead
+    int nReads = 0;
+
+    // Reads as the system does: at most the buffer's capacity.
+    long read(const char* szPath, char* pBuffer, long nCapacity)
+    {
+        ++nReads;
+        const QByteArray path(szPath);
+        const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+        if (name == failing) {
+            if (bThrows)
+                throw std::bad_alloc();
+            return -1;
+        }
+        const QByteArray& text = name == "stat" ? stat : name == "status" ? status : uptime;
+        const long n = std::min(long(text.size()), nCapacity);
+        std::memcpy(pBuffer, text.constData(), std::size_t(n));
+        return n;
+    }
+};
+
 } // namespace
 
 class TestStatusStrip : public QObject
@@ -37,6 +117,12 @@ private slots:
         CAppVersionInfo::setCheckCounter(5990);
         CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int pid) { return GetCpuMem(cpu, mb, pid); };
         CAppFolder::setPath(QString());
+    }
+
+    void cleanup()
+    {
+        CSeams::restore(&CSeams::readProcessFile);
+        CSeams::restore(&CSeams::measureProcess);
     }
 
     void procStat_data()
@@ -63,7 +149,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, ok);
         unsigned long long u = 0, s = 0, st = 0;
-        QCOMPARE(parseProcStat(text, &u, &s, &st), ok);
+        QCOMPARE(parseProcStat(procText(text), &u, &s, &st), ok);
         if (ok) {
             QTEST(qulonglong(u), "utime");
             QTEST(qulonglong(s), "stime");
@@ -88,7 +174,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, ok);
         unsigned long kb = 0;
-        QCOMPARE(parseVmRssKb(text, &kb), ok);
+        QCOMPARE(parseVmRssKb(procText(text), &kb), ok);
         if (ok)
             QTEST(qulonglong(kb), "kb");
     }
@@ -128,6 +214,227 @@ private slots:
         QCOMPARE(mb, 9ul);
         const CpuTicks ticks = _get_cpu_percentage();
         QVERIFY(ticks.user + ticks.system + ticks.idle > 0);
+    }
+
+    // The measurement reads each file into a buffer of its own: a read that fails, one that runs out
+    // of memory and a file the buffer cuts short all leave the caller's figures as they were, and
+    // nothing escapes. Of a file longer than its buffer only its whole lines are read.
+    void measurementThroughTheReads_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QByteArray>("stat");      // empty: a plain one
+        QTest::addColumn<QByteArray>("statusEnd"); // the end of the status file's buffer (empty: a plain file)
+        QTest::addColumn<QByteArray>("statusAfter"); // what follows it in the file
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qulonglong>("mb");
+        const QByteArray none;
+        const QByteArray longTail = QByteArray("Threads:\t9\n").repeated(100000);
+        QTest::newRow("as read") << none << false << none << none << none << true << 900ull;
+        QTest::newRow("stat read fails") << QByteArray("stat") << false << none << none << none << false << 0ull;
+        QTest::newRow("status read fails") << QByteArray("status") << false << none << none << none << false << 0ull;
+        QTest::newRow("uptime read fails") << QByteArray("uptime") << false << none << none << none << false << 0ull;
+        QTest::newRow("stat read out of memory") << QByteArray("stat") << true << none << none << none << false << 0ull;
+        QTest::newRow("status read out of memory") << QByteArray("status") << true << none << none << none << false
+                                                   << 0ull;
+        QTest::newRow("uptime read out of memory") << QByteArray("uptime") << true << none << none << none << false
+                                                   << 0ull;
+        QTest::newRow("stat torn") << none << false << QByteArray("4321 (KestoClient) S 1 1234 1234 0 -1 41") << none
+                                   << none << false << 0ull;
+        QTest::newRow("VmRSS line ends the full buffer")
+            << none << false << none << QByteArray("VmRSS:\t  921600 kB\n") << longTail << true << 900ull;
+        QTest::newRow("VmRSS number cut by the full buffer")
+            << none << false << none << QByteArray("VmRSS:\t  9216") << QByteArray("00 kB\n") + longTail << false
+            << 0ull;
+        QTest::newRow("VmRSS past the full buffer")
+            << none << false << none << QByteArray("Threads:\t9\n") << QByteArray("VmRSS:\t  921600 kB\n") + longTail
+            << false << 0ull;
+    }
+
+    void measurementThroughTheReads()
+    {
+        QFETCH(QByteArray, failing);
+        QFETCH(bool, throws);
+        QFETCH(QByteArray, stat);
+        QFETCH(QByteArray, statusEnd);
+        QFETCH(QByteArray, statusAfter);
+        QFETCH(bool, ok);
+        ProcessFiles files;
+        files.failing = failing;
+        files.bThrows = throws;
+        if (!stat.isEmpty())
+            files.stat = stat;
+        long statusCapacity = 0;
+        CSeams::get().readProcessFile = [&](const char* szPath, char* pBuffer, long nCapacity) {
+            // A status file whose buffer ends with statusEnd, exactly.
+            if (!statusEnd.isEmpty() && QByteArray(szPath).endsWith("/status")) {
+                statusCapacity = nCapacity;
+                const QByteArray head = "Name:\tKestoClient\nVmPeak:\t  999 kB\n";
+                const int fill = int(nCapacity) - head.size() - statusEnd.size() - 1;
+                files.status = head + QByteArray(fill, 'x') + '\n' + statusEnd + statusAfter;
+            }
+            return files.read(szPath, pBuffer, nCapacity);
+        };
+        float cpu = 7;
+        unsigned long mb = 9;
+        bool measured = false;
+        try {
+            measured = GetCpuMem(cpu, mb, 4321);
+        } catch (...) {
+            QFAIL("the measurement threw");
+        }
+        if (!throws)
+            QCOMPARE(files.nReads, 3);
+        if (!statusEnd.isEmpty())
+            QVERIFY(files.status.size() > statusCapacity);
+        QCOMPARE(measured, ok);
+        if (!ok) {
+            QCOMPARE(cpu, 7.0f);
+            QCOMPARE(mb, 9ul);
+            return;
+        }
+        QTEST(qulonglong(mb), "mb");
+        QVERIFY(cpu > 0 && cpu != 7.0f);
+    }
+
+    // The bounded read itself, on what a process file's path may name: it reads no more than its
+    // buffer, and refuses at once what is not a regular file.
+    void boundedRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<long>("read"); // -2: the whole of the own status file
+        QTest::newRow("small file") << "small" << 4L;
+        QTest::newRow("empty file") << "empty" << 0L;
+        QTest::newRow("as long as the buffer") << "exact" << 64L;
+        QTest::newRow("one byte longer than the buffer") << "longer" << 64L;
+        QTest::newRow("2 GB file") << "huge" << 64L;
+        QTest::newRow("FIFO") << "fifo" << -1L;
+        QTest::newRow("endless device") << "device" << -1L;
+        QTest::newRow("folder") << "folder" << -1L;
+        QTest::newRow("nothing there") << "missing" << -1L;
+        QTest::newRow("the own status") << "own" << -2L;
+    }
+
+    void boundedRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(long, read);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("file"));
+        QByteArray content;
+        std::unique_ptr<KestoTest::FifoWatch> fifo;
+        long capacity = 64;
+        auto write = [&](const QByteArray& data, qint64 size) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.resize(size);
+        };
+        if (kind == "small")
+            content = "abc\n";
+        else if (kind == "exact")
+            content = QByteArray(64, 'a');
+        else if (kind == "longer")
+            content = QByteArray(64, 'a') + 'b';
+        if (kind == "small" || kind == "empty" || kind == "exact" || kind == "longer")
+            QVERIFY(write(content, content.size()));
+        else if (kind == "huge")
+            QVERIFY(write("head", qint64(2) << 30));
+        else if (kind == "fifo")
+            fifo.reset(new KestoTest::FifoWatch(path));
+        else if (kind == "device")
+            path = QStringLiteral("/dev/zero");
+        else if (kind == "folder")
+            path = dir.path();
+        else if (kind == "own") {
+            path = QStringLiteral("/proc/%1/status").arg(QCoreApplication::applicationPid());
+            QFile own(path);
+            QVERIFY(own.open(QIODevice::ReadOnly));
+            content = own.readAll();
+            capacity = 65536;
+            QVERIFY(content.size() < capacity);
+        }
+        if (fifo)
+            QVERIFY(fifo->isMade());
+        QByteArray buffer(int(capacity), '\0');
+        QElapsedTimer clock;
+        clock.start();
+        const long got = readBoundedFile(QFile::encodeName(path).constData(), buffer.data(), capacity);
+        QVERIFY(clock.elapsed() < 1000);
+        if (fifo)
+            QVERIFY(!fifo->blocked());
+        if (read == -2) {
+            // The figures change between two reads; the names of the lines do not.
+            QVERIFY(got > 0);
+            const QByteArray shown = buffer.left(int(got));
+            QCOMPARE(shown.count('\n'), content.count('\n'));
+            QVERIFY(shown.startsWith(content.left(content.indexOf('\n'))));
+            return;
+        }
+        QCOMPARE(got, read);
+        if (got > 0)
+            QCOMPARE(buffer.left(int(got)), kind == "huge" ? QByteArray("head") + QByteArray(60, '\0') : content.left(int(got)));
+    }
+
+    // The measurement asks for no memory: a process short of it measures as any other.
+    void measuringAllocatesNothing()
+    {
+        float cpu = 0;
+        unsigned long mb = 0;
+        bool ok = false;
+        const int pid = int(QCoreApplication::applicationPid());
+        const int allocations = allocationsOf([&] { ok = GetCpuMem(cpu, mb, pid); });
+        if (allocations < 0)
+            QSKIP("allocations are counted in the sanitizer build only");
+        QVERIFY(ok);
+        QVERIFY(mb > 0);
+        QCOMPARE(allocations, 0);
+        CpuTicks ticks;
+        QCOMPARE(allocationsOf([&] { ticks = _get_cpu_percentage(); }), 0);
+        QVERIFY(ticks.user + ticks.system + ticks.idle > 0);
+    }
+
+    // While the reads fail (for want of memory here) the strip keeps showing its last figures and
+    // goes on measuring; the live view's memory reading is 0 meanwhile. So it does when memory runs
+    // out elsewhere in its refresh. Once memory is back the strip shows the new figures.
+    void stripKeepsItsFiguresWhileReadsFail()
+    {
+        ProcessFiles files;
+        CSeams::get().readProcessFile = [&files](const char* szPath, char* pBuffer, long nCapacity) {
+            return files.read(szPath, pBuffer, nCapacity);
+        };
+        CSystemState strip;
+        auto* cpu = strip.findChild<QLabel*>("cpuValue");
+        auto* mem = strip.findChild<QLabel*>("memValue");
+        QVERIFY(cpu && mem);
+        QTRY_COMPARE_WITH_TIMEOUT(mem->text(), QStringLiteral("900 Mb"), 5000);
+        const QString shownCpu = cpu->text();
+        QVERIFY(shownCpu.endsWith(QStringLiteral(" %")));
+        QCOMPARE(mem->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+        files.failing = "status";
+        files.bThrows = true;
+        files.status.replace("921600", "102400");
+        files.nReads = 0;
+        // Two refreshes of three reads each.
+        QTRY_VERIFY_WITH_TIMEOUT(files.nReads >= 6, 5000);
+        QCOMPARE(mem->text(), QStringLiteral("900 Mb"));
+        QCOMPARE(cpu->text(), shownCpu);
+        QCOMPARE(CSystemState::getMemoryStatus(), 0ul);
+
+        // Memory that runs out anywhere in a refresh leaves the figures as they were too.
+        files.failing.clear();
+        int outOfMemory = 0;
+        CSeams::get().measureProcess = [&outOfMemory](float&, unsigned long&, int) -> bool {
+            ++outOfMemory;
+            throw std::bad_alloc();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(outOfMemory >= 2, 5000);
+        QCOMPARE(mem->text(), QStringLiteral("900 Mb"));
+        QCOMPARE(cpu->text(), shownCpu);
+
+        CSeams::restore(&CSeams::measureProcess);
+        QTRY_COMPARE_WITH_TIMEOUT(mem->text(), QStringLiteral("100 Mb"), 5000);
+        QCOMPARE(mem->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(CSystemState::getMemoryStatus(), 100ul);
     }
 
     void stripShowsAndColoursTheFigures()
