@@ -56,7 +56,8 @@ struct DroppedRecord
 // gives it (big-endian numbers; a record is a row, a column and a count of roles, each role a
 // number and a QVariant: a type number, a null flag and the value). A drag of many records is read
 // in a pass that makes nothing per record: values of the plain types are read or passed over here,
-// any other value goes through QDataStream.
+// pictures, fonts, colours and the like go through QDataStream, and a value of any other kind ends
+// the reading as damaged data does.
 class DragDataReader
 {
 public:
@@ -151,6 +152,11 @@ private:
             }
             break;
         default:
+            // Only kinds whose stream form asks for no more memory than the bytes it spans: the
+            // containers reserve what their counts claim before a single element is read, so that
+            // a drag offered by any program could claim gigabytes. Any other kind ends the reading.
+            if (!readableKind(type))
+                return false;
             break;
         }
         QDataStream stream(m_bytes);
@@ -163,6 +169,44 @@ private:
         if (pValue)
             *pValue = value;
         return true;
+    }
+
+    static bool readableKind(quint32 type)
+    {
+        switch (type) {
+        case QMetaType::Bool:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::QChar:
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+        case QMetaType::QColor:
+        case QMetaType::QFont:
+        case QMetaType::QIcon:
+        case QMetaType::QPixmap:
+        case QMetaType::QImage:
+        case QMetaType::QSize:
+        case QMetaType::QSizeF:
+        case QMetaType::QPoint:
+        case QMetaType::QPointF:
+        case QMetaType::QRect:
+        case QMetaType::QRectF:
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+        case QMetaType::QUrl:
+        case QMetaType::QUuid:
+            return true;
+        default:
+            return false;
+        }
     }
 
     template <typename T>

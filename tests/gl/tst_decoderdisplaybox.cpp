@@ -791,6 +791,21 @@ private slots:
                                                   << "";
         const QByteArray second = record({{id, 1}, {kind, 2}, {owner, hvr}});
         QTest::newRow("a record cut short last") << named + second.left(second.size() - 3) << "192.168.1.11:3";
+        // Containers claim their element counts before a single element is read: a drag offered
+        // by another program that claims billions ends the reading, and asks for no memory.
+        QByteArray hugeList;
+        {
+            QDataStream stream(&hugeList, QIODevice::WriteOnly);
+            stream << qint32(0) << qint32(0) << quint32(2) << qint32(Qt::UserRole + 9)
+                   << quint32(QMetaType::QVariantList) << qint8(0) << quint32(0x7fffffff) << qint32(id) << 2;
+        }
+        QTest::newRow("a list claiming 2^31 elements after") << named + hugeList << "192.168.1.11:3";
+        QByteArray hugeStrings = hugeList;
+        hugeStrings.replace(16, 4, QByteArray::fromHex("0000000b")); // QStringList
+        QTest::newRow("a string list claiming 2^31 texts after") << named + hugeStrings << "192.168.1.11:3";
+        QByteArray hugePolygon = hugeList;
+        hugePolygon.replace(16, 4, QByteArray::fromHex("00000047")); // QPolygon
+        QTest::newRow("a polygon claiming 2^31 points after") << named + hugePolygon << "192.168.1.11:3";
         QTest::newRow("a role count past the end") << named + record({{id, 1}, {kind, 2}}).replace(11, 1, "\x09")
                                                    << "192.168.1.11:3";
     }
