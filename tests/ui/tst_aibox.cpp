@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "refusalprobe.h"
 
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -354,10 +355,8 @@ private slots:
         info.insert("UserName", "admin");
         info.insert("PassWord", "pw-slot");
         QVERIFY(setSlotInfo(0, info));
-        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
-        if (!logic->CheckUserExist(const_cast<char*>("configurator")))
-            QVERIFY(logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
-        QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        // A user who may configure devices but not manage them.
+        QVERIFY(KestoTest::loginLacking(logic, Tavu_Right_DeviceManager));
         struct AdminAgain {
             CGlobalLogic* logic;
             ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }

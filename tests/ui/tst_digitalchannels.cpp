@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "configtestpage.h"
+#include "refusalprobe.h"
 #include "operatorinput.h"
 
 #include "core/cmainini.h"
@@ -765,10 +766,8 @@ private slots:
         std::strcpy(e[1].szPassword, "pw-viewer");
         m.store(Tavu_Cfg_DigitalChannels, 0, data);
 
-        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
-        if (!m.site.logic->CheckUserExist(const_cast<char*>("configurator")))
-            QVERIFY(m.site.logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
-        QCOMPARE(m.site.logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        // A user who may configure devices but not manage them.
+        QVERIFY(KestoTest::loginLacking(m.site.logic, Tavu_Right_DeviceManager));
         struct AdminAgain {
             CGlobalLogic* logic;
             ~AdminAgain() { logic->userLogin("admin", "admin", 0, nullptr); }
@@ -844,10 +843,8 @@ private slots:
         std::strcpy(r->stChannel[0].stConfig[0].szPassword, "pw-admin");
         m.store(Tavu_Cfg_DigitalChannels, 0, data);
 
-        const unsigned every = (1u << (Tavu_Right_Record + 1)) - 1;
-        if (!logic->CheckUserExist(const_cast<char*>("configurator")))
-            QVERIFY(logic->addUser("configurator", "secret1", int(every & ~(1u << Tavu_Right_DeviceManager))) > 0);
-        QCOMPARE(logic->userLogin("configurator", "secret1", 0, nullptr), 1);
+        // A user who may configure devices but not manage them.
+        QVERIFY(KestoTest::loginLacking(logic, Tavu_Right_DeviceManager));
         struct AdminAgain {
             CGlobalLogic* logic;
             ~AdminAgain()

@@ -117,6 +117,23 @@ void storeLostLog(long device, bool enabled)
 
 // --- Net detect ---------------------------------------------------------------------------------
 
+// The Net Detect dialog of a recorder shown on one of its pages, chosen with its button; false when
+// it did not come up there.
+bool openNetDetect(std::unique_ptr<CNetDetectDialog>* pDialog, long lDevice, int nPage)
+{
+    pDialog->reset(new CNetDetectDialog(nullptr));
+    CNetDetectDialog* dialog = pDialog->get();
+    dialog->initDlg(lDevice);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return false;
+    settle();
+    if (nPage != 0 && !clickOn(dialog->button(nPage)))
+        return false;
+    settle();
+    return dialog->stack()->currentWidget() == dialog->page(nPage);
+}
+
 // The Net Detect dialog of a recorder, on one of its pages.
 class NetDetectScene : public Scene
 {
@@ -125,16 +142,7 @@ public:
     bool open(ClientSite& site) override
     {
         m_lDevice = site.dvr;
-        m_dialog.reset(new CNetDetectDialog(nullptr));
-        m_dialog->initDlg(m_lDevice);
-        m_dialog->show();
-        if (!QTest::qWaitForWindowExposed(m_dialog.get()))
-            return false;
-        settle();
-        if (m_nPage != 0 && !clickOn(m_dialog->button(m_nPage)))
-            return false;
-        settle();
-        return m_dialog->stack()->currentWidget() == m_dialog->page(m_nPage);
+        return openNetDetect(&m_dialog, m_lDevice, m_nPage);
     }
 
 protected:
@@ -819,10 +827,7 @@ class PingStop : public StopScene
 public:
     bool open(ClientSite& site) override
     {
-        m_dialog.reset(new CNetDetectDialog(nullptr));
-        m_dialog->initDlg(site.dvr);
-        m_dialog->show();
-        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !clickOn(m_dialog->button(1)))
+        if (!openNetDetect(&m_dialog, site.dvr, 1))
             return false;
         clickOn(tools()->startButton());
         return QTest::qWaitFor([this] { return running(); }, 5000);
@@ -847,10 +852,7 @@ class TrafficStop : public StopScene
 public:
     bool open(ClientSite& site) override
     {
-        m_dialog.reset(new CNetDetectDialog(nullptr));
-        m_dialog->initDlg(site.dvr);
-        m_dialog->show();
-        if (!QTest::qWaitForWindowExposed(m_dialog.get()) || !clickOn(m_dialog->button(2)))
+        if (!openNetDetect(&m_dialog, site.dvr, 2))
             return false;
         return QTest::qWaitFor([this] { return running(); }, 5000);
     }

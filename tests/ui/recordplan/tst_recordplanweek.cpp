@@ -80,6 +80,20 @@ class TestRecordPlanWeek : public QObject
         QTRY_VERIFY(!page.isRunning());
     }
 
+    // The first period of the shown week's first day made to start at 01:00 in the period dialog.
+    static void editFirstPeriod(CRecordPlanTimeSetWidget& page)
+    {
+        CSeams::get().runDialog = [](QDialog* d) {
+            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+            dialog->show();
+            dialog->startTimes()[0]->setTime(QTime(1, 0));
+            dialog->onBtnOK();
+            return dialog->result();
+        };
+        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        CSeams::restore(&CSeams::runDialog);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_site.start(false)); }
     void cleanupTestCase() { m_site.stop(); }
@@ -245,14 +259,7 @@ private slots:
         CRecordPlanTimeSetWidget page;
         page.show();
         run(page, page.form().toolButtonDefault);
-        CSeams::get().runDialog = [](QDialog* d) {
-            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
-            dialog->show();
-            dialog->startTimes()[0]->setTime(QTime(1, 0));
-            dialog->onBtnOK();
-            return dialog->result();
-        };
-        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        editFirstPeriod(page);
         QVERIFY(page.isHasChanged());
         m_questions.answers = {1};
         page.form().comboBoxRecordChannel->setCurrentIndex(1);
@@ -261,14 +268,13 @@ private slots:
         QCOMPARE(sections(stored(kDoor, 0).stDayInfo[0]), QStringLiteral("4:0-86399"));
 
         run(page, page.form().toolButtonDefault);
-        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
+        editFirstPeriod(page);
         m_questions.answers = {0};
         page.form().comboBoxRecordChannel->setCurrentIndex(2);
         QTRY_COMPARE(page.planTime().lDeviceID, kYard);
         QVERIFY(!page.isRunning());
         QCOMPARE(sections(stored(kDoor, 1).stDayInfo[0]), QStringLiteral("4:3600-86399"));
         QVERIFY(!page.isHasChanged());
-        CSeams::restore(&CSeams::runDialog);
     }
 
     // The question closed without an answer drops the edits as "No" does: the chosen channel is
@@ -278,15 +284,7 @@ private slots:
         CRecordPlanTimeSetWidget page;
         page.show();
         run(page, page.form().toolButtonDefault);
-        CSeams::get().runDialog = [](QDialog* d) {
-            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
-            dialog->show();
-            dialog->startTimes()[0]->setTime(QTime(1, 0));
-            dialog->onBtnOK();
-            return dialog->result();
-        };
-        QTest::mouseClick(page.periodButton(0), Qt::LeftButton);
-        CSeams::restore(&CSeams::runDialog);
+        editFirstPeriod(page);
         QVERIFY(page.isHasChanged());
         m_questions.answers = {-1};
         page.form().comboBoxRecordChannel->setCurrentIndex(1);
