@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -599,6 +600,99 @@ private slots:
         const RefusedVideo::StopRow& row = RefusedVideo::stopRows()[size_t(index)];
         const RefusedVideo::Devices devices = m_devices;
         checkStopped(m_site, row.lacking, [&row, devices] { return row.make(devices); });
+    }
+
+    // The live window records by its kept plan and no record disk is set: the record press, a stop
+    // when it is made, opens the disk question, and while the question is open the recording ends by
+    // itself (the stream drops and the answer comes before it is back, or the device goes offline
+    // and the library closes the window). Answered, the press toggles what the library then says,
+    // a start: the administrator's start is sent, a user without the record right is told once and
+    // nothing is sent.
+    void recordEndsUnderDiskQuestion_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("lacking");
+        QTest::newRow("stream dropped, administrator") << false << false;
+        QTest::newRow("stream dropped, user without the right") << false << true;
+        QTest::newRow("device offline, administrator") << true << false;
+        QTest::newRow("device offline, user without the right") << true << true;
+    }
+
+    void recordEndsUnderDiskQuestion()
+    {
+        QFETCH(bool, offline);
+        QFETCH(bool, lacking);
+        const long recorder = m_devices.recorder;
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+        // A device taken offline stays away until the test brings it back.
+        TavuTest_SetReconnectDelay(3600 * 1000);
+        RefusedVideo::RecordStop scene(m_devices, false);
+        bool away = false; // the device taken offline and not yet back
+        const auto restore = qScopeGuard([&away, recorder] {
+            CSeams::restore(&CSeams::ask);
+            if (away)
+                TavuTest_SetDeviceOnline(recorder, true);
+            TavuTest_SetReconnectDelay(0);
+            settle();
+        });
+        QVERIFY(scene.open(m_site));
+        settle();
+        if (lacking)
+            QVERIFY(loginLacking(m_site.logic, Tavu_Right_Record));
+        QVERIFY(scene.resume(m_site));
+        RecordSettings settings;
+        QCOMPARE(Tavu_Client_GetRecordSettings(&settings), 1);
+        settings.lstRecordPath.clear();
+        QCOMPARE(Tavu_Client_SetRecordSettings(&settings), 1);
+
+        QStringList asked;
+        bool ended = false;
+        CSeams::get().ask = [&asked, &ended, &away, offline, recorder](const CQuestion& question) {
+            asked << question.strText;
+            if (offline) {
+                // The box's own loop runs while the library closes the window.
+                away = true;
+                TavuTest_SetDeviceOnline(recorder, false);
+                ended = QTest::qWaitFor([] { return !CGlobalLogic::Instance()->isRecording(0); }, 5000);
+            } else {
+                TavuTest_DropStream(recorder, 0);
+                ended = !CGlobalLogic::Instance()->isRecording(0);
+            }
+            return 1; // "No"
+        };
+        QStringList toasts;
+        QStringList recordCalls;
+        {
+            RefusalProbe probe;
+            scene.act();
+            settle();
+            toasts = probe.toasts();
+            recordCalls = probe.sent().filter(QStringLiteral("Record"));
+        }
+        QCOMPARE(asked, QStringList{QStringLiteral("No disk has been set yet, go to set?")});
+        QVERIFY2(ended, "the recording still ran when the question was answered");
+        QCOMPARE(toasts, lacking ? QStringList{QStringLiteral("No Power!")} : QStringList());
+        QCOMPARE(recordCalls.size(), lacking ? 0 : 1);
+        if (!lacking)
+            QVERIFY2(recordCalls.first().startsWith(QStringLiteral("Tavu_Client_SetRecordPlan(")),
+                     qPrintable(recordCalls.first()));
+        // The window's kept plan stays on either way: the refused start leaves it, the administrator's
+        // sets it again.
+        RecordPlanUnit plan;
+        QCOMPARE(Tavu_Client_GetRecordPlan(0, &plan), 1);
+        QCOMPARE(int(plan.bRecord), 1);
+        if (offline) {
+            // With the device away the window is idle, its record button unchecked, nothing records.
+            const QStringList state = scene.state();
+            QCOMPARE(state.at(0), QStringLiteral("off"));
+            QVERIFY2(state.at(1).endsWith(QStringLiteral(" off")), qPrintable(state.at(1)));
+            QCOMPARE(state.at(2), QStringLiteral("off"));
+            // The device back, the window plays again and records by its plan.
+            TavuTest_SetDeviceOnline(recorder, true);
+            away = false;
+            QVERIFY(QTest::qWaitFor([] { return CGlobalLogic::Instance()->isRecording(0); }, 10000));
+        }
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
     }
 };
 

@@ -11,6 +11,11 @@
 
 #include "core/cappversioninfo.h"
 #include "core/cfunctionpages.h"
+#include "deviceconfig/alarm/calarminputconfig.h"
+#include "deviceconfig/alarm/calarmlinkagepanel.h"
+#include "deviceconfig/alarm/cvdblinddetect.h"
+#include "deviceconfig/alarm/cvdmotiondetect.h"
+#include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "deviceconfig/network/cnetworkconfig.h"
@@ -31,6 +36,7 @@
 #include "shell/cfuncwidgetmanager.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -41,6 +47,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace KestoTest;
 
@@ -97,6 +104,17 @@ class TestTextFit : public QObject
     static bool hasHan(const QString& text)
     {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    }
+
+    // A video detection record whose device offers every row of the linkage: 8 channels, 2 outputs.
+    template <typename Record>
+    static void everyLinkageRow(char* buffer)
+    {
+        auto* r = reinterpret_cast<Record*>(buffer);
+        r->bPhoneReportSupport = r->bRecordSupport = r->bSnapshotSupport = r->bFtpSupport = r->bPtzSupport =
+            r->bWriteLogSupport = 1;
+        r->nChannelNum = 8;
+        r->nAlarmOutNum = 2;
     }
 
     // The main window at 1600 x 900 with the page of a function in front.
@@ -220,6 +238,98 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QString();
         QTest::newRow("SimpChinese") << "SimpChinese";
+    }
+
+    // The alarm pages' first column stands in two grids, the page's and its linkage panel's, and
+    // reads as one: the page's first control stands in line with the panel's, and "Period" is
+    // 90 x 22. The record offers every row of the page.
+    void alarmPageLabels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        for (const char* language : {"", "SimpChinese"})
+            for (const char* page : {"video loss", "masking", "motion", "alarm input"})
+                QTest::addRow("%s, %s", page, *language ? language : "English") << language << page;
+    }
+    void alarmPageLabels()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        Language use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        const sCommonInfo bound = CConfigPageBase::_commonInfo;
+        const auto unbind = qScopeGuard([bound] { CConfigPageBase::_commonInfo = bound; });
+        CConfigPageBase::_commonInfo.lDeviceID = m_site.dvr;
+        CConfigPageBase::_commonInfo.nDevType = Tavu_DevType_DVR;
+        CConfigPageBase::_commonInfo.nChannel = 0;
+        CConfigPageBase::_commonInfo.pAbility = nullptr;
+        std::unique_ptr<CConfigPageBase> shown;
+        if (page == "video loss")
+            shown.reset(new CVDVideoLoss(nullptr));
+        else if (page == "masking")
+            shown.reset(new CVDBlindDetect(nullptr));
+        else if (page == "motion")
+            shown.reset(new CVDMotionDetect(nullptr));
+        else
+            shown.reset(new CAlarmInputConfig(nullptr));
+        shown->resize(1400, 860);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        // Shown, the page reads its record from the bound recorder: that answer comes first, then
+        // the test's record is drawn.
+        settle();
+        char* record = shown->configBuffer();
+        if (page == "video loss") {
+            everyLinkageRow<tagTavu_VideoLossConfig>(record);
+        } else if (page == "masking") {
+            everyLinkageRow<tagTavu_BlindDetectConfig>(record);
+        } else if (page == "motion") {
+            everyLinkageRow<tagTavu_MotionDetectConfig>(record);
+            reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bSoundPlayTypeSupport = 1;
+        } else {
+            auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(record);
+            r->bPhoneReportSupport = r->bAlarmTypeSupport = r->bBuzzerSupport = r->bFtpSupport = r->bWriteLogSupport =
+                r->bPtzSupport = r->bRecordSupport = r->bSnapshotSupport = 1;
+            r->nLocalAlarmInNum = 4;
+            r->nAnalogChannelNum = 4;
+            r->nDigitalChannelNum = 4;
+            r->nAlarmOutNum = 2;
+        }
+        shown->onUpdateConfig(shown->configType(), m_site.dvr, 0, record, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(shown->isConfigLoaded());
+        auto* panel = shown->findChild<CAlarmLinkagePanel*>();
+        QVERIFY(panel);
+        auto* period = panel->findChild<QLabel*>(QStringLiteral("label_2"));
+        QCOMPARE(hasHan(period->text()), !language.isEmpty());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->isVisible());
+        QCOMPARE(period->size(), scaled(90, 22));
+        auto* pageGrid = qobject_cast<QGridLayout*>(shown->layout());
+        auto* panelGrid = qobject_cast<QGridLayout*>(panel->layout());
+        QVERIFY(pageGrid && panelGrid);
+        // Every label of the column shows whole, and the column is no wider than that asks: 90, or
+        // the widest text's own width (measured on a label of its own) where that is more.
+        QStringList cut;
+        int needed = scaled(90);
+        for (QGridLayout* grid : {pageGrid, panelGrid})
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QLayoutItem* item = grid->itemAtPosition(row, 0);
+                auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+                if (!label || !label->isVisible())
+                    continue;
+                QLabel alone(label->text());
+                alone.setFont(label->font());
+                needed = qMax(needed, alone.sizeHint().width());
+                if (alone.minimumSizeHint().width() > label->width())
+                    cut << QStringLiteral("%1 \"%2\" (%3 wide)").arg(label->objectName(), label->text()).arg(label->width());
+            }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->width(), needed);
+        // The controls beside the column start at one x in both grids.
+        QWidget* pageControl = pageGrid->itemAtPosition(0, 1)->widget();
+        QWidget* panelControl = panelGrid->itemAtPosition(0, 1)->widget();
+        QVERIFY(pageControl && pageControl->isVisible() && panelControl && panelControl->isVisible());
+        QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), panelControl->mapTo(shown.get(), QPoint()).x());
     }
 
     // The lost-connection detail: "Network tools" and the other buttons show their whole names.

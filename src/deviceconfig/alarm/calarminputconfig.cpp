@@ -25,7 +25,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent) : CConfigPageBase(parent),
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxAlarmType, ui->comboBoxType}, 130, 22);
-    CFixedSize::width({ui->labelAlarmType}, 110);
+    ui->linkage->alignLabelColumn({ui->labelAlarmType});
     CFixedSize::size({ui->labelType}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);

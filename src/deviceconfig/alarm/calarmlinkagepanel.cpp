@@ -104,6 +104,24 @@ void CAlarmLinkagePanel::limitUi()
     ui->horizontalLayout_2->setSpacing(scaled(15));
 }
 
+void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLabels)
+{
+    QList<QLabel*> labels(pageLabels);
+    labels << ui->labelInterval << ui->labelAlarmOut << ui->labelRecord << ui->labelDelayRecord << ui->labelSnapshot
+           << ui->labelTour << ui->labelPTZLink;
+    int nWidth = scaled(90);
+    for (QLabel* label : labels) {
+        // What the text asks for depends on the font the skin's sheet gives; a width fixed before
+        // would be taken for what it asks.
+        label->setMinimumWidth(0);
+        label->ensurePolished();
+        nWidth = qMax(nWidth, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setFixedWidth(nWidth);
+    CFixedSize::size({ui->label_2}, 90, 22);
+}
+
 void CAlarmLinkagePanel::clearSizes()
 {
     for (const FixedSize& f : fixedSizes()) {

@@ -2,6 +2,8 @@
 
 #include "TavuClient.h"
 
+#include <initializer_list>
+
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -113,6 +115,12 @@ public:
     // Drops the fixed, scaled sizes the panel gives its controls, for a page whose form sizes them
     // itself; the page then sets its own.
     void clearSizes();
+
+    // The alarm pages' label column: the page's own labels of the first column (passed here) and the
+    // panel's stand in two grids but read as one column, so all of them get one width, 90 or what
+    // the widest of their texts needs; "Period" keeps 90 x 22. Call once, from the page's
+    // constructor, after the form.
+    void alignLabelColumn(std::initializer_list<QLabel*> pageLabels);
 
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
     // without a modal run. Call once, from the page's constructor.

@@ -20,7 +20,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent) : CAlarmPageBase(parent), ui(new
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho}, 130, 22);
-    CFixedSize::width({ui->label_3}, 110);
+    ui->linkage->alignLabelColumn({ui->label_3});
     CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     m_pRecord = initRecord<tagTavu_BlindDetectConfig>(Tavu_Cfg_BlindDetect);

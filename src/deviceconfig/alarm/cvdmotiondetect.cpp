@@ -32,7 +32,7 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
-    CFixedSize::width({ui->label_3, ui->labelSoundPlayType}, 110);
+    ui->linkage->alignLabelColumn({ui->label_3, ui->labelSoundPlayType});
     CFixedSize::size({ui->label}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxHumanoidDetect, ui->comboBoxSoundPlayType}, 22);
     CFixedSize::size({ui->toolButtonRegionSetting}, 75, 25);

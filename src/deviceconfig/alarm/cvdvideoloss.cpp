@@ -23,7 +23,7 @@ CVDVideoLoss::CVDVideoLoss(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui:
     CFixedSize::margins(ui->gridLayout, 40, 40, 40, 40);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho}, 130, 22);
-    CFixedSize::width({ui->label_2}, 110);
+    ui->linkage->alignLabelColumn({ui->label_2});
     CFixedSize::height({ui->checkBoxEnable}, 22);
     m_pRecord = initRecord<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss);
     setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);

@@ -743,23 +743,31 @@ private slots:
     }
 
     // Rows ticked before an Add stay ticked after it, whether the address is added or refused; the
-    // Delete that follows removes exactly those rows. Ticked: the first and the last row shown before
-    // the Add.
+    // Delete that follows removes exactly those rows, neighbours too, and numbers the rest from 1.
     void ipFilterTicksKeptByAdd_data()
     {
         QTest::addColumn<int>("entries"); // black-list addresses 10.0.0.1 upwards
+        QTest::addColumn<QList<int>>("ticked"); // rows ticked before the Add
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message"); // empty: added
-        QTest::newRow("added") << 3 << "10.0.1.1" << "";
-        QTest::newRow("added as the 64th") << 63 << "10.0.1.1" << "";
-        QTest::newRow("refused: already listed") << 3 << "10.0.0.2" << "IP is existed in BannedList !";
-        QTest::newRow("refused: incomplete") << 3 << "10.0..1" << "Please input IpAdress";
-        QTest::newRow("refused: a 65th") << 64 << "10.0.1.1" << "list full";
+        QTest::newRow("added") << 3 << QList<int>{0, 2} << "10.0.1.1" << "";
+        QTest::newRow("added as the 64th") << 63 << QList<int>{0, 62} << "10.0.1.1" << "";
+        QTest::newRow("refused: already listed") << 3 << QList<int>{0, 2} << "10.0.0.2" << "IP is existed in BannedList !";
+        QTest::newRow("refused: incomplete") << 3 << QList<int>{0, 2} << "10.0..1" << "Please input IpAdress";
+        QTest::newRow("refused: a 65th") << 64 << QList<int>{0, 63} << "10.0.1.1" << "list full";
+        QTest::newRow("neighbours: the first two") << 5 << QList<int>{0, 1} << "10.0.1.1" << "";
+        QTest::newRow("neighbours: the last two") << 5 << QList<int>{3, 4} << "10.0.1.1" << "";
+        QTest::newRow("neighbours: the middle two") << 5 << QList<int>{2, 3} << "10.0.1.1" << "";
+        QTest::newRow("three in a row") << 6 << QList<int>{1, 2, 3} << "10.0.1.1" << "";
+        QTest::newRow("three in a row, the 64th refused") << 64 << QList<int>{61, 62, 63} << "10.0.1.1" << "list full";
+        QTest::newRow("all, then one added") << 4 << QList<int>{0, 1, 2, 3} << "10.0.1.1" << "";
+        QTest::newRow("all, the add refused") << 4 << QList<int>{0, 1, 2, 3} << "10.0..1" << "Please input IpAdress";
     }
 
     void ipFilterTicksKeptByAdd()
     {
         QFETCH(int, entries);
+        QFETCH(QList<int>, ticked);
         QFETCH(QString, address);
         QFETCH(QString, message);
         CNetIPFiliter::setLocalAddressProvider([] { return QList<quint32>(); });
@@ -775,8 +783,8 @@ private slots:
         QVERIFY(page);
         auto* table = child<QTableView>(page, "tableViewIPAddressList");
         QCOMPARE(table->model()->rowCount(), entries);
-        QVERIFY(regTickRow(table, 0, true));
-        QVERIFY(regTickRow(table, entries - 1, true));
+        for (int row : ticked)
+            QVERIFY(regTickRow(table, row, true));
         clearToast();
         child<CMyIpAddrEdit>(page, "lineEditIPAddress")->setText(address);
         QToolButton* add = button(page, QStringLiteral("Add"));
@@ -791,27 +799,32 @@ private slots:
             ticks << table->model()->index(row, 0).data(Qt::CheckStateRole).toString();
         QStringList expectedTicks;
         for (int row = 0; row < shown.size(); ++row)
-            expectedTicks << QString::number(row == 0 || row == entries - 1 ? Qt::Checked : Qt::Unchecked);
+            expectedTicks << QString::number(ticked.contains(row) ? Qt::Checked : Qt::Unchecked);
         QCOMPARE(ticks, expectedTicks);
 
         QToolButton* remove = button(page, QStringLiteral("Delete"));
         QCOMPARE(clickAt(remove, remove->rect().center()), static_cast<QWidget*>(remove));
         QCOMPARE(toast(), message);
-        shown.removeAt(entries - 1);
-        shown.removeAt(0);
-        QCOMPARE(column(table, 1), shown);
+        QStringList kept;
+        for (int row = 0; row < shown.size(); ++row)
+            if (!ticked.contains(row))
+                kept << shown.at(row);
+        QCOMPARE(column(table, 1), kept);
         QStringList numbers;
-        for (int row = 1; row <= shown.size(); ++row)
+        for (int row = 1; row <= kept.size(); ++row)
             numbers << QString::number(row);
         QCOMPARE(column(table, 0), numbers);
+        // The rows left are packed into the first slots, and that is what reaches the device.
         Sent sent(page);
         QVERIFY(page->applyConfig());
         auto expected = r;
         std::memset(expected.dwBannedIP, 0, sizeof expected.dwBannedIP);
-        for (int i = 0; i < shown.size(); ++i)
-            expected.dwBannedIP[i] = field(qPrintable(shown.at(i)));
+        for (int i = 0; i < kept.size(); ++i)
+            expected.dwBannedIP[i] = field(qPrintable(kept.at(i)));
         QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), expected), -1);
         m_site.settle();
+        QCOMPARE(firstDifference(m_site.read<tagTavu_NetIPFiliterConfig>(m_site.dvr, Tavu_Cfg_NetIPFilter), expected),
+                 -1);
         CNetIPFiliter::setLocalAddressProvider(nullptr);
     }
 
