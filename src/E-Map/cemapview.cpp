@@ -11,6 +11,7 @@
 #include "core/cmainini.h"
 #include "core/cseams.h"
 #include "core/cstylemanager.h"
+#include "widgets/cdropwidget.h"
 #include "widgets/crightcheck.h"
 #include "widgets/fancymessagebox.h"
 
@@ -545,7 +546,7 @@ void CEMapView::dropEvent(QDropEvent* event)
     if (!data || !data->hasFormat(QStringLiteral("id")))
         return;
     const QPoint pos = mapToScene(event->pos()).toPoint();
-    const QString strKey = QString::fromLocal8Bit(data->data(QStringLiteral("id")));
+    const QString strKey = QString::fromLocal8Bit(CDropWidget::dragId(data));
     for (CMapScene* pScene : qAsConst(m_scenes)) {
         if (pScene->item(strKey)) {
             FancyMessageBox::showMessage(tr("Channel has been placed!"));

@@ -4,6 +4,7 @@
 #include "core/cappfolder.h"
 #include "core/cappversioninfo.h"
 #include "widgets/cdesktopinfotipwidget.h"
+#include "widgets/cdropwidget.h"
 #include "shell/cfuncwidgetmanager.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
@@ -50,16 +51,6 @@ bool isChannelDrag(const QMimeData* mime)
             return true;
     }
     return false;
-}
-
-// The text of the "id" format: the bytes up to the first zero byte.
-QString tabIdText(const QMimeData* mime)
-{
-    if (!mime)
-        return QString();
-    const QByteArray data = mime->data(QStringLiteral("id"));
-    const int end = data.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? data : data.left(end));
 }
 
 // The standard skin folder's name, shown translated in the skin menu.
@@ -576,7 +567,7 @@ void CMainTabBar::dragMoveEvent(QDragMoveEvent* event)
 void CMainTabBar::dropEvent(QDropEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (event->source() == this || !tabIdText(mime).isEmpty() || isChannelDrag(mime))
+    if (event->source() == this || !CDropWidget::dragId(mime).isEmpty() || isChannelDrag(mime))
         return;
     event->accept();
     auto* tab = qobject_cast<CMainTab*>(event->source());

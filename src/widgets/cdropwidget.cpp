@@ -11,14 +11,6 @@ namespace {
 const char* const kRefusedFormats[] = {"application/x-qabstractitemmodeldatalist", "realplayChannel_id",
                                        "exchangeChannel_id"};
 
-// The text of the "id" format: its bytes up to the first zero byte, as ASCII.
-QString idText(const QMimeData* data)
-{
-    const QByteArray bytes = data->data(QStringLiteral("id"));
-    const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-}
-
 } // namespace
 
 CDropWidget::CDropWidget(QWidget* parent) : QWidget(parent)
@@ -32,13 +24,22 @@ bool CDropWidget::acceptsDrag(const QMimeData* data, QObject* source) const
         return false;
     if (!data)
         return true;
-    if (!idText(data).isEmpty())
+    if (!dragId(data).isEmpty())
         return false;
     for (const char* format : kRefusedFormats) {
         if (data->hasFormat(QLatin1String(format)))
             return false;
     }
     return true;
+}
+
+QByteArray CDropWidget::dragId(const QMimeData* data)
+{
+    if (!data)
+        return QByteArray();
+    const QByteArray bytes = data->data(QStringLiteral("id"));
+    const int end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.left(end);
 }
 
 void CDropWidget::enterEvent(QEvent* event)

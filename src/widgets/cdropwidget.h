@@ -19,6 +19,9 @@ public:
 
     // Whether a drag with this data and source may be dropped on the page.
     bool acceptsDrag(const QMimeData* data, QObject* source) const;
+    // The text of a drag's "id" format, which every view that takes or refuses such drags reads the
+    // same way: its bytes up to the first zero byte; empty without that format.
+    static QByteArray dragId(const QMimeData* data);
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -291,6 +291,12 @@ private slots:
         QCOMPARE(added.count(), 2);
         QCOMPARE(added.last().at(1).toString(), QStringLiteral("door-3"));
         QCOMPARE(QByteArray(f.scene("1")->mapElement()->LastChildElement()->Attribute("id")), QByteArray("door-3"));
+        // A text is read up to its first zero byte, as every view reads this format: the point
+        // reported is the point the file holds.
+        dropKey(f.view, QByteArray("gate-7\0tail", 11), f.view->mapFromScene(QPointF(20, 20)));
+        QCOMPARE(added.count(), 3);
+        QCOMPARE(added.last().at(1).toString(), QStringLiteral("gate-7"));
+        QCOMPARE(QByteArray(f.scene("1")->mapElement()->LastChildElement()->Attribute("id")), QByteArray("gate-7"));
 
         // With no map shown a drop adds nothing; the source is told to remove nothing.
         f.view->clearScene(false);
@@ -301,7 +307,7 @@ private slots:
         f.view->dropEvent(&drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
-        QCOMPARE(added.count(), 2);
+        QCOMPARE(added.count(), 3);
     }
 
     // The zoom step follows the slider, the buttons and the wheel within 1 to 100.
