@@ -298,24 +298,33 @@ void CRecordPlanTimeSetWidget::onBtnSave()
 
 bool CRecordPlanTimeSetWidget::startSave()
 {
+    // Asked before the bars are read into the edited week: a refused save leaves the page's week,
+    // times typed in the period dialog included, exactly as it was.
+    if (!mayStartRun())
+        return false;
     for (int day = 0; day < listWeekDayWidget.size(); ++day)
         listWeekDayWidget[day]->GetPlanTime(&stPlanTime.stDayInfo[day]);
-    return startRun(0);
+    startRun(0);
+    return true;
 }
 
 void CRecordPlanTimeSetWidget::onBtnDefault()
 {
-    startRun(1);
+    if (mayStartRun())
+        startRun(1);
 }
 
-bool CRecordPlanTimeSetWidget::startRun(int nType)
+bool CRecordPlanTimeSetWidget::mayStartRun()
 {
     if (applyThread.isRunning() || nCurIndex < 0)
         return false;
     // Every week the run would store is refused for a user who may not change the plan: said once
     // here, and the page is neither locked nor told to wait.
-    if (!CRightCheck::allows(CRightsTable::RecordPlan))
-        return false;
+    return CRightCheck::allows(CRightsTable::RecordPlan);
+}
+
+void CRecordPlanTimeSetWidget::startRun(int nType)
+{
     nApplyType = nType;
     m_job = Job();
     m_job.nApplyType = nType;
@@ -331,7 +340,6 @@ bool CRecordPlanTimeSetWidget::startRun(int nType)
     StartApplyThread();
     emit enableAllWindows(false);
     FancyMessageBox::showMessage(tr("Please Wait"));
-    return true;
 }
 
 void CRecordPlanTimeSetWidget::StartApplyThread()
@@ -419,8 +427,13 @@ void CRecordPlanTimeSetWidget::onRunFinished()
         m_job.plan.lDeviceID == stPlanTime.lDeviceID && m_job.plan.nChannel == stPlanTime.nChannel;
     if (m_job.bShownSaved && bSameChannel) {
         stSavedPlanTime = m_job.plan;
-        if (m_job.nApplyType != 0)
+        if (m_job.nApplyType != 0) {
             stPlanTime = m_job.plan;
+            // The bars show the default week stored also when a copy failed (a success loads them
+            // in onSaveSucess): a later save reads them.
+            if (!m_job.bAllSaved)
+                loadBars();
+        }
     }
     if (m_job.bAllSaved)
         emit SaveSucess();

@@ -103,8 +103,11 @@ private:
     void refillCopyTargets();
     // Reads the bars into the edited week and starts storing it; whether a run started.
     bool startSave();
-    // Whether the run started (not when one runs, no channel is shown or the right is missing).
-    bool startRun(int nType);
+    // Whether a run may start: none runs, a channel is shown and the user may change the plan (a
+    // refusal is told here, once).
+    bool mayStartRun();
+    // Starts a run of the kind given, which mayStartRun allowed.
+    void startRun(int nType);
     void updateButtons();
 
     bool bStopThread = false;

@@ -47,6 +47,16 @@ TAVU_TEST_API void TavuTest_SetPictureMemoryRefused(bool bRefused);
 TAVU_TEST_API void TavuTest_SetEndByCallbackOnly(bool bOn);
 // Interval in ms between two pieces of a running device data stream ("ping", "netflow"; default 1000).
 TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
+// The cameras that recorders find on their network from now on, in the order a search for remote
+// devices answers them. Each names a camera of the simulated network by its place in the built-in
+// list (0 "IPC_Lobby", 1 "IPC_Stairs", 2 "IPC_Parking", 3 "IPC_Dock") and, in nHost, the last number
+// of the address it now answers at (0: its usual one); name, MAC and serial number stay its own.
+// An empty list restores the usual answer: the four cameras in that order.
+struct TavuTest_RemoteCamera {
+    int nCamera;
+    int nHost;
+};
+TAVU_TEST_API void TavuTest_SetRemoteCameras(const QList<TavuTest_RemoteCamera>& cameras);
 
 // Every library call is written to a log while recording is on: "Name(arg, arg, ...)".
 TAVU_TEST_API void TavuTest_RecordCalls(bool bOn);

@@ -3,8 +3,12 @@
 
 #include "configdefaults.h"
 
+#include "TavuTestControl.h"
+
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace tavusim {
 
@@ -63,6 +67,28 @@ const FoundCamera kCameras[] = {
 QByteArray mac(int host)
 {
     return "00:12:31:a0:" + QByteArray::number(0x30 + host % 16, 16) + ':' + QByteArray::number(host, 16);
+}
+
+// A camera as a search finds it: one of the list, at the last address number it answers at.
+struct SeenCamera {
+    FoundCamera camera;
+    int host;
+};
+
+std::mutex g_seenMutex;
+std::vector<SeenCamera> g_seen; // set by the test control; empty: every camera at its usual address
+
+std::vector<SeenCamera> seenCameras()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_seenMutex);
+        if (!g_seen.empty())
+            return g_seen;
+    }
+    std::vector<SeenCamera> out;
+    for (const FoundCamera& cam : kCameras)
+        out.push_back({cam, cam.host});
+    return out;
 }
 
 } // namespace
@@ -129,13 +155,17 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
 {
     if (!hasDigitalChannels(device))
         return;
+    const std::vector<SeenCamera> cameras = seenCameras();
     if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchPlain))) {
         RecordEdit<tagTavu_RemoteSearchPlain> answer(record);
         int i = 0;
-        for (const FoundCamera& cam : kCameras) {
+        for (const SeenCamera& seen : cameras) {
+            if (i == 500)
+                break;
+            const FoundCamera& cam = seen.camera;
             tagTavu_NetworkCommon& d = answer->stDevice[i++];
             configCopyText(d.szDevName, sizeof d.szDevName, cam.name);
-            d.ipAddress = address(192, 168, 1, cam.host);
+            d.ipAddress = address(192, 168, 1, seen.host);
             d.netMask = address(255, 255, 255, 0);
             d.gateWay = address(192, 168, 1, 1);
             d.nHttpPort = 80;
@@ -146,10 +176,13 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
     } else if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchTyped))) {
         RecordEdit<tagTavu_RemoteSearchTyped> answer(record);
         int i = 0;
-        for (const FoundCamera& cam : kCameras) {
+        for (const SeenCamera& seen : cameras) {
+            if (i == 256)
+                break;
+            const FoundCamera& cam = seen.camera;
             tagTavu_NetworkCommon_V2& d = answer->stDevice[i++];
             configCopyText(d.szDevName, sizeof d.szDevName, cam.name);
-            d.ipAddress = address(192, 168, 1, cam.host);
+            d.ipAddress = address(192, 168, 1, seen.host);
             d.netMask = address(255, 255, 255, 0);
             d.gateWay = address(192, 168, 1, 1);
             d.nHttpPort = 80;
@@ -181,3 +214,18 @@ void digitalStatusDefault(const DeviceState& device, int, QByteArray* record)
 }
 
 } // namespace tavusim
+
+void TavuTest_SetRemoteCameras(const QList<TavuTest_RemoteCamera>& cameras)
+{
+    using namespace tavusim;
+    std::vector<SeenCamera> seen;
+    const int known = int(sizeof kCameras / sizeof kCameras[0]);
+    for (const TavuTest_RemoteCamera& c : cameras) {
+        if (c.nCamera < 0 || c.nCamera >= known || c.nHost < 0 || c.nHost > 254)
+            continue;
+        const FoundCamera& cam = kCameras[c.nCamera];
+        seen.push_back({cam, c.nHost > 0 ? c.nHost : cam.host});
+    }
+    std::lock_guard<std::mutex> lock(g_seenMutex);
+    g_seen = seen;
+}

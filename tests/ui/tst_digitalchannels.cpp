@@ -981,6 +981,41 @@ class TestRemoteChannelDialog : public QObject
         QVERIFY(m_dlg->table()->isEnabled());
     }
 
+    // "Search" pressed again, the recorder now answering with the cameras named, in that order:
+    // "Lobby", "Stairs", "Parking" or "Dock", "@n" for one found at 192.168.1.n.
+    void searchAgainFinding(const QString& cameras)
+    {
+        const QStringList names = {"Lobby", "Stairs", "Parking", "Dock"};
+        QList<TavuTest_RemoteCamera> answer;
+        for (const QString& camera : cameras.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = camera.split(QLatin1Char('@'));
+            QVERIFY(names.contains(parts.first()));
+            answer.append({int(names.indexOf(parts.first())), parts.value(1).toInt()});
+        }
+        TavuTest_SetRemoteCameras(answer);
+        QToolButton* again = button(m_dlg, "Search");
+        QCOMPARE(clickAt(again, again->rect().center()), static_cast<QWidget*>(again));
+        QVERIFY(!m_dlg->table()->isEnabled());
+        settle();
+        QVERIFY(m_dlg->table()->isEnabled());
+    }
+
+    // The operator clicks a found camera's row where the table shows it.
+    void clickRow(int row)
+    {
+        QTableView* table = m_dlg->table();
+        QCOMPARE(clickAt(table->viewport(), table->visualRect(m_dlg->resultModel()->index(row, 1)).center()),
+                 table->viewport());
+    }
+
+    QList<int> selectedRows() const
+    {
+        QList<int> out;
+        for (const QModelIndex& index : m_dlg->table()->selectionModel()->selectedRows())
+            out << index.row();
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1018,6 +1053,8 @@ private slots:
         connect(m.frame, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, m_dlg,
                 &CRemoteChannelDlg::onUpdateModifyDeviceIP);
         m_nNetSets = 0;
+        std::memset(&m_netSetCommon, 0, sizeof m_netSetCommon);
+        TavuTest_SetRemoteCameras({});
         clearToast();
     }
 
@@ -1400,7 +1437,8 @@ private slots:
     // What "NetConfig" hands the network dialog: a new entry re-addresses the camera clicked in
     // this opening (nothing without one); an existing entry its configured address, unless a camera
     // was clicked since, and the same row clicked twice hands the record the last change built.
-    // Another "Search" after the clicks keeps the clicked rows and "NetConfig" as they were.
+    // Another "Search" after the clicks keeps the clicked camera and "NetConfig" as they were, also
+    // when it lists another camera first.
     void netConfigInputs_data()
     {
         QTest::addColumn<bool>("existing");
@@ -1434,25 +1472,19 @@ private slots:
         setEntry(entry, "192.168.1.77", "gate");
         open(existing ? &entry : nullptr);
         search();
-        // The operator clicks the first camera's row (one that can be re-addressed) where the table
-        // shows it.
-        for (int i = 0; i < clicks; ++i) {
-            QTableView* table = m_dlg->table();
-            QVERIFY(clickAt(table->viewport(), table->visualRect(m_dlg->resultModel()->index(0, 1)).center())
-                    == table->viewport());
-        }
+        // The operator clicks the first camera's row (one that can be re-addressed).
+        for (int i = 0; i < clicks; ++i)
+            clickRow(0);
+        const CRemoteChannelDlg::FoundCamera camera = m_dlg->found().value(0);
         QAbstractButton* netConfig = button(m_dlg, "NetConfig");
         QCOMPARE(netConfig->isEnabled(), clicks > 0);
         if (searchAgain) {
-            QToolButton* again = button(m_dlg, "Search");
-            QCOMPARE(clickAt(again, again->rect().center()), static_cast<QWidget*>(again));
-            QVERIFY(!m_dlg->table()->isEnabled());
-            settle();
-            QVERIFY(m_dlg->table()->isEnabled());
-            QCOMPARE(m_dlg->resultModel()->rowCount(), 4);
+            // The dock camera, now at 192.168.1.90, is listed first; the clicked one second.
+            searchAgainFinding(QStringLiteral("Lobby Stairs Parking Dock@90"));
+            QCOMPARE(column(m_dlg->resultModel(), 1),
+                     QStringList({"IPC_Dock", "IPC_Lobby", "IPC_Stairs", "IPC_Parking"}));
             QVERIFY(netConfig->isEnabled());
         }
-        const CRemoteChannelDlg::FoundCamera camera = m_dlg->found().value(0);
         m_dlg->onbtnSetNetConfig();
         QCOMPARE(m_nNetSets, runs);
         if (runs) {
@@ -1469,6 +1501,145 @@ private slots:
                 QCOMPARE(m_strNetSetAddress, CRemoteNetSetDlg::addressText(camera.net.ipAddress));
             }
         }
+        settle();
+        m_dlg->hide();
+    }
+
+    // A click is kept by camera, not by row number: after another search that lists the cameras in
+    // another order, the clicked camera's row is shown selected, "NetConfig" re-addresses that
+    // camera, and the answer of a change writes into the row of the camera changed, wherever it
+    // stands when the answer comes, and into the form only while that camera is the one clicked
+    // last. A list that lacks the camera disables "NetConfig", and nothing is re-addressed.
+    void clickedCameraFollowsSearch_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("second"); // the cameras the second search finds, in answer order
+        QTest::addColumn<bool>("changeFirst"); // "NetConfig" before the second search, answered after it
+        QTest::addColumn<bool>("otherClicked"); // the camera on row 0 clicked before that answer
+        QTest::addColumn<int>("row");           // where the clicked camera stands after it; -1: gone
+        // The lobby camera is clicked on row 0; the plain form lists by address (last number first),
+        // the typed form in answer order.
+        const QString plain = QStringLiteral("Stairs Parking Dock Lobby@150");
+        const QString typed = QStringLiteral("Dock Parking Stairs Lobby");
+        QTest::newRow("plain, listed elsewhere") << false << plain << false << false << 3;
+        QTest::newRow("plain, change answered after it") << false << plain << true << false << 3;
+        QTest::newRow("plain, another camera clicked before the answer") << false << plain << true << true << 3;
+        QTest::newRow("plain, camera gone") << false << "Stairs Parking Dock" << false << false << -1;
+        QTest::newRow("plain, camera gone, change answered after it")
+            << false << "Stairs Parking Dock" << true << false << -1;
+        QTest::newRow("typed, listed elsewhere") << true << typed << false << false << 3;
+        QTest::newRow("typed, change answered after it") << true << typed << true << false << 3;
+        QTest::newRow("typed, another camera clicked before the answer") << true << typed << true << true << 3;
+        QTest::newRow("typed, camera gone") << true << "Dock Parking Stairs" << false << false << -1;
+    }
+    void clickedCameraFollowsSearch()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, second);
+        QFETCH(bool, changeFirst);
+        QFETCH(bool, otherClicked);
+        QFETCH(int, row);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        open(nullptr);
+        search();
+        clickRow(0);
+        const CRemoteChannelDlg::FoundCamera lobby = m_dlg->found().value(0);
+        QCOMPARE(QByteArray(lobby.net.szDevName), QByteArray("IPC_Lobby"));
+        QAbstractButton* netConfig = button(m_dlg, "NetConfig");
+        QVERIFY(netConfig->isEnabled());
+        // The recorder's answer to a change is held back until after the second search.
+        QSignalSpy held(m.frame, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP);
+        if (changeFirst) {
+            disconnect(m.frame, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, m_dlg,
+                       &CRemoteChannelDlg::onUpdateModifyDeviceIP);
+            QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+            QCOMPARE(m_nNetSets, 1);
+            QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray("IPC_Lobby"));
+            settle();
+            QCOMPARE(held.count(), 1);
+        }
+
+        searchAgainFinding(second);
+        const QStringList names = column(m_dlg->resultModel(), 1);
+        const QStringList before = column(m_dlg->resultModel(), 3);
+        QCOMPARE(names.indexOf(QStringLiteral("IPC_Lobby")), row);
+        QVERIFY(names.first() != QStringLiteral("IPC_Lobby")); // another camera now stands at row 0
+        QCOMPARE(m_dlg->selectedRow(), row);
+        QCOMPARE(selectedRows(), row >= 0 ? QList<int>{row} : QList<int>{});
+        QCOMPARE(netConfig->isEnabled(), row >= 0);
+        if (row < 0) {
+            // Not even a call past the disabled button re-addresses a camera.
+            QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+            m_dlg->onbtnSetNetConfig();
+            QCOMPARE(m_nNetSets, changeFirst ? 1 : 0);
+        } else if (!changeFirst) {
+            QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+            QCOMPARE(m_nNetSets, 1);
+            QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray("IPC_Lobby"));
+            QCOMPARE(QByteArray(m_netSetCommon.szMacAddress), QByteArray(lobby.net.szMacAddress));
+            // The record this search found: the camera's address of now.
+            QCOMPARE(m_strNetSetAddress, before.at(row));
+        }
+        if (otherClicked)
+            clickRow(0);
+        if (changeFirst) {
+            connect(m.frame, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, m_dlg,
+                    &CRemoteChannelDlg::onUpdateModifyDeviceIP);
+            const QList<QVariant> answer = held.takeFirst();
+            emit m.frame->updateDigitalChannelModifyDeviceIP(answer.at(0).value<long>(), answer.at(1).toInt(),
+                                                             answer.at(2).toInt(), answer.at(3).toInt());
+        }
+        settle();
+        if (m_nNetSets == 0)
+            return;
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        // The lobby camera's row shows its new address; every other row what it showed.
+        QStringList after = before;
+        if (row >= 0)
+            after[row] = QStringLiteral("192.168.1.140");
+        QCOMPARE(column(m_dlg->resultModel(), 3), after);
+        if (row >= 0)
+            QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->found().at(row).net.ipAddress), after.at(row));
+        if (row >= 0 || otherClicked)
+            QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), after.at(otherClicked ? 0 : row));
+        m_dlg->hide();
+    }
+
+    // "The same camera clicked twice" hands the network dialog the record the last change built;
+    // after another search it means the same camera, wherever it is listed, not the same row number.
+    void sameCameraTwiceAcrossSearches_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("clickAfter"); // the row clicked after the second search
+        QTest::addColumn<QByteArray>("handed"); // the camera handed to the network dialog; empty: the kept record
+        // The second search lists the dock camera, now at 192.168.1.90, first and the lobby camera,
+        // clicked on row 0 before it, second.
+        QTest::newRow("plain, another camera on the same row") << false << 0 << QByteArray("IPC_Dock");
+        QTest::newRow("plain, the same camera on another row") << false << 1 << QByteArray();
+        QTest::newRow("typed, another camera on the same row") << true << 0 << QByteArray("IPC_Dock");
+        QTest::newRow("typed, the same camera on another row") << true << 1 << QByteArray();
+    }
+    void sameCameraTwiceAcrossSearches()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, clickAfter);
+        QFETCH(QByteArray, handed);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        open(&entry);
+        search();
+        clickRow(0);
+        searchAgainFinding(QStringLiteral("Dock@90 Lobby Stairs Parking"));
+        QCOMPARE(column(m_dlg->resultModel(), 1).mid(0, 2), QStringList({"IPC_Dock", "IPC_Lobby"}));
+        clickRow(clickAfter);
+        QAbstractButton* netConfig = button(m_dlg, "NetConfig");
+        QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+        QCOMPARE(m_nNetSets, 1);
+        QVERIFY(m_bNetSetSearched);
+        // No change yet in this run of the dialog: the kept record is all zeros.
+        QCOMPARE(QByteArray(m_netSetCommon.szDevName), handed);
+        QCOMPARE(m_strNetSetAddress, handed.isEmpty() ? QStringLiteral("0.0.0.0") : QStringLiteral("192.168.1.90"));
         settle();
         m_dlg->hide();
     }

@@ -696,13 +696,32 @@ private:
     std::unique_ptr<CRecordPlanDeviceSetWidget> m_page;
 };
 
-// The record plan's week of the chosen channel: "Save" or "Default".
+// Sunday from 01:10 to 02:50 typed in the period dialog of the week page: an edit not yet saved,
+// which the bars can show only in half-hour cells (01:00 to 02:30). True when the page holds it.
+bool typeSundayPeriod(CRecordPlanTimeSetWidget* page)
+{
+    CSeams::get().runDialog = [](QDialog* d) {
+        auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
+        dialog->show();
+        dialog->startTimes()[0]->setTime(QTime(1, 10));
+        dialog->endTimes()[0]->setTime(QTime(2, 50));
+        dialog->onBtnOK();
+        return dialog->result();
+    };
+    const auto& typed = page->planTime().stDayInfo[0].stSection[0];
+    return clickOn(page->periodButton(0)) && page->isHasChanged() && typed.nBeginTime == 4200
+           && typed.nEndTime == 10200;
+}
+
+// The record plan's week of the chosen channel, with times typed in the period dialog: "Save" or
+// "Default".
 class PlanWeekScene : public Scene
 {
 public:
     explicit PlanWeekScene(bool bDefault) : m_bDefault(bDefault) {}
     ~PlanWeekScene() override
     {
+        CSeams::restore(&CSeams::runDialog);
         m_page.reset();
         clearPlanSlots();
     }
@@ -714,7 +733,8 @@ public:
         m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
         m_page->resize(1200, 700);
         m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0;
+        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0
+               && typeSundayPeriod(m_page.get());
     }
     void act() override
     {
@@ -770,19 +790,8 @@ public:
         m_page.reset(new CRecordPlanTimeSetWidget(nullptr));
         m_page->resize(1200, 700);
         m_page->show();
-        if (!QTest::qWaitForWindowExposed(m_page.get()) || m_page->currentIndex() != 0
-            || m_page->form().comboBoxRecordChannel->count() != 2)
-            return false;
-        // Sunday from 01:00 on in the period dialog: an edit not yet saved.
-        CSeams::get().runDialog = [](QDialog* d) {
-            auto* dialog = static_cast<CRecordPlanPeriodWidget*>(d);
-            dialog->show();
-            dialog->startTimes()[0]->setTime(QTime(1, 0));
-            dialog->endTimes()[0]->setTime(QTime(2, 0));
-            dialog->onBtnOK();
-            return dialog->result();
-        };
-        return clickOn(m_page->periodButton(0)) && m_page->isHasChanged();
+        return QTest::qWaitForWindowExposed(m_page.get()) && m_page->currentIndex() == 0
+               && m_page->form().comboBoxRecordChannel->count() == 2 && typeSundayPeriod(m_page.get());
     }
     void act() override
     {
@@ -869,6 +878,59 @@ private:
     std::unique_ptr<CNetDetectDialog> m_dialog;
 };
 
+// --- Record plan recorder ------------------------------------------------------------------------------
+
+// The recorder's run status as its status file holds it.
+void writePlanStatus(int nValue)
+{
+    QSettings ini(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("RecordPlan/RunStatus"), nValue);
+    ini.sync();
+}
+
+int readPlanStatus()
+{
+    return QSettings(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat)
+        .value(QStringLiteral("RecordPlan/RunStatus"), 0)
+        .toInt();
+}
+
+// The record plan's recorder, stopped: the run button would start it.
+class PlanRunStartScene : public Scene
+{
+public:
+    ~PlanRunStartScene() override
+    {
+        m_page.reset();
+        CSeams::restore(&CSeams::startDetached);
+        writePlanStatus(0);
+    }
+    bool open(ClientSite&) override
+    {
+        CSeams::get().startDetached = [this](const QString&, const QStringList&) {
+            ++m_starts;
+            return false;
+        };
+        writePlanStatus(7);
+        m_page.reset(new CRecordPlanWidget(nullptr));
+        m_page->resize(1000, 640);
+        m_page->show();
+        return QTest::qWaitForWindowExposed(m_page.get()) && QTest::qWaitFor([this] {
+                   return m_page->runLabel()->text() == QLatin1String("Run status has stopped");
+               }, 5000) && !m_page->shownRunning();
+    }
+    void act() override { clickOn(m_page->runButton()); }
+    QStringList state() const override
+    {
+        return {QString::number(readPlanStatus()), onOff(m_page->shownRunning()), m_page->runLabel()->text(),
+                m_page->runButton()->styleSheet(), onOff(m_page->tabWidget()->isEnabled()), QString::number(m_starts)};
+    }
+
+private:
+    int m_starts = 0;
+    std::unique_ptr<CRecordPlanWidget> m_page;
+};
+
 // The record plan's recorder, left running by an earlier session: the outside program outlives the
 // client, and its status file says it runs. The page's run button asks it to stop through that file.
 class PlanRunStop : public StopScene
@@ -878,7 +940,7 @@ public:
     {
         m_page.reset();
         CSeams::restore(&CSeams::startDetached);
-        writeStatus(0);
+        writePlanStatus(0);
     }
     bool open(ClientSite&) override
     {
@@ -886,34 +948,24 @@ public:
             ++m_starts;
             return false;
         };
-        writeStatus(5);
+        writePlanStatus(5);
         m_page.reset(new CRecordPlanWidget(nullptr));
         m_page->resize(1000, 640);
         m_page->show();
         return QTest::qWaitForWindowExposed(m_page.get()) && QTest::qWaitFor([this] { return running(); }, 5000);
     }
-    bool running() const override { return CRecordPlanWidget::isRunning(readStatus()) || m_page->shownRunning(); }
+    bool running() const override
+    {
+        return CRecordPlanWidget::isRunning(readPlanStatus()) || m_page->shownRunning();
+    }
     void act() override { clickOn(m_page->runButton()); }
     QStringList state() const override
     {
-        return {QString::number(readStatus()), onOff(m_page->shownRunning()), onOff(m_page->tabWidget()->isEnabled()),
-                QString::number(m_starts)};
+        return {QString::number(readPlanStatus()), onOff(m_page->shownRunning()),
+                onOff(m_page->tabWidget()->isEnabled()), QString::number(m_starts)};
     }
 
 private:
-    static void writeStatus(int nValue)
-    {
-        QSettings ini(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("RecordPlan/RunStatus"), nValue);
-        ini.sync();
-    }
-    static int readStatus()
-    {
-        return QSettings(CRecordPlanWidget::statusFilePath(), QSettings::IniFormat)
-            .value(QStringLiteral("RecordPlan/RunStatus"), 0)
-            .toInt();
-    }
-
     int m_starts = 0;
     std::unique_ptr<CRecordPlanWidget> m_page;
 };
@@ -975,6 +1027,7 @@ const std::vector<Row>& rows()
         {"record plan: week Default", Tavu_Right_Record, [] { return new PlanWeekScene(true); }},
         {"record plan: week saved on choosing another channel", Tavu_Right_Record,
          [] { return new PlanWeekSwitchScene; }},
+        {"record plan: run button, stopped recorder", Tavu_Right_Record, [] { return new PlanRunStartScene; }},
     };
     return table;
 }

@@ -56,6 +56,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent, int nReserved)
     std::memset(&m_ability, 0, sizeof m_ability);
     std::memset(&m_request, 0, sizeof m_request);
     std::memset(&m_kept, 0, sizeof m_kept);
+    std::memset(&m_selected.net, 0, sizeof m_selected.net);
 
     m_pTable = new CLoadingTableView(this, nullptr, false);
     m_pTable->setObjectName(QStringLiteral("tableViewDevice"));
@@ -192,8 +193,10 @@ int CRemoteChannelDlg::setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig
         m_nNewEntry = nIndex;
     }
     m_bTypedSearch = false;
-    m_nCurrentRow = -1;
-    m_nPreviousRow = -1;
+    m_selectedKey.clear();
+    m_previousKey.clear();
+    m_nSelectedRow = -1;
+    m_bSelectedMissing = false;
     m_bModifyPending = false;
     // An answer to a search of an earlier opening is not this opening's.
     m_pSearchRequest = nullptr;
@@ -349,9 +352,9 @@ void CRemoteChannelDlg::onProtocolChanged(int nIndex)
         w->setVisible(!nat);
     // A camera of a plain search that answers by MAC: its stored address bytes for "PRIVATE", its
     // MAC text for "MAC".
-    if (nat || m_bSearchTyped || m_nCurrentRow < 0 || m_nCurrentRow >= m_found.size())
+    if (nat || m_bSearchTyped || m_nSelectedRow < 0)
         return;
-    const tagTavu_NetworkCommon& cam = m_found.at(m_nCurrentRow).net;
+    const tagTavu_NetworkCommon& cam = m_selected.net;
     if (cam.nConnKind != 2)
         return;
     if (v == ProtocolPrivate) {
@@ -424,6 +427,7 @@ void CRemoteChannelDlg::onbtnCancel()
 void CRemoteChannelDlg::clearResults()
 {
     m_found.clear();
+    m_nSelectedRow = -1;
     m_pModel->removeRows(0, m_pModel->rowCount());
 }
 
@@ -446,6 +450,31 @@ void CRemoteChannelDlg::onbtnSearch()
                                                   int(sizeof(tagTavu_RemoteSearchTyped)),
                                                   kind == 0 ? int(Tavu_RemoteSearch_Private) : kind);
     }
+}
+
+// A found camera is its MAC address (its network interface, which it keeps when it is given another
+// address) and, in the typed form, its serial number; the connection kind and the port tell apart
+// the entries of one camera found by two protocols. Only a camera that reports neither a MAC nor a
+// serial number is known by its address.
+QByteArray CRemoteChannelDlg::cameraKey(const FoundCamera& camera)
+{
+    const tagTavu_NetworkCommon& net = camera.net;
+    QByteArray key = QByteArray(net.szMacAddress, int(qstrnlen(net.szMacAddress, sizeof net.szMacAddress)))
+                         .trimmed()
+                         .toLower();
+    key += '|' + camera.serial.trimmed();
+    if (key.size() == 1)
+        key += '@' + CRemoteNetSetDlg::addressText(net.ipAddress).toLatin1();
+    return key + '|' + QByteArray::number(net.nConnKind) + '|' + QByteArray::number(net.nTcpPort);
+}
+
+int CRemoteChannelDlg::rowOf(const QByteArray& key) const
+{
+    for (int row = 0; !key.isEmpty() && row < m_found.size(); ++row) {
+        if (cameraKey(m_found.at(row)) == key)
+            return row;
+    }
+    return -1;
 }
 
 QVector<CRemoteChannelDlg::FoundCamera> CRemoteChannelDlg::plainCameras(const tagTavu_RemoteSearchPlain& answer)
@@ -513,15 +542,36 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
         return;
     emit searchStateChanged(false);
     showCameras(cameras, typed);
+    findSelected();
+}
+
+void CRemoteChannelDlg::findSelected()
+{
+    if (m_selectedKey.isEmpty())
+        return;
+    m_nSelectedRow = rowOf(m_selectedKey);
+    m_bSelectedMissing = m_nSelectedRow < 0;
+    if (m_bSelectedMissing) {
+        // The camera clicked is not there to re-address, and no other camera takes its place.
+        m_pTable->clearSelection();
+        ui->toolButtonNetCommonConfig->setEnabled(false);
+        return;
+    }
+    // Its record as this search found it (an address changed since, for one).
+    m_selected = m_found.at(m_nSelectedRow);
+    m_pTable->selectRow(m_nSelectedRow);
 }
 
 void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() >= m_found.size())
         return;
-    m_nPreviousRow = m_nCurrentRow;
-    m_nCurrentRow = index.row();
-    const tagTavu_NetworkCommon& cam = m_found.at(m_nCurrentRow).net;
+    m_selected = m_found.at(index.row());
+    m_previousKey = m_selectedKey;
+    m_selectedKey = cameraKey(m_selected);
+    m_nSelectedRow = index.row();
+    m_bSelectedMissing = false;
+    const tagTavu_NetworkCommon& cam = m_selected.net;
     ui->lineEditIPAddress->setText(CRemoteNetSetDlg::addressText(cam.ipAddress));
     ui->lineEditPortNum->setText(QString::number(cam.nTcpPort));
     if (!m_bSearchTyped) {
@@ -565,7 +615,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     if (shown == ProtocolMac)
         ui->lineEditOtherAddress->setText(text(cam.szMacAddress, int(sizeof cam.szMacAddress)));
     else if (shown == ProtocolNat)
-        ui->lineEditOtherAddress->setText(QString::fromLocal8Bit(m_found.at(m_nCurrentRow).serial));
+        ui->lineEditOtherAddress->setText(QString::fromLocal8Bit(m_selected.serial));
     ui->toolButtonNetCommonConfig->setEnabled(netConfig);
 }
 
@@ -573,30 +623,37 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
 
 void CRemoteChannelDlg::onbtnSetNetConfig()
 {
-    const bool selected = m_nCurrentRow >= 0 && m_nCurrentRow < m_found.size();
+    // The camera clicked last, which the latest list lacks, is not re-addressed, nor any other.
+    if (m_bSelectedMissing)
+        return;
+    const bool selected = !m_selectedKey.isEmpty();
     const QString configured = text(m_entry.szDevIP, int(sizeof m_entry.szDevIP));
     CRemoteNetSetDlg& dlg = *m_pNetSet;
+    QByteArray target; // the camera re-addressed; none for the entry's configured address
     if (configured.isEmpty()) {
         // A new entry: only a camera found in this opening can be re-addressed.
         if (!selected)
             return;
-        dlg.netCommon = m_found.at(m_nCurrentRow).net;
+        dlg.netCommon = m_selected.net;
         dlg.bSearched = true;
         dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
+        target = m_selectedKey;
     } else {
         // An existing entry: its configured address, with the capability record's mask and
         // gateway; a found camera clicked since (the address editor no longer shows the entry's
         // address) is re-addressed instead, from the record the last change built when the same
-        // row was clicked twice.
+        // camera was clicked twice.
         dlg.strIPAddress = configured;
         dlg.cfgNetMask = m_ability.refNetMask;
         dlg.cfgGateWay = m_ability.refGateWay;
         dlg.bSearched = false;
         dlg.nDevType = 3;
-        if (ui->lineEditIPAddress->text() != configured && (selected || m_nCurrentRow == m_nPreviousRow)) {
-            dlg.netCommon = m_nCurrentRow == m_nPreviousRow ? m_kept : m_found.at(m_nCurrentRow).net;
+        const bool twice = m_selectedKey == m_previousKey;
+        if (ui->lineEditIPAddress->text() != configured && (selected || twice)) {
+            dlg.netCommon = twice ? m_kept : m_selected.net;
             dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
             dlg.bSearched = true;
+            target = m_selectedKey;
         }
     }
     dlg.refIPAddress = m_ability.refIPAddress;
@@ -610,8 +667,10 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
                                                                   reinterpret_cast<char*>(&m_request),
                                                                   int(sizeof m_request));
     // A change refused for a missing right gets no answer to wait for.
-    if (!CRightCheck::refused(result))
+    if (!CRightCheck::refused(result)) {
         m_bModifyPending = true;
+        m_modifyKey = target;
+    }
 }
 
 void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int nType, int nResult)
@@ -628,10 +687,26 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
     FancyMessageBox::showMessage(tr("Modify Device IP Success!"));
     const Tavu_IPAddress ip = m_request.stNetCommon.ipAddress;
     const QString address = CRemoteNetSetDlg::addressText(ip);
-    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_found.size()) {
-        m_found[m_nCurrentRow].net.ipAddress = ip;
-        if (QStandardItem* cell = m_pModel->item(m_nCurrentRow, 3))
+    if (m_modifyKey.isEmpty()) {
+        // The entry's configured device: no found camera changed.
+        ui->lineEditIPAddress->setText(address);
+        return;
+    }
+    // The camera re-addressed, wherever the list shows it now (clicks and searches may have come
+    // in between); the form follows only while that camera is the one clicked last.
+    const int row = rowOf(m_modifyKey);
+    if (row >= 0) {
+        m_found[row].net.ipAddress = ip;
+        if (QStandardItem* cell = m_pModel->item(row, 3))
             cell->setText(address);
     }
-    ui->lineEditIPAddress->setText(address);
+    if (m_selectedKey == m_modifyKey) {
+        m_selected.net.ipAddress = ip;
+        // A camera known only by its address is known by its new one from now on.
+        const QByteArray key = cameraKey(m_selected);
+        if (m_previousKey == m_selectedKey)
+            m_previousKey = key;
+        m_selectedKey = key;
+        ui->lineEditIPAddress->setText(address);
+    }
 }

@@ -34,6 +34,8 @@ public:
         tagTavu_NetworkCommon net; // a typed entry converted
         QByteArray serial;         // typed search only
     };
+    // What tells a found camera from the others across searches (see the definition).
+    static QByteArray cameraKey(const FoundCamera& camera);
 
     CRemoteChannelDlg(QWidget* parent, int nReserved);
     ~CRemoteChannelDlg() override;
@@ -52,6 +54,8 @@ public:
     // The network record of the last address change, kept whatever its result.
     const tagTavu_NetworkCommon& keptRecord() const { return m_kept; }
     bool typedSearch() const { return m_bTypedSearch; }
+    // The table row of the camera clicked last; -1 while a search runs or when the list lacks it.
+    int selectedRow() const { return m_nSelectedRow; }
     // Found cameras of a plain answer, de-duplicated by address and ordered as the recorder's list
     // keys them (the address read as a little-endian number); records without an address are skipped.
     static QVector<FoundCamera> plainCameras(const tagTavu_RemoteSearchPlain& answer);
@@ -80,6 +84,10 @@ private:
     void fillFromAbility();
     void clearResults();
     void showCameras(const QVector<FoundCamera>& cameras, bool bTyped);
+    // Finds the camera clicked last in the list just shown: its row is selected again, or
+    // "NetConfig" is disabled when the list lacks it.
+    void findSelected();
+    int rowOf(const QByteArray& key) const;
     // A buffer for a read of nSize bytes, kept until its answer came (or the library is down).
     char* newRequest(int nSize);
     // Takes the buffer of an answer: true when it is latest, the one the dialog waits for.
@@ -102,9 +110,16 @@ private:
     QString m_strShownAddress; // the address editor's text after the form was filled
     QString m_strShownOther;   // the same for the serial-number or MAC editor
     QVector<FoundCamera> m_found;
-    int m_nCurrentRow = -1;
-    int m_nPreviousRow = -1;
+    // The camera clicked last, as the latest list that held it showed it, and what identifies it and
+    // the camera clicked before it (empty: none clicked in this opening). Clicks are kept by camera,
+    // not by row number: another search may list the cameras in another order.
+    FoundCamera m_selected;
+    QByteArray m_selectedKey;
+    QByteArray m_previousKey;
+    int m_nSelectedRow = -1;
+    bool m_bSelectedMissing = false; // the latest list lacks the camera clicked last
     bool m_bModifyPending = false;
+    QByteArray m_modifyKey; // the camera the waiting address change is for; empty: the entry's address
     tagTavu_ModifyIPRequest m_request;
     tagTavu_NetworkCommon m_kept; // the network record of the last address change
     char* m_pAbilityRequest = nullptr;

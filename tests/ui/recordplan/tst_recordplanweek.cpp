@@ -252,6 +252,31 @@ private slots:
         QVERIFY(!page.isHasChanged());
     }
 
+    // A default stored for the shown channel is what its bars show, also when a copy fails: a save
+    // after it stores the default week again, not the week the bars showed before.
+    void defaultWithFailedCopy()
+    {
+        // A channel the library refuses to store a week for, ticked as the only copy target.
+        Tavu_Client_AddRecordPlanDevice(planDevice(4, kYard, -3, "Yard", "Broken"));
+        CRecordPlanTimeSetWidget page;
+        page.show();
+        QCOMPARE(page.copyChannelCombox()->itemText(3), QStringLiteral("Yard:Broken"));
+        page.copyChannelCombox()->updateIndexStatus(3);
+        QVERIFY(!page.weekDayWidget(3)->isCellMarked(0, 0));
+        run(page, page.form().toolButtonDefault);
+        QCOMPARE(toast(), QStringLiteral("Save Failed"));
+        for (int day = 0; day < 7; ++day)
+            QCOMPARE(sections(stored(kDoor, 0).stDayInfo[day]), QStringLiteral("4:0-86399"));
+        QVERIFY(page.weekDayWidget(3)->isCellMarked(0, 0));
+        QVERIFY(page.weekDayWidget(3)->isCellMarked(0, 47));
+        QVERIFY(!page.isHasChanged());
+
+        run(page, page.form().toolButtonSave);
+        for (int day = 0; day < 7; ++day)
+            QCOMPARE(sections(stored(kDoor, 0).stDayInfo[day]), QStringLiteral("4:0-86399"));
+        QVERIFY(!page.isHasChanged());
+    }
+
     // Edits and another channel: "No" drops them and loads it; "Yes" saves the old channel's week and
     // then loads the chosen one.
     void switchingAsks()

@@ -1,6 +1,11 @@
 // The record-plan page's status strip: the run-status texts and looks as a table polled from the status
 // file, the run button against the stand-in recorder (start with the password in an owner-only file,
 // the walk of its run status, the stop request), and the version tab.
+//
+// The recorder is an outside process that writes its status into the same file as the test: every
+// write is a synced rewrite of the file, which a busy disk can hold up for a second or more. Waits on
+// the recorder have a bound of their own, and each test function ends only once the recorder it
+// started has ended, so that its last writes never land in the next function's file.
 #include "testregistry.h"
 #include "testpaths.h"
 
@@ -15,16 +20,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace KestoTest;
 using namespace RecordPlanTest;
@@ -34,6 +42,13 @@ class TestRecordPlanWidget : public QObject
     Q_OBJECT
 
     ClientSite m_site;
+    // The recorder started in the running test function, owned by the test.
+    std::unique_ptr<QProcess> m_recorder;
+
+    // What only the page's poll (every 50 ms) has to show.
+    static constexpr int kPollMs = 5000;
+    // What the recorder has to do first: start, and write its status once or more.
+    static constexpr int kRecorderMs = 20000;
 
     static void writeStatus(int nValue)
     {
@@ -47,9 +62,25 @@ class TestRecordPlanWidget : public QObject
         return ini.value(QStringLiteral("RecordPlan/RunStatus"), 0).toInt();
     }
     // Waits until the run label shows a text.
-    static bool waitRunText(CRecordPlanWidget* page, const QString& text, int ms = 5000)
+    static bool waitRunText(CRecordPlanWidget* page, const QString& text, int ms = kPollMs)
     {
         return QTest::qWaitFor([&] { return page->runLabel()->text() == text; }, ms);
+    }
+    // Starts the recorder as the page does, but as a process of the test's own.
+    bool startRecorder(const QString& program, const QStringList& args)
+    {
+        m_recorder = std::make_unique<QProcess>();
+        m_recorder->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_recorder->start(program, args);
+        return m_recorder->waitForStarted(kRecorderMs);
+    }
+    // Waits until the recorder's process has ended (at once when none was started).
+    bool recorderEnded()
+    {
+        if (!m_recorder || m_recorder->state() == QProcess::NotRunning)
+            return true;
+        QSignalSpy finished(m_recorder.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+        return finished.wait(kRecorderMs) || m_recorder->state() == QProcess::NotRunning;
     }
 
 private slots:
@@ -64,7 +95,16 @@ private slots:
     }
     void cleanupTestCase() { m_site.stop(); }
     void init() { writeStatus(0); }
-    void cleanup() { CSeams::restore(&CSeams::startDetached); }
+    void cleanup()
+    {
+        CSeams::restore(&CSeams::startDetached);
+        // A recorder a failed function left running is ended here.
+        if (!recorderEnded()) {
+            m_recorder->kill();
+            m_recorder->waitForFinished(kRecorderMs);
+        }
+        m_recorder.reset();
+    }
 
     void runStatusTable_data()
     {
@@ -93,7 +133,7 @@ private slots:
         CRecordPlanWidget page;
         writeStatus(value);
         QVERIFY(waitRunText(&page, text));
-        QTRY_COMPARE(page.shownRunning(), running);
+        QTRY_COMPARE_WITH_TIMEOUT(page.shownRunning(), running, kPollMs);
         QCOMPARE(page.tabWidget()->isEnabled(), !running);
         QVERIFY(page.runButton()->styleSheet().startsWith(
             running ? "QToolButton{border:0px;border-image:url(" + CStyleManager::styleDir() + "/icons/Status_On.png)}"
@@ -168,14 +208,24 @@ private slots:
             }
         });
         watch.start(5);
+        // The polls as the page takes them, on its own thread.
+        int nPolls = 0;
+        connect(&page, &CRecordPlanWidget::setRunStatusStyle, &page, [&nPolls] { ++nPolls; });
+        // Each value is shown, then polled four times more.
+        auto shownAndPolled = [&](const char* text) {
+            if (!waitRunText(&page, QLatin1String(text)))
+                return false;
+            const int nFrom = nPolls;
+            return QTest::qWaitFor([&] { return nPolls >= nFrom + 4; }, kPollMs);
+        };
         writeStatus(5);
-        QTest::qWait(300);
+        QVERIFY(shownAndPolled("Run status is running"));
         QCOMPARE(nSwitches, 1);
         writeStatus(4);
-        QTest::qWait(300);
+        QVERIFY(shownAndPolled("Run status is running(no power)"));
         QCOMPARE(nSwitches, 1);
         writeStatus(7);
-        QTest::qWait(300);
+        QVERIFY(shownAndPolled("Run status has stopped"));
         QCOMPARE(nSwitches, 2);
     }
 
@@ -191,7 +241,7 @@ private slots:
         CSeams::get().startDetached = [&](const QString& program, const QStringList& args) {
             arguments = args;
             filePermissions = QFileInfo(args.value(1)).permissions();
-            return CSeams::defaults().startDetached(program, args);
+            return startRecorder(program, args);
         };
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
         QVERIFY(page.shownRunning());
@@ -201,37 +251,31 @@ private slots:
         QVERIFY(arguments[1].startsWith(QDir::tempPath()));
         QCOMPARE(filePermissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        QVERIFY(waitRunText(&page, "Run status is running"));
+        QVERIFY(waitRunText(&page, "Run status is running", kRecorderMs));
         QVERIFY(!QFile::exists(arguments[1]));
         QVERIFY(!page.tabWidget()->isEnabled());
 
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
         QVERIFY(!page.shownRunning());
+        // The page's stop request is 7 itself; the recorder answers it with 6, then 7, and ends.
+        QVERIFY(recorderEnded());
+        QCOMPARE(m_recorder->exitCode(), 0);
+        QCOMPARE(readStatus(), 7);
         QVERIFY(waitRunText(&page, "Run status has stopped"));
-        QTRY_VERIFY(page.tabWidget()->isEnabled());
-        // The page's stop request is 7 itself; the recorder answers it with 6, then 7, and ends. The
-        // status is read until it has stayed 7 for a while, since a recorder slowed down by a busy
-        // machine may still be about to answer when the request is first read back.
-        QElapsedTimer stable;
-        QVERIFY(QTest::qWaitFor([&stable] {
-            if (readStatus() != 7)
-                stable.invalidate();
-            else if (!stable.isValid())
-                stable.start();
-            return stable.isValid() && stable.elapsed() >= 800;
-        }, 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(page.tabWidget()->isEnabled(), kPollMs);
     }
 
     // Without its password file the recorder reports a failed login and still stops when asked.
     void recorderWithoutPasswordFailsLogin()
     {
         CRecordPlanWidget page;
-        QVERIFY(CSeams::get().startDetached(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin")}));
-        QVERIFY(waitRunText(&page, "Run status login failed"));
+        QVERIFY(startRecorder(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin")}));
+        QVERIFY(waitRunText(&page, "Run status login failed", kRecorderMs));
         QVERIFY(!page.tabWidget()->isEnabled());
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        QVERIFY(recorderEnded());
         QVERIFY(waitRunText(&page, "Run status has stopped"));
-        QTRY_VERIFY(page.tabWidget()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(page.tabWidget()->isEnabled(), kPollMs);
     }
 
     // The recorder reads and deletes only a password file the client made for it; any other path it
@@ -286,16 +330,19 @@ private slots:
         };
 
         CRecordPlanWidget page;
-        QVERIFY(CSeams::get().startDetached(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin"), path}));
-        const bool failed = waitRunText(&page, "Run status login failed");
+        const bool started = startRecorder(CRecordPlanWidget::recorderPath(), {QStringLiteral("admin"), path});
+        const bool failed = waitRunText(&page, "Run status login failed", kRecorderMs);
         const bool kept = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
         const bool targetKept = target.isEmpty() || QFile::exists(target);
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
+        const bool ended = recorderEnded();
         const bool stopped = waitRunText(&page, "Run status has stopped");
         removeAll();
+        QVERIFY(started);
         QVERIFY(failed);
         QVERIFY(kept);
         QVERIFY(targetKept);
+        QVERIFY(ended);
         QVERIFY(stopped);
     }
 
@@ -308,7 +355,7 @@ private slots:
             return false;
         };
         QTest::mouseClick(page.runButton(), Qt::LeftButton);
-        QTRY_VERIFY(!page.shownRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.shownRunning(), kPollMs);
         QVERIFY(page.tabWidget()->isEnabled());
         CSeams::restore(&CSeams::startDetached);
     }
