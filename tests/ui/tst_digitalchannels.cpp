@@ -1436,7 +1436,8 @@ private slots:
 
     // What "NetConfig" hands the network dialog: a new entry re-addresses the camera clicked in
     // this opening (nothing without one); an existing entry its configured address, unless a camera
-    // was clicked since, and the same row clicked twice hands the record the last change built.
+    // was clicked since. The same camera clicked twice before any change of it gets its own record
+    // as found (keptRecordStaysWithItsCamera: after a change of it, the record that change built).
     // Another "Search" after the clicks keeps the clicked camera and "NetConfig" as they were, also
     // when it lists another camera first.
     void netConfigInputs_data()
@@ -1447,16 +1448,14 @@ private slots:
         QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("searched");
         QTest::addColumn<int>("devType");
-        QTest::addColumn<bool>("keptRecord");
-        QTest::newRow("new entry, no camera") << false << 0 << false << 0 << false << -1 << false;
-        QTest::newRow("new entry, camera clicked") << false << 1 << false << 1 << true << 0 << false;
-        QTest::newRow("new entry, camera clicked, searched again") << false << 1 << true << 1 << true << 0 << false;
-        QTest::newRow("existing entry") << true << 0 << false << 1 << false << 3 << false;
-        QTest::newRow("existing entry, camera clicked") << true << 1 << false << 1 << true << 0 << false;
-        QTest::newRow("existing entry, camera clicked, searched again") << true << 1 << true << 1 << true << 0 << false;
-        QTest::newRow("existing entry, same camera twice") << true << 2 << false << 1 << true << 0 << true;
-        QTest::newRow("existing entry, same camera twice, searched again")
-            << true << 2 << true << 1 << true << 0 << true;
+        QTest::newRow("new entry, no camera") << false << 0 << false << 0 << false << -1;
+        QTest::newRow("new entry, camera clicked") << false << 1 << false << 1 << true << 0;
+        QTest::newRow("new entry, camera clicked, searched again") << false << 1 << true << 1 << true << 0;
+        QTest::newRow("existing entry") << true << 0 << false << 1 << false << 3;
+        QTest::newRow("existing entry, camera clicked") << true << 1 << false << 1 << true << 0;
+        QTest::newRow("existing entry, camera clicked, searched again") << true << 1 << true << 1 << true << 0;
+        QTest::newRow("existing entry, same camera twice") << true << 2 << false << 1 << true << 0;
+        QTest::newRow("existing entry, same camera twice, searched again") << true << 2 << true << 1 << true << 0;
     }
     void netConfigInputs()
     {
@@ -1466,7 +1465,6 @@ private slots:
         QFETCH(int, runs);
         QFETCH(bool, searched);
         QFETCH(int, devType);
-        QFETCH(bool, keptRecord);
         setAbility(ability("NVR", 1, 0, 0, 0));
         tagTavu_NetDecorderConfigV3 entry;
         setEntry(entry, "192.168.1.77", "gate");
@@ -1492,10 +1490,6 @@ private slots:
             QCOMPARE(m_nNetSetDevType, devType);
             if (!searched) {
                 QCOMPARE(m_strNetSetAddress, QStringLiteral("192.168.1.77"));
-            } else if (keptRecord) {
-                // No address change yet in this run of the dialog: the kept record is all zeros.
-                QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray());
-                QCOMPARE(m_strNetSetAddress, QStringLiteral("0.0.0.0"));
             } else {
                 QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray(camera.net.szDevName));
                 QCOMPARE(m_strNetSetAddress, CRemoteNetSetDlg::addressText(camera.net.ipAddress));
@@ -1611,13 +1605,13 @@ private slots:
     {
         QTest::addColumn<bool>("typed");
         QTest::addColumn<int>("clickAfter"); // the row clicked after the second search
-        QTest::addColumn<QByteArray>("handed"); // the camera handed to the network dialog; empty: the kept record
+        QTest::addColumn<QByteArray>("handed"); // the camera handed to the network dialog
         // The second search lists the dock camera, now at 192.168.1.90, first and the lobby camera,
-        // clicked on row 0 before it, second.
+        // clicked on row 0 before it, second. No change was made: each camera gets its own record.
         QTest::newRow("plain, another camera on the same row") << false << 0 << QByteArray("IPC_Dock");
-        QTest::newRow("plain, the same camera on another row") << false << 1 << QByteArray();
+        QTest::newRow("plain, the same camera on another row") << false << 1 << QByteArray("IPC_Lobby");
         QTest::newRow("typed, another camera on the same row") << true << 0 << QByteArray("IPC_Dock");
-        QTest::newRow("typed, the same camera on another row") << true << 1 << QByteArray();
+        QTest::newRow("typed, the same camera on another row") << true << 1 << QByteArray("IPC_Lobby");
     }
     void sameCameraTwiceAcrossSearches()
     {
@@ -1637,9 +1631,64 @@ private slots:
         QVERIFY(clickAt(netConfig, netConfig->rect().center()));
         QCOMPARE(m_nNetSets, 1);
         QVERIFY(m_bNetSetSearched);
-        // No change yet in this run of the dialog: the kept record is all zeros.
         QCOMPARE(QByteArray(m_netSetCommon.szDevName), handed);
-        QCOMPARE(m_strNetSetAddress, handed.isEmpty() ? QStringLiteral("0.0.0.0") : QStringLiteral("192.168.1.90"));
+        QCOMPARE(m_strNetSetAddress, CRemoteNetSetDlg::addressText(m_dlg->found().value(clickAfter).net.ipAddress));
+        QVERIFY(m_strNetSetAddress != QStringLiteral("0.0.0.0"));
+        settle();
+        m_dlg->hide();
+    }
+
+    // The record an address change built is kept for the camera it was built for: that camera
+    // clicked again is re-addressed from it (its changed address); another camera clicked twice,
+    // also on the row the changed one stood on, gets its own record as found.
+    void keptRecordStaysWithItsCamera_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("searchAgain"); // the second search lists the dock camera first
+        QTest::addColumn<int>("row"); // clicked twice after the change
+        QTest::addColumn<QByteArray>("handed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain, the changed camera") << false << false << 0 << QByteArray("IPC_Lobby") << true;
+        QTest::newRow("plain, another camera") << false << false << 3 << QByteArray("IPC_Dock") << false;
+        QTest::newRow("typed, the changed camera") << true << false << 0 << QByteArray("IPC_Lobby") << true;
+        QTest::newRow("typed, another camera") << true << false << 3 << QByteArray("IPC_Dock") << false;
+        QTest::newRow("searched again, the changed camera on another row")
+            << true << true << 1 << QByteArray("IPC_Lobby") << true;
+        QTest::newRow("searched again, another camera on its row")
+            << true << true << 0 << QByteArray("IPC_Dock") << false;
+    }
+    void keptRecordStaysWithItsCamera()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, searchAgain);
+        QFETCH(int, row);
+        QFETCH(QByteArray, handed);
+        QFETCH(bool, kept);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        open(&entry);
+        search();
+        clickRow(0);
+        QCOMPARE(QByteArray(m_dlg->found().value(0).net.szDevName), QByteArray("IPC_Lobby"));
+        QAbstractButton* netConfig = button(m_dlg, "NetConfig");
+        QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->keptRecord().ipAddress), QStringLiteral("192.168.1.140"));
+        if (searchAgain)
+            searchAgainFinding(QStringLiteral("Dock@90 Lobby@140 Stairs Parking"));
+        clickRow(row);
+        clickRow(row);
+        QVERIFY(clickAt(netConfig, netConfig->rect().center()));
+        QCOMPARE(m_nNetSets, 2);
+        QVERIFY(m_bNetSetSearched);
+        QCOMPARE(QByteArray(m_netSetCommon.szDevName), handed);
+        const tagTavu_NetworkCommon& expected = kept ? m_dlg->keptRecord() : m_dlg->found().value(row).net;
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&m_netSetCommon), int(sizeof m_netSetCommon)),
+                 QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
+        if (kept)
+            QCOMPARE(m_strNetSetAddress, QStringLiteral("192.168.1.140"));
         settle();
         m_dlg->hide();
     }

@@ -642,7 +642,8 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         // An existing entry: its configured address, with the capability record's mask and
         // gateway; a found camera clicked since (the address editor no longer shows the entry's
         // address) is re-addressed instead, from the record the last change built when the same
-        // camera was clicked twice.
+        // camera was clicked twice. That record stands for the camera it was built for: another
+        // camera, or one clicked twice before any change of it, gets its own record as found.
         dlg.strIPAddress = configured;
         dlg.cfgNetMask = m_ability.refNetMask;
         dlg.cfgGateWay = m_ability.refGateWay;
@@ -650,7 +651,8 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         dlg.nDevType = 3;
         const bool twice = m_selectedKey == m_previousKey;
         if (ui->lineEditIPAddress->text() != configured && (selected || twice)) {
-            dlg.netCommon = twice ? m_kept : m_selected.net;
+            const bool kept = twice && (!selected || m_keptKey == m_selectedKey);
+            dlg.netCommon = kept ? m_kept : m_selected.net;
             dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
             dlg.bSearched = true;
             target = m_selectedKey;
@@ -680,6 +682,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         return;
     m_bModifyPending = false;
     m_kept = m_pNetSet->netCommon;
+    m_keptKey = m_modifyKey;
     if (nResult < 1) {
         FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
         return;
@@ -706,6 +709,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         const QByteArray key = cameraKey(m_selected);
         if (m_previousKey == m_selectedKey)
             m_previousKey = key;
+        m_keptKey = key;
         m_selectedKey = key;
         ui->lineEditIPAddress->setText(address);
     }

@@ -122,6 +122,7 @@ private:
     QByteArray m_modifyKey; // the camera the waiting address change is for; empty: the entry's address
     tagTavu_ModifyIPRequest m_request;
     tagTavu_NetworkCommon m_kept; // the network record of the last address change
+    QByteArray m_keptKey;         // the camera that change was for; empty: the entry's address or none
     char* m_pAbilityRequest = nullptr;
     char* m_pSearchRequest = nullptr;
     bool m_bSearchTyped = false;
