@@ -410,6 +410,8 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
     }
     secrets.expectAnswer();
     const int result = Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    // The library answers every save it takes in, one that fails too; a request it finds invalid
+    // is turned away at once and never answered.
     if (result == Tavu_Result_InvalidParam)
         secrets.noAnswer();
     return result;

@@ -460,6 +460,7 @@ char* CDeviceConfigWidget::sendRequest(int nType, char* pTarget, int nLen)
     // The record travels as the page holds it: some requests carry their parameters in it.
     std::memcpy(request->buffer.get(), pTarget, size_t(nLen));
     char* buffer = request->buffer.get();
+    request->reads.reset(buffer);
     m_pPending->requests.push_back(std::move(request));
     return buffer;
 }

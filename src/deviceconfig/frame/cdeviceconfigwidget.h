@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cconfigreads.h"
 #include "widgets/cdropwidget.h"
 
 #include <QByteArray>
@@ -165,6 +166,9 @@ private:
         char* pTarget = nullptr; // the page's buffer the answer is copied into
         int nLen = 0;
         std::unique_ptr<char[]> buffer;
+        // What the buffer's read showed, until it is handed on to the page's record, goes with
+        // the buffer: answered, refused or never answered.
+        CConfigReads reads;
     };
     struct Pending;
 
