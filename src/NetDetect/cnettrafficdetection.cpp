@@ -160,6 +160,9 @@ void CNetTrafficDetection::startUpload()
         m_lDeviceID, -1, Tavu_Cfg_UploadNetflow, reinterpret_cast<char*>(m_pUploadRecord),
         int(sizeof(tagTavu_UploadDataRecord)), -1);
     qCDebug(lcConfig) << "netflow start on device" << m_lDeviceID << "result" << result;
+    // A start the bridge refused runs nothing: the page is idle again, with nothing to stop.
+    if (CRightCheck::refused(result))
+        m_bUploading = false;
 }
 
 void CNetTrafficDetection::stopUpload()

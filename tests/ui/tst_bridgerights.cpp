@@ -63,6 +63,45 @@ char* fileBlock()
 }
 constexpr int kFileBlock = int(sizeof(tagTavu_ConfigFileBlock));
 
+// The callback of a data stream a row starts; the rows look only at whether the start got through.
+void ignoreStreamData(long, long, char*, unsigned long, unsigned long) {}
+
+// A device data stream's record as the net detect pages write it: a start names the page's
+// callback and the page, a stop neither.
+tagTavu_UploadDataRecord streamRecord(const char* szName, bool bStart)
+{
+    tagTavu_UploadDataRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.nUploadType = 8;
+    std::strncpy(record.szUploadName, szName, sizeof record.szUploadName - 1);
+    if (bStart) {
+        record.pfnCallBack = &ignoreStreamData;
+        record.pUser = 1;
+    }
+    return record;
+}
+
+// Starts a data stream as its page does; a stream that started is stopped again at once.
+void startStream(CGlobalLogic* bridge, long device, int nCommand, const char* szName, bool bSync)
+{
+    tagTavu_UploadDataRecord record = streamRecord(szName, true);
+    char* data = reinterpret_cast<char*>(&record);
+    const int started = bSync ? bridge->getDeviceConfig_By_Sync(device, -1, nCommand, data, int(sizeof record), -1)
+                              : bridge->getDeviceConfig(device, -1, nCommand, data, int(sizeof record), -1);
+    if (started <= 0)
+        return;
+    tagTavu_UploadDataRecord stop = streamRecord(szName, false);
+    bridge->saveDeviceConfig(device, -1, nCommand, reinterpret_cast<char*>(&stop), int(sizeof stop));
+    TavuTest_WaitIdle(1000);
+}
+
+// Saves a data stream's record that names a callback and a receiver: more than a stop.
+void saveStreamStart(CGlobalLogic* bridge, long device, int nCommand, const char* szName)
+{
+    tagTavu_UploadDataRecord record = streamRecord(szName, true);
+    bridge->saveDeviceConfig(device, -1, nCommand, reinterpret_cast<char*>(&record), int(sizeof record));
+}
+
 const std::vector<RightsCase>& rightsCases()
 {
     static const QDateTime from = QDateTime::fromSecsSinceEpoch(1700000000);
@@ -220,6 +259,25 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) {
              b->saveDeviceConfig_By_Sync(9999, -1, Tavu_Cfg_ExportImportConfig, fileBlock(), kFileBlock);
          }},
+        // A data stream's start goes out as a read of its record, and sets the device to work.
+        {"ping stream start", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadPing, "ping", false); }},
+        {"traffic stream start", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", false); }},
+        {"ping stream start, waiting", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadPing, "ping", true); }},
+        {"traffic stream start, waiting", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", true); }},
+        // A save of a stream's record that is more than a stop is a configuration save like any.
+        {"ping stream record saved", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { saveStreamStart(b, dev, Tavu_Cfg_UploadPing, "ping"); }},
+        {"traffic stream record saved", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { saveStreamStart(b, dev, Tavu_Cfg_UploadNetflow, "netflow"); }},
+        // The snapshots the configuration pages ask for: rule areas, and the plate area.
+        {"configuration snapshot", CRightsTable::DeviceConfig, "Tavu_Client_CaptureByChannel",
+         [](CGlobalLogic* b, long dev) { b->captureByChannel(dev, 0, 0, 0); }},
+        {"plate area snapshot", CRightsTable::DeviceConfig, "Tavu_Client_CaptureByChannel",
+         [](CGlobalLogic* b, long dev) { b->captureByChannel(dev, 0, 0, 1); }},
         {"save config by function", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long) { b->setDeviceConfigByFunction(9999, 0, 0, buffer(), 0, 16, buffer()); }},
         {"device time", CRightsTable::DeviceTime, "Tavu_Client_SycDeviceTime",
@@ -1038,6 +1096,105 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QVERIFY2(namesOf(calls).contains(c.libraryCall), qPrintable(calls.join("; ")));
         QVERIFY(m_bridge->userLogin("admin", "admin", 0, nullptr) == 1);
+    }
+
+    void onlyAStreamStopGoesWithoutTheRight_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<bool>("stop");
+        const struct {
+            int command;
+            const char* name;
+            const char* other;
+        } streams[] = {{Tavu_Cfg_UploadPing, "ping", "netflow"}, {Tavu_Cfg_UploadNetflow, "netflow", "ping"}};
+        auto bytes = [](const tagTavu_UploadDataRecord& r) {
+            return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
+        };
+        for (bool sync : {false, true}) {
+            const char* how = sync ? "waiting" : "answered later";
+            for (const auto& st : streams) {
+                const tagTavu_UploadDataRecord stop = streamRecord(st.name, false);
+                QTest::addRow("%s: a stop, %s", st.name, how) << st.command << bytes(stop) << sync << true;
+                tagTavu_UploadDataRecord r = stop;
+                r.pfnCallBack = &ignoreStreamData;
+                QTest::addRow("%s: with a callback, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.pUser = 1;
+                QTest::addRow("%s: with a receiver, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                QTest::addRow("%s: the other stream's name, %s", st.name, how)
+                    << st.command << bytes(streamRecord(st.other, false)) << sync << false;
+                r = stop;
+                r.nUploadType = 7;
+                QTest::addRow("%s: another kind, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.szUploadName[sizeof r.szUploadName - 1] = 'x';
+                QTest::addRow("%s: a byte after the name, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.nReserved68 = 1;
+                QTest::addRow("%s: the reserved field set, %s", st.name, how)
+                    << st.command << bytes(r) << sync << false;
+                QTest::addRow("%s: one byte short, %s", st.name, how)
+                    << st.command << bytes(stop).left(int(sizeof stop) - 1) << sync << false;
+            }
+        }
+    }
+
+    // A save of a data stream's record goes for a user without the configuration right only when
+    // it is a stop and nothing else, written as the pages write one: anything more is refused
+    // before the library is called, as every configuration save of such a user is.
+    void onlyAStreamStopGoesWithoutTheRight()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, sync);
+        QFETCH(bool, stop);
+        const char* call = sync ? "Tavu_Client_SetDeviceConfig_V2" : "Tavu_Client_SetDeviceConfig";
+        QVERIFY(loginAs("all but configuration"));
+        TavuTest_TakeCalls();
+        const int result = sync ? m_bridge->saveDeviceConfig_By_Sync(m_device, -1, command, record.data(), record.size())
+                                : m_bridge->saveDeviceConfig(m_device, -1, command, record.data(), record.size());
+        TavuTest_WaitIdle(1000);
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(namesOf(calls).contains(call), stop);
+        QCOMPARE(result == Tavu_Result_NoPower, !stop);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // The snapshots an alarm's linkage takes are the linkage's, not a configuration page's: they
+    // are taken for an operator who may not configure devices, while such an operator's own
+    // request for a configuration snapshot is refused.
+    void alarmSnapshotsNeedNoRight()
+    {
+        QVERIFY(loginAs("administrator"));
+        auto settings = std::make_unique<AlarmSettings>();
+        std::memset(settings.get(), 0, sizeof *settings);
+        for (AlarmSettingItem& item : settings->stItem) {
+            item.bCatchPic = 1;
+            item.nCatchPicNum = 2;
+        }
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
+        QVERIFY(loginAs("all but configuration"));
+        tagTavu_LogInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.nLogType = 1;
+        info.nSubLogType = 2; // motion, started
+        info.lDeviceID = m_device;
+        info.nChannel = 0;
+        TavuTest_TakeCalls();
+        m_bridge->onAlarmCapture(info);
+        QStringList taken;
+        QVERIFY(QTest::qWaitFor([&] {
+            taken << TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
+            return taken.size() >= 2;
+        }, 5000));
+        QCOMPARE(taken.size(), 2);
+        QCOMPARE(m_bridge->captureByChannel(m_device, 0, 0, 0), int(Tavu_Result_NoPower));
+        QVERIFY(TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(").isEmpty());
+        QVERIFY(loginAs("administrator"));
+        std::memset(settings.get(), 0, sizeof *settings);
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
     }
 
     void plateListOperations_data()

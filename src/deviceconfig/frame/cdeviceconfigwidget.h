@@ -179,7 +179,8 @@ private:
     void readFailed(long lDeviceID, int nChannel, int nType, int nResult);
     bool deviceBound(const QString& strWhat);
     bool isPageVisible(int nFunctionId) const;
-    void capture();
+    // A snapshot of the bound channel for the picture pages (nRuleKind 0) or for a rule of that kind.
+    void capture(int nRuleKind);
 
     QHBoxLayout* m_pLayout = nullptr;
     CDeviceTreeWidget* m_pTree = nullptr;
