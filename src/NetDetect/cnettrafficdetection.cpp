@@ -121,8 +121,9 @@ void CNetTrafficDetection::onCurrentIndex()
     m_pChart->update();
     if (m_bUploading)
         return;
-    // The stream is run through the device's configuration commands, as the ping's is: it starts
-    // only for a user who may configure the device. Its stop is never refused.
+    // Starting the stream sets the device to work, which the bridge allows only a user who may
+    // configure the device: such a user is told here, before the page resets its rates. Its stop is
+    // never refused.
     if (!CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     startUpload();

@@ -412,8 +412,8 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
     }
 
-    // The stream is stopped by a configuration save, which a user without the configuration right
-    // may not make: it is not started for such a user either.
+    // Starting the stream sets the device to work, which needs the configuration right (the bridge
+    // refuses the start without it): the page tells such a user once and sends nothing.
     void trafficWithoutTheConfigurationRight()
     {
         const unsigned rights = 1u << Tavu_Right_Monitor;
