@@ -121,8 +121,9 @@ void CNetTrafficDetection::onCurrentIndex()
     m_pChart->update();
     if (m_bUploading)
         return;
-    // The stream is run through the device's configuration commands, as the ping's is: it starts
-    // only for a user who may configure the device. Its stop is never refused.
+    // Starting the stream sets the device to work, which the bridge allows only a user who may
+    // configure the device: such a user is told here, before the page resets its rates. Its stop is
+    // never refused.
     if (!CRightCheck::allows(CRightsTable::DeviceConfig))
         return;
     startUpload();
@@ -160,6 +161,9 @@ void CNetTrafficDetection::startUpload()
         m_lDeviceID, -1, Tavu_Cfg_UploadNetflow, reinterpret_cast<char*>(m_pUploadRecord),
         int(sizeof(tagTavu_UploadDataRecord)), -1);
     qCDebug(lcConfig) << "netflow start on device" << m_lDeviceID << "result" << result;
+    // A start the bridge refused runs nothing: the page is idle again, with nothing to stop.
+    if (CRightCheck::refused(result))
+        m_bUploading = false;
 }
 
 void CNetTrafficDetection::stopUpload()

@@ -243,6 +243,10 @@ void CNetworkTools::onDeviceConfigSaved(long lDeviceID, int, int nConfigType, in
 
 void CNetworkTools::startUpload()
 {
+    // The start sets the device to work, as the address save did: a user who lost the right since
+    // that save went is told, and the page stays as it is.
+    if (!CRightCheck::allows(CRightsTable::DeviceConfig))
+        return;
     m_pBtnStart->setText(tr("Stop"));
     m_pBtnPingGateway->setEnabled(false);
     m_bUploading = true;
@@ -257,13 +261,21 @@ void CNetworkTools::startUpload()
         m_lDeviceID, -1, Tavu_Cfg_UploadPing, reinterpret_cast<char*>(m_pUploadRecord),
         int(sizeof(tagTavu_UploadDataRecord)), -1);
     qCDebug(lcConfig) << "ping start on device" << m_lDeviceID << "result" << result;
+    // A start the bridge refused runs nothing: the page is idle again, with nothing to stop.
+    if (CRightCheck::refused(result))
+        setIdle();
 }
 
-void CNetworkTools::stopUpload()
+void CNetworkTools::setIdle()
 {
     m_bUploading = false;
     m_pBtnStart->setText(tr("Start"));
     m_pBtnPingGateway->setEnabled(true);
+}
+
+void CNetworkTools::stopUpload()
+{
+    setIdle();
     fillUploadRecord(m_pUploadRecord, "ping", nullptr);
     CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, -1, Tavu_Cfg_UploadPing,
                                                reinterpret_cast<char*>(m_pUploadRecord),

@@ -62,6 +62,8 @@ private:
     void setPingIpCfg(const QByteArray& address);
     void startUpload();
     void stopUpload();
+    // Not running: button "Start", Ping Gateway enabled.
+    void setIdle();
     void updateData();
     // Appends one line to the log as plain text.
     void appendLine(const QString& strLine);

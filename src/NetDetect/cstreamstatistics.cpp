@@ -1,6 +1,7 @@
 #include "NetDetect/cstreamstatistics.h"
 
 #include "NetDetect/cstreamdatawidget.h"
+#include "core/cconfigsecrets.h"
 #include "core/cgloballogic.h"
 #include "core/cmainini.h"
 #include "core/crecordtext.h"
@@ -42,6 +43,7 @@ void keepOrphans(const QSet<tagTavu_JsonConfigRequest*>& pending)
     auto* keeper = new QObject(logic);
     auto requests = std::make_shared<QSet<tagTavu_JsonConfigRequest*>>(pending);
     auto free = [](tagTavu_JsonConfigRequest* p) {
+        CConfigSecrets::forget(p);
         delete[] p->pOutJson;
         delete p;
     };
@@ -263,6 +265,8 @@ void CStreamStatistics::GetStreamStatistics()
 void CStreamStatistics::release(tagTavu_JsonConfigRequest* pRequest)
 {
     m_pending.remove(pRequest);
+    // What the bridge remembers of a read goes with its record.
+    CConfigSecrets::forget(pRequest);
     delete[] pRequest->pInJson;
     delete[] pRequest->pOutJson;
     delete pRequest;

@@ -62,7 +62,8 @@ struct Shown {
     ReadEntries entries;
 };
 
-// A save sent and not answered yet: whose record it is and the entries it names.
+// A save sent and not answered yet: whose record it is (null once that record is gone) and the
+// entries it names.
 struct Pending {
     quint64 nId = 0;
     const void* pHolder = nullptr;
@@ -488,7 +489,7 @@ void CConfigSecrets::saveAnswered(long lDeviceID, int nChannel, int nCommand, ch
     const Pending sent = it->takeFirst();
     if (it->isEmpty())
         m.pending.erase(it);
-    if (!deviceTook(nResult))
+    if (!deviceTook(nResult) || !sent.pHolder)
         return;
     Shown& shown = m.shown[sent.pHolder][key];
     shown.bRead = true;
@@ -518,6 +519,32 @@ void CConfigSecrets::saveFor(const void* pRecord, const void* pHolder)
         m.saveHolders.insert(pRecord, pHolder);
     else
         m.saveHolders.remove(pRecord);
+}
+
+void CConfigSecrets::forget(const void* pRecord)
+{
+    if (!pRecord)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    m.shown.remove(pRecord);
+    // Its saves still wait for their answers, which come in turn: they stay in line, for nobody.
+    for (QList<Pending>& line : m.pending) {
+        for (Pending& p : line) {
+            if (p.pHolder == pRecord)
+                p.pHolder = nullptr;
+        }
+    }
+    m.saveHolders.remove(pRecord);
+    for (auto it = m.saveHolders.begin(); it != m.saveHolders.end();)
+        it = it.value() == pRecord ? m.saveHolders.erase(it) : std::next(it);
+}
+
+int CConfigSecrets::rememberedRecords()
+{
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    return m.shown.size();
 }
 
 void CConfigSecrets::forgetDevice(long lDeviceID)

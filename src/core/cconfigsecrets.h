@@ -34,7 +34,9 @@
 // kChangedSinceRead, a result of the client's own, and the device keeps what was set meanwhile.
 // A record whose last read failed fails its save with that read's result, and a record that was
 // never read (or whose read was forgotten) fails like a stale one. What a record showed is kept
-// without its secrets, until the next login or the removal of its device.
+// without its secrets, until its buffer goes (its owner holds a CConfigReads beside it, or calls
+// forget), the next login or the removal of its device: a buffer made later at the same address
+// never read, and is refused as such.
 class CConfigSecrets
 {
 public:
@@ -60,9 +62,14 @@ public:
     // compared with what pHolder showed, and what pHolder shows once the device took them. A null
     // pHolder ends that. GUI thread.
     static void saveFor(const void* pRecord, const void* pHolder);
+    // Forgets what the record at pRecord showed and the saves made for it (its buffer is freed):
+    // an answer to such a save still on its way changes nothing. Any thread.
+    static void forget(const void* pRecord);
     // Forgets what every record showed of device lDeviceID (removed), or of every device (a login).
     static void forgetDevice(long lDeviceID);
     static void forgetAll();
+    // The number of records whose reads or saves are remembered now.
+    static int rememberedRecords();
 
     // Readies the save of pRecord (nSize bytes) on channel nChannel of device lDeviceID for the
     // library: record() is what to send. For a user who may not read the record's secrets it is a

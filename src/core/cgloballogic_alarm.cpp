@@ -79,8 +79,11 @@ void CGlobalLogic::onAlarmCapture(Tavu_LogInfo info)
         return;
     const int shots = qBound(0, item.nCatchPicNum, 100);
     for (int i = 0; i < shots; ++i) {
-        // Spaced 100 ms apart without blocking the GUI thread.
-        QTimer::singleShot(100 * i, this, [this, info] { captureByChannel(info.lDeviceID, info.nChannel, 0, 0); });
+        // Spaced 100 ms apart without blocking the GUI thread. Taken for the alarm's linkage, whoever
+        // is logged in: not a configuration page's snapshot, so no right is asked.
+        QTimer::singleShot(100 * i, this, [info] {
+            Tavu_Client_CaptureByChannel(info.lDeviceID, info.nChannel, 0, nullptr, 0);
+        });
     }
 }
 

@@ -363,11 +363,44 @@ bool isConfigFile(int nCommand)
            nCommand == Tavu_Cfg_ImportConfig;
 }
 
-// Whether the logged-in user may save a record of this command. A save of a data stream's record
-// (ping, traffic) only ends that stream and changes nothing on the device: a stop, never refused.
-bool maySave(CGlobalLogic* logic, int nCommand)
+// The device's data streams (ping, traffic): a read of the command's record starts the stream,
+// a save of it stops the stream.
+bool isStreamCommand(int nCommand)
 {
-    if (nCommand == Tavu_Cfg_UploadPing || nCommand == Tavu_Cfg_UploadNetflow)
+    return nCommand == Tavu_Cfg_UploadPing || nCommand == Tavu_Cfg_UploadNetflow;
+}
+
+// Whether a save of a data stream's record is a stop and nothing else: the record exactly as a stop
+// is written (the kind, the command's own stream name, no callback, no receiver, every other byte
+// zero). Anything else the library could read as something more than an end.
+bool isStreamStop(int nCommand, const char* pBuffer, int nSize)
+{
+    if (!pBuffer || nSize != int(sizeof(tagTavu_UploadDataRecord)))
+        return false;
+    tagTavu_UploadDataRecord stop;
+    std::memset(&stop, 0, sizeof stop);
+    stop.nUploadType = 8;
+    const char* name = nCommand == Tavu_Cfg_UploadPing ? "ping" : "netflow";
+    std::memcpy(stop.szUploadName, name, std::strlen(name));
+    return std::memcmp(&stop, pBuffer, sizeof stop) == 0;
+}
+
+// Whether the logged-in user may get a record of this command. The configuration file leaves only
+// with its right; a data stream's read starts the stream on the device, which is configuring it.
+bool mayGet(CGlobalLogic* logic, int nCommand)
+{
+    if (isConfigFile(nCommand))
+        return logic->isAllowed(CRightsTable::ConfigFile);
+    if (isStreamCommand(nCommand))
+        return logic->isAllowed(CRightsTable::DeviceConfig);
+    return true;
+}
+
+// Whether the logged-in user may save this record. A data stream's stop only ends what was
+// started and changes nothing on the device: never refused.
+bool maySave(CGlobalLogic* logic, int nCommand, const char* pBuffer, int nSize)
+{
+    if (isStreamCommand(nCommand) && isStreamStop(nCommand, pBuffer, nSize))
         return true;
     return logic->isAllowed(isConfigFile(nCommand) ? CRightsTable::ConfigFile : CRightsTable::DeviceConfig);
 }
@@ -376,7 +409,7 @@ bool maySave(CGlobalLogic* logic, int nCommand)
 
 int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, int nFlag)
 {
-    if (isConfigFile(nCommand) && !isAllowed(CRightsTable::ConfigFile))
+    if (!mayGet(this, nCommand))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
@@ -385,7 +418,7 @@ int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, ch
 
 int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!maySave(this, nCommand))
+    if (!maySave(this, nCommand, pBuffer, nSize))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
@@ -410,6 +443,8 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
     }
     secrets.expectAnswer();
     const int result = Tavu_Client_SetDeviceConfig(lDeviceID, nChannel, nCommand, secrets.record(), nSize);
+    // The library answers every save it takes in, one that fails too; a request it finds invalid
+    // is turned away at once and never answered.
     if (result == Tavu_Result_InvalidParam)
         secrets.noAnswer();
     return result;
@@ -418,7 +453,7 @@ int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, c
 int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize,
                                           int nFlag)
 {
-    if (isConfigFile(nCommand) && !isAllowed(CRightsTable::ConfigFile))
+    if (!mayGet(this, nCommand))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
@@ -429,7 +464,7 @@ int CGlobalLogic::getDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCom
 
 int CGlobalLogic::saveDeviceConfig_By_Sync(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)
 {
-    if (!maySave(this, nCommand))
+    if (!maySave(this, nCommand, pBuffer, nSize))
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;

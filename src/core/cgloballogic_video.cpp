@@ -202,6 +202,9 @@ QString CGlobalLogic::getCapturePath()
 
 int CGlobalLogic::captureByChannel(long lDeviceID, int nChannel, int nValue, int nTarget)
 {
+    // Asked by the configuration pages (rule areas, the plate area), for a user who may open them.
+    if (!isAllowed(CRightsTable::DeviceConfig))
+        return Tavu_Result_NoPower;
     return Tavu_Client_CaptureByChannel(lDeviceID, nChannel, nValue, nullptr, nTarget);
 }
 

@@ -42,7 +42,9 @@ constexpr CRightsTable::Row kRows[] = {
     {CRightsTable::DeviceAddress, Tavu_Right_DeviceManager, "DeviceAddress"},
     {CRightsTable::DeviceUpgrade, Tavu_Right_DeviceManager, "DeviceUpgrade"},
     // The device configuration page's right; also for the plate list's changes, which go out as
-    // reads of the list function.
+    // reads of the list function, for the start of a device's ping and traffic streams, which go out
+    // as reads of their records and set the device to work, and for the snapshots the configuration
+    // pages ask for (rule areas, the plate area), so that those pages keep their pictures.
     {CRightsTable::DeviceConfig, Tavu_Right_DeviceConfig, "DeviceConfig"},
     // The file holds the whole configuration, the passwords of the device's services too.
     {CRightsTable::ConfigFile, Tavu_Right_DeviceConfig, "ConfigFile"},
@@ -66,18 +68,19 @@ constexpr CRightsTable::Row kRows[] = {
 
 // Not in the table, on purpose:
 // - client users: the library allows their management to the administrator alone;
-// - recording and snapshots started by an alarm's linkage (startDevAlarmRecord, startAlarmRecord):
+// - recording and snapshots started by an alarm's linkage (startDevAlarmRecord, startAlarmRecord,
+//   onAlarmCapture):
 //   they run for whoever set the linkage up, whoever is logged in when the alarm comes;
 // - the colour of an open window's picture (setVideoColorByWnd) and its fish-eye display mode
 //   (setFishEyeMode): they only change how a window that is already open shows its channel, and
 //   opening it needed the live video right;
 // - stopping (video, talk, recording, the record plan's recorder, playback, downloads, tours, a
-//   device's ping and traffic streams): never refused, so that nothing keeps running that its user
-//   cannot end;
-// - reading device configuration (but for its configuration file and the plate list's changes),
-//   device lists, window state and sound of an open window: the pages that show them are guarded
-//   by their own rights, and the passwords in configuration records reach only who may read them
-//   (CConfigSecrets).
+//   device's ping and traffic streams: a save of the stream's record that is a stop and nothing
+//   else): never refused, so that nothing keeps running that its user cannot end;
+// - reading device configuration (but for its configuration file, the plate list's changes and the
+//   start of a data stream), device lists, window state and sound of an open window: the pages that
+//   show them are guarded by their own rights, and the passwords in configuration records reach
+//   only who may read them (CConfigSecrets).
 
 constexpr bool rowsInOrder()
 {

@@ -32,7 +32,8 @@ public:
         DeviceReboot,
         DeviceAddress, // change a device's address, with or without a login, or let the library do it
         DeviceUpgrade, // single and batch firmware upgrades
-        DeviceConfig,  // save a device configuration record
+        DeviceConfig,  // save a device configuration record, start a device's ping or traffic stream,
+                       // take a snapshot for a configuration page
         ConfigFile,    // export a device's configuration file, or import one into it
         DeviceTime,    // set a device's clock to this computer's time
         DecoderSplit,  // split a decoder's screen

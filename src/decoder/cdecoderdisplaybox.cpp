@@ -1,5 +1,6 @@
 #include "decoder/cdecoderdisplaybox.h"
 
+#include "core/cconfigsecrets.h"
 #include "core/cdevicepasswords.h"
 
 #include "core/cgloballogic.h"
@@ -296,6 +297,7 @@ CDecoderDisplayBox::~CDecoderDisplayBox()
         }
     }
     wipeConfig();
+    CConfigSecrets::forget(m_pConfig);
     delete[] m_pConfig;
 }
 

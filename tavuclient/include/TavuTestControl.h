@@ -19,7 +19,8 @@ TAVU_TEST_API void TavuTest_SetSiteFile(const QString& strPath);
 TAVU_TEST_API void TavuTest_ResetState();
 
 // Fixes the result of the next call of the named function (for example "Tavu_Client_AddUser").
-// Asynchronous calls also answer with that result.
+// Asynchronous calls also answer with that result; but "Tavu_Client_SetDeviceConfig" fixed to
+// Tavu_Result_InvalidParam turns the request away as an invalid one: nothing kept, no answer.
 TAVU_TEST_API void TavuTest_FixNextResult(const char* szFunction, int nResult);
 // Fixes the result that the next call of the named function answers with later through the
 // callback, while the call itself is accepted as usual (the plate function exchange:

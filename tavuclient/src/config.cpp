@@ -679,6 +679,9 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     core.logCall(__func__, argList(lDeviceID, nChannel, nCommand, static_cast<const void*>(pBuffer), nSize));
     int fixed = 0;
     const bool hasFixed = core.takeFixedResult(__func__, &fixed);
+    // Turned away as an invalid request is: nothing kept, never answered.
+    if (hasFixed && fixed == Tavu_Result_InvalidParam)
+        return fixed;
     if (netDiagHandlesSet(nCommand))
         return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
     if (!requestValid(nCommand, pBuffer, nSize))

@@ -2,6 +2,7 @@
 #include "clientsite.h"
 #include "operatorinput.h"
 
+#include "core/cconfigsecrets.h"
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "decoder/cdeccofingpanel.h"
@@ -554,6 +555,11 @@ private slots:
         QCOMPARE(b->windowText(7), QStringLiteral("192.168.1.21:1"));
         QCOMPARE(QByteArray(b->configBuffer(), CDecoderDisplayBox::kConfigSize).count('\0'),
                  CDecoderDisplayBox::kConfigSize);
+        // What the bridge remembers of the box's reads, for its saves, goes with the box.
+        const int remembered = CConfigSecrets::rememberedRecords();
+        QVERIFY(remembered > 0);
+        m_box.reset();
+        QCOMPARE(CConfigSecrets::rememberedRecords(), remembered - 1);
         QCOMPARE(logic->userLogin("admin", "admin", 0, nullptr), 1);
         settle();
         QByteArray after = config(m_wall);

@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "core/cappfolder.h"
+#include "core/cconfigreads.h"
 #include "core/cconfigsecrets.h"
 #include "core/cdevicelisting.h"
 #include "core/cdevicepasswords.h"
@@ -8,12 +9,15 @@
 #include "core/cgloballogic.h"
 #include "core/crightstable.h"
 #include "core/csecretfields.h"
+#include "deviceconfig/channels/caibox.h"
+#include "deviceconfig/frame/cconfigpagebase.h"
 #include "devicemanager/cadddevicedialog.h"
 
 #include "TavuTestControl.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -57,6 +62,45 @@ char* fileBlock()
     return bytes.data();
 }
 constexpr int kFileBlock = int(sizeof(tagTavu_ConfigFileBlock));
+
+// The callback of a data stream a row starts; the rows look only at whether the start got through.
+void ignoreStreamData(long, long, char*, unsigned long, unsigned long) {}
+
+// A device data stream's record as the net detect pages write it: a start names the page's
+// callback and the page, a stop neither.
+tagTavu_UploadDataRecord streamRecord(const char* szName, bool bStart)
+{
+    tagTavu_UploadDataRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.nUploadType = 8;
+    std::strncpy(record.szUploadName, szName, sizeof record.szUploadName - 1);
+    if (bStart) {
+        record.pfnCallBack = &ignoreStreamData;
+        record.pUser = 1;
+    }
+    return record;
+}
+
+// Starts a data stream as its page does; a stream that started is stopped again at once.
+void startStream(CGlobalLogic* bridge, long device, int nCommand, const char* szName, bool bSync)
+{
+    tagTavu_UploadDataRecord record = streamRecord(szName, true);
+    char* data = reinterpret_cast<char*>(&record);
+    const int started = bSync ? bridge->getDeviceConfig_By_Sync(device, -1, nCommand, data, int(sizeof record), -1)
+                              : bridge->getDeviceConfig(device, -1, nCommand, data, int(sizeof record), -1);
+    if (started <= 0)
+        return;
+    tagTavu_UploadDataRecord stop = streamRecord(szName, false);
+    bridge->saveDeviceConfig(device, -1, nCommand, reinterpret_cast<char*>(&stop), int(sizeof stop));
+    TavuTest_WaitIdle(1000);
+}
+
+// Saves a data stream's record that names a callback and a receiver: more than a stop.
+void saveStreamStart(CGlobalLogic* bridge, long device, int nCommand, const char* szName)
+{
+    tagTavu_UploadDataRecord record = streamRecord(szName, true);
+    bridge->saveDeviceConfig(device, -1, nCommand, reinterpret_cast<char*>(&record), int(sizeof record));
+}
 
 const std::vector<RightsCase>& rightsCases()
 {
@@ -215,6 +259,25 @@ const std::vector<RightsCase>& rightsCases()
          [](CGlobalLogic* b, long) {
              b->saveDeviceConfig_By_Sync(9999, -1, Tavu_Cfg_ExportImportConfig, fileBlock(), kFileBlock);
          }},
+        // A data stream's start goes out as a read of its record, and sets the device to work.
+        {"ping stream start", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadPing, "ping", false); }},
+        {"traffic stream start", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", false); }},
+        {"ping stream start, waiting", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadPing, "ping", true); }},
+        {"traffic stream start, waiting", CRightsTable::DeviceConfig, "Tavu_Client_GetDeviceConfig_V2",
+         [](CGlobalLogic* b, long dev) { startStream(b, dev, Tavu_Cfg_UploadNetflow, "netflow", true); }},
+        // A save of a stream's record that is more than a stop is a configuration save like any.
+        {"ping stream record saved", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { saveStreamStart(b, dev, Tavu_Cfg_UploadPing, "ping"); }},
+        {"traffic stream record saved", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfig",
+         [](CGlobalLogic* b, long dev) { saveStreamStart(b, dev, Tavu_Cfg_UploadNetflow, "netflow"); }},
+        // The snapshots the configuration pages ask for: rule areas, and the plate area.
+        {"configuration snapshot", CRightsTable::DeviceConfig, "Tavu_Client_CaptureByChannel",
+         [](CGlobalLogic* b, long dev) { b->captureByChannel(dev, 0, 0, 0); }},
+        {"plate area snapshot", CRightsTable::DeviceConfig, "Tavu_Client_CaptureByChannel",
+         [](CGlobalLogic* b, long dev) { b->captureByChannel(dev, 0, 0, 1); }},
         {"save config by function", CRightsTable::DeviceConfig, "Tavu_Client_SetDeviceConfigByFunction",
          [](CGlobalLogic* b, long) { b->setDeviceConfigByFunction(9999, 0, 0, buffer(), 0, 16, buffer()); }},
         {"device time", CRightsTable::DeviceTime, "Tavu_Client_SycDeviceTime",
@@ -838,6 +901,52 @@ const std::vector<MovedEntry>& movedEntries()
     return entries;
 }
 
+// A record and what the bridge remembers of it, held together as a page holds them: they go
+// together.
+constexpr size_t kHeldBytes = std::max({sizeof(tagTavu_ChannelTitleConfig), sizeof(tagTavu_UserManageInfo),
+                                        sizeof(tagTavu_SafeQuestionInfo), sizeof(tagTavu_NetDecorderConfigAll_V3)});
+struct HeldRecord {
+    char bytes[kHeldBytes] = {};
+    CConfigReads reads{bytes};
+};
+
+// Holds the library's callback thread while it lives, so that the answers of the calls made
+// meanwhile queue up behind it and come in turn once it goes.
+class LibraryHold
+{
+public:
+    static constexpr int kCommand = 999999; // no configuration of the library's
+
+    LibraryHold(CGlobalLogic* bridge, long device)
+    {
+        auto entered = m_pEntered;
+        auto release = m_pRelease;
+        m_connection = QObject::connect(
+            bridge, &CGlobalLogic::deviceConfigUpdated,
+            [entered, release](long, int, int command, const char*, int, int) {
+                if (command != kCommand)
+                    return;
+                entered->release();
+                release->tryAcquire(1, 20000);
+            });
+        TavuTest_PostMessage(Tavu_Msg_Config, Tavu_CfgMsg_Get, device, -1, kCommand, QByteArray(), QByteArray(), 0);
+        m_bHeld = m_pEntered->tryAcquire(1, 5000);
+    }
+    ~LibraryHold()
+    {
+        m_pRelease->release();
+        TavuTest_WaitIdle(5000);
+        QObject::disconnect(m_connection);
+    }
+    bool held() const { return m_bHeld; }
+
+private:
+    std::shared_ptr<QSemaphore> m_pEntered = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_pRelease = std::make_shared<QSemaphore>();
+    QMetaObject::Connection m_connection;
+    bool m_bHeld = false;
+};
+
 } // namespace
 
 class TestBridgeRights : public QObject
@@ -987,6 +1096,105 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QVERIFY2(namesOf(calls).contains(c.libraryCall), qPrintable(calls.join("; ")));
         QVERIFY(m_bridge->userLogin("admin", "admin", 0, nullptr) == 1);
+    }
+
+    void onlyAStreamStopGoesWithoutTheRight_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<bool>("stop");
+        const struct {
+            int command;
+            const char* name;
+            const char* other;
+        } streams[] = {{Tavu_Cfg_UploadPing, "ping", "netflow"}, {Tavu_Cfg_UploadNetflow, "netflow", "ping"}};
+        auto bytes = [](const tagTavu_UploadDataRecord& r) {
+            return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
+        };
+        for (bool sync : {false, true}) {
+            const char* how = sync ? "waiting" : "answered later";
+            for (const auto& st : streams) {
+                const tagTavu_UploadDataRecord stop = streamRecord(st.name, false);
+                QTest::addRow("%s: a stop, %s", st.name, how) << st.command << bytes(stop) << sync << true;
+                tagTavu_UploadDataRecord r = stop;
+                r.pfnCallBack = &ignoreStreamData;
+                QTest::addRow("%s: with a callback, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.pUser = 1;
+                QTest::addRow("%s: with a receiver, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                QTest::addRow("%s: the other stream's name, %s", st.name, how)
+                    << st.command << bytes(streamRecord(st.other, false)) << sync << false;
+                r = stop;
+                r.nUploadType = 7;
+                QTest::addRow("%s: another kind, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.szUploadName[sizeof r.szUploadName - 1] = 'x';
+                QTest::addRow("%s: a byte after the name, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.nReserved68 = 1;
+                QTest::addRow("%s: the reserved field set, %s", st.name, how)
+                    << st.command << bytes(r) << sync << false;
+                QTest::addRow("%s: one byte short, %s", st.name, how)
+                    << st.command << bytes(stop).left(int(sizeof stop) - 1) << sync << false;
+            }
+        }
+    }
+
+    // A save of a data stream's record goes for a user without the configuration right only when
+    // it is a stop and nothing else, written as the pages write one: anything more is refused
+    // before the library is called, as every configuration save of such a user is.
+    void onlyAStreamStopGoesWithoutTheRight()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, sync);
+        QFETCH(bool, stop);
+        const char* call = sync ? "Tavu_Client_SetDeviceConfig_V2" : "Tavu_Client_SetDeviceConfig";
+        QVERIFY(loginAs("all but configuration"));
+        TavuTest_TakeCalls();
+        const int result = sync ? m_bridge->saveDeviceConfig_By_Sync(m_device, -1, command, record.data(), record.size())
+                                : m_bridge->saveDeviceConfig(m_device, -1, command, record.data(), record.size());
+        TavuTest_WaitIdle(1000);
+        const QStringList calls = TavuTest_TakeCalls();
+        QCOMPARE(namesOf(calls).contains(call), stop);
+        QCOMPARE(result == Tavu_Result_NoPower, !stop);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // The snapshots an alarm's linkage takes are the linkage's, not a configuration page's: they
+    // are taken for an operator who may not configure devices, while such an operator's own
+    // request for a configuration snapshot is refused.
+    void alarmSnapshotsNeedNoRight()
+    {
+        QVERIFY(loginAs("administrator"));
+        auto settings = std::make_unique<AlarmSettings>();
+        std::memset(settings.get(), 0, sizeof *settings);
+        for (AlarmSettingItem& item : settings->stItem) {
+            item.bCatchPic = 1;
+            item.nCatchPicNum = 2;
+        }
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
+        QVERIFY(loginAs("all but configuration"));
+        tagTavu_LogInfo info;
+        std::memset(&info, 0, sizeof info);
+        info.nLogType = 1;
+        info.nSubLogType = 2; // motion, started
+        info.lDeviceID = m_device;
+        info.nChannel = 0;
+        TavuTest_TakeCalls();
+        m_bridge->onAlarmCapture(info);
+        QStringList taken;
+        QVERIFY(QTest::qWaitFor([&] {
+            taken << TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(");
+            return taken.size() >= 2;
+        }, 5000));
+        QCOMPARE(taken.size(), 2);
+        QCOMPARE(m_bridge->captureByChannel(m_device, 0, 0, 0), int(Tavu_Result_NoPower));
+        QVERIFY(TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(").isEmpty());
+        QVERIFY(loginAs("administrator"));
+        std::memset(settings.get(), 0, sizeof *settings);
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
     }
 
     void plateListOperations_data()
@@ -2129,6 +2337,245 @@ private slots:
         c.move(record.data(), false);
         QCOMPARE(saveRaw(sync, device, c.command, record.data(), c.size), 1);
         QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void newRecordAtAnOldOnesAddressNeverRead_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("sync");
+        for (bool sync : {true, false}) {
+            for (size_t i = 0; i < staleChanges().size(); ++i)
+                QTest::addRow("%s, %s", staleChanges()[i].name, sync ? "waiting" : "answered later") << int(i) << sync;
+        }
+    }
+
+    // A record that read goes, and a new one is made at its address: the new one never read. A
+    // copy of the record as the user read it before the administrator changed the device, saved
+    // from it, is refused as from any record never read, and the device keeps the administrator's
+    // account and its secret. (Judged by the read of the record before it, which showed the device
+    // as it is now, the stale entry would go back with its secret emptied.)
+    void newRecordAtAnOldOnesAddressNeverRead()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, sync);
+        const StaleChange& c = staleChanges()[size_t(change)];
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(storeElsewhere(c, false));
+        QByteArray stale(c.size, '\0');
+        QVERIFY(readRaw(sync, m_device, c.readAs, stale.data(), c.size));
+        QVERIFY(storeElsewhere(c, true));
+
+        using Storage = std::aligned_storage_t<sizeof(HeldRecord), alignof(HeldRecord)>;
+        const auto storage = std::make_unique<Storage>();
+        HeldRecord* first = new (storage.get()) HeldRecord;
+        const void* address = first->bytes;
+        QVERIFY(readRaw(sync, m_device, c.readAs, first->bytes, c.size));
+        first->~HeldRecord();
+        HeldRecord* second = new (storage.get()) HeldRecord;
+        QCOMPARE(static_cast<const void*>(second->bytes), address);
+        std::memcpy(second->bytes, stale.constData(), size_t(c.size));
+        TavuTest_TakeCalls();
+        const int result = saveRaw(sync, m_device, c.command, second->bytes, c.size);
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        second->~HeldRecord();
+        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    // What the bridge remembers of records grows with the records that read and goes with them, at
+    // whatever addresses they stood; a record freed while its save waits for the answer is not
+    // brought back by that answer.
+    void rememberedWhileTheRecordLives()
+    {
+        const int size = int(sizeof(tagTavu_SafeQuestionInfo));
+        constexpr int kRecords = 40;
+        QVERIFY(loginAs("configurator"));
+        const int before = CConfigSecrets::rememberedRecords();
+        std::vector<std::unique_ptr<HeldRecord>> records;
+        for (int i = 0; i < kRecords; ++i) {
+            records.push_back(std::make_unique<HeldRecord>());
+            QVERIFY(readRaw(i % 2 == 0, m_device, Tavu_Cfg_UserGroup, records.back()->bytes, size));
+        }
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before + kRecords);
+        records.clear();
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+
+        auto record = std::make_unique<HeldRecord>();
+        QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, record->bytes, size));
+        int answered = 0;
+        const QMetaObject::Connection c =
+            connect(m_bridge, &CGlobalLogic::deviceConfigSaved, this, [&](long id, int, int command, int r) {
+                if (id == m_device && command == Tavu_Cfg_UserGroup && r > 0)
+                    ++answered;
+            });
+        {
+            LibraryHold hold(m_bridge, m_device);
+            QVERIFY(hold.held());
+            QCOMPARE(m_bridge->saveDeviceConfig(m_device, -1, Tavu_Cfg_UserGroup, record->bytes, size), 1);
+            record.reset();
+            QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return answered == 1; }, 5000));
+        disconnect(c);
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void ownersForgetTheirRecords_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("configuration page") << "page";
+        QTest::newRow("configuration page given a new record") << "page again";
+        QTest::newRow("AI box page") << "AI box";
+    }
+
+    // The owners of records the bridge remembers let that go with the record: a configuration page
+    // when it goes or takes a new record, the AI box page (which keeps its requests' reads as its
+    // own) when it goes.
+    void ownersForgetTheirRecords()
+    {
+        QFETCH(QString, owner);
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(owner != "AI box" || aiBox());
+        QVERIFY(loginAs("configurator"));
+        const int before = CConfigSecrets::rememberedRecords();
+        if (owner == "AI box") {
+            CConfigPageBase::_commonInfo.lDeviceID = m_aiBox;
+            auto box = std::make_unique<CAIBox>();
+            box->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, QString::fromLatin1(kSlot));
+            QVERIFY(QTest::qWaitFor([&] { return box->outstandingRequests() == 0; }, 5000));
+            CConfigPageBase::_commonInfo.lDeviceID = 0;
+            QCOMPARE(CConfigSecrets::rememberedRecords(), before + 1);
+            box.reset();
+        } else {
+            const int size = int(sizeof(tagTavu_SafeQuestionInfo));
+            auto page = std::make_unique<CConfigPageBase>();
+            void* record = nullptr;
+            page->init(Tavu_Cfg_UserGroup, &record, size);
+            QVERIFY(readRaw(true, m_device, Tavu_Cfg_UserGroup, page->configBuffer(), size));
+            QCOMPARE(CConfigSecrets::rememberedRecords(), before + 1);
+            if (owner == "page again") {
+                page->init(Tavu_Cfg_UserGroup, &record, size);
+                QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+                QVERIFY(readRaw(false, m_device, Tavu_Cfg_UserGroup, page->configBuffer(), size));
+                QCOMPARE(CConfigSecrets::rememberedRecords(), before + 1);
+            }
+            page.reset();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void saveAnswersFindTheirSave_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("how");
+        for (size_t i = 0; i < movedEntries().size(); ++i) {
+            for (const char* how : {"refused at once", "two saves waiting", "two records waiting",
+                                    "taken after a restart"})
+                QTest::addRow("%s, %s", movedEntries()[i].name, how) << int(i) << QString(how);
+        }
+    }
+
+    // The answers to a record's saves reach the saves they answer, so that the record shows what
+    // its own saves made of the device, and a save that relies on it goes with the moved entry's
+    // secret:
+    // - a save the library refused at once gets no answer and waits for none: the answer to the
+    //   record's next save is that save's;
+    // - two saves of one record waiting at once (moved, then back with the secret typed) are
+    //   answered in turn: the record shows the last, and moved again it goes;
+    // - two records of one configuration waiting at once, the first save refused by the device:
+    //   the first answer is that record's, and its move, saved again, goes;
+    // - a save the device took to apply after a restart counts as taken: moved back, it goes.
+    void saveAnswersFindTheirSave()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, how);
+        const MovedEntry& c = movedEntries()[size_t(change)];
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(!c.decoder || decoder());
+        const long device = c.decoder ? m_decoder : m_device;
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(setElsewhere(device, c.command, c.size, c.set));
+        auto stored = [&] { return c.look(storedElsewhere(device, c.command, c.size).constData()); };
+        auto record = std::make_unique<HeldRecord>();
+        auto other = std::make_unique<HeldRecord>();
+        char* data = record->bytes;
+        QVERIFY(readRaw(false, device, c.command, data, c.size));
+        const QByteArray asRead(data, c.size);
+        QList<int> answers;
+        const QMetaObject::Connection connection =
+            connect(m_bridge, &CGlobalLogic::deviceConfigSaved, this, [&](long id, int, int command, int r) {
+                if (id == device && command == c.command)
+                    answers << r;
+            });
+        auto send = [&](char* p) { return m_bridge->saveDeviceConfig(device, -1, c.command, p, c.size); };
+        auto waitFor = [&](int n) {
+            const bool done = QTest::qWaitFor([&] { return answers.size() >= n; }, 5000);
+            TavuTest_WaitIdle(1000);
+            QCoreApplication::processEvents();
+            return done && answers.size() == n;
+        };
+
+        if (how == "refused at once") {
+            c.move(data, true);
+            TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_InvalidParam);
+            QCOMPARE(send(data), int(Tavu_Result_InvalidParam));
+            QVERIFY(waitFor(0));
+            std::memcpy(data, asRead.constData(), size_t(c.size));
+            QCOMPARE(send(data), 1);
+            QVERIFY(waitFor(1));
+            QCOMPARE(stored(), c.before);
+            c.move(data, true);
+        } else if (how == "two saves waiting") {
+            QByteArray typed = asRead;
+            c.set(typed.data());
+            c.move(data, true);
+            {
+                LibraryHold hold(m_bridge, device);
+                QVERIFY(hold.held());
+                QCOMPARE(send(data), 1);
+                std::memcpy(data, typed.constData(), size_t(c.size));
+                QCOMPARE(send(data), 1);
+            }
+            QVERIFY(waitFor(2));
+            QCOMPARE(answers, QList<int>({1, 1}));
+            QCOMPARE(stored(), c.before);
+            std::memcpy(data, asRead.constData(), size_t(c.size));
+            c.move(data, true);
+        } else if (how == "two records waiting") {
+            QVERIFY(readRaw(true, device, c.command, other->bytes, c.size));
+            c.move(data, true);
+            {
+                LibraryHold hold(m_bridge, device);
+                QVERIFY(hold.held());
+                TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", Tavu_Result_Offline);
+                QCOMPARE(send(data), 1);
+                QCOMPARE(send(other->bytes), 1);
+            }
+            QVERIFY(waitFor(2));
+            QCOMPARE(answers, QList<int>({int(Tavu_Result_Offline), 1}));
+            QCOMPARE(stored(), c.before);
+        } else {
+            c.move(data, true);
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", Tavu_Result_NeedReboot);
+            QCOMPARE(send(data), 1);
+            QVERIFY(waitFor(1));
+            QCOMPARE(answers, QList<int>({int(Tavu_Result_NeedReboot)}));
+            QCOMPARE(stored(), c.after);
+            c.move(data, false);
+        }
+        disconnect(connection);
+        // The save that relies on what the record's own saves made of the device goes, with the
+        // moved entry's secret.
+        QCOMPARE(saveRaw(false, device, c.command, data, c.size), 1);
+        QCOMPARE(stored(), how == "taken after a restart" ? c.before : c.after);
         QVERIFY(loginAs("administrator"));
     }
 

@@ -410,6 +410,29 @@ private slots:
         QCOMPARE(log, QStringList{"updateRuleCapturePic(4)"});
     }
 
+    // A snapshot refused for a missing right is told once and asks nothing of the library; the rule
+    // snapshot asked for before it still goes to the rule editors when it comes.
+    void refusedSnapshotLeavesTheOneAskedBefore()
+    {
+        // Asked for, its picture still to come.
+        TavuTest_FixNextResult("Tavu_Client_CaptureByChannel", Tavu_Result_Success);
+        m_frame->onCatchRulePicture(4);
+        const unsigned rights = ((1u << (Tavu_Right_Record + 1)) - 1) & ~(1u << Tavu_Right_DeviceConfig);
+        QVERIFY(m_logic->CheckUserExist(const_cast<char*>("noconfig"))
+                || m_logic->addUser(QStringLiteral("noconfig"), QStringLiteral("secret1"), int(rights)) > 0);
+        QCOMPARE(m_logic->userLogin(QStringLiteral("noconfig"), QStringLiteral("secret1"), 0, nullptr), 1);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        m_frame->onCatchPicture();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+        QVERIFY2(callsOf(calls, "Tavu_Client_CaptureByChannel").isEmpty(), qPrintable(calls.join("; ")));
+        QCOMPARE(toast(), QString("No Power!"));
+        m_frame->onCapturePictureByDeviceConfig(m_dvr, 2, 0, "/tmp/a.jpg");
+        QCOMPARE(take().filter("CapturePic"), QStringList{"updateRuleCapturePic(4)"});
+    }
+
     void pageReadsThroughTheFrame()
     {
         QByteArray stored(1372, '\0');

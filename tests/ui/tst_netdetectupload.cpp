@@ -412,8 +412,8 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Stop Net Traffic Data Failed"));
     }
 
-    // The stream is stopped by a configuration save, which a user without the configuration right
-    // may not make: it is not started for such a user either.
+    // Starting the stream sets the device to work, which needs the configuration right (the bridge
+    // refuses the start without it): the page tells such a user once and sends nothing.
     void trafficWithoutTheConfigurationRight()
     {
         const unsigned rights = 1u << Tavu_Right_Monitor;
@@ -432,6 +432,42 @@ private slots:
         QVERIFY(!page.isUploading());
         QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
         QCOMPARE(toast(), QString("No Power!"));
+    }
+
+    // The right is gone when the device confirms the ping's address (another user logged in since
+    // Start): the stream is not started, the operator is told once, and the page stays as it was:
+    // idle, with its address and its log.
+    void pingStartRefusedWhenTheRightIsGone()
+    {
+        const unsigned rights = 1u << Tavu_Right_Monitor;
+        char name[] = "watcher";
+        QVERIFY(m_site.logic->CheckUserExist(name)
+                || m_site.logic->addUser(QStringLiteral("watcher"), QStringLiteral("secret1"), int(rights)) > 0);
+        TavuTest_SetUploadInterval(600000);
+        CNetworkTools page;
+        page.show();
+        page.updateDevID(m_dvr);
+        page.addressEdit()->setText(QStringLiteral("192.168.1.1"));
+        feed(page, reply(1, 5));
+        const QStringList lines = logLines(page);
+        QCOMPARE(lines.size(), 1);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        page.startButton()->click();
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("watcher"), QStringLiteral("secret1"), 0, nullptr), 1);
+        settle();
+        const QStringList calls = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(m_site.logic->userLogin(QStringLiteral("admin"), QStringLiteral("admin"), 0, nullptr), 1);
+        QCOMPARE(callsOf(calls, "Tavu_Client_SetDeviceConfig").size(), 1); // the address
+        QVERIFY2(callsOf(calls, "Tavu_Client_GetDeviceConfig").isEmpty(), qPrintable(calls.join("; ")));
+        QCOMPARE(toast(), QString("No Power!"));
+        QVERIFY(!page.isUploading());
+        QCOMPARE(page.startButton()->text(), QStringLiteral("Start"));
+        QVERIFY(page.gatewayButton()->isEnabled());
+        QCOMPARE(page.addressEdit()->text(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(logLines(page), lines);
+        TavuTest_SetUploadInterval(0);
     }
 
     // The traffic page's form size, and its table's columns after a resize: w / 3 - 2, w / 3, w / 3.

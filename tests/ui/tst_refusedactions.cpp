@@ -253,8 +253,8 @@ private:
     Questions m_questions;
 };
 
-// "Net Traffic Detect": choosing the page starts the device's traffic stream, which only a
-// configuration save stops.
+// "Net Traffic Detect": choosing the page starts the device's traffic stream, which sets the device
+// to work and is for a user who may configure it.
 class TrafficScene : public NetDetectScene
 {
 public:

@@ -742,6 +742,10 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     out.push_back({"live plate panel: barrier gate opened", Tavu_Right_DeviceConfig,
                    "Tavu_Client_SetDeviceConfigByFunction", -1, livePanel, liveSeen,
                    [this](bool) { QVERIFY(pressShown(m_live->openGateButton())); }, nullptr});
+    out.push_back({"live plate panel: snapshot for the plate area", Tavu_Right_DeviceConfig,
+                   "Tavu_Client_CaptureByChannel", -1, livePanel, liveSeen,
+                   [this](bool) { QVERIFY(pressShown(childNamed<QWidget>(m_live.get(), "toolButtonSetArea"))); },
+                   nullptr});
 
     // ---- the configuration file
     auto maintenancePage = [this, dvr] {

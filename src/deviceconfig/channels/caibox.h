@@ -114,4 +114,6 @@ private:
     bool m_bWaiting = false; // the search's waiting cursor is up
     CJsonRequestSet m_requests;
     std::shared_ptr<Searches> m_pSearches; // ONVIF searches under way, by buffer
+    // The page's reads are kept under the page itself (its saves are judged by them): they go with it.
+    CConfigReads m_reads{this};
 };

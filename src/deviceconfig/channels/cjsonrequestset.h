@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TavuClient.h"
+#include "core/cconfigreads.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,8 @@ public:
         std::unique_ptr<char[]> text;   // set: the JSON text sent
         std::unique_ptr<char[]> answer; // the answer buffer, zero-filled
         int nAnswerSize = 0;
+        // What a read into the record showed, until its page keeps it, goes with the request.
+        CConfigReads reads{&record};
 
         QString name() const;
         // The answer text, bounded by its buffer.

@@ -63,6 +63,7 @@ void CConfigPageBase::init(int nType, void** out, int nLen)
     delete[] m_pConfigBuf;
     m_pConfigBuf = new char[size_t(nLen)];
     std::memset(m_pConfigBuf, 0, size_t(nLen));
+    m_reads.reset(m_pConfigBuf);
     m_nConfigLen = nLen;
     m_nConfigType = nType;
     *out = m_pConfigBuf;

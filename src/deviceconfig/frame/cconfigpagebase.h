@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cconfigreads.h"
 #include "deviceconfig/frame/cconfigtypes.h"
 #include "deviceconfig/frame/cloadingwidget.h"
 
@@ -158,6 +159,8 @@ protected:
 private:
     static void checkRecordSize(int nType, int nSize);
 
+    // What the bridge remembers of the record's reads and saves goes with the record.
+    CConfigReads m_reads;
     QAbstractButton* m_pApply = nullptr;
     QAbstractButton* m_pOk = nullptr;
     QAbstractButton* m_pCancel = nullptr;

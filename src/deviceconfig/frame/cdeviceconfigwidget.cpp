@@ -460,6 +460,7 @@ char* CDeviceConfigWidget::sendRequest(int nType, char* pTarget, int nLen)
     // The record travels as the page holds it: some requests carry their parameters in it.
     std::memcpy(request->buffer.get(), pTarget, size_t(nLen));
     char* buffer = request->buffer.get();
+    request->reads.reset(buffer);
     m_pPending->requests.push_back(std::move(request));
     return buffer;
 }
@@ -579,24 +580,29 @@ void CDeviceConfigWidget::onGetCurrentDeviceID(long& out)
     out = m_lCurDeviceID;
 }
 
-void CDeviceConfigWidget::capture()
+void CDeviceConfigWidget::capture(int nRuleKind)
 {
+    const int before = m_nRulePicType;
+    m_nRulePicType = nRuleKind;
     if (m_lCurDeviceID <= 0)
         return;
-    CGlobalLogic::Instance()->captureByChannel(m_lCurDeviceID, m_nCurChannel < 0 ? 0 : m_nCurChannel, 0, 0);
+    const int result = CGlobalLogic::Instance()->captureByChannel(m_lCurDeviceID,
+                                                                  m_nCurChannel < 0 ? 0 : m_nCurChannel, 0, 0);
+    // Refused for a missing right: no picture comes, and one asked for before still goes where it
+    // was meant to.
+    if (CRightCheck::refused(result))
+        m_nRulePicType = before;
 }
 
 void CDeviceConfigWidget::onCatchPicture()
 {
     // A plain snapshot goes to the picture pages, whatever rule snapshot went unanswered before.
-    m_nRulePicType = 0;
-    capture();
+    capture(0);
 }
 
 void CDeviceConfigWidget::onCatchRulePicture(int nKind)
 {
-    m_nRulePicType = nKind;
-    capture();
+    capture(nKind);
 }
 
 void CDeviceConfigWidget::onPtzControllOrder(int nCommand, int nStartStop, int nWnd, int nValue, int nKind)

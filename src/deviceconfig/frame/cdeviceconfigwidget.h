@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cconfigreads.h"
 #include "widgets/cdropwidget.h"
 
 #include <QByteArray>
@@ -165,6 +166,9 @@ private:
         char* pTarget = nullptr; // the page's buffer the answer is copied into
         int nLen = 0;
         std::unique_ptr<char[]> buffer;
+        // What the buffer's read showed, until it is handed on to the page's record, goes with
+        // the buffer: answered, refused or never answered.
+        CConfigReads reads;
     };
     struct Pending;
 
@@ -175,7 +179,8 @@ private:
     void readFailed(long lDeviceID, int nChannel, int nType, int nResult);
     bool deviceBound(const QString& strWhat);
     bool isPageVisible(int nFunctionId) const;
-    void capture();
+    // A snapshot of the bound channel for the picture pages (nRuleKind 0) or for a rule of that kind.
+    void capture(int nRuleKind);
 
     QHBoxLayout* m_pLayout = nullptr;
     CDeviceTreeWidget* m_pTree = nullptr;

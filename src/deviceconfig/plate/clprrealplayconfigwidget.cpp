@@ -485,7 +485,11 @@ void CLPRRealPlayConfigWidget::onBtnSetArea()
 {
     if (m_lDeviceID <= 0)
         return;
-    m_bSnapshotAsked = CGlobalLogic::Instance()->captureByChannel(m_lDeviceID, m_nChannel, 0, 1) > 0;
+    const int result = CGlobalLogic::Instance()->captureByChannel(m_lDeviceID, m_nChannel, 0, 1);
+    // Refused for a missing right: the operator is told, and a snapshot asked for before still opens.
+    if (CRightCheck::refused(result))
+        return;
+    m_bSnapshotAsked = result > 0;
 }
 
 void CLPRRealPlayConfigWidget::onCapturePictureByPlateFunction(long lDeviceID, int nChannel, int,

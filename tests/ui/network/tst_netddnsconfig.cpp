@@ -301,7 +301,7 @@ private slots:
         enable(page)->setChecked(true);
         domain(page)->setText(QStringLiteral("yard42"));
         child<QLineEdit>(page, "lineEditUserName")->setText(QStringLiteral("not written"));
-        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", -1);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
         page->onBtnApply();
         auto expected = r;
         expected.stEntry[entry].bEnable = 1;
@@ -417,7 +417,7 @@ private slots:
         const QByteArray before(page->configBuffer(), page->configLength());
         // The service's answer is fixed so that the rows leave no registration behind.
         if (accepted)
-            TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", -1);
+            TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_Timeout);
         TavuTest_RecordCalls(true);
         enable(page)->setChecked(true);
         domain(page)->setText(name);
