@@ -55,7 +55,7 @@ struct DroppedRecord
 DroppedRecord sourceOf(const CItemDragReader& reader)
 {
     DroppedRecord record;
-    const QVariant devType = reader.value(QTVWallScene::kRoleDevType);
+    const QVariant& devType = reader.value(QTVWallScene::kRoleDevType);
     if (devType.isValid() && devType.toInt() == Tavu_DevType_IPC) {
         record.bNamesSource = true;
         record.lDeviceID = static_cast<long>(reader.value(QTVWallScene::kRoleID).toLongLong());

@@ -13,6 +13,11 @@ const int kSmallestRole = 4 + 4 + 1;
 
 const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
+// A colour: its model, then alpha, red, green, blue and a spare of 16 bits each.
+const int kColourBytes = 1 + 5 * 2;
+// A transform: its nine factors as doubles.
+const int kTransformBytes = 9 * 8;
+
 // The ways a brush is streamed beside its colour and transform.
 const int kTextureBrush = 24;
 const int kFirstGradientBrush = 15;
@@ -31,9 +36,10 @@ QString CItemDragReader::format()
 
 CItemDragReader::CItemDragReader(const QByteArray& bytes, std::initializer_list<int> keptRoles) : m_bytes(bytes)
 {
+    Q_ASSERT(keptRoles.size() <= size_t(kMaxKept));
     for (int role : keptRoles)
-        m_roles.append(role);
-    m_values.resize(m_roles.size());
+        if (m_nKept < kMaxKept)
+            m_roles[m_nKept++] = role;
 }
 
 void CItemDragReader::seek(int nPosition)
@@ -41,18 +47,11 @@ void CItemDragReader::seek(int nPosition)
     m_at = qBound(0, nPosition, m_bytes.size());
 }
 
-QVariant CItemDragReader::value(int role) const
-{
-    for (int i = 0; i < m_roles.size(); ++i)
-        if (m_roles[i] == role)
-            return m_values[i];
-    return QVariant();
-}
-
 bool CItemDragReader::next()
 {
-    for (QVariant& value : m_values)
-        value = QVariant();
+    for (int k = 0; k < m_nKept; ++k)
+        if (m_values[k].isValid())
+            m_values[k] = QVariant();
     qint32 row = 0;
     qint32 column = 0;
     quint32 nRoles = 0;
@@ -63,7 +62,7 @@ bool CItemDragReader::next()
         if (!read(&role))
             return fail();
         QVariant* pKept = nullptr;
-        for (int k = 0; k < m_roles.size(); ++k)
+        for (int k = 0; k < m_nKept; ++k)
             if (m_roles[k] == role)
                 pKept = &m_values[k];
         if (!readValue(pKept))
@@ -87,7 +86,7 @@ bool CItemDragReader::skip(qint64 nBytes)
 }
 
 template <typename T>
-bool CItemDragReader::read(T* pValue)
+inline bool CItemDragReader::read(T* pValue)
 {
     if (m_bytes.size() - m_at < int(sizeof(T)))
         return false;
@@ -96,96 +95,82 @@ bool CItemDragReader::read(T* pValue)
     return true;
 }
 
-// A value into pKept when it is a plain number or a text, otherwise stepped over.
+// A number of the stream's width, kept as the kind given.
+template <typename Wire, typename Kept>
+bool CItemDragReader::readNumber(QVariant* pKept)
+{
+    Wire value = 0;
+    if (!read(&value))
+        return false;
+    if (pKept)
+        *pKept = QVariant::fromValue(Kept(value));
+    return true;
+}
+
+// A value into pKept when it is a plain number or a text; any other value is stepped over, and a
+// kept role that holds it reads as missing.
 bool CItemDragReader::readValue(QVariant* pKept)
 {
     quint32 type = 0;
     qint8 isNull = 0;
     if (!read(&type) || !read(&isNull))
         return false;
-    QVariant plain;
-    bool ok = true;
     switch (type) {
     case QMetaType::UnknownType:
-        break;
-    case QMetaType::Bool: {
-        qint8 v = 0;
-        ok = read(&v);
-        plain = bool(v);
-        break;
-    }
+        if (pKept)
+            *pKept = QVariant();
+        return true;
+    case QMetaType::Bool:
+        return readNumber<qint8, bool>(pKept);
     case QMetaType::Char:
-    case QMetaType::SChar: {
-        qint8 v = 0;
-        ok = read(&v);
-        plain = int(v);
-        break;
-    }
-    case QMetaType::UChar: {
-        quint8 v = 0;
-        ok = read(&v);
-        plain = int(v);
-        break;
-    }
-    case QMetaType::Short: {
-        qint16 v = 0;
-        ok = read(&v);
-        plain = int(v);
-        break;
-    }
-    case QMetaType::UShort: {
-        quint16 v = 0;
-        ok = read(&v);
-        plain = int(v);
-        break;
-    }
-    case QMetaType::QChar: {
-        quint16 v = 0;
-        ok = read(&v);
-        plain = QChar(v);
-        break;
-    }
-    case QMetaType::Int: {
-        qint32 v = 0;
-        ok = read(&v);
-        plain = v;
-        break;
-    }
-    case QMetaType::UInt: {
-        quint32 v = 0;
-        ok = read(&v);
-        plain = v;
-        break;
-    }
+    case QMetaType::SChar:
+        return readNumber<qint8, int>(pKept);
+    case QMetaType::UChar:
+        return readNumber<quint8, int>(pKept);
+    case QMetaType::Short:
+        return readNumber<qint16, int>(pKept);
+    case QMetaType::UShort:
+        return readNumber<quint16, int>(pKept);
+    case QMetaType::QChar:
+        return readNumber<quint16, QChar>(pKept);
+    case QMetaType::Int:
+        return readNumber<qint32, int>(pKept);
+    case QMetaType::UInt:
+        return readNumber<quint32, uint>(pKept);
     // A long is streamed as 64 bits whatever its width.
     case QMetaType::Long:
-    case QMetaType::LongLong: {
-        qint64 v = 0;
-        ok = read(&v);
-        plain = qlonglong(v);
-        break;
-    }
+    case QMetaType::LongLong:
+        return readNumber<qint64, qlonglong>(pKept);
     case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        quint64 v = 0;
-        ok = read(&v);
-        plain = qulonglong(v);
-        break;
-    }
+    case QMetaType::ULongLong:
+        return readNumber<quint64, qulonglong>(pKept);
     // A float is streamed as a double.
     case QMetaType::Float:
     case QMetaType::Double: {
         quint64 bits = 0;
-        ok = read(&bits);
-        double v = 0;
-        std::memcpy(&v, &bits, sizeof v);
-        plain = v;
-        break;
+        if (!read(&bits))
+            return false;
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (pKept)
+            *pKept = value;
+        return true;
     }
     case QMetaType::QString:
     case QMetaType::QByteArray:
         return readText(type, pKept);
-    // Stepped over: kinds of a fixed size.
+    default:
+        if (pKept)
+            *pKept = QVariant();
+        return skipValue(type);
+    }
+}
+
+// A value of a kind that is not kept, stepped over.
+bool CItemDragReader::skipValue(quint32 type)
+{
+    switch (type) {
+    // Kinds of a fixed size.
     case QMetaType::QTime:
         return skip(4);
     case QMetaType::QSize:
@@ -193,7 +178,7 @@ bool CItemDragReader::readValue(QVariant* pKept)
     case QMetaType::QDate:
         return skip(8);
     case QMetaType::QColor:
-        return skip(11); // the way it is given, alpha, red, green, blue and a spare, after a byte
+        return skip(kColourBytes);
     case QMetaType::QSizeF:
     case QMetaType::QPointF:
     case QMetaType::QRect:
@@ -204,8 +189,8 @@ bool CItemDragReader::readValue(QVariant* pKept)
     case QMetaType::QLineF:
         return skip(32);
     case QMetaType::QTransform:
-        return skip(72);
-    // Stepped over: kinds made of texts and fixed parts.
+        return skip(kTransformBytes);
+    // Kinds made of texts and fixed parts.
     case QMetaType::QUrl:
     case QMetaType::QLocale:
         return skipText();
@@ -226,9 +211,6 @@ bool CItemDragReader::readValue(QVariant* pKept)
         // kinds (types named by text among them) give no size before they are built.
         return false;
     }
-    if (ok && pKept)
-        *pKept = plain;
-    return ok;
 }
 
 // A text's length in bytes (UTF-16, an even number) or a byte array's, then its bytes; all ones for
@@ -315,13 +297,13 @@ bool CItemDragReader::skipFont()
 bool CItemDragReader::skipBrush()
 {
     quint8 style = 0;
-    if (!read(&style) || !skip(11))
+    if (!read(&style) || !skip(kColourBytes))
         return false;
     if (style >= kFirstGradientBrush && style <= kLastGradientBrush)
         return false;
     if (style == kTextureBrush && !skipPicture())
         return false;
-    return skip(72);
+    return skip(kTransformBytes);
 }
 
 // A picture is a mark, 0 for a null one, then a PNG with no length before it. The PNG is walked

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
-#include <QVarLengthArray>
 
+#include <array>
 #include <initializer_list>
 
 // Reads the item-model drag data that item views hand out ("application/x-qabstractitemmodeldatalist")
@@ -23,6 +23,9 @@ public:
     // The format's name, as item models hand it out.
     static QString format();
 
+    // At most this many roles are kept.
+    static constexpr int kMaxKept = 8;
+
     CItemDragReader(const QByteArray& bytes, std::initializer_list<int> keptRoles);
 
     // True once the reading has ended: every record read, or one was damaged.
@@ -36,14 +39,23 @@ public:
     bool next();
     // The value of a kept role in the record read last (the last one when the role comes twice);
     // invalid when the record does not hold it or holds a kind that is not kept.
-    QVariant value(int role) const;
+    const QVariant& value(int role) const
+    {
+        for (int i = 0; i < m_nKept; ++i)
+            if (m_roles[i] == role)
+                return m_values[i];
+        return m_missing;
+    }
 
 private:
     bool fail();
     bool skip(qint64 nBytes);
     template <typename T>
     bool read(T* pValue);
+    template <typename Wire, typename Kept>
+    bool readNumber(QVariant* pKept);
     bool readValue(QVariant* pKept);
+    bool skipValue(quint32 type);
     bool readText(quint32 type, QVariant* pKept);
     bool skipText();
     bool skipTextList();
@@ -55,7 +67,9 @@ private:
     bool textEquals(int at, quint32 nLength, const char* szLatin1) const;
 
     const QByteArray m_bytes;
-    QVarLengthArray<int, 8> m_roles;
-    QVarLengthArray<QVariant, 8> m_values;
+    std::array<int, kMaxKept> m_roles{};
+    std::array<QVariant, kMaxKept> m_values;
+    int m_nKept = 0;
+    const QVariant m_missing;
     int m_at = 0;
 };
