@@ -42,25 +42,32 @@ tagTavu_NetDecorderConfigAll_V3* configOf(char* pBuffer)
     return reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(pBuffer);
 }
 
-// What a record of a drag from the device trees says about the source it names: a camera's device
-// item names the camera's channel 0, a channel item its device's channel.
+// A record of a drag from the device trees names a source when it is a camera's device item (the
+// camera's channel 0) or a channel item (its device's channel).
+bool isCameraDevice(const CItemDragReader& reader)
+{
+    const QVariant& devType = reader.value(QTVWallScene::kRoleDevType);
+    return devType.isValid() && devType.toInt() == Tavu_DevType_IPC;
+}
+
+bool isChannel(const CItemDragReader& reader)
+{
+    return reader.value(QTVWallScene::kRoleKind).toInt() == 2;
+}
+
+// The device and channel a record names, read by one of the two above.
 struct DroppedRecord
 {
-    bool bNamesSource = false;
     long lDeviceID = 0;
     int nChannel = 0;
 };
 
-// What a record of a drag from the device trees names, from the roles kept by its reader.
 DroppedRecord sourceOf(const CItemDragReader& reader)
 {
     DroppedRecord record;
-    const QVariant& devType = reader.value(QTVWallScene::kRoleDevType);
-    if (devType.isValid() && devType.toInt() == Tavu_DevType_IPC) {
-        record.bNamesSource = true;
+    if (isCameraDevice(reader)) {
         record.lDeviceID = static_cast<long>(reader.value(QTVWallScene::kRoleID).toLongLong());
-    } else if (reader.value(QTVWallScene::kRoleKind).toInt() == 2) {
-        record.bNamesSource = true;
+    } else {
         record.lDeviceID = static_cast<long>(reader.value(QTVWallScene::kRoleOwner).toLongLong());
         // A channel number past int is no channel of any device: refused as a negative one is,
         // never cut down to a channel that exists.
@@ -325,7 +332,7 @@ void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
                             QTVWallScene::kRoleDevType});
     QVector<int> sources;
     for (int at = reader.position(); reader.next(); at = reader.position())
-        if (sourceOf(reader).bNamesSource)
+        if (isCameraDevice(reader) || isChannel(reader))
             sources.append(at);
     if (sources.isEmpty())
         return;
