@@ -378,7 +378,8 @@ private slots:
         QTest::newRow("camera channel") << true << QList<Roles>{cameraChannel(3, 1)} << none << QString();
         // Pictures beside the roles are stepped over: the tree's icon, and a picture of any size.
         Roles pictured = decoderRow(9, "Hall");
-        pictured.insert(Qt::DecorationRole, QIcon(KestoTest::runtimeDir() + QStringLiteral("/skin/default/icons/Group.png")));
+        pictured.insert(Qt::DecorationRole,
+                        QIcon(KestoTest::runtimeDir() + QStringLiteral("/skin/default/icons/Group.png")));
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         pictured.insert(Qt::UserRole + 40, picture);

@@ -203,7 +203,8 @@ class TstItemDragReader : public QObject
             {"null pixmap", QPixmap()},
             {"bitmap", QVariant::fromValue(QBitmap(small))},
             {"icon of two states", twoStates},
-            {"icon of the device tree", QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/Channel_Disconnected.png"))},
+            {"icon of the device tree",
+             QIcon(CStyleManager::styleDir() + QStringLiteral("/icons/Channel_Disconnected.png"))},
             {"icon of the theme", themeIcon()},
             {"null icon", QIcon()},
         };
@@ -286,8 +287,9 @@ private slots:
     void stepsOverEveryKind()
     {
         QFETCH(QVariant, value);
-        const QByteArray bytes = dragRecord({{kNotKept, value}, {kKind, value}, {kId, 42}, {kName, QStringLiteral("after")}}) +
-                                 dragRecord({{kNotKept, value}, {kId, 7}});
+        const QByteArray bytes =
+            dragRecord({{kNotKept, value}, {kKind, value}, {kId, 42}, {kName, QStringLiteral("after")}}) +
+            dragRecord({{kNotKept, value}, {kId, 7}});
         CItemDragReader reader(bytes, kKept);
         QVERIFY(reader.next());
         QCOMPARE(reader.value(kKind), keptAs(value));
@@ -396,7 +398,8 @@ private slots:
                 << dragValueRecord(role, QMetaType::QVariantHash, dragBigEndian(0x7fffffffu));
             row("a region") << dragValueRecord(role, QMetaType::QRegion, dragBigEndian(0x7fffffffu));
             row("a type named by text")
-                << dragValueRecord(role, QMetaType::User, dragBigEndian(10) + QByteArray("QList<int>") + dragBigEndian(1));
+                << dragValueRecord(role, QMetaType::User,
+                                   dragBigEndian(10) + QByteArray("QList<int>") + dragBigEndian(1));
             row("a type number of no kind") << dragValueRecord(role, 999, one);
             row("a text past the end")
                 << dragValueRecord(role, QMetaType::QString, dragBigEndian(0x7ffffffeu) + QByteArray("\0a\0b", 4));
