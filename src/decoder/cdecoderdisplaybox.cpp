@@ -13,6 +13,7 @@
 #include "VideoWnd/cvideownd.h"
 #include "VideoWnd/cvtoolbtnpanel.h"
 #include "VideoWnd/qsubwidget.h"
+#include "decoder/citemdragreader.h"
 #include "decoder/qtvwallscene.h"
 #include "widgets/cdialogtitle.h"
 #include "widgets/crightcheck.h"
@@ -21,9 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDataStream>
 #include <QDropEvent>
-#include <QtEndian>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -44,186 +43,40 @@ tagTavu_NetDecorderConfigAll_V3* configOf(char* pBuffer)
     return reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(pBuffer);
 }
 
-// What a record of a drag from the device trees says about the source it names: a camera's device
-// item names the camera's channel 0, a channel item its device's channel.
+// A record of a drag from the device trees names a source when it is a camera's device item (the
+// camera's channel 0) or a channel item (its device's channel).
+bool isCameraDevice(const CItemDragReader& reader)
+{
+    const QVariant& devType = reader.value(QTVWallScene::kRoleDevType);
+    return devType.isValid() && devType.toInt() == Tavu_DevType_IPC;
+}
+
+bool isChannel(const CItemDragReader& reader)
+{
+    return reader.value(QTVWallScene::kRoleKind).toInt() == 2;
+}
+
+// The device and channel a record names, read by one of the two above.
 struct DroppedRecord
 {
-    bool bNamesSource = false;
     long lDeviceID = 0;
     int nChannel = 0;
 };
 
-// Item-model drag data read record by record straight from its bytes, in the layout QDataStream
-// gives it (big-endian numbers; a record is a row, a column and a count of roles, each role a
-// number and a QVariant: a type number, a null flag and the value). A drag of many records is read
-// in a pass that makes nothing per record: values of the plain types are read or passed over here,
-// pictures, fonts, colours and the like go through QDataStream, and a value of any other kind ends
-// the reading as damaged data does.
-class DragDataReader
+DroppedRecord sourceOf(const CItemDragReader& reader)
 {
-public:
-    explicit DragDataReader(const QByteArray& bytes) : m_bytes(bytes) {}
-
-    bool atEnd() const { return m_at >= m_bytes.size(); }
-    int position() const { return m_at; }
-    void seek(int nPosition) { m_at = nPosition; }
-
-    // The next record, keeping only the roles a binding looks at (the last of a role when it comes
-    // twice); false at a record cut short or damaged.
-    bool next(DroppedRecord* pRecord)
-    {
-        qint32 row = 0;
-        qint32 column = 0;
-        quint32 nRoles = 0;
-        if (!read(&row) || !read(&column) || !read(&nRoles))
-            return false;
-        QVariant id, kind, owner, devType;
-        for (quint32 i = 0; i < nRoles; ++i) {
-            qint32 role = 0;
-            if (!read(&role))
-                return false;
-            QVariant* pKept = role == QTVWallScene::kRoleID        ? &id
-                              : role == QTVWallScene::kRoleKind    ? &kind
-                              : role == QTVWallScene::kRoleOwner   ? &owner
-                              : role == QTVWallScene::kRoleDevType ? &devType
-                                                                   : nullptr;
-            if (!readValue(pKept))
-                return false;
-        }
-        *pRecord = DroppedRecord();
-        if (devType.isValid() && devType.toInt() == Tavu_DevType_IPC) {
-            pRecord->bNamesSource = true;
-            pRecord->lDeviceID = static_cast<long>(id.toLongLong());
-        } else if (kind.toInt() == 2) {
-            pRecord->bNamesSource = true;
-            pRecord->lDeviceID = static_cast<long>(owner.toLongLong());
-            pRecord->nChannel = id.toInt();
-        }
-        return true;
+    DroppedRecord record;
+    if (isCameraDevice(reader)) {
+        record.lDeviceID = static_cast<long>(reader.value(QTVWallScene::kRoleID).toLongLong());
+    } else {
+        record.lDeviceID = static_cast<long>(reader.value(QTVWallScene::kRoleOwner).toLongLong());
+        // A channel number past int is no channel of any device: refused as a negative one is,
+        // never cut down to a channel that exists.
+        const qlonglong channel = reader.value(QTVWallScene::kRoleID).toLongLong();
+        record.nChannel = channel < 0 || channel > INT_MAX ? -1 : int(channel);
     }
-
-private:
-    bool take(void* pOut, int nBytes)
-    {
-        if (nBytes < 0 || m_bytes.size() - m_at < nBytes)
-            return false;
-        if (pOut)
-            std::memcpy(pOut, m_bytes.constData() + m_at, size_t(nBytes));
-        m_at += nBytes;
-        return true;
-    }
-
-    template <typename T>
-    bool read(T* pValue)
-    {
-        T raw;
-        if (!take(&raw, int(sizeof raw)))
-            return false;
-        *pValue = qFromBigEndian(raw);
-        return true;
-    }
-
-    // A value into pValue, or passed over without one.
-    bool readValue(QVariant* pValue)
-    {
-        const int start = m_at;
-        quint32 type = 0;
-        qint8 isNull = 0;
-        if (!read(&type) || !read(&isNull))
-            return false;
-        switch (type) {
-        case QMetaType::UnknownType:
-            if (pValue)
-                *pValue = QVariant();
-            return true;
-        case QMetaType::Int:
-            return readPlain<qint32>(pValue);
-        case QMetaType::UInt:
-            return readPlain<quint32>(pValue);
-        case QMetaType::LongLong:
-            return readPlain<qint64>(pValue);
-        case QMetaType::ULongLong:
-            return readPlain<quint64>(pValue);
-        case QMetaType::QString:
-        case QMetaType::QByteArray:
-            if (!pValue) {
-                // A length in bytes, all ones for a null one.
-                quint32 nLength = 0;
-                return read(&nLength) && (nLength == 0xffffffffu || take(nullptr, int(qMin<quint32>(nLength, INT_MAX))));
-            }
-            break;
-        default:
-            // Only kinds whose stream form asks for no more memory than the bytes it spans: the
-            // containers reserve what their counts claim before a single element is read, so that
-            // a drag offered by any program could claim gigabytes. Any other kind ends the reading.
-            if (!readableKind(type))
-                return false;
-            break;
-        }
-        QDataStream stream(m_bytes);
-        stream.device()->seek(start);
-        QVariant value;
-        stream >> value;
-        if (stream.status() != QDataStream::Ok)
-            return false;
-        m_at = int(stream.device()->pos());
-        if (pValue)
-            *pValue = value;
-        return true;
-    }
-
-    static bool readableKind(quint32 type)
-    {
-        switch (type) {
-        case QMetaType::Bool:
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::QChar:
-        case QMetaType::QString:
-        case QMetaType::QByteArray:
-        case QMetaType::QColor:
-        case QMetaType::QFont:
-        case QMetaType::QIcon:
-        case QMetaType::QPixmap:
-        case QMetaType::QImage:
-        case QMetaType::QSize:
-        case QMetaType::QSizeF:
-        case QMetaType::QPoint:
-        case QMetaType::QPointF:
-        case QMetaType::QRect:
-        case QMetaType::QRectF:
-        case QMetaType::QDate:
-        case QMetaType::QTime:
-        case QMetaType::QDateTime:
-        case QMetaType::QUrl:
-        case QMetaType::QUuid:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    template <typename T>
-    bool readPlain(QVariant* pValue)
-    {
-        T value = 0;
-        if (!read(&value))
-            return false;
-        if (pValue)
-            *pValue = QVariant::fromValue(value);
-        return true;
-    }
-
-    const QByteArray& m_bytes;
-    int m_at = 0;
-};
+    return record;
+}
 
 } // namespace
 
@@ -473,21 +326,16 @@ void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
     // decoder's configuration however many records the drag carries. The drag data can be read
     // from its start only: a first pass notes where each record that names a source begins,
     // without keeping the records.
-    const QString format = QStringLiteral("application/x-qabstractitemmodeldatalist");
     const QMimeData* pData = event->mimeData();
-    if (!pData || !pData->hasFormat(format))
+    if (!pData || !pData->hasFormat(CItemDragReader::format()))
         return;
-    const QByteArray bytes = pData->data(format);
+    CItemDragReader reader(pData->data(CItemDragReader::format()),
+                           {QTVWallScene::kRoleID, QTVWallScene::kRoleKind, QTVWallScene::kRoleOwner,
+                            QTVWallScene::kRoleDevType});
     QVector<int> sources;
-    DragDataReader reader(bytes);
-    DroppedRecord record;
-    while (!reader.atEnd()) {
-        const int at = reader.position();
-        if (!reader.next(&record))
-            break;
-        if (record.bNamesSource)
+    for (int at = reader.position(); reader.next(); at = reader.position())
+        if (isCameraDevice(reader) || isChannel(reader))
             sources.append(at);
-    }
     if (sources.isEmpty())
         return;
     event->setDropAction(Qt::IgnoreAction);
@@ -497,7 +345,8 @@ void CDecoderDisplayBox::onDropEvent(void* hWnd, QDropEvent* event)
         if (next == 0)
             return false;
         reader.seek(sources[--next]);
-        reader.next(&record);
+        reader.next();
+        const DroppedRecord record = sourceOf(reader);
         lDeviceID = record.lDeviceID;
         nChannel = record.nChannel;
         return true;

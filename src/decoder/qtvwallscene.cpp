@@ -3,10 +3,10 @@
 #include "TavuClient.h"
 #include "core/cstylemanager.h"
 #include "decoder/cdecoderitem.h"
+#include "decoder/citemdragreader.h"
 #include "decoder/cxmldecoderpreprogrammanager.h"
 #include "widgets/fancymessagebox.h"
 
-#include <QDataStream>
 #include <QHash>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
@@ -31,25 +31,6 @@ QTVWallScene::~QTVWallScene()
     clear();
 }
 
-QList<QTVWallScene::ItemRecord> QTVWallScene::readRecords(const QMimeData* pData, const QString& strFormat)
-{
-    QList<ItemRecord> records;
-    if (!pData || !pData->hasFormat(strFormat))
-        return records;
-    QByteArray bytes = pData->data(strFormat);
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    while (!stream.atEnd()) {
-        int row = 0;
-        int column = 0;
-        ItemRecord roles;
-        stream >> row >> column >> roles;
-        if (stream.status() != QDataStream::Ok)
-            break;
-        records.append(roles);
-    }
-    return records;
-}
-
 bool QTVWallScene::isDecoderType(const QVariant& devType)
 {
     return devType.isValid() && devType.toInt() == Tavu_DevType_Decoder;
@@ -57,7 +38,7 @@ bool QTVWallScene::isDecoderType(const QVariant& devType)
 
 QStringList QTVWallScene::mimeTypes() const
 {
-    return {QStringLiteral("application/x-qabstractitemmodeldatalist")};
+    return {CItemDragReader::format()};
 }
 
 void QTVWallScene::setEditable(bool bEditable)
@@ -145,8 +126,9 @@ void QTVWallScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
     const QString format = mimeTypes().value(0);
     if (!pData->hasFormat(format))
         return;
-    for (const ItemRecord& record : readRecords(pData, format))
-        m_bDecoderDrag = isDecoderType(record.value(kRoleDevType));
+    CItemDragReader reader(pData->data(format), {kRoleDevType});
+    while (reader.next())
+        m_bDecoderDrag = isDecoderType(reader.value(kRoleDevType));
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
 }
@@ -169,19 +151,20 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     const QMimeData* pData = event->mimeData();
     if (!m_pScheme || !pData || formats.isEmpty() || !pData->hasFormat(formats.first()))
         return;
-    const QList<ItemRecord> records = readRecords(pData, formats.first());
-    for (const ItemRecord& record : records) {
-        if (!isDecoderType(record.value(kRoleDevType))) {
+    // Records are read one after the other; a record cut short or damaged ends the drag as its end does.
+    CItemDragReader reader(pData->data(formats.first()), {kRoleName, kRoleID, kRoleDevType, kRoleModel});
+    while (reader.next()) {
+        if (!isDecoderType(reader.value(kRoleDevType))) {
             event->ignore();
             QGraphicsScene::dropEvent(event);
             return;
         }
-        const long lDeviceID = static_cast<long>(record.value(kRoleID).toLongLong());
-        if (m_items.contains(lDeviceID) || record.value(kRoleModel).toInt() != kDecoderModel) {
+        const long lDeviceID = static_cast<long>(reader.value(kRoleID).toLongLong());
+        if (m_items.contains(lDeviceID) || reader.value(kRoleModel).toInt() != kDecoderModel) {
             event->ignore();
             return;
         }
-        auto* pItem = new CDecoderItem(record.value(kRoleName).toString(), nullptr);
+        auto* pItem = new CDecoderItem(reader.value(kRoleName).toString(), nullptr);
         auto* pRecord = new DECODER_WND;
         pRecord->lDeviceID = lDeviceID;
         pRecord->strName = pItem->name();

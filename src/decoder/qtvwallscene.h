@@ -6,7 +6,6 @@
 #include <QVariant>
 
 class CDecoderItem;
-class QMimeData;
 struct PREPROGRAM;
 
 // The TV wall of the decoder page: a 2000 x 1000 scene showing the windows of one scheme, one window
@@ -18,8 +17,7 @@ class QTVWallScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    // The item-model drag data the device trees hand out.
-    using ItemRecord = QMap<int, QVariant>;
+    // The roles of the item-model drag data the device trees hand out.
     static constexpr int kRoleName = Qt::UserRole + 2;     // device or channel name
     static constexpr int kRoleID = Qt::UserRole + 3;       // device id (channel number on a channel)
     static constexpr int kRoleKind = Qt::UserRole + 4;     // 1 device, 2 channel
@@ -31,8 +29,6 @@ public:
     explicit QTVWallScene(QObject* parent = nullptr);
     ~QTVWallScene() override;
 
-    // The records of item-model drag data, in order; empty without that format.
-    static QList<ItemRecord> readRecords(const QMimeData* pData, const QString& strFormat);
     // True for the device type of a decoder.
     static bool isDecoderType(const QVariant& devType);
 

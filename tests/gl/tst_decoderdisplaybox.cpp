@@ -1,6 +1,8 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "itemdragbytes.h"
 #include "operatorinput.h"
+#include "picturebytes.h"
 
 #include "core/cconfigsecrets.h"
 #include "VideoWnd/cvideownd.h"
@@ -680,6 +682,11 @@ private slots:
             << 1 << 6 << 0 << 2 << 0 << false << "digital" << 1 << "192.168.1.11:2" << digital;
         QTest::newRow("last a negative channel") << 1 << 6 << 0 << 2 << 0 << false << "negative" << 1
                                                  << "192.168.1.11:2" << digital;
+        // A channel number past int names no channel: cut down to int it would be channel 1.
+        QTest::newRow("last a channel past int") << 1 << 6 << 0 << 3 << 0 << false << "past int" << 1
+                                                 << "192.168.1.11:3" << digital;
+        QTest::newRow("only a channel past int") << 1 << 6 << 0 << 0 << 0 << false << "past int" << 1 << ""
+                                                 << digital;
         QTest::newRow("last an offline camera device")
             << 0 << 9 << 0 << 0 << 0 << true << "offline camera" << 1 << "192.168.1.21:1" << offline;
         QTest::newRow("5,000 offline after the usable one")
@@ -715,6 +722,9 @@ private slots:
                                  : failing == "unknown"        ? channelRow(987654, 0)
                                  : failing == "digital"        ? channelRow(m_hvr, 5)
                                  : failing == "negative"       ? channelRow(m_hvr, -1)
+                                 : failing == "past int"
+                                     ? Roles{{Qt::UserRole + 3, (1LL << 32) + 1}, {Qt::UserRole + 4, 2},
+                                             {Qt::UserRole + 6, qlonglong(m_hvr)}}
                                  : failing == "offline camera" ? deviceRow(m_lost, Tavu_DevType_IPC)
                                                                : Roles();
         QList<Roles> rows;
@@ -814,6 +824,23 @@ private slots:
         QTest::newRow("a polygon claiming 2^31 points after") << named + hugePolygon << "192.168.1.11:3";
         QTest::newRow("a role count past the end") << named + record({{id, 1}, {kind, 2}}).replace(11, 1, "\x09")
                                                    << "192.168.1.11:3";
+        // Claims the rows above do not make, among them real points that QDataStream would make room for.
+        for (const auto& claim : dragClaims(Qt::UserRole + 9))
+            if (claim.first.contains("map") || claim.first.contains("byte-array") || claim.first.contains("real"))
+                QTest::newRow((claim.first + " after").constData()) << named + claim.second << "192.168.1.11:3";
+        for (const auto& claim : dragClaims(id))
+            if (claim.first.contains("real"))
+                QTest::newRow((claim.first + " in the id role after").constData())
+                    << named + claim.second << "192.168.1.11:3";
+        // A picture is stepped over undecoded, whatever size it states: the record after it binds.
+        const QByteArray stated =
+            dragValueRecord(Qt::DecorationRole, QMetaType::QImage, dragBigEndian(1) + statedPng(60000, 60000));
+        QTest::newRow("a picture stating 60000 x 60000 before")
+            << stated + second << "192.168.1.11:2";
+        QByteArray inRecord = second;
+        inRecord.replace(8, 4, dragBigEndian(4));
+        inRecord.insert(12, stated.mid(12));
+        QTest::newRow("a picture stating 60000 x 60000 in the record") << inRecord << "192.168.1.11:2";
     }
 
     void dropReadsTheRecordsAsWritten()

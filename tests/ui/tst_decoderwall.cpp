@@ -1,5 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "itemdragbytes.h"
+#include "picturebytes.h"
 
 #include "TavuClient.h"
 #include "core/cmainini.h"
@@ -34,15 +36,25 @@ qint64 wallThreadCpuNs()
 
 using Roles = QMap<int, QVariant>;
 
-QMimeData* dragData(const QList<Roles>& records)
+QByteArray recordBytes(const QList<Roles>& records)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     for (const Roles& roles : records)
         stream << 0 << 0 << roles;
+    return bytes;
+}
+
+QMimeData* dragBytes(const QByteArray& bytes)
+{
     auto* data = new QMimeData;
     data->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), bytes);
     return data;
+}
+
+QMimeData* dragData(const QList<Roles>& records)
+{
+    return dragBytes(recordBytes(records));
 }
 
 Roles decoderRow(long id, const QString& name, int model = 2)
@@ -84,24 +96,29 @@ void dragOnScene(QGraphicsScene* scene, QPointF from, const QList<QPointF>& step
           Qt::NoButton);
 }
 
-// Drag enter, move and drop of the records at a wall position; whether the drop was accepted.
-bool dropOn(QGraphicsScene* scene, const QList<Roles>& records, QPointF at)
+// Drag enter and drop of the data at a wall position; whether the drop was accepted.
+bool dropOn(QGraphicsScene* scene, const QMimeData* data, QPointF at)
 {
-    std::unique_ptr<QMimeData> data(dragData(records));
     QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-    enter.setMimeData(data.get());
+    enter.setMimeData(data);
     enter.setScenePos(at);
     enter.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
     enter.setProposedAction(Qt::CopyAction);
     QCoreApplication::sendEvent(scene, &enter);
     QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setMimeData(data.get());
+    drop.setMimeData(data);
     drop.setScenePos(at);
     drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
     drop.setProposedAction(Qt::CopyAction);
     drop.setAccepted(false);
     QCoreApplication::sendEvent(scene, &drop);
     return drop.isAccepted();
+}
+
+bool dropOn(QGraphicsScene* scene, const QList<Roles>& records, QPointF at)
+{
+    std::unique_ptr<QMimeData> data(dragData(records));
+    return dropOn(scene, data.get(), at);
 }
 
 } // namespace
@@ -359,6 +376,14 @@ private slots:
         QTest::newRow("decoder from the cameras tree") << true << QList<Roles>{decoderRow(9, "Hall", 3)} << none
                                                        << QString();
         QTest::newRow("camera channel") << true << QList<Roles>{cameraChannel(3, 1)} << none << QString();
+        // Pictures beside the roles are stepped over: the tree's icon, and a picture of any size.
+        Roles pictured = decoderRow(9, "Hall");
+        pictured.insert(Qt::DecorationRole,
+                        QIcon(KestoTest::runtimeDir() + QStringLiteral("/skin/default/icons/Group.png")));
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        pictured.insert(Qt::UserRole + 40, picture);
+        QTest::newRow("decoder carrying pictures") << true << QList<Roles>{pictured} << QList<long>{7, 9} << QString();
         QTest::newRow("decoder then camera keeps the first")
             << true << QList<Roles>{decoderRow(9, "A"), cameraChannel(3, 1)} << QList<long>{7, 9} << QString();
     }
@@ -407,6 +432,73 @@ private slots:
         enter.setMimeData(data.get());
         QCoreApplication::sendEvent(m_scene.get(), &enter);
         QVERIFY(!m_scene->isDecoderDrag());
+    }
+
+    // Drags another program may offer, moved over the wall and dropped on it: a record that claims
+    // more than the drag holds, in the name role the wall keeps or in another, ends the reading and
+    // asks for no memory (QDataStream reserved what was claimed, or crashed); the records before it
+    // stand, and the drag ends there as at its end.
+    void claimsEndTheReading_data()
+    {
+        QTest::addColumn<QByteArray>("claim");
+        QTest::addColumn<bool>("last"); // nothing follows it
+        for (const int role : {Qt::UserRole + 2, Qt::UserRole + 40})
+            for (const auto& claim : KestoTest::dragClaims(role))
+                QTest::newRow((claim.first + (role == Qt::UserRole + 2 ? " in the name" : " beside")).constData())
+                    << claim.second << false;
+        const QByteArray next = recordBytes({decoderRow(10, "Next")});
+        QTest::newRow("a record cut short last") << next.left(next.size() - 3) << true;
+    }
+
+    void claimsEndTheReading()
+    {
+        QFETCH(QByteArray, claim);
+        QFETCH(bool, last);
+        const QByteArray decoder = recordBytes({decoderRow(9, "Hall")});
+        showWindow(QRect(500, 500, 100, 80));
+        // Moved over the wall alone: no decoder is dragged, and a drop adds nothing.
+        std::unique_ptr<QMimeData> data(dragBytes(claim));
+        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+        enter.setMimeData(data.get());
+        QCoreApplication::sendEvent(m_scene.get(), &enter);
+        QVERIFY(!m_scene->isDecoderDrag());
+        dropOn(m_scene.get(), data.get(), QPointF(10, 10));
+        QCOMPARE(m_scheme->lstWnd.size(), 1);
+        // After a decoder (and before a camera): the decoder is the last record read.
+        data.reset(dragBytes(decoder + claim + (last ? QByteArray() : recordBytes({cameraChannel(3, 0)}))));
+        enter.setMimeData(data.get());
+        QCoreApplication::sendEvent(m_scene.get(), &enter);
+        QVERIFY(m_scene->isDecoderDrag());
+        // Dropped after a decoder: the decoder's window is added and the drop taken.
+        data.reset(dragBytes(decoder + claim + (last ? QByteArray() : recordBytes({decoderRow(11, "Last")}))));
+        QVERIFY(dropOn(m_scene.get(), data.get(), QPointF(10, 10)));
+        QList<long> shown;
+        for (DECODER_WND* record : m_scheme->lstWnd)
+            shown << record->lDeviceID;
+        QCOMPARE(shown, QList<long>({7, 9}));
+        QCOMPARE(m_scene->window(9)->name(), QStringLiteral("Hall"));
+    }
+
+    // A decoder's record carrying a picture that states 60000 x 60000 pixels: the picture is stepped
+    // over undecoded, and the records after it are read.
+    void statedPictureIsSteppedOver()
+    {
+        showWindow(QRect(500, 500, 100, 80));
+        QByteArray pictured = recordBytes({decoderRow(9, "Hall")});
+        pictured.replace(8, 4, KestoTest::dragBigEndian(6));
+        pictured.insert(12, KestoTest::dragValueRecord(Qt::DecorationRole, QMetaType::QImage,
+                                            KestoTest::dragBigEndian(1) + KestoTest::statedPng(60000, 60000))
+                                .mid(12));
+        std::unique_ptr<QMimeData> data(dragBytes(pictured + recordBytes({cameraChannel(3, 0)})));
+        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+        enter.setMimeData(data.get());
+        QCoreApplication::sendEvent(m_scene.get(), &enter);
+        QVERIFY(!m_scene->isDecoderDrag()); // the camera, last, was read
+        data.reset(dragBytes(pictured + recordBytes({decoderRow(11, "Last")})));
+        QVERIFY(dropOn(m_scene.get(), data.get(), QPointF(10, 10)));
+        QVERIFY(m_scene->window(9));
+        QCOMPARE(m_scene->window(9)->name(), QStringLiteral("Hall"));
+        QVERIFY(m_scene->window(11));
     }
 
     void removeAndClear()
