@@ -263,12 +263,12 @@ bool CItemDragReader::skipTextList()
 // The date and the time, the way the time is given, and for some ways what they need.
 bool CItemDragReader::skipDateTime()
 {
-    qint8 spec = 0;
-    if (!skip(8 + 4) || !read(&spec))
+    qint8 zoneKind = 0;
+    if (!skip(8 + 4) || !read(&zoneKind))
         return false;
-    if (spec == kOffsetFromUtc)
+    if (zoneKind == kOffsetFromUtc)
         return skip(4);
-    if (spec != kTimeZone)
+    if (zoneKind != kTimeZone)
         return true;
     // A zone is named by its id; a zone of a fixed offset comes with its id, offset, names, country
     // and comment.

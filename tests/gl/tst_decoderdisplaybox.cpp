@@ -777,14 +777,7 @@ private slots:
         QTest::addColumn<QString>("bound"); // empty: nothing bound
         const int id = Qt::UserRole + 3, kind = Qt::UserRole + 4, owner = Qt::UserRole + 6;
         const qlonglong hvr = m_hvr;
-        auto record = [](const QList<QPair<int, QVariant>>& roles) {
-            QByteArray bytes;
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << qint32(0) << qint32(0) << quint32(roles.size());
-            for (const auto& role : roles)
-                stream << qint32(role.first) << role.second;
-            return bytes;
-        };
+        const auto record = &KestoTest::dragRecord;
         QPixmap picture(16, 16);
         picture.fill(Qt::red);
         const QByteArray named = record({{Qt::DisplayRole, QStringLiteral("Camera 03")},

@@ -1644,6 +1644,15 @@ private:
         fn(now.data());
         return Tavu_Client_SetDeviceConfig_V2(lDevice, -1, nCommand, now.data(), nSize) > 0;
     }
+    // The device of a moved-entry case with its record as the case sets it up, the configurator
+    // logged in; false when that could not be done.
+    bool movedEntryDevice(const MovedEntry& c, long* pDevice)
+    {
+        if (!loginAs("administrator") || (c.decoder && !decoder()))
+            return false;
+        *pDevice = c.decoder ? m_decoder : m_device;
+        return loginAs("configurator") && setElsewhere(*pDevice, c.command, c.size, c.set);
+    }
     bool storeElsewhere(const StaleChange& c, bool bChanged)
     {
         return setElsewhere(m_device, c.command, c.size, [&](char* p) { c.set(p, bChanged); });
@@ -2311,11 +2320,8 @@ private slots:
         QFETCH(bool, sync);
         QFETCH(bool, failFirst);
         const MovedEntry& c = movedEntries()[size_t(change)];
-        QVERIFY(loginAs("administrator"));
-        QVERIFY(!c.decoder || decoder());
-        const long device = c.decoder ? m_decoder : m_device;
-        QVERIFY(loginAs("configurator"));
-        QVERIFY(setElsewhere(device, c.command, c.size, c.set));
+        long device = 0;
+        QVERIFY(movedEntryDevice(c, &device));
         QCOMPARE(c.look(storedElsewhere(device, c.command, c.size).constData()), c.before);
         QByteArray record(c.size, '\0');
         QVERIFY(readRaw(sync, device, c.command, record.data(), c.size));
@@ -2498,11 +2504,8 @@ private slots:
         QFETCH(int, change);
         QFETCH(QString, how);
         const MovedEntry& c = movedEntries()[size_t(change)];
-        QVERIFY(loginAs("administrator"));
-        QVERIFY(!c.decoder || decoder());
-        const long device = c.decoder ? m_decoder : m_device;
-        QVERIFY(loginAs("configurator"));
-        QVERIFY(setElsewhere(device, c.command, c.size, c.set));
+        long device = 0;
+        QVERIFY(movedEntryDevice(c, &device));
         auto stored = [&] { return c.look(storedElsewhere(device, c.command, c.size).constData()); };
         auto record = std::make_unique<HeldRecord>();
         auto other = std::make_unique<HeldRecord>();

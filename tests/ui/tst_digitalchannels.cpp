@@ -972,6 +972,18 @@ class TestRemoteChannelDialog : public QObject
         settle();
     }
 
+    // Opens the dialog on the entry of the gate camera at 192.168.1.77 of a recorder with the plain
+    // or the typed search, searches and clicks the first camera found.
+    void searchFromTheGateEntry(bool typed)
+    {
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        open(&entry);
+        search();
+        clickRow(0);
+    }
+
     void search()
     {
         m_dlg->show();
@@ -1618,12 +1630,7 @@ private slots:
         QFETCH(bool, typed);
         QFETCH(int, clickAfter);
         QFETCH(QByteArray, handed);
-        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
-        tagTavu_NetDecorderConfigV3 entry;
-        setEntry(entry, "192.168.1.77", "gate");
-        open(&entry);
-        search();
-        clickRow(0);
+        searchFromTheGateEntry(typed);
         searchAgainFinding(QStringLiteral("Dock@90 Lobby Stairs Parking"));
         QCOMPARE(column(m_dlg->resultModel(), 1).mid(0, 2), QStringList({"IPC_Dock", "IPC_Lobby"}));
         clickRow(clickAfter);
@@ -1664,12 +1671,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QByteArray, handed);
         QFETCH(bool, kept);
-        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
-        tagTavu_NetDecorderConfigV3 entry;
-        setEntry(entry, "192.168.1.77", "gate");
-        open(&entry);
-        search();
-        clickRow(0);
+        searchFromTheGateEntry(typed);
         QCOMPARE(QByteArray(m_dlg->found().value(0).net.szDevName), QByteArray("IPC_Lobby"));
         QAbstractButton* netConfig = button(m_dlg, "NetConfig");
         QVERIFY(clickAt(netConfig, netConfig->rect().center()));

@@ -895,40 +895,54 @@ int readPlanStatus()
         .toInt();
 }
 
+// The record plan page, shown over the recorder's status file holding nStatus; a start of the recorder
+// is counted in *pStarts instead of run. The page goes with the scene, which puts the status back.
+struct PlanPage {
+    PlanPage() = default;
+    PlanPage(const PlanPage&) = delete;
+    PlanPage& operator=(const PlanPage&) = delete;
+    ~PlanPage()
+    {
+        page.reset();
+        CSeams::restore(&CSeams::startDetached);
+        writePlanStatus(0);
+    }
+    bool show(int nStatus)
+    {
+        CSeams::get().startDetached = [this](const QString&, const QStringList&) {
+            ++starts;
+            return false;
+        };
+        writePlanStatus(nStatus);
+        page.reset(new CRecordPlanWidget(nullptr));
+        page->resize(1000, 640);
+        page->show();
+        return QTest::qWaitForWindowExposed(page.get());
+    }
+    int starts = 0;
+    std::unique_ptr<CRecordPlanWidget> page;
+};
+
 // The record plan's recorder, stopped: the run button would start it.
 class PlanRunStartScene : public Scene
 {
 public:
-    ~PlanRunStartScene() override
-    {
-        m_page.reset();
-        CSeams::restore(&CSeams::startDetached);
-        writePlanStatus(0);
-    }
     bool open(ClientSite&) override
     {
-        CSeams::get().startDetached = [this](const QString&, const QStringList&) {
-            ++m_starts;
-            return false;
-        };
-        writePlanStatus(7);
-        m_page.reset(new CRecordPlanWidget(nullptr));
-        m_page->resize(1000, 640);
-        m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get()) && QTest::qWaitFor([this] {
-                   return m_page->runLabel()->text() == QLatin1String("Run status has stopped");
-               }, 5000) && !m_page->shownRunning();
+        return m_plan.show(7) && QTest::qWaitFor([this] {
+                   return m_plan.page->runLabel()->text() == QLatin1String("Run status has stopped");
+               }, 5000) && !m_plan.page->shownRunning();
     }
-    void act() override { clickOn(m_page->runButton()); }
+    void act() override { clickOn(m_plan.page->runButton()); }
     QStringList state() const override
     {
-        return {QString::number(readPlanStatus()), onOff(m_page->shownRunning()), m_page->runLabel()->text(),
-                m_page->runButton()->styleSheet(), onOff(m_page->tabWidget()->isEnabled()), QString::number(m_starts)};
+        const CRecordPlanWidget* page = m_plan.page.get();
+        return {QString::number(readPlanStatus()), onOff(page->shownRunning()), page->runLabel()->text(),
+                page->runButton()->styleSheet(), onOff(page->tabWidget()->isEnabled()), QString::number(m_plan.starts)};
     }
 
 private:
-    int m_starts = 0;
-    std::unique_ptr<CRecordPlanWidget> m_page;
+    PlanPage m_plan;
 };
 
 // The record plan's recorder, left running by an earlier session: the outside program outlives the
@@ -936,38 +950,23 @@ private:
 class PlanRunStop : public StopScene
 {
 public:
-    ~PlanRunStop() override
-    {
-        m_page.reset();
-        CSeams::restore(&CSeams::startDetached);
-        writePlanStatus(0);
-    }
     bool open(ClientSite&) override
     {
-        CSeams::get().startDetached = [this](const QString&, const QStringList&) {
-            ++m_starts;
-            return false;
-        };
-        writePlanStatus(5);
-        m_page.reset(new CRecordPlanWidget(nullptr));
-        m_page->resize(1000, 640);
-        m_page->show();
-        return QTest::qWaitForWindowExposed(m_page.get()) && QTest::qWaitFor([this] { return running(); }, 5000);
+        return m_plan.show(5) && QTest::qWaitFor([this] { return running(); }, 5000);
     }
     bool running() const override
     {
-        return CRecordPlanWidget::isRunning(readPlanStatus()) || m_page->shownRunning();
+        return CRecordPlanWidget::isRunning(readPlanStatus()) || m_plan.page->shownRunning();
     }
-    void act() override { clickOn(m_page->runButton()); }
+    void act() override { clickOn(m_plan.page->runButton()); }
     QStringList state() const override
     {
-        return {QString::number(readPlanStatus()), onOff(m_page->shownRunning()),
-                onOff(m_page->tabWidget()->isEnabled()), QString::number(m_starts)};
+        return {QString::number(readPlanStatus()), onOff(m_plan.page->shownRunning()),
+                onOff(m_plan.page->tabWidget()->isEnabled()), QString::number(m_plan.starts)};
     }
 
 private:
-    int m_starts = 0;
-    std::unique_ptr<CRecordPlanWidget> m_page;
+    PlanPage m_plan;
 };
 
 struct StopRow {
