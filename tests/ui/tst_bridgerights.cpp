@@ -11,6 +11,7 @@
 #include "core/csecretfields.h"
 #include "deviceconfig/channels/caibox.h"
 #include "deviceconfig/frame/cconfigpagebase.h"
+#include "deviceconfig/frame/cdeviceconfigwidget.h"
 #include "devicemanager/cadddevicedialog.h"
 
 #include "TavuTestControl.h"
@@ -2350,9 +2351,14 @@ private slots:
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("sync");
-        for (bool sync : {true, false}) {
-            for (size_t i = 0; i < staleChanges().size(); ++i)
-                QTest::addRow("%s, %s", staleChanges()[i].name, sync ? "waiting" : "answered later") << int(i) << sync;
+        QTest::addColumn<bool>("freed"); // the old record's holder goes with it, or is kept and pointed at the new one
+        for (bool freed : {true, false}) {
+            for (bool sync : {true, false}) {
+                for (size_t i = 0; i < staleChanges().size(); ++i)
+                    QTest::addRow("%s, %s, %s", staleChanges()[i].name, sync ? "waiting" : "answered later",
+                                  freed ? "holder freed" : "holder pointed at the new record")
+                        << int(i) << sync << freed;
+            }
         }
     }
 
@@ -2360,11 +2366,14 @@ private slots:
     // copy of the record as the user read it before the administrator changed the device, saved
     // from it, is refused as from any record never read, and the device keeps the administrator's
     // account and its secret. (Judged by the read of the record before it, which showed the device
-    // as it is now, the stale entry would go back with its secret emptied.)
+    // as it is now, the stale entry would go back with its secret emptied.) So whether the old
+    // record's holder went with it, or was kept and pointed at the new record at the same address
+    // (a page given a new record where its old one stood).
     void newRecordAtAnOldOnesAddressNeverRead()
     {
         QFETCH(int, change);
         QFETCH(bool, sync);
+        QFETCH(bool, freed);
         const StaleChange& c = staleChanges()[size_t(change)];
         QVERIFY(loginAs("configurator"));
         QVERIFY(storeElsewhere(c, false));
@@ -2377,8 +2386,14 @@ private slots:
         HeldRecord* first = new (storage.get()) HeldRecord;
         const void* address = first->bytes;
         QVERIFY(readRaw(sync, m_device, c.readAs, first->bytes, c.size));
-        first->~HeldRecord();
-        HeldRecord* second = new (storage.get()) HeldRecord;
+        HeldRecord* second = first;
+        if (freed) {
+            first->~HeldRecord();
+            second = new (storage.get()) HeldRecord;
+        } else {
+            std::memset(second->bytes, 0, sizeof second->bytes);
+            second->reads.reset(second->bytes);
+        }
         QCOMPARE(static_cast<const void*>(second->bytes), address);
         std::memcpy(second->bytes, stale.constData(), size_t(c.size));
         TavuTest_TakeCalls();
@@ -2830,6 +2845,42 @@ private slots:
                                                   kFileBlock, -1) > 0);
         QVERIFY(QFile::exists(exported));
         QCOMPARE(m_bridge->userLogin("admin", "admin", 0, nullptr), 1);
+    }
+
+    // A read answered after the page that asked for it went is never taken: its buffer stays with
+    // the library until the library is let go (the configuration frame's buffers, the AI box page's
+    // requests), and what the answer showed goes with it. (Last: it replaces the bridge of this
+    // class.)
+    void readsOfAGoneOwnerGoWithTheLibrary()
+    {
+        QVERIFY(loginAs("administrator"));
+        QVERIFY(aiBox());
+        QVERIFY(loginAs("configurator"));
+        auto frame = std::make_unique<CDeviceConfigWidget>();
+        frame->onBindDeviceChannel(m_device, 0);
+        TavuTest_WaitIdle(1000);
+        QCoreApplication::processEvents();
+        const int before = CConfigSecrets::rememberedRecords();
+
+        const int size = int(sizeof(tagTavu_SafeQuestionInfo));
+        QByteArray pageRecord(size, '\0');
+        frame->onGetDeviceConfig(Tavu_Cfg_UserGroup, pageRecord.data(), size);
+        CConfigPageBase::_commonInfo.lDeviceID = m_aiBox;
+        auto box = std::make_unique<CAIBox>();
+        box->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgConfigGet, QString::fromLatin1(kSlot));
+        CConfigPageBase::_commonInfo.lDeviceID = 0;
+        QCOMPARE(box->outstandingRequests(), 1);
+        // Both owners go before their answers reach them.
+        frame.reset();
+        box.reset();
+        QVERIFY(QTest::qWaitFor([&] { return CConfigSecrets::rememberedRecords() == before + 2; }, 5000));
+        TavuTest_WaitIdle(1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before + 2);
+
+        CGlobalLogic::Uninstance();
+        m_bridge = CGlobalLogic::Instance();
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
     }
 };
 
