@@ -1,5 +1,7 @@
 #include "testregistry.h"
 
+#include "clientsite.h"
+
 #include "core/cappfolder.h"
 #include "core/cconfigreads.h"
 #include "core/cconfigsecrets.h"
@@ -2858,8 +2860,7 @@ private slots:
         QVERIFY(loginAs("configurator"));
         auto frame = std::make_unique<CDeviceConfigWidget>();
         frame->onBindDeviceChannel(m_device, 0);
-        TavuTest_WaitIdle(1000);
-        QCoreApplication::processEvents();
+        KestoTest::settle();
         const int before = CConfigSecrets::rememberedRecords();
 
         const int size = int(sizeof(tagTavu_SafeQuestionInfo));
@@ -2874,8 +2875,7 @@ private slots:
         frame.reset();
         box.reset();
         QVERIFY(QTest::qWaitFor([&] { return CConfigSecrets::rememberedRecords() == before + 2; }, 5000));
-        TavuTest_WaitIdle(1000);
-        QCoreApplication::processEvents();
+        KestoTest::settle();
         QCOMPARE(CConfigSecrets::rememberedRecords(), before + 2);
 
         CGlobalLogic::Uninstance();
