@@ -682,8 +682,11 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     // Turned away as an invalid request is: nothing kept, never answered.
     if (hasFixed && fixed == Tavu_Result_InvalidParam)
         return fixed;
-    if (netDiagHandlesSet(nCommand))
-        return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
+    if (netDiagHandlesSet(nCommand)) {
+        int answer = 0;
+        const bool hasAnswer = core.takeFixedAnswer(__func__, &answer);
+        return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed, hasAnswer, answer);
+    }
     if (!requestValid(nCommand, pBuffer, nSize))
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.
