@@ -2056,7 +2056,8 @@ private slots:
     // A change answered after another camera was clicked still moves the kept record's camera to
     // its new address: that camera, clicked twice, is re-addressed from the kept record (the one
     // that carries the mask the change gave it), also when it has no MAC or serial number and is
-    // known by its address alone, and also after a search that lists it at its new address.
+    // known by its address alone, and also after a search that lists it at its new address. The
+    // camera clicked last keeps the form, also when it is the changed camera's twin.
     void keptRecordFollowsItsAnswer_data()
     {
         QTest::addColumn<bool>("typed");
@@ -2068,6 +2069,8 @@ private slots:
         QTest::newRow("typed, without MAC or serial") << true << "Lobby/anon Stairs Parking Dock" << false;
         QTest::newRow("plain, without MAC, searched again") << false << "Lobby/anon Stairs Parking Dock" << true;
         QTest::newRow("typed, without MAC, searched again") << true << "Lobby/anon Stairs Parking Dock" << true;
+        QTest::newRow("plain, its twin clicked") << false << "Lobby Stairs Parking Lobby@150" << false;
+        QTest::newRow("typed, its twin clicked") << true << "Lobby Stairs Parking Lobby@150" << false;
     }
     void keptRecordFollowsItsAnswer()
     {
@@ -2088,12 +2091,15 @@ private slots:
         QCOMPARE(QByteArray(sent.szDevName), QByteArray("IPC_Lobby"));
         QCOMPARE(CRemoteNetSetDlg::addressText(sent.netMask), QStringLiteral("255.255.0.0"));
         clickRow(3);
+        QStringList after = column(m_dlg->resultModel(), 3);
+        const QString lastClicked = after.at(3);
         TavuTest_HoldRemoteAddressAnswers(false);
         settle();
         QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
-        QCOMPARE(column(m_dlg->resultModel(), 3).first(), QStringLiteral("192.168.1.140"));
+        after[0] = QStringLiteral("192.168.1.140");
+        QCOMPARE(column(m_dlg->resultModel(), 3), after);
         // The form shows the camera clicked last.
-        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.104"));
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), lastClicked);
         QCOMPARE(bytes(m_dlg->keptRecord()), bytes(sent));
         if (searchAgain)
             pressSearch();
