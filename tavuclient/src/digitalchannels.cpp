@@ -409,7 +409,8 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
             d.nConnKind = seen.connKind;
             d.byFlags = 1;
             configCopyText(d.szMacAddress, sizeof d.szMacAddress, macOf(seen));
-            configCopyText(d.szSerialNo, sizeof d.szSerialNo, seen.identity == 2 ? QByteArray() : serialOf(*seen.camera));
+            configCopyText(d.szSerialNo, sizeof d.szSerialNo,
+                           seen.identity == 2 ? QByteArray() : serialOf(*seen.camera));
         }
         answer->nCount = i;
     }

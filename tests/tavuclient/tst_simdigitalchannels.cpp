@@ -167,26 +167,25 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("moved"); // the camera found at the new address; -1: none moves
         const QList<int> usual = {0, 0, 0, 0};
+        const QList<int> anon = {2, 0, 0, 2};
         const QByteArray dock = "00:12:31:a0:38:68";
-        QTest::newRow("by MAC") << usual << 0 << dock << QByteArray("IPC_Dock") << 34567 << 2 << QByteArray("192.168.1.140")
-                                << 1 << 3;
+        const QByteArray name = "IPC_Dock";
+        const QByteArray moved = "192.168.1.140";
+        const int missing = int(Tavu_Result_DeviceNotExist);
+        QTest::newRow("by MAC") << usual << 0 << dock << name << 34567 << 2 << moved << 1 << 3;
         QTest::newRow("by MAC in upper case") << usual << 0 << dock.toUpper() << QByteArray("x") << 0 << 0
                                               << QByteArray("10.20.30.40") << 1 << 3;
-        QTest::newRow("unknown MAC") << usual << 0 << QByteArray("00:12:31:a0:99:99") << QByteArray("IPC_Dock") << 34567
-                                     << 2 << QByteArray("192.168.1.140") << int(Tavu_Result_DeviceNotExist) << -1;
-        QTest::newRow("address taken") << usual << 0 << dock << QByteArray("IPC_Dock") << 34567 << 2
-                                       << QByteArray("192.168.1.101") << int(Tavu_Result_DeviceIPExist) << -1;
-        QTest::newRow("no MAC, by name, port and kind") << QList<int>{2, 0, 0, 2} << 0 << QByteArray() << QByteArray("IPC_Dock")
-                                                        << 34567 << 2 << QByteArray("192.168.1.140") << 1 << 3;
-        QTest::newRow("no MAC, another port") << QList<int>{2, 0, 0, 2} << 0 << QByteArray() << QByteArray("IPC_Dock")
-                                              << 80 << 2 << QByteArray("192.168.1.140") << int(Tavu_Result_DeviceNotExist)
-                                              << -1;
-        QTest::newRow("no MAC, the camera reports one") << usual << 0 << QByteArray() << QByteArray("IPC_Dock") << 34567 << 2
-                                                        << QByteArray("192.168.1.140") << int(Tavu_Result_DeviceNotExist)
-                                                        << -1;
+        QTest::newRow("unknown MAC") << usual << 0 << QByteArray("00:12:31:a0:99:99") << name << 34567 << 2 << moved
+                                     << missing << -1;
+        QTest::newRow("address taken") << usual << 0 << dock << name << 34567 << 2 << QByteArray("192.168.1.101")
+                                       << int(Tavu_Result_DeviceIPExist) << -1;
+        QTest::newRow("no MAC, by name, port and kind") << anon << 0 << QByteArray() << name << 34567 << 2 << moved
+                                                        << 1 << 3;
+        QTest::newRow("no MAC, another port") << anon << 0 << QByteArray() << name << 80 << 2 << moved << missing << -1;
+        QTest::newRow("no MAC, the camera reports one") << usual << 0 << QByteArray() << name << 34567 << 2 << moved
+                                                        << missing << -1;
         // Channel 0's source is configured at 192.168.1.101 below: the lobby camera.
-        QTest::newRow("the channel's camera") << usual << 3 << QByteArray("00:12:31:a0:38:68") << QByteArray() << 0 << 0
-                                              << QByteArray("192.168.1.140") << 1 << 0;
+        QTest::newRow("the channel's camera") << usual << 3 << dock << QByteArray() << 0 << 0 << moved << 1 << 0;
     }
     void addressChangeStaysMade()
     {

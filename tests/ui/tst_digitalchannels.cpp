@@ -1963,7 +1963,8 @@ private slots:
         RefusalProbe probe;
         TavuTest_HoldRemoteAddressAnswers(false);
         const auto told = [](int result) {
-            return result == 1 ? QStringLiteral("Modify Device IP Success!") : QStringLiteral("Modify Device IP failed!");
+            return result == 1 ? QStringLiteral("Modify Device IP Success!")
+                               : QStringLiteral("Modify Device IP failed!");
         };
         QCOMPARE(probe.toasts(), QStringList({told(firstResult), told(secondResult)}));
         QCOMPARE(m_dlg->waitingChanges(), 0);
