@@ -109,6 +109,11 @@ void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLab
     QList<QLabel*> labels(pageLabels);
     labels << ui->labelInterval << ui->labelAlarmOut << ui->labelRecord << ui->labelDelayRecord << ui->labelSnapshot
            << ui->labelTour << ui->labelPTZLink;
+    // The switch rows start in the column too: whichever switch is shown first in its row puts its
+    // box under the controls above, so every switch label takes the column's width, and the column
+    // is as wide as the widest switch text needs as well.
+    labels << ui->labelWriteLog << ui->labelShowMessage << ui->labelSendEmail << ui->labelBuzzer << ui->labelFTP
+           << ui->labelPMS << ui->labelAlarmSound;
     int nWidth = scaled(90);
     for (QLabel* label : labels) {
         // What the text asks for depends on the font the skin's sheet gives; a width fixed before

@@ -132,8 +132,9 @@ public:
 
     // The alarm pages' label column: the page's own labels of the first column (passed here) and the
     // panel's stand in two grids but read as one column, so all of them get one width, 90 or what
-    // the widest of their texts needs; "Period" keeps 90 x 22. Call once, from the page's
-    // constructor, after the form.
+    // the widest of their texts needs; "Period" keeps 90 x 22. The switch labels take that width
+    // too (and count among the texts), so that the switch rows' first boxes stand under the
+    // column's controls. Call once, from the page's constructor, after the form.
     void alignLabelColumn(std::initializer_list<QLabel*> pageLabels);
 
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
