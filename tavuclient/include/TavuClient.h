@@ -182,13 +182,14 @@ enum tagTavu_DeviceVendor {
     Tavu_Vendor_10 = 10,
 };
 
-// Device types (Tavu_DeviceInfo.nDevType); 2 is a single-camera device.
+// Device types (Tavu_DeviceInfo.nDevType); 2 is a single-camera device, 3 a video decoder. The
+// client names them by index "DVR", "NVR", "IPC", "NVR", "DVR", "DVR".
 enum {
     Tavu_DevType_DVR = 0,
     Tavu_DevType_NVR = 1,
     Tavu_DevType_IPC = 2,
-    Tavu_DevType_HVR = 3,
-    Tavu_DevType_Decoder = 4,
+    Tavu_DevType_Decoder = 3,
+    Tavu_DevType_HVR = 4,   // a hybrid recorder (analog and digital channels)
     Tavu_DevType_AIBox = 5,
 };
 
