@@ -182,13 +182,14 @@ enum tagTavu_DeviceVendor {
     Tavu_Vendor_10 = 10,
 };
 
-// Device types (Tavu_DeviceInfo.nDevType); 2 is a single-camera device.
+// Device types (Tavu_DeviceInfo.nDevType); 2 is a single-camera device, 3 a video decoder. The
+// client names them by index "DVR", "NVR", "IPC", "NVR", "DVR", "DVR".
 enum {
     Tavu_DevType_DVR = 0,
     Tavu_DevType_NVR = 1,
     Tavu_DevType_IPC = 2,
-    Tavu_DevType_HVR = 3,
-    Tavu_DevType_Decoder = 4,
+    Tavu_DevType_Decoder = 3,
+    Tavu_DevType_HVR = 4,   // a hybrid recorder (analog and digital channels)
     Tavu_DevType_AIBox = 5,
 };
 
@@ -296,7 +297,6 @@ enum tagTavu_AbilityByte {
     Tavu_Ability_AlarmInput = 17,
     Tavu_Ability_VideoAnalyse = 23,
     Tavu_Ability_IntelligentAlarm = 29,
-    Tavu_Ability_PlateAlarm = 31,
     Tavu_Ability_SmartAlertA = 34,
     Tavu_Ability_HumanDetect = 35,
     Tavu_Ability_SmartAlertB = 36,
@@ -3657,6 +3657,231 @@ static_assert(offsetof(tagTavu_NetSerialTransConfig, nSerialType) == 4, "nSerial
 static_assert(offsetof(tagTavu_NetSerialTransConfig, nProtocol) == 8, "nProtocol");
 static_assert(offsetof(tagTavu_NetSerialTransConfig, szServerName) == 12, "szServerName");
 static_assert(offsetof(tagTavu_NetSerialTransConfig, nPort) == 76, "nPort");
+
+// Sizes of the smaller records above, and further field offsets the pages read and write, by
+// record.
+static_assert(sizeof(tagTavu_LPRListModeEntry) == 4, "tagTavu_LPRListModeEntry");
+static_assert(sizeof(tagTavu_Point) == 8, "tagTavu_Point");
+static_assert(offsetof(Tavu_DeviceInfo, lDeviceID) == 0, "Tavu_DeviceInfo.lDeviceID");
+static_assert(offsetof(Tavu_DeviceInfo, nAlarmOutNum) == 388, "Tavu_DeviceInfo.nAlarmOutNum");
+static_assert(offsetof(Tavu_DeviceGroupInfo, lGroupID) == 0, "Tavu_DeviceGroupInfo.lGroupID");
+static_assert(offsetof(Tavu_DeviceGroupInfo, szGroupName) == 8, "Tavu_DeviceGroupInfo.szGroupName");
+static_assert(offsetof(Tavu_UserInfo, lUserID) == 0, "Tavu_UserInfo.lUserID");
+static_assert(offsetof(tagTavu_LogInfo, nLogType) == 0, "tagTavu_LogInfo.nLogType");
+static_assert(offsetof(tagTavu_LogInfo, nSubLogType) == 4, "tagTavu_LogInfo.nSubLogType");
+static_assert(offsetof(tagTavu_LogInfo, nYear) == 8, "tagTavu_LogInfo.nYear");
+static_assert(offsetof(tagTavu_LogInfo, nMonth) == 12, "tagTavu_LogInfo.nMonth");
+static_assert(offsetof(tagTavu_LogInfo, nDay) == 16, "tagTavu_LogInfo.nDay");
+static_assert(offsetof(tagTavu_LogInfo, nMinute) == 28, "tagTavu_LogInfo.nMinute");
+static_assert(offsetof(tagTavu_LogInfo, nSecond) == 32, "tagTavu_LogInfo.nSecond");
+static_assert(offsetof(tagTavu_RecordInfo, lDeviceID) == 0, "tagTavu_RecordInfo.lDeviceID");
+static_assert(offsetof(tagTavu_RecordInfo, nChannel) == 8, "tagTavu_RecordInfo.nChannel");
+static_assert(offsetof(tagTavu_TimeRecordInfo, nRecordType) == 12, "tagTavu_TimeRecordInfo.nRecordType");
+static_assert(offsetof(tagTavu_WndChannel, lDeviceID) == 8, "tagTavu_WndChannel.lDeviceID");
+static_assert(offsetof(tagTavu_WndChannel, nChannel) == 16, "tagTavu_WndChannel.nChannel");
+static_assert(offsetof(tagTavu_WndChannel, nStream) == 20, "tagTavu_WndChannel.nStream");
+static_assert(offsetof(tagTavu_ProjectInfo, nProjectID) == 0, "tagTavu_ProjectInfo.nProjectID");
+static_assert(offsetof(tagTavu_ProjectInfo, nGroupID) == 4, "tagTavu_ProjectInfo.nGroupID");
+static_assert(offsetof(tagTavu_TimeSection, nStartHour) == 4, "tagTavu_TimeSection.nStartHour");
+static_assert(offsetof(tagTavu_TimeSection, nStartMinute) == 8, "tagTavu_TimeSection.nStartMinute");
+static_assert(offsetof(tagTavu_TimeSection, nStartSecond) == 12, "tagTavu_TimeSection.nStartSecond");
+static_assert(offsetof(tagTavu_TimeSection, nEndHour) == 16, "tagTavu_TimeSection.nEndHour");
+static_assert(offsetof(tagTavu_TimeSection, nEndMinute) == 20, "tagTavu_TimeSection.nEndMinute");
+static_assert(offsetof(tagTavu_TimeSection, nEndSecond) == 24, "tagTavu_TimeSection.nEndSecond");
+static_assert(offsetof(tagTavu_RecordPlanDevice, lIndex) == 0, "tagTavu_RecordPlanDevice.lIndex");
+static_assert(offsetof(tagTavu_RecordPlanDevice, szPassword) == 308, "tagTavu_RecordPlanDevice.szPassword");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nDevType) == 444, "tagTavu_RecordPlanDevice.nDevType");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nLoginType) == 448, "tagTavu_RecordPlanDevice.nLoginType");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nVendor) == 452, "tagTavu_RecordPlanDevice.nVendor");
+static_assert(offsetof(tagTavu_RecordPlanDevice, nFixedA) == 456, "tagTavu_RecordPlanDevice.nFixedA");
+static_assert(offsetof(AlarmSettings, nReserved1) == 0, "AlarmSettings.nReserved1");
+static_assert(offsetof(Tavu_ArmConfig, bArmed) == 0, "Tavu_ArmConfig.bArmed");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nCity) == 0, "tagTavu_PlateDetectCfg.nCity");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nGateLineY1) == 20, "tagTavu_PlateDetectCfg.nGateLineY1");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nGateLineX2) == 24, "tagTavu_PlateDetectCfg.nGateLineX2");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nAreaY) == 36, "tagTavu_PlateDetectCfg.nAreaY");
+static_assert(offsetof(tagTavu_PlateDetectCfg, nAreaWidth) == 40, "tagTavu_PlateDetectCfg.nAreaWidth");
+static_assert(offsetof(tagTavu_NetWifiDevice, szSSID) == 0, "tagTavu_NetWifiDevice.szSSID");
+static_assert(offsetof(tagTavu_NetWifiDevice, nAux) == 40, "tagTavu_NetWifiDevice.nAux");
+static_assert(offsetof(tagTavu_NetWifiDeviceAll, nDeviceNum) == 0, "tagTavu_NetWifiDeviceAll.nDeviceNum");
+static_assert(offsetof(tagTavu_NetWifiDeviceAll, stDevice) == 4, "tagTavu_NetWifiDeviceAll.stDevice");
+static_assert(offsetof(tagTavu_NetCommonConfig, bSupportDHCP) == 0, "tagTavu_NetCommonConfig.bSupportDHCP");
+static_assert(offsetof(tagTavu_NetCommonConfig, bSupportADAP) == 1, "tagTavu_NetCommonConfig.bSupportADAP");
+static_assert(offsetof(tagTavu_NetUPNPConfig, nTcpPort) == 8, "tagTavu_NetUPNPConfig.nTcpPort");
+static_assert(offsetof(tagTavu_NetDDNSStatus, szStatusInfo) == 0, "tagTavu_NetDDNSStatus.szStatusInfo");
+static_assert(offsetof(tagTavu_NetDDNSConfig, nTypeCount) == 0, "tagTavu_NetDDNSConfig.nTypeCount");
+static_assert(offsetof(tagTavu_JsonConfigRequest, pInJson) == 0, "tagTavu_JsonConfigRequest.pInJson");
+static_assert(offsetof(tagTavu_JsonConfigRequest, pOutJson) == 8, "tagTavu_JsonConfigRequest.pOutJson");
+static_assert(offsetof(tagTavu_LostConetLogInfo, nLostNum) == 4, "tagTavu_LostConetLogInfo.nLostNum");
+static_assert(offsetof(tagTavu_LostConetLogInfo, nStartIndex) == 8, "tagTavu_LostConetLogInfo.nStartIndex");
+static_assert(offsetof(tagTavu_LostConetTime, szTime) == 4, "tagTavu_LostConetTime.szTime");
+static_assert(offsetof(tagTavu_LostConetLogInfoAll, nChannelNum) == 0, "tagTavu_LostConetLogInfoAll.nChannelNum");
+static_assert(offsetof(tagTavu_UploadDataRecord, nUploadType) == 0, "tagTavu_UploadDataRecord.nUploadType");
+static_assert(offsetof(tagTavu_PtzLink, nType) == 0, "tagTavu_PtzLink.nType");
+static_assert(offsetof(tagTavu_PtzLink, nValue) == 4, "tagTavu_PtzLink.nValue");
+static_assert(offsetof(tagTavu_AlarmLinkage, byRecordChannel) == 0, "tagTavu_AlarmLinkage.byRecordChannel");
+static_assert(offsetof(tagTavu_AlarmLinkage, bTourEnable) == 2341, "tagTavu_AlarmLinkage.bTourEnable");
+static_assert(offsetof(tagTavu_AlarmLinkage, bSnapEnable) == 2342, "tagTavu_AlarmLinkage.bSnapEnable");
+static_assert(offsetof(tagTavu_AlarmLinkage, bAlarmOutEnable) == 2343, "tagTavu_AlarmLinkage.bAlarmOutEnable");
+static_assert(offsetof(tagTavu_AlarmLinkage, bSendEmail) == 2346, "tagTavu_AlarmLinkage.bSendEmail");
+static_assert(offsetof(tagTavu_AlarmLinkage, bPhoneReport) == 2347, "tagTavu_AlarmLinkage.bPhoneReport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bPhoneReportSupport) == 0, "tagTavu_VideoLossConfig.bPhoneReportSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bRecordSupport) == 1, "tagTavu_VideoLossConfig.bRecordSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bSnapshotSupport) == 2, "tagTavu_VideoLossConfig.bSnapshotSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bFtpSupport) == 3, "tagTavu_VideoLossConfig.bFtpSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bPtzSupport) == 4, "tagTavu_VideoLossConfig.bPtzSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, bWriteLogSupport) == 5, "tagTavu_VideoLossConfig.bWriteLogSupport");
+static_assert(offsetof(tagTavu_VideoLossConfig, nExtraChannelNum) == 12, "tagTavu_VideoLossConfig.nExtraChannelNum");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.byRecordChannel) == 28, "tagTavu_BlindDetectConfig.stLinkage.byRecordChannel");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.nRecordDelay) == 156, "tagTavu_BlindDetectConfig.stLinkage.nRecordDelay");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.byTourChannel) == 160, "tagTavu_BlindDetectConfig.stLinkage.byTourChannel");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.bySnapChannel) == 288, "tagTavu_BlindDetectConfig.stLinkage.bySnapChannel");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.byAlarmOutChannel) == 416, "tagTavu_BlindDetectConfig.stLinkage.byAlarmOutChannel");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.nAlarmOutDelay) == 676, "tagTavu_BlindDetectConfig.stLinkage.nAlarmOutDelay");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.stPtzLink) == 680, "tagTavu_BlindDetectConfig.stLinkage.stPtzLink");
+static_assert(offsetof(tagTavu_BlindDetectConfig, stLinkage.stWorkSheet) == 1192, "tagTavu_BlindDetectConfig.stLinkage.stWorkSheet");
+static_assert(offsetof(tagTavu_HumanDectionCfg, nShowRule) == 8, "tagTavu_HumanDectionCfg.nShowRule");
+static_assert(offsetof(tagTavu_HumanDectionAbility, bSupportShowRule) == 0, "tagTavu_HumanDectionAbility.bSupportShowRule");
+static_assert(offsetof(tagTavu_HumanDectionAbility, bSupportShowTrace) == 1, "tagTavu_HumanDectionAbility.bSupportShowTrace");
+static_assert(offsetof(tagTavu_HumanDectionAbility, bSupportArea) == 3, "tagTavu_HumanDectionAbility.bSupportArea");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bHumanDetectSupport) == 6, "tagTavu_MotionDetectConfig.bHumanDetectSupport");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bHumanDetectSupportEx) == 7, "tagTavu_MotionDetectConfig.bHumanDetectSupportEx");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bHumanRuleSupport) == 8, "tagTavu_MotionDetectConfig.bHumanRuleSupport");
+static_assert(offsetof(tagTavu_MotionDetectConfig, bSoundPlayTypeSupport) == 9, "tagTavu_MotionDetectConfig.bSoundPlayTypeSupport");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nExtraChannelNum) == 16, "tagTavu_MotionDetectConfig.nExtraChannelNum");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nAlarmOutNum) == 20, "tagTavu_MotionDetectConfig.nAlarmOutNum");
+static_assert(offsetof(tagTavu_MotionDetectConfig, nRegionCols) == 28, "tagTavu_MotionDetectConfig.nRegionCols");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stLinkage.stPtzLink) == 820, "tagTavu_MotionDetectConfig.stLinkage.stPtzLink");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stLinkage.stWorkSheet) == 1332, "tagTavu_MotionDetectConfig.stLinkage.stWorkSheet");
+static_assert(offsetof(tagTavu_MotionDetectConfig, stLinkage.bShowMessage) == 2513, "tagTavu_MotionDetectConfig.stLinkage.bShowMessage");
+static_assert(offsetof(tagTavu_FaceRect, nX) == 0, "tagTavu_FaceRect.nX");
+static_assert(offsetof(tagTavu_FaceRect, nY) == 4, "tagTavu_FaceRect.nY");
+static_assert(offsetof(tagTavu_FaceRect, nWidth) == 8, "tagTavu_FaceRect.nWidth");
+static_assert(offsetof(tagTavu_FaceRect, nHeight) == 12, "tagTavu_FaceRect.nHeight");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bShowRecord) == 1, "tagTavu_BlurCheckAlarmCfg.bShowRecord");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bShowSnapshot) == 2, "tagTavu_BlurCheckAlarmCfg.bShowSnapshot");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bShowFtp) == 3, "tagTavu_BlurCheckAlarmCfg.bShowFtp");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bShowPtz) == 4, "tagTavu_BlurCheckAlarmCfg.bShowPtz");
+static_assert(offsetof(tagTavu_BlurCheckAlarmCfg, bShowWriteLog) == 5, "tagTavu_BlurCheckAlarmCfg.bShowWriteLog");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage.nInterval) == 684, "tagTavu_FaceDetectAlarmCfg.stLinkage.nInterval");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage.stPtzLink) == 692, "tagTavu_FaceDetectAlarmCfg.stLinkage.stPtzLink");
+static_assert(offsetof(tagTavu_FaceDetectAlarmCfg, stLinkage.stWorkSheet) == 1204, "tagTavu_FaceDetectAlarmCfg.stLinkage.stWorkSheet");
+static_assert(offsetof(tagTavu_ParkingLotChannel, bSaveLog) == 1, "tagTavu_ParkingLotChannel.bSaveLog");
+static_assert(offsetof(tagTavu_AlarmInConfig, bAlarmTypeSupport) == 2, "tagTavu_AlarmInConfig.bAlarmTypeSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, bBuzzerSupport) == 3, "tagTavu_AlarmInConfig.bBuzzerSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, bFtpSupport) == 4, "tagTavu_AlarmInConfig.bFtpSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, bRecordSupport) == 9, "tagTavu_AlarmInConfig.bRecordSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, bSnapshotSupport) == 10, "tagTavu_AlarmInConfig.bSnapshotSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, bIpcEnableSupport) == 11, "tagTavu_AlarmInConfig.bIpcEnableSupport");
+static_assert(offsetof(tagTavu_AlarmInConfig, nDigitalChannelNum) == 16, "tagTavu_AlarmInConfig.nDigitalChannelNum");
+static_assert(offsetof(tagTavu_AlarmInConfig, nAnalogChannelNum) == 20, "tagTavu_AlarmInConfig.nAnalogChannelNum");
+static_assert(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn.bEnable) == 164380, "tagTavu_AlarmInConfig.stLocalAlarmIn.bEnable");
+static_assert(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn.nContactType) == 164384, "tagTavu_AlarmInConfig.stLocalAlarmIn.nContactType");
+static_assert(offsetof(tagTavu_AlarmInConfig, stLocalAlarmIn.stLinkage) == 164388, "tagTavu_AlarmInConfig.stLocalAlarmIn.stLinkage");
+static_assert(offsetof(tagTavu_SMART_CODEC, bMainSmart) == 0, "tagTavu_SMART_CODEC.bMainSmart");
+static_assert(offsetof(tagTavu_SMART_CODEC, bExtraSmart) == 1, "tagTavu_SMART_CODEC.bExtraSmart");
+static_assert(offsetof(tagTavu_SMART_CODEC, nMainSmartMode) == 4, "tagTavu_SMART_CODEC.nMainSmartMode");
+static_assert(offsetof(tagTavu_SMART_CODEC, nExtraSmartMode) == 8, "tagTavu_SMART_CODEC.nExtraSmartMode");
+static_assert(offsetof(tagTavu_PROFILE_ENTRY, nProfileIndex) == 0, "tagTavu_PROFILE_ENTRY.nProfileIndex");
+static_assert(offsetof(tagTavu_PROFILE_ENTRY, nProfileValue) == 4, "tagTavu_PROFILE_ENTRY.nProfileValue");
+static_assert(offsetof(tagTavu_PREVIEW_FORMAT, bEnable) == 28, "tagTavu_PREVIEW_FORMAT.bEnable");
+static_assert(offsetof(tagTavu_PREVIEW_ABILITY, dwCodecMask) == 0, "tagTavu_PREVIEW_ABILITY.dwCodecMask");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bShareCountsExtra) == 7, "tagTavu_EncodeConfigAll.bShareCountsExtra");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bRateTableA) == 8, "tagTavu_EncodeConfigAll.bRateTableA");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bRateTableB) == 9, "tagTavu_EncodeConfigAll.bRateTableB");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bH265Chosen) == 10, "tagTavu_EncodeConfigAll.bH265Chosen");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bH265Chosen2) == 11, "tagTavu_EncodeConfigAll.bH265Chosen2");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bSmartCodec) == 13, "tagTavu_EncodeConfigAll.bSmartCodec");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bSmartPerStream) == 14, "tagTavu_EncodeConfigAll.bSmartPerStream");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bRemotePreview) == 15, "tagTavu_EncodeConfigAll.bRemotePreview");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bDigitalEncode) == 24, "tagTavu_EncodeConfigAll.bDigitalEncode");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nMaxExtraFPS) == 36, "tagTavu_EncodeConfigAll.nMaxExtraFPS");
+static_assert(offsetof(tagTavu_EncodeConfigAll, bEvenShare) == 1252652, "tagTavu_EncodeConfigAll.bEvenShare");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nProfile) == 3915896, "tagTavu_EncodeConfigAll.nProfile");
+static_assert(offsetof(tagTavu_EncodeConfigAll, stPreviewAbility) == 3916796, "tagTavu_EncodeConfigAll.stPreviewAbility");
+static_assert(offsetof(tagTavu_EncodeConfigAll, nAudioFormat) == 3916832, "tagTavu_EncodeConfigAll.nAudioFormat");
+static_assert(offsetof(tagTavu_CameraParam, nWideDynamicUpper) == 0, "tagTavu_CameraParam.nWideDynamicUpper");
+static_assert(offsetof(tagTavu_CameraParam, nWideDynamic) == 4, "tagTavu_CameraParam.nWideDynamic");
+static_assert(offsetof(tagTavu_CameraParam, nVideoProfile) == 8, "tagTavu_CameraParam.nVideoProfile");
+static_assert(offsetof(tagTavu_CameraParamEx, nSceneMode) == 0, "tagTavu_CameraParamEx.nSceneMode");
+static_assert(offsetof(tagTavu_CameraParamEx, nDayNightMode) == 4, "tagTavu_CameraParamEx.nDayNightMode");
+static_assert(offsetof(tagTavu_CameraParamEx, nAEReference) == 8, "tagTavu_CameraParamEx.nAEReference");
+static_assert(offsetof(tagTavu_CameraParamEx, nAutoIris) == 12, "tagTavu_CameraParamEx.nAutoIris");
+static_assert(offsetof(tagTavu_CameraParamEx, nBacklight) == 16, "tagTavu_CameraParamEx.nBacklight");
+static_assert(offsetof(tagTavu_CameraParamEx, nExposureTimeMin) == 24, "tagTavu_CameraParamEx.nExposureTimeMin");
+static_assert(offsetof(tagTavu_CameraParamEx, nExposureTimeMax) == 28, "tagTavu_CameraParamEx.nExposureTimeMax");
+static_assert(offsetof(tagTavu_CameraParamEx, nAGCUpper) == 32, "tagTavu_CameraParamEx.nAGCUpper");
+static_assert(offsetof(tagTavu_CameraParamEx, nAGC) == 36, "tagTavu_CameraParamEx.nAGC");
+static_assert(offsetof(tagTavu_CameraParamEx, nFlip) == 40, "tagTavu_CameraParamEx.nFlip");
+static_assert(offsetof(tagTavu_CameraParamEx, nMirror) == 44, "tagTavu_CameraParamEx.nMirror");
+static_assert(offsetof(tagTavu_CameraParamEx, nAntiFlash) == 48, "tagTavu_CameraParamEx.nAntiFlash");
+static_assert(offsetof(tagTavu_CameraParamEx, nIRCut) == 56, "tagTavu_CameraParamEx.nIRCut");
+static_assert(offsetof(tagTavu_CameraParamEx, nDNCThreshold) == 60, "tagTavu_CameraParamEx.nDNCThreshold");
+static_assert(offsetof(tagTavu_CameraParamEx, nAESensitivity) == 64, "tagTavu_CameraParamEx.nAESensitivity");
+static_assert(offsetof(tagTavu_CameraParamEx, nDayNTLevel) == 68, "tagTavu_CameraParamEx.nDayNTLevel");
+static_assert(offsetof(tagTavu_CameraParamEx, nNightNTLevel) == 72, "tagTavu_CameraParamEx.nNightNTLevel");
+static_assert(offsetof(tagTavu_CameraClearFog, nLevel) == 4, "tagTavu_CameraClearFog.nLevel");
+static_assert(offsetof(tagTavu_CameraParamAll, bWideDynamicSupport) == 0, "tagTavu_CameraParamAll.bWideDynamicSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bClearFogSupport) == 2, "tagTavu_CameraParamAll.bClearFogSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bParamModeSupport) == 3, "tagTavu_CameraParamAll.bParamModeSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bFisheyeSupport) == 4, "tagTavu_CameraParamAll.bFisheyeSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bIntellMotionSupport) == 5, "tagTavu_CameraParamAll.bIntellMotionSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bWarmLightSupport) == 6, "tagTavu_CameraParamAll.bWarmLightSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, bLDCSupport) == 22427, "tagTavu_CameraParamAll.bLDCSupport");
+static_assert(offsetof(tagTavu_CameraParamAll, sLDCMax) == 22430, "tagTavu_CameraParamAll.sLDCMax");
+static_assert(offsetof(tagTavu_CameraParamAll, nFisheyeScene) == 23228, "tagTavu_CameraParamAll.nFisheyeScene");
+static_assert(offsetof(tagTavu_NetworkCommon, szDevName) == 0, "tagTavu_NetworkCommon.szDevName");
+static_assert(offsetof(tagTavu_NetworkCommon, netMask) == 68, "tagTavu_NetworkCommon.netMask");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, szDevName) == 0, "tagTavu_NetworkCommon_V2.szDevName");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, ipAddress) == 64, "tagTavu_NetworkCommon_V2.ipAddress");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, netMask) == 68, "tagTavu_NetworkCommon_V2.netMask");
+static_assert(offsetof(tagTavu_NetworkCommon_V2, gateWay) == 72, "tagTavu_NetworkCommon_V2.gateWay");
+static_assert(offsetof(tagTavu_UserGroupInfo, nRightNum) == 0, "tagTavu_UserGroupInfo.nRightNum");
+static_assert(offsetof(tagTavu_UserAccountInfo, nRightNum) == 0, "tagTavu_UserAccountInfo.nRightNum");
+static_assert(offsetof(tagTavu_UserManageInfo, nRightNum) == 0, "tagTavu_UserManageInfo.nRightNum");
+static_assert(offsetof(tagTavu_ModifyUserInfo, userInfo.byReserved) == 6660, "tagTavu_ModifyUserInfo.userInfo.byReserved");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, szOldName) == 0, "tagTavu_ModifyGroupInfo.szOldName");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, groupInfo.nRightNum) == 32, "tagTavu_ModifyGroupInfo.groupInfo.nRightNum");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, groupInfo.szMemo) == 36, "tagTavu_ModifyGroupInfo.groupInfo.szMemo");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, groupInfo.szName) == 68, "tagTavu_ModifyGroupInfo.groupInfo.szName");
+static_assert(offsetof(tagTavu_ModifyGroupInfo, groupInfo.szRights) == 100, "tagTavu_ModifyGroupInfo.groupInfo.szRights");
+static_assert(offsetof(tagTavu_ModifyPasswordInfo, szUserName) == 0, "tagTavu_ModifyPasswordInfo.szUserName");
+static_assert(offsetof(tagTavu_SafeAnswerInfo, nQuestionIndex) == 0, "tagTavu_SafeAnswerInfo.nQuestionIndex");
+static_assert(offsetof(tagTavu_SafeAnswerInfo, szAnswer) == 4, "tagTavu_SafeAnswerInfo.szAnswer");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, nQuestionNum) == 0, "tagTavu_SafeQuestionInfo.nQuestionNum");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, nReserved) == 1796, "tagTavu_SafeQuestionInfo.nReserved");
+static_assert(offsetof(tagTavu_SafeQuestionInfo, byReserved) == 3996, "tagTavu_SafeQuestionInfo.byReserved");
+static_assert(offsetof(tagTavu_ChannelModuleItem, byModuleEnable) == 0, "tagTavu_ChannelModuleItem.byModuleEnable");
+static_assert(offsetof(tagTavu_ChannelModeInfo, bPlaybackInfo) == 0, "tagTavu_ChannelModeInfo.bPlaybackInfo");
+static_assert(offsetof(tagTavu_PEA_RULE_S, nShowTrace) == 0, "tagTavu_PEA_RULE_S.nShowTrace");
+static_assert(offsetof(tagTavu_PEA_RULE_S, nShowRule) == 4, "tagTavu_PEA_RULE_S.nShowRule");
+static_assert(offsetof(tagTavu_PEA_RULE_S, nPeaReserved) == 8, "tagTavu_PEA_RULE_S.nPeaReserved");
+static_assert(offsetof(tagTavu_URP_OSC_RULE_PARA_S, byParaReserved) == 0, "tagTavu_URP_OSC_RULE_PARA_S.byParaReserved");
+static_assert(offsetof(tagTavu_URP_OSC_RULE_PARA_S, byParaTail) == 68, "tagTavu_URP_OSC_RULE_PARA_S.byParaTail");
+static_assert(offsetof(tagTavu_OSC_RULE_S, nOscReserved) == 8, "tagTavu_OSC_RULE_S.nOscReserved");
+static_assert(offsetof(tagTavu_OSC_RULE_S, bGoodsStrandedEnable) == 12, "tagTavu_OSC_RULE_S.bGoodsStrandedEnable");
+static_assert(offsetof(tagTavu_AVD_RULE_S, nSensitivity) == 0, "tagTavu_AVD_RULE_S.nSensitivity");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bIntensityAnomaly) == 4, "tagTavu_AVD_RULE_S.bIntensityAnomaly");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bSharpness) == 8, "tagTavu_AVD_RULE_S.bSharpness");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bNoise) == 12, "tagTavu_AVD_RULE_S.bNoise");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bPartialColor) == 16, "tagTavu_AVD_RULE_S.bPartialColor");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bScreenFreeze) == 20, "tagTavu_AVD_RULE_S.bScreenFreeze");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bSignalLack) == 24, "tagTavu_AVD_RULE_S.bSignalLack");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bHumanDisturbance) == 32, "tagTavu_AVD_RULE_S.bHumanDisturbance");
+static_assert(offsetof(tagTavu_AVD_RULE_S, bPtzControl) == 36, "tagTavu_AVD_RULE_S.bPtzControl");
+static_assert(offsetof(tagTavu_BCT_CRUISE_POINT_S, cPreset) == 0, "tagTavu_BCT_CRUISE_POINT_S.cPreset");
+static_assert(offsetof(tagTavu_BCT_CRUISE_POINT_S, cInterval) == 1, "tagTavu_BCT_CRUISE_POINT_S.cInterval");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nEnable) == 4, "tagTavu_BCT_RULE_S.nEnable");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nTrackType) == 8, "tagTavu_BCT_RULE_S.nTrackType");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nTrackSpeed) == 12, "tagTavu_BCT_RULE_S.nTrackSpeed");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nTargetSize) == 16, "tagTavu_BCT_RULE_S.nTargetSize");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nChangedLimit) == 20, "tagTavu_BCT_RULE_S.nChangedLimit");
+static_assert(offsetof(tagTavu_BCT_RULE_S, nKeepWatchPreset) == 24, "tagTavu_BCT_RULE_S.nKeepWatchPreset");
+static_assert(offsetof(Tavu_BALLCAMERA_COVER_S, nAreaEnable) == 4, "Tavu_BALLCAMERA_COVER_S.nAreaEnable");
+static_assert(offsetof(tagTavu_VideoAnalyseCfg, bShowPhoneReport) == 0, "tagTavu_VideoAnalyseCfg.bShowPhoneReport");
+static_assert(offsetof(tagTavu_VideoAnalyseCfg, bShowSnapshot) == 1, "tagTavu_VideoAnalyseCfg.bShowSnapshot");
+static_assert(offsetof(tagTavu_VideoAnalyseCfg, bShowWriteLog) == 4, "tagTavu_VideoAnalyseCfg.bShowWriteLog");
+static_assert(offsetof(tagTavu_VideoAnalyseCfg, nChannelCount2) == 12, "tagTavu_VideoAnalyseCfg.nChannelCount2");
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks (all called on the library's threads)

@@ -46,7 +46,7 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
     auto set = [record](int pos) { setFlag(record, pos); };
     switch (device.nDevType) {
     case Tavu_DevType_IPC: // a camera: image parameters, intelligent alarms, plate and face detection
-        for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_PlateAlarm,
+        for (int pos : Positions{Tavu_Ability_VideoAnalyse, Tavu_Ability_IntelligentAlarm, Tavu_Ability_BlurAlarm,
                                  Tavu_Ability_HumanDetect, Tavu_Ability_CameraImageB, Tavu_Ability_FaceAlarm, 189,
                                  Tavu_Ability_PlateDetect})
             set(pos);

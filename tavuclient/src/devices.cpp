@@ -227,6 +227,69 @@ void startLogin(Device& d, int delayMs)
     Core::instance().post([id, seq] { runLogin(id, seq); }, delayMs);
 }
 
+// Stores written while hybrid recorders were numbered 3 and decoders 4 carry user_version 0; their
+// devices, and the copies the record plan keeps of them, take today's numbers once (a decoder is
+// 3). A store made now starts empty and is marked at once, so it is never renumbered.
+constexpr int kStoreVersion = 1;
+// The device list export: version 2 carries today's device type numbers.
+constexpr int kDeviceListVersion = 2;
+
+int renumberedDevType(int nOld)
+{
+    if (nOld == 3)
+        return Tavu_DevType_HVR;
+    if (nOld == 4)
+        return Tavu_DevType_Decoder;
+    return nOld;
+}
+
+void renumberOldDeviceTypes(sqlite3* db)
+{
+    {
+        Statement version(db, "PRAGMA user_version");
+        if (!version.step() || version.integer(0) >= kStoreVersion)
+            return;
+    }
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    Statement(db, "UPDATE devices SET dev_type = CASE dev_type WHEN ?1 THEN ?2 WHEN ?3 THEN ?4 ELSE dev_type END")
+        .bind(1, 3)
+        .bind(2, int(Tavu_DevType_HVR))
+        .bind(3, 4)
+        .bind(4, int(Tavu_DevType_Decoder))
+        .exec();
+    bool planTable = false;
+    {
+        Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        table.bind(1, QByteArray("record_plan_devices"));
+        planTable = table.step();
+    }
+    if (planTable) {
+        std::vector<std::pair<long long, QByteArray>> plans;
+        {
+            Statement rows(db, "SELECT slot, record FROM record_plan_devices");
+            while (rows.step())
+                plans.emplace_back(rows.integer(0), rows.blob(1));
+        }
+        for (auto& plan : plans) {
+            QByteArray& record = plan.second;
+            if (record.size() != int(sizeof(tagTavu_RecordPlanDevice)))
+                continue;
+            int type = 0;
+            std::memcpy(&type, record.constData() + offsetof(tagTavu_RecordPlanDevice, nDevType), sizeof type);
+            const int renumbered = renumberedDevType(type);
+            if (renumbered == type)
+                continue;
+            std::memcpy(record.data() + offsetof(tagTavu_RecordPlanDevice, nDevType), &renumbered, sizeof renumbered);
+            Statement(db, "UPDATE record_plan_devices SET record = ?1 WHERE slot = ?2")
+                .bindBlob(1, record.constData(), record.size())
+                .bind(2, plan.first)
+                .exec();
+        }
+    }
+    const QByteArray mark = "PRAGMA user_version = " + QByteArray::number(kStoreVersion) + "; COMMIT";
+    sqlite3_exec(db, mark.constData(), nullptr, nullptr, nullptr);
+}
+
 void devicesStart()
 {
     Core& core = Core::instance();
@@ -242,6 +305,7 @@ void devicesStart()
                  // Devices whose group was removed but not the devices themselves join the default group.
                  "UPDATE devices SET group_id = 0 WHERE group_id NOT IN (SELECT id FROM device_groups);",
                  nullptr, nullptr, nullptr);
+    renumberOldDeviceTypes(db);
 
     std::lock_guard<std::mutex> lock(g_mutex);
     g_devices.clear();
@@ -1175,7 +1239,7 @@ int Tavu_Client_ExportDevicesDB(const QString& strPath)
     }
     QJsonObject root;
     root.insert(QStringLiteral("format"), QStringLiteral("tavuclient-devices"));
-    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("version"), kDeviceListVersion);
     root.insert(QStringLiteral("groups"), groups);
     root.insert(QStringLiteral("devices"), devices);
     QSaveFile file(strPath);
@@ -1201,6 +1265,8 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
     if (root.value(QStringLiteral("format")).toString() != QLatin1String("tavuclient-devices")
         || !root.value(QStringLiteral("devices")).isArray())
         return Tavu_Result_InvalidParam;
+    // Lists of version 1 were written while hybrid recorders were numbered 3 and decoders 4.
+    const bool oldTypes = root.value(QStringLiteral("version")).toInt(1) < kDeviceListVersion;
 
     // Groups are matched by name; missing ones are created.
     std::map<long, long> groupMap{{0, 0}};
@@ -1232,6 +1298,8 @@ int Tavu_Client_ImportDevicesDB(const QString& strPath)
         d.netConnType = d.loginType == 2 ? 0 : 1;
         d.vendor = o.value(QStringLiteral("vendor")).toInt(0);
         d.devType = o.value(QStringLiteral("type")).toInt(2);
+        if (oldTypes)
+            d.devType = renumberedDevType(d.devType);
         d.channels = o.value(QStringLiteral("channels")).toInt(1);
         d.ext = o.value(QStringLiteral("extChannels")).toInt(0);
         d.alarmIn = o.value(QStringLiteral("alarmIn")).toInt(0);

@@ -103,47 +103,47 @@ std::vector<SiteDevice> Site::builtInDevices()
 {
     std::vector<SiteDevice> list;
 
-    SiteDevice dvr = makeDevice("Front Office DVR", 10, 0, 8, 0, "");
+    SiteDevice dvr = makeDevice("Front Office DVR", 10, Tavu_DevType_DVR, 8, 0, "");
     dvr.alarmIn = 4;
     dvr.alarmOut = 1;
     dvr.connections = 2;
     dvr.channelNames = {"Entrance", "Reception", "Office 1", "Office 2"};
     list.push_back(dvr);
 
-    SiteDevice hvr = makeDevice("Warehouse HVR", 11, 3, 4, 4, "admin");
+    SiteDevice hvr = makeDevice("Warehouse HVR", 11, Tavu_DevType_HVR, 4, 4, "admin");
     hvr.alarmIn = 4;
     hvr.alarmOut = 2;
     hvr.version = "V4.02.R11.A6380129.10010.040700";
     list.push_back(hvr);
 
-    SiteDevice nvr = makeDevice("Lobby NVR", 12, 1, 0, 8, "Lobby#2024");
+    SiteDevice nvr = makeDevice("Lobby NVR", 12, Tavu_DevType_NVR, 0, 8, "Lobby#2024");
     nvr.alarmIn = 2;
     nvr.alarmOut = 1;
     nvr.connections = 3;
     nvr.version = "V5.00.R02.000529B7.10010.141800";
     list.push_back(nvr);
 
-    SiteDevice gate = makeDevice("Gate PTZ Camera", 20, 2, 1, 0, "admin");
+    SiteDevice gate = makeDevice("Gate PTZ Camera", 20, Tavu_DevType_IPC, 1, 0, "admin");
     gate.ptz = true;
     gate.alarmIn = 1;
     gate.alarmOut = 1;
     gate.version = "V5.00.R02.00030695.10010.346100";
     list.push_back(gate);
 
-    SiteDevice parking = makeDevice("Parking Camera", 21, 2, 1, 0, "");
+    SiteDevice parking = makeDevice("Parking Camera", 21, Tavu_DevType_IPC, 1, 0, "");
     parking.version = "V5.00.R02.00030695.10010.346100";
     list.push_back(parking);
 
-    SiteDevice corridor = makeDevice("Corridor Camera", 22, 2, 1, 0, "");
+    SiteDevice corridor = makeDevice("Corridor Camera", 22, Tavu_DevType_IPC, 1, 0, "");
     corridor.vendor = 8;
     corridor.version = "V5.10.R01.00035695.10012.247100";
     list.push_back(corridor);
 
-    SiteDevice decoder = makeDevice("Video Wall Decoder", 30, 4, 0, 4, "");
+    SiteDevice decoder = makeDevice("Video Wall Decoder", 30, Tavu_DevType_Decoder, 0, 4, "");
     decoder.version = "V4.01.R12.34531104.1000.000000";
     list.push_back(decoder);
 
-    SiteDevice ai = makeDevice("Analytics Box", 40, 5, 0, 8, "admin");
+    SiteDevice ai = makeDevice("Analytics Box", 40, Tavu_DevType_AIBox, 0, 8, "admin");
     ai.alarmIn = 2;
     ai.alarmOut = 2;
     ai.version = "V1.02.R04.AI000512.10000.220300";

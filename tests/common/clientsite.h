@@ -154,7 +154,8 @@ public:
     {
         dvr = logic->addDevice(0, 0, "192.168.1.10", 34567, "", "admin", "", "Front DVR", 0, 8, 0, 0);
         ipc = logic->addDevice(0, 0, "192.168.1.21", 34567, "", "admin", "", "parking camera", 0, 1, 2, 0);
-        foreign = logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "Other Vendor HVR", 5, 8, 3, 0);
+        foreign = logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "Other Vendor HVR", 5, 8,
+                                   Tavu_DevType_HVR, 0);
         cloudIpc = logic->addDevice(0, 4, "", 0, "5d2f8e61c0a720f2", "admin", "", "Cloud Camera", 0, 1, 2, 0);
         relayIpc = logic->addDevice(0, 2, "", 0, "7c3e90a1d2b4108c", "admin", "admin", "Relay Camera", 0, 1, 2, 0);
         offline = logic->addDevice(0, 0, "192.168.1.99", 34567, "", "admin", "", "Lost Device", 0, 4, 0, 0);

@@ -44,10 +44,10 @@ using SourceEntry = tagTavu_NetDecorderConfigV3;
 
 // Decoders of several sizes beside the sources a binding takes.
 const char* const kSite = R"({"devices": [
-  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 4, "channels": 4, "extChannels": 12},
-  {"name": "Ten Decoder", "ip": "192.168.1.31", "type": 4, "channels": 0, "extChannels": 10},
-  {"name": "Six Decoder", "ip": "192.168.1.32", "type": 4, "channels": 0, "extChannels": 6},
-  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 3, "channels": 4, "extChannels": 4, "password": "Yard#1"},
+  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 3, "channels": 4, "extChannels": 12},
+  {"name": "Ten Decoder", "ip": "192.168.1.31", "type": 3, "channels": 0, "extChannels": 10},
+  {"name": "Six Decoder", "ip": "192.168.1.32", "type": 3, "channels": 0, "extChannels": 6},
+  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 4, "channels": 4, "extChannels": 4, "password": "Yard#1"},
   {"name": "Gate Camera", "ip": "192.168.1.21", "type": 2, "channels": 1, "password": "cam"},
   {"name": "Lost Camera", "ip": "192.168.1.41", "type": 2, "channels": 1, "unreachable": true}
 ]})";

@@ -113,7 +113,7 @@ private slots:
     void thirteenChannelsReachTheirWindows()
     {
         const long dvr = m_site.addDevice("192.168.1.10", "Front Office DVR", 8, 0, 0, "", 1);
-        const long hvr = m_site.addDevice("192.168.1.11", "Warehouse HVR", 8, 3, 0, "admin", 1);
+        const long hvr = m_site.addDevice("192.168.1.11", "Warehouse HVR", 8, Tavu_DevType_HVR, 0, "admin", 1);
         const long gate = m_site.addDevice("192.168.1.20", "Gate PTZ Camera", 1, 2, 0, "admin", 1);
         const long parking = m_site.addDevice("192.168.1.21", "Parking Camera", 1, 2, 0, "", 1);
         QVERIFY(dvr > 0);

@@ -52,8 +52,8 @@ using Scene = RefusalScene;
 
 // A decoder of 4 analog and 12 digital channels beside a recorder whose channels it can show.
 const char* const kSite = R"({"devices": [
-  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 4, "channels": 4, "extChannels": 12},
-  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 3, "channels": 4, "extChannels": 4, "password": "Yard#1"}
+  {"name": "Wall Decoder", "ip": "192.168.1.30", "type": 3, "channels": 4, "extChannels": 12},
+  {"name": "Yard HVR", "ip": "192.168.1.11", "type": 4, "channels": 4, "extChannels": 4, "password": "Yard#1"}
 ]})";
 
 struct Devices {

@@ -5,6 +5,7 @@
 // detail's buttons, the client log's type, the tab bar's alarm tip, the batch upgrade table's header
 // and a live video window's title bar in a split of 25.
 #include "clientsite.h"
+#include "guiscale.h"
 #include "testpaths.h"
 #include "testregistry.h"
 #include "textfit.h"

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(m_site.start());
         QVERIFY(m_site.addRecorder() > 0);
         m_foreign = m_site.logic->addDevice(0, 0, "192.168.1.11", 34567, "", "admin", "admin", "Other Vendor HVR",
-                                            5, 8, 3, 0);
+                                            5, 8, Tavu_DevType_HVR, 0);
         QVERIFY(m_foreign > 0);
         settle();
     }

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(m_site.start());
         m_logic = m_site.logic;
         m_dvr = m_site.addRecorder("DVR");
-        m_hvr = m_site.addDevice("192.168.1.11", "HVR", 8, 3, 0, "admin");
+        m_hvr = m_site.addDevice("192.168.1.11", "HVR", 8, Tavu_DevType_HVR, 0, "admin");
         m_ipc = m_site.addDevice("192.168.1.21", "IPC", 1, 2);
         m_vendor7 = m_site.addDevice("192.168.1.20", "V7", 1, 2, 7, "admin");
         QVERIFY(m_dvr > 0 && m_hvr > 0 && m_ipc > 0 && m_vendor7 > 0);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(info.nChannel, 5);
         QCOMPARE(info.nChannelNum, 4);
         QCOMPARE(info.nExtChannelNum, 4);
-        QCOMPARE(info.nDevType, 3);
+        QCOMPARE(info.nDevType, int(Tavu_DevType_HVR));
         QVERIFY(qstrnlen(info.szSerialNo, 64) > 0);
         for (int type = 3; type <= 6; ++type)
             QVERIFY(m_panel->group(type)->isEnabled());

@@ -118,7 +118,7 @@ private slots:
     {
         QVERIFY(f.start());
         m_dvr = f.add("192.168.1.10", 8, 0);
-        m_hvr = f.add("192.168.1.11", 4, 3, "admin");
+        m_hvr = f.add("192.168.1.11", 4, Tavu_DevType_HVR, "admin");
         m_ipc = f.add("192.168.1.20", 1, 2, "admin");
         QVERIFY(m_dvr > 0 && m_hvr > 0 && m_ipc > 0);
         settleModels();
@@ -277,7 +277,7 @@ private slots:
 
         QStandardItem* up = f.keeper->findDeviceItem(11, m_hvr);
         QVERIFY(up);
-        QCOMPARE(model(11)->item(up->row(), 3)->text(), QString("NVR"));
+        QCOMPARE(model(11)->item(up->row(), 3)->text(), QString("DVR"));
         QCOMPARE(model(11)->item(up->row(), 2)->text(), QString("Connected"));
         QCOMPARE(MM::m_nAllDevicesNum, 3);
         QCOMPARE(MM::m_nOnlineNum, 3);
@@ -288,7 +288,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("name");
         QTest::newRow("dvr") << 0 << "DVR";
-        QTest::newRow("hvr") << 3 << "NVR";
+        QTest::newRow("decoder") << 3 << "NVR";
         QTest::newRow("ai box") << 5 << "DVR";
         QTest::newRow("negative") << -1 << "";
         QTest::newRow("beyond") << 6 << "";

@@ -58,8 +58,8 @@ void dropRow(CDecCofingPanel* page, const QModelIndex& row, QPointF at)
 bool shootDecoder(ShotRun& run)
 {
     CGlobalLogic* logic = CGlobalLogic::Instance();
-    const long decoder =
-        logic->addDevice(0, 0, "192.168.1.30", 34567, "", "admin", "", "Video Wall Decoder", 0, 0, 4, 0);
+    const long decoder = logic->addDevice(0, 0, "192.168.1.30", 34567, "", "admin", "", "Video Wall Decoder", 0, 0,
+                                          Tavu_DevType_Decoder, 0);
     if (decoder <= 0
         || !ShotRun::waitFor([decoder] { return CModelManager::Instance()->findDeviceItem(ModelType_DecoderPanelTree, decoder); },
                              10000)) {
