@@ -2410,6 +2410,79 @@ private slots:
         QVERIFY(loginAs("administrator"));
     }
 
+    void answerForAForgottenRecordRecordsNothing_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("freed"); // the record's holder goes with it, or is pointed at a new record there
+        for (bool freed : {true, false}) {
+            for (size_t i = 0; i < staleChanges().size(); ++i)
+                QTest::addRow("%s, %s", staleChanges()[i].name,
+                              freed ? "holder freed" : "holder pointed at a new record")
+                    << int(i) << freed;
+        }
+    }
+
+    // A user reads a record; the administrator, at another client, then points an entry of it at
+    // another account. Another record reads, and its holder forgets it before the answer comes (the
+    // record goes, or the holder is given a new record at the same address). The answer, which
+    // shows the device as the administrator changed it, records nothing: a record made at that
+    // address afterwards never read, and a copy of the record as the user read it before the change,
+    // saved from there, is refused; the device keeps the administrator's account and its secret.
+    // (Taken as the new record's read, the late answer would let the stale entry go back with its
+    // secret emptied.)
+    void answerForAForgottenRecordRecordsNothing()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, freed);
+        const StaleChange& c = staleChanges()[size_t(change)];
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(storeElsewhere(c, false));
+        QByteArray stale(c.size, '\0');
+        QVERIFY(readRaw(true, m_device, c.readAs, stale.data(), c.size));
+        QVERIFY(storeElsewhere(c, true));
+        const int before = CConfigSecrets::rememberedRecords();
+
+        using Storage = std::aligned_storage_t<sizeof(HeldRecord), alignof(HeldRecord)>;
+        const auto storage = std::make_unique<Storage>();
+        HeldRecord* first = new (storage.get()) HeldRecord;
+        const void* address = first->bytes;
+        bool answered = false;
+        const QMetaObject::Connection answer =
+            connect(m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+                    [&](long id, int, int command, const char* p, int, int r) {
+                        if (id == m_device && command == c.readAs && p == address)
+                            answered = r > 0;
+                    });
+        {
+            // The answer waits behind the held library until the record is forgotten.
+            LibraryHold hold(m_bridge, m_device);
+            QVERIFY(hold.held());
+            QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, c.readAs, first->bytes, c.size, -1), 1);
+            if (freed)
+                first->~HeldRecord();
+            else
+                first->reads.reset(first->bytes);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 5000));
+        disconnect(answer);
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+
+        HeldRecord* second = freed ? new (storage.get()) HeldRecord : first;
+        QCOMPARE(static_cast<const void*>(second->bytes), address);
+        std::memset(second->bytes, 0, sizeof second->bytes);
+        std::memcpy(second->bytes, stale.constData(), size_t(c.size));
+        TavuTest_TakeCalls();
+        const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        second->~HeldRecord();
+        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
+    }
+
     // What the bridge remembers of records grows with the records that read and goes with them, at
     // whatever addresses they stood; a record freed while its save waits for the answer is not
     // brought back by that answer.
