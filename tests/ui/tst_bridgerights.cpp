@@ -1126,6 +1126,10 @@ private slots:
                 r = stop;
                 r.pUser = 1;
                 QTest::addRow("%s: with a receiver, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.pUser = 1ull << 56;
+                QTest::addRow("%s: a receiver set in its last byte, %s", st.name, how)
+                    << st.command << bytes(r) << sync << false;
                 QTest::addRow("%s: the other stream's name, %s", st.name, how)
                     << st.command << bytes(streamRecord(st.other, false)) << sync << false;
                 r = stop;
@@ -1162,6 +1166,39 @@ private slots:
         const QStringList calls = TavuTest_TakeCalls();
         QCOMPARE(namesOf(calls).contains(call), stop);
         QCOMPARE(result == Tavu_Result_NoPower, !stop);
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void everyByteOfAStreamStopCounts_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ping") << int(Tavu_Cfg_UploadPing) << "ping";
+        QTest::newRow("netflow") << int(Tavu_Cfg_UploadNetflow) << "netflow";
+    }
+
+    // A stop differs from a stop in any one byte, from the kind's first to the receiver's last: a
+    // save of it, waiting or answered later, is refused for a user without the configuration right.
+    void everyByteOfAStreamStopCounts()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, name);
+        QVERIFY(loginAs("all but configuration"));
+        const tagTavu_UploadDataRecord stop = streamRecord(name.toLatin1().constData(), false);
+        TavuTest_TakeCalls();
+        for (int i = 0; i < int(sizeof stop); ++i) {
+            for (bool sync : {true, false}) {
+                tagTavu_UploadDataRecord r = stop;
+                reinterpret_cast<unsigned char*>(&r)[i] ^= 0x01;
+                char* data = reinterpret_cast<char*>(&r);
+                const int result = sync ? m_bridge->saveDeviceConfig_By_Sync(m_device, -1, command, data, int(sizeof r))
+                                        : m_bridge->saveDeviceConfig(m_device, -1, command, data, int(sizeof r));
+                QVERIFY2(result == Tavu_Result_NoPower,
+                         qPrintable(QString("byte %1, %2: %3").arg(i).arg(sync ? "waiting" : "answered later").arg(result)));
+            }
+        }
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
         QVERIFY(loginAs("administrator"));
     }
 
