@@ -1208,8 +1208,10 @@ private slots:
     void alarmSnapshotsNeedNoRight()
     {
         QVERIFY(loginAs("administrator"));
-        auto settings = std::make_unique<AlarmSettings>();
-        std::memset(settings.get(), 0, sizeof *settings);
+        // The channel's reactions as they stand, put back at the end.
+        auto kept = std::make_unique<AlarmSettings>();
+        QVERIFY(m_bridge->getDeviceAlarmSettingConfig(m_device, 0, kept.get()) > 0);
+        auto settings = std::make_unique<AlarmSettings>(*kept);
         for (AlarmSettingItem& item : settings->stItem) {
             item.bCatchPic = 1;
             item.nCatchPicNum = 2;
@@ -1233,8 +1235,7 @@ private slots:
         QCOMPARE(m_bridge->captureByChannel(m_device, 0, 0, 0), int(Tavu_Result_NoPower));
         QVERIFY(TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(").isEmpty());
         QVERIFY(loginAs("administrator"));
-        std::memset(settings.get(), 0, sizeof *settings);
-        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, kept.get()) > 0);
     }
 
     void plateListOperations_data()
