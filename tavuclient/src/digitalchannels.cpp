@@ -222,7 +222,7 @@ bool sameAddress(const Tavu_IPAddress& a, const Tavu_IPAddress& b)
     return std::memcmp(a.c, b.c, 4) == 0;
 }
 
-QByteArray fieldText(const char* field, size_t width)
+QByteArray fieldBytes(const char* field, size_t width)
 {
     return QByteArray(field, int(qstrnlen(field, uint(width))));
 }
@@ -246,7 +246,7 @@ int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& requ
             return -1;
         const tagTavu_DigitalChannelBlock& block = all->stChannel[request.nChannel];
         const int entry = block.nConnected > 0 && block.nConnected <= 32 ? block.nConnected - 1 : 0;
-        const QByteArray configured = fieldText(block.stConfig[entry].szDevIP, sizeof block.stConfig[entry].szDevIP);
+        const QByteArray configured = fieldBytes(block.stConfig[entry].szDevIP, sizeof block.stConfig[entry].szDevIP);
         for (const Listed& l : listed) {
             const unsigned char* c = l.place.ip.c;
             if (configured == QByteArray::number(c[0]) + '.' + QByteArray::number(c[1]) + '.'
@@ -255,7 +255,7 @@ int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& requ
         }
         return -1;
     }
-    const QByteArray macText = fieldText(net.szMacAddress, sizeof net.szMacAddress).trimmed().toLower();
+    const QByteArray macText = fieldBytes(net.szMacAddress, sizeof net.szMacAddress).trimmed().toLower();
     if (!macText.isEmpty()) {
         for (const Listed& l : listed) {
             if (l.identity != 2 && mac(l.camera->host).toLower() == macText)
@@ -263,7 +263,7 @@ int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& requ
         }
         return -1;
     }
-    const QByteArray name = fieldText(net.szDevName, sizeof net.szDevName);
+    const QByteArray name = fieldBytes(net.szDevName, sizeof net.szDevName);
     int found = -1;
     for (const Listed& l : listed) {
         if (l.identity != 2 || name != l.camera->name || net.nTcpPort != l.port || net.nConnKind != l.connKind)
