@@ -5,7 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 BUILD=${BUILD_DIR:-build-asan}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTO_SANITIZE=ON -DKESTO_UNITY=ON >/dev/null
+# A compiler warning in project code fails the test build (KESTO_WERROR), so that CI never lets one
+# through; the client's own builds (scripts/run.sh) leave it off, so that a newer compiler's new
+# warning does not stop an install.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTO_SANITIZE=ON -DKESTO_UNITY=ON \
+      -DKESTO_WERROR=ON >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)"
 export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}

@@ -121,6 +121,9 @@ void CMonitorWidget::slot_onAudioClick()
 {
     emit sig_activWnd(m_hFrame);
     emit sig_OnBtnClick(m_hFrame, BTN_AUDIO);
+    // The press is handled by now: the button shows the window's sound as the press left it, so a
+    // sound that failed to open (or to close) is not shown switched.
+    m_pAudioBtn->setChecked(SoundState());
 }
 
 void CMonitorWidget::slot_onRecordClick()

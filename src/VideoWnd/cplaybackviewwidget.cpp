@@ -104,6 +104,8 @@ void CPlayBackViewWidget::slot_onAudioClick()
 {
     emit sig_activWnd(GetFrameHWND());
     emit sig_OnBtnClick(GetFrameHWND(), BTN_AUDIO);
+    // The press is handled by now: the button shows the window's sound as the press left it.
+    m_pAudioBtn->setChecked(SoundState());
 }
 
 void CPlayBackViewWidget::slot_setBtnCheck(Btn_Type_EX btnType, bool bCheck)

@@ -434,7 +434,10 @@ void CRealPlayWidget::startDrag(const char* szFormat, const QByteArray& payload,
     mime->setData(QLatin1String(szFormat), payload);
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(QPixmap(CStyleManager::styleDir() + strIcon).scaled(nIconSize, nIconSize));
+    // A skin without the icon drags without a picture.
+    const QPixmap icon(CStyleManager::styleDir() + strIcon);
+    if (!icon.isNull())
+        drag->setPixmap(icon.scaled(nIconSize, nIconSize));
     qCDebug(lcVideo) << "CRealPlayWidget Start Drag " << payload << "********************";
     CSeams::get().runDrag(drag);
     drag->deleteLater();

@@ -70,6 +70,13 @@ struct Pending {
     ReadEntries entries;
 };
 
+// A read sent into a record and not answered yet. One whose record was forgotten since stays in
+// line, for nobody: its answer records nothing.
+struct AwaitedRead {
+    quint64 nId = 0;
+    bool bForgotten = false;
+};
+
 struct Memory {
     QMutex mutex;
     // By record, then by device, channel, the command that reads the record and, for a named
@@ -80,6 +87,10 @@ struct Memory {
     // Records whose saves are another record's.
     QHash<const void*, const void*> saveHolders;
     quint64 nNextPending = 1;
+    // The reads sent into each record, by device, channel and the command sent, oldest first: the
+    // library answers the reads of one record in turn.
+    QHash<const void*, QHash<QByteArray, QList<AwaitedRead>>> awaited;
+    quint64 nNextRead = 1;
 };
 
 Memory& memory()
@@ -100,24 +111,82 @@ QByteArray entryAt(const QByteArray& identity, const QByteArray& place)
     return QByteArray::number(identity.size()) + ':' + identity + place;
 }
 
+// What the answer to a read showed of its record, to be remembered for the record's saves.
+struct ReadNote {
+    enum What {
+        Nothing,      // nothing to remember
+        Entries,      // the entries the record names
+        Failure,      // the read failed
+        FailureIfSeen // the read failed, which counts only for a record that showed this before
+    };
+    What what = Nothing;
+    QByteArray key;
+    int nFailure = 0;
+    ReadEntries entries;
+};
+
+ReadNote entriesNote(const QByteArray& key, const ReadEntries& entries)
+{
+    ReadNote note;
+    note.what = ReadNote::Entries;
+    note.key = key;
+    note.entries = entries;
+    return note;
+}
+
+ReadNote failureNote(const QByteArray& key, int nResult, ReadNote::What what = ReadNote::Failure)
+{
+    ReadNote note;
+    note.what = what;
+    note.key = key;
+    note.nFailure = nResult > 0 ? int(Tavu_Result_Unknown) : nResult;
+    return note;
+}
+
+// Remembers what a read showed for pHolder. The caller holds the memory's lock.
+void rememberLocked(Memory& m, const void* pHolder, const ReadNote& note)
+{
+    switch (note.what) {
+    case ReadNote::Nothing:
+        return;
+    case ReadNote::FailureIfSeen: {
+        const auto holder = m.shown.constFind(pHolder);
+        if (holder == m.shown.constEnd() || !holder->contains(note.key))
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    Shown& shown = m.shown[pHolder][note.key];
+    shown.bRead = note.what == ReadNote::Entries;
+    shown.nFailure = shown.bRead ? int(Tavu_Result_Success) : note.nFailure;
+    shown.entries = note.entries;
+}
+
 void rememberShown(const void* pHolder, const QByteArray& key, const ReadEntries& entries)
 {
     Memory& m = memory();
     QMutexLocker lock(&m.mutex);
-    Shown& shown = m.shown[pHolder][key];
-    shown.bRead = true;
-    shown.nFailure = Tavu_Result_Success;
-    shown.entries = entries;
+    rememberLocked(m, pHolder, entriesNote(key, entries));
 }
 
-void rememberFailure(const void* pHolder, const QByteArray& key, int nResult)
+// The key of a read in its record's line: the device, channel and command it was sent with.
+QByteArray awaitedKey(long lDeviceID, int nChannel, int nCommand)
 {
-    Memory& m = memory();
-    QMutexLocker lock(&m.mutex);
-    Shown& shown = m.shown[pHolder][key];
-    shown.bRead = false;
-    shown.nFailure = nResult > 0 ? int(Tavu_Result_Unknown) : nResult;
-    shown.entries.clear();
+    return readKey(lDeviceID, nChannel, nCommand);
+}
+
+// Leaves the reads of a record's lines whose key starts with prefix (every line for an empty one)
+// waiting for nobody. The caller holds the memory's lock.
+void forgetReads(QHash<QByteArray, QList<AwaitedRead>>* pRecord, const QByteArray& prefix = QByteArray())
+{
+    for (auto line = pRecord->begin(); line != pRecord->end(); ++line) {
+        if (!line.key().startsWith(prefix))
+            continue;
+        for (AwaitedRead& read : *line)
+            read.bForgotten = true;
+    }
 }
 
 bool shownBy(const void* pHolder, const QByteArray& key, Shown* pShown)
@@ -406,13 +475,17 @@ int readNamed(long lDeviceID, int nChannel, const tagTavu_JsonConfigRequest& sav
 
 } // namespace
 
-void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
+namespace {
+
+// Empties the secrets in the answer to a read the logged-in user may not see, and says what the
+// answer showed of the record (see CConfigSecrets::withhold).
+ReadNote withheld(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
 {
     if (!pRecord || nLength <= 0)
-        return;
+        return ReadNote();
     if (nCommand == Tavu_Cfg_Json) {
         if (nLength < int(sizeof(tagTavu_JsonConfigRequest)) || mayRead(Tavu_Right_DeviceManager))
-            return;
+            return ReadNote();
         QByteArray name;
         ReadEntries entries;
         bool logins = false;
@@ -420,23 +493,17 @@ void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* 
         const QByteArray key = readKey(lDeviceID, nChannel, nCommand, name);
         // Only configurations that name logins are remembered: the others carry nothing to put
         // back. A failed read counts for a record that showed such a configuration before.
-        Shown before;
-        if (nResult > 0 && told) {
-            if (logins)
-                rememberShown(pRecord, key, entries);
-        } else if (shownBy(pRecord, key, &before)) {
-            rememberFailure(pRecord, key, nResult > 0 ? int(Tavu_Result_Unknown) : nResult);
-        }
-        return;
+        if (nResult > 0 && told)
+            return logins ? entriesNote(key, entries) : ReadNote();
+        return failureNote(key, nResult, ReadNote::FailureIfSeen);
     }
     const CSecretFields::Kind* kind = CSecretFields::kindOf(nCommand);
     if (!kind || mayRead(kind->right))
-        return;
+        return ReadNote();
     const QByteArray key = readKey(lDeviceID, nChannel, kind->readCommand);
     if (nLength < kind->size) {
         // A short answer is no record: a failed read, and whatever it holds of a secret field is
         // emptied.
-        rememberFailure(pRecord, key, nResult > 0 ? int(Tavu_Result_Unknown) : nResult);
         QByteArray whole(kind->size, '\0');
         std::memcpy(whole.data(), pRecord, size_t(nLength));
         for (const Field& f : CSecretFields::fields(nCommand, whole.data())) {
@@ -445,17 +512,84 @@ void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* 
                 OPENSSL_cleanse(pRecord + offset, size_t(qMin(f.width, nLength - offset)));
         }
         wipeSecret(&whole);
-        return;
+        return failureNote(key, nResult);
     }
     const std::vector<Field> fields = CSecretFields::fields(nCommand, pRecord);
     for (const Field& f : fields) {
         if (anyByteSet(f.password, f.width))
             OPENSSL_cleanse(f.password, size_t(f.width));
     }
-    if (nResult > 0)
-        rememberShown(pRecord, key, entriesOf(fields));
-    else
-        rememberFailure(pRecord, key, nResult);
+    return nResult > 0 ? entriesNote(key, entriesOf(fields)) : failureNote(key, nResult);
+}
+
+} // namespace
+
+void CConfigSecrets::withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
+{
+    const ReadNote note = withheld(lDeviceID, nChannel, nCommand, pRecord, nLength, nResult);
+    if (note.what == ReadNote::Nothing)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    rememberLocked(m, pRecord, note);
+}
+
+quint64 CConfigSecrets::readSent(long lDeviceID, int nChannel, int nCommand, const void* pRecord)
+{
+    if (!pRecord)
+        return 0;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    const quint64 id = m.nNextRead++;
+    m.awaited[pRecord][awaitedKey(lDeviceID, nChannel, nCommand)].append(AwaitedRead{id, false});
+    return id;
+}
+
+void CConfigSecrets::readNotSent(quint64 nRead)
+{
+    if (!nRead)
+        return;
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    for (auto record = m.awaited.begin(); record != m.awaited.end(); ++record) {
+        for (auto line = record->begin(); line != record->end(); ++line) {
+            for (int i = 0; i < line->size(); ++i) {
+                if (line->at(i).nId != nRead)
+                    continue;
+                line->removeAt(i);
+                if (line->isEmpty())
+                    record->erase(line);
+                if (record->isEmpty())
+                    m.awaited.erase(record);
+                return;
+            }
+        }
+    }
+}
+
+void CConfigSecrets::readAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength,
+                                  int nResult)
+{
+    if (!pRecord)
+        return;
+    const ReadNote note = withheld(lDeviceID, nChannel, nCommand, pRecord, nLength, nResult);
+    // The answer goes to the oldest read of its record still waiting: a read its record's holder
+    // forgot since it was sent (the buffer went, or now stands for another record) records nothing.
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    const auto record = m.awaited.find(pRecord);
+    if (record == m.awaited.end())
+        return;
+    const auto line = record->find(awaitedKey(lDeviceID, nChannel, nCommand));
+    if (line == record->end())
+        return;
+    const AwaitedRead read = line->takeFirst();
+    if (line->isEmpty())
+        record->erase(line);
+    if (record->isEmpty())
+        m.awaited.erase(record);
+    if (!read.bForgotten)
+        rememberLocked(m, pRecord, note);
 }
 
 void CConfigSecrets::saveAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult)
@@ -538,6 +672,10 @@ void CConfigSecrets::forget(const void* pRecord)
     m.saveHolders.remove(pRecord);
     for (auto it = m.saveHolders.begin(); it != m.saveHolders.end();)
         it = it.value() == pRecord ? m.saveHolders.erase(it) : std::next(it);
+    // Its reads still wait for their answers, which come in turn: they stay in line, for nobody.
+    const auto record = m.awaited.find(pRecord);
+    if (record != m.awaited.end())
+        forgetReads(&*record);
 }
 
 int CConfigSecrets::rememberedRecords()
@@ -559,6 +697,8 @@ void CConfigSecrets::forgetDevice(long lDeviceID)
     }
     for (auto it = m.pending.begin(); it != m.pending.end();)
         it = it.key().startsWith(prefix) ? m.pending.erase(it) : std::next(it);
+    for (QHash<QByteArray, QList<AwaitedRead>>& record : m.awaited)
+        forgetReads(&record, prefix);
 }
 
 void CConfigSecrets::forgetAll()
@@ -567,6 +707,16 @@ void CConfigSecrets::forgetAll()
     QMutexLocker lock(&m.mutex);
     m.shown.clear();
     m.pending.clear();
+    for (QHash<QByteArray, QList<AwaitedRead>>& record : m.awaited)
+        forgetReads(&record);
+}
+
+void CConfigSecrets::answersEnded()
+{
+    Memory& m = memory();
+    QMutexLocker lock(&m.mutex);
+    m.pending.clear();
+    m.awaited.clear();
 }
 
 CConfigSecrets::CConfigSecrets(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nSize)

@@ -36,7 +36,8 @@
 // never read (or whose read was forgotten) fails like a stale one. What a record showed is kept
 // without its secrets, until its buffer goes (its owner holds a CConfigReads beside it, or calls
 // forget), the next login or the removal of its device: a buffer made later at the same address
-// never read, and is refused as such.
+// never read, and is refused as such. A read answered after its buffer was forgotten records
+// nothing.
 class CConfigSecrets
 {
 public:
@@ -50,6 +51,19 @@ public:
     // failed: nResult 0 or below) is what pRecord last showed, for its saves (of a named
     // configuration only one that names logins). Any thread.
     static void withhold(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
+    // A read of configuration nCommand on channel nChannel of device lDeviceID into pRecord is
+    // about to go to the library, whose answer comes later through readAnswered. Returns the
+    // read's number for readNotSent. Any thread.
+    static quint64 readSent(long lDeviceID, int nChannel, int nCommand, const void* pRecord);
+    // The library turned that read away at once: no answer will come.
+    static void readNotSent(quint64 nRead);
+    // The answer to a read sent after readSent: withheld as withhold does, and what it showed is
+    // what pRecord last showed only when its read still stands. The reads of one record are
+    // answered in turn; one whose record was forgotten since it was sent (its buffer went, or its
+    // holder now holds another record at that address) records nothing, so that nothing of it
+    // reaches a record made there later. An answer to no read sent records nothing either. Any
+    // thread.
+    static void readAnswered(long lDeviceID, int nChannel, int nCommand, char* pRecord, int nLength, int nResult);
     // The answer to a save sent after expectAnswer (for a named configuration pRecord is the
     // caller's record, whose answer text is emptied like a read's): a save the device took (a
     // success, also one that takes effect after a restart) is what its record last showed. Any
@@ -62,12 +76,14 @@ public:
     // compared with what pHolder showed, and what pHolder shows once the device took them. A null
     // pHolder ends that. GUI thread.
     static void saveFor(const void* pRecord, const void* pHolder);
-    // Forgets what the record at pRecord showed and the saves made for it (its buffer is freed):
-    // an answer to such a save still on its way changes nothing. Any thread.
+    // Forgets what the record at pRecord showed and the reads and saves made for it (its buffer is
+    // freed): an answer to such a read or save still on its way changes nothing. Any thread.
     static void forget(const void* pRecord);
     // Forgets what every record showed of device lDeviceID (removed), or of every device (a login).
     static void forgetDevice(long lDeviceID);
     static void forgetAll();
+    // The library was shut down: no read or save still waiting will be answered.
+    static void answersEnded();
     // The number of records whose reads or saves are remembered now.
     static int rememberedRecords();
 

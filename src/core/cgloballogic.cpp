@@ -116,6 +116,7 @@ CGlobalLogic::~CGlobalLogic()
     }
     Tavu_Client_SetVideoDataEndCallback(nullptr);
     Tavu_Client_UnInit();
+    CConfigSecrets::answersEnded();
     delete[] m_pAlarmOutBuffer;
     m_pAlarmOutBuffer = nullptr;
     CSqlLogManager::Uninstance();

@@ -413,7 +413,14 @@ int CGlobalLogic::getDeviceConfig(long lDeviceID, int nChannel, int nCommand, ch
         return Tavu_Result_NoPower;
     if (!pBuffer || nSize <= 0)
         return Tavu_Result_InvalidParam;
-    return Tavu_Client_GetDeviceConfig(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
+    // Its answer, when it comes, is what the buffer shows only while the buffer's holder still
+    // holds it.
+    const quint64 read = CConfigSecrets::readSent(lDeviceID, nChannel, nCommand, pBuffer);
+    const int result = Tavu_Client_GetDeviceConfig(lDeviceID, nChannel, nCommand, pBuffer, nSize, nFlag);
+    // A request the library finds invalid is turned away at once and never answered.
+    if (result == Tavu_Result_InvalidParam)
+        CConfigSecrets::readNotSent(read);
+    return result;
 }
 
 int CGlobalLogic::saveDeviceConfig(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize)

@@ -288,7 +288,7 @@ void CGlobalLogic::dispatch(int nType, int sub, long id, int a, int b, char* tex
         case Tavu_CfgMsg_Get:
             // The library has written the answer into the caller's buffer: what the user may not
             // read leaves it before the caller hears of it.
-            CConfigSecrets::withhold(id, a, b, text, lowInt(data), int(n));
+            CConfigSecrets::readAnswered(id, a, b, text, lowInt(data), int(n));
             emit deviceConfigUpdated(id, a, b, text, lowInt(data), int(n));
             break;
         case Tavu_CfgMsg_Set: {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,6 +391,18 @@ private slots:
     void unsafeNamesRefused()
     {
         QFETCH(QString, name);
+        // Each refusal is said once, where it happens.
+        const auto expectWarning = [](const QString& pattern) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression('^' + pattern + '$'));
+        };
+        expectWarning(R"(CMainIni: refused theme name from the settings file, using "default")");
+        expectWarning(R"(CMainIni: refused language name from the settings file, using ".*")");
+        expectWarning(R"(CMainIni: refused theme name ".*")");
+        expectWarning(R"(CMainIni: refused language name ".*")");
+        expectWarning("CMainIni: no folder for this user name");
+        expectWarning("CMainIni: no folder for this user name");
+        expectWarning(R"(CMainIni: no settings file for this user; key not written: "RecordPlan/DiskNo")");
+        expectWarning(R"(CMainIni: no settings file for this user; key not written: "System/MaxAlarmInfoNum")");
         loadWith({{"GUI/theme", name}, {"Local/language", name}});
         QCOMPARE(CMainIni::currentThemeName(), QStringLiteral("default"));
         QCOMPARE(CMainIni::currentLanguage(), QLocale::system().name());

@@ -217,13 +217,14 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<bool>("skinExists");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("default") << "default" << 0 << true << "/skin/default";
-        QTest::newRow("other theme, zoom 2") << "blue" << 2 << true << "/skin/default_1.5";
-        QTest::newRow("zoom 4") << "blue" << 4 << true << "/skin/default_2.0";
-        QTest::newRow("zoom 1") << "default" << 1 << true << "/skin/default_1.25";
-        QTest::newRow("no scaled set: the default one") << "blue" << 3 << true << "/skin/default";
-        QTest::newRow("no skin file: the theme's folder") << "green" << 2 << false << "/skin/green";
-        QTest::newRow("unsafe theme falls back") << "../x" << 0 << true << "/skin/default";
+        QTest::addColumn<bool>("refused"); // the settings file's theme name is refused, and said so
+        QTest::newRow("default") << "default" << 0 << true << "/skin/default" << false;
+        QTest::newRow("other theme, zoom 2") << "blue" << 2 << true << "/skin/default_1.5" << false;
+        QTest::newRow("zoom 4") << "blue" << 4 << true << "/skin/default_2.0" << false;
+        QTest::newRow("zoom 1") << "default" << 1 << true << "/skin/default_1.25" << false;
+        QTest::newRow("no scaled set: the default one") << "blue" << 3 << true << "/skin/default" << false;
+        QTest::newRow("no skin file: the theme's folder") << "green" << 2 << false << "/skin/green" << false;
+        QTest::newRow("unsafe theme falls back") << "../x" << 0 << true << "/skin/default" << true;
     }
     void skinFolder()
     {
@@ -231,6 +232,10 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(bool, skinExists);
         QFETCH(QString, folder);
+        QFETCH(bool, refused);
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "CMainIni: refused theme name from the settings file, using \"default\"");
         if (skinExists) {
             writeSkin("default", colours({{"#StaticText", "#000001"}}));
             writeSkin("blue", colours({{"#StaticText", "#000002"}}));

@@ -3,6 +3,8 @@
 #include "core/cappfolder.h"
 #include "VideoWnd/ccolorcontrolwidget.h"
 #include "VideoWnd/cdisplaywidget.h"
+#include "VideoWnd/cmonitorwidget.h"
+#include "VideoWnd/cplaybackviewwidget.h"
 #include "core/cgloballogic.h"
 #include "widgets/cmessagebox.h"
 #include "VideoWnd/cvideoframe.h"
@@ -11,16 +13,20 @@
 #include "VideoWnd/qsubwidget.h"
 #include "testregistry.h"
 #include "clientsite.h"
+#include "operatorinput.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 using namespace KestoTest;
@@ -104,6 +110,24 @@ private:
         for (int i = 0; i < 500 && !window(grid, nIndex)->IsPlaying(); ++i)
             QTest::qWait(10);
         return window(grid, nIndex)->IsPlaying();
+    }
+
+    // Plays an hour of channel 0's recordings back in the grid's window and waits until the grid
+    // shows it open.
+    bool playBack(CDisplayWidget& grid, int nIndex)
+    {
+        Tavu_RecordInfo file;
+        std::memset(&file, 0, sizeof file);
+        file.lDeviceID = m_dvr;
+        file.nChannel = 0;
+        file.nRemote = 1;
+        file.nRecordType = 3;
+        const QDateTime end = QDateTime::currentDateTime().addSecs(-3600);
+        file.nBeginTime = time_t(end.addSecs(-3600).toSecsSinceEpoch());
+        file.nEndTime = time_t(end.toSecsSinceEpoch());
+        if (m_logic->startPlayback(grid.baseWindow() + nIndex, {file}, QDateTime()) <= 0)
+            return false;
+        return QTest::qWaitFor([&] { return window(grid, nIndex)->IsPlaying(); }, 5000);
     }
 
     void stopAll(CDisplayWidget& grid)
@@ -593,6 +617,73 @@ private slots:
         calls = TavuTest_TakeCalls();
         QCOMPARE(callsOf(calls, QStringLiteral("Tavu_Client_OpenSound")), QStringList{"64"});
         QVERIFY(wnd->SoundState(wnd->GetHWND(0)));
+    }
+
+    void soundButtonFollowsTheToggle_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("on");     // the window's sound before the press
+        QTest::addColumn<int>("result");  // the library's result for the open or close (1: its own)
+        QTest::addColumn<bool>("after");  // the window's sound after the press
+        QTest::newRow("live, opened") << int(WND_TYPE_MONITOR) << false << 1 << true;
+        QTest::newRow("live, open failed") << int(WND_TYPE_MONITOR) << false << 0 << false;
+        QTest::newRow("live, open refused") << int(WND_TYPE_MONITOR) << false << int(Tavu_Result_Offline) << false;
+        QTest::newRow("live, closed") << int(WND_TYPE_MONITOR) << true << 1 << false;
+        QTest::newRow("live, close failed") << int(WND_TYPE_MONITOR) << true << int(Tavu_Result_Offline) << true;
+        QTest::newRow("playback, opened") << int(WND_TYPE_PLAYBACK) << false << 1 << true;
+        QTest::newRow("playback, open failed") << int(WND_TYPE_PLAYBACK) << false << 0 << false;
+        QTest::newRow("playback, close failed") << int(WND_TYPE_PLAYBACK) << true << int(Tavu_Result_Offline) << true;
+    }
+
+    // The operator presses a window's sound button: the library's sound is switched, and the
+    // window's sound and its button show what the switch did. A sound that failed to open stays off
+    // and one that failed to close stays on, button and all.
+    void soundButtonFollowsTheToggle()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, on);
+        QFETCH(int, result);
+        QFETCH(bool, after);
+        const bool live = type == WND_TYPE_MONITOR;
+        const int base = live ? 0 : 256;
+        auto grid = makeGrid(type, base, 4);
+        grid->resize(800, 600);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        const int number = base + 1;
+        // Whatever the row found, the next one starts with nothing playing and no sound.
+        const auto cleanUp = qScopeGuard([&] {
+            m_logic->closeSoundByWnd(number);
+            if (live) {
+                stopAll(*grid);
+            } else {
+                m_logic->stopPlaybackByWnd(number);
+                TavuTest_WaitIdle(5000);
+                QCoreApplication::processEvents();
+            }
+        });
+        QVERIFY(live ? play(*grid, 1, m_dvr, 0, 1) : playBack(*grid, 1));
+        grid->videoWnd()->SetActiveWnd(1);
+        QToolButton* button = live ? qobject_cast<CMonitorWidget*>(window(*grid, 1))->audioButton()
+                                   : qobject_cast<CPlayBackViewWidget*>(window(*grid, 1))->audioButton();
+        QVERIFY(QTest::qWaitFor([button] { return button->isVisible(); }, 5000));
+        auto heard = [number] { return Tavu_Client_isSounding(number) != 0; };
+        if (on) {
+            QCOMPARE(clickAt(button, button->rect().center()), button);
+            QVERIFY(heard());
+        }
+        QCOMPARE(button->isChecked(), on);
+        QCOMPARE(grid->videoWnd()->SoundState(grid->videoWnd()->GetHWND(1)), on);
+
+        const char* call = on ? "Tavu_Client_CloseSound" : "Tavu_Client_OpenSound";
+        if (result != 1)
+            TavuTest_FixNextResult(call, result);
+        TavuTest_TakeCalls();
+        QCOMPARE(clickAt(button, button->rect().center()), button);
+        QCOMPARE(callsOf(TavuTest_TakeCalls(), QString::fromLatin1(call)), QStringList{QString::number(number)});
+        QCOMPARE(button->isChecked(), after);
+        QCOMPARE(grid->videoWnd()->SoundState(grid->videoWnd()->GetHWND(1)), after);
+        QCOMPARE(heard(), after);
     }
 
     void ptzButtonWithRight()

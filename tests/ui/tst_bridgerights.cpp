@@ -1126,6 +1126,10 @@ private slots:
                 r = stop;
                 r.pUser = 1;
                 QTest::addRow("%s: with a receiver, %s", st.name, how) << st.command << bytes(r) << sync << false;
+                r = stop;
+                r.pUser = 1ull << 56;
+                QTest::addRow("%s: a receiver set in its last byte, %s", st.name, how)
+                    << st.command << bytes(r) << sync << false;
                 QTest::addRow("%s: the other stream's name, %s", st.name, how)
                     << st.command << bytes(streamRecord(st.other, false)) << sync << false;
                 r = stop;
@@ -1165,14 +1169,49 @@ private slots:
         QVERIFY(loginAs("administrator"));
     }
 
+    void everyByteOfAStreamStopCounts_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ping") << int(Tavu_Cfg_UploadPing) << "ping";
+        QTest::newRow("netflow") << int(Tavu_Cfg_UploadNetflow) << "netflow";
+    }
+
+    // A stop differs from a stop in any one byte, from the kind's first to the receiver's last: a
+    // save of it, waiting or answered later, is refused for a user without the configuration right.
+    void everyByteOfAStreamStopCounts()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, name);
+        QVERIFY(loginAs("all but configuration"));
+        const tagTavu_UploadDataRecord stop = streamRecord(name.toLatin1().constData(), false);
+        TavuTest_TakeCalls();
+        for (int i = 0; i < int(sizeof stop); ++i) {
+            for (bool sync : {true, false}) {
+                tagTavu_UploadDataRecord r = stop;
+                reinterpret_cast<unsigned char*>(&r)[i] ^= 0x01;
+                char* data = reinterpret_cast<char*>(&r);
+                const int result = sync ? m_bridge->saveDeviceConfig_By_Sync(m_device, -1, command, data, int(sizeof r))
+                                        : m_bridge->saveDeviceConfig(m_device, -1, command, data, int(sizeof r));
+                QVERIFY2(result == Tavu_Result_NoPower,
+                         qPrintable(QString("byte %1, %2: %3").arg(i).arg(sync ? "waiting" : "answered later").arg(result)));
+            }
+        }
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QVERIFY(loginAs("administrator"));
+    }
+
     // The snapshots an alarm's linkage takes are the linkage's, not a configuration page's: they
     // are taken for an operator who may not configure devices, while such an operator's own
     // request for a configuration snapshot is refused.
     void alarmSnapshotsNeedNoRight()
     {
         QVERIFY(loginAs("administrator"));
-        auto settings = std::make_unique<AlarmSettings>();
-        std::memset(settings.get(), 0, sizeof *settings);
+        // The channel's reactions as they stand, put back at the end.
+        auto kept = std::make_unique<AlarmSettings>();
+        QVERIFY(m_bridge->getDeviceAlarmSettingConfig(m_device, 0, kept.get()) > 0);
+        auto settings = std::make_unique<AlarmSettings>(*kept);
         for (AlarmSettingItem& item : settings->stItem) {
             item.bCatchPic = 1;
             item.nCatchPicNum = 2;
@@ -1196,8 +1235,7 @@ private slots:
         QCOMPARE(m_bridge->captureByChannel(m_device, 0, 0, 0), int(Tavu_Result_NoPower));
         QVERIFY(TavuTest_TakeCalls().filter("Tavu_Client_CaptureByChannel(").isEmpty());
         QVERIFY(loginAs("administrator"));
-        std::memset(settings.get(), 0, sizeof *settings);
-        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, settings.get()) > 0);
+        QVERIFY(m_bridge->setDeviceAlarmSettingConfig(m_device, 0, kept.get()) > 0);
     }
 
     void plateListOperations_data()
@@ -2404,6 +2442,79 @@ private slots:
         second->~HeldRecord();
         QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
         QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void answerForAForgottenRecordRecordsNothing_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("freed"); // the record's holder goes with it, or is pointed at a new record there
+        for (bool freed : {true, false}) {
+            for (size_t i = 0; i < staleChanges().size(); ++i)
+                QTest::addRow("%s, %s", staleChanges()[i].name,
+                              freed ? "holder freed" : "holder pointed at a new record")
+                    << int(i) << freed;
+        }
+    }
+
+    // A user reads a record; the administrator, at another client, then points an entry of it at
+    // another account. Another record reads, and its holder forgets it before the answer comes (the
+    // record goes, or the holder is given a new record at the same address). The answer, which
+    // shows the device as the administrator changed it, records nothing: a record made at that
+    // address afterwards never read, and a copy of the record as the user read it before the change,
+    // saved from there, is refused; the device keeps the administrator's account and its secret.
+    // (Taken as the new record's read, the late answer would let the stale entry go back with its
+    // secret emptied.)
+    void answerForAForgottenRecordRecordsNothing()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, freed);
+        const StaleChange& c = staleChanges()[size_t(change)];
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(storeElsewhere(c, false));
+        QByteArray stale(c.size, '\0');
+        QVERIFY(readRaw(true, m_device, c.readAs, stale.data(), c.size));
+        QVERIFY(storeElsewhere(c, true));
+        const int before = CConfigSecrets::rememberedRecords();
+
+        using Storage = std::aligned_storage_t<sizeof(HeldRecord), alignof(HeldRecord)>;
+        const auto storage = std::make_unique<Storage>();
+        HeldRecord* first = new (storage.get()) HeldRecord;
+        const void* address = first->bytes;
+        bool answered = false;
+        const QMetaObject::Connection answer =
+            connect(m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+                    [&](long id, int, int command, const char* p, int, int r) {
+                        if (id == m_device && command == c.readAs && p == address)
+                            answered = r > 0;
+                    });
+        {
+            // The answer waits behind the held library until the record is forgotten.
+            LibraryHold hold(m_bridge, m_device);
+            QVERIFY(hold.held());
+            QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, c.readAs, first->bytes, c.size, -1), 1);
+            if (freed)
+                first->~HeldRecord();
+            else
+                first->reads.reset(first->bytes);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 5000));
+        disconnect(answer);
+        QCOMPARE(CConfigSecrets::rememberedRecords(), before);
+
+        HeldRecord* second = freed ? new (storage.get()) HeldRecord : first;
+        QCOMPARE(static_cast<const void*>(second->bytes), address);
+        std::memset(second->bytes, 0, sizeof second->bytes);
+        std::memcpy(second->bytes, stale.constData(), size_t(c.size));
+        TavuTest_TakeCalls();
+        const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        second->~HeldRecord();
+        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig_V2"));
         QByteArray expected(c.size, '\0');
         c.set(expected.data(), true);
         QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));

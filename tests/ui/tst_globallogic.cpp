@@ -960,6 +960,46 @@ private slots:
         settle();
     }
 
+    void addDeviceCallByLoginType_data()
+    {
+        QTest::addColumn<int>("loginType");
+        QTest::addColumn<QString>("call"); // the library call with its arguments
+        const QString byAddress = "Tavu_Client_AddDeviceByIP(\"10.9.7.1\", 34580, \"admin\", 0, \"Loft\", 0, 3, 1, 2)";
+        const QString bySerial = "(\"LOFT7_000000000000\", \"admin\", 0, \"Loft\", 0)";
+        QTest::newRow("-1, backup import") << -1 << byAddress;
+        QTest::newRow("0, address") << 0 << byAddress;
+        QTest::newRow("1") << 1 << "Tavu_Client_AddDeviceByID" + bySerial;
+        QTest::newRow("2, cloud ID") << 2 << "Tavu_Client_AddDeviceByID" + bySerial;
+        QTest::newRow("3") << 3 << "Tavu_Client_AddDeviceByID" + bySerial;
+        QTest::newRow("4, serial number") << 4 << "Tavu_Client_AddDeviceByUUID" + bySerial;
+        QTest::newRow("5") << 5 << byAddress;
+        QTest::newRow("6") << 6 << "Tavu_Client_AddDeviceByID" + bySerial;
+        QTest::newRow("7") << 7 << "Tavu_Client_AddDeviceByID" + bySerial;
+    }
+
+    // The login type picks the library call that adds the device, and only the call by address
+    // takes the channel count, device type and mode; the device added is announced with its id.
+    void addDeviceCallByLoginType()
+    {
+        QFETCH(int, loginType);
+        QFETCH(QString, call);
+        QSignalSpy added(m_bridge, &CGlobalLogic::deviceAdded);
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        const long device = m_bridge->addDevice(0, loginType, "10.9.7.1", 34580, "LOFT7_000000000000", "admin",
+                                                "loft#1", "Loft", 0, 3, 1, 2);
+        const QStringList calls = TavuTest_TakeCalls().filter(QRegularExpression("^Tavu_Client_AddDevice"));
+        TavuTest_RecordCalls(false);
+        // The next row adds it again.
+        const bool removed = device > 0 && m_bridge->removeDevice(device) > 0;
+        settle();
+        QCOMPARE(calls, QStringList{call});
+        QVERIFY(device > 0);
+        QVERIFY(removed);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(0).value<Tavu_DeviceInfo>().lDeviceID, device);
+    }
+
     // Removing a group removes each of its devices, then announces the group; the devices are
     // announced even when the library lets them go with the group. A refused removal announces nothing.
     void removeGroupAnnouncesDevicesFirst_data()

@@ -79,6 +79,8 @@ class TestRecordPlanWidget : public QObject
     {
         if (!m_recorder || m_recorder->state() == QProcess::NotRunning)
             return true;
+        // The spy keeps the signal's values, the exit status among them: a type it must know.
+        qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
         QSignalSpy finished(m_recorder.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
         return finished.wait(kRecorderMs) || m_recorder->state() == QProcess::NotRunning;
     }
