@@ -11,6 +11,7 @@
 
 #include "core/cappversioninfo.h"
 #include "core/cfunctionpages.h"
+#include "core/cmainini.h"
 #include "deviceconfig/alarm/calarminputconfig.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdblinddetect.h"
