@@ -187,12 +187,23 @@ void CStyleManager::parseRGB(QString text, QColor& color)
         return;
     text = text.trimmed();
     if (text.startsWith(QLatin1Char('#')) && text.size() == 7) {
+        // Each pair is two hexadecimal digits; anything else in it (a sign, a blank, a "0x") makes
+        // that component 0, so a pair always reads 0 to 255.
+        auto digit = [](QChar c) {
+            const ushort u = c.unicode();
+            if (u >= '0' && u <= '9')
+                return u - '0';
+            if (u >= 'a' && u <= 'f')
+                return u - 'a' + 10;
+            if (u >= 'A' && u <= 'F')
+                return u - 'A' + 10;
+            return -1;
+        };
         int rgb[3];
         for (int k = 0; k < 3; ++k) {
-            bool ok = false;
-            rgb[k] = text.midRef(1 + 2 * k, 2).toInt(&ok, 16);
-            if (!ok)
-                rgb[k] = 0;
+            const int high = digit(text.at(1 + 2 * k));
+            const int low = digit(text.at(2 + 2 * k));
+            rgb[k] = high < 0 || low < 0 ? 0 : high * 16 + low;
         }
         color = QColor(rgb[0], rgb[1], rgb[2]);
         return;

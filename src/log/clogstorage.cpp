@@ -7,8 +7,8 @@
 #include "widgets/crightcheck.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGridLayout>
+#include <QSpacerItem>
 #include <QToolButton>
 
 CLogStorage::CLogStorage(QWidget* parent)
@@ -34,10 +34,8 @@ CLogStorage::CLogStorage(QWidget* parent)
     grid->addWidget(m_pMemory, 0, 0, 1, 3);
     grid->addWidget(m_pFlash, 1, 0, 1, 3);
     grid->addWidget(m_pSave, 2, 0);
-    auto* gap = new QFrame(this);
-    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    CFixedSize::height({gap}, 30);
-    grid->addWidget(gap, 2, 1);
+    // Between the buttons a gap that takes the row's spare width and paints nothing.
+    grid->addItem(new QSpacerItem(0, scaled(30), QSizePolicy::Expanding, QSizePolicy::Fixed), 2, 1);
     grid->addWidget(m_pCancel, 2, 2);
 
     connect(m_pSave, &QToolButton::clicked, this, &CLogStorage::onSave);

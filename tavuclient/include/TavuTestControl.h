@@ -51,13 +51,25 @@ TAVU_TEST_API void TavuTest_SetUploadInterval(int nMs);
 // The cameras that recorders find on their network from now on, in the order a search for remote
 // devices answers them. Each names a camera of the simulated network by its place in the built-in
 // list (0 "IPC_Lobby", 1 "IPC_Stairs", 2 "IPC_Parking", 3 "IPC_Dock") and, in nHost, the last number
-// of the address it now answers at (0: its usual one); name, MAC and serial number stay its own.
-// An empty list restores the usual answer: the four cameras in that order.
+// of the address it now answers at (0: its usual one, or where an address change through the
+// recorder moved it; a number forgets such a change of that camera). A camera named twice is one
+// camera listed twice. nIdentity says what an entry reports of the camera: 0 its MAC (lower case)
+// and serial number, 1 its MAC in upper case, 2 neither. nConnKind and nPort give the entry another
+// connection kind or port than the camera's own (-1: its own); its name stays its own.
+// An empty list restores the usual answer: the four cameras in that order, at their usual addresses
+// (address changes are forgotten).
 struct TavuTest_RemoteCamera {
     int nCamera;
     int nHost;
+    int nIdentity = 0;
+    int nConnKind = -1;
+    int nPort = -1;
 };
 TAVU_TEST_API void TavuTest_SetRemoteCameras(const QList<TavuTest_RemoteCamera>& cameras);
+// While on, the answers to address changes through recorders (a save of configuration command 66)
+// are held back; the changes themselves are made (or refused) at once. Switched off, the answers
+// held are sent, in the order the changes were asked for.
+TAVU_TEST_API void TavuTest_HoldRemoteAddressAnswers(bool bHold);
 
 // Every library call is written to a log while recording is on: "Name(arg, arg, ...)".
 TAVU_TEST_API void TavuTest_RecordCalls(bool bOn);

@@ -2,6 +2,7 @@
 // the state database; requests by function code of plate cameras and decoders; named JSON
 // configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "digitalchannels.h"
 #include "recordbytes.h"
 #include "platefunctions.h"
 #include "netdiag.h"
@@ -547,6 +548,8 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return netDDNSRegister(lDeviceID, nChannel, record); // the service's answer, nothing kept
     if (nCommand == Tavu_Cfg_NetPMSClearPhone)
         return netPMSClearPhone(lDeviceID, nChannel); // a request on the push service record
+    if (nCommand == Tavu_Cfg_RemoteModifyIP)
+        return remoteModifyAddress(lDeviceID, record, nResult); // the camera moves, nothing kept
     if (nCommand == Tavu_Cfg_ImportConfig)
         return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
@@ -682,8 +685,11 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
     // Turned away as an invalid request is: nothing kept, never answered.
     if (hasFixed && fixed == Tavu_Result_InvalidParam)
         return fixed;
-    if (netDiagHandlesSet(nCommand))
-        return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed);
+    if (netDiagHandlesSet(nCommand)) {
+        int answer = 0;
+        const bool hasAnswer = core.takeFixedAnswer(__func__, &answer);
+        return netDiagSet(lDeviceID, nChannel, nCommand, pBuffer, nSize, hasFixed, fixed, hasAnswer, answer);
+    }
     if (!requestValid(nCommand, pBuffer, nSize))
         return Tavu_Result_InvalidParam;
     // The caller may reuse its buffer as soon as the call returns.
@@ -709,6 +715,8 @@ int Tavu_Client_SetDeviceConfig(long lDeviceID, int nChannel, int nCommand, char
                                      reinterpret_cast<char*>(static_cast<intptr_t>(result)), pBuffer,
                                      static_cast<unsigned long>(kJsonRequestSize));
         });
+    } else if (nCommand == Tavu_Cfg_RemoteModifyIP) {
+        remoteModifyAnswer(lDeviceID, nChannel, r);
     } else {
         core.messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, nCommand, r, 0, 0);
     }

@@ -2,11 +2,13 @@
 #include "recordbytes.h"
 
 #include "configdefaults.h"
+#include "netdiag.h"
 
 #include "TavuTestControl.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -69,14 +71,25 @@ QByteArray mac(int host)
     return "00:12:31:a0:" + QByteArray::number(0x30 + host % 16, 16) + ':' + QByteArray::number(host, 16);
 }
 
-// A camera as a search finds it: one of the list, at the last address number it answers at.
+// A camera as a search finds it: one of the list, at the last address number it answers at, with
+// what the answer reports of it (see TavuTest_RemoteCamera).
 struct SeenCamera {
-    FoundCamera camera;
+    int index; // in kCameras
     int host;
+    int identity;
+    int connKind;
+    int port;
 };
 
 std::mutex g_seenMutex;
 std::vector<SeenCamera> g_seen; // set by the test control; empty: every camera at its usual address
+bool g_holdAnswers = false;     // address-change answers are held back while a test asks so
+struct HeldAnswer {
+    long lDeviceID;
+    int nChannel;
+    int nResult;
+};
+std::vector<HeldAnswer> g_held;
 
 std::vector<SeenCamera> seenCameras()
 {
@@ -86,12 +99,220 @@ std::vector<SeenCamera> seenCameras()
             return g_seen;
     }
     std::vector<SeenCamera> out;
-    for (const FoundCamera& cam : kCameras)
-        out.push_back({cam, cam.host});
+    for (int i = 0; i < int(sizeof kCameras / sizeof kCameras[0]); ++i)
+        out.push_back({i, kCameras[i].host, 0, kCameras[i].connKind, kCameras[i].port});
     return out;
 }
 
+QByteArray serialOf(const FoundCamera& cam)
+{
+    return "5f2c0a" + QByteArray::number(cam.host * 7919, 16);
+}
+
+// Where a camera answers on a recorder's network once an address change through that recorder
+// moved it: its address, mask and gateway. Kept in the state database, as the cameras keep them.
+struct CameraPlace {
+    Tavu_IPAddress ip;
+    Tavu_IPAddress mask;
+    Tavu_IPAddress gateway;
+};
+
+void placesStart()
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(),
+              "CREATE TABLE IF NOT EXISTS remote_camera_places(recorder INTEGER, camera INTEGER, place BLOB, "
+              "PRIMARY KEY(recorder, camera))")
+        .exec();
+}
+
+void placesStop()
+{
+    std::lock_guard<std::mutex> lock(g_seenMutex);
+    g_holdAnswers = false;
+    g_held.clear();
+}
+
+TAVU_FAMILY(43, placesStart, placesStop)
+
+std::map<int, CameraPlace> movedCameras(long lRecorder)
+{
+    std::map<int, CameraPlace> out;
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    if (!core.db())
+        return out;
+    Statement q(core.db(), "SELECT camera, place FROM remote_camera_places WHERE recorder = ?");
+    q.bind(1, lRecorder);
+    while (q.step()) {
+        const QByteArray place = q.blob(1);
+        if (place.size() != int(sizeof(CameraPlace)))
+            continue;
+        CameraPlace p;
+        std::memcpy(&p, place.constData(), sizeof p);
+        out[int(q.integer(0))] = p;
+    }
+    return out;
+}
+
+void storeMove(long lRecorder, int nCamera, const CameraPlace& place)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    Statement(core.db(), "INSERT OR REPLACE INTO remote_camera_places(recorder, camera, place) VALUES(?, ?, ?)")
+        .bind(1, lRecorder)
+        .bind(2, nCamera)
+        .bindBlob(3, &place, int(sizeof place))
+        .exec();
+}
+
+// Forgets where address changes moved a camera (every camera for -1), on every recorder.
+void forgetMoves(int nCamera)
+{
+    Core& core = Core::instance();
+    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
+    if (!core.db())
+        return;
+    if (nCamera < 0)
+        Statement(core.db(), "DELETE FROM remote_camera_places").exec();
+    else
+        Statement(core.db(), "DELETE FROM remote_camera_places WHERE camera = ?").bind(1, nCamera).exec();
+}
+
+// One entry of a search answer as the recorder lists it now.
+struct Listed {
+    const FoundCamera* camera;
+    int index;
+    int identity;
+    int connKind;
+    int port;
+    CameraPlace place;
+};
+
+std::vector<Listed> listedCameras(long lRecorder)
+{
+    const std::map<int, CameraPlace> moved = movedCameras(lRecorder);
+    std::vector<Listed> out;
+    for (const SeenCamera& seen : seenCameras()) {
+        Listed l{&kCameras[seen.index], seen.index, seen.identity, seen.connKind, seen.port, {}};
+        const auto it = moved.find(seen.index);
+        if (it != moved.end()) {
+            l.place = it->second;
+        } else {
+            l.place.ip = address(192, 168, 1, seen.host);
+            l.place.mask = address(255, 255, 255, 0);
+            l.place.gateway = address(192, 168, 1, 1);
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+QByteArray macOf(const Listed& l)
+{
+    if (l.identity == 2)
+        return QByteArray();
+    const QByteArray text = mac(l.camera->host);
+    return l.identity == 1 ? text.toUpper() : text;
+}
+
+bool sameAddress(const Tavu_IPAddress& a, const Tavu_IPAddress& b)
+{
+    return std::memcmp(a.c, b.c, 4) == 0;
+}
+
+QByteArray fieldBytes(const char* field, size_t width)
+{
+    return QByteArray(field, int(qstrnlen(field, uint(width))));
+}
+
+// The camera an address change names, as an index into kCameras; -1 when it names none. A request
+// built from a search names the camera by its MAC (in any case); a camera listed without one by its
+// name, port and connection kind, when no other camera listed without a MAC has the same. A request
+// not built from a search (device type 3) names the remote device of the recorder's channel: the
+// camera that answers at the address of that channel's connected source.
+int namedCamera(const DeviceState& recorder, const tagTavu_ModifyIPRequest& request,
+                const std::vector<Listed>& listed)
+{
+    const tagTavu_NetworkCommon& net = request.stNetCommon;
+    if (request.nDevType == 3) {
+        using All = tagTavu_NetDecorderConfigAll_V3;
+        if (request.nChannel < 0 || request.nChannel >= 64)
+            return -1;
+        QByteArray stored = configLoadRecord(recorder, -1, Tavu_Cfg_DigitalChannels, int(sizeof(All)));
+        RecordEdit<All> all(&stored);
+        if (!all)
+            return -1;
+        const tagTavu_DigitalChannelBlock& block = all->stChannel[request.nChannel];
+        const int entry = block.nConnected > 0 && block.nConnected <= 32 ? block.nConnected - 1 : 0;
+        const QByteArray configured = fieldBytes(block.stConfig[entry].szDevIP, sizeof block.stConfig[entry].szDevIP);
+        for (const Listed& l : listed) {
+            const unsigned char* c = l.place.ip.c;
+            if (configured == QByteArray::number(c[0]) + '.' + QByteArray::number(c[1]) + '.'
+                                  + QByteArray::number(c[2]) + '.' + QByteArray::number(c[3]))
+                return l.index;
+        }
+        return -1;
+    }
+    const QByteArray macText = fieldBytes(net.szMacAddress, sizeof net.szMacAddress).trimmed().toLower();
+    if (!macText.isEmpty()) {
+        for (const Listed& l : listed) {
+            if (l.identity != 2 && mac(l.camera->host).toLower() == macText)
+                return l.index;
+        }
+        return -1;
+    }
+    const QByteArray name = fieldBytes(net.szDevName, sizeof net.szDevName);
+    int found = -1;
+    for (const Listed& l : listed) {
+        if (l.identity != 2 || name != l.camera->name || net.nTcpPort != l.port || net.nConnKind != l.connKind)
+            continue;
+        if (found >= 0 && found != l.index)
+            return -1; // two cameras fit: the request names neither
+        found = l.index;
+    }
+    return found;
+}
+
 } // namespace
+
+int remoteModifyAddress(long lDeviceID, const QByteArray& record, int nResult)
+{
+    if (nResult <= 0)
+        return nResult;
+    DeviceState recorder;
+    if (!lookupDevice(lDeviceID, &recorder) || !hasDigitalChannels(recorder)
+        || record.size() != int(sizeof(tagTavu_ModifyIPRequest)))
+        return Tavu_Result_DeviceNotExist;
+    tagTavu_ModifyIPRequest request;
+    std::memcpy(&request, record.constData(), sizeof request);
+    const std::vector<Listed> listed = listedCameras(lDeviceID);
+    const int camera = namedCamera(recorder, request, listed);
+    if (camera < 0)
+        return Tavu_Result_DeviceNotExist;
+    // Another camera of the network already answers at the new address.
+    for (const Listed& l : listed) {
+        if (l.index != camera && sameAddress(l.place.ip, request.stNetCommon.ipAddress))
+            return Tavu_Result_DeviceIPExist;
+    }
+    storeMove(lDeviceID, camera,
+              {request.stNetCommon.ipAddress, request.stNetCommon.netMask, request.stNetCommon.gateWay});
+    return nResult;
+}
+
+void remoteModifyAnswer(long lDeviceID, int nChannel, int nResult)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_seenMutex);
+        if (g_holdAnswers) {
+            g_held.push_back({lDeviceID, nChannel, nResult});
+            return;
+        }
+    }
+    Core::instance().messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP,
+                                   nResult, 0, 0);
+}
 
 void digitalChannelsDefault(const DeviceState& device, int, QByteArray* record)
 {
@@ -155,42 +376,41 @@ void remoteSearchAnswer(const DeviceState& device, int, QByteArray* record)
 {
     if (!hasDigitalChannels(device))
         return;
-    const std::vector<SeenCamera> cameras = seenCameras();
+    const std::vector<Listed> cameras = listedCameras(device.lDeviceID);
     if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchPlain))) {
         RecordEdit<tagTavu_RemoteSearchPlain> answer(record);
         int i = 0;
-        for (const SeenCamera& seen : cameras) {
+        for (const Listed& seen : cameras) {
             if (i == 500)
                 break;
-            const FoundCamera& cam = seen.camera;
             tagTavu_NetworkCommon& d = answer->stDevice[i++];
-            configCopyText(d.szDevName, sizeof d.szDevName, cam.name);
-            d.ipAddress = address(192, 168, 1, seen.host);
-            d.netMask = address(255, 255, 255, 0);
-            d.gateWay = address(192, 168, 1, 1);
+            configCopyText(d.szDevName, sizeof d.szDevName, seen.camera->name);
+            d.ipAddress = seen.place.ip;
+            d.netMask = seen.place.mask;
+            d.gateWay = seen.place.gateway;
             d.nHttpPort = 80;
-            d.nTcpPort = cam.port;
-            d.nConnKind = cam.connKind;
-            configCopyText(d.szMacAddress, sizeof d.szMacAddress, mac(cam.host));
+            d.nTcpPort = seen.port;
+            d.nConnKind = seen.connKind;
+            configCopyText(d.szMacAddress, sizeof d.szMacAddress, macOf(seen));
         }
     } else if (record->size() == static_cast<int>(sizeof(tagTavu_RemoteSearchTyped))) {
         RecordEdit<tagTavu_RemoteSearchTyped> answer(record);
         int i = 0;
-        for (const SeenCamera& seen : cameras) {
+        for (const Listed& seen : cameras) {
             if (i == 256)
                 break;
-            const FoundCamera& cam = seen.camera;
             tagTavu_NetworkCommon_V2& d = answer->stDevice[i++];
-            configCopyText(d.szDevName, sizeof d.szDevName, cam.name);
-            d.ipAddress = address(192, 168, 1, seen.host);
-            d.netMask = address(255, 255, 255, 0);
-            d.gateWay = address(192, 168, 1, 1);
+            configCopyText(d.szDevName, sizeof d.szDevName, seen.camera->name);
+            d.ipAddress = seen.place.ip;
+            d.netMask = seen.place.mask;
+            d.gateWay = seen.place.gateway;
             d.nHttpPort = 80;
-            d.nTcpPort = cam.port;
-            d.nConnKind = cam.connKind;
+            d.nTcpPort = seen.port;
+            d.nConnKind = seen.connKind;
             d.byFlags = 1;
-            configCopyText(d.szMacAddress, sizeof d.szMacAddress, mac(cam.host));
-            configCopyText(d.szSerialNo, sizeof d.szSerialNo, "5f2c0a" + QByteArray::number(cam.host * 7919, 16));
+            configCopyText(d.szMacAddress, sizeof d.szMacAddress, macOf(seen));
+            configCopyText(d.szSerialNo, sizeof d.szSerialNo,
+                           seen.identity == 2 ? QByteArray() : serialOf(*seen.camera));
         }
         answer->nCount = i;
     }
@@ -221,11 +441,33 @@ void TavuTest_SetRemoteCameras(const QList<TavuTest_RemoteCamera>& cameras)
     std::vector<SeenCamera> seen;
     const int known = int(sizeof kCameras / sizeof kCameras[0]);
     for (const TavuTest_RemoteCamera& c : cameras) {
-        if (c.nCamera < 0 || c.nCamera >= known || c.nHost < 0 || c.nHost > 254)
+        if (c.nCamera < 0 || c.nCamera >= known || c.nHost < 0 || c.nHost > 254 || c.nIdentity < 0
+            || c.nIdentity > 2)
             continue;
         const FoundCamera& cam = kCameras[c.nCamera];
-        seen.push_back({cam, c.nHost > 0 ? c.nHost : cam.host});
+        seen.push_back({c.nCamera, c.nHost > 0 ? c.nHost : cam.host, c.nIdentity,
+                        c.nConnKind >= 0 ? c.nConnKind : cam.connKind, c.nPort >= 0 ? c.nPort : cam.port});
+        // A camera placed at an address of the test's is found there, wherever a change moved it.
+        if (c.nHost > 0)
+            forgetMoves(c.nCamera);
     }
+    if (cameras.isEmpty())
+        forgetMoves(-1);
     std::lock_guard<std::mutex> lock(g_seenMutex);
     g_seen = seen;
+}
+
+void TavuTest_HoldRemoteAddressAnswers(bool bHold)
+{
+    using namespace tavusim;
+    std::vector<HeldAnswer> held;
+    {
+        std::lock_guard<std::mutex> lock(g_seenMutex);
+        g_holdAnswers = bHold;
+        if (!bHold)
+            held.swap(g_held);
+    }
+    for (const HeldAnswer& a : held)
+        Core::instance().messageValues(Tavu_Msg_Config, Tavu_CfgMsg_Set, a.lDeviceID, a.nChannel,
+                                       Tavu_Cfg_RemoteModifyIP, a.nResult, 0, 0);
 }

@@ -1,6 +1,7 @@
 // Digital channels of simulated recorders: the remote source settings (63), the recorder's
-// capabilities for remote sources (64), the camera search of its own network (65) and the state of
-// its digital channels (70). Rows of the command table in configdefaults.cpp.
+// capabilities for remote sources (64), the camera search of its own network (65), the address
+// change of a camera of that network (66) and the state of its digital channels (70). Rows of the
+// command table in configdefaults.cpp.
 #pragma once
 
 #include "simcore.h"
@@ -14,6 +15,13 @@ void remoteAbilityDefault(const DeviceState& device, int nChannel, QByteArray* r
 // Fills a search answer: the plain form for a buffer of 72000 bytes, the typed form for one of
 // 137220 bytes.
 void remoteSearchAnswer(const DeviceState& device, int nChannel, QByteArray* record);
+// The save of an address change (66): the camera the request names answers at the request's
+// address, mask and gateway from then on, on that recorder's network. Returns the result the save
+// answers with: nResult, or a failure when the request names no camera the recorder sees or the new
+// address is another camera's (nothing moves then).
+int remoteModifyAddress(long lDeviceID, const QByteArray& record, int nResult);
+// Sends the answer of an address change through the callback, or holds it back while a test asks.
+void remoteModifyAnswer(long lDeviceID, int nChannel, int nResult);
 void digitalStatusDefault(const DeviceState& device, int nChannel, QByteArray* record);
 
 } // namespace tavusim

@@ -355,12 +355,15 @@ int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nS
     return bFixed ? nFixed : Tavu_Result_Success;
 }
 
-int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed)
+int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed,
+               bool bAnswerFixed, int nAnswer)
 {
     int r = 0;
     const DeviceState device = deviceOf(lDeviceID, &r);
     if (bFixed)
         r = nFixed;
+    if (bAnswerFixed)
+        r = nAnswer;
     if (uploadCommand(nCommand)) {
         if (!uploadRecordValid(nCommand, pBuffer, nSize))
             return Tavu_Result_InvalidParam;

@@ -17,7 +17,10 @@ bool netDiagHandlesGet(int nCommand);
 bool netDiagHandlesSet(int nCommand);
 // The call's immediate result; the answer comes through the message callback as for any command.
 int netDiagGet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed);
-int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed);
+// A save answered with a result fixed for it (bAnswerFixed) answers with that result while the call
+// itself is taken; a failure keeps nothing.
+int netDiagSet(long lDeviceID, int nChannel, int nCommand, char* pBuffer, int nSize, bool bFixed, int nFixed,
+               bool bAnswerFixed, int nAnswer);
 
 // config.cpp: the stored record of a command (its default when none was saved) and its store.
 QByteArray configLoadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize);

@@ -71,6 +71,25 @@ private slots:
         QTest::newRow("hex") << "#1a2B3c" << QColor(26, 43, 60) << true;
         QTest::newRow("hex with spaces") << "  #1a2B3c \t" << QColor(26, 43, 60) << true;
         QTest::newRow("bad hex pair is 0") << "#zz2B3c" << QColor(0, 43, 60) << true;
+        // A pair is two hexadecimal digits or it reads 0: a sign or a blank makes no number of it.
+        QTest::newRow("signs") << "#-1-1-1" << QColor(0, 0, 0) << true;
+        QTest::newRow("plus signs") << "#+1+f+F" << QColor(0, 0, 0) << true;
+        QTest::newRow("sign in red") << "#-12B3c" << QColor(0, 43, 60) << true;
+        QTest::newRow("sign in green") << "#1a-13c" << QColor(26, 0, 60) << true;
+        QTest::newRow("sign in blue") << "#1a2B-1" << QColor(26, 43, 0) << true;
+        QTest::newRow("sign before a letter digit") << "#-f2B3c" << QColor(0, 43, 60) << true;
+        QTest::newRow("blanks") << "# 1 1 1" << QColor(0, 0, 0) << true;
+        QTest::newRow("blank before red's digit") << "# 12B3c" << QColor(0, 43, 60) << true;
+        QTest::newRow("blank after red's digit") << "#1 2B3c" << QColor(0, 43, 60) << true;
+        QTest::newRow("blank in green") << "#1a 23c" << QColor(26, 0, 60) << true;
+        QTest::newRow("tab in blue") << "#1a2B\t3" << QColor(26, 43, 0) << true;
+        QTest::newRow("prefix as a pair") << "#0x0x0x" << QColor(0, 0, 0) << true;
+        QTest::newRow("lowest") << "#000000" << QColor(0, 0, 0) << true;
+        QTest::newRow("highest") << "#ffffff" << QColor(255, 255, 255) << true;
+        QTest::newRow("highest, upper case") << "#FFFFFF" << QColor(255, 255, 255) << true;
+        QTest::newRow("each digit") << "#09afAF" << QColor(9, 175, 175) << true;
+        QTest::newRow("one past f") << "#g0f0f0" << QColor(0, 240, 240) << true;
+        QTest::newRow("blank at the end trimmed: too short") << "#1a2B3 " << QColor() << false;
         QTest::newRow("short hex") << "#1A2B3" << QColor() << false;
         QTest::newRow("three digits") << "#abc" << QColor() << false;
         QTest::newRow("RGB") << "RGB(10,20,30)" << QColor(10, 20, 30) << true;
@@ -111,6 +130,7 @@ private slots:
         QTest::newRow("not named") << "" << QColor(0, 0, 255);
         QTest::newRow("no colour") << "blue" << QColor(0, 0, 255);
         QTest::newRow("above 255") << "rgb(300,0,0)" << QColor(0, 0, 255);
+        QTest::newRow("signed pairs are black") << "#-1-1-1" << QColor(0, 0, 0);
     }
     void namedColor()
     {

@@ -37,7 +37,10 @@
 #include "shell/cfuncwidgetmanager.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -243,19 +246,26 @@ private slots:
 
     // The alarm pages' first column stands in two grids, the page's and its linkage panel's, and
     // reads as one: the page's first control stands in line with the panel's, and "Period" is
-    // 90 x 22. The record offers every row of the page.
+    // 90 x 22. The switch rows start in that column: the first box shown in each row stands in line
+    // with the controls above, and every switch text shows whole. The record offers every row of
+    // the page, or every row but "Write Log", so that "Show Message" opens its row.
     void alarmPageLabels_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("page");
-        for (const char* language : {"", "SimpChinese"})
+        QTest::addColumn<bool>("writeLog");
+        for (const char* language : {"", "SimpChinese"}) {
             for (const char* page : {"video loss", "masking", "motion", "alarm input"})
-                QTest::addRow("%s, %s", page, *language ? language : "English") << language << page;
+                QTest::addRow("%s, %s", page, *language ? language : "English") << language << page << true;
+            QTest::addRow("motion without Write Log, %s", *language ? language : "English")
+                << language << "motion" << false;
+        }
     }
     void alarmPageLabels()
     {
         QFETCH(QString, language);
         QFETCH(QString, page);
+        QFETCH(bool, writeLog);
         Language use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         const sCommonInfo bound = CConfigPageBase::_commonInfo;
@@ -287,6 +297,7 @@ private slots:
         } else if (page == "motion") {
             everyLinkageRow<tagTavu_MotionDetectConfig>(record);
             reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bSoundPlayTypeSupport = 1;
+            reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bWriteLogSupport = writeLog ? 1 : 0;
         } else {
             auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(record);
             r->bPhoneReportSupport = r->bAlarmTypeSupport = r->bBuzzerSupport = r->bFtpSupport = r->bWriteLogSupport =
@@ -308,29 +319,67 @@ private slots:
         auto* pageGrid = qobject_cast<QGridLayout*>(shown->layout());
         auto* panelGrid = qobject_cast<QGridLayout*>(panel->layout());
         QVERIFY(pageGrid && panelGrid);
-        // Every label of the column shows whole, and the column is no wider than that asks: 90, or
-        // the widest text's own width (measured on a label of its own) where that is more.
-        QStringList cut;
-        int needed = scaled(90);
+        // The labels of the column, and the switch labels, which take its width.
+        QList<QLabel*> labels;
         for (QGridLayout* grid : {pageGrid, panelGrid})
             for (int row = 0; row < grid->rowCount(); ++row) {
                 QLayoutItem* item = grid->itemAtPosition(row, 0);
-                auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-                if (!label || !label->isVisible())
-                    continue;
-                QLabel alone(label->text());
-                alone.setFont(label->font());
-                needed = qMax(needed, alone.sizeHint().width());
-                if (alone.minimumSizeHint().width() > label->width())
-                    cut << QStringLiteral("%1 \"%2\" (%3 wide)").arg(label->objectName(), label->text()).arg(label->width());
+                if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+                    labels << label;
             }
+        QList<QHBoxLayout*> switchRows;
+        for (const char* name : {"horizontalLayout", "horizontalLayout_2"}) {
+            auto* row = panel->findChild<QHBoxLayout*>(QLatin1String(name));
+            QVERIFY2(row, name);
+            switchRows << row;
+            for (int i = 0; i < row->count(); ++i)
+                if (auto* label = qobject_cast<QLabel*>(row->itemAt(i)->widget()))
+                    labels << label;
+        }
+        // Every one of them shows whole, and the column is no wider than that asks: 90, or the
+        // widest text's own width (measured on a label of its own) where that is more.
+        QStringList cut;
+        int needed = scaled(90);
+        for (QLabel* label : qAsConst(labels)) {
+            if (!label->isVisible())
+                continue;
+            QLabel alone(label->text());
+            alone.setFont(label->font());
+            needed = qMax(needed, alone.sizeHint().width());
+            if (alone.minimumSizeHint().width() > label->width())
+                cut << QStringLiteral("%1 \"%2\" (%3 wide)").arg(label->objectName(), label->text()).arg(label->width());
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->width(), needed);
+        auto* showMessage = panel->findChild<QLabel*>(QStringLiteral("labelShowMessage"));
+        QVERIFY(showMessage->isVisible());
+        QCOMPARE(hasHan(showMessage->text()), !language.isEmpty());
+        QCOMPARE(showMessage->width(), needed);
         // The controls beside the column start at one x in both grids.
         QWidget* pageControl = pageGrid->itemAtPosition(0, 1)->widget();
         QWidget* panelControl = panelGrid->itemAtPosition(0, 1)->widget();
         QVERIFY(pageControl && pageControl->isVisible() && panelControl && panelControl->isVisible());
-        QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), panelControl->mapTo(shown.get(), QPoint()).x());
+        const int column = panelControl->mapTo(shown.get(), QPoint()).x();
+        QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), column);
+        // Each switch row: its first shown box at the column's x.
+        const QString first = writeLog ? QStringLiteral("labelWriteLog") : QStringLiteral("labelShowMessage");
+        for (QHBoxLayout* row : qAsConst(switchRows)) {
+            QWidget* box = nullptr;
+            QLabel* label = nullptr;
+            for (int i = 0; i < row->count() && !box; ++i) {
+                QWidget* w = row->itemAt(i)->widget();
+                if (!w || !w->isVisible())
+                    continue;
+                if (!label)
+                    label = qobject_cast<QLabel*>(w);
+                else
+                    box = qobject_cast<QComboBox*>(w);
+            }
+            QVERIFY2(label && box, qPrintable(row->objectName()));
+            if (row == switchRows.first())
+                QCOMPARE(label->objectName(), first);
+            QCOMPARE(box->mapTo(shown.get(), QPoint()).x(), column);
+        }
     }
 
     // The lost-connection detail: "Network tools" and the other buttons show their whole names.
@@ -433,7 +482,9 @@ private slots:
         CVideoWnd* grid = page->displayWidget()->videoWnd();
         auto* cell = qobject_cast<CMonitorWidget*>(grid->GetVideoWidget(grid->HandleFromeIndex(0)));
         QVERIFY(cell);
-        QVERIFY2(cell->titleWidget()->isVisible(), "the playing active window shows its title bar");
+        // The bar shows once the window plays, which a loaded machine may report late.
+        QTRY_VERIFY2_WITH_TIMEOUT(cell->titleWidget()->isVisible(), "the playing active window shows its title bar",
+                                  10000);
         QVERIFY(cell->proportionCombo()->isVisible());
         QCOMPARE(hasHan(cell->proportionCombo()->currentText()), !language.isEmpty());
         const QStringList cut = clippedTexts(cell->titleWidget());

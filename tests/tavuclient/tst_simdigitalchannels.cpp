@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(t->stDevice[1].nTcpPort, 80);
     }
 
-    // A saved source list is what the next read returns; a re-addressing request is accepted.
+    // A saved source list is what the next read returns.
     void savesKept()
     {
         const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
@@ -147,9 +147,86 @@ private slots:
         QByteArray again(all.size(), '\0');
         read(id, -1, Tavu_Cfg_DigitalChannels, &again);
         QVERIFY(again == all);
+    }
+
+    // An address change through a recorder moves the camera it names: the recorder's later searches,
+    // in both forms and after the library started again, find it at its new address, mask and
+    // gateway. A request built from a search names the camera by its MAC (in any case), one listed
+    // without a MAC by its name, port and kind; one not built from a search (device type 3) the
+    // camera of the channel's connected source. A request that names no camera the recorder sees,
+    // or gives an address another camera answers at, fails and moves nothing.
+    void addressChangeStaysMade_data()
+    {
+        QTest::addColumn<QList<int>>("identities"); // what the search reports of each camera (TavuTest_RemoteCamera)
+        QTest::addColumn<int>("devType");
+        QTest::addColumn<QByteArray>("mac");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("moved"); // the camera found at the new address; -1: none moves
+        const QList<int> usual = {0, 0, 0, 0};
+        const QList<int> anon = {2, 0, 0, 2};
+        const QByteArray dock = "00:12:31:a0:38:68";
+        const QByteArray name = "IPC_Dock";
+        const QByteArray moved = "192.168.1.140";
+        const int missing = int(Tavu_Result_DeviceNotExist);
+        QTest::newRow("by MAC") << usual << 0 << dock << name << 34567 << 2 << moved << 1 << 3;
+        QTest::newRow("by MAC in upper case") << usual << 0 << dock.toUpper() << QByteArray("x") << 0 << 0
+                                              << QByteArray("10.20.30.40") << 1 << 3;
+        QTest::newRow("unknown MAC") << usual << 0 << QByteArray("00:12:31:a0:99:99") << name << 34567 << 2 << moved
+                                     << missing << -1;
+        QTest::newRow("address taken") << usual << 0 << dock << name << 34567 << 2 << QByteArray("192.168.1.101")
+                                       << int(Tavu_Result_DeviceIPExist) << -1;
+        QTest::newRow("no MAC, by name, port and kind") << anon << 0 << QByteArray() << name << 34567 << 2 << moved
+                                                        << 1 << 3;
+        QTest::newRow("no MAC, another port") << anon << 0 << QByteArray() << name << 80 << 2 << moved << missing << -1;
+        QTest::newRow("no MAC, the camera reports one") << usual << 0 << QByteArray() << name << 34567 << 2 << moved
+                                                        << missing << -1;
+        // Channel 0's source is configured at 192.168.1.101 below: the lobby camera.
+        QTest::newRow("the channel's camera") << usual << 3 << dock << QByteArray() << 0 << 0 << moved << 1 << 0;
+    }
+    void addressChangeStaysMade()
+    {
+        QFETCH(QList<int>, identities);
+        QFETCH(int, devType);
+        QFETCH(QByteArray, mac);
+        QFETCH(QByteArray, name);
+        QFETCH(int, port);
+        QFETCH(int, kind);
+        QFETCH(QByteArray, address);
+        QFETCH(int, result);
+        QFETCH(int, moved);
+        QList<TavuTest_RemoteCamera> cameras;
+        for (int i = 0; i < identities.size(); ++i)
+            cameras.append({i, 0, identities.at(i)});
+        TavuTest_SetRemoteCameras(cameras);
+        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        QVERIFY(id > 0);
+        QByteArray all(int(sizeof(tagTavu_NetDecorderConfigAll_V3)), '\0');
+        read(id, -1, Tavu_Cfg_DigitalChannels, &all);
+        auto* cfg = reinterpret_cast<tagTavu_NetDecorderConfigAll_V3*>(all.data());
+        std::strcpy(cfg->stChannel[0].stConfig[1].szDevIP, "192.168.1.101");
+        cfg->stChannel[0].nConnected = 2;
+        QCOMPARE(Tavu_Client_SetDeviceConfig(id, -1, Tavu_Cfg_DigitalChannels, all.data(), all.size()), 1);
+        TavuTest_WaitIdle(5000);
 
         tagTavu_ModifyIPRequest request;
         std::memset(&request, 0, sizeof request);
+        request.nChannel = 0;
+        request.nDevType = devType;
+        std::strcpy(request.stNetCommon.szMacAddress, mac.constData());
+        std::strcpy(request.stNetCommon.szDevName, name.constData());
+        request.stNetCommon.nTcpPort = port;
+        request.stNetCommon.nConnKind = kind;
+        const QList<QByteArray> parts = address.split('.');
+        for (int i = 0; i < 4; ++i)
+            request.stNetCommon.ipAddress.c[i] = quint8(parts.at(i).toInt());
+        request.stNetCommon.netMask.c[0] = 255;
+        request.stNetCommon.netMask.c[1] = 255;
+        request.stNetCommon.gateWay.c[0] = 10;
+        request.stNetCommon.gateWay.c[3] = 1;
         rec->clear();
         QCOMPARE(Tavu_Client_SetDeviceConfig(id, 0, Tavu_Cfg_RemoteModifyIP, reinterpret_cast<char*>(&request),
                                              int(sizeof request)),
@@ -157,7 +234,83 @@ private slots:
         TavuTest_WaitIdle(5000);
         const QList<SimMessage> results = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
         QCOMPARE(results.size(), 1);
-        QCOMPARE(int(results.first().textValue), 1);
+        QCOMPARE(results.first().a, 0);
+        QCOMPARE(int(results.first().textValue), result);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                QVERIFY(rec->restart());
+                Tavu_DeviceInfo info;
+                for (int i = 0; i < 500 && !(Tavu_Client_GetDeviceInfo(id, &info) > 0 && info.lOnline > 0); ++i)
+                    QTest::qWait(10);
+            }
+            QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
+            read(id, 0, Tavu_Cfg_RemoteSearch, &plain);
+            std::unique_ptr<QByteArray> typed(new QByteArray(int(sizeof(tagTavu_RemoteSearchTyped)), '\0'));
+            read(id, -1, Tavu_Cfg_RemoteSearch, typed.get(), Tavu_RemoteSearch_All);
+            const auto* p = reinterpret_cast<const tagTavu_RemoteSearchPlain*>(plain.constData());
+            const auto* t = reinterpret_cast<const tagTavu_RemoteSearchTyped*>(typed->constData());
+            QCOMPARE(t->nCount, 4);
+            for (int i = 0; i < 4; ++i) {
+                const Tavu_IPAddress& ip = p->stDevice[i].ipAddress;
+                const QByteArray shown = QByteArray::number(ip.c[0]) + '.' + QByteArray::number(ip.c[1]) + '.'
+                                         + QByteArray::number(ip.c[2]) + '.' + QByteArray::number(ip.c[3]);
+                const QByteArray usual = "192.168.1." + QByteArray::number(101 + i);
+                QCOMPARE(shown, i == moved ? address : usual);
+                QCOMPARE(std::memcmp(&t->stDevice[i].ipAddress, &ip, 4), 0);
+                QCOMPARE(int(p->stDevice[i].netMask.c[2]), i == moved ? 0 : 255);
+                QCOMPARE(int(t->stDevice[i].gateWay.c[0]), i == moved ? 10 : 192);
+            }
+        }
+        TavuTest_SetRemoteCameras({});
+    }
+
+    // Answers to address changes held back by the test control leave, when let go, in the order the
+    // changes were asked for, each with its own result; the changes were made when asked.
+    void heldAddressAnswers()
+    {
+        const long id = add("192.168.1.12", "Lobby#2024", 8, 1);
+        QVERIFY(id > 0);
+        TavuTest_HoldRemoteAddressAnswers(true);
+        const struct {
+            int channel;
+            const char* mac;
+            int host;
+        } changes[] = {{2, "00:12:31:a0:00:00", 140}, {1, "00:12:31:a0:38:68", 141}, {5, "00:12:31:A0:35:65", 142}};
+        rec->clear();
+        for (const auto& c : changes) {
+            tagTavu_ModifyIPRequest request;
+            std::memset(&request, 0, sizeof request);
+            request.nChannel = c.channel;
+            std::strcpy(request.stNetCommon.szMacAddress, c.mac);
+            request.stNetCommon.ipAddress.c[0] = 192;
+            request.stNetCommon.ipAddress.c[1] = 168;
+            request.stNetCommon.ipAddress.c[2] = 1;
+            request.stNetCommon.ipAddress.c[3] = quint8(c.host);
+            QCOMPARE(Tavu_Client_SetDeviceConfig(id, c.channel, Tavu_Cfg_RemoteModifyIP,
+                                                 reinterpret_cast<char*>(&request), int(sizeof request)),
+                     1);
+        }
+        TavuTest_WaitIdle(5000);
+        QCOMPARE(rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set).size(), 0);
+        // Made already: the dock camera (...38:68) and the lobby camera (...35:65, given in upper case)
+        // answer at their new addresses; the first change named no camera.
+        QByteArray plain(int(sizeof(tagTavu_RemoteSearchPlain)), '\0');
+        read(id, 0, Tavu_Cfg_RemoteSearch, &plain);
+        const auto* p = reinterpret_cast<const tagTavu_RemoteSearchPlain*>(plain.constData());
+        QCOMPARE(int(p->stDevice[0].ipAddress.c[3]), 142);
+        QCOMPARE(int(p->stDevice[3].ipAddress.c[3]), 141);
+        TavuTest_HoldRemoteAddressAnswers(false);
+        TavuTest_WaitIdle(5000);
+        const QList<SimMessage> results = rec->take(Tavu_Msg_Config, Tavu_CfgMsg_Set);
+        QCOMPARE(results.size(), 3);
+        QList<int> channels, values;
+        for (const SimMessage& m : results) {
+            channels << m.a;
+            values << int(m.textValue);
+        }
+        QCOMPARE(channels, QList<int>({2, 1, 5}));
+        QCOMPARE(values, QList<int>({int(Tavu_Result_DeviceNotExist), 1, 1}));
     }
 };
 

@@ -101,6 +101,52 @@ private slots:
         QVERIFY(drops > 0);
     }
 
+    // A reset or switch answered with a failure fixed for it is taken by the call, answered with that
+    // failure, and keeps nothing.
+    void failedAnswerKeepsTheHistory_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("reset, timeout") << int(Tavu_Cfg_LostConnectReset) << int(Tavu_Result_Timeout);
+        QTest::newRow("switch off, offline") << int(Tavu_Cfg_LostConnectLog) << int(Tavu_Result_Offline);
+    }
+    void failedAnswerKeepsTheHistory()
+    {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        tagTavu_LostConetLogInfoAll all = readHistory();
+        QCOMPARE(int(all.bEnable), 1);
+        int channel = -1;
+        for (int i = 0; i < all.nChannelNum && channel < 0; ++i)
+            if (all.stChannel[i].nLostNum > 0)
+                channel = i;
+        QVERIFY(channel >= 0);
+        m_site.clear();
+        TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", answer);
+        int taken = 0;
+        if (command == Tavu_Cfg_LostConnectReset) {
+            tagTavu_LostConetLogInfo entry = all.stChannel[channel];
+            taken = Tavu_Client_SetDeviceConfig(m_dvr, channel, command, reinterpret_cast<char*>(&entry),
+                                                int(sizeof entry));
+        } else {
+            tagTavu_LostConetLogInfoAll off = all;
+            off.bEnable = 0;
+            taken = Tavu_Client_SetDeviceConfig(m_dvr, -1, command, reinterpret_cast<char*>(&off), int(sizeof off));
+        }
+        QCOMPARE(taken, 1);
+        QVERIFY(TavuTest_WaitIdle(5000));
+        QList<SimMessage> answers;
+        for (const SimMessage& m : m_site.take(Tavu_Msg_Config, Tavu_CfgMsg_Set, m_dvr))
+            if (m.b == command)
+                answers << m;
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(int(answers.first().textValue), answer);
+        const tagTavu_LostConetLogInfoAll after = readHistory();
+        QCOMPARE(int(after.bEnable), 1);
+        for (int i = 0; i < all.nChannelNum; ++i)
+            QCOMPARE(after.stChannel[i].nLostNum, all.stChannel[i].nLostNum);
+    }
+
     // A reset clears one channel; switching the history off clears every channel and is kept.
     void resetAndSwitchOff()
     {

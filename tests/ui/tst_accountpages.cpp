@@ -821,6 +821,111 @@ private slots:
         QVERIFY(dlg->result() != int(QDialog::Accepted));
     }
 
+    // The device's answer to a deletion comes after the operator pressed Cancel: it is told, but it
+    // touches neither the released dialog nor a later opening of it, and nothing more is sent.
+    void deleteGroupAnswerAfterCancel_data()
+    {
+        QTest::addColumn<int>("group");     // position of the group chosen in the list
+        QTest::addColumn<int>("answer");    // the device's answer when fixed, 0 for its own
+        QTest::addColumn<bool>("reopened"); // the dialog is opened again before the answer comes
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("deleted, dialog closed") << 2 << 0 << false << "Delete Group Success!";
+        QTest::newRow("deleted, dialog opened again") << 2 << 0 << true << "Delete Group Success!";
+        QTest::newRow("group in use, dialog closed") << 1 << 0 << false << "It exists Users in this Group!";
+        QTest::newRow("failed, dialog opened again") << 2 << -1 << true << "Delete Group Failed!";
+    }
+    void deleteGroupAnswerAfterCancel()
+    {
+        QFETCH(int, group);
+        QFETCH(int, answer);
+        QFETCH(bool, reopened);
+        QFETCH(QString, notice);
+        CUserManagerConfig* page = openWith(*smallAccounts());
+        CUserManagerDeleteGroup* dlg = page->pDeleteGroupDlg;
+        // Whether the dialog held a copy and was shown when the answer reached it.
+        bool answered = false;
+        bool copyAtAnswer = false;
+        bool shownAtAnswer = false;
+        const QMetaObject::Connection watch =
+            connect(page, &CUserManagerConfig::updateDeleteGroupResult, this, [&](int) {
+                answered = true;
+                copyAtAnswer = dlg->copy() != nullptr;
+                shownAtAnswer = dlg->isVisible();
+            });
+        const auto unwatch = qScopeGuard([&] {
+            disconnect(watch);
+            if (dlg->isVisible())
+                dlg->toolButtonCancel->click();
+            settle();
+        });
+        TavuTest_TakeCalls();
+        if (answer)
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", answer);
+
+        // Where the operator presses Delete Group, OK and Cancel. Finding a widget on the screen lets
+        // the event loop run, so each is found before OK sends the request; from then on nothing runs
+        // the event loop until the answer is awaited, and the answer cannot come earlier.
+        QWidget* openAt = shownWidgetAt(page->toolButtonDeleteGroup);
+        QCOMPARE(openAt, static_cast<QWidget*>(page->toolButtonDeleteGroup));
+        QStringList listed;
+        QByteArray copied;
+        m_drive = [&](QDialog* d) {
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            for (int i = 0; i < group; ++i)
+                QTest::keyClick(dlg->comboBoxGroup, Qt::Key_Down);
+            QCOMPARE(dlg->comboBoxGroup->currentIndex(), group);
+            QWidget* cancel = shownWidgetAt(dlg->toolButtonCancel);
+            QCOMPARE(cancel, static_cast<QWidget*>(dlg->toolButtonCancel));
+            QCOMPARE(clickAt(dlg->toolButtonOK, dlg->toolButtonOK->rect().center()),
+                     static_cast<QWidget*>(dlg->toolButtonOK));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(!answered);
+        };
+        QTest::mouseClick(openAt, Qt::LeftButton);
+        QCOMPARE(m_ran.size(), 1);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->copy());
+        if (reopened) {
+            // The next opening notes what it was opened with and shows the dialog.
+            m_drive = [&](QDialog* again) {
+                for (int i = 0; i < dlg->comboBoxGroup->count(); ++i)
+                    listed << dlg->comboBoxGroup->itemText(i);
+                copied = QByteArray(reinterpret_cast<const char*>(dlg->copy()), int(sizeof(Accounts)));
+                again->show();
+            };
+            QTest::mouseClick(openAt, Qt::LeftButton);
+            QCOMPARE(m_ran.size(), 2);
+            QVERIFY(dlg->isVisible() && dlg->copy());
+            QCOMPARE(listed, (QStringList{"admin", "user", "empty"}));
+        }
+        QVERIFY(!answered);
+
+        settle();
+        QVERIFY(answered);
+        QCOMPARE(shownAtAnswer, reopened);
+        QCOMPARE(copyAtAnswer, reopened);
+        QCOMPARE(toast(), notice);
+        // The one request of the OK, and nothing written after the answer.
+        QCOMPARE(accountCalls(), QStringList{"61"});
+        if (!reopened) {
+            QVERIFY(!dlg->isVisible());
+            QVERIFY(!dlg->copy());
+            QVERIFY(dlg->request().empty());
+            return;
+        }
+        // The new opening shows the groups it was opened with, the first chosen, and its copy
+        // is as it was made.
+        QStringList shown;
+        for (int i = 0; i < dlg->comboBoxGroup->count(); ++i)
+            shown << dlg->comboBoxGroup->itemText(i);
+        QCOMPARE(shown, listed);
+        QCOMPARE(dlg->comboBoxGroup->currentIndex(), 0);
+        QCOMPARE(dlg->lineEditGroupName->text(), QStringLiteral("admin"));
+        QVERIFY(dlg->copy());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(dlg->copy()), int(sizeof(Accounts))), copied);
+    }
+
     void modifyUserRequest()
     {
         std::unique_ptr<Accounts> a = smallAccounts();

@@ -588,6 +588,83 @@ private slots:
         clearToast();
     }
 
+    // A slot is named by its number between the brackets, in decimal without leading zeros: a box
+    // of 64 slots is asked for "...[0]" to "...[63]", and the answers of slot 10 and of the last slot
+    // fill their own rows (the eleventh, the sixty-fourth), not the row of a first digit. A slot
+    // answer the box fails ("Ret" other than 100) is told with its number and leaves its row empty.
+    void slotAnswersByNumber_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("ret");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("slot 9") << 9 << 100 << QString();
+        QTest::newRow("slot 10") << 10 << 100 << QString();
+        QTest::newRow("last slot") << 63 << 100 << QString();
+        QTest::newRow("first slot failed") << 0 << 103 << "Get AIBox DeviceConnInfo,Fail number:103";
+        QTest::newRow("slot 10 failed") << 10 << 107 << "Get AIBox DeviceConnInfo,Fail number:107";
+        QTest::newRow("last slot failed") << 63 << 0 << "Get AIBox DeviceConnInfo,Fail number:0";
+    }
+    void slotAnswersByNumber()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, ret);
+        QFETCH(QString, told);
+        const QByteArray name = "NetWork.AIBoxDeviceConnInfo.[" + QByteArray::number(slot) + ']';
+        const QByteArray system = "{\"Ret\":100,\"SystemInfo\":{\"DigChannel\":64}}";
+        const QByteArray answer = "{\"Ret\":" + QByteArray::number(ret) + ",\"" + name
+                                  + "\":{\"DevInfo\":{\"Enable\":true,\"IPAddress\":\"10.9.8.7\",\"Port\":37777,"
+                                    "\"ConfName\":\"far\",\"Protocol\":\"ONVIF\"}}}";
+        // The box answers with 64 slots, and the slot chosen with a source at 10.9.8.7; every slot
+        // answer's name is noted as it comes (the answers come in the order asked).
+        QStringList asked;
+        QMetaObject::Connection spoil = connect(
+            CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated, this,
+            [&](long, int, int nCommand, const char* pData, int, int) {
+                if (nCommand != Tavu_Cfg_Json || !pData)
+                    return;
+                const auto* record = reinterpret_cast<const tagTavu_JsonConfigRequest*>(pData);
+                const QByteArray given = record->szName;
+                const QByteArray text = given == "SystemInfo" ? system : given == name ? answer : QByteArray();
+                if (given.startsWith("NetWork.AIBoxDeviceConnInfo."))
+                    asked << QString::fromLatin1(given);
+                if (!text.isEmpty() && record->pOutJson && record->nOutSize > text.size())
+                    std::memcpy(record->pOutJson, text.constData(), size_t(text.size()) + 1);
+            },
+            Qt::DirectConnection);
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        settle();
+        disconnect(spoil);
+        QStringList expected;
+        for (int n = 0; n < 64; ++n)
+            expected << QStringLiteral("NetWork.AIBoxDeviceConnInfo.[%1]").arg(n);
+        QCOMPARE(asked, expected);
+        QCOMPARE(slotTable()->rowCount(), 64);
+        QCOMPARE(toast(), told);
+        for (int r = 0; r < 64; ++r) {
+            QString address;
+            if (r == slot)
+                address = ret == 100 ? QStringLiteral("10.9.8.7") : QString();
+            else if (r == 0)
+                address = QStringLiteral("192.168.1.101"); // the box's own first source
+            QCOMPARE(slotText(r, 1), address);
+        }
+        if (ret == 100) {
+            QCOMPARE(slotText(slot, 0), QString::number(slot + 1));
+            QCOMPARE(slotText(slot, 2), QStringLiteral("37777"));
+            QCOMPARE(slotText(slot, 3), QStringLiteral("far"));
+        } else {
+            QCOMPARE(slotText(slot, 0), QString());
+        }
+        QCOMPARE(m_page->outstandingRequests(), 0);
+        // The box's own list again for the tests that follow.
+        m_page->GetDevConfig(CAIBox::AnswerSize, 0, nullptr, CAIBox::MsgSystemInfo, "SystemInfo");
+        settle();
+        settle();
+        QCOMPARE(slotTable()->rowCount(), 8);
+        clearToast();
+    }
+
     void failuresAreTold()
     {
         TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Timeout);

@@ -852,26 +852,70 @@ private slots:
         QCOMPARE(diffOutside(sent.records[0].second, expected, {}), QString());
     }
 
-    // A refused alarm-output delay ends the save there: the entry's own fields and the output
-    // delay are in the record, the later linkage values are not, and nothing is sent.
+    // A refused delay ends the save there: what comes before the check is in the record, nothing
+    // after it, and nothing is sent. The contact type goes in after the alarm outputs' delay is
+    // accepted; the interval after the record channels for the local input and after the record
+    // delay for a camera's.
+    void refusedDelayKeepsWhatCameBefore_data()
+    {
+        QTest::addColumn<int>("channel"); // 2: the local input; 9: the camera of entry 1
+        QTest::addColumn<QString>("alarmOutDelay");
+        QTest::addColumn<QString>("recordDelay");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("contactWritten");
+        QTest::addColumn<bool>("intervalWritten");
+        const QString outHigh = QStringLiteral("The time of alarmout delay must be less than the 3000!");
+        const QString outLow = QStringLiteral("The time of alarmout delay must be more than the 10!");
+        const QString recordLow = QStringLiteral("The time of record delay must be more than the 10!");
+        const QString recordHigh = QStringLiteral("The time of record delay must be less than the 300!");
+        QTest::newRow("local, output delay one past the top") << 2 << "3001" << "40" << outHigh << false << false;
+        QTest::newRow("local, output delay one below") << 2 << "9" << "40" << outLow << false << false;
+        QTest::newRow("local, record delay one below") << 2 << "3000" << "9" << recordLow << true << true;
+        QTest::newRow("local, record delay one past the top") << 2 << "10" << "301" << recordHigh << true << true;
+        QTest::newRow("camera, output delay one past the top") << 9 << "3001" << "40" << outHigh << false << false;
+        QTest::newRow("camera, record delay one below") << 9 << "3000" << "9" << recordLow << true << false;
+        QTest::newRow("camera, record delay one past the top") << 9 << "10" << "301" << recordHigh << true << false;
+    }
     void refusedDelayKeepsWhatCameBefore()
     {
-        bindRecorder(Tavu_DevType_DVR, 2);
+        QFETCH(int, channel);
+        QFETCH(QString, alarmOutDelay);
+        QFETCH(QString, recordDelay);
+        QFETCH(QString, refusal);
+        QFETCH(bool, contactWritten);
+        QFETCH(bool, intervalWritten);
+        bindRecorder(Tavu_DevType_DVR, channel);
         auto page = shownPage<CAlarmInputConfig>();
-        deliver(page.get(), record(4, 8, 8));
+        QByteArray data = record(4, 8, 8);
+        as<tagTavu_AlarmInConfig>(data)->stLocalAlarmIn.stLinkage.nInterval = 12;
+        as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[1].stLinkage.nInterval = 12;
+        deliver(page.get(), data);
+        const bool local = channel < 4;
+        QComboBox* contact = child<QComboBox>(page.get(), "comboBoxType");
+        QCOMPARE(contact->currentIndex(), local ? 0 : 1);
+        contact->setCurrentIndex(local ? 1 : 0);
         child<QCheckBox>(page.get(), "checkBoxEnable")->setChecked(false);
-        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(QStringLiteral("3001"));
-        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(QStringLiteral("40"));
+        child<QLineEdit>(page.get(), "lineEditInterval")->setText(QStringLiteral("45"));
+        child<QLineEdit>(page.get(), "lineEditAlarmOutDelay")->setText(alarmOutDelay);
+        child<QLineEdit>(page.get(), "lineEditRecordDelay")->setText(recordDelay);
         SentRecords sent(page.get());
         QVERIFY(!page->applyConfig());
-        QCOMPARE(toast(), QStringLiteral("The time of alarmout delay must be less than the 3000!"));
+        QCOMPARE(toast(), refusal);
         QCOMPARE(sent.records.size(), 0);
         QByteArray kept = bufferOf(page.get());
-        const tagTavu_AlarmInEntry& e = as<tagTavu_AlarmInConfig>(kept)->stLocalAlarmIn;
+        auto* r = as<tagTavu_AlarmInConfig>(kept);
+        const tagTavu_AlarmInEntry& e = local ? r->stLocalAlarmIn : r->stIpcAlarmIn[1];
         QCOMPARE(int(e.bEnable), 0);
-        QCOMPARE(e.stLinkage.nAlarmOutDelay, 3001);
-        QCOMPARE(e.stLinkage.nRecordDelay, 30);
+        QCOMPARE(e.stLinkage.nAlarmOutDelay, alarmOutDelay.toInt());
+        QCOMPARE(e.nContactType, contactWritten ? (local ? 1 : 0) : (local ? 0 : 1));
+        QCOMPARE(e.stLinkage.nInterval, intervalWritten ? 45 : 12);
+        QCOMPARE(e.stLinkage.nRecordDelay, contactWritten ? recordDelay.toInt() : 30);
         QCOMPARE(int(e.stLinkage.bPtzEnable), 0);
+        // The other entry stays as received.
+        const tagTavu_AlarmInEntry& other = local ? r->stIpcAlarmIn[1] : r->stLocalAlarmIn;
+        const tagTavu_AlarmInEntry& otherBefore =
+            local ? as<tagTavu_AlarmInConfig>(data)->stIpcAlarmIn[1] : as<tagTavu_AlarmInConfig>(data)->stLocalAlarmIn;
+        QVERIFY(std::memcmp(&other, &otherBefore, sizeof other) == 0);
     }
 
     // Switching kinds reloads from the record; the camera entry's switch follows the recorder's

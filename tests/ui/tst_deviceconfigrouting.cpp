@@ -366,6 +366,10 @@ private slots:
         QTest::newRow("other device, channel name") << false << 42 << -40 << QStringList() << "";
         QTest::newRow("other device, digital channels")
             << false << 63 << 1 << QStringList{"getDecoderStatus(other)"} << "";
+        // The remote channel dialog matches every re-addressing result to the change it answers,
+        // also one that comes after the operator left the recorder.
+        QTest::newRow("other device, remote address") << false << 66 << -4
+                                                      << QStringList{"updateDigitalChannelModifyDeviceIP"} << "";
     }
 
     void saveResults()

@@ -17,6 +17,7 @@
 #include "widgets/cloadingtableview.h"
 #include "widgets/cmyipaddredit.h"
 
+#include <QMap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -941,6 +942,12 @@ class TestRemoteChannelDialog : public QObject
     int m_nNetSetDevType = -1;
     QString m_strNetSetAddress;
     tagTavu_NetworkCommon m_netSetCommon = {};
+    // What the operator does in the network dialog: the address (and mask, when not empty) typed
+    // before OK, or Cancel; and the record OK built there.
+    QString m_strNewAddress;
+    QString m_strNewMask;
+    bool m_bNetSetCancel = false;
+    tagTavu_NetworkCommon m_netSetSent = {};
 
     static tagTavu_RemoteChannelAbility ability(const char* ident, int choice, int mac, int nat, int typed)
     {
@@ -993,18 +1000,45 @@ class TestRemoteChannelDialog : public QObject
         QVERIFY(m_dlg->table()->isEnabled());
     }
 
-    // "Search" pressed again, the recorder now answering with the cameras named, in that order:
-    // "Lobby", "Stairs", "Parking" or "Dock", "@n" for one found at 192.168.1.n.
-    void searchAgainFinding(const QString& cameras)
+    // The recorder answers its searches with the cameras named, in that order: "Lobby", "Stairs",
+    // "Parking" or "Dock", "@n" for one found at 192.168.1.n; "/MAC" for its MAC in upper case,
+    // "/anon" for neither MAC nor serial number, "/kN" and "/pN" for another connection kind or port.
+    static QList<TavuTest_RemoteCamera> network(const QString& cameras)
     {
         const QStringList names = {"Lobby", "Stairs", "Parking", "Dock"};
         QList<TavuTest_RemoteCamera> answer;
         for (const QString& camera : cameras.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList parts = camera.split(QLatin1Char('@'));
-            QVERIFY(names.contains(parts.first()));
-            answer.append({int(names.indexOf(parts.first())), parts.value(1).toInt()});
+            QStringList options = camera.split(QLatin1Char('/'));
+            const QStringList parts = options.takeFirst().split(QLatin1Char('@'));
+            TavuTest_RemoteCamera c{int(names.indexOf(parts.first())), parts.value(1).toInt()};
+            for (const QString& option : options) {
+                if (option == QLatin1String("MAC"))
+                    c.nIdentity = 1;
+                else if (option == QLatin1String("anon"))
+                    c.nIdentity = 2;
+                else if (option.startsWith(QLatin1Char('k')))
+                    c.nConnKind = option.mid(1).toInt();
+                else if (option.startsWith(QLatin1Char('p')))
+                    c.nPort = option.mid(1).toInt();
+            }
+            answer.append(c);
         }
+        return answer;
+    }
+
+    // "Search" pressed again, the recorder now answering with the cameras named (see network()).
+    void searchAgainFinding(const QString& cameras)
+    {
+        const QList<TavuTest_RemoteCamera> answer = network(cameras);
+        for (const TavuTest_RemoteCamera& c : answer)
+            QVERIFY(c.nCamera >= 0);
         TavuTest_SetRemoteCameras(answer);
+        pressSearch();
+    }
+
+    // "Search" pressed again where the operator sees it.
+    void pressSearch()
+    {
         QToolButton* again = button(m_dlg, "Search");
         QCOMPARE(clickAt(again, again->rect().center()), static_cast<QWidget*>(again));
         QVERIFY(!m_dlg->table()->isEnabled());
@@ -1018,6 +1052,29 @@ class TestRemoteChannelDialog : public QObject
         QTableView* table = m_dlg->table();
         QCOMPARE(clickAt(table->viewport(), table->visualRect(m_dlg->resultModel()->index(row, 1)).center()),
                  table->viewport());
+    }
+
+    // "NetConfig" pressed where the operator sees it.
+    void pressNetConfig()
+    {
+        QAbstractButton* netConfig = button(m_dlg, "NetConfig");
+        QVERIFY(netConfig->isEnabled());
+        QCOMPARE(clickAt(netConfig, netConfig->rect().center()), static_cast<QWidget*>(netConfig));
+    }
+
+    // The address each camera of the list shows, by name (a camera listed twice: its last row).
+    QMap<QString, QString> addressesByName() const
+    {
+        QMap<QString, QString> out;
+        for (int r = 0; r < m_dlg->resultModel()->rowCount(); ++r)
+            out.insert(m_dlg->resultModel()->index(r, 1).data().toString(),
+                       m_dlg->resultModel()->index(r, 3).data().toString());
+        return out;
+    }
+
+    static QByteArray bytes(const tagTavu_NetworkCommon& record)
+    {
+        return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
     }
 
     QList<int> selectedRows() const
@@ -1042,9 +1099,21 @@ private slots:
             m_nNetSetDevType = dlg->nDevType;
             m_netSetCommon = dlg->netCommon;
             dlg->show();
+            // Shown for real before its buttons are pressed: a window hidden before the server mapped
+            // it is refused the focus.
+            if (!QTest::qWaitForWindowExposed(dlg))
+                return int(QDialog::Rejected);
             m_strNetSetAddress = digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->text();
-            digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->setText(QStringLiteral("192.168.1.140"));
+            if (m_bNetSetCancel) {
+                button(dlg, "Cancel")->click();
+                dlg->hide();
+                return dlg->result();
+            }
+            digitalChild<QLineEdit>(dlg, "lineEditIPAddress")->setText(m_strNewAddress);
+            if (!m_strNewMask.isEmpty())
+                digitalChild<QLineEdit>(dlg, "lineEditNetMask")->setText(m_strNewMask);
             button(dlg, "OK")->click();
+            m_netSetSent = dlg->netCommon;
             dlg->hide();
             return dlg->result();
         };
@@ -1066,7 +1135,13 @@ private slots:
                 &CRemoteChannelDlg::onUpdateModifyDeviceIP);
         m_nNetSets = 0;
         std::memset(&m_netSetCommon, 0, sizeof m_netSetCommon);
+        std::memset(&m_netSetSent, 0, sizeof m_netSetSent);
+        m_strNewAddress = QStringLiteral("192.168.1.140");
+        m_strNewMask.clear();
+        m_bNetSetCancel = false;
+        TavuTest_HoldRemoteAddressAnswers(false);
         TavuTest_SetRemoteCameras({});
+        settle();
         clearToast();
     }
 
@@ -1691,6 +1766,355 @@ private slots:
                  QByteArray(reinterpret_cast<const char*>(&expected), int(sizeof expected)));
         if (kept)
             QCOMPARE(m_strNetSetAddress, QStringLiteral("192.168.1.140"));
+        settle();
+        m_dlg->hide();
+    }
+
+    // A clicked camera that one search misses and a later one lists again, elsewhere, comes back
+    // selected with "NetConfig" as its click left it: enabled for a camera that can be re-addressed
+    // (and then re-addressing that camera), disabled for one that cannot.
+    void clickedCameraComesBack_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("clicked"); // row in the usual list: Lobby, Stairs, Parking, Dock
+        QTest::addColumn<bool>("netConfig");
+        QTest::newRow("plain, re-addressable") << false << 0 << true;
+        QTest::newRow("plain, by MAC") << false << 3 << true;
+        QTest::newRow("plain, not re-addressable") << false << 1 << false;
+        QTest::newRow("typed, re-addressable") << true << 0 << true;
+        QTest::newRow("typed, by MAC") << true << 3 << true;
+        QTest::newRow("typed, not re-addressable") << true << 1 << false;
+    }
+    void clickedCameraComesBack()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, clicked);
+        QFETCH(bool, netConfig);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        open(nullptr);
+        search();
+        clickRow(clicked);
+        const QStringList names = {"Lobby", "Stairs", "Parking", "Dock"};
+        const QString name = names.at(clicked);
+        QCOMPARE(QByteArray(m_dlg->found().value(clicked).net.szDevName), QByteArray("IPC_" + name.toLatin1()));
+        QAbstractButton* netConfigButton = button(m_dlg, "NetConfig");
+        QCOMPARE(netConfigButton->isEnabled(), netConfig);
+
+        QStringList others = names;
+        others.removeAt(clicked);
+        searchAgainFinding(others.join(QLatin1Char(' ')));
+        QCOMPARE(m_dlg->selectedRow(), -1);
+        QCOMPARE(selectedRows(), QList<int>());
+        QVERIFY(!netConfigButton->isEnabled());
+
+        // Back, on another row: the dock camera at 192.168.1.90 comes first in both forms.
+        searchAgainFinding(QStringLiteral("Dock@90 Parking Stairs Lobby"));
+        const QStringList shown = column(m_dlg->resultModel(), 1);
+        const int row = shown.indexOf(QStringLiteral("IPC_") + name);
+        QVERIFY(row >= 0 && row != clicked);
+        QCOMPARE(m_dlg->selectedRow(), row);
+        QCOMPARE(selectedRows(), QList<int>{row});
+        QCOMPARE(netConfigButton->isEnabled(), netConfig);
+        if (netConfig) {
+            pressNetConfig();
+            QCOMPARE(m_nNetSets, 1);
+            QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray("IPC_" + name.toLatin1()));
+            QCOMPARE(m_strNetSetAddress, column(m_dlg->resultModel(), 3).at(row));
+            settle();
+            QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+            QCOMPARE(column(m_dlg->resultModel(), 3).at(row), QStringLiteral("192.168.1.140"));
+        }
+        m_dlg->hide();
+    }
+
+    // Entries that one key cannot tell apart are told apart by their address, and entries of one
+    // camera under two ports or kinds by those: after another search the clicked entry is the one
+    // selected, "NetConfig" hands the network dialog its record, and the answer writes into its row
+    // alone. A MAC is the same in either case. What the recorder made stays made: its next search
+    // lists the camera at its new address.
+    void entriesToldApart_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("first");  // the cameras of the first search (see network())
+        QTest::addColumn<int>("clicked");    // the row clicked after it
+        QTest::addColumn<QString>("second"); // the cameras of the search after the click
+        QTest::addColumn<int>("row");        // the clicked entry's row after it
+        QTest::addColumn<QString>("handed"); // the address handed to the network dialog
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("kind");
+        // The plain form lists by address (last number first), the typed one in answer order.
+        QTest::newRow("twins, plain, the second clicked")
+            << false << "Lobby Stairs Lobby@150" << 2 << "Lobby Stairs Lobby@150" << 2 << "192.168.1.150" << 34567 << 0;
+        QTest::newRow("twins, plain, the first clicked")
+            << false << "Lobby Stairs Lobby@150" << 0 << "Lobby Stairs Lobby@150" << 0 << "192.168.1.101" << 34567 << 0;
+        QTest::newRow("twins, typed, the second clicked")
+            << true << "Lobby Stairs Lobby@150" << 2 << "Lobby Stairs Lobby@150" << 2 << "192.168.1.150" << 34567 << 0;
+        QTest::newRow("twins, typed, listed the other way round")
+            << true << "Lobby Stairs Lobby@150" << 2 << "Lobby@150 Stairs Lobby" << 0 << "192.168.1.150" << 34567 << 0;
+        // Two cameras without MAC or serial number under one kind and port: only their addresses differ.
+        QTest::newRow("without MAC, plain") << false << "Lobby/anon Stairs Dock/anon/k0" << 2
+                                            << "Dock/anon/k0 Lobby/anon" << 1 << "192.168.1.104" << 34567 << 0;
+        QTest::newRow("without MAC, typed") << true << "Lobby/anon Stairs Dock/anon/k0" << 2
+                                            << "Dock/anon/k0 Lobby/anon" << 0 << "192.168.1.104" << 34567 << 0;
+        QTest::newRow("two ports, typed") << true << "Lobby Lobby/p8000 Stairs" << 1 << "Lobby/p8000 Stairs Lobby"
+                                          << 0 << "192.168.1.101" << 8000 << 0;
+        QTest::newRow("two kinds, typed") << true << "Lobby Lobby/k2" << 1 << "Lobby/k2 Lobby" << 0 << "192.168.1.101"
+                                          << 34567 << 2;
+        QTest::newRow("MAC in upper case, plain") << false << "Lobby Stairs" << 0 << "Stairs Lobby@150/MAC" << 1
+                                                  << "192.168.1.150" << 34567 << 0;
+        QTest::newRow("MAC in lower case, typed") << true << "Lobby/MAC Stairs" << 0 << "Stairs Lobby" << 1
+                                                  << "192.168.1.101" << 34567 << 0;
+    }
+    void entriesToldApart()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, first);
+        QFETCH(int, clicked);
+        QFETCH(QString, second);
+        QFETCH(int, row);
+        QFETCH(QString, handed);
+        QFETCH(int, port);
+        QFETCH(int, kind);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        open(nullptr);
+        TavuTest_SetRemoteCameras(network(first));
+        search();
+        clickRow(clicked);
+        const QByteArray name = m_dlg->found().value(clicked).net.szDevName;
+        searchAgainFinding(second);
+        QCOMPARE(m_dlg->selectedRow(), row);
+        QCOMPARE(selectedRows(), QList<int>{row});
+        const CRemoteChannelDlg::FoundCamera entry = m_dlg->found().value(row);
+        QCOMPARE(QByteArray(entry.net.szDevName), name);
+        const QStringList before = column(m_dlg->resultModel(), 3);
+        pressNetConfig();
+        QCOMPARE(m_nNetSets, 1);
+        QCOMPARE(m_strNetSetAddress, handed);
+        QCOMPARE(QByteArray(m_netSetCommon.szDevName), name);
+        QCOMPARE(m_netSetCommon.nTcpPort, port);
+        QCOMPARE(m_netSetCommon.nConnKind, kind);
+        // The MAC as this search reports it.
+        QCOMPARE(QByteArray(m_netSetCommon.szMacAddress), QByteArray(entry.net.szMacAddress));
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        QStringList after = before;
+        after[row] = QStringLiteral("192.168.1.140");
+        QCOMPARE(column(m_dlg->resultModel(), 3), after);
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.140"));
+
+        pressSearch();
+        int listed = 0;
+        for (int r = 0; r < m_dlg->resultModel()->rowCount(); ++r) {
+            if (m_dlg->resultModel()->index(r, 1).data().toByteArray() != name)
+                continue;
+            ++listed;
+            QCOMPARE(m_dlg->resultModel()->index(r, 3).data().toString(), QStringLiteral("192.168.1.140"));
+        }
+        QVERIFY(listed > 0);
+        m_dlg->hide();
+    }
+
+    // Two address changes waiting, their answers held back: each answer goes to the change it
+    // answers, in the order sent, also when both are for one camera. A failed one says so and
+    // changes no row; the kept record is the last answered change's as it was sent. The recorder's
+    // next search shows what it made.
+    void changesAnsweredInOrder_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("second"); // the row of the second change's camera (the first's is 0)
+        QTest::addColumn<int>("firstResult");
+        QTest::addColumn<int>("secondResult");
+        const int timeout = int(Tavu_Result_Timeout);
+        QTest::newRow("plain, the first failing") << false << 3 << timeout << 1;
+        QTest::newRow("typed, the first failing") << true << 3 << timeout << 1;
+        QTest::newRow("typed, the second failing") << true << 3 << 1 << timeout;
+        QTest::newRow("one camera twice, the first failing") << true << 0 << timeout << 1;
+        QTest::newRow("one camera twice, the second failing") << true << 0 << 1 << timeout;
+    }
+    void changesAnsweredInOrder()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, second);
+        QFETCH(int, firstResult);
+        QFETCH(int, secondResult);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        open(nullptr);
+        search();
+        const QStringList before = column(m_dlg->resultModel(), 3);
+        TavuTest_HoldRemoteAddressAnswers(true);
+        clickRow(0);
+        if (firstResult != 1)
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", firstResult);
+        pressNetConfig();
+        const tagTavu_NetworkCommon firstSent = m_netSetSent;
+        clickRow(second);
+        m_strNewAddress = QStringLiteral("192.168.1.141");
+        if (secondResult != 1)
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", secondResult);
+        pressNetConfig();
+        const tagTavu_NetworkCommon secondSent = m_netSetSent;
+        QCOMPARE(m_nNetSets, 2);
+        QCOMPARE(CRemoteNetSetDlg::addressText(firstSent.ipAddress), QStringLiteral("192.168.1.140"));
+        settle();
+        QCOMPARE(m_dlg->waitingChanges(), 2);
+        QCOMPARE(toast(), QString());
+        QCOMPARE(column(m_dlg->resultModel(), 3), before);
+
+        RefusalProbe probe;
+        TavuTest_HoldRemoteAddressAnswers(false);
+        const auto told = [](int result) {
+            return result == 1 ? QStringLiteral("Modify Device IP Success!")
+                               : QStringLiteral("Modify Device IP failed!");
+        };
+        QCOMPARE(probe.toasts(), QStringList({told(firstResult), told(secondResult)}));
+        QCOMPARE(m_dlg->waitingChanges(), 0);
+        QStringList after = before;
+        if (firstResult == 1)
+            after[0] = QStringLiteral("192.168.1.140");
+        if (secondResult == 1)
+            after[second] = QStringLiteral("192.168.1.141");
+        QCOMPARE(column(m_dlg->resultModel(), 3), after);
+        for (int r = 0; r < after.size(); ++r)
+            QCOMPARE(CRemoteNetSetDlg::addressText(m_dlg->found().at(r).net.ipAddress), after.at(r));
+        // The second camera was clicked last: the form shows its address of now.
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), after.at(second));
+        QCOMPARE(bytes(m_dlg->keptRecord()), bytes(secondSent));
+
+        QMap<QString, QString> expected;
+        for (int r = 0; r < after.size(); ++r)
+            expected.insert(column(m_dlg->resultModel(), 1).at(r), after.at(r));
+        pressSearch();
+        QCOMPARE(addressesByName(), expected);
+        m_dlg->hide();
+    }
+
+    // A change the library turns away at once gets no answer: the operator is told it failed, and
+    // nothing waits for it, so the next change's answer is that change's.
+    void turnedAwayChangeWaitsForNothing()
+    {
+        setAbility(ability("NVR", 1, 1, 0, 1));
+        open(nullptr);
+        search();
+        clickRow(0);
+        TavuTest_FixNextResult("Tavu_Client_SetDeviceConfig", Tavu_Result_InvalidParam);
+        pressNetConfig();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP failed!"));
+        QCOMPARE(m_dlg->waitingChanges(), 0);
+        clearToast();
+        clickRow(3);
+        m_strNewAddress = QStringLiteral("192.168.1.141");
+        pressNetConfig();
+        QCOMPARE(m_dlg->waitingChanges(), 1);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        QCOMPARE(column(m_dlg->resultModel(), 3),
+                 QStringList({"192.168.1.101", "192.168.1.102", "192.168.1.103", "192.168.1.141"}));
+        m_dlg->hide();
+    }
+
+    // The network dialog opened for a second camera while the first camera's change waits (and
+    // cancelled there) leaves the first change as it was sent: its answer keeps the first camera's
+    // record, for the first camera, which "NetConfig" then hands over when that camera is clicked
+    // twice.
+    void keptRecordIsTheOneSent_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("typed") << true;
+    }
+    void keptRecordIsTheOneSent()
+    {
+        QFETCH(bool, typed);
+        searchFromTheGateEntry(typed); // the lobby camera clicked on row 0
+        TavuTest_HoldRemoteAddressAnswers(true);
+        pressNetConfig();
+        const tagTavu_NetworkCommon sent = m_netSetSent;
+        QCOMPARE(QByteArray(sent.szDevName), QByteArray("IPC_Lobby"));
+        clickRow(3);
+        m_bNetSetCancel = true;
+        pressNetConfig();
+        QCOMPARE(m_nNetSets, 2);
+        QCOMPARE(QByteArray(m_netSetCommon.szDevName), QByteArray("IPC_Dock"));
+        settle();
+        QCOMPARE(m_dlg->waitingChanges(), 1);
+        TavuTest_HoldRemoteAddressAnswers(false);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        QCOMPARE(bytes(m_dlg->keptRecord()), bytes(sent));
+        QCOMPARE(column(m_dlg->resultModel(), 3),
+                 QStringList({"192.168.1.140", "192.168.1.102", "192.168.1.103", "192.168.1.104"}));
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), QStringLiteral("192.168.1.104"));
+        m_bNetSetCancel = false;
+        clickRow(0);
+        clickRow(0);
+        pressNetConfig();
+        QCOMPARE(m_nNetSets, 3);
+        QCOMPARE(bytes(m_netSetCommon), bytes(sent));
+        settle();
+        m_dlg->hide();
+    }
+
+    // A change answered after another camera was clicked still moves the kept record's camera to
+    // its new address: that camera, clicked twice, is re-addressed from the kept record (the one
+    // that carries the mask the change gave it), also when it has no MAC or serial number and is
+    // known by its address alone, and also after a search that lists it at its new address. The
+    // camera clicked last keeps the form, also when it is the changed camera's twin.
+    void keptRecordFollowsItsAnswer_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("cameras");
+        QTest::addColumn<bool>("searchAgain");
+        QTest::newRow("plain, with MAC") << false << "Lobby Stairs Parking Dock" << false;
+        QTest::newRow("typed, with MAC") << true << "Lobby Stairs Parking Dock" << false;
+        QTest::newRow("plain, without MAC") << false << "Lobby/anon Stairs Parking Dock" << false;
+        QTest::newRow("typed, without MAC or serial") << true << "Lobby/anon Stairs Parking Dock" << false;
+        QTest::newRow("plain, without MAC, searched again") << false << "Lobby/anon Stairs Parking Dock" << true;
+        QTest::newRow("typed, without MAC, searched again") << true << "Lobby/anon Stairs Parking Dock" << true;
+        QTest::newRow("plain, its twin clicked") << false << "Lobby Stairs Parking Lobby@150" << false;
+        QTest::newRow("typed, its twin clicked") << true << "Lobby Stairs Parking Lobby@150" << false;
+    }
+    void keptRecordFollowsItsAnswer()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, cameras);
+        QFETCH(bool, searchAgain);
+        setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
+        tagTavu_NetDecorderConfigV3 entry;
+        setEntry(entry, "192.168.1.77", "gate");
+        open(&entry);
+        TavuTest_SetRemoteCameras(network(cameras));
+        search();
+        clickRow(0);
+        TavuTest_HoldRemoteAddressAnswers(true);
+        m_strNewMask = QStringLiteral("255.255.0.0");
+        pressNetConfig();
+        const tagTavu_NetworkCommon sent = m_netSetSent;
+        QCOMPARE(QByteArray(sent.szDevName), QByteArray("IPC_Lobby"));
+        QCOMPARE(CRemoteNetSetDlg::addressText(sent.netMask), QStringLiteral("255.255.0.0"));
+        clickRow(3);
+        QStringList after = column(m_dlg->resultModel(), 3);
+        const QString lastClicked = after.at(3);
+        TavuTest_HoldRemoteAddressAnswers(false);
+        settle();
+        QCOMPARE(toast(), QStringLiteral("Modify Device IP Success!"));
+        after[0] = QStringLiteral("192.168.1.140");
+        QCOMPARE(column(m_dlg->resultModel(), 3), after);
+        // The form shows the camera clicked last.
+        QCOMPARE(digitalChild<CMyIpAddrEdit>(m_dlg, "lineEditIPAddress")->text(), lastClicked);
+        QCOMPARE(bytes(m_dlg->keptRecord()), bytes(sent));
+        if (searchAgain)
+            pressSearch();
+        const int row = column(m_dlg->resultModel(), 1).indexOf(QStringLiteral("IPC_Lobby"));
+        QVERIFY(row >= 0);
+        QCOMPARE(column(m_dlg->resultModel(), 3).at(row), QStringLiteral("192.168.1.140"));
+        clickRow(row);
+        clickRow(row);
+        m_strNewMask.clear();
+        pressNetConfig();
+        QCOMPARE(m_nNetSets, 2);
+        QVERIFY(m_bNetSetSearched);
+        QCOMPARE(bytes(m_netSetCommon), bytes(sent));
+        QCOMPARE(m_strNetSetAddress, QStringLiteral("192.168.1.140"));
         settle();
         m_dlg->hide();
     }

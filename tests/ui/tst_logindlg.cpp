@@ -11,6 +11,7 @@
 
 #include "TavuTestControl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -244,6 +245,69 @@ private slots:
         QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dlg.isVisible(), !accepted);
         QCOMPARE(CGlobalData::_User, accepted ? QString("admin") : QString());
+    }
+
+    // The keypad Enter key logs in from wherever the focus is in the shown dialog, once per press: a
+    // wrong password is one failed attempt, told once, and the dialog stays open as typed.
+    void keypadEnter_data()
+    {
+        QTest::addColumn<QString>("focus"); // object name of the widget holding the keyboard focus
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("in the user field") << "UserName" << "admin" << true << "";
+        QTest::newRow("in the password field") << "Password" << "admin" << true << "";
+        QTest::newRow("on the remember box") << "CommonCheckButton" << "admin" << true << "";
+        QTest::newRow("in the user field, wrong password") << "UserName" << "nimda" << false << "Invalid Password";
+        QTest::newRow("in the password field, wrong password") << "Password" << "nimda" << false
+                                                               << "Invalid Password";
+    }
+    void keypadEnter()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        remember(QString());
+        CLoginDlg dlg;
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        userField(dlg)->setText("admin");
+        passwordField(dlg)->setText(password);
+        const bool rememberBefore = rememberBox(dlg)->isChecked();
+        QWidget* holder = dlg.findChild<QWidget*>(focus);
+        QVERIFY(holder);
+        holder->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), holder);
+
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        int logins = 0;
+        auto countLogins = [&logins] {
+            for (const QString& call : TavuTest_TakeCalls())
+                if (call.startsWith(QLatin1String("Tavu_Client_UserLogin(")))
+                    ++logins;
+            return logins;
+        };
+        // The key goes where the operator's keys go: to the widget holding the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(countLogins(), 1);
+        // The Login button takes its shortcut with a short animated press: wait past it, so that a
+        // second login for the same press would be seen.
+        QTest::qWait(300);
+        QCOMPARE(countLogins(), 1);
+        TavuTest_RecordCalls(false);
+
+        QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(dlg.isVisible(), !accepted);
+        QCOMPARE(toast(), message);
+        QCOMPARE(CGlobalData::_User, accepted ? QString("admin") : QString());
+        // The key pressed nothing else on its way: the remember box keeps its state and the fields
+        // what was typed.
+        QCOMPARE(rememberBox(dlg)->isChecked(), rememberBefore);
+        QCOMPARE(userField(dlg)->text(), QString("admin"));
+        QCOMPARE(passwordField(dlg)->text(), password);
     }
 
     // A remembered password of 32 three-byte characters (longer than the cipher's usual 96-byte

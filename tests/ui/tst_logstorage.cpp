@@ -8,7 +8,9 @@
 
 #include <QBitmap>
 #include <QCheckBox>
-#include <QFrame>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QGridLayout>
 #include <QRegion>
 #include <QToolButton>
@@ -124,7 +126,8 @@ private slots:
         QCOMPARE(int(stored.bFlash), 1);
     }
 
-    // The form: the buttons in the corners of row 2, an empty frame between them.
+    // The form: the buttons in the corners of row 2 and, between them, a gap that takes the spare
+    // width and is no widget.
     void form()
     {
         CLogStorage dialog;
@@ -132,14 +135,55 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->itemAtPosition(2, 0)->widget(), static_cast<QWidget*>(dialog.saveButton()));
         QCOMPARE(grid->itemAtPosition(2, 2)->widget(), static_cast<QWidget*>(dialog.cancelButton()));
-        auto* gap = qobject_cast<QFrame*>(grid->itemAtPosition(2, 1)->widget());
-        QVERIFY(gap);
-        QCOMPARE(gap->minimumHeight(), 30);
-        QCOMPARE(gap->maximumHeight(), 30);
-        QCOMPARE(gap->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QLayoutItem* gap = grid->itemAtPosition(2, 1);
+        QVERIFY(gap && !gap->widget() && gap->spacerItem());
+        QCOMPARE(gap->sizeHint().height(), 30);
+        QCOMPARE(gap->minimumSize().height(), 30);
+        QCOMPARE(gap->maximumSize().height(), 30);
+        QCOMPARE(gap->expandingDirections(), Qt::Horizontal);
+        // Nothing but the two boxes and the two buttons is a child of the dialog.
+        QCOMPARE(dialog.findChildren<QWidget*>().size(), 4);
         QCOMPARE(dialog.size(), QSize(340, 200));
         QCOMPARE(dialog.objectName(), QStringLiteral("BoxDialog_LogStorageDlg"));
+    }
+
+    // Under the shipped skin the buttons stand at the margins, level with each other, and the row
+    // between them shows the dialog's own background: the gap paints nothing of its own.
+    void gapShowsTheDialog()
+    {
+        QVERIFY(QFile::link(KestoTest::runtimeDir() + "/skin", m_dir.path() + "/skin")
+                || QFileInfo(m_dir.path() + "/skin").isSymLink());
+        KestoTest::ClientLook look;
+        CStyleManager::m_styleMap.clear();
+        CAppStartup::prepareApplication();
+        QVERIFY(qApp->styleSheet().size() > 1000);
+        const QColor back = CStyleManager::namedColor(QStringLiteral("#BoxDialogBack"));
+        QVERIFY(back.isValid());
+        CLogStorage dialog;
+        const Tavu_LogStorage record{1, 1};
+        dialog.initLogStorageSet(m_dvr, &record);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        const QRect save = dialog.saveButton()->geometry();
+        const QRect cancel = dialog.cancelButton()->geometry();
+        QCOMPARE(save.size(), QSize(100, 30));
+        QCOMPARE(cancel.size(), QSize(100, 30));
+        QCOMPARE(save.left(), 20);
+        QCOMPARE(cancel.right(), dialog.width() - 20 - 1);
+        QCOMPARE(cancel.top(), save.top());
+        QCOMPARE(dialog.childAt(QPoint((save.right() + cancel.left()) / 2, save.center().y())),
+                 static_cast<QWidget*>(nullptr));
+        const QImage shot = dialog.grab().toImage();
+        const QRect between(QPoint(save.right() + 1, save.top()), QPoint(cancel.left() - 1, save.bottom()));
+        QVERIFY(between.width() > 50);
+        int others = 0;
+        for (int y = between.top(); y <= between.bottom(); ++y)
+            for (int x = between.left(); x <= between.right(); ++x)
+                if (QColor(shot.pixel(x, y)) != back)
+                    ++others;
+        QVERIFY2(others == 0, qPrintable(QStringLiteral("%1 pixels between the buttons are not the dialog's %2")
+                                             .arg(others).arg(back.name())));
     }
 
     void cornersAreCut()

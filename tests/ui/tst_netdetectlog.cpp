@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "guiscale.h"
+#include "operatorinput.h"
 
 #include "NetDetect/cnetlostconetlogdetail.h"
 #include "NetDetect/cnetlostconetloginfo.h"
@@ -280,6 +281,83 @@ private slots:
         settle();
         QVERIFY(!page.enableBox()->isChecked());
         QCOMPARE(cell(page, 0, 3), QStringLiteral("0"));
+    }
+
+    // A switch or reset the device does not take is told with the page's own words and the library's
+    // reason, once per answer. A refused switch leaves the table and the box as the operator left
+    // them; refused resets still read the record again, once, after the last answer.
+    void failureTexts_data()
+    {
+        QTest::addColumn<QString>("action");      // "on", "off" (answered "Yes") or "reset" (every row ticked)
+        QTest::addColumn<QList<int>>("answers");   // the device's answers to the saves, in the order sent
+        QTest::addColumn<QStringList>("notices");  // the toast after each answer
+        QTest::addColumn<int>("reads");            // reads of the record after the answers
+        QTest::newRow("switch on, offline") << "on" << QList<int>{Tavu_Result_Offline}
+                                            << QStringList{"Set Local Network Detection Offline"} << 0;
+        QTest::newRow("switch off, timeout") << "off" << QList<int>{Tavu_Result_Timeout}
+                                             << QStringList{"Set Local Network Detection Timeout"} << 0;
+        QTest::newRow("reset, the first and last fail")
+            << "reset" << QList<int>{Tavu_Result_Timeout, 1, Tavu_Result_Offline}
+            << QStringList{"Reset Data Timeout", "", "Reset Data Offline"} << 1;
+        QTest::newRow("reset, every one fails")
+            << "reset" << QList<int>{Tavu_Result_Offline, Tavu_Result_Offline, Tavu_Result_Timeout}
+            << QStringList{"Reset Data Offline", "Reset Data Offline", "Reset Data Timeout"} << 1;
+    }
+    void failureTexts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, notices);
+        QFETCH(int, reads);
+        auto all = fourChannels();
+        all->bEnable = action == QLatin1String("on") ? 0 : 1;
+        store(all.get());
+        CNetLostConetLogInfo page;
+        page.resize(800, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        read(page);
+        QCOMPARE(page.model()->rowCount(), 4);
+        CSeams::get().ask = [](const CQuestion& q) { return q.strTitle == QLatin1String("Reset Data") ? 0 : -1; };
+        // The toast as each answer left it; the page takes each answer before this does.
+        QStringList told;
+        connect(m_site.logic, &CGlobalLogic::deviceConfigSaved, &page, [&told](long, int, int nCommand, int) {
+            if (nCommand == Tavu_Cfg_LostConnectLog || nCommand == Tavu_Cfg_LostConnectReset) {
+                told << toast();
+                clearToast();
+            }
+        });
+        for (int answer : answers)
+            TavuTest_FixNextAnswer("Tavu_Client_SetDeviceConfig", answer);
+        clearToast();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        QWidget* pressed = nullptr;
+        if (action == QLatin1String("reset")) {
+            QCheckBox* everyRow = page.selectAllBox();
+            QCOMPARE(clickAt(everyRow, everyRow->rect().center()), static_cast<QWidget*>(everyRow));
+            QVERIFY(everyRow->isChecked());
+            pressed = page.resetButton();
+        } else {
+            pressed = page.enableBox();
+        }
+        QCOMPARE(clickAt(pressed, pressed->rect().center()), pressed);
+        const QStringList saves = callsOf(TavuTest_TakeCalls(), QStringLiteral("Tavu_Client_SetDeviceConfig"));
+        QCOMPARE(saves.size(), answers.size());
+        settle();
+        const QStringList after = TavuTest_TakeCalls();
+        TavuTest_RecordCalls(false);
+        QCOMPARE(told, notices);
+        QCOMPARE(callsOf(after, QStringLiteral("Tavu_Client_GetDeviceConfig")).size(), reads);
+        if (action == QLatin1String("reset")) {
+            // Read again: the channels with a camera are back, unticked.
+            QCOMPARE(page.model()->rowCount(), 4);
+            QCOMPARE(page.model()->item(0, 0)->checkState(), Qt::Unchecked);
+            return;
+        }
+        QCOMPARE(page.enableBox()->isChecked(), action == QLatin1String("on"));
+        QCOMPARE(page.model()->rowCount(), 4);
+        QCOMPARE(cell(page, 0, 4), QStringLiteral("2024-05-15 23:59:59"));
     }
 
     void selectAll()

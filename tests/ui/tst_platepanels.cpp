@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "clientsite.h"
+#include "operatorinput.h"
 #include "deviceconfig/plate/clprautoconrolgatewidget.h"
 #include "deviceconfig/plate/clprblacklistopertionwidget.h"
 #include "deviceconfig/plate/clprblackwhitelistconfigwidget.h"
@@ -19,12 +20,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -829,6 +832,88 @@ private slots:
         QCOMPARE(panel.deviceBox()->title(), QStringLiteral("Unkown"));
         m_site.logic->stopRealPlayByWnd(wnd, 0);
         settle();
+    }
+
+    // "Set Area" opens the area dialog on the snapshot the panel asked for, of the channel its window
+    // shows. Used again, the one dialog opens once more, bound to what the window shows then; it asks
+    // for its record again and draws on the newer snapshot.
+    void livePanelSetArea_data()
+    {
+        QTest::addColumn<QString>("closedBy");  // the button that ends the first use; empty: used once
+        QTest::addColumn<bool>("otherChannel"); // the window shows the recorder's channel 3 for the second
+        QTest::newRow("once") << "" << false;
+        QTest::newRow("again after Cancel") << "Cancel" << false;
+        QTest::newRow("again after OK") << "OK" << false;
+        QTest::newRow("again on another channel") << "Cancel" << true;
+    }
+    void livePanelSetArea()
+    {
+        QFETCH(QString, closedBy);
+        QFETCH(bool, otherChannel);
+        const int wnd = 6;
+        QCOMPARE(m_site.logic->startRealPlay(m_ipc, 0, wnd, 0), 1);
+        settle();
+        CLPRRealPlayConfigWidget panel;
+        const auto stop = qScopeGuard([&] {
+            TavuTest_RecordCalls(false);
+            m_site.logic->stopRealPlayByWnd(wnd, 0);
+            settle();
+        });
+        panel.SetActiveWnd(wnd);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        settle();
+        auto* setArea = panel.findChild<QToolButton*>(QStringLiteral("toolButtonSetArea"));
+        QVERIFY(setArea);
+        QSignalSpy snapshots(m_site.logic, &CGlobalLogic::capturePictureByPlateFunction);
+        const int uses = closedBy.isEmpty() ? 1 : 2;
+        for (int use = 0; use < uses; ++use) {
+            long device = m_ipc;
+            int channel = 0;
+            if (use == 1 && otherChannel) {
+                m_site.logic->stopRealPlayByWnd(wnd, 0);
+                settle();
+                QCOMPARE(m_site.logic->startRealPlay(m_dvr, 3, wnd, 0), 1);
+                settle();
+                device = m_dvr;
+                channel = 3;
+                QCOMPARE(panel.deviceID(), m_dvr);
+                QCOMPARE(panel.channel(), 3);
+            }
+            TavuTest_RecordCalls(true);
+            TavuTest_TakeCalls();
+            QCOMPARE(clickAt(setArea, setArea->rect().center()), static_cast<QWidget*>(setArea));
+            settle();
+            const QStringList calls = TavuTest_TakeCalls();
+            TavuTest_RecordCalls(false);
+            QCOMPARE(callsOf(calls, QStringLiteral("Tavu_Client_CaptureByChannel")),
+                     QStringList{QStringLiteral("%1, %2, 0, null, 1").arg(device).arg(channel)});
+            QCOMPARE(snapshots.size(), use + 1);
+            const QString path = snapshots.last().at(3).toString();
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+
+            CLPRPlateAreaSetDialog* dialog = panel.areaDialog();
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(panel.findChildren<CLPRPlateAreaSetDialog*>().size(), 1);
+            QCOMPARE(dialog->picturePath(), path);
+            // Each opening asks for the area record of the channel the snapshot is of.
+            const QStringList gets = callsOf(calls, QStringLiteral("Tavu_Client_GetDeviceConfigByFunction"));
+            QCOMPARE(gets.size(), 1);
+            QVERIFY2(gets.first().startsWith(QStringLiteral("%1, %2, 12, ").arg(device).arg(channel)),
+                     qPrintable(gets.first()));
+            if (use + 1 == uses)
+                break;
+
+            // The operator ends this use.
+            QToolButton* close = closedBy == QLatin1String("OK") ? dialog->okButton() : dialog->cancelButton();
+            QVERIFY(close->isEnabled());
+            clearToast();
+            QCOMPARE(clickAt(close, close->rect().center()), static_cast<QWidget*>(close));
+            settle();
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(toast(), closedBy == QLatin1String("OK") ? QStringLiteral("Set Area Set Config Success") : QString());
+        }
+        panel.areaDialog()->hide();
     }
 };
 

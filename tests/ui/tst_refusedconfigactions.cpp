@@ -55,6 +55,8 @@
 
 #include <functional>
 #include <memory>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 using namespace KestoTest;
@@ -173,7 +175,17 @@ public:
         const char* name;
         tagTavu_UserRight right;       // the right the operation needs
         const char* call;              // the library function of the operation
-        int command;                   // its configuration type (third argument); -1: any call counts
+        // The operation's configuration types (the call's third argument); -1: any call counts.
+        struct Commands {
+            Commands(int nCommand) { if (nCommand >= 0) list.push_back(nCommand); }
+            Commands(std::initializer_list<int> commands) : list(commands) {}
+            bool matches(int nCommand) const
+            {
+                return list.empty() || std::find(list.begin(), list.end(), nCommand) != list.end();
+            }
+            std::vector<int> list;
+        };
+        Commands command;
         std::function<bool()> open;    // shows the page or dialog, as the user logged in
         std::function<QStringList()> state; // what the operator sees of it
         std::function<void(bool)> act; // the operator's steps to the operation; true: the user holds the right
@@ -764,7 +776,9 @@ std::vector<TestRefusedConfigActions::Row> TestRefusedConfigActions::rows()
     out.push_back({"configuration file imported", Tavu_Right_DeviceConfig, "Tavu_Client_SetDeviceConfig", -1,
                    maintenancePage, maintenanceSeen,
                    [this](bool) { QVERIFY(pressShown(labelledButton(maintenance(), "ImportConfig"))); }, nullptr});
-    out.push_back({"configuration file exported", Tavu_Right_DeviceConfig, "Tavu_Client_GetDeviceConfig", -1,
+    // A read of the device's abilities that comes meanwhile is not the export.
+    out.push_back({"configuration file exported", Tavu_Right_DeviceConfig, "Tavu_Client_GetDeviceConfig",
+                   {Tavu_Cfg_ExportConfig, Tavu_Cfg_ExportImportConfig},
                    maintenancePage, maintenanceSeen,
                    [this](bool) { QVERIFY(pressShown(labelledButton(maintenance(), "ExportConfig"))); }, nullptr,
                    nullptr, false});
@@ -922,7 +936,7 @@ void TestRefusedConfigActions::refusedOnceAndLeftAsItWas()
     QCOMPARE(after, before);
     QStringList sent;
     for (const QString& args : callsOf(calls, QString::fromLatin1(row.call)))
-        if (row.command < 0 || args.section(QStringLiteral(", "), 2, 2).toInt() == row.command)
+        if (row.command.matches(args.section(QStringLiteral(", "), 2, 2).toInt()))
             sent << args;
     QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QStringLiteral("; "))));
     if (row.alsoNot)
@@ -949,7 +963,7 @@ void TestRefusedConfigActions::reachesTheLibraryWithTheRight()
         return;
     QStringList sent;
     for (const QString& args : callsOf(calls, QString::fromLatin1(row.call)))
-        if (row.command < 0 || args.section(QStringLiteral(", "), 2, 2).toInt() == row.command)
+        if (row.command.matches(args.section(QStringLiteral(", "), 2, 2).toInt()))
             sent << args;
     QVERIFY2(!sent.isEmpty(), qPrintable(calls.join(QStringLiteral("; "))));
     QVERIFY(!m_toasts.contains(CRightCheck::text()));

@@ -615,6 +615,8 @@ const QList<ShotPage>& shotPages()
         {"config-aibox-dialog", "the AI box source dialog", shootAIBoxDialog},
         {"config-encode-snapshot", "the encode container's snapshot tab",
          configPage("config-encode-snapshot", ConfigFunction_EncodeConfig, containerTab(1))},
+        {"config-motion", "the video detection container's motion tab (in the runtime folder's language)",
+         configPage("config-motion", ConfigFunction_VideoDetect, containerTab(1))},
         {"config-net-das", "the network container's DAS tab",
          configPage("config-net-das", ConfigFunction_Network, networkTab(3))},
         {"config-net-alarmcenter", "the network container's alarm centre tab",

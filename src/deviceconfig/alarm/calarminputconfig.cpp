@@ -133,6 +133,9 @@ void CAlarmInputConfig::loadEntry(tagTavu_AlarmInEntry* pEntry)
     policy.bShowMessage = _commonInfo.nDevType != Tavu_DevType_IPC;
     policy.bInterval = true;
     policy.bStoreAsRead = true;
+    // The local input takes its interval before the record delay is checked, a camera's after it.
+    policy.intervalAt = pEntry == &r->stLocalAlarmIn ? CAlarmLinkagePanel::SaveStep::AfterRecordChannels
+                                                     : CAlarmLinkagePanel::SaveStep::AfterRecordDelay;
     ui->linkage->load(&pEntry->stLinkage, policy);
     ui->comboBoxMobileMsg->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMobileMsg) ? 1 : 0);
     ui->comboBoxMultiMedia->setCurrentIndex(CRecordFields::flag(pEntry->stLinkage.bMultiMedia) ? 1 : 0);
@@ -178,8 +181,15 @@ void CAlarmInputConfig::onSaveConfig()
         return;
     }
     m_pEntry->bEnable = CRecordFields::flagByte(ui->checkBoxEnable->isChecked());
-    m_pEntry->nContactType = ui->comboBoxType->currentIndex(); // no selection: -1
-    if (!ui->linkage->save())
+    // The contact type goes in once the alarm outputs' delay is accepted: a refused delay leaves
+    // it, like everything after the refusal, as it was.
+    tagTavu_AlarmInEntry* pEntry = m_pEntry;
+    const int nContactType = ui->comboBoxType->currentIndex(); // no selection: -1
+    const bool saved = ui->linkage->save([pEntry, nContactType](CAlarmLinkagePanel::SaveStep step) {
+        if (step == CAlarmLinkagePanel::SaveStep::AfterAlarmOut)
+            pEntry->nContactType = nContactType;
+    });
+    if (!saved)
         return; // a refused delay: what was written before it stays in the record, nothing is sent
     trySaveConfig();
 }

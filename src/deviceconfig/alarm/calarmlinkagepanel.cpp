@@ -109,6 +109,11 @@ void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLab
     QList<QLabel*> labels(pageLabels);
     labels << ui->labelInterval << ui->labelAlarmOut << ui->labelRecord << ui->labelDelayRecord << ui->labelSnapshot
            << ui->labelTour << ui->labelPTZLink;
+    // The switch rows start in the column too: whichever switch is shown first in its row puts its
+    // box under the controls above, so every switch label takes the column's width, and the column
+    // is as wide as the widest switch text needs as well.
+    labels << ui->labelWriteLog << ui->labelShowMessage << ui->labelSendEmail << ui->labelBuzzer << ui->labelFTP
+           << ui->labelPMS << ui->labelAlarmSound;
     int nWidth = scaled(90);
     for (QLabel* label : labels) {
         // What the text asks for depends on the font the skin's sheet gives; a width fixed before
@@ -409,14 +414,22 @@ bool CAlarmLinkagePanel::validate() const
     return true;
 }
 
-bool CAlarmLinkagePanel::save()
+bool CAlarmLinkagePanel::save(const std::function<void(SaveStep)>& pageStep)
 {
     const bool asRead = m_policy.bStoreAsRead;
     if (!m_pBlock || (!asRead && !validate()))
         return false;
     tagTavu_AlarmLinkage* b = m_pBlock;
-    if (asRead && m_policy.bInterval)
-        b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
+    // Checked first, the whole block is written in one go: where the interval goes makes no
+    // difference then.
+    const SaveStep intervalAt = asRead ? m_policy.intervalAt : SaveStep::Start;
+    auto reach = [&](SaveStep step) {
+        if (m_policy.bInterval && step == intervalAt)
+            b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
+        if (pageStep)
+            pageStep(step);
+    };
+    reach(SaveStep::Start);
     if (m_policy.bLinkRows) {
         if (alarmOutShown() || !m_policy.bKeepHiddenAlarmOut)
             b->bAlarmOutEnable = CRecordFields::flagByte(pickerPower(PickAlarmOut, b->byAlarmOutChannel));
@@ -425,17 +438,20 @@ bool CAlarmLinkagePanel::save()
             if (asRead && !checkAlarmOutDelay(b->nAlarmOutDelay))
                 return false;
         }
-        b->bRecordEnable = CRecordFields::flagByte(pickerPower(PickRecord, b->byRecordChannel));
-        if (m_policy.bRecord) {
-            b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
-            if (asRead && !checkRecordDelay(b->nRecordDelay))
-                return false;
-        }
-        b->bSnapEnable = CRecordFields::flagByte(pickerPower(PickSnapshot, b->bySnapChannel));
     }
+    reach(SaveStep::AfterAlarmOut);
+    if (m_policy.bLinkRows)
+        b->bRecordEnable = CRecordFields::flagByte(pickerPower(PickRecord, b->byRecordChannel));
+    reach(SaveStep::AfterRecordChannels);
+    if (m_policy.bLinkRows && m_policy.bRecord) {
+        b->nRecordDelay = delayOf(ui->lineEditRecordDelay);
+        if (asRead && !checkRecordDelay(b->nRecordDelay))
+            return false;
+    }
+    reach(SaveStep::AfterRecordDelay);
+    if (m_policy.bLinkRows)
+        b->bSnapEnable = CRecordFields::flagByte(pickerPower(PickSnapshot, b->bySnapChannel));
     b->bTourEnable = CRecordFields::flagByte(pickerPower(PickTour, b->byTourChannel));
-    if (!asRead && m_policy.bInterval)
-        b->nInterval = ui->lineEditInterval->text().trimmed().toInt();
 
     QComboBox* ptz = ui->comboBoxPTZActivitionChannel;
     const int links = std::min(ptz->count(), int(MaxPtzLink));

@@ -2,6 +2,7 @@
 
 #include "TavuClient.h"
 
+#include <functional>
 #include <initializer_list>
 
 #include <QList>
@@ -47,6 +48,16 @@ public:
            AlarmOutDelayMin = 10, AlarmOutDelayMax = 3000, PtzValueMax = 255 };
     enum { PtzTypeRole = Qt::UserRole, PtzValueRole = Qt::UserRole + 1 };
 
+    // Points of a save at which the block's values written so far have passed their checks: a page
+    // writes fields of its own there (the alarm input's contact type after the alarm outputs), and
+    // the interval goes in at the one its page names.
+    enum class SaveStep {
+        Start,               // before anything of the block
+        AfterAlarmOut,       // the alarm outputs written and their delay accepted
+        AfterRecordChannels, // the record channels written, their delay not yet
+        AfterRecordDelay,    // the record delay written and accepted
+    };
+
     struct Policy {
         int nChannels = 1;  // record, snapshot and tour channels and PTZ links
         int nAlarmOuts = 0; // 0 hides the alarm-output row
@@ -61,6 +72,7 @@ public:
         QString strShowMessage; // text of the message switch; empty: "Show Message"
         bool bSendEmail = true;
         bool bInterval = false;  // the alarm interval row is shown and saved
+        SaveStep intervalAt = SaveStep::Start; // where a save writes the interval (with bStoreAsRead)
         bool bAlarmSound = false; // the alarm sound switch is saved; shown when bAlarmSoundShown
         bool bAlarmSoundShown = false;
         // Refusals of an alarm-output delay below 10 and above 3000; empty: the alarm pages' texts.
@@ -87,8 +99,10 @@ public:
     // Forgets the block: save and the schedule then do nothing. An open week plan closes.
     void unload();
     // Checks the shown delays and writes the controls into the loaded block, in the order the
-    // policy gives. False (with a toast) when a delay is refused or no block is loaded.
-    bool save();
+    // policy gives. False (with a toast) when a delay is refused or no block is loaded. The page's
+    // own step, when given, runs at each SaveStep the save reaches, after what the panel writes
+    // there; a refused delay ends the save before the later steps.
+    bool save(const std::function<void(SaveStep)>& pageStep = {});
     // Only the checks of save.
     bool validate() const;
 
@@ -118,8 +132,9 @@ public:
 
     // The alarm pages' label column: the page's own labels of the first column (passed here) and the
     // panel's stand in two grids but read as one column, so all of them get one width, 90 or what
-    // the widest of their texts needs; "Period" keeps 90 x 22. Call once, from the page's
-    // constructor, after the form.
+    // the widest of their texts needs; "Period" keeps 90 x 22. The switch labels take that width
+    // too (and count among the texts), so that the switch rows' first boxes stand under the
+    // column's controls. Call once, from the page's constructor, after the form.
     void alignLabelColumn(std::initializer_list<QLabel*> pageLabels);
 
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown

@@ -193,11 +193,13 @@ int CRemoteChannelDlg::setDigitalInfo(const tagTavu_NetDecorderConfigV3* pConfig
         m_nNewEntry = nIndex;
     }
     m_bTypedSearch = false;
-    m_selectedKey.clear();
-    m_previousKey.clear();
+    m_selectedRef = CameraRef();
+    m_previousRef = CameraRef();
     m_nSelectedRow = -1;
     m_bSelectedMissing = false;
-    m_bModifyPending = false;
+    m_bClickNetConfig = false;
+    // Changes of earlier openings still get their answers: each goes to its own change.
+    ++m_nOpening;
     // An answer to a search of an earlier opening is not this opening's.
     m_pSearchRequest = nullptr;
     emit searchStateChanged(false);
@@ -453,28 +455,85 @@ void CRemoteChannelDlg::onbtnSearch()
 }
 
 // A found camera is its MAC address (its network interface, which it keeps when it is given another
-// address) and, in the typed form, its serial number; the connection kind and the port tell apart
-// the entries of one camera found by two protocols. Only a camera that reports neither a MAC nor a
-// serial number is known by its address.
+// address; written in either case) and, in the typed form, its serial number; the connection kind and
+// the port tell apart the entries of one camera found by two protocols. A camera that reports
+// neither a MAC nor a serial number is known by its address (see rowOf).
 QByteArray CRemoteChannelDlg::cameraKey(const FoundCamera& camera)
 {
     const tagTavu_NetworkCommon& net = camera.net;
-    QByteArray key = QByteArray(net.szMacAddress, int(qstrnlen(net.szMacAddress, sizeof net.szMacAddress)))
-                         .trimmed()
-                         .toLower();
-    key += '|' + camera.serial.trimmed();
-    if (key.size() == 1)
-        key += '@' + CRemoteNetSetDlg::addressText(net.ipAddress).toLatin1();
-    return key + '|' + QByteArray::number(net.nConnKind) + '|' + QByteArray::number(net.nTcpPort);
+    const QByteArray mac =
+        QByteArray(net.szMacAddress, int(qstrnlen(net.szMacAddress, sizeof net.szMacAddress))).trimmed().toLower();
+    return mac + '|' + camera.serial.trimmed() + '|' + QByteArray::number(net.nConnKind) + '|'
+           + QByteArray::number(net.nTcpPort);
 }
 
-int CRemoteChannelDlg::rowOf(const QByteArray& key) const
+bool CRemoteChannelDlg::namesItself(const FoundCamera& camera)
 {
-    for (int row = 0; !key.isEmpty() && row < m_found.size(); ++row) {
-        if (cameraKey(m_found.at(row)) == key)
+    const tagTavu_NetworkCommon& net = camera.net;
+    return !QByteArray(net.szMacAddress, int(qstrnlen(net.szMacAddress, sizeof net.szMacAddress))).trimmed().isEmpty()
+           || !camera.serial.trimmed().isEmpty();
+}
+
+bool CRemoteChannelDlg::CameraRef::operator==(const CameraRef& other) const
+{
+    return lDeviceID == other.lDeviceID && key == other.key && std::memcmp(address.c, other.address.c, 4) == 0;
+}
+
+CRemoteChannelDlg::CameraRef CRemoteChannelDlg::refOf(const FoundCamera& camera) const
+{
+    CameraRef ref;
+    ref.lDeviceID = m_lFoundDevice;
+    ref.key = cameraKey(camera);
+    ref.bNamed = namesItself(camera);
+    ref.address = camera.net.ipAddress;
+    return ref;
+}
+
+int CRemoteChannelDlg::rowOf(const CameraRef& camera) const
+{
+    if (camera.isNull() || camera.lDeviceID != m_lFoundDevice)
+        return -1;
+    int only = -1;
+    int count = 0;
+    for (int row = 0; row < m_found.size(); ++row) {
+        const FoundCamera& found = m_found.at(row);
+        if (cameraKey(found) != camera.key)
+            continue;
+        if (std::memcmp(found.net.ipAddress.c, camera.address.c, 4) == 0)
             return row;
+        only = row;
+        ++count;
     }
-    return -1;
+    // Listed at another address: the same camera when it names itself and no twin stands beside it.
+    return camera.bNamed && count == 1 ? only : -1;
+}
+
+void CRemoteChannelDlg::followList()
+{
+    auto follow = [this](CameraRef& ref) {
+        const int row = rowOf(ref);
+        if (row >= 0)
+            ref.address = m_found.at(row).net.ipAddress;
+    };
+    follow(m_selectedRef);
+    follow(m_previousRef);
+    follow(m_keptRef);
+    for (AddressChange& change : m_changes)
+        follow(change.camera);
+}
+
+void CRemoteChannelDlg::followMove(const CameraRef& camera, const Tavu_IPAddress& to)
+{
+    const CameraRef from = camera; // the argument may be one of the references changed below
+    auto follow = [&from, &to](CameraRef& ref) {
+        if (!ref.isNull() && ref == from)
+            ref.address = to;
+    };
+    follow(m_selectedRef);
+    follow(m_previousRef);
+    follow(m_keptRef);
+    for (AddressChange& change : m_changes)
+        follow(change.camera);
 }
 
 QVector<CRemoteChannelDlg::FoundCamera> CRemoteChannelDlg::plainCameras(const tagTavu_RemoteSearchPlain& answer)
@@ -541,15 +600,17 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
     if (!isVisible())
         return;
     emit searchStateChanged(false);
+    m_lFoundDevice = m_lDeviceID;
     showCameras(cameras, typed);
+    followList();
     findSelected();
 }
 
 void CRemoteChannelDlg::findSelected()
 {
-    if (m_selectedKey.isEmpty())
+    if (m_selectedRef.isNull())
         return;
-    m_nSelectedRow = rowOf(m_selectedKey);
+    m_nSelectedRow = rowOf(m_selectedRef);
     m_bSelectedMissing = m_nSelectedRow < 0;
     if (m_bSelectedMissing) {
         // The camera clicked is not there to re-address, and no other camera takes its place.
@@ -557,9 +618,11 @@ void CRemoteChannelDlg::findSelected()
         ui->toolButtonNetCommonConfig->setEnabled(false);
         return;
     }
-    // Its record as this search found it (an address changed since, for one).
+    // Its record as this search found it (an address changed since, for one), and "NetConfig" as
+    // its click left it (also when a search in between lacked it).
     m_selected = m_found.at(m_nSelectedRow);
     m_pTable->selectRow(m_nSelectedRow);
+    ui->toolButtonNetCommonConfig->setEnabled(m_bClickNetConfig);
 }
 
 void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
@@ -567,8 +630,8 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     if (!index.isValid() || index.row() >= m_found.size())
         return;
     m_selected = m_found.at(index.row());
-    m_previousKey = m_selectedKey;
-    m_selectedKey = cameraKey(m_selected);
+    m_previousRef = m_selectedRef;
+    m_selectedRef = refOf(m_selected);
     m_nSelectedRow = index.row();
     m_bSelectedMissing = false;
     const tagTavu_NetworkCommon& cam = m_selected.net;
@@ -580,6 +643,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
             ui->toolButtonNetCommonConfig->setEnabled(false);
         else if (cam.nConnKind == 0 || cam.nConnKind == 2)
             ui->toolButtonNetCommonConfig->setEnabled(true);
+        m_bClickNetConfig = ui->toolButtonNetCommonConfig->isEnabled();
         return;
     }
     const bool nat = remoteFlag(m_ability.bNatProtocol);
@@ -617,6 +681,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     else if (shown == ProtocolNat)
         ui->lineEditOtherAddress->setText(QString::fromLocal8Bit(m_selected.serial));
     ui->toolButtonNetCommonConfig->setEnabled(netConfig);
+    m_bClickNetConfig = netConfig;
 }
 
 // ---- address change ------------------------------------------------------------------------------
@@ -626,10 +691,10 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     // The camera clicked last, which the latest list lacks, is not re-addressed, nor any other.
     if (m_bSelectedMissing)
         return;
-    const bool selected = !m_selectedKey.isEmpty();
+    const bool selected = !m_selectedRef.isNull();
     const QString configured = text(m_entry.szDevIP, int(sizeof m_entry.szDevIP));
     CRemoteNetSetDlg& dlg = *m_pNetSet;
-    QByteArray target; // the camera re-addressed; none for the entry's configured address
+    CameraRef target; // the camera re-addressed; null for the entry's configured address
     if (configured.isEmpty()) {
         // A new entry: only a camera found in this opening can be re-addressed.
         if (!selected)
@@ -637,7 +702,7 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         dlg.netCommon = m_selected.net;
         dlg.bSearched = true;
         dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
-        target = m_selectedKey;
+        target = m_selectedRef;
     } else {
         // An existing entry: its configured address, with the capability record's mask and
         // gateway; a found camera clicked since (the address editor no longer shows the entry's
@@ -649,13 +714,13 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         dlg.cfgGateWay = m_ability.refGateWay;
         dlg.bSearched = false;
         dlg.nDevType = 3;
-        const bool twice = m_selectedKey == m_previousKey;
+        const bool twice = m_selectedRef == m_previousRef;
         if (ui->lineEditIPAddress->text() != configured && (selected || twice)) {
-            const bool kept = twice && (!selected || m_keptKey == m_selectedKey);
+            const bool kept = twice && (!selected || m_keptRef == m_selectedRef);
             dlg.netCommon = kept ? m_kept : m_selected.net;
             dlg.nDevType = qMax(0, ui->comboBoxDevType->currentIndex());
             dlg.bSearched = true;
-            target = m_selectedKey;
+            target = kept ? m_keptRef : m_selectedRef;
         }
     }
     dlg.refIPAddress = m_ability.refIPAddress;
@@ -665,52 +730,68 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     if (CSeams::get().runDialog(&dlg) != QDialog::Accepted)
         return;
     m_request = dlg.modifyIPRequest;
+    // The change waits with what was sent: a later use of the network dialog does not alter it.
+    const AddressChange change{m_lDeviceID, m_nChannel, m_nOpening, target, m_request, dlg.netCommon};
     const int result = CGlobalLogic::Instance()->saveDeviceConfig(m_lDeviceID, m_nChannel, Tavu_Cfg_RemoteModifyIP,
                                                                   reinterpret_cast<char*>(&m_request),
                                                                   int(sizeof m_request));
-    // A change refused for a missing right gets no answer to wait for.
-    if (!CRightCheck::refused(result)) {
-        m_bModifyPending = true;
-        m_modifyKey = target;
+    // A change refused for a missing right, or turned away as invalid, gets no answer to wait for.
+    if (CRightCheck::refused(result))
+        return;
+    if (result == Tavu_Result_InvalidParam) {
+        FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
+        return;
     }
+    m_changes.append(change);
 }
 
 void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int nType, int nResult)
 {
-    Q_UNUSED(nChannel)
-    if (nType != Tavu_Cfg_RemoteModifyIP || lDeviceID != m_lDeviceID || !m_bModifyPending)
+    if (nType != Tavu_Cfg_RemoteModifyIP)
         return;
-    m_bModifyPending = false;
-    m_kept = m_pNetSet->netCommon;
-    m_keptKey = m_modifyKey;
+    // The recorder answers the changes of one channel in the order they were sent.
+    const auto it = std::find_if(m_changes.begin(), m_changes.end(), [lDeviceID, nChannel](const AddressChange& c) {
+        return c.lDeviceID == lDeviceID && c.nChannel == nChannel;
+    });
+    if (it == m_changes.end())
+        return;
+    const AddressChange change = *it;
+    m_changes.erase(it);
+    m_kept = change.record;
+    m_keptRef = change.camera;
     if (nResult < 1) {
         FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
         return;
     }
     FancyMessageBox::showMessage(tr("Modify Device IP Success!"));
-    const Tavu_IPAddress ip = m_request.stNetCommon.ipAddress;
+    const Tavu_IPAddress ip = change.request.stNetCommon.ipAddress;
     const QString address = CRemoteNetSetDlg::addressText(ip);
-    if (m_modifyKey.isEmpty()) {
-        // The entry's configured device: no found camera changed.
-        ui->lineEditIPAddress->setText(address);
+    if (change.camera.isNull()) {
+        // The entry's configured device: no found camera changed. The form shows its new address
+        // while it still shows that entry.
+        if (change.nOpening == m_nOpening)
+            ui->lineEditIPAddress->setText(address);
         return;
     }
     // The camera re-addressed, wherever the list shows it now (clicks and searches may have come
-    // in between); the form follows only while that camera is the one clicked last.
-    const int row = rowOf(m_modifyKey);
+    // in between; a search may already list it at its new address); the form follows only while
+    // that camera is the one clicked last.
+    int row = rowOf(change.camera);
+    if (row < 0) {
+        CameraRef moved = change.camera;
+        moved.address = ip;
+        row = rowOf(moved);
+    }
     if (row >= 0) {
         m_found[row].net.ipAddress = ip;
         if (QStandardItem* cell = m_pModel->item(row, 3))
             cell->setText(address);
     }
-    if (m_selectedKey == m_modifyKey) {
+    const bool clickedLast = m_selectedRef == change.camera;
+    // Every reference to that camera, the kept record's among them, knows it by its new address.
+    followMove(change.camera, ip);
+    if (clickedLast) {
         m_selected.net.ipAddress = ip;
-        // A camera known only by its address is known by its new one from now on.
-        const QByteArray key = cameraKey(m_selected);
-        if (m_previousKey == m_selectedKey)
-            m_previousKey = key;
-        m_keptKey = key;
-        m_selectedKey = key;
         ui->lineEditIPAddress->setText(address);
     }
 }

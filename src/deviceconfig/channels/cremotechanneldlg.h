@@ -36,6 +36,21 @@ public:
     };
     // What tells a found camera from the others across searches (see the definition).
     static QByteArray cameraKey(const FoundCamera& camera);
+    // Whether the camera reports something of its own (a MAC or a serial number) that names it
+    // wherever it answers; one that does not is known by its address alone.
+    static bool namesItself(const FoundCamera& camera);
+    // A found camera as the dialog follows it from one list to the next: the recorder whose search
+    // listed it, its key and the address it was listed at last. The address tells apart two entries
+    // with one key (a camera listed at two addresses).
+    struct CameraRef {
+        long lDeviceID = 0;
+        QByteArray key;
+        bool bNamed = false;
+        Tavu_IPAddress address = {};
+        bool isNull() const { return key.isEmpty(); }
+        bool operator==(const CameraRef& other) const;
+        bool operator!=(const CameraRef& other) const { return !(*this == other); }
+    };
 
     CRemoteChannelDlg(QWidget* parent, int nReserved);
     ~CRemoteChannelDlg() override;
@@ -51,8 +66,11 @@ public:
     QStandardItemModel* resultModel() const { return m_pModel; }
     CRemoteNetSetDlg* netSetDialog() const { return m_pNetSet; }
     const QVector<FoundCamera>& found() const { return m_found; }
-    // The network record of the last address change, kept whatever its result.
+    // The network record of the last address change answered, as it was sent, kept whatever its
+    // result.
     const tagTavu_NetworkCommon& keptRecord() const { return m_kept; }
+    // Address changes sent and not answered yet.
+    int waitingChanges() const { return int(m_changes.size()); }
     bool typedSearch() const { return m_bTypedSearch; }
     // The table row of the camera clicked last; -1 while a search runs or when the list lacks it.
     int selectedRow() const { return m_nSelectedRow; }
@@ -78,16 +96,35 @@ public slots:
 
 private:
     struct Pending;
+    // An address change sent, waiting for its answer: the recorder and channel it went to, the
+    // opening it was sent in, the camera it re-addresses (null: the entry's configured device), and
+    // the request and network record as they were sent.
+    struct AddressChange {
+        long lDeviceID;
+        int nChannel;
+        quint64 nOpening;
+        CameraRef camera;
+        tagTavu_ModifyIPRequest request;
+        tagTavu_NetworkCommon record;
+    };
 
     void limitUi();
     void resetForm();
     void fillFromAbility();
     void clearResults();
     void showCameras(const QVector<FoundCamera>& cameras, bool bTyped);
-    // Finds the camera clicked last in the list just shown: its row is selected again, or
-    // "NetConfig" is disabled when the list lacks it.
+    // Finds the camera clicked last in the list just shown: its row is selected again and
+    // "NetConfig" takes the state the click gave it, or is disabled when the list lacks it.
     void findSelected();
-    int rowOf(const QByteArray& key) const;
+    // Every camera the dialog follows takes the address the list just shown gives it.
+    void followList();
+    // Every camera the dialog follows that is the one given takes its new address.
+    void followMove(const CameraRef& camera, const Tavu_IPAddress& to);
+    CameraRef refOf(const FoundCamera& camera) const;
+    // The row of a camera in the list shown: the entry with its key at its address, else the only
+    // entry with its key when the camera names itself; -1 when none is (or the list is another
+    // recorder's).
+    int rowOf(const CameraRef& camera) const;
     // A buffer for a read of nSize bytes, kept until its answer came (or the library is down).
     char* newRequest(int nSize);
     // Takes the buffer of an answer: true when it is latest, the one the dialog waits for.
@@ -110,19 +147,23 @@ private:
     QString m_strShownAddress; // the address editor's text after the form was filled
     QString m_strShownOther;   // the same for the serial-number or MAC editor
     QVector<FoundCamera> m_found;
-    // The camera clicked last, as the latest list that held it showed it, and what identifies it and
-    // the camera clicked before it (empty: none clicked in this opening). Clicks are kept by camera,
-    // not by row number: another search may list the cameras in another order.
+    long m_lFoundDevice = 0; // the recorder whose search the list shows
+    // The camera clicked last, as the latest list that held it showed it, and the camera clicked
+    // before it (null: none clicked in this opening). Clicks are kept by camera, not by row number:
+    // another search may list the cameras in another order.
     FoundCamera m_selected;
-    QByteArray m_selectedKey;
-    QByteArray m_previousKey;
+    CameraRef m_selectedRef;
+    CameraRef m_previousRef;
     int m_nSelectedRow = -1;
     bool m_bSelectedMissing = false; // the latest list lacks the camera clicked last
-    bool m_bModifyPending = false;
-    QByteArray m_modifyKey; // the camera the waiting address change is for; empty: the entry's address
-    tagTavu_ModifyIPRequest m_request;
-    tagTavu_NetworkCommon m_kept; // the network record of the last address change
-    QByteArray m_keptKey;         // the camera that change was for; empty: the entry's address or none
+    bool m_bClickNetConfig = false;  // the state of "NetConfig" the last click left
+    quint64 m_nOpening = 0;
+    // Address changes waiting for their answers, in the order sent: the recorder answers them in
+    // that order, and each answer goes to the change it answers.
+    QVector<AddressChange> m_changes;
+    tagTavu_ModifyIPRequest m_request; // the last request sent
+    tagTavu_NetworkCommon m_kept;      // the network record of the last address change answered
+    CameraRef m_keptRef;               // the camera that change was for; null: the entry's address or none
     char* m_pAbilityRequest = nullptr;
     char* m_pSearchRequest = nullptr;
     bool m_bSearchTyped = false;

@@ -770,8 +770,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long lDeviceID, int nChannel, int 
         return;
     }
     if (nType == Tavu_Cfg_RemoteModifyIP) {
-        if (bPages)
-            emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP, nResult);
+        // Every address change's result, also one for a device left since: the remote channel
+        // dialog matches each to the change it answers, which a lost answer would shift.
+        emit updateDigitalChannelModifyDeviceIP(lDeviceID, nChannel, Tavu_Cfg_RemoteModifyIP, nResult);
         return;
     }
     if (nType == Tavu_Cfg_ChannelTitle && nResult == -40) {

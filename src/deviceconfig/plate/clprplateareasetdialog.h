@@ -48,6 +48,8 @@ public:
     QLineEdit* minWidthEdit() const { return m_pMinWidth; }
     QToolButton* okButton() const { return m_pOK; }
     QToolButton* cancelButton() const { return m_pCancel; }
+    // The snapshot the area is drawn on.
+    QString picturePath() const { return strPicture; }
 
 signals:
     void setMaxOrMinPlateSize(int nMaxWidth, int nMinWidth);

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QStyle>
+#include <QTabBar>
 #include <QStyleOptionViewItem>
 #include <QTextCodec>
 #include <QToolButton>
@@ -740,6 +741,89 @@ private slots:
             QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), r), -1);
         m_site.settle();
         CNetIPFiliter::setLocalAddressProvider(nullptr);
+    }
+
+    // A read that fails keeps the record the page held: the check box shows its flag but stays closed,
+    // the list controls follow that flag, "Black list" is shown again with its addresses and the typed
+    // address is gone. Nothing is saved until a read succeeds, which shows the device's record again.
+    void ipFilterFailedRead_data()
+    {
+        QTest::addColumn<bool>("filtering");
+        QTest::newRow("filtering on") << true;
+        QTest::newRow("filtering off") << false;
+    }
+    void ipFilterFailedRead()
+    {
+        QFETCH(bool, filtering);
+        auto r = regZeroed<tagTavu_NetIPFiliterConfig>();
+        r.bEnable = filtering ? 1 : 0;
+        fill(r.dwBannedIP, {{0, "10.0.0.1"}, {4, "10.0.0.5"}});
+        fill(r.dwTrustIP, {{0, "172.16.0.5"}});
+        auto* page = open<CNetIPFiliter>(10, Tavu_Cfg_NetIPFilter, r);
+        QVERIFY(page);
+        auto* container = qobject_cast<CNetworkConfig*>(m_site.frame->page(ConfigFunction_Network));
+        QVERIFY(container);
+        QTabBar* tabs = container->tabWidget()->tabBar();
+        const int own = container->tabWidget()->indexOf(page);
+        const int other = own > 0 ? own - 1 : own + 1; // beside it, so both are on the tab bar
+        QVERIFY(tabs->rect().contains(tabs->tabRect(own).center()));
+        QVERIFY(tabs->rect().contains(tabs->tabRect(other).center()));
+        auto* type = child<QComboBox>(page, "comboBoxRestrictType");
+        auto* table = child<QTableView>(page, "tableViewIPAddressList");
+        auto* enable = child<QCheckBox>(page, "checkBoxEnableIPFiliter");
+        auto* address = child<CMyIpAddrEdit>(page, "lineEditIPAddress");
+        QCOMPARE(enable->isChecked(), filtering);
+        // The operator looks at the white list (when it can be chosen) and types an address, unsaved.
+        if (filtering) {
+            QTest::keyClick(type, Qt::Key_Down);
+            QCOMPARE(column(table, 1), QStringList{"172.16.0.5"});
+        }
+        address->setText(QStringLiteral("10.9.9.9"));
+
+        // Another tab and back: shown again, the page reads, and the device answers with a failure.
+        QCOMPARE(clickAt(tabs, tabs->tabRect(other).center()), static_cast<QWidget*>(tabs));
+        m_site.settle();
+        TavuTest_RecordCalls(true);
+        TavuTest_TakeCalls();
+        TavuTest_FixNextResult("Tavu_Client_GetDeviceConfig", Tavu_Result_Offline);
+        clearToast();
+        QCOMPARE(clickAt(tabs, tabs->tabRect(own).center()), static_cast<QWidget*>(tabs));
+        m_site.settle();
+        const QStringList reads = callsOf(TavuTest_TakeCalls(), QStringLiteral("Tavu_Client_GetDeviceConfig"));
+        TavuTest_RecordCalls(false);
+        QCOMPARE(reads.size(), 1);
+        QVERIFY2(reads.first().startsWith(QStringLiteral("%1, -1, %2, ").arg(m_site.dvr).arg(Tavu_Cfg_NetIPFilter)),
+                 qPrintable(reads.first()));
+        QCOMPARE(toast(), QStringLiteral(" Get Config Offline"));
+
+        QVERIFY(page->isEnabled());
+        QVERIFY(!page->isConfigLoaded());
+        QCOMPARE(enable->isChecked(), filtering);
+        QVERIFY(!enable->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(type), static_cast<QWidget*>(table), static_cast<QWidget*>(address),
+                           static_cast<QWidget*>(button(page, QStringLiteral("Add"))),
+                           static_cast<QWidget*>(button(page, QStringLiteral("Delete")))})
+            QCOMPARE(w->isEnabled(), filtering);
+        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Disable IP"));
+        QCOMPARE(column(table, 0), (QStringList{"1", "2"}));
+        QCOMPARE(column(table, 1), (QStringList{"10.0.0.1", "10.0.0.5"}));
+        QCOMPARE(address->text(), QStringLiteral("..."));
+        Sent sent(page);
+        QVERIFY(!page->applyConfig());
+        QVERIFY(sent.records.isEmpty());
+
+        // The next read that succeeds opens the page again on the device's record.
+        QCOMPARE(clickAt(tabs, tabs->tabRect(other).center()), static_cast<QWidget*>(tabs));
+        m_site.settle();
+        QCOMPARE(clickAt(tabs, tabs->tabRect(own).center()), static_cast<QWidget*>(tabs));
+        m_site.settle();
+        QVERIFY(page->isConfigLoaded());
+        QVERIFY(enable->isEnabled());
+        QCOMPARE(column(table, 1), (QStringList{"10.0.0.1", "10.0.0.5"}));
+        QVERIFY(page->applyConfig());
+        QCOMPARE(firstDifference(sent.last<tagTavu_NetIPFiliterConfig>(), r), -1);
+        m_site.settle();
     }
 
     // Rows ticked before an Add stay ticked after it, whether the address is added or refused; the
