@@ -120,6 +120,9 @@ void QTVWallScene::onDeviceDisconnect(long lDeviceID)
 void QTVWallScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     QGraphicsScene::dragEnterEvent(event);
+    // Each drag is judged on its own: one of another format, or whose first record cannot be read,
+    // carries no decoder, whatever the drag before it carried.
+    m_bDecoderDrag = false;
     const QMimeData* pData = event->mimeData();
     if (!pData)
         return;

@@ -687,6 +687,14 @@ private slots:
                                                  << "192.168.1.11:3" << digital;
         QTest::newRow("only a channel past int") << 1 << 6 << 0 << 0 << 0 << false << "past int" << 1 << ""
                                                  << digital;
+        // A device id past int names no device of the library: cut down to int it would name the
+        // recorder (or the camera), whose channel 1 would then be bound.
+        QTest::newRow("last an owner past int") << 1 << 6 << 0 << 3 << 0 << false << "owner past int" << 1
+                                                << "192.168.1.11:3" << offline;
+        QTest::newRow("only an owner past int") << 1 << 6 << 0 << 0 << 0 << false << "owner past int" << 1 << ""
+                                                << offline;
+        QTest::newRow("last a camera device past int")
+            << 0 << 9 << 0 << 3 << 0 << false << "camera past int" << 1 << "192.168.1.11:3" << offline;
         QTest::newRow("last an offline camera device")
             << 0 << 9 << 0 << 0 << 0 << true << "offline camera" << 1 << "192.168.1.21:1" << offline;
         QTest::newRow("5,000 offline after the usable one")
@@ -725,6 +733,12 @@ private slots:
                                  : failing == "past int"
                                      ? Roles{{Qt::UserRole + 3, (1LL << 32) + 1}, {Qt::UserRole + 4, 2},
                                              {Qt::UserRole + 6, qlonglong(m_hvr)}}
+                                 : failing == "owner past int"
+                                     ? Roles{{Qt::UserRole + 3, 1}, {Qt::UserRole + 4, 2},
+                                             {Qt::UserRole + 6, (1LL << 32) + m_hvr}}
+                                 : failing == "camera past int"
+                                     ? Roles{{Qt::UserRole + 3, (1LL << 32) + m_ipc}, {Qt::UserRole + 4, 1},
+                                             {Qt::UserRole + 7, int(Tavu_DevType_IPC)}}
                                  : failing == "offline camera" ? deviceRow(m_lost, Tavu_DevType_IPC)
                                                                : Roles();
         QList<Roles> rows;

@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "clientsite.h"
 #include "itemdragbytes.h"
+#include "operatorinput.h"
 #include "picturebytes.h"
 
 #include "TavuClient.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -121,6 +123,45 @@ bool dropOn(QGraphicsScene* scene, const QList<Roles>& records, QPointF at)
     return dropOn(scene, data.get(), at);
 }
 
+// A drag of the operator's over a point of what a widget shows: the enter and a move at that point,
+// as a real drag delivers them to the widget shown there (the move carries what the enter left), then
+// the drop when the move was taken, or the leave when it was not.
+struct DragOver {
+    QWidget* target = nullptr;
+    bool accepted = false;                     // the move was taken
+    Qt::DropAction came = Qt::IgnoreAction;    // the move's drop action as it came
+    Qt::DropAction action = Qt::IgnoreAction;  // and as the move left it
+    Qt::DropAction proposed = Qt::IgnoreAction;
+};
+
+DragOver dragOver(QWidget* over, const QPoint& pos, const QMimeData* data, bool bDrop)
+{
+    DragOver result;
+    result.target = KestoTest::dropTargetAt(over, pos);
+    if (!result.target)
+        return result;
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    const QPoint local = result.target->mapFrom(over->window(), over->mapTo(over->window(), pos));
+    QDragEnterEvent enter(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(result.target, &enter);
+    QDragMoveEvent move(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    move.setAccepted(enter.isAccepted());
+    result.came = move.dropAction();
+    result.proposed = move.proposedAction();
+    QApplication::sendEvent(result.target, &move);
+    result.accepted = move.isAccepted();
+    result.action = move.dropAction();
+    if (bDrop && result.accepted) {
+        QDropEvent drop(QPointF(local), actions, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result.target, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(result.target, &leave);
+    }
+    return result;
+}
+
 } // namespace
 
 // The TV wall: its windows' geometry, handles, moves and resizes inside the wall, the drop rules of
@@ -131,6 +172,7 @@ class TstDecoderWall : public QObject
 
     std::unique_ptr<QTVWallScene> m_scene;
     std::unique_ptr<PREPROGRAM> m_scheme;
+    std::unique_ptr<QGraphicsView> m_view;
 
     // A scheme with one window of decoder 7 at the rectangle, shown on a fresh wall in edit mode.
     CDecoderItem* showWindow(const QRect& rect)
@@ -158,6 +200,7 @@ private slots:
 
     void cleanup()
     {
+        m_view.reset();
         m_scene.reset();
         m_scheme.reset();
         FancyMessageBox::Instance()->setText(QString());
@@ -432,6 +475,127 @@ private slots:
         enter.setMimeData(data.get());
         QCoreApplication::sendEvent(m_scene.get(), &enter);
         QVERIFY(!m_scene->isDecoderDrag());
+    }
+
+    // Drags as the operator moves them over the wall the page shows, by name.
+    static QMimeData* namedDrag(const QString& name)
+    {
+        const QByteArray decoder = recordBytes({decoderRow(9, "Hall")});
+        if (name == "decoder")
+            return dragBytes(decoder);
+        if (name == "decoder from the cameras tree")
+            return dragData({decoderRow(9, "Hall", 3)});
+        if (name == "camera channel")
+            return dragData({cameraChannel(3, 1)});
+        if (name == "recorder")
+            return dragData({{{Qt::UserRole + 2, QStringLiteral("Yard")},
+                              {Qt::UserRole + 3, qlonglong(3)},
+                              {Qt::UserRole + 4, 1},
+                              {Qt::UserRole + 7, int(Tavu_DevType_NVR)},
+                              {Qt::UserRole + 8, 3}}});
+        // A decoder's record cut short: its first record cannot be read.
+        if (name == "torn decoder")
+            return dragBytes(decoder.left(decoder.size() - 3));
+        // A decoder's record that also holds a list, whose size cannot be told without building it:
+        // the reading ends in the first record, after its device type.
+        if (name == "decoder holding a list")
+            return dragBytes(KestoTest::dragRecord({{Qt::UserRole + 7, int(Tavu_DevType_Decoder)},
+                                                    {Qt::UserRole + 9, QVariantList{1, 2}}})
+                             + decoder);
+        if (name == "no records")
+            return dragBytes(QByteArray());
+        auto* data = new QMimeData;
+        if (name == "text")
+            data->setText(QStringLiteral("Hall"));
+        else if (name == "decoder in another format")
+            data->setData(QStringLiteral("application/x-kesto-decoders"), decoder);
+        return data;
+    }
+
+    // A drag over the wall shown as the page shows it (unscaled, in a view) is decided when it
+    // enters: a decoder's (whichever tree it comes from) is taken wherever it moves, keeping the
+    // drop action it came with; any other drag is left to what lies under it, a window in edit mode
+    // taking it and the bare wall not. A drag whose first record cannot be read, or of another
+    // format, carries no decoder whatever the drag before it carried. A drop follows a move that
+    // was taken: only a decoder from the decoder tree, in edit mode, adds a window.
+    void dragMoveOverTheWall_data()
+    {
+        QTest::addColumn<QString>("before"); // a drag moved over the wall and taken away first
+        QTest::addColumn<QString>("drag");
+        QTest::addColumn<bool>("overWindow"); // moved over the shown window, else over bare wall
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("decoder");  // the wall's decoder drag after the enter
+        QTest::addColumn<bool>("accepted"); // the move taken
+        QTest::addColumn<QList<long>>("windows"); // the scheme's windows after the drop
+        const QList<long> kept{7};
+        const QList<long> added{7, 9};
+        const QString none;
+        QTest::newRow("decoder over the wall") << none << "decoder" << false << true << true << true << added;
+        QTest::newRow("decoder over a window") << none << "decoder" << true << true << true << true << added;
+        QTest::newRow("decoder in view mode") << none << "decoder" << false << false << true << true << kept;
+        QTest::newRow("decoder from the cameras tree") << none << "decoder from the cameras tree" << false << true
+                                                       << true << true << kept;
+        QTest::newRow("camera channel over the wall") << none << "camera channel" << false << true << false << false
+                                                      << kept;
+        QTest::newRow("recorder over the wall") << none << "recorder" << false << true << false << false << kept;
+        QTest::newRow("camera channel over a window") << none << "camera channel" << true << true << false << true
+                                                      << kept;
+        QTest::newRow("camera channel over a window in view mode")
+            << none << "camera channel" << true << false << false << false << kept;
+        QTest::newRow("text over a window") << none << "text" << true << true << false << true << kept;
+        const QStringList undecided{"torn decoder", "decoder holding a list", "no records", "text",
+                                    "decoder in another format", "camera channel"};
+        for (const QString& drag : undecided) {
+            QTest::newRow(qPrintable("decoder, then " + drag))
+                << "decoder" << drag << false << true << false << false << kept;
+            QTest::newRow(qPrintable(drag + ", then decoder"))
+                << drag << "decoder" << false << true << true << true << added;
+        }
+    }
+
+    void dragMoveOverTheWall()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, drag);
+        QFETCH(bool, overWindow);
+        QFETCH(bool, editable);
+        QFETCH(bool, accepted);
+        QFETCH(QList<long>, windows);
+        showWindow(QRect(500, 500, 100, 80));
+        m_scene->setEditable(editable);
+        m_view.reset(new QGraphicsView(m_scene.get()));
+        m_view->resize(800, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->centerOn(400, 350);
+        const QPoint wall = m_view->mapFromScene(QPointF(100, 200));
+        const QPoint window = m_view->mapFromScene(QPointF(550, 540));
+        QVERIFY(m_view->viewport()->rect().contains(wall) && m_view->viewport()->rect().contains(window));
+        QCOMPARE(m_view->itemAt(window), m_scene->window(7));
+        QVERIFY(!m_view->itemAt(wall));
+        if (!before.isEmpty()) {
+            std::unique_ptr<QMimeData> first(namedDrag(before));
+            const DragOver moved = dragOver(m_view->viewport(), wall, first.get(), false);
+            QCOMPARE(moved.target, m_view->viewport());
+            QCOMPARE(m_scene->isDecoderDrag(), before == "decoder");
+            QCOMPARE(moved.accepted, before == "decoder");
+        }
+        std::unique_ptr<QMimeData> data(namedDrag(drag));
+        const DragOver moved = dragOver(m_view->viewport(), overWindow ? window : wall, data.get(), true);
+        QCOMPARE(moved.target, m_view->viewport());
+        QTEST(m_scene->isDecoderDrag(), "decoder");
+        QCOMPARE(moved.accepted, accepted);
+        if (m_scene->isDecoderDrag()) // taken as it came
+            QCOMPARE(moved.action, moved.came);
+        else if (accepted) // a window took it: the action the drag proposed
+            QCOMPARE(moved.action, moved.proposed);
+        QList<long> shown;
+        for (DECODER_WND* record : m_scheme->lstWnd)
+            shown << record->lDeviceID;
+        QCOMPARE(shown, windows);
+        QCOMPARE(m_scene->windows().size(), windows.size());
+        QCOMPARE(FancyMessageBox::Instance()->text(),
+                 accepted && !editable ? QStringLiteral("Not Edit Status!") : QString());
     }
 
     // Drags another program may offer, moved over the wall and dropped on it: a record that claims
