@@ -605,6 +605,7 @@ private slots:
         }
         QStringList shown;
         QList<QWidget*> boxes; // as they stand, left to right, top down
+        QStringList boxNames;
         for (const auto& row : byRow) {
             QStringList texts;
             int right = -1;
@@ -618,16 +619,17 @@ private slots:
                 right = boxX + box->width() - 1;
                 texts << label->text();
                 boxes << box;
+                boxNames << box->objectName();
             }
             shown << texts.join(", ");
         }
         QCOMPARE(shown, rows);
         // Tab goes from box to box in the same order.
-        QList<QWidget*> chain{boxes.first()};
+        QStringList chain{boxNames.first()};
         for (QWidget* next = boxes.first()->nextInFocusChain(); next != boxes.first(); next = next->nextInFocusChain())
             if (boxes.contains(next))
-                chain << next;
-        QCOMPARE(chain, boxes);
+                chain << next->objectName();
+        QCOMPARE(chain, boxNames);
     }
 };
 

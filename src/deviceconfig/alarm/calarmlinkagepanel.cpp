@@ -164,8 +164,8 @@ void CAlarmLinkagePanel::setSwitchRows(const QVector<QVector<Switch>>& rows)
             delete item;
     }
     while (m_switchRows.size() < rows.size()) {
+        // Its spacing is the grid's, as the form's rows have it.
         auto* row = new QHBoxLayout;
-        row->setSpacing(m_switchRows.first()->spacing());
         ui->gridLayout->addLayout(row, ui->gridLayout->rowCount(), 0, 1, ui->gridLayout->columnCount());
         m_switchRows << row;
     }

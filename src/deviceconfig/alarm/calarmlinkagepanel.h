@@ -144,9 +144,9 @@ public:
     // Lays the switches out in rows, top down, each left to right; a switch no row names goes at
     // the end of the last row. The form's rows are "Show Message", "Send Email", "Write Log" and
     // "Buzzer", "FTP", "Phone Report", "Alarm Sound": a page whose switches stand otherwise calls
-    // this once, from its constructor, before it sets the rows' spacing. A row added takes the
-    // first row's spacing. The keyboard focus walks the switches in the new order; which switches
-    // are shown stays the policy's at each load, and the label column keeps its width.
+    // this once, from its constructor, before it sets the rows' spacing. The keyboard focus walks
+    // the switches in the new order; which switches are shown stays the policy's at each load,
+    // and the label column keeps its width.
     void setSwitchRows(const QVector<QVector<Switch>>& rows);
 
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
