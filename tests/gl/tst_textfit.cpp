@@ -249,17 +249,25 @@ private slots:
     // reads as one: the page's first control stands in line with the panel's, and "Period" is
     // 90 x 22. The switch rows start in that column: the first box shown in each row stands in line
     // with the controls above, and every switch text shows whole. The record offers every row of
-    // the page, or every row but "Write Log", so that "Show Message" opens its row.
+    // the page, or every row but "Write Log", so that the next switch opens the video loss page's
+    // first row.
     void alarmPageLabels_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("writeLog");
+        QTest::addColumn<QStringList>("firsts"); // the first label shown in each switch row
+        const QStringList logFirst{"labelWriteLog", "labelBuzzer"};
+        const QStringList messageFirst{"labelShowMessage", "labelBuzzer"};
         for (const char* language : {"", "SimpChinese"}) {
-            for (const char* page : {"video loss", "masking", "motion", "alarm input"})
-                QTest::addRow("%s, %s", page, *language ? language : "English") << language << page << true;
-            QTest::addRow("motion without Write Log, %s", *language ? language : "English")
-                << language << "motion" << false;
+            const char* name = *language ? language : "English";
+            QTest::addRow("video loss, %s", name) << language << "video loss" << true << logFirst;
+            QTest::addRow("masking, %s", name) << language << "masking" << true << messageFirst;
+            QTest::addRow("motion, %s", name) << language << "motion" << true << messageFirst;
+            QTest::addRow("alarm input, %s", name)
+                << language << "alarm input" << true << (logFirst + QStringList{"labelPMS"});
+            QTest::addRow("video loss without Write Log, %s", name)
+                << language << "video loss" << false << messageFirst;
         }
     }
     void alarmPageLabels()
@@ -267,6 +275,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, page);
         QFETCH(bool, writeLog);
+        QFETCH(QStringList, firsts);
         Language use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         const sCommonInfo bound = CConfigPageBase::_commonInfo;
@@ -293,12 +302,12 @@ private slots:
         char* record = shown->configBuffer();
         if (page == "video loss") {
             everyLinkageRow<tagTavu_VideoLossConfig>(record);
+            reinterpret_cast<tagTavu_VideoLossConfig*>(record)->bWriteLogSupport = writeLog ? 1 : 0;
         } else if (page == "masking") {
             everyLinkageRow<tagTavu_BlindDetectConfig>(record);
         } else if (page == "motion") {
             everyLinkageRow<tagTavu_MotionDetectConfig>(record);
             reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bSoundPlayTypeSupport = 1;
-            reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bWriteLogSupport = writeLog ? 1 : 0;
         } else {
             auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(record);
             r->bPhoneReportSupport = r->bAlarmTypeSupport = r->bBuzzerSupport = r->bFtpSupport = r->bWriteLogSupport =
@@ -328,15 +337,21 @@ private slots:
                 if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
                     labels << label;
             }
+        // The switch rows: the panel's rows of labels, top down.
         QList<QHBoxLayout*> switchRows;
-        for (const char* name : {"horizontalLayout", "horizontalLayout_2"}) {
-            auto* row = panel->findChild<QHBoxLayout*>(QLatin1String(name));
-            QVERIFY2(row, name);
-            switchRows << row;
+        for (QHBoxLayout* row : panel->findChildren<QHBoxLayout*>()) {
+            QList<QLabel*> inRow;
             for (int i = 0; i < row->count(); ++i)
                 if (auto* label = qobject_cast<QLabel*>(row->itemAt(i)->widget()))
-                    labels << label;
+                    inRow << label;
+            if (inRow.isEmpty())
+                continue;
+            switchRows << row;
+            labels << inRow;
         }
+        std::sort(switchRows.begin(), switchRows.end(),
+                  [](QHBoxLayout* a, QHBoxLayout* b) { return a->geometry().y() < b->geometry().y(); });
+        QCOMPARE(switchRows.size(), firsts.size());
         // Every one of them shows whole, and the column is no wider than that asks: 90, or the
         // widest text's own width (measured on a label of its own) where that is more.
         QStringList cut;
@@ -363,7 +378,6 @@ private slots:
         const int column = panelControl->mapTo(shown.get(), QPoint()).x();
         QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), column);
         // Each switch row: its first shown box at the column's x.
-        const QString first = writeLog ? QStringLiteral("labelWriteLog") : QStringLiteral("labelShowMessage");
         for (QHBoxLayout* row : qAsConst(switchRows)) {
             QWidget* box = nullptr;
             QLabel* label = nullptr;
@@ -377,8 +391,7 @@ private slots:
                     box = qobject_cast<QComboBox*>(w);
             }
             QVERIFY2(label && box, qPrintable(row->objectName()));
-            if (row == switchRows.first())
-                QCOMPARE(label->objectName(), first);
+            QCOMPARE(label->objectName(), firsts.at(switchRows.indexOf(row)));
             QCOMPARE(box->mapTo(shown.get(), QPoint()).x(), column);
         }
     }

@@ -8,8 +8,18 @@
 #include "deviceconfig/alarm/careaselect.h"
 #include "deviceconfig/alarm/chyareaselect.h"
 #include "deviceconfig/alarm/chymotiondetectarea.h"
+#include "deviceconfig/alarm/calarminputconfig.h"
+#include "deviceconfig/alarm/cvdblinddetect.h"
+#include "deviceconfig/alarm/cvdmotiondetect.h"
 #include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
+#include "deviceconfig/analysis/cvideoanalyseconfig.h"
+#include "deviceconfig/intelligent/cblurcheckalarmconfig.h"
+#include "deviceconfig/intelligent/cdvrhumandetect.h"
+#include "deviceconfig/intelligent/cfacedetectconfig.h"
+#include "deviceconfig/intelligent/cfacemotiondetectconfig.h"
+#include "deviceconfig/intelligent/clprdetectconfig.h"
+#include "ui_calarmlinkagepanel.h"
 #include <QCheckBox>
 #include "widgets/calarmperiodweekdaywidget.h"
 #include "widgets/ccheckgroupwidget.h"
@@ -21,6 +31,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <QFile>
 #include <QImage>
@@ -83,6 +97,63 @@ QStringList visibleLabels(QWidget* page)
     }
     shown.sort();
     return shown;
+}
+
+// The pages that carry the linkage panel, each with a record that offers every switch the page can
+// show (on a recorder with the alarm sound ability).
+struct SwitchPage {
+    std::function<CConfigPageBase*()> create;
+    std::function<void(char*)> offerAll;
+};
+
+// Support bytes 0 to 5, then the channel counts at 8 and 12 and the outputs at 16: the header of
+// the video loss, blind, blur, face, plate, face motion and human detection records.
+void offerHeader(char* record)
+{
+    for (int b = 0; b < 6; ++b)
+        record[b] = 1;
+    const int counts[3] = {8, 0, 2};
+    std::memcpy(record + 8, counts, sizeof counts);
+}
+
+const std::map<QString, SwitchPage>& switchPages()
+{
+    static const std::map<QString, SwitchPage> pages = {
+        {"CVDVideoLoss", {[] { return new CVDVideoLoss; }, offerHeader}},
+        {"CVDBlindDetect", {[] { return new CVDBlindDetect; }, offerHeader}},
+        {"CVDMotionDetect", {[] { return new CVDMotionDetect; },
+                             [](char* record) {
+                                 auto* r = reinterpret_cast<tagTavu_MotionDetectConfig*>(record);
+                                 r->bPhoneReportSupport = r->bRecordSupport = r->bSnapshotSupport = r->bFtpSupport =
+                                     r->bPtzSupport = r->bWriteLogSupport = 1;
+                                 r->nChannelNum = 8;
+                                 r->nAlarmOutNum = 2;
+                             }}},
+        {"CAlarmInputConfig", {[] { return new CAlarmInputConfig; },
+                               [](char* record) {
+                                   auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(record);
+                                   r->bPhoneReportSupport = r->bAlarmTypeSupport = r->bBuzzerSupport =
+                                       r->bFtpSupport = r->bWriteLogSupport = r->bPtzSupport = r->bRecordSupport =
+                                           r->bSnapshotSupport = 1;
+                                   r->nLocalAlarmInNum = 4;
+                                   r->nAnalogChannelNum = 8;
+                                   r->nAlarmOutNum = 2;
+                               }}},
+        {"CVideoAnalyseConfig", {[] { return new CVideoAnalyseConfig; },
+                                 [](char* record) {
+                                     auto* r = reinterpret_cast<tagTavu_VideoAnalyseCfg*>(record);
+                                     r->bShowPhoneReport = r->bShowSnapshot = r->bShowPtz = r->bShowWriteLog = 1;
+                                     r->nChannelCount1 = 8;
+                                     r->nAlarmOutCount = 2;
+                                     r->byPeaSupport[Channel] = 1;
+                                 }}},
+        {"CBlurCheckAlarmConfig", {[] { return new CBlurCheckAlarmConfig; }, offerHeader}},
+        {"CFaceDetectConfig", {[] { return new CFaceDetectConfig; }, offerHeader}},
+        {"CFaceMotionDetectConfig", {[] { return new CFaceMotionDetectConfig; }, offerHeader}},
+        {"CLPRDetectConfig", {[] { return new CLPRDetectConfig; }, offerHeader}},
+        {"CDVRHumanDetect", {[] { return new CDVRHumanDetect; }, offerHeader}},
+    };
+    return pages;
 }
 
 } // namespace
@@ -451,6 +522,117 @@ private slots:
     }
 };
 
+// Each page's switches stand in the rows of its own form, left to right as given, each box beside
+// its label, and the keyboard walks them in that order.
+class TestLinkageSwitchOrder : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useEmptyFrame(m_dir);
+    }
+    void cleanupTestCase() { restoreFrame(); }
+    void init()
+    {
+        clearToast();
+        bindRecorder();
+        ability()[Tavu_Ability_AlarmSound] = 1;
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("rows"); // the shown switches, row by row, top down
+        const QString logFirst = "Write Log, Show Message, Send Email";
+        const QString logLast = "Show Message, Send Email, Write Log";
+        const QString phoneLast = "Buzzer, FTP, Phone Report";
+        const QStringList rows[] = {
+            {logFirst, phoneLast},                                      // video loss
+            {logLast, phoneLast},                                       // blind detection
+            {logLast, phoneLast + ", Alarm Sound"},                     // motion detection
+            {logFirst, "Buzzer, FTP", "Phone Report"},                  // alarm input
+            {logLast, phoneLast},                                       // video analysis
+            {logFirst, phoneLast},                                      // blur detection
+            {phoneLast, logLast},                                       // face detection
+            {"Buzzer, Phone Report", logLast},                          // face motion: no FTP
+            {logLast, phoneLast},                                       // plate detection
+            {logLast, phoneLast + ", Alarm Sound"},                     // human detection
+        };
+        const char* pages[] = {"CVDVideoLoss",          "CVDBlindDetect",    "CVDMotionDetect",
+                               "CAlarmInputConfig",     "CVideoAnalyseConfig", "CBlurCheckAlarmConfig",
+                               "CFaceDetectConfig",     "CFaceMotionDetectConfig", "CLPRDetectConfig",
+                               "CDVRHumanDetect"};
+        QCOMPARE(int(switchPages().size()), int(std::size(pages)));
+        for (size_t i = 0; i < std::size(pages); ++i)
+            QTest::newRow(pages[i]) << pages[i] << rows[i];
+    }
+    void order()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, rows);
+        const SwitchPage& p = switchPages().at(page);
+        std::unique_ptr<CConfigPageBase> w(p.create());
+        w->resize(1400, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QByteArray record(w->configLength(), '\0');
+        p.offerAll(record.data());
+        deliver(w.get(), record);
+        QCoreApplication::processEvents();
+        auto* panel = w->findChild<CAlarmLinkagePanel*>();
+        QVERIFY(panel);
+        Ui::CAlarmLinkagePanel* f = panel->form();
+        const QList<QPair<QLabel*, QComboBox*>> switches{
+            {f->labelShowMessage, f->comboBoxShowMessage}, {f->labelSendEmail, f->comboBoxSendEmail},
+            {f->labelWriteLog, f->comboBoxWriteLog},       {f->labelBuzzer, f->comboBoxBuzzer},
+            {f->labelFTP, f->comboBoxFTP},                 {f->labelPMS, f->comboBoxPhoneReport},
+            {f->labelAlarmSound, f->comboBoxAlarmSound}};
+        // The shown switches by the height of their middle, then left to right.
+        std::map<int, std::map<int, QPair<QLabel*, QComboBox*>>> byRow;
+        for (const auto& s : switches) {
+            QCOMPARE(s.second->isVisible(), s.first->isVisible());
+            if (!s.first->isVisible())
+                continue;
+            const QRect label(s.first->mapTo(w.get(), QPoint()), s.first->size());
+            const QRect box(s.second->mapTo(w.get(), QPoint()), s.second->size());
+            QVERIFY2(qAbs(box.center().y() - label.center().y()) <= 1, qPrintable(s.first->text()));
+            byRow[label.center().y()][label.x()] = s;
+        }
+        QStringList shown;
+        QList<QWidget*> boxes; // as they stand, left to right, top down
+        QStringList boxNames;
+        for (const auto& row : byRow) {
+            QStringList texts;
+            int right = -1;
+            for (const auto& at : row.second) {
+                QLabel* label = at.second.first;
+                QComboBox* box = at.second.second;
+                // Each box right of its own label, before the next label.
+                const int labelX = label->mapTo(w.get(), QPoint()).x();
+                const int boxX = box->mapTo(w.get(), QPoint()).x();
+                QVERIFY2(labelX > right && boxX > labelX + label->width() - 1, qPrintable(label->text()));
+                right = boxX + box->width() - 1;
+                texts << label->text();
+                boxes << box;
+                boxNames << box->objectName();
+            }
+            shown << texts.join(", ");
+        }
+        QCOMPARE(shown, rows);
+        // Tab goes from box to box in the same order.
+        QStringList chain{boxNames.first()};
+        for (QWidget* next = boxes.first()->nextInFocusChain(); next != boxes.first(); next = next->nextInFocusChain())
+            if (boxes.contains(next))
+                chain << next->objectName();
+        QCOMPARE(chain, boxNames);
+    }
+};
+
 class TestRegionGrid : public QObject
 {
     Q_OBJECT
@@ -757,5 +939,6 @@ private slots:
 
 KESTO_TEST(TestAlarmSchedule)
 KESTO_TEST(TestLinkagePanel)
+KESTO_TEST(TestLinkageSwitchOrder)
 KESTO_TEST(TestRegionGrid)
 #include "tst_alarmlinkage.moc"

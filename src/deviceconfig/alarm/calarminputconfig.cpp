@@ -26,6 +26,11 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent) : CConfigPageBase(parent),
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxAlarmType, ui->comboBoxType}, 130, 22);
     ui->linkage->alignLabelColumn({ui->labelAlarmType});
+    // "Phone Report" opens a third row.
+    using P = CAlarmLinkagePanel;
+    ui->linkage->setSwitchRows({{P::SwitchWriteLog, P::SwitchShowMessage, P::SwitchSendEmail},
+                                {P::SwitchBuzzer, P::SwitchFtp},
+                                {P::SwitchPhoneReport}});
     CFixedSize::size({ui->labelType}, 90, 22);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);

@@ -38,6 +38,7 @@ int delayOf(const QLineEdit* edit)
 CAlarmLinkagePanel::CAlarmLinkagePanel(QWidget* parent) : QWidget(parent), ui(new Ui::CAlarmLinkagePanel)
 {
     ui->setupUi(this);
+    m_switchRows = {ui->horizontalLayout, ui->horizontalLayout_2};
     limitUi();
     m_pPeriod = new CAlarmPeriod(this);
     for (QComboBox* box : {ui->comboBoxShowMessage, ui->comboBoxBuzzer, ui->comboBoxSendEmail, ui->comboBoxFTP,
@@ -125,6 +126,73 @@ void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLab
     for (QLabel* label : labels)
         label->setFixedWidth(nWidth);
     CFixedSize::size({ui->label_2}, 90, 22);
+}
+
+QLabel* CAlarmLinkagePanel::switchLabel(Switch s) const
+{
+    switch (s) {
+    case SwitchShowMessage: return ui->labelShowMessage;
+    case SwitchSendEmail: return ui->labelSendEmail;
+    case SwitchWriteLog: return ui->labelWriteLog;
+    case SwitchBuzzer: return ui->labelBuzzer;
+    case SwitchFtp: return ui->labelFTP;
+    case SwitchPhoneReport: return ui->labelPMS;
+    default: return ui->labelAlarmSound;
+    }
+}
+
+QComboBox* CAlarmLinkagePanel::switchBox(Switch s) const
+{
+    switch (s) {
+    case SwitchShowMessage: return ui->comboBoxShowMessage;
+    case SwitchSendEmail: return ui->comboBoxSendEmail;
+    case SwitchWriteLog: return ui->comboBoxWriteLog;
+    case SwitchBuzzer: return ui->comboBoxBuzzer;
+    case SwitchFtp: return ui->comboBoxFTP;
+    case SwitchPhoneReport: return ui->comboBoxPhoneReport;
+    default: return ui->comboBoxAlarmSound;
+    }
+}
+
+void CAlarmLinkagePanel::setSwitchRows(const QVector<QVector<Switch>>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    // Every row is emptied (its widgets stay the panel's children) and filled anew.
+    for (QHBoxLayout* row : qAsConst(m_switchRows)) {
+        while (QLayoutItem* item = row->takeAt(0))
+            delete item;
+    }
+    while (m_switchRows.size() < rows.size()) {
+        // Its spacing is the grid's, as the form's rows have it.
+        auto* row = new QHBoxLayout;
+        ui->gridLayout->addLayout(row, ui->gridLayout->rowCount(), 0, 1, ui->gridLayout->columnCount());
+        m_switchRows << row;
+    }
+    QVector<Switch> order; // left to right, top down
+    QVector<int> rowOf;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (Switch s : rows[r]) {
+            if (int(s) >= 0 && int(s) < Switches && !order.contains(s)) {
+                order << s;
+                rowOf << r;
+            }
+        }
+    }
+    for (int s = 0; s < Switches; ++s) {
+        if (!order.contains(Switch(s))) {
+            order << Switch(s);
+            rowOf << rows.size() - 1;
+        }
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        m_switchRows[rowOf[i]]->addWidget(switchLabel(order[i]));
+        m_switchRows[rowOf[i]]->addWidget(switchBox(order[i]));
+        if (i > 0)
+            setTabOrder(switchBox(order[i - 1]), switchBox(order[i]));
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        m_switchRows[r]->addStretch(1);
 }
 
 void CAlarmLinkagePanel::clearSizes()

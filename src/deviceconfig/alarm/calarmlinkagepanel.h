@@ -13,6 +13,7 @@
 class CAlarmPeriod;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 
 namespace Ui {
@@ -137,6 +138,17 @@ public:
     // column's controls. Call once, from the page's constructor, after the form.
     void alignLabelColumn(std::initializer_list<QLabel*> pageLabels);
 
+    // The alarm switches, each a label with its "OFF"/"ON" box.
+    enum Switch { SwitchShowMessage, SwitchSendEmail, SwitchWriteLog, SwitchBuzzer, SwitchFtp, SwitchPhoneReport,
+                  SwitchAlarmSound, Switches };
+    // Lays the switches out in rows, top down, each left to right; a switch no row names goes at
+    // the end of the last row. The form's rows are "Show Message", "Send Email", "Write Log" and
+    // "Buzzer", "FTP", "Phone Report", "Alarm Sound": a page whose switches stand otherwise calls
+    // this once, from its constructor, before it sets the rows' spacing. The keyboard focus walks
+    // the switches in the new order; which switches are shown stays the policy's at each load,
+    // and the label column keeps its width.
+    void setSwitchRows(const QVector<QVector<Switch>>& rows);
+
     // The alarm input page keeps itself usable while the week plan is open: the dialog is shown
     // without a modal run. Call once, from the page's constructor.
     void openScheduleWithoutBlocking() { m_bScheduleModeless = true; }
@@ -188,6 +200,8 @@ private:
     static QString channelItemText(int nIndex, bool bSet);
     void onChannelSelected(PickerKind kind, int nIndex);
     void onChannelEnableChanged(PickerKind kind, int nState);
+    QLabel* switchLabel(Switch s) const;
+    QComboBox* switchBox(Switch s) const;
 
     Ui::CAlarmLinkagePanel* ui;
     CAlarmPeriod* m_pPeriod = nullptr;
@@ -198,4 +212,5 @@ private:
     QComboBox* m_combos[PickerKinds] = {};
     QCheckBox* m_enables[PickerKinds] = {};
     QWidget* m_comboRows[PickerKinds] = {};
+    QVector<QHBoxLayout*> m_switchRows; // the switch rows, top down
 };

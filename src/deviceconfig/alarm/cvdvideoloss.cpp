@@ -24,6 +24,9 @@ CVDVideoLoss::CVDVideoLoss(QWidget* parent) : CAlarmPageBase(parent), ui(new Ui:
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->comboBoxCho}, 130, 22);
     ui->linkage->alignLabelColumn({ui->label_2});
+    using P = CAlarmLinkagePanel;
+    ui->linkage->setSwitchRows({{P::SwitchWriteLog, P::SwitchShowMessage, P::SwitchSendEmail},
+                                {P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport}});
     CFixedSize::height({ui->checkBoxEnable}, 22);
     m_pRecord = initRecord<tagTavu_VideoLossConfig>(Tavu_Cfg_VideoLoss);
     setupAlarmPage(ui->comboBoxCho, ui->checkBoxEnable, ui->linkage);

@@ -34,6 +34,9 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     m_pRecord = initRecord<tagTavu_BlurCheckAlarmCfg>(Tavu_Cfg_BlurDetect);
     ui->lineEditLevel->setValidator(new QIntValidator(kLevelMin, kLevelMax, ui->lineEditLevel));
     ui->linkage->useChannelCombos();
+    using P = CAlarmLinkagePanel;
+    ui->linkage->setSwitchRows({{P::SwitchWriteLog, P::SwitchShowMessage, P::SwitchSendEmail},
+                                {P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport}});
     // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);

@@ -36,6 +36,10 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pa
     m_pArea = new CFaceDetectSelectAreaConfig(this);
     m_pArea->hide();
     ui->linkage->useChannelCombos();
+    // "Buzzer", "FTP" and "Phone Report" stand above the other switches.
+    using P = CAlarmLinkagePanel;
+    ui->linkage->setSwitchRows({{P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport},
+                                {P::SwitchShowMessage, P::SwitchSendEmail, P::SwitchWriteLog}});
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
     connect(ui->toolButtonDetectAreaSetting, &QToolButton::clicked, this, &CFaceDetectConfig::onBtnLprInfoSetting);
 }

@@ -29,6 +29,10 @@ CFaceMotionDetectConfig::CFaceMotionDetectConfig(QWidget* parent)
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
     // This page's "Period" label is as narrow as its switch labels.
     CFixedSize::size({ui->linkage->form()->label_2}, 90, 22);
+    // "Buzzer", "FTP" and "Phone Report" stand above the other switches.
+    using P = CAlarmLinkagePanel;
+    ui->linkage->setSwitchRows({{P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport},
+                                {P::SwitchShowMessage, P::SwitchSendEmail, P::SwitchWriteLog}});
     m_pRecord = initRecord<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect);
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage,
