@@ -274,12 +274,13 @@ void renumberOldDeviceTypes(sqlite3* db)
             QByteArray& record = plan.second;
             if (record.size() != int(sizeof(tagTavu_RecordPlanDevice)))
                 continue;
-            int type = 0;
-            std::memcpy(&type, record.constData() + offsetof(tagTavu_RecordPlanDevice, nDevType), sizeof type);
-            const int renumbered = renumberedDevType(type);
-            if (renumbered == type)
-                continue;
-            std::memcpy(record.data() + offsetof(tagTavu_RecordPlanDevice, nDevType), &renumbered, sizeof renumbered);
+            {
+                RecordEdit<tagTavu_RecordPlanDevice> device(&record);
+                const int renumbered = renumberedDevType(device->nDevType);
+                if (renumbered == device->nDevType)
+                    continue;
+                device->nDevType = renumbered;
+            }
             Statement(db, "UPDATE record_plan_devices SET record = ?1 WHERE slot = ?2")
                 .bindBlob(1, record.constData(), record.size())
                 .bind(2, plan.first)

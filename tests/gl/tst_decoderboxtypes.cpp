@@ -18,7 +18,7 @@ using namespace KestoTest;
 namespace {
 
 // A decoder and a camera, typed with the numbers the library sends (3 a decoder, 2 a camera).
-const char* const kSite = R"({"devices": [
+const char* const kTypesSite = R"({"devices": [
   {"name": "Wall Decoder", "ip": "192.168.7.30", "type": 3, "channels": 0, "extChannels": 4},
   {"name": "Gate Camera", "ip": "192.168.7.21", "type": 2, "channels": 1, "password": "cam"}
 ]})";
@@ -71,7 +71,7 @@ private slots:
             QDir::temp().filePath(QStringLiteral("kesto-boxtypes-site-%1.json").arg(QCoreApplication::applicationPid()));
         QFile file(site);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kSite);
+        file.write(kTypesSite);
         file.close();
         QVERIFY(m_site.start(true, site));
         m_decoder = m_site.addDevice("192.168.7.30", "Wall Decoder", 1, 0);
