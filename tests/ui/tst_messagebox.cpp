@@ -17,18 +17,31 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 namespace {
 
-// Runs the action on the modal dialog once it is up (the caller then blocks in exec).
+// True once every shown window is on screen. A window is given the focus when the server has mapped
+// it; one hidden before that is refused it (the X server answers BadMatch).
+bool shownWindowsExposed()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()))
+            return false;
+    }
+    return true;
+}
+
+// Runs the action on the modal dialog once it is up, on screen with its windows, as the operator
+// sees it (the caller then blocks in exec).
 void whenModalShown(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || !shownWindowsExposed())
             return;
         timer->stop();
         timer->deleteLater();
