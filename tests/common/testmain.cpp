@@ -359,6 +359,8 @@ int main(int argc, char** argv)
     }
 
 #ifdef KESTO_TEST_GUI
+    // As in the client: a video frame's native window does not make its siblings native too.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
     QApplication app(argc, argv);
     HiddenInputGuard guard;
     app.installEventFilter(&guard);
