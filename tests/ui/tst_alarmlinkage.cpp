@@ -1,6 +1,7 @@
 // The parts every device alarm page shares: the week plan dialog, the linkage panel (checked on the
 // video loss page, which is the panel and little else) and the motion region grids.
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "tst_alarmfixture.h"
 
@@ -509,6 +510,7 @@ private slots:
         const QByteArray before = bufferOf(m_page);
         CAlarmPeriod* dialog = m_page->findChild<CAlarmLinkagePanel*>()->scheduleDialog();
         QTimer::singleShot(0, dialog, [dialog, confirm] {
+            KestoTest::waitShownWindowsExposed();
             clickCell(dialog->dayBar(3), 10);
             (confirm ? dialog->okButton() : dialog->cancelButton())->click();
         });

@@ -1,6 +1,7 @@
 // The device alarm pages beyond their linkage panel: motion detection with its region and human
 // detection, camera masking, the video detection tabs, alarm inputs and outputs, exceptions.
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "tst_alarmfixture.h"
 #include "operatorinput.h"
@@ -310,6 +311,7 @@ private slots:
         QImage(64, 48, QImage::Format_RGB32).save(picture);
         QWidget* opened = nullptr;
         QTimer::singleShot(0, [&opened] {
+            KestoTest::waitShownWindowsExposed();
             opened = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QDialog*>(opened))
                 dialog->reject();
@@ -690,6 +692,7 @@ private slots:
         QVERIFY(QImage(64, 48, QImage::Format_RGB32).save(picture));
         QWidget* opened = nullptr;
         QTimer::singleShot(0, &container, [&opened] {
+            KestoTest::waitShownWindowsExposed();
             opened = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QDialog*>(opened))
                 dialog->reject();

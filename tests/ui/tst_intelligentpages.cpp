@@ -2,6 +2,7 @@
 // face detection of recorders, parking spaces and human detection of recorders, with their linkage
 // rows, checks and the records they write.
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "core/cmainini.h"
 #include "core/cseams.h"
@@ -174,13 +175,15 @@ QString intelligentPicture(const QTemporaryDir& dir, int w = 640, int h = 360)
     return path;
 }
 
-// Runs fn when the next modal dialog is up and closes it with reject unless fn closed it.
+// Runs fn when the next modal dialog is up and on screen, and closes it with reject unless fn
+// closed it.
 void whenModal(std::function<void(QDialog*)> fn)
 {
     QTimer::singleShot(0, [fn] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        KestoTest::waitShownWindowsExposed();
         fn(dialog);
         if (dialog->isVisible())
             dialog->reject();

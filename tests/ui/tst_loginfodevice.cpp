@@ -1,6 +1,7 @@
 // The log page's device tab on the simulated site: the device list, search and paging, export,
 // clearing, and the log storage settings through "Set".
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "tst_logpagefixture.h"
 
@@ -60,13 +61,13 @@ class TestLogInfoDevice : public QObject
         return QDir(CMainIni::GetLogExportPath()).entryList({"Device_Log_*.csv"}, QDir::Files, QDir::Name);
     }
 
-    // Runs fn once the storage dialog shows (inside its modal loop).
+    // Runs fn once the storage dialog shows, on screen (inside its modal loop).
     void whenDialogShows(std::function<void(CLogStorage*)> fn)
     {
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this, timer, fn] {
             CLogStorage* dialog = m_tab->storageDialog();
-            if (!dialog->isVisible())
+            if (!dialog->isVisible() || !KestoTest::shownWindowsExposed())
                 return;
             timer->stop();
             timer->deleteLater();

@@ -1,6 +1,7 @@
 // The stream encoding and camera image pages: their rules and field mappings on records built in
 // the test, on pages fed straight through their update slot.
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "core/cmainini.h"
 
@@ -925,7 +926,7 @@ private slots:
                 auto* d = qobject_cast<CMultiChannelConfig*>(QApplication::activeModalWidget());
                 QVERIFY(d);
                 // Closed before it is mapped, it would be given the focus unmapped.
-                QVERIFY(QTest::qWaitForWindowExposed(d));
+                QVERIFY(KestoTest::waitShownWindowsExposed());
                 w<QComboBox>(d, "comboBoxQuality")->setCurrentIndex(5);
                 for (QPushButton* b : d->findChildren<QPushButton*>())
                     if (b->text() == (ok ? QLatin1String("OK") : QLatin1String("Cancel")))

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "testpaths.h"
+#include "shownwindows.h"
 
 #include "core/cseams.h"
 #include "core/cappfolder.h"
@@ -17,21 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 
 namespace {
-
-// True once every shown window is on screen. A window is given the focus when the server has mapped
-// it; one hidden before that is refused it (the X server answers BadMatch).
-bool shownWindowsExposed()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()))
-            return false;
-    }
-    return true;
-}
 
 // Runs the action on the modal dialog once it is up, on screen with its windows, as the operator
 // sees it (the caller then blocks in exec).
@@ -41,7 +30,7 @@ void whenModalShown(std::function<void(QWidget*)> action)
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !shownWindowsExposed())
+        if (!modal || !modal->isVisible() || !KestoTest::shownWindowsExposed())
             return;
         timer->stop();
         timer->deleteLater();

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "shownwindows.h"
 #include "clientsite.h"
 
 #include "core/cappfolder.h"
@@ -235,6 +236,7 @@ private slots:
         panel.tourBox()->setCurrentIndex(2);
         QString shownTour;
         QTimer::singleShot(0, dlg, [&] {
+            KestoTest::waitShownWindowsExposed();
             shownTour = lineEdit(dlg, "m_leCruise")->text();
             textButton(dlg, "Add")->click();
             dlg->closeButton()->click();

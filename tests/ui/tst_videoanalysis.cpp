@@ -2,6 +2,7 @@
 // loading and results, snapshots routed to the dialog that asked, the dome's cruise lines and
 // shelter areas, the linkage checks and which rows a device shows.
 #include "testregistry.h"
+#include "shownwindows.h"
 
 #include "tst_alarmfixture.h"
 #include "picturebytes.h"
@@ -100,10 +101,11 @@ QAbstractButton* byText(const std::unique_ptr<P>& parent, const QString& text)
     return byText(parent.get(), text);
 }
 
-// Runs a modal dialog: what to do inside it is done once it is open.
+// Runs a modal dialog: what to do inside it is done once it is open and on screen.
 void whileOpen(QDialog* dialog, std::function<void()> inside)
 {
     QTimer::singleShot(0, dialog, [dialog, inside] {
+        KestoTest::waitShownWindowsExposed();
         inside();
         if (dialog->isVisible())
             dialog->reject();
@@ -1081,7 +1083,7 @@ private slots:
         QSignalSpy order(page.get(), &CVideoAnalyseConfig::ptzControllOrder);
         CRegulationDomeCamera* dome = page->domeDialog();
         whileOpen(dome, [dome] {
-            QTimer::singleShot(0, dome->presetPointDialog(), [dome] { dome->presetPointDialog()->reject(); });
+            whileOpen(dome->presetPointDialog(), [] {});
             analysisChild<QPushButton>(dome, "pushButton")->click();
             byText(dome, "OK")->click();
         });
