@@ -83,7 +83,10 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     connect(ui->comboBoxAccountType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLoginDlg::onAccountTypeChanged);
     connect(ui->Password, &QLineEdit::returnPressed, this, &CLoginDlg::onAccept);
-    ui->AcceptBtn->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Enter));
+    // The keypad's Enter key. Qt's key mapper offers a keypad key to the shortcuts without the keypad
+    // modifier, so a sequence that carries it would never match a real key press; plain Key_Enter is
+    // only ever the keypad's key (the main Enter key is Key_Return).
+    ui->AcceptBtn->setShortcut(QKeySequence(Qt::Key_Enter));
 
     ui->labelAccountType->hide();
     ui->comboBoxAccountType->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "clientsite.h"
+#include "serverkeys.h"
 
 #include "decoder/cdeccofingpanel.h"
 #include "decoder/cdecoderitem.h"
@@ -453,6 +454,26 @@ private slots:
         QCOMPARE(dialog.lineEdit()->text(), QStringLiteral("abcdefghij"));
         dialog.lineEdit()->insert(QStringLiteral("/:")); // pasted text keeps them
         QCOMPARE(dialog.lineEdit()->text(), QStringLiteral("abcdefghij/:"));
+    }
+
+    // The keypad's "*" and "/" are kept out too: keys as the X server delivers them, with the keypad's
+    // key codes.
+    void nameDialogKeepsKeypadCharactersOut()
+    {
+        KestoTest::ServerKeyboard keys;
+        QVERIFY(keys.isValid());
+        CInputDialog dialog(nullptr);
+        dialog.show();
+        const QString inactive = keys.activate(&dialog);
+        QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
+        dialog.lineEdit()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.lineEdit()));
+        for (xcb_keysym_t key : {KestoTest::XKey_a, KestoTest::XKey_KeypadMultiply, KestoTest::XKey_b,
+                                 KestoTest::XKey_KeypadDivide, KestoTest::XKey_c}) {
+            const QString failed = keys.click(&dialog, key);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
+        QCOMPARE(dialog.lineEdit()->text(), QStringLiteral("abc"));
     }
 
     void nameDialogCancel()

@@ -10,6 +10,8 @@
 #include "shell/qpnglineedit.h"
 
 #include "TavuTestControl.h"
+#include "operatorinput.h"
+#include "serverkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@ class TestLoginDlg : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    KestoTest::ServerKeyboard m_keys;
 
     QString iniValue(const QString& key) const
     {
@@ -52,6 +55,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        QVERIFY(m_keys.isValid());
         CAppFolder::setPath(m_dir.path());
         CMainIni::initData();
         TavuTest_SetDataDir(m_dir.path() + "/data");
@@ -206,15 +210,15 @@ private slots:
         QCOMPARE(passwordField(next)->text(), QString("admin"));
     }
 
-    // The shown dialog logs in from the Login button (whose shortcut is the keypad Enter key) and
-    // Return in the password field; Return in the user field does not.
+    // The shown dialog logs in from the Login button and from Return in the password field; Return
+    // in the user field does not. The keys come as the X server delivers them.
     void loginTriggers_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("Login button") << "button" << true;
-        QTest::newRow("Return in password") << "password" << true;
-        QTest::newRow("Return in user field") << "user" << false;
+        QTest::newRow("Return in password") << "Password" << true;
+        QTest::newRow("Return in user field") << "UserName" << false;
     }
     void loginTriggers()
     {
@@ -223,11 +227,8 @@ private slots:
         remember(QString());
         CLoginDlg dlg;
         dlg.show();
-        dlg.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         userField(dlg)->setText("admin");
         passwordField(dlg)->setText("admin");
-        userField(dlg)->setFocus();
         if (how == "button") {
             QToolButton* login = nullptr;
             for (QToolButton* button : dlg.findChildren<QToolButton*>("CommonToolButton")) {
@@ -235,29 +236,39 @@ private slots:
                     login = button;
             }
             QVERIFY(login);
-            QCOMPARE(login->shortcut(), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter));
-            QTest::mouseClick(login, Qt::LeftButton);
+            QVERIFY(KestoTest::waitShownWindowsExposed());
+            QWidget* shown = KestoTest::shownWidgetAt(login);
+            QCOMPARE(shown, static_cast<QWidget*>(login));
+            QTest::mouseClick(shown, Qt::LeftButton);
+        } else {
+            QWidget* field = dlg.findChild<QLineEdit*>(how);
+            QVERIFY(field);
+            const QString inactive = m_keys.activate(&dlg);
+            QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
+            field->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), field);
+            const QString failed = m_keys.click(&dlg, KestoTest::XKey_Return);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
         }
-        else if (how == "password")
-            QTest::keyClick(passwordField(dlg), Qt::Key_Return);
-        else
-            QTest::keyClick(userField(dlg), Qt::Key_Return);
         QCOMPARE(dlg.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(dlg.isVisible(), !accepted);
         QCOMPARE(CGlobalData::_User, accepted ? QString("admin") : QString());
     }
 
     // The keypad Enter key logs in from wherever the focus is in the shown dialog, once per press: a
-    // wrong password is one failed attempt, told once, and the dialog stays open as typed.
+    // wrong password is one failed attempt, told once, and the dialog stays open as typed. The key
+    // comes as the X server delivers a key of the keypad, with its key code.
     void keypadEnter_data()
     {
-        QTest::addColumn<QString>("focus"); // object name of the widget holding the keyboard focus
+        QTest::addColumn<QString>("focus"); // the widget holding the keyboard focus
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("message");
         QTest::newRow("in the user field") << "UserName" << "admin" << true << "";
         QTest::newRow("in the password field") << "Password" << "admin" << true << "";
         QTest::newRow("on the remember box") << "CommonCheckButton" << "admin" << true << "";
+        QTest::newRow("on the Login button") << "Login" << "admin" << true << "";
+        QTest::newRow("on the Exit button") << "Exit" << "admin" << true << "";
         QTest::newRow("in the user field, wrong password") << "UserName" << "nimda" << false << "Invalid Password";
         QTest::newRow("in the password field, wrong password") << "Password" << "nimda" << false
                                                                << "Invalid Password";
@@ -271,15 +282,20 @@ private slots:
         remember(QString());
         CLoginDlg dlg;
         dlg.show();
-        dlg.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         userField(dlg)->setText("admin");
         passwordField(dlg)->setText(password);
         const bool rememberBefore = rememberBox(dlg)->isChecked();
         QWidget* holder = dlg.findChild<QWidget*>(focus);
+        for (QToolButton* button : dlg.findChildren<QToolButton*>("CommonToolButton")) {
+            if (button->text() == focus)
+                holder = button;
+        }
         QVERIFY(holder);
+        QVERIFY(holder->isVisible());
+        const QString inactive = m_keys.activate(&dlg);
+        QVERIFY2(inactive.isEmpty(), qPrintable(inactive));
         holder->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), holder);
+        QCOMPARE(QApplication::focusWidget(), holder);
 
         TavuTest_RecordCalls(true);
         TavuTest_TakeCalls();
@@ -290,8 +306,8 @@ private slots:
                     ++logins;
             return logins;
         };
-        // The key goes where the operator's keys go: to the widget holding the focus.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        const QString failed = m_keys.click(&dlg, KestoTest::XKey_KeypadEnter);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_COMPARE(countLogins(), 1);
         // The Login button takes its shortcut with a short animated press: wait past it, so that a
         // second login for the same press would be seen.
