@@ -17,6 +17,9 @@ TAVU_TEST_API void TavuTest_SetDataDir(const QString& strDir);
 TAVU_TEST_API void TavuTest_SetSiteFile(const QString& strPath);
 // Deletes the state database of the data folder (the library must not be initialised).
 TAVU_TEST_API void TavuTest_ResetState();
+// How long the library waits for its state database while another connection writes it, in ms
+// (default 2000; a negative value restores it). Takes effect at the next Tavu_Client_Init.
+TAVU_TEST_API void TavuTest_SetStoreBusyTimeout(int nMs);
 
 // Fixes the result of the next call of the named function (for example "Tavu_Client_AddUser").
 // Asynchronous calls also answer with that result; but "Tavu_Client_SetDeviceConfig" fixed to

@@ -146,7 +146,8 @@ void store(const Device& d) // store mutex held
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     st.bind(1, d.id).bind(2, d.group).bind(3, d.name).bind(4, d.ip).bind(5, d.port).bind(6, d.user);
     st.bind(7, d.password).bind(8, d.searchId).bind(9, d.serial).bind(10, d.loginType).bind(11, d.netConnType);
-    st.bind(12, d.channels).bind(13, d.ext).bind(14, d.alarmIn).bind(15, d.alarmOut).bind(16, d.devType);
+    st.bind(12, d.channels).bind(13, d.ext).bind(14, d.alarmIn).bind(15, d.alarmOut);
+    st.bind(16, devTypeToStore(d.devType));
     st.bind(17, d.vendor).bind(18, d.mode);
     st.exec();
 }
@@ -234,6 +235,9 @@ constexpr int kStoreVersion = 1;
 // The device list export: version 2 carries today's device type numbers.
 constexpr int kDeviceListVersion = 2;
 
+// Whether the state store still holds the old numbers at this run (its renumbering failed).
+std::atomic<bool> g_oldTypesInStore{false};
+
 int renumberedDevType(int nOld)
 {
     if (nOld == 3)
@@ -243,53 +247,116 @@ int renumberedDevType(int nOld)
     return nOld;
 }
 
-void renumberOldDeviceTypes(sqlite3* db)
+bool readStoreVersion(sqlite3* db, int* pVersion)
 {
-    {
-        Statement version(db, "PRAGMA user_version");
-        if (!version.step() || version.integer(0) >= kStoreVersion)
-            return;
-    }
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    Statement(db, "UPDATE devices SET dev_type = CASE dev_type WHEN ?1 THEN ?2 WHEN ?3 THEN ?4 ELSE dev_type END")
-        .bind(1, 3)
-        .bind(2, int(Tavu_DevType_HVR))
-        .bind(3, 4)
-        .bind(4, int(Tavu_DevType_Decoder))
-        .exec();
-    bool planTable = false;
+    Statement version(db, "PRAGMA user_version");
+    if (!version.step())
+        return false;
+    *pVersion = int(version.integer(0));
+    return true;
+}
+
+// The devices and the record plan's copies of them renumbered; false as soon as a step fails.
+bool renumberStoredRows(sqlite3* db)
+{
+    if (!Statement(db, "UPDATE devices SET dev_type = CASE dev_type WHEN ?1 THEN ?2 WHEN ?3 THEN ?4 ELSE dev_type END")
+             .bind(1, 3)
+             .bind(2, int(Tavu_DevType_HVR))
+             .bind(3, 4)
+             .bind(4, int(Tavu_DevType_Decoder))
+             .exec())
+        return false;
     {
         Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
         table.bind(1, QByteArray("record_plan_devices"));
-        planTable = table.step();
+        if (!table.step())
+            return table.finished(); // no record plan kept yet: nothing more to renumber
     }
-    if (planTable) {
-        std::vector<std::pair<long long, QByteArray>> plans;
+    std::vector<std::pair<long long, QByteArray>> plans;
+    {
+        Statement rows(db, "SELECT slot, record FROM record_plan_devices");
+        while (rows.step())
+            plans.emplace_back(rows.integer(0), rows.blob(1));
+        if (!rows.finished())
+            return false;
+    }
+    for (auto& plan : plans) {
+        QByteArray& record = plan.second;
+        if (record.size() != int(sizeof(tagTavu_RecordPlanDevice)))
+            continue;
         {
-            Statement rows(db, "SELECT slot, record FROM record_plan_devices");
-            while (rows.step())
-                plans.emplace_back(rows.integer(0), rows.blob(1));
-        }
-        for (auto& plan : plans) {
-            QByteArray& record = plan.second;
-            if (record.size() != int(sizeof(tagTavu_RecordPlanDevice)))
+            RecordEdit<tagTavu_RecordPlanDevice> device(&record);
+            const int renumbered = renumberedDevType(device->nDevType);
+            if (renumbered == device->nDevType)
                 continue;
-            {
-                RecordEdit<tagTavu_RecordPlanDevice> device(&record);
-                const int renumbered = renumberedDevType(device->nDevType);
-                if (renumbered == device->nDevType)
-                    continue;
-                device->nDevType = renumbered;
-            }
-            Statement(db, "UPDATE record_plan_devices SET record = ?1 WHERE slot = ?2")
-                .bindBlob(1, record.constData(), record.size())
-                .bind(2, plan.first)
-                .exec();
+            device->nDevType = renumbered;
         }
+        if (!Statement(db, "UPDATE record_plan_devices SET record = ?1 WHERE slot = ?2")
+                 .bindBlob(1, record.constData(), record.size())
+                 .bind(2, plan.first)
+                 .exec())
+            return false;
     }
-    const QByteArray mark = "PRAGMA user_version = " + QByteArray::number(kStoreVersion) + "; COMMIT";
-    sqlite3_exec(db, mark.constData(), nullptr, nullptr, nullptr);
+    return true;
 }
+
+// The renumbering's steps inside its transaction, the mark last; false as soon as one fails.
+bool renumberStoredTypes(sqlite3* db)
+{
+    const QByteArray mark = "PRAGMA user_version = " + QByteArray::number(kStoreVersion);
+    return renumberStoredRows(db) && sqlite3_exec(db, mark.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Renumbers an unmarked store in one transaction, marked in the same. Each step is checked: one
+// that fails (another writer holds the store past the busy timeout, a table that cannot be read or
+// written) rolls the whole renumbering back at once, so that nothing of it stays half made and no
+// transaction is left open to swallow the run's later writes; the store stays unmarked and the
+// next start tries again. Returns whether the store still holds the old numbers.
+bool renumberOldDeviceTypes(sqlite3* db)
+{
+    int version = 0;
+    if (!readStoreVersion(db, &version)) {
+        // Nothing can be read of the store, its devices neither: they are taken as they stand.
+        qWarning("tavuclient: cannot read the state store's version: %s", sqlite3_errmsg(db));
+        return false;
+    }
+    if (version >= kStoreVersion)
+        return false;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        qWarning("tavuclient: the state store's device types stay unrenumbered: %s", sqlite3_errmsg(db));
+        return true;
+    }
+    // Another client on the same store may have renumbered it since the version was read: read
+    // again under the write lock, a store marked meanwhile is not renumbered twice.
+    bool marked = false;
+    bool done = readStoreVersion(db, &version);
+    if (done) {
+        marked = version >= kStoreVersion;
+        done = marked || renumberStoredTypes(db);
+    }
+    if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return false;
+    qWarning("tavuclient: the state store's device types stay unrenumbered: %s", sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db))
+        qWarning("tavuclient: the state store's renumbering could not be rolled back");
+    return !marked;
+}
+
+} // namespace
+
+int devTypeFromStore(int nStored)
+{
+    return g_oldTypesInStore.load() ? renumberedDevType(nStored) : nStored;
+}
+
+int devTypeToStore(int nDevType)
+{
+    // The two numberings swap 3 and 4: the same step goes either way.
+    return g_oldTypesInStore.load() ? renumberedDevType(nDevType) : nDevType;
+}
+
+namespace {
 
 void devicesStart()
 {
@@ -298,15 +365,17 @@ void devicesStart()
     sqlite3* db = core.db();
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS device_groups (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE);"
-                 "INSERT OR IGNORE INTO device_groups (id, name) VALUES (0, 'Default Group');"
                  "CREATE TABLE IF NOT EXISTS devices (id INTEGER PRIMARY KEY AUTOINCREMENT, group_id INTEGER, "
                  "name TEXT, ip TEXT, port INTEGER, user TEXT, password TEXT, search_id TEXT, serial TEXT, "
                  "login_type INTEGER, net_conn_type INTEGER, channels INTEGER, ext_channels INTEGER, "
-                 "alarm_in INTEGER, alarm_out INTEGER, dev_type INTEGER, vendor INTEGER, mode INTEGER);"
+                 "alarm_in INTEGER, alarm_out INTEGER, dev_type INTEGER, vendor INTEGER, mode INTEGER);",
+                 nullptr, nullptr, nullptr);
+    g_oldTypesInStore = renumberOldDeviceTypes(db);
+    sqlite3_exec(db,
+                 "INSERT OR IGNORE INTO device_groups (id, name) VALUES (0, 'Default Group');"
                  // Devices whose group was removed but not the devices themselves join the default group.
                  "UPDATE devices SET group_id = 0 WHERE group_id NOT IN (SELECT id FROM device_groups);",
                  nullptr, nullptr, nullptr);
-    renumberOldDeviceTypes(db);
 
     std::lock_guard<std::mutex> lock(g_mutex);
     g_devices.clear();
@@ -336,7 +405,7 @@ void devicesStart()
         d.ext = static_cast<int>(st.integer(12));
         d.alarmIn = static_cast<int>(st.integer(13));
         d.alarmOut = static_cast<int>(st.integer(14));
-        d.devType = static_cast<int>(st.integer(15));
+        d.devType = devTypeFromStore(static_cast<int>(st.integer(15)));
         d.vendor = static_cast<int>(st.integer(16));
         d.mode = static_cast<int>(st.integer(17));
         if (d.id <= 0 || d.id > kMaxDeviceId)

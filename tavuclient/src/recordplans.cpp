@@ -139,6 +139,7 @@ int Tavu_Client_AddRecordPlanDevice(tagTavu_RecordPlanDevice device)
         Statement(core.db(), "DELETE FROM record_plan_devices WHERE slot = ?").bind(1, device.lIndex).exec();
         return Tavu_Result_Success;
     }
+    device.nDevType = devTypeToStore(device.nDevType);
     Statement q(core.db(), "INSERT OR REPLACE INTO record_plan_devices(slot, record) VALUES(?, ?)");
     q.bind(1, device.lIndex).bindBlob(2, &device, sizeof device);
     return q.exec() ? Tavu_Result_Success : Tavu_Result_Unknown;
@@ -158,7 +159,9 @@ int Tavu_Client_GetAllRecordPlanDevices(tagTavu_RecordPlanDevice* pArray, int nC
         QByteArray record = q.blob(0);
         if (record.size() != static_cast<int>(sizeof(tagTavu_RecordPlanDevice)))
             continue;
-        std::memcpy(&pArray[count++], record.constData(), sizeof(tagTavu_RecordPlanDevice));
+        std::memcpy(&pArray[count], record.constData(), sizeof(tagTavu_RecordPlanDevice));
+        pArray[count].nDevType = devTypeFromStore(pArray[count].nDevType);
+        ++count;
     }
     return count;
 }

@@ -57,19 +57,21 @@ Statement& Statement::bindBlob(int index, const void* data, int size)
 
 bool Statement::step()
 {
-    return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW;
+    if (!m_stmt)
+        return false;
+    m_rc = sqlite3_step(m_stmt);
+    return m_rc == SQLITE_ROW;
 }
 
 bool Statement::exec()
 {
     if (!m_stmt)
         return false;
-    int rc;
-    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    while ((m_rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
+    if (m_rc != SQLITE_DONE)
         qWarning("tavuclient: statement failed: %s", sqlite3_errmsg(sqlite3_db_handle(m_stmt)));
-    return rc == SQLITE_DONE;
+    return m_rc == SQLITE_DONE;
 }
 
 long long Statement::integer(int column) const
@@ -159,7 +161,7 @@ int Core::init(fTavuMsgCallBack fn, void* user)
         // The store holds device logins: only this user may read it (SQLite gives its journal files the
         // database file's permissions).
         QFile::setPermissions(dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        sqlite3_busy_timeout(m_db, 2000);
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs.load());
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }
 
@@ -423,6 +425,11 @@ void TavuTest_SetDataDir(const QString& strDir)
 void TavuTest_SetSiteFile(const QString& strPath)
 {
     tavusim::Core::instance().setSiteFile(strPath);
+}
+
+void TavuTest_SetStoreBusyTimeout(int nMs)
+{
+    tavusim::Core::instance().setBusyTimeout(nMs);
 }
 
 void TavuTest_ResetState()

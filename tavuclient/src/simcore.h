@@ -59,6 +59,9 @@ public:
     Statement& bindBlob(int index, const void* data, int size);
     bool step();   // true while a row is available
     bool exec();   // runs to the end; false on an error
+    // Whether the steps ran to the end of the rows: false while rows remain, and after an error
+    // (which step() does not tell from the end).
+    bool finished() const { return m_rc == SQLITE_DONE; }
     long long integer(int column) const;
     QByteArray text(int column) const;
     QByteArray blob(int column) const;
@@ -66,6 +69,7 @@ public:
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_OK; // the last step's result
 };
 
 class Core
@@ -107,6 +111,9 @@ public:
     void setDataDir(const QString& dir);
     QString siteFile() const;
     void setSiteFile(const QString& path);
+    // How long a statement waits for the state database while another connection writes it, set
+    // when init opens it.
+    void setBusyTimeout(int ms) { m_busyTimeoutMs.store(ms >= 0 ? ms : kDefaultBusyTimeoutMs); }
 
     // The state database, opened by init. Lock the store mutex around every use.
     sqlite3* db() const { return m_db; }
@@ -147,6 +154,8 @@ private:
     time_t m_clock = 0;
     QString m_dataDir;
     QString m_siteFile;
+    static constexpr int kDefaultBusyTimeoutMs = 2000;
+    std::atomic<int> m_busyTimeoutMs{kDefaultBusyTimeoutMs};
 
     sqlite3* m_db = nullptr;
     std::recursive_mutex m_storeMutex;
@@ -182,6 +191,12 @@ bool lookupDevice(long lDeviceID, DeviceState* out);
 void saveVideoSetting(const char* name, const QString& value);
 // devices.cpp: ids of every added device.
 std::vector<long> deviceIds();
+// devices.cpp: a device type as the state database keeps it, and back. A store whose one-time
+// renumbering could not be made at this start (another writer held it) still holds the old numbers
+// (hybrid recorder 3, decoder 4): the run reads and writes it in those, so that it stays in one
+// numbering until a later start renumbers it whole. Store lock held.
+int devTypeFromStore(int nStored);
+int devTypeToStore(int nDevType);
 // video.cpp: the device went offline: its open windows are reported as dropped.
 void devicesWentOffline(long lDeviceID);
 // devices.cpp: a client user logged in: every stored device that is not connected logs in again,

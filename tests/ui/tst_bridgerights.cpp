@@ -20,6 +20,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QLineEdit>
 #include <QSet>
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -2509,6 +2511,91 @@ private slots:
         QCOMPARE(static_cast<const void*>(second->bytes), address);
         std::memset(second->bytes, 0, sizeof second->bytes);
         std::memcpy(second->bytes, stale.constData(), size_t(c.size));
+        TavuTest_TakeCalls();
+        const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        second->~HeldRecord();
+        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        QVERIFY(loginAs("administrator"));
+    }
+
+    void readsOfOneRecordAnsweredInTurn_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("between"); // what becomes of the record between its two reads
+        for (size_t i = 0; i < staleChanges().size(); ++i) {
+            const char* name = staleChanges()[i].name;
+            QTest::addRow("%s, read twice", name) << int(i) << "";
+            QTest::addRow("%s, holder freed between the reads", name) << int(i) << "freed";
+            QTest::addRow("%s, holder pointed at a new record between the reads", name) << int(i) << "pointed";
+        }
+    }
+
+    // The administrator, at another client, has pointed an entry of a record at another account.
+    // Two reads into one record's buffer wait for their answers, the record forgotten between them
+    // or not; the administrator points the entry back between the first answer and the second, and
+    // at the other account again once both came. The answers go to the reads in the order sent: the
+    // record shows the second answer (the first read's records nothing when its record was
+    // forgotten), so the user's save of the record as it shows it asks back the secret of an account
+    // the device no longer holds there, and is refused; the device keeps its account and secret.
+    // (Taken by the later read, the first answer would make the record show the device as it was
+    // before, and the entry would go back to the account taken away with an empty secret.)
+    void readsOfOneRecordAnsweredInTurn()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, between);
+        const StaleChange& c = staleChanges()[size_t(change)];
+        QVERIFY(loginAs("configurator"));
+        QVERIFY(storeElsewhere(c, true));
+
+        using Storage = std::aligned_storage_t<sizeof(HeldRecord), alignof(HeldRecord)>;
+        const auto storage = std::make_unique<Storage>();
+        HeldRecord* first = new (storage.get()) HeldRecord;
+        const void* address = first->bytes;
+        // The entry is pointed back on the library's thread as soon as the first answer has gone
+        // through the bridge, before the second answer is read from the device.
+        std::atomic<int> answers{0};
+        std::atomic<int> failed{0};
+        std::atomic<bool> changed{false};
+        const QMetaObject::Connection answer = connect(
+            m_bridge, &CGlobalLogic::deviceConfigUpdated, this,
+            [&](long id, int, int command, const char* p, int, int r) {
+                if (id != m_device || command != c.readAs || p != address)
+                    return;
+                if (r <= 0)
+                    ++failed;
+                if (answers++ == 0)
+                    changed = storeElsewhere(c, false);
+            },
+            Qt::DirectConnection);
+        const auto disconnectAtEnd = qScopeGuard([&] { disconnect(answer); });
+        HeldRecord* second = first;
+        {
+            LibraryHold hold(m_bridge, m_device);
+            QVERIFY(hold.held());
+            QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, c.readAs, first->bytes, c.size, -1), 1);
+            if (between == "freed") {
+                first->~HeldRecord();
+                second = new (storage.get()) HeldRecord;
+            } else if (between == "pointed") {
+                first->reads.reset(first->bytes);
+            }
+            QCOMPARE(static_cast<const void*>(second->bytes), address);
+            QCOMPARE(m_bridge->getDeviceConfig(m_device, -1, c.readAs, second->bytes, c.size, -1), 1);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return answers == 2; }, 5000));
+        QVERIFY(changed);
+        QCOMPARE(failed.load(), 0);
+        // The record holds the second answer: the entry pointed back.
+        QByteArray now(c.size, '\0');
+        QVERIFY(readRaw(true, m_device, c.readAs, now.data(), c.size));
+        QCOMPARE(c.look(second->bytes), c.look(now.constData()));
+
+        QVERIFY(storeElsewhere(c, true));
         TavuTest_TakeCalls();
         const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
         const QStringList calls = namesOf(TavuTest_TakeCalls());

@@ -1590,10 +1590,13 @@ private slots:
     // another order, the clicked camera's row is shown selected, "NetConfig" re-addresses that
     // camera, and the answer of a change writes into the row of the camera changed, wherever it
     // stands when the answer comes, and into the form only while that camera is the one clicked
-    // last. A list that lacks the camera disables "NetConfig", and nothing is re-addressed.
+    // last. A list that lacks the camera disables "NetConfig", and nothing is re-addressed; so also
+    // for a camera without MAC or serial number when another one without them, of its kind and
+    // port, is listed in its stead (known by its address alone, the clicked camera is not that one).
     void clickedCameraFollowsSearch_data()
     {
         QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("first");  // the cameras the first search finds; empty: the usual four
         QTest::addColumn<QString>("second"); // the cameras the second search finds, in answer order
         QTest::addColumn<bool>("changeFirst"); // "NetConfig" before the second search, answered after it
         QTest::addColumn<bool>("otherClicked"); // the camera on row 0 clicked before that answer
@@ -1602,26 +1605,42 @@ private slots:
         // the typed form in answer order.
         const QString plain = QStringLiteral("Stairs Parking Dock Lobby@150");
         const QString typed = QStringLiteral("Dock Parking Stairs Lobby");
-        QTest::newRow("plain, listed elsewhere") << false << plain << false << false << 3;
-        QTest::newRow("plain, change answered after it") << false << plain << true << false << 3;
-        QTest::newRow("plain, another camera clicked before the answer") << false << plain << true << true << 3;
-        QTest::newRow("plain, camera gone") << false << "Stairs Parking Dock" << false << false << -1;
+        const QString usual;
+        QTest::newRow("plain, listed elsewhere") << false << usual << plain << false << false << 3;
+        QTest::newRow("plain, change answered after it") << false << usual << plain << true << false << 3;
+        QTest::newRow("plain, another camera clicked before the answer")
+            << false << usual << plain << true << true << 3;
+        QTest::newRow("plain, camera gone") << false << usual << "Stairs Parking Dock" << false << false << -1;
         QTest::newRow("plain, camera gone, change answered after it")
-            << false << "Stairs Parking Dock" << true << false << -1;
-        QTest::newRow("typed, listed elsewhere") << true << typed << false << false << 3;
-        QTest::newRow("typed, change answered after it") << true << typed << true << false << 3;
-        QTest::newRow("typed, another camera clicked before the answer") << true << typed << true << true << 3;
-        QTest::newRow("typed, camera gone") << true << "Dock Parking Stairs" << false << false << -1;
+            << false << usual << "Stairs Parking Dock" << true << false << -1;
+        QTest::newRow("typed, listed elsewhere") << true << usual << typed << false << false << 3;
+        QTest::newRow("typed, change answered after it") << true << usual << typed << true << false << 3;
+        QTest::newRow("typed, another camera clicked before the answer")
+            << true << usual << typed << true << true << 3;
+        QTest::newRow("typed, camera gone") << true << usual << "Dock Parking Stairs" << false << false << -1;
+        // The lobby and dock cameras report neither MAC nor serial number, under one kind and port.
+        const QString anonymous = QStringLiteral("Lobby/anon Stairs Dock/anon/k0");
+        QTest::newRow("plain, without MAC, gone, another without MAC listed")
+            << false << anonymous << "Stairs Dock/anon/k0" << false << false << -1;
+        QTest::newRow("plain, without MAC, gone, another without MAC listed, change answered after it")
+            << false << anonymous << "Stairs Dock/anon/k0" << true << false << -1;
+        QTest::newRow("typed, without MAC, gone, another without MAC listed")
+            << true << anonymous << "Dock/anon/k0 Stairs" << false << false << -1;
+        QTest::newRow("typed, without MAC, gone, another without MAC listed, change answered after it")
+            << true << anonymous << "Dock/anon/k0 Stairs" << true << false << -1;
     }
     void clickedCameraFollowsSearch()
     {
         QFETCH(bool, typed);
+        QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, changeFirst);
         QFETCH(bool, otherClicked);
         QFETCH(int, row);
         setAbility(ability("NVR", 1, 1, 0, typed ? 1 : 0));
         open(nullptr);
+        if (!first.isEmpty())
+            TavuTest_SetRemoteCameras(network(first));
         search();
         clickRow(0);
         const CRemoteChannelDlg::FoundCamera lobby = m_dlg->found().value(0);
@@ -1860,6 +1879,12 @@ private slots:
                                           << 0 << "192.168.1.101" << 8000 << 0;
         QTest::newRow("two kinds, typed") << true << "Lobby Lobby/k2" << 1 << "Lobby/k2 Lobby" << 0 << "192.168.1.101"
                                           << 34567 << 2;
+        // The clicked entry listed after the camera's other one: its address alone does not tell them apart.
+        QTest::newRow("two ports, typed, the clicked one listed second")
+            << true << "Lobby/p8000 Lobby Stairs" << 0 << "Lobby Stairs Lobby/p8000" << 2 << "192.168.1.101" << 8000
+            << 0;
+        QTest::newRow("two kinds, typed, the clicked one listed second")
+            << true << "Lobby/k2 Lobby" << 0 << "Lobby Lobby/k2" << 1 << "192.168.1.101" << 34567 << 2;
         QTest::newRow("MAC in upper case, plain") << false << "Lobby Stairs" << 0 << "Stairs Lobby@150/MAC" << 1
                                                   << "192.168.1.150" << 34567 << 0;
         QTest::newRow("MAC in lower case, typed") << true << "Lobby/MAC Stairs" << 0 << "Stairs Lobby" << 1
@@ -1893,6 +1918,9 @@ private slots:
         QCOMPARE(QByteArray(m_netSetCommon.szDevName), name);
         QCOMPARE(m_netSetCommon.nTcpPort, port);
         QCOMPARE(m_netSetCommon.nConnKind, kind);
+        // And the record sent with the new address keeps them.
+        QCOMPARE(m_netSetSent.nTcpPort, port);
+        QCOMPARE(m_netSetSent.nConnKind, kind);
         // The MAC as this search reports it.
         QCOMPARE(QByteArray(m_netSetCommon.szMacAddress), QByteArray(entry.net.szMacAddress));
         settle();
