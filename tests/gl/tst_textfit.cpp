@@ -7,6 +7,7 @@
 #include "clientsite.h"
 #include "guiscale.h"
 #include "testpaths.h"
+#include "testlanguage.h"
 #include "testregistry.h"
 #include "textfit.h"
 
@@ -48,7 +49,6 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTest>
 
 #include <algorithm>
@@ -84,31 +84,6 @@ class TestTextFit : public QObject
         QCoreApplication::processEvents();
         const QStringList cut = clippedTexts(widget);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-    }
-
-    // The texts of a language, from the catalogue the build stages, while it lives (none: English).
-    struct Language {
-        QTranslator translator;
-        bool installed = false;
-        explicit Language(const QString& language)
-        {
-            if (language.isEmpty())
-                return;
-            const QString catalogue = KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + ".qm";
-            installed = translator.load(catalogue) && QCoreApplication::installTranslator(&translator);
-        }
-        ~Language()
-        {
-            if (installed)
-                QCoreApplication::removeTranslator(&translator);
-        }
-        Language(const Language&) = delete;
-        Language& operator=(const Language&) = delete;
-    };
-
-    static bool hasHan(const QString& text)
-    {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
     }
 
     // A video detection record whose device offers every row of the linkage: 8 channels, 2 outputs.
@@ -191,7 +166,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), screen));
@@ -276,7 +251,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, writeLog);
         QFETCH(QStringList, firsts);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         const sCommonInfo bound = CConfigPageBase::_commonInfo;
         const auto unbind = qScopeGuard([bound] { CConfigPageBase::_commonInfo = bound; });
@@ -401,7 +376,7 @@ private slots:
     void netLostDetail()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CNetLostConetLogDetail detail(nullptr);
         QCOMPARE(hasHan(detail.networkToolsButton()->text()), !language.isEmpty());
@@ -415,7 +390,7 @@ private slots:
     void clientLogSearch()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CLogInfoClient tab(nullptr);
         tab.resize(1400, 700);
@@ -438,7 +413,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, waiting);
-        Language use(language);
+        TestLanguage use(language);
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
         window.show();
@@ -456,7 +431,7 @@ private slots:
     void batchUpgradeHeader()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         // The model keeper named the columns when it was made, in this test before any language
         // was installed: name them in the language as the client's start-up would have.
         QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
@@ -483,7 +458,7 @@ private slots:
     void liveWindowTitle()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         auto* page = qobject_cast<CRealPlayWidget*>(openPage(window, FunctionWidget_RealPlay1));
         QVERIFY(page);
