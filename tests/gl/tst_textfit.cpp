@@ -14,6 +14,7 @@
 #include "core/cappversioninfo.h"
 #include "core/cfunctionpages.h"
 #include "core/cmainini.h"
+#include "core/cseams.h"
 #include "deviceconfig/alarm/calarminputconfig.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdblinddetect.h"
@@ -459,6 +460,15 @@ private slots:
     {
         QFETCH(QString, language);
         TestLanguage use(language);
+        // The client opens no video while its process holds more than its memory limit, and this
+        // process, with the sanitizer's bookkeeping and the pages the class built before, may: the
+        // row looks at the title bar, so the measure reports a client well under the limit.
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int) {
+            cpu = 1.0f;
+            mb = 100;
+            return true;
+        };
+        const auto measured = qScopeGuard([] { CSeams::restore(&CSeams::measureProcess); });
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         auto* page = qobject_cast<CRealPlayWidget*>(openPage(window, FunctionWidget_RealPlay1));
         QVERIFY(page);
