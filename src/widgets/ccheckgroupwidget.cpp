@@ -46,7 +46,8 @@ void CCheckGroupWidget::load(int nCount, const char* pMask, bool bEnabling)
     const float scale = CMainIni::GetGuiScale();
     const auto picked = [pMask](int i) { return pMask && pMask[i] != 0; };
 
-    for (int i = m_mapButtons.size(); i < m_nCount; ++i) {
+    const int made = m_mapButtons.size();
+    for (int i = made; i < m_nCount; ++i) {
         auto* button = new QToolButton(this);
         button->setCheckable(true);
         button->setObjectName(QStringLiteral("CheckButton"));
@@ -55,6 +56,8 @@ void CCheckGroupWidget::load(int nCount, const char* pMask, bool bEnabling)
         connect(button, &QToolButton::clicked, this, &CCheckGroupWidget::on_check_stateChanged);
         m_mapButtons.insert(i, button);
     }
+    if (m_mapButtons.size() > made)
+        chainButtons();
 
     delete m_pLayout;
     m_pLayout = new QGridLayout(this);
@@ -96,6 +99,20 @@ void CCheckGroupWidget::load(int nCount, const char* pMask, bool bEnabling)
         m_pCheckAll->setChecked(all);
     }
     m_pCheckAll->setVisible(m_nCount > 1);
+}
+
+void CCheckGroupWidget::chainButtons()
+{
+    // A button made after the window was built joins its focus chain at the very end, after every
+    // other control of the page. Each goes after the one before it, the first after "All" (made with
+    // the row, so standing in the row's place in the chain), and "All" then after the last, as the
+    // row shows them: Tab walks 1, 2, ... and "All" between the controls before and after the row.
+    QWidget* before = m_pCheckAll;
+    for (QToolButton* button : qAsConst(m_mapButtons)) {
+        setTabOrder(before, button);
+        before = button;
+    }
+    setTabOrder(before, m_pCheckAll);
 }
 
 bool CCheckGroupWidget::getPower(char* pMask)

@@ -36,6 +36,8 @@ public slots:
 
 private:
     void load(int nCount, const char* pMask, bool bEnabling);
+    // Puts the channel buttons, then "All", into the focus chain where the row stands.
+    void chainButtons();
 
     QMap<int, QToolButton*> m_mapButtons;
     int m_nCount = 0;

@@ -2,17 +2,20 @@
 // client applies them at start-up: the About box, the wizard's countdown, the main window's tabs at
 // the two common screen sizes (and in Simplified Chinese), the network tab strip with its e-mail
 // page, the video analysis page's kind list, and in English and Simplified Chinese the lost-connection
-// detail's buttons, the client log's type, the tab bar's alarm tip, the batch upgrade table's header
-// and a live video window's title bar in a split of 25.
+// detail's buttons, the client log's type, the tab bar's alarm tip, the batch upgrade table's header,
+// a live video window's title bar in a split of 25 and, on every page with the alarm linkage panel,
+// the label column and the switch texts.
 #include "clientsite.h"
 #include "guiscale.h"
 #include "testpaths.h"
+#include "testlanguage.h"
 #include "testregistry.h"
 #include "textfit.h"
 
 #include "core/cappversioninfo.h"
 #include "core/cfunctionpages.h"
 #include "core/cmainini.h"
+#include "core/cseams.h"
 #include "deviceconfig/alarm/calarminputconfig.h"
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdblinddetect.h"
@@ -20,6 +23,11 @@
 #include "deviceconfig/alarm/cvdvideoloss.h"
 #include "deviceconfig/analysis/cvideoanalyseconfig.h"
 #include "deviceconfig/frame/cdeviceconfigwidget.h"
+#include "deviceconfig/intelligent/cblurcheckalarmconfig.h"
+#include "deviceconfig/intelligent/cdvrhumandetect.h"
+#include "deviceconfig/intelligent/cfacedetectconfig.h"
+#include "deviceconfig/intelligent/cfacemotiondetectconfig.h"
+#include "deviceconfig/intelligent/clprdetectconfig.h"
 #include "deviceconfig/network/cnetworkconfig.h"
 #include "shell/caboutdialog.h"
 #include "shell/ckestomainwidget.h"
@@ -48,10 +56,10 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 using namespace KestoTest;
@@ -84,31 +92,6 @@ class TestTextFit : public QObject
         QCoreApplication::processEvents();
         const QStringList cut = clippedTexts(widget);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-    }
-
-    // The texts of a language, from the catalogue the build stages, while it lives (none: English).
-    struct Language {
-        QTranslator translator;
-        bool installed = false;
-        explicit Language(const QString& language)
-        {
-            if (language.isEmpty())
-                return;
-            const QString catalogue = KestoTest::runtimeDir() + QStringLiteral("/translations/") + language + ".qm";
-            installed = translator.load(catalogue) && QCoreApplication::installTranslator(&translator);
-        }
-        ~Language()
-        {
-            if (installed)
-                QCoreApplication::removeTranslator(&translator);
-        }
-        Language(const Language&) = delete;
-        Language& operator=(const Language&) = delete;
-    };
-
-    static bool hasHan(const QString& text)
-    {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
     }
 
     // A video detection record whose device offers every row of the linkage: 8 channels, 2 outputs.
@@ -191,7 +174,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), screen));
@@ -245,29 +228,38 @@ private slots:
         QTest::newRow("SimpChinese") << "SimpChinese";
     }
 
-    // The alarm pages' first column stands in two grids, the page's and its linkage panel's, and
-    // reads as one: the page's first control stands in line with the panel's, and "Period" is
-    // 90 x 22. The switch rows start in that column: the first box shown in each row stands in line
-    // with the controls above, and every switch text shows whole. The record offers every row of
-    // the page, or every row but "Write Log", so that the next switch opens the video loss page's
-    // first row.
+    // Every page with the alarm linkage panel shows its first-column labels and its switch texts
+    // whole, "Show Message" among them. Where the page lines them up (all but the plate page, whose
+    // form sizes its own), the column stands in two grids, the page's and the panel's, and reads as
+    // one: the page's first control stands in line with the panel's, and "Period" is 90 x 22. The
+    // switch rows start in that column: the first box shown in each row stands in line with the
+    // controls above. The record offers every row of the page, or every row but "Write Log", so that
+    // the next switch opens the video loss page's first row.
     void alarmPageLabels_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("writeLog");
+        QTest::addColumn<bool>("aligned");
         QTest::addColumn<QStringList>("firsts"); // the first label shown in each switch row
         const QStringList logFirst{"labelWriteLog", "labelBuzzer"};
         const QStringList messageFirst{"labelShowMessage", "labelBuzzer"};
+        const QStringList buzzerFirst{"labelBuzzer", "labelShowMessage"};
         for (const char* language : {"", "SimpChinese"}) {
             const char* name = *language ? language : "English";
-            QTest::addRow("video loss, %s", name) << language << "video loss" << true << logFirst;
-            QTest::addRow("masking, %s", name) << language << "masking" << true << messageFirst;
-            QTest::addRow("motion, %s", name) << language << "motion" << true << messageFirst;
+            QTest::addRow("video loss, %s", name) << language << "video loss" << true << true << logFirst;
+            QTest::addRow("masking, %s", name) << language << "masking" << true << true << messageFirst;
+            QTest::addRow("motion, %s", name) << language << "motion" << true << true << messageFirst;
             QTest::addRow("alarm input, %s", name)
-                << language << "alarm input" << true << (logFirst + QStringList{"labelPMS"});
+                << language << "alarm input" << true << true << (logFirst + QStringList{"labelPMS"});
             QTest::addRow("video loss without Write Log, %s", name)
-                << language << "video loss" << false << messageFirst;
+                << language << "video loss" << false << true << messageFirst;
+            QTest::addRow("video analysis, %s", name) << language << "video analysis" << true << true << messageFirst;
+            QTest::addRow("blur, %s", name) << language << "blur" << true << true << logFirst;
+            QTest::addRow("face detection, %s", name) << language << "face detection" << true << true << buzzerFirst;
+            QTest::addRow("face motion, %s", name) << language << "face motion" << true << true << buzzerFirst;
+            QTest::addRow("plate, %s", name) << language << "plate" << true << false << messageFirst;
+            QTest::addRow("human detection, %s", name) << language << "human detection" << true << true << messageFirst;
         }
     }
     void alarmPageLabels()
@@ -275,15 +267,19 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, page);
         QFETCH(bool, writeLog);
+        QFETCH(bool, aligned);
         QFETCH(QStringList, firsts);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         const sCommonInfo bound = CConfigPageBase::_commonInfo;
         const auto unbind = qScopeGuard([bound] { CConfigPageBase::_commonInfo = bound; });
+        // A recorder that sounds alarms itself: the alarm sound switch shows where a page offers it.
+        unsigned char ability[Tavu_Ability_Length] = {};
+        ability[Tavu_Ability_AlarmSound] = 1;
         CConfigPageBase::_commonInfo.lDeviceID = m_site.dvr;
         CConfigPageBase::_commonInfo.nDevType = Tavu_DevType_DVR;
         CConfigPageBase::_commonInfo.nChannel = 0;
-        CConfigPageBase::_commonInfo.pAbility = nullptr;
+        CConfigPageBase::_commonInfo.pAbility = ability;
         std::unique_ptr<CConfigPageBase> shown;
         if (page == "video loss")
             shown.reset(new CVDVideoLoss(nullptr));
@@ -291,8 +287,20 @@ private slots:
             shown.reset(new CVDBlindDetect(nullptr));
         else if (page == "motion")
             shown.reset(new CVDMotionDetect(nullptr));
-        else
+        else if (page == "alarm input")
             shown.reset(new CAlarmInputConfig(nullptr));
+        else if (page == "video analysis")
+            shown.reset(new CVideoAnalyseConfig(nullptr));
+        else if (page == "blur")
+            shown.reset(new CBlurCheckAlarmConfig(nullptr));
+        else if (page == "face detection")
+            shown.reset(new CFaceDetectConfig(nullptr));
+        else if (page == "face motion")
+            shown.reset(new CFaceMotionDetectConfig(nullptr));
+        else if (page == "plate")
+            shown.reset(new CLPRDetectConfig(nullptr));
+        else
+            shown.reset(new CDVRHumanDetect(nullptr));
         shown->resize(1400, 860);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -308,7 +316,7 @@ private slots:
         } else if (page == "motion") {
             everyLinkageRow<tagTavu_MotionDetectConfig>(record);
             reinterpret_cast<tagTavu_MotionDetectConfig*>(record)->bSoundPlayTypeSupport = 1;
-        } else {
+        } else if (page == "alarm input") {
             auto* r = reinterpret_cast<tagTavu_AlarmInConfig*>(record);
             r->bPhoneReportSupport = r->bAlarmTypeSupport = r->bBuzzerSupport = r->bFtpSupport = r->bWriteLogSupport =
                 r->bPtzSupport = r->bRecordSupport = r->bSnapshotSupport = 1;
@@ -316,6 +324,20 @@ private slots:
             r->nAnalogChannelNum = 4;
             r->nDigitalChannelNum = 4;
             r->nAlarmOutNum = 2;
+        } else if (page == "video analysis") {
+            auto* r = reinterpret_cast<tagTavu_VideoAnalyseCfg*>(record);
+            r->bShowPhoneReport = r->bShowSnapshot = r->bShowPtz = r->bShowWriteLog = 1;
+            r->nChannelCount1 = 8;
+            r->nChannelCount2 = 0;
+            r->nAlarmOutCount = 2;
+            r->byPeaSupport[0] = 1;
+        } else {
+            // The offer header of the intelligent pages' records: support bytes 0 to 5, then the
+            // channel counts and the alarm outputs.
+            for (int b = 0; b < 6; ++b)
+                record[b] = 1;
+            const int counts[3] = {8, 0, 2};
+            std::memcpy(record + 8, counts, sizeof counts);
         }
         shown->onUpdateConfig(shown->configType(), m_site.dvr, 0, record, 1);
         QCoreApplication::processEvents();
@@ -325,7 +347,6 @@ private slots:
         auto* period = panel->findChild<QLabel*>(QStringLiteral("label_2"));
         QCOMPARE(hasHan(period->text()), !language.isEmpty());
         QVERIFY(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->isVisible());
-        QCOMPARE(period->size(), scaled(90, 22));
         auto* pageGrid = qobject_cast<QGridLayout*>(shown->layout());
         auto* panelGrid = qobject_cast<QGridLayout*>(panel->layout());
         QVERIFY(pageGrid && panelGrid);
@@ -366,17 +387,39 @@ private slots:
                 cut << QStringLiteral("%1 \"%2\" (%3 wide)").arg(label->objectName(), label->text()).arg(label->width());
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
-        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->width(), needed);
         auto* showMessage = panel->findChild<QLabel*>(QStringLiteral("labelShowMessage"));
         QVERIFY(showMessage->isVisible());
         QCOMPARE(hasHan(showMessage->text()), !language.isEmpty());
+        if (!aligned)
+            return;
+        QCOMPARE(period->size(), scaled(90, 22));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("labelPTZLink"))->width(), needed);
         QCOMPARE(showMessage->width(), needed);
-        // The controls beside the column start at one x in both grids.
-        QWidget* pageControl = pageGrid->itemAtPosition(0, 1)->widget();
-        QWidget* panelControl = panelGrid->itemAtPosition(0, 1)->widget();
-        QVERIFY(pageControl && pageControl->isVisible() && panelControl && panelControl->isVisible());
+        // The controls beside the column start at one x in both grids: the first shown control of
+        // each grid's second column.
+        const auto firstControl = [](QGridLayout* grid) -> QWidget* {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QLayoutItem* item = grid->itemAtPosition(row, 1);
+                int at = 0, column = 0, rows = 0, columns = 0;
+                if (item)
+                    grid->getItemPosition(grid->indexOf(item), &at, &column, &rows, &columns);
+                if (item && item->widget() && item->widget()->isVisible() && column == 1)
+                    return item->widget();
+            }
+            return nullptr;
+        };
+        QWidget* pageControl = firstControl(pageGrid);
+        QWidget* panelControl = firstControl(panelGrid);
+        QVERIFY(panelControl);
         const int column = panelControl->mapTo(shown.get(), QPoint()).x();
-        QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), column);
+        // A page with labels of its own in the column has a control beside them (the face motion
+        // page has neither).
+        const bool pageLabels = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+            return label->isVisible() && pageGrid->indexOf(label) >= 0;
+        });
+        QCOMPARE(pageControl != nullptr, pageLabels);
+        if (pageControl)
+            QCOMPARE(pageControl->mapTo(shown.get(), QPoint()).x(), column);
         // Each switch row: its first shown box at the column's x.
         for (QHBoxLayout* row : qAsConst(switchRows)) {
             QWidget* box = nullptr;
@@ -401,7 +444,7 @@ private slots:
     void netLostDetail()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CNetLostConetLogDetail detail(nullptr);
         QCOMPARE(hasHan(detail.networkToolsButton()->text()), !language.isEmpty());
@@ -415,7 +458,7 @@ private slots:
     void clientLogSearch()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         QCOMPARE(use.installed, !language.isEmpty());
         CLogInfoClient tab(nullptr);
         tab.resize(1400, 700);
@@ -438,7 +481,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, waiting);
-        Language use(language);
+        TestLanguage use(language);
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         window.setGeometry(QRect(QPoint(0, 0), QSize(1600, 900)));
         window.show();
@@ -456,7 +499,7 @@ private slots:
     void batchUpgradeHeader()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
         // The model keeper named the columns when it was made, in this test before any language
         // was installed: name them in the language as the client's start-up would have.
         QStandardItemModel* model = CModelManager::Instance()->getModel(ModelType_BatchUpgrade);
@@ -483,7 +526,16 @@ private slots:
     void liveWindowTitle()
     {
         QFETCH(QString, language);
-        Language use(language);
+        TestLanguage use(language);
+        // The client opens no video while its process holds more than its memory limit, and this
+        // process, with the sanitizer's bookkeeping and the pages the class built before, may: the
+        // row looks at the title bar, so the measure reports a client well under the limit.
+        CSeams::get().measureProcess = [](float& cpu, unsigned long& mb, int) {
+            cpu = 1.0f;
+            mb = 100;
+            return true;
+        };
+        const auto measured = qScopeGuard([] { CSeams::restore(&CSeams::measureProcess); });
         CKestoMainWidget window(nullptr, Qt::WindowFlags(), MainWidgetType_Main);
         auto* page = qobject_cast<CRealPlayWidget*>(openPage(window, FunctionWidget_RealPlay1));
         QVERIFY(page);

@@ -10,10 +10,12 @@
 #include <QAbstractItemView>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -62,6 +64,38 @@ private slots:
         CStyleManager::_styleDir = KestoTest::runtimeDir() + QStringLiteral("/skin/default");
     }
     void cleanupTestCase() { CStyleManager::_styleDir = m_oldStyleDir; }
+
+    // Tab walks the channel buttons in their order and then "All", between the controls before and
+    // after the row, whichever load made the buttons (the first, one that adds buttons later, one
+    // that shows fewer).
+    void groupTabOrder()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* group = new CCheckGroupWidget(&window);
+        auto* after = new QLineEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(group);
+        layout->addWidget(after);
+        window.show();
+        QByteArray m = mask({});
+        for (int count : {3, 5, 2, 7}) {
+            group->initData(count, m.data());
+            QList<QWidget*> expected{before};
+            for (int i = 0; i < count; ++i)
+                expected << group->channelButton(i);
+            expected << group->allButton() << after;
+            QList<QWidget*> chain;
+            QWidget* w = before;
+            do {
+                if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                    chain << w;
+                w = w->nextInFocusChain();
+            } while (w != before);
+            QCOMPARE(chain, expected);
+        }
+    }
 
     void groupEmptyAndSingle()
     {

@@ -11,6 +11,7 @@
 #include "tst_alarmfixture.h"
 #include "guiscale.h"
 #include "operatorinput.h"
+#include "testlanguage.h"
 
 #include "deviceconfig/alarm/calarmlinkagepanel.h"
 #include "deviceconfig/alarm/cvdmotiondetect.h"
@@ -41,6 +42,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QRegion>
 #include <QImage>
 #include <QLabel>
@@ -55,6 +57,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -526,17 +529,18 @@ private slots:
             QCOMPARE(as<tagTavu_BlurCheckAlarmCfg>(sent.records[0].second)->nCheckFrequency, -7);
     }
 
-    // Sizes the pages give the shared linkage controls and their own (0 x 0: not fixed).
+    // Sizes the pages give the shared linkage controls and their own (0 x 0: not fixed; a width of
+    // -1: the label column's, that of the panel's "Interval" label, at least 90).
     void linkageSizes_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QSize>("size");
         QTest::newRow("face motion period label") << "face motion" << "label_2" << QSize(90, 22);
-        QTest::newRow("human PTZ label") << "human" << "labelPTZLink" << QSize(90, 22);
+        QTest::newRow("human PTZ label") << "human" << "labelPTZLink" << QSize(-1, 22);
         QTest::newRow("human alarm-out delay") << "human" << "lineEditAlarmOutDelay" << QSize(80, 22);
         QTest::newRow("human record delay") << "human" << "lineEditRecordDelay" << QSize(130, 22);
-        QTest::newRow("human sensitivity label") << "human" << "labelSensitive" << QSize(90, 22);
+        QTest::newRow("human sensitivity label") << "human" << "labelSensitive" << QSize(-1, 22);
         QTest::newRow("human wandering time") << "human" << "spinBoxWanderingTime" << QSize(0, 0);
     }
     void linkageSizes()
@@ -547,12 +551,17 @@ private slots:
         std::unique_ptr<CConfigPageBase> w(linkPages()[pageIndex(qPrintable(page))].create());
         QWidget* c = w->findChild<QWidget*>(control);
         QVERIFY(c);
-        if (size.isEmpty()) {
+        if (size.width() == 0) {
             QVERIFY(c->minimumSize() != c->maximumSize());
             return;
         }
-        QCOMPARE(c->minimumSize(), scaled(size.width(), size.height()));
-        QCOMPARE(c->maximumSize(), scaled(size.width(), size.height()));
+        QSize expected = scaled(qMax(size.width(), 0), size.height());
+        if (size.width() < 0) {
+            expected.setWidth(panelOf(w.get())->form()->labelInterval->maximumWidth());
+            QVERIFY(expected.width() >= scaled(90));
+        }
+        QCOMPARE(c->minimumSize(), expected);
+        QCOMPARE(c->maximumSize(), expected);
     }
 
     // The blur, face and plate pages pick linkage channels with one combo per kind, "Channel3" or
@@ -1477,6 +1486,127 @@ private slots:
         QCOMPARE(out->stChannel[5].nWanderingTime, 20);
         QCOMPARE(out->stChannel[1].nWanderingTime, 20);
         QCOMPARE(out->stChannel[40].nWanderingTime, 20); // beyond the device's 8 channels
+    }
+
+    // The page's rows stand top down as the form lays them out, each left to right: the week plan's
+    // "Setting" with "AlarmLights" beside it, then the wandering time, between the week plan and the
+    // interval. One label column runs over the page's rows and the linkage rows, with the controls
+    // beside it at one x and the switch rows' first boxes under them; Tab walks the rows in the
+    // same order. In English and Chinese, whose texts set the column's width.
+    void rowsInOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("SimpChinese") << "SimpChinese";
+    }
+    void rowsInOrder()
+    {
+        QFETCH(QString, language);
+        TestLanguage use(language);
+        QCOMPARE(use.installed, !language.isEmpty());
+        bindRecorder(Tavu_DevType_DVR, 0);
+        ability()[Tavu_Ability_HumanSensitivity] = 1;
+        ability()[Tavu_Ability_AlarmSound] = 1;
+        std::unique_ptr<CDVRHumanDetect> page(new CDVRHumanDetect);
+        page->resize(1400, 900);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QByteArray data = dvrHuman();
+        as<tagTavu_DVRHumanDetectAll>(data)->stChannel[0].stLinkage.stPtzLink[0] = {1, 5}; // the value edit shows
+        as<tagTavu_DVRHumanDetectAll>(data)->stChannel[0].bEnable = 1;
+        deliver(page.get(), data);
+        QCoreApplication::processEvents();
+        Ui::CDVRHumanDetect* f = page->form();
+        Ui::CAlarmLinkagePanel* l = panelOf(page.get())->form();
+        QCOMPARE(hasHan(f->label_3->text()), !language.isEmpty());
+        const QVector<QVector<QWidget*>> rows = {
+            {f->label, f->comboBoxCho},
+            {f->checkBoxEnable},
+            {f->labelSensitive, f->comboBoxSensitivity},
+            {l->label_2, l->toolButtonPeriodSetting, f->checkBoxAlarmLights},
+            {f->label_3, f->spinBoxWanderingTime, f->label_7},
+            {l->labelInterval, l->lineEditInterval, l->labelSecondsInterval},
+            {l->labelAlarmOut, l->alarmOutFrame, l->labelDelayAlarmOut, l->lineEditAlarmOutDelay, l->labelSecondAlarmOut},
+            {l->labelRecord, l->recordFrame},
+            {l->labelDelayRecord, l->lineEditRecordDelay, l->labelSecondRecord},
+            {l->labelSnapshot, l->snapFrame},
+            {l->labelTour, l->tourFrame},
+            {l->labelPTZLink, l->comboBoxPTZActivitionChannel, l->comboBoxPTZActionOpr, l->lineEditPTZActivitionParam},
+            {l->labelShowMessage, l->comboBoxShowMessage, l->labelSendEmail, l->comboBoxSendEmail, l->labelWriteLog,
+             l->comboBoxWriteLog},
+            {l->labelBuzzer, l->comboBoxBuzzer, l->labelFTP, l->comboBoxFTP, l->labelPMS, l->comboBoxPhoneReport,
+             l->labelAlarmSound, l->comboBoxAlarmSound},
+            {f->btnApply, f->btnOK, f->btnCancel},
+        };
+        const auto at = [&page](QWidget* w) { return QRect(w->mapTo(page.get(), QPoint()), w->size()); };
+        int above = -1; // the lowest edge of the row above
+        for (int r = 0; r < rows.size(); ++r) {
+            int top = INT_MAX, bottom = -1, right = -1;
+            const int middle = at(rows[r].first()).center().y();
+            for (QWidget* w : rows[r]) {
+                const QString name = QStringLiteral("row %1: %2").arg(r).arg(w->objectName());
+                QVERIFY2(w->isVisible(), qPrintable(name));
+                const QRect g = at(w);
+                // One row: the widgets share their middle; left to right, none over the next.
+                QVERIFY2(qAbs(g.center().y() - middle) <= 2, qPrintable(name));
+                QVERIFY2(g.left() > right, qPrintable(name));
+                right = g.right();
+                top = qMin(top, g.top());
+                bottom = qMax(bottom, g.bottom());
+            }
+            QVERIFY2(top > above, qPrintable(QStringLiteral("row %1 over the row above").arg(r)));
+            above = bottom;
+        }
+        // The label column: its labels start at one x and are as wide; the controls beside it, and
+        // each switch row's first box, start at one x ("Period" keeps its 90 in the column).
+        const QList<QWidget*> column{f->label, f->labelSensitive, f->label_3, l->labelInterval, l->labelAlarmOut,
+                                     l->labelRecord, l->labelDelayRecord, l->labelSnapshot, l->labelTour,
+                                     l->labelPTZLink, l->labelShowMessage, l->labelBuzzer};
+        for (QWidget* w : column) {
+            QCOMPARE(at(w).x(), at(f->label).x());
+            QCOMPARE(w->width(), f->label->width());
+        }
+        for (QWidget* w : {f->labelSensitive, l->labelPTZLink, l->labelShowMessage, l->labelBuzzer})
+            QCOMPARE(w->height(), scaled(22));
+        QVERIFY(f->label->width() >= scaled(90));
+        QCOMPARE(l->label_2->size(), scaled(90, 22));
+        const QList<QWidget*> controls{f->comboBoxCho, f->comboBoxSensitivity, l->toolButtonPeriodSetting,
+                                       f->spinBoxWanderingTime, l->lineEditInterval, l->alarmOutFrame,
+                                       l->recordFrame, l->lineEditRecordDelay, l->snapFrame, l->tourFrame,
+                                       l->comboBoxPTZActivitionChannel, l->comboBoxShowMessage, l->comboBoxBuzzer};
+        for (QWidget* w : controls)
+            QVERIFY2(at(w).x() == at(f->comboBoxCho).x(), qPrintable(w->objectName()));
+
+        // Tab: the focus chain from the channel box, over what Tab stops at (shown, enabled, taking
+        // focus by Tab), each stop named by the row widget it belongs to (a channel row's buttons by
+        // their row, a spin box's edit by its box).
+        // "Setting", "Apply", "OK" and "Cancel" are all "CommonToolButton" for the style sheet.
+        l->toolButtonPeriodSetting->setObjectName(QStringLiteral("toolButtonPeriodSetting"));
+        f->btnApply->setObjectName(QStringLiteral("btnApply"));
+        f->btnOK->setObjectName(QStringLiteral("btnOK"));
+        f->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+        QHash<QWidget*, QString> names;
+        QStringList expected;
+        for (const QVector<QWidget*>& row : rows)
+            for (QWidget* w : row) {
+                names.insert(w, w->objectName());
+                if (qobject_cast<QLabel*>(w) == nullptr)
+                    expected << names.value(w);
+            }
+        QStringList chain;
+        QWidget* w = f->comboBoxCho;
+        do {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && page->isAncestorOf(w)) {
+                QWidget* named = w;
+                while (named && !names.contains(named))
+                    named = named->parentWidget();
+                const QString name = named ? names.value(named) : QStringLiteral("? %1").arg(w->metaObject()->className());
+                if (chain.isEmpty() || chain.last() != name)
+                    chain << name;
+            }
+            w = w->nextInFocusChain();
+        } while (w != f->comboBoxCho);
+        QCOMPARE(chain, expected);
     }
 
     // The channel list comes from the record's header (not the device's channel count): "1" to "n",

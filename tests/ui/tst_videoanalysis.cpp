@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -949,13 +950,16 @@ private slots:
         deliver(page.get(), data);
         QCOMPARE(analysisItemTexts(analysisChild<QComboBox>(page, "comboBoxArithmetic")), items);
         QCOMPARE(analysisChild<QComboBox>(page, "comboBoxArithmetic")->currentText(), current);
-        // The label keeps its designed size; the combo is 22 high and at least 130 wide, wider only
-        // as far as its longest name needs.
+        // The label is 22 high and as wide as the label column; the combo is 22 high and at least 130
+        // wide, wider only as far as its longest name needs.
         auto* kinds = analysisChild<QComboBox>(page, "comboBoxArithmetic");
         QCOMPARE(kinds->minimumWidth(), scaled(130));
         QCOMPARE(kinds->maximumHeight(), scaled(130, 22).height());
         QCOMPARE(kinds->sizeAdjustPolicy(), QComboBox::AdjustToContents);
-        QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), scaled(90, 22));
+        const int labelColumn = linkageChild(page.get(), "labelPTZLink")->width();
+        QVERIFY(labelColumn >= scaled(90));
+        QCOMPARE(analysisChild<QLabel>(page, "label")->maximumSize(), QSize(labelColumn, scaled(22)));
+        QCOMPARE(analysisChild<QLabel>(page, "label")->minimumSize(), QSize(labelColumn, scaled(22)));
         // The linkage rows' unit labels carry this form's names.
         QVERIFY(linkageChild(page.get(), "labelSecondsAlarmOut") && linkageChild(page.get(), "labelSecondsRecord"));
         // A save keeps a stored kind that no item names.
@@ -1238,8 +1242,9 @@ private slots:
     }
 
     // The linkage rows take this page's sizes at the GUI scale: the alarm-out delay and the PTZ
-    // action and value 80 x 22, the PTZ and switch labels and the switches 90 x 22, the interval,
-    // record delay and PTZ channel 130 x 22; the labels the page gives no size have none.
+    // action and value 80 x 22, the switches 90 x 22, the interval, record delay and PTZ channel
+    // 130 x 22, "Period" 90 x 22. The PTZ and switch labels are 22 high; they and the other labels
+    // of the column take one width, 90 or what the widest of their texts needs.
     void linkageSizes_data() { addGuiScaleRows(); }
     void linkageSizes()
     {
@@ -1255,26 +1260,35 @@ private slots:
             const char* name;
             QSize size;
         } sized[] = {{"lineEditAlarmOutDelay", {80, 22}},    {"comboBoxPTZActionOpr", {80, 22}},
-                     {"lineEditPTZActivitionParam", {80, 22}}, {"labelPTZLink", {90, 22}},
-                     {"labelShowMessage", {90, 22}},        {"comboBoxShowMessage", {90, 22}},
-                     {"labelSendEmail", {90, 22}},          {"comboBoxSendEmail", {90, 22}},
-                     {"labelWriteLog", {90, 22}},           {"comboBoxWriteLog", {90, 22}},
-                     {"labelBuzzer", {90, 22}},             {"comboBoxBuzzer", {90, 22}},
-                     {"labelFTP", {90, 22}},                {"comboBoxFTP", {90, 22}},
-                     {"labelPMS", {90, 22}},                {"comboBoxPhoneReport", {90, 22}},
-                     {"lineEditInterval", {130, 22}},       {"lineEditRecordDelay", {130, 22}},
-                     {"comboBoxPTZActivitionChannel", {130, 22}}};
+                     {"lineEditPTZActivitionParam", {80, 22}}, {"comboBoxShowMessage", {90, 22}},
+                     {"comboBoxSendEmail", {90, 22}},       {"comboBoxWriteLog", {90, 22}},
+                     {"comboBoxBuzzer", {90, 22}},          {"comboBoxFTP", {90, 22}},
+                     {"comboBoxPhoneReport", {90, 22}},     {"lineEditInterval", {130, 22}},
+                     {"lineEditRecordDelay", {130, 22}},    {"comboBoxPTZActivitionChannel", {130, 22}},
+                     {"label_2", {90, 22}}};
         for (const auto& c : sized) {
             QWidget* w = linkageChild(page.get(), c.name);
             QVERIFY2(w && w->isVisible(), c.name);
             QCOMPARE(w->size(), scaled(c.size.width(), c.size.height()));
             QCOMPARE(w->minimumSize(), w->maximumSize());
         }
-        for (const char* name :
-             {"label_2", "labelAlarmOut", "labelRecord", "labelSnapshot", "labelTour", "labelInterval"}) {
-            QWidget* w = linkageChild(page.get(), name);
-            QVERIFY2(w && w->isVisible(), name);
-            QVERIFY2(w->minimumWidth() == 0 && w->maximumWidth() == QWIDGETSIZE_MAX, name);
+        int column = scaled(90);
+        QList<QLabel*> labels;
+        for (const char* name : {"labelPTZLink", "labelShowMessage", "labelSendEmail", "labelWriteLog", "labelBuzzer",
+                                 "labelFTP", "labelPMS", "labelAlarmOut", "labelRecord", "labelSnapshot", "labelTour",
+                                 "labelInterval"}) {
+            auto* label = qobject_cast<QLabel*>(linkageChild(page.get(), name));
+            QVERIFY2(label && label->isVisible(), name);
+            labels << label;
+            column = qMax(column, QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            QLabel* label = labels[i];
+            QVERIFY2(label->minimumWidth() == label->maximumWidth() && label->width() >= column,
+                     qPrintable(label->objectName()));
+            QCOMPARE(label->width(), labels.first()->width());
+            if (i < 7) // the PTZ and switch labels
+                QCOMPARE(label->height(), scaled(22));
         }
     }
 

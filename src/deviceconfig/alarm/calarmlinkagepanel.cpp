@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -31,6 +32,20 @@ void setShown(std::initializer_list<QWidget*> widgets, bool bShown)
 int delayOf(const QLineEdit* edit)
 {
     return edit->text().trimmed().toInt();
+}
+
+// Where Tab stops last within a widget of the grid: the widget itself, or the last of its children
+// in the focus chain (the buttons of a channel row, a combo beside its box); null when Tab passes it.
+QWidget* lastLinkageTabStopIn(QWidget* w)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        return w;
+    QWidget* last = nullptr;
+    for (QWidget* next = w->nextInFocusChain(); next != w && w->isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            last = next;
+    }
+    return last;
 }
 
 } // namespace
@@ -126,6 +141,102 @@ void CAlarmLinkagePanel::alignLabelColumn(std::initializer_list<QLabel*> pageLab
     for (QLabel* label : labels)
         label->setFixedWidth(nWidth);
     CFixedSize::size({ui->label_2}, 90, 22);
+}
+
+int CAlarmLinkagePanel::gridRow(Row row) const
+{
+    QLabel* const labels[] = {ui->label_2,          ui->labelInterval, ui->labelAlarmOut, ui->labelRecord,
+                              ui->labelDelayRecord, ui->labelSnapshot, ui->labelTour,     ui->labelPTZLink};
+    if (row < RowPeriod || row > RowPtz)
+        return -1;
+    const int at = ui->gridLayout->indexOf(labels[row]);
+    int r = -1, column = 0, rows = 0, columns = 0;
+    if (at >= 0)
+        ui->gridLayout->getItemPosition(at, &r, &column, &rows, &columns);
+    return r;
+}
+
+QWidget* CAlarmLinkagePanel::lastTabStop(int nRow, int nColumn) const
+{
+    QGridLayout* grid = ui->gridLayout;
+    // The rows above count too: a row Tab passes over (a label and a channel row not yet loaded)
+    // leaves the stop to the row before it.
+    for (int r = nRow; r >= 0; --r) {
+        QWidget* stop = nullptr;
+        int stopColumn = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            QWidget* w = grid->itemAt(i)->widget();
+            if (row != r || !w || column <= stopColumn || (r == nRow && column >= nColumn))
+                continue;
+            if (QWidget* in = lastLinkageTabStopIn(w)) {
+                stop = in;
+                stopColumn = column;
+            }
+        }
+        if (stop)
+            return stop;
+    }
+    return nullptr;
+}
+
+void CAlarmLinkagePanel::addToRow(Row row, QWidget* widget)
+{
+    QGridLayout* grid = ui->gridLayout;
+    const int r = gridRow(row);
+    if (r < 0 || !widget)
+        return;
+    int next = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int at = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &at, &column, &rows, &columns);
+        if (at <= r && r < at + rows)
+            next = qMax(next, column + columns);
+    }
+    QWidget* before = lastTabStop(r, next);
+    grid->addWidget(widget, r, next);
+    if (before)
+        setTabOrder(before, widget);
+}
+
+void CAlarmLinkagePanel::insertRowAfter(Row row, std::initializer_list<QWidget*> widgets)
+{
+    QGridLayout* grid = ui->gridLayout;
+    const int r = gridRow(row);
+    if (r < 0)
+        return;
+    // A grid has no row insertion: everything below is taken out and put back one row lower.
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    QVector<Placed> below;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int at = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &at, &column, &rows, &columns);
+        if (at > r)
+            below.prepend({grid->takeAt(i), at, column, rows, columns});
+    }
+    for (const Placed& p : qAsConst(below)) {
+        if (QLayout* layout = p.item->layout())
+            grid->addLayout(layout, p.row + 1, p.column, p.rows, p.columns, layout->alignment());
+        else
+            grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns, p.item->alignment());
+    }
+    QWidget* before = lastTabStop(r, std::numeric_limits<int>::max());
+    int column = 0;
+    for (QWidget* w : widgets) {
+        const int at = column++;
+        if (!w)
+            continue; // a column left empty
+        grid->addWidget(w, r + 1, at);
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
 }
 
 QLabel* CAlarmLinkagePanel::switchLabel(Switch s) const

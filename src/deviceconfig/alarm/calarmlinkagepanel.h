@@ -138,6 +138,19 @@ public:
     // column's controls. Call once, from the page's constructor, after the form.
     void alignLabelColumn(std::initializer_list<QLabel*> pageLabels);
 
+    // The rows of the panel's grid a page can place widgets of its own beside or under, top down.
+    enum Row { RowPeriod, RowInterval, RowAlarmOut, RowRecord, RowRecordDelay, RowSnapshot, RowTour, RowPtz };
+    // A page whose own controls stand among the panel's rows puts them into the panel's grid, so
+    // that they line up with its columns: addToRow places a widget in the named row, in the column
+    // after the row's last one; insertRowAfter makes a row of the widgets under the named row, one
+    // per column from the label column on (null leaves a column empty; the rows below move down).
+    // The widgets become the panel's children and keep their sizes; Tab reaches them where they
+    // stand, after the widgets before them in the grid. Call from the page's constructor, after the
+    // form and before alignLabelColumn (a label placed in the label column is one of the page's
+    // labels there).
+    void addToRow(Row row, QWidget* widget);
+    void insertRowAfter(Row row, std::initializer_list<QWidget*> widgets);
+
     // The alarm switches, each a label with its "OFF"/"ON" box.
     enum Switch { SwitchShowMessage, SwitchSendEmail, SwitchWriteLog, SwitchBuzzer, SwitchFtp, SwitchPhoneReport,
                   SwitchAlarmSound, Switches };
@@ -200,6 +213,10 @@ private:
     static QString channelItemText(int nIndex, bool bSet);
     void onChannelSelected(PickerKind kind, int nIndex);
     void onChannelEnableChanged(PickerKind kind, int nState);
+    // The grid row a Row stands in now, found by its label.
+    int gridRow(Row row) const;
+    // The last widget of a grid row, left of nColumn, that Tab reaches; null when none does.
+    QWidget* lastTabStop(int nRow, int nColumn) const;
     QLabel* switchLabel(Switch s) const;
     QComboBox* switchBox(Switch s) const;
 

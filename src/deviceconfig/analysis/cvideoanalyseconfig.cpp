@@ -100,6 +100,10 @@ void CVideoAnalyseConfig::limitUi()
                       l->labelFTP, l->comboBoxFTP, l->labelPMS, l->comboBoxPhoneReport},
                      90, 22);
     CFixedSize::height({l->alarmOutFrame, l->recordFrame, l->snapFrame, l->tourFrame}, 25);
+    // The page's labels and the panel's make one column, 90 or as wide as its widest text, the
+    // switch texts included: "Show Message" shows whole and each switch row starts under the
+    // controls above.
+    ui->linkage->alignLabelColumn({ui->label, ui->label_3});
 }
 
 int CVideoAnalyseConfig::selectedKind() const

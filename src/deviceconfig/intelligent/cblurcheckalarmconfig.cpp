@@ -37,6 +37,9 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget* parent)
     using P = CAlarmLinkagePanel;
     ui->linkage->setSwitchRows({{P::SwitchWriteLog, P::SwitchShowMessage, P::SwitchSendEmail},
                                 {P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport}});
+    // One label column over the page's rows and the panel's, as wide as its widest text, the switch
+    // texts included: "Show Message" shows whole and each switch row starts under the controls above.
+    ui->linkage->alignLabelColumn({ui->labelCheckFrequency, ui->labelLevel});
     // The tab container's Apply, OK and Cancel act for the page: its own stay hidden.
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CConfigPageBase::onOK);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CConfigPageBase::onApply);
@@ -57,7 +60,6 @@ void CBlurCheckAlarmConfig::limitUi()
     CFixedSize::margins(ui->gridLayout, 40, 40, 20, 20);
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::size({ui->lineEditLevel, ui->lineEditCheckFrequency}, 130, 22);
-    CFixedSize::width({ui->labelLevel, ui->labelCheckFrequency}, 110);
     CFixedSize::height({ui->checkBoxEnable}, 22);
 }
 

@@ -29,6 +29,13 @@ CDVRHumanDetect::CDVRHumanDetect(QWidget* parent) : CAlarmPageBase(parent), ui(n
     CFixedSize::size({ui->comboBoxCho, ui->comboBoxSensitivity}, 130, 22);
     CFixedSize::size({ui->labelSensitive, ui->linkage->form()->labelPTZLink}, 90, 22);
     CFixedSize::size({ui->linkage->form()->lineEditAlarmOutDelay}, 80, 22);
+    // "AlarmLights" stands beside the week plan's "Setting" and the wandering time between the
+    // week plan and the interval: both go into the panel's grid, into its columns and Tab order.
+    ui->linkage->addToRow(CAlarmLinkagePanel::RowPeriod, ui->checkBoxAlarmLights);
+    ui->linkage->insertRowAfter(CAlarmLinkagePanel::RowPeriod, {ui->label_3, ui->spinBoxWanderingTime, ui->label_7});
+    // One label column over the page's rows and the panel's, so that the switch rows' first boxes
+    // stand under the controls above and every text shows whole.
+    ui->linkage->alignLabelColumn({ui->label, ui->labelSensitive, ui->label_3});
     CFixedSize::height({ui->checkBoxEnable, ui->checkBoxAlarmLights}, 22);
     CFixedSize::size({ui->btnApply, ui->btnOK, ui->btnCancel}, 75, 25);
     m_pRecord = initRecord<tagTavu_DVRHumanDetectAll>(Tavu_Cfg_SmartAlert);

@@ -40,6 +40,9 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget* parent) : CIntelligentAlarmPage(pa
     using P = CAlarmLinkagePanel;
     ui->linkage->setSwitchRows({{P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport},
                                 {P::SwitchShowMessage, P::SwitchSendEmail, P::SwitchWriteLog}});
+    // One label column over the page's rows and the panel's, as wide as its widest text, the switch
+    // texts included: "Show Message" shows whole and each switch row starts under the controls above.
+    ui->linkage->alignLabelColumn({ui->label});
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage);
     connect(ui->toolButtonDetectAreaSetting, &QToolButton::clicked, this, &CFaceDetectConfig::onBtnLprInfoSetting);
 }

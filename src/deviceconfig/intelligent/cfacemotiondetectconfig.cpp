@@ -27,12 +27,14 @@ CFaceMotionDetectConfig::CFaceMotionDetectConfig(QWidget* parent)
     CFixedSize::spacing(ui->gridLayout, 15, 15);
     CFixedSize::height({ui->checkBoxEnable}, 22);
     CFixedSize::size({ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel}, 75, 25);
-    // This page's "Period" label is as narrow as its switch labels.
-    CFixedSize::size({ui->linkage->form()->label_2}, 90, 22);
     // "Buzzer", "FTP" and "Phone Report" stand above the other switches.
     using P = CAlarmLinkagePanel;
     ui->linkage->setSwitchRows({{P::SwitchBuzzer, P::SwitchFtp, P::SwitchPhoneReport},
                                 {P::SwitchShowMessage, P::SwitchSendEmail, P::SwitchWriteLog}});
+    // "Period" is 90 x 22; the panel's other labels and the switch labels make one column, 90 or as
+    // wide as its widest text, so that "Show Message" shows whole and each switch row starts under
+    // the controls above.
+    ui->linkage->alignLabelColumn({});
     m_pRecord = initRecord<tagTavu_FaceMotionDetectCfg>(Tavu_Cfg_FaceDetect);
     wireButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     setupIntelligentPage(ui->checkBoxEnable, ui->linkage,
