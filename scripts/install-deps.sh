@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5sql5-sqlite qtmultimedia5-dev
-  qttools5-dev qttools5-dev-tools libtinyxml2-dev libjsoncpp-dev libssl-dev libqrencode-dev libsqlite3-dev zlib1g-dev
+  qttools5-dev qttools5-dev-tools libqt5x11extras5-dev libtinyxml2-dev libjsoncpp-dev libssl-dev libqrencode-dev libsqlite3-dev zlib1g-dev
   xvfb xauth x11-apps imagemagick libgl1-mesa-dri zbar-tools xdotool libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
   fonts-wqy-microhei
 )

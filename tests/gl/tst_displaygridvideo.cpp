@@ -8,6 +8,7 @@
 #include "core/globaldata.h"
 #include "testregistry.h"
 #include "clientsite.h"
+#include "shownwindows.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -157,7 +158,9 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(TavuTest_FramesDelivered(i) > 2 && frame->uploadCount() > 1,
                                       qPrintable(QString::number(i)), 10000);
         }
-        QTest::qWait(300);
+        // Each frame's window was made with its first picture: the screen is read once the server's
+        // exposures of those windows are in and drawn.
+        QVERIFY(KestoTest::waitShownWindowsExposed());
 
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         for (int i = 0; i < 13; ++i) {

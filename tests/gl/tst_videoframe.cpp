@@ -2,6 +2,7 @@
 #include "core/cseams.h"
 #include "heldmemory.h"
 #include "shell/cappstartup.h"
+#include "shownwindows.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -560,6 +561,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frame->uploadCount() >= 1, 5000);
         QVERIFY(frame->isVisible());
         QVERIFY(frame->internalWinId());
+        // The server exposes the frame's new window after its notice that the window is mapped, which
+        // Qt already reports as an exposure: the video ends once that exposure is in too, since one
+        // after the context is given back rightly makes a context again.
+        QVERIFY(KestoTest::waitShownWindowsExposed());
         QImage image = drawn(*frame);
         QVERIFY2(near(image.pixelColor(32, 24), expectedColour(235, 128, 128)), qPrintable(describeFrame(image.pixelColor(32, 24))));
 
@@ -588,12 +593,14 @@ private slots:
         image = drawn(*frame);
         QVERIFY2(near(image.pixelColor(32, 24), QColor(92, 102, 117), 2), qPrintable(describeFrame(image.pixelColor(32, 24))));
 
-        // Hidden with its page and shown again, the frame comes back with its surface.
+        // Hidden with its page and shown again, the frame comes back with its surface. The page counts
+        // as exposed from its last showing until the server's notices come in, and the frame's window
+        // is exposed anew with the page: all of it is in before the next video.
         page.hide();
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(KestoTest::waitShownWindowsExposed());
         QVERIFY(frame->isVisible());
-        QTRY_VERIFY(frame->windowHandle()->isExposed());
+        QVERIFY(frame->windowHandle()->isExposed());
 
         // The next video draws its picture, and its end gives the context back again.
         const int uploads = frame->uploadCount();
