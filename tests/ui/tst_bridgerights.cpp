@@ -1709,6 +1709,21 @@ private:
         return now;
     }
 
+    // Saves the record held (which then goes) while it still holds a copy from before the
+    // administrator's change: the save is refused, nothing is sent, and the device keeps the change.
+    void staleSaveRefused(const StaleChange& c, bool bSync, HeldRecord* held)
+    {
+        TavuTest_TakeCalls();
+        const int result = saveRaw(bSync, m_device, c.command, held->bytes, c.size);
+        const QStringList calls = namesOf(TavuTest_TakeCalls());
+        held->~HeldRecord();
+        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
+        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
+        QByteArray expected(c.size, '\0');
+        c.set(expected.data(), true);
+        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+    }
+
     // A read into pData that fails (the device is offline), with its answer come.
     bool failedRead(bool bSync, int nCommand, char* pData, int nSize)
     {
@@ -2438,15 +2453,9 @@ private slots:
         }
         QCOMPARE(static_cast<const void*>(second->bytes), address);
         std::memcpy(second->bytes, stale.constData(), size_t(c.size));
-        TavuTest_TakeCalls();
-        const int result = saveRaw(sync, m_device, c.command, second->bytes, c.size);
-        const QStringList calls = namesOf(TavuTest_TakeCalls());
-        second->~HeldRecord();
-        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
-        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig") && !calls.contains("Tavu_Client_SetDeviceConfig_V2"));
-        QByteArray expected(c.size, '\0');
-        c.set(expected.data(), true);
-        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        staleSaveRefused(c, sync, second);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(loginAs("administrator"));
     }
 
@@ -2511,15 +2520,9 @@ private slots:
         QCOMPARE(static_cast<const void*>(second->bytes), address);
         std::memset(second->bytes, 0, sizeof second->bytes);
         std::memcpy(second->bytes, stale.constData(), size_t(c.size));
-        TavuTest_TakeCalls();
-        const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
-        const QStringList calls = namesOf(TavuTest_TakeCalls());
-        second->~HeldRecord();
-        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
-        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig_V2"));
-        QByteArray expected(c.size, '\0');
-        c.set(expected.data(), true);
-        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        staleSaveRefused(c, true, second);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(loginAs("administrator"));
     }
 
@@ -2596,15 +2599,9 @@ private slots:
         QCOMPARE(c.look(second->bytes), c.look(now.constData()));
 
         QVERIFY(storeElsewhere(c, true));
-        TavuTest_TakeCalls();
-        const int result = saveRaw(true, m_device, c.command, second->bytes, c.size);
-        const QStringList calls = namesOf(TavuTest_TakeCalls());
-        second->~HeldRecord();
-        QCOMPARE(result, CConfigSecrets::kChangedSinceRead);
-        QVERIFY(!calls.contains("Tavu_Client_SetDeviceConfig_V2"));
-        QByteArray expected(c.size, '\0');
-        c.set(expected.data(), true);
-        QCOMPARE(c.look(storedElsewhere(m_device, c.command, c.size).constData()), c.look(expected.constData()));
+        staleSaveRefused(c, true, second);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(loginAs("administrator"));
     }
 
