@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QX11Info>
 
 #include <xcb/xcb.h>
 
@@ -44,26 +45,23 @@ enum ServerKey : xcb_keysym_t {
 class ServerKeyboard
 {
 public:
-    ServerKeyboard() : m_conn(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    // Through Qt's own connection to the server, whose keyboard map it reads once.
+    ServerKeyboard() : m_conn(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr)
     {
-        if (xcb_connection_has_error(m_conn.get())) {
-            m_conn.reset();
+        if (!m_conn)
             return;
-        }
-        const xcb_setup_t* setup = xcb_get_setup(m_conn.get());
-        m_root = xcb_setup_roots_iterator(setup).data->root;
+        const xcb_setup_t* setup = xcb_get_setup(m_conn);
         m_minCode = setup->min_keycode;
         const int count = setup->max_keycode - setup->min_keycode + 1;
         std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
-            xcb_get_keyboard_mapping_reply(
-                m_conn.get(), xcb_get_keyboard_mapping(m_conn.get(), setup->min_keycode, uint8_t(count)), nullptr),
+            xcb_get_keyboard_mapping_reply(m_conn, xcb_get_keyboard_mapping(m_conn, setup->min_keycode, uint8_t(count)),
+                                           nullptr),
             &std::free);
         if (!mapping)
             return;
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-        const int perCode = mapping->keysyms_per_keycode;
         m_keysyms.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
-        m_perCode = perCode;
+        m_perCode = mapping->keysyms_per_keycode;
     }
 
     bool isValid() const { return m_conn && m_perCode > 0; }
@@ -149,7 +147,7 @@ private:
     xcb_window_t serverFocus() const
     {
         std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-            xcb_get_input_focus_reply(m_conn.get(), xcb_get_input_focus(m_conn.get()), nullptr), &std::free);
+            xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr), &std::free);
         return focus ? focus->focus : xcb_window_t(XCB_NONE);
     }
 
@@ -161,18 +159,17 @@ private:
         event.detail = code;
         // The current server time: a later one would hold back the window's next focus request.
         event.time = XCB_CURRENT_TIME;
-        event.root = m_root;
+        event.root = static_cast<xcb_window_t>(QX11Info::appRootWindow());
         event.event = target;
         event.child = XCB_NONE;
         event.state = state;
         event.same_screen = 1;
         // No event mask: the server hands the event to the client that made the window.
-        xcb_send_event(m_conn.get(), 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(m_conn.get());
+        xcb_send_event(m_conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(m_conn);
     }
 
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_conn;
-    xcb_window_t m_root = XCB_NONE;
+    xcb_connection_t* m_conn = nullptr;
     int m_minCode = 0;
     int m_perCode = 0;
     std::vector<xcb_keysym_t> m_keysyms;
