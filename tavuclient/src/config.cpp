@@ -1,7 +1,8 @@
-// Device configuration: records of a fixed size per command, kept per device, channel and command in
-// the state database; requests by function code of plate cameras and decoders; named JSON
-// configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
+// Device configuration: records of a fixed size per command, kept in the state database by the rule
+// of each command's kind (configstore.cpp); requests by function code of plate cameras and decoders;
+// named JSON configurations (command 361); bit-rate choices of the encoder and the Wi-Fi scan.
 #include "configdefaults.h"
+#include "configstore.h"
 #include "digitalchannels.h"
 #include "recordbytes.h"
 #include "platefunctions.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,10 +44,6 @@ void configStart()
 {
     Core& core = Core::instance();
     std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement(core.db(),
-              "CREATE TABLE IF NOT EXISTS config_records(device INTEGER, channel INTEGER, command INTEGER, "
-              "data BLOB, PRIMARY KEY(device, channel, command))")
-        .exec();
     Statement(core.db(), "CREATE TABLE IF NOT EXISTS config_sizes(command INTEGER PRIMARY KEY, size INTEGER)").exec();
     Statement(core.db(),
               "CREATE TABLE IF NOT EXISTS config_functions(device INTEGER, channel INTEGER, function INTEGER, "
@@ -64,6 +62,9 @@ void configStart()
 // replaced on every save.
 std::mutex g_lookMutex;
 std::map<std::pair<long, int>, PictureLook> g_looks;
+// Counts the saves that changed a look: a look read from the store while one happened is used once
+// and not kept.
+std::uint64_t g_lookSaves = 0;
 
 PictureLook lookOf(const QByteArray& record)
 {
@@ -117,39 +118,28 @@ bool sizeAccepted(int nCommand, int nSize)
     return true;
 }
 
-// A device keeps one configuration of all its digital channels: a read or a save of it on any
-// channel addresses that one.
-int storageChannel(int nCommand, int nChannel)
-{
-    return nCommand == Tavu_Cfg_DigitalChannels ? -1 : nChannel;
-}
-
 QByteArray loadRecord(const DeviceState& device, int nChannel, int nCommand, int nSize)
 {
-    nChannel = storageChannel(nCommand, nChannel);
-    nCommand = netStorageCommand(nCommand);
-    Core& core = Core::instance();
-    {
-        std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-        Statement q(core.db(), "SELECT data FROM config_records WHERE device = ? AND channel = ? AND command = ?");
-        q.bind(1, device.lDeviceID).bind(2, nChannel).bind(3, nCommand);
-        if (q.step()) {
-            QByteArray data = q.blob(0);
-            if (data.size() == nSize)
-                return data;
-        }
-    }
-    return configDefaultRecord(device, nChannel, nCommand, nSize);
+    return storeLoad(device, nChannel, nCommand, nSize);
+}
+
+// The looks of a device's channels are read again from the store after a save changed them.
+void forgetLooks(long lDeviceID)
+{
+    std::lock_guard<std::mutex> lock(g_lookMutex);
+    ++g_lookSaves;
+    for (auto it = g_looks.begin(); it != g_looks.end();)
+        it = it->first.first == lDeviceID ? g_looks.erase(it) : std::next(it);
 }
 
 void storeRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
-    nChannel = storageChannel(nCommand, nChannel);
-    nCommand = netStorageCommand(nCommand);
-    Core& core = Core::instance();
-    std::lock_guard<std::recursive_mutex> lock(core.storeMutex());
-    Statement q(core.db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
-    q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nCommand).bindBlob(4, data.constData(), data.size()).exec();
+    DeviceState device;
+    if (!lookupDevice(lDeviceID, &device))
+        return;
+    storeSave(device, nChannel, nCommand, data);
+    if (storedCommandOf(nCommand) == Tavu_Cfg_VideoColor)
+        forgetLooks(lDeviceID);
 }
 
 // Named JSON configurations -------------------------------------------------------------------
@@ -450,9 +440,8 @@ int readInto(const DeviceState& device, int nChannel, int nCommand, char* pBuffe
         return json ? writeJsonAnswer(device, *json, nResult) : Tavu_Result_InvalidParam;
     if (nCommand == Tavu_Cfg_ExportConfig)
         return exportConfigToPath(device, pBuffer, nSize);
-    // Both account reads (54 on show, 62 on refresh) answer the one accounts record.
-    const int stored = nCommand == Tavu_Cfg_UserInfo ? int(Tavu_Cfg_UserManager) : nCommand;
-    QByteArray record = loadRecord(device, nChannel, stored, nSize);
+    // Both account reads (54 on show, 62 on refresh) answer the one accounts record (configstore.cpp).
+    QByteArray record = loadRecord(device, nChannel, nCommand, nSize);
     std::memcpy(pBuffer, record.constData(), static_cast<size_t>(std::min(nSize, record.size())));
     return nResult;
 }
@@ -554,10 +543,6 @@ int saveRecord(long lDeviceID, int nChannel, int nCommand, const QByteArray& rec
         return importConfigFromPath(record) > 0 ? nResult : Tavu_Result_InvalidParam;
     if (isAccountCommand(nCommand))
         return saveAccountCommand(lDeviceID, nChannel, nCommand, record);
-    if (nCommand == Tavu_Cfg_VideoColor) {
-        std::lock_guard<std::mutex> lock(g_lookMutex);
-        g_looks[std::make_pair(lDeviceID, nChannel)] = lookOf(record);
-    }
     if (nCommand == kStorageCommand) {
         QByteArray disks = record;
         applyStorageOperation(&disks);
@@ -611,6 +596,7 @@ void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
     const auto key = std::make_pair(lDeviceID, nChannel);
     PictureLook channel;
     bool known = false;
+    std::uint64_t saves = 0;
     {
         std::lock_guard<std::mutex> lock(g_lookMutex);
         auto it = g_looks.find(key);
@@ -618,14 +604,16 @@ void addChannelLook(long lDeviceID, int nChannel, PictureLook* look)
             channel = it->second;
             known = true;
         }
+        saves = g_lookSaves;
     }
     if (!known) {
-        // Read outside the look lock: a save holds the store while it updates the looks.
+        // Read outside the look lock: a save holds the store while it forgets the looks.
         DeviceState device;
         if (lookupDevice(lDeviceID, &device))
             channel = lookOf(loadRecord(device, nChannel, Tavu_Cfg_VideoColor, sizeof(tagTavu_VideoColorConfig)));
         std::lock_guard<std::mutex> lock(g_lookMutex);
-        channel = g_looks.emplace(key, channel).first->second;
+        if (saves == g_lookSaves)
+            g_looks.emplace(key, channel);
     }
     look->brightness += channel.brightness;
     look->contrast *= channel.contrast;
@@ -733,10 +721,6 @@ int Tavu_Client_GetDeviceConfig_V2(long lDeviceID, int nChannel, int nCommand, c
     JsonRequest json;
     if (nCommand == Tavu_Cfg_Json)
         json = readJsonRequest(pBuffer);
-    // A device keeps one configuration of all its digital channels; the read of one channel
-    // answers it whole.
-    if (nCommand == Tavu_Cfg_DigitalChannels)
-        nChannel = -1;
     return readInto(device, nChannel, nCommand, pBuffer, nSize, r, &json);
 }
 

@@ -41,11 +41,6 @@ QList<int> deviceOctets(const DeviceState& device)
 
 } // namespace
 
-int netStorageCommand(int nCommand)
-{
-    return nCommand == Tavu_Cfg_NetRTSP ? Tavu_Cfg_NetCommon : nCommand;
-}
-
 void netCommonDefault(const DeviceState& device, int, QByteArray* record)
 {
     tagTavu_NetCommonConfig cfg;

@@ -18,8 +18,4 @@ void netMobileDefault(const DeviceState& device, int nChannel, QByteArray* recor
 void netUPNPDefault(const DeviceState& device, int nChannel, QByteArray* record);     // 20
 void netWifiDefault(const DeviceState& device, int nChannel, QByteArray* record);     // 21
 
-// The command whose stored record answers a command: the wired settings (2) and the RTSP service
-// (12) are one record on a device.
-int netStorageCommand(int nCommand);
-
 } // namespace tavusim

@@ -234,9 +234,10 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("channel");
-        QTest::newRow("alarm output") << 51 << 528 << -1;
-        QTest::newRow("record settings of a channel") << 37 << 1372 << 0;
-        QTest::newRow("command the library does not know") << 999 << 100 << 2;
+        QTest::addColumn<bool>("perChannel"); // each channel keeps its own, else one for the device
+        QTest::newRow("alarm output") << 51 << 528 << -1 << false;
+        QTest::newRow("record settings of a channel") << 37 << 1372 << 0 << true;
+        QTest::newRow("command the library does not know") << 999 << 100 << 2 << true;
     }
 
     void setThenGet()
@@ -244,6 +245,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, size);
         QFETCH(int, channel);
+        QFETCH(bool, perChannel);
         SIM_NEED_DEVICE(*rec, device);
         QByteArray saved(size, '\0');
         for (int i = 0; i < size; ++i)
@@ -256,10 +258,10 @@ private slots:
         QByteArray read(size, '\0');
         QCOMPARE(readRecord(device, channel, command, read.data(), size), 1);
         QCOMPARE(read, saved);
-        // Another channel keeps its own record.
+        // Another channel keeps its own record, or shows the device's.
         QByteArray other(size, '\0');
         QCOMPARE(readRecord(device, channel + 1, command, other.data(), size), 1);
-        QVERIFY(other != saved);
+        QCOMPARE(other != saved, perChannel);
         // The store survives a restart of the library.
         QVERIFY(rec->restart());
         for (int i = 0; i < 500 && Tavu_Client_GetDeviceConfig_V2(device, channel, command, read.data(), size, -1) == -3; ++i)
