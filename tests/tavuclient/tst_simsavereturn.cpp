@@ -5,6 +5,7 @@
 #include "simsite.h"
 #include "testregistry.h"
 
+#include <QMap>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -149,6 +150,14 @@ private:
         return found;
     }
 
+    // A sequence of saves and actions and what the device then shows, each a member of its own.
+    using Sequence = void (TestSimSaveReturn::*)();
+    static QMap<QString, Sequence> sequenceTable()
+    {
+        return {
+        };
+    }
+
 private slots:
     void init()
     {
@@ -249,6 +258,22 @@ private slots:
         QCOMPARE(save(device, -1, 50, all), 1);
         for (int channel : {0, 1, 2, 7})
             QCOMPARE(read(device, channel, 50, size), all);
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        if (sequenceTable().isEmpty())
+            QSKIP("no sequence yet");
+        for (const QString& name : sequenceTable().keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // What an operator saves or does shows where a device would show it.
+    void sequences()
+    {
+        QFETCH(QString, sequence);
+        (this->*sequenceTable().value(sequence))();
     }
 
     void takeover_data()
