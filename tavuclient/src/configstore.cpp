@@ -93,7 +93,7 @@ const RecordKindInfo kKinds[] = {
 // the kinds no longer read were taken over.
 const char kKindsMark[] = "config records by kind";
 
-Core& core()
+Core& simCore()
 {
     return Core::instance();
 }
@@ -106,7 +106,7 @@ QByteArray newestOf(Statement& q)
 // The newest record of a command of the device under any channel.
 QByteArray newestAnyChannel(long lDeviceID, int nCommand)
 {
-    Statement q(core().db(),
+    Statement q(simCore().db(),
                 "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 ORDER BY rowid DESC LIMIT 1");
     q.bind(1, lDeviceID).bind(2, nCommand);
     return newestOf(q);
@@ -115,7 +115,7 @@ QByteArray newestAnyChannel(long lDeviceID, int nCommand)
 // The newest record of a channel, a record kept for the device entry counting for every channel.
 QByteArray newestOfChannel(long lDeviceID, int nChannel, int nCommand, bool bDeviceEntry)
 {
-    Statement q(core().db(), bDeviceEntry ? "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 "
+    Statement q(simCore().db(), bDeviceEntry ? "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 "
                                             "AND (channel = ?3 OR channel < 0) ORDER BY rowid DESC LIMIT 1"
                                           : "SELECT data FROM config_records WHERE device = ?1 AND command = ?2 "
                                             "AND channel = ?3");
@@ -123,13 +123,13 @@ QByteArray newestOfChannel(long lDeviceID, int nChannel, int nCommand, bool bDev
     return newestOf(q);
 }
 
-bool put(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
+bool putRow(long lDeviceID, int nChannel, int nCommand, const QByteArray& data)
 {
-    Statement q(core().db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
+    Statement q(simCore().db(), "INSERT OR REPLACE INTO config_records(device, channel, command, data) VALUES(?, ?, ?, ?)");
     return q.bind(1, lDeviceID).bind(2, nChannel).bind(3, nCommand).bindBlob(4, data.constData(), data.size()).exec();
 }
 
-bool execute(sqlite3* db, const char* sql)
+bool runSql(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -178,12 +178,12 @@ bool takeOverCommand(sqlite3* db, long long lDeviceID, int nCommand)
     case RecordKind::AllChannels:
         if (rows.size() == 1 && newest.channel == -1)
             return true;
-        return removeWhere("channel != -1") && put(lDeviceID, -1, nCommand, newest.data);
+        return removeWhere("channel != -1") && putRow(lDeviceID, -1, nCommand, newest.data);
     case RecordKind::ChannelEntry:
         // The device's part is the one saved last; each input keeps the entry saved for it.
         if (newest.channel == -1 && std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.channel < -1; }))
             return true;
-        return removeWhere("channel < 0") && put(lDeviceID, -1, nCommand, newest.data);
+        return removeWhere("channel < 0") && putRow(lDeviceID, -1, nCommand, newest.data);
     case RecordKind::Channel: {
         // A record kept for the device entry was saved for every channel: each channel saved
         // before it takes it.
@@ -207,7 +207,7 @@ bool takeOverCommand(sqlite3* db, long long lDeviceID, int nCommand)
             const bool newer = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
                 return r.channel == c && r.rowid > deviceEntry.rowid;
             });
-            if (!newer && !put(lDeviceID, c, nCommand, deviceEntry.data))
+            if (!newer && !putRow(lDeviceID, c, nCommand, deviceEntry.data))
                 return false;
         }
         return true;
@@ -249,26 +249,26 @@ bool markedByKind(sqlite3* db, bool* ok)
 // read takes the record saved last under any key its kind reads.
 void takeOverOldKeys()
 {
-    sqlite3* db = core().db();
-    if (!execute(db, "BEGIN IMMEDIATE")) {
+    sqlite3* db = simCore().db();
+    if (!runSql(db, "BEGIN IMMEDIATE")) {
         qWarning("tavuclient: the configuration records stay under their old keys: %s", sqlite3_errmsg(db));
         return;
     }
-    bool ok = execute(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
+    bool ok = runSql(db, "CREATE TABLE IF NOT EXISTS store_marks(name TEXT PRIMARY KEY)");
     if (ok && !markedByKind(db, &ok) && ok)
         ok = takeOverRecords(db);
-    if (ok && execute(db, "COMMIT"))
+    if (ok && runSql(db, "COMMIT"))
         return;
     qWarning("tavuclient: the configuration records stay under their old keys: %s", sqlite3_errmsg(db));
-    execute(db, "ROLLBACK");
+    runSql(db, "ROLLBACK");
     if (!sqlite3_get_autocommit(db))
         qWarning("tavuclient: the configuration records' takeover could not be rolled back");
 }
 
 void storeStart()
 {
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
-    Statement(core().db(),
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    Statement(simCore().db(),
               "CREATE TABLE IF NOT EXISTS config_records(device INTEGER, channel INTEGER, command INTEGER, "
               "data BLOB, PRIMARY KEY(device, channel, command))")
         .exec();
@@ -314,7 +314,7 @@ QByteArray storeLoad(const DeviceState& device, int nChannel, int nCommand, int 
     QByteArray record;
     QByteArray entry;
     {
-        std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
+        std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
         switch (info.kind) {
         case RecordKind::Device:
         case RecordKind::AllChannels:
@@ -345,36 +345,36 @@ void storeSave(const DeviceState& device, int nChannel, int nCommand, const QByt
     nCommand = storedCommandOf(nCommand);
     const RecordKindInfo info = recordKindOf(nCommand);
     const long id = device.lDeviceID;
-    sqlite3* db = core().db();
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
+    sqlite3* db = simCore().db();
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
     if (info.kind == RecordKind::Device || info.kind == RecordKind::AllChannels) {
-        put(id, -1, nCommand, data);
+        putRow(id, -1, nCommand, data);
         return;
     }
     // The channels written together, or none of them.
-    const bool saved = execute(db, "SAVEPOINT channel_save");
+    const bool saved = runSql(db, "SAVEPOINT channel_save");
     if (info.kind == RecordKind::ChannelEntry)
-        put(id, -1, nCommand, data);
+        putRow(id, -1, nCommand, data);
     if (nChannel >= 0) {
-        put(id, nChannel, nCommand, data);
+        putRow(id, nChannel, nCommand, data);
     } else {
         for (int c = 0; c < deviceChannelCount(device); ++c)
-            put(id, c, nCommand, data);
+            putRow(id, c, nCommand, data);
     }
     if (saved)
-        execute(db, "RELEASE channel_save");
+        runSql(db, "RELEASE channel_save");
 }
 
 bool storeHas(long lDeviceID, int nCommand)
 {
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
     return !newestAnyChannel(lDeviceID, storedCommandOf(nCommand)).isNull();
 }
 
 void storeForget(long lDeviceID, int nCommand)
 {
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
-    Statement(core().db(), "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    Statement(simCore().db(), "DELETE FROM config_records WHERE device = ?1 AND command = ?2")
         .bind(1, lDeviceID)
         .bind(2, storedCommandOf(nCommand))
         .exec();
@@ -383,8 +383,8 @@ void storeForget(long lDeviceID, int nCommand)
 std::vector<StoredRecord> storeRecordsOf(long lDeviceID)
 {
     std::vector<StoredRecord> out;
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
-    Statement q(core().db(), "SELECT channel, command, data FROM config_records WHERE device = ?1 ORDER BY rowid");
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    Statement q(simCore().db(), "SELECT channel, command, data FROM config_records WHERE device = ?1 ORDER BY rowid");
     q.bind(1, lDeviceID);
     while (q.step())
         out.push_back({int(q.integer(0)), int(q.integer(1)), q.blob(2)});
@@ -393,8 +393,8 @@ std::vector<StoredRecord> storeRecordsOf(long lDeviceID)
 
 void storeForgetDevice(long lDeviceID)
 {
-    std::lock_guard<std::recursive_mutex> lock(core().storeMutex());
-    Statement(core().db(), "DELETE FROM config_records WHERE device = ?1").bind(1, lDeviceID).exec();
+    std::lock_guard<std::recursive_mutex> lock(simCore().storeMutex());
+    Statement(simCore().db(), "DELETE FROM config_records WHERE device = ?1").bind(1, lDeviceID).exec();
 }
 
 } // namespace tavusim
