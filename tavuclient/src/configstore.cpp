@@ -13,7 +13,7 @@ namespace {
 
 // The kind of every command the devices keep a record of. A command missing here is kept per
 // channel, as a record of one channel.
-const RecordKindInfo kKinds[] = {
+const RecordKindInfo kRecordKinds[] = {
     // The device as a whole: its identity and abilities, network services, disks, general
     // settings, exceptions, alarm outputs, accounts, serial port, maintenance, channel modes.
     {Tavu_Cfg_Ability, RecordKind::Device, 0, 0},
@@ -284,7 +284,7 @@ TAVU_FAMILY(35, storeStart, storeStop)
 
 RecordKindInfo recordKindOf(int nCommand)
 {
-    for (const RecordKindInfo& info : kKinds)
+    for (const RecordKindInfo& info : kRecordKinds)
         if (info.nCommand == nCommand)
             return info;
     return {nCommand, RecordKind::Channel, 0, 0};
