@@ -30,7 +30,8 @@ QStringList deviceRights(const DeviceState& device)
                        QStringLiteral("AlarmConfig"), QStringLiteral("NetConfig"),    QStringLiteral("PTZControl"),
                        QStringLiteral("DefaultConfig"), QStringLiteral("ShutDown")};
     const bool camera = device.nDevType == Tavu_DevType_IPC;
-    const int channels = camera ? 1 : 8;
+    // A live view and a playback right for each channel the device has.
+    const int channels = recordChannels(device).total();
     for (int i = 1; i <= channels; ++i)
         rights << QStringLiteral("Monitor_%1").arg(i, 2, 10, QLatin1Char('0'));
     for (int i = 1; i <= channels; ++i)

@@ -24,8 +24,9 @@ void headerDefault(const DeviceState& device, Record* r)
     r->bFtpSupport = 1;
     r->bPtzSupport = 1;
     r->bWriteLogSupport = 1;
-    r->nChannelNum = isCamera(device) ? 1 : std::max(1, std::min(device.nChannelNum, 64));
-    r->nExtraChannelNum = isCamera(device) ? 0 : std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelNum));
+    const RecordChannels channels = recordChannels(device);
+    r->nChannelNum = channels.nAnalog;
+    r->nExtraChannelNum = channels.nDigital;
     r->nAlarmOutNum = std::max(0, std::min(device.nAlarmOutNum, 128));
 }
 
@@ -155,7 +156,7 @@ void alarmInputDefault(const DeviceState& device, int nChannel, QByteArray* reco
     r->bRecordSupport = 1;
     r->bSnapshotSupport = 1;
     r->bIpcEnableSupport = 1;
-    r->nLocalAlarmInNum = std::max(camera ? 1 : 0, std::min(device.nAlarmInNum, 128));
+    r->nLocalAlarmInNum = std::max(0, std::min(device.nAlarmInNum, 128));
     r->nAnalogChannelNum = camera ? 1 : std::max(0, std::min(device.nChannelNum, 128));
     r->nDigitalChannelNum = camera ? 0 : std::max(0, std::min(device.nExtChannelNum, 64));
     r->nAlarmOutNum = std::max(0, std::min(device.nAlarmOutNum, 128));

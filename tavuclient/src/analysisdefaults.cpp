@@ -1,5 +1,6 @@
 #include "analysisdefaults.h"
 #include "recordbytes.h"
+#include "configdefaults.h"
 
 #include <algorithm>
 
@@ -34,15 +35,16 @@ void videoAnalyseDefault(const DeviceState& device, int nChannel, QByteArray* re
     if (!r)
         return;
     const bool camera = device.nDevType == Tavu_DevType_IPC;
-    const int channels = camera ? 1 : std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
+    const RecordChannels counts = recordChannels(device);
+    const int channels = counts.total();
     const int channel = std::max(0, std::min(nChannel, 63));
 
     r->bShowPhoneReport = 0;
     r->bShowSnapshot = 1;
     r->bShowPtz = 1;
     r->bShowWriteLog = 1;
-    r->nChannelCount1 = camera ? 1 : std::max(1, std::min(device.nChannelNum, 64));
-    r->nChannelCount2 = channels - r->nChannelCount1;
+    r->nChannelCount1 = counts.nAnalog;
+    r->nChannelCount2 = counts.nDigital;
     r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
     for (int i = 0; i < channels; ++i) {
         r->byPeaSupport[i] = 1;

@@ -75,6 +75,9 @@ void abilityDefault(const DeviceState& device, int, QByteArray* record)
         set(Tavu_Ability_NetMobileData);
     if (device.nDevType == Tavu_DevType_NVR)
         set(Tavu_Ability_Net4G);
+    // The network video recorder's human detection has a sensitivity (the record's nSensitivity).
+    if (device.nDevType == Tavu_DevType_NVR)
+        set(Tavu_Ability_HumanSensitivity);
     // Hybrid recorders let the operator lay out a custom analog/digital channel module.
     if (device.nDevType == Tavu_DevType_DVR || device.nDevType == Tavu_DevType_HVR)
         set(Tavu_Ability_CustomChannelModule);
@@ -129,7 +132,7 @@ void alarmOutDefault(const DeviceState& device, int, QByteArray* record)
 {
     tagTavu_AlarmOutConfig cfg;
     std::memset(&cfg, 0, sizeof cfg);
-    cfg.nOutputNum = std::max(1, std::min(device.nAlarmOutNum, 64));
+    cfg.nOutputNum = std::max(0, std::min(device.nAlarmOutNum, 64));
     for (int i = 0; i < cfg.nOutputNum; ++i) {
         cfg.stOutput[i].nMode = 0;
         cfg.stOutput[i].nStatus = 0;
@@ -379,6 +382,18 @@ void configCopyText(char* dst, int width, const QByteArray& text)
     std::memset(dst + n, 0, width - n);
 }
 
+RecordChannels recordChannels(const DeviceState& device, int nCapacity)
+{
+    RecordChannels c;
+    if (isCamera(device)) {
+        c.nAnalog = std::min(1, std::max(0, nCapacity));
+        return c;
+    }
+    c.nAnalog = std::max(0, std::min(device.nChannelNum, nCapacity));
+    c.nDigital = std::max(0, std::min(device.nExtChannelNum, nCapacity - c.nAnalog));
+    return c;
+}
+
 const ConfigCommandInfo* configCommandInfo(int nCommand)
 {
     for (const ConfigCommandInfo& info : kCommands)
@@ -444,7 +459,7 @@ namespace tavusim {
 QJsonValue configJsonDefault(const DeviceState& device, const QString& strName,
                              const std::function<QJsonValue(const QString&)>& stored)
 {
-    const int channels = std::max(1, device.nChannelNum + device.nExtChannelNum);
+    const int channels = recordChannels(device).total();
     const int slotCount =
         device.nDevType == Tavu_DevType_AIBox ? std::max(4, device.nExtChannelNum) : device.nExtChannelNum;
     static const QString kSlotPrefix = QStringLiteral("NetWork.AIBoxDeviceConnInfo.[");

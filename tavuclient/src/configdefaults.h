@@ -36,6 +36,16 @@ int functionRecordSize(int nFunction);
 // Copies text into a fixed char array, cut to width - 1 bytes and zero-terminated.
 void configCopyText(char* dst, int width, const QByteArray& text);
 
+// The channels a device lists in its configuration records: a camera its one channel; a recorder,
+// decoder or AI box its own analogue channels (none when it has none) followed by its digital
+// ones. The two together stay within the records' nCapacity channels, analogue ones first.
+struct RecordChannels {
+    int nAnalog = 0;
+    int nDigital = 0;
+    int total() const { return nAnalog + nDigital; }
+};
+RecordChannels recordChannels(const DeviceState& device, int nCapacity = 64);
+
 } // namespace tavusim
 
 #include <QJsonValue>

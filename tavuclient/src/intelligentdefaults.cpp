@@ -2,6 +2,7 @@
 #include "recordbytes.h"
 
 #include "alarmdefaults.h"
+#include "configdefaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +11,18 @@ namespace tavusim {
 
 namespace {
 
-// The offer header of the intelligent alarm records: cameras report their own channel and their
-// outputs; recorders every channel they show.
+// The channel and output counts of the intelligent alarm records: a camera its own channel, a
+// recorder its analogue channels then its digital ones; every device its alarm outputs.
+template <typename Record>
+void offerCounts(const DeviceState& device, Record* r)
+{
+    const RecordChannels channels = recordChannels(device);
+    r->nChannelCount1 = channels.nAnalog;
+    r->nChannelCount2 = channels.nDigital;
+    r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
+}
+
+// The offer header of the intelligent alarm records: the linkage rows offered, and the counts.
 template <typename Record>
 void offerDefault(const DeviceState& device, Record* r)
 {
@@ -21,9 +32,7 @@ void offerDefault(const DeviceState& device, Record* r)
     r->bShowFtp = 1;
     r->bShowPtz = 1;
     r->bShowWriteLog = 1;
-    r->nChannelCount1 = isCamera(device) ? 1 : std::max(1, std::min(device.nChannelNum, 64));
-    r->nChannelCount2 = isCamera(device) ? 0 : std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelCount1));
-    r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
+    offerCounts(device, r);
 }
 
 // The alarm linkage a device ships, with snapshots of the channel and its PTZ link on.
@@ -92,9 +101,7 @@ void faceMotionDetectDefault(const DeviceState& device, int nChannel, QByteArray
     r->bShowPhoneReport = 0;
     r->bShowPtz = 1;
     r->bShowWriteLog = 1;
-    r->nChannelCount1 = std::max(1, std::min(device.nChannelNum, 64));
-    r->nChannelCount2 = std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelCount1));
-    r->nAlarmOutCount = std::max(0, std::min(device.nAlarmOutNum, 128));
+    offerCounts(device, r.get());
     r->bEnable = 1;
     intelligentLinkage(device, nChannel, &r->stLinkage);
     r->stLinkage.byTourChannel[std::max(0, std::min(nChannel, 63))] = 1;
@@ -106,7 +113,7 @@ void parkingLotDefault(const DeviceState& device, int, QByteArray* record)
     RecordEdit<tagTavu_ParkingLotDetectCfg> r(record);
     if (!r)
         return;
-    const int channels = std::max(1, std::min(device.nChannelNum + device.nExtChannelNum, 64));
+    const int channels = recordChannels(device).total();
     for (int c = 0; c < channels; ++c) {
         tagTavu_ParkingLotChannel& e = r->stChannel[c];
         e.bEnable = c == 0 ? 1 : 0;
@@ -129,8 +136,6 @@ void dvrHumanDetectDefault(const DeviceState& device, int, QByteArray* record)
     if (!r)
         return;
     offerDefault(device, r.get());
-    r->nChannelCount1 = std::max(1, std::min(device.nChannelNum, 64));
-    r->nChannelCount2 = std::max(0, std::min(device.nExtChannelNum, 64 - r->nChannelCount1));
     for (int c = 0; c < 64; ++c) {
         tagTavu_DVRHumanDetect& e = r->stChannel[c];
         e.bEnable = c == 0 ? 1 : 0;
