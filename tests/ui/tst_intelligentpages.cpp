@@ -768,11 +768,16 @@ private slots:
         const QStringList faults = rowsOutOfOrder(w.get(), rows);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const auto at = [&w](QWidget* x) { return QRect(x->mapTo(w.get(), QPoint()), x->size()); };
-        // The record row's delay under the alarm-out row's, part by part.
-        for (int i = 1; i < record.size(); ++i)
-            QVERIFY2(at(record[i]).x() == at(alarmOut[i]).x(), qPrintable(record[i]->objectName()));
-        QCOMPARE(l->labelDelayRecord->size(), l->labelDelayAlarmOut->size());
-        QCOMPARE(l->lineEditRecordDelay->size(), l->lineEditAlarmOutDelay->size());
+        // The record row's parts under the alarm-out row's, each sized as its counterpart there and
+        // on top where it is shown (the channel box's row ends before them).
+        for (int i = 1; i < record.size(); ++i) {
+            const QString name = record[i]->objectName();
+            QVERIFY2(at(record[i]).x() == at(alarmOut[i]).x(), qPrintable(name));
+            QVERIFY2(record[i]->minimumSize() == alarmOut[i]->minimumSize(), qPrintable(name));
+            QVERIFY2(record[i]->maximumSize() == alarmOut[i]->maximumSize(), qPrintable(name));
+            QVERIFY2(record[i]->size() == alarmOut[i]->size(), qPrintable(name));
+            QVERIFY2(w->childAt(at(record[i]).center()) == record[i], qPrintable(name));
+        }
         // The label column: one x and one width; the controls beside it and each switch row's first
         // box at one x ("Period" keeps its 90 in the column).
         column << l->labelAlarmOut << l->labelRecord << l->labelSnapshot << l->labelTour << l->labelPTZLink
